@@ -1,0 +1,64 @@
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/AppIdentity.h"
+#include "foundation/AppPaths.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+#include "storage/player/PlayerDatabaseMigrations.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::filesystem::path> dataDirectory;
+    bool showHelp = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--data-dir" && i + 1 < argc) {
+            options.dataDirectory = std::filesystem::path(argv[++i]);
+        } else if (argument.rfind("--data-dir=", 0) == 0) {
+            options.dataDirectory = std::filesystem::path(std::string(argument.substr(11)));
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else {
+            std::cerr << "Unknown option: " << argument << "\n";
+            options.showHelp = true;
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    if (options.showHelp) {
+        std::cout << "Usage: orvane-rs [--data-dir DIR]\n";
+        return 0;
+    }
+    try {
+        auto store = orvane::SQLitePlayerDatabase::openDefault(std::chrono::system_clock::now(), options.dataDirectory);
+        const auto total = orvane::PlayerDatabaseSupport::makeMigrator().identifiers().size();
+        std::cout << orvane::kAppDisplayName << " " << orvane::kAppVersion << "\n";
+        std::cout << "Data folder: " << store->databaseFileURL().parent_path().string() << "\n";
+        std::cout << "Player database: " << store->databaseFileURL().string() << "\n";
+        std::cout << store->migrationsAppliedAtOpen().size() << " migrations applied; schema has " << total
+                  << " of " << total << "\n";
+        for (const auto& warning : store->startupWarnings()) {
+            std::cout << "Warning: " << warning.message << "\n";
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "Could not open the player database: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

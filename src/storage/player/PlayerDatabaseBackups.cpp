@@ -1,0 +1,113 @@
+#include "storage/player/PlayerDatabaseBackups.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "foundation/DatabaseDateCoding.h"
+#include "storage/sqlite/Connection.h"
+#include "storage/sqlite/SqliteError.h"
+
+namespace orvane::PlayerDatabaseSupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWarningPrefix = "player.db could not be backed up before migration: ";
+
+bool isBackupName(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return name.rfind("player-", 0) == 0 && path.extension() == ".db";
+}
+
+bool isHidden(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return !name.empty() && name.front() == '.';
+}
+
+// SQLite's online backup reads through the open connection, so a file left
+// with a hot journal is rolled back before it is copied.
+void copyDatabase(sqlite::Connection& source, const fs::path& destinationPath) {
+    try {
+        sqlite::Connection destination(destinationPath, sqlite::Connection::Mode::ReadWriteCreate);
+        sqlite3_backup* backup = sqlite3_backup_init(destination.handle(), "main", source.handle(), "main");
+        if (backup == nullptr) {
+            throw sqlite::SqliteError::fromConnection(destination.handle(), sqlite3_errcode(destination.handle()));
+        }
+        const int stepResult = sqlite3_backup_step(backup, -1);
+        const int finishResult = sqlite3_backup_finish(backup);
+        if (stepResult != SQLITE_DONE || finishResult != SQLITE_OK) {
+            const int code = stepResult != SQLITE_DONE ? stepResult : finishResult;
+            throw sqlite::SqliteError(code, sqlite3_errstr(code));
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(destinationPath, ignored);
+        throw;
+    }
+}
+
+std::string describe(const fs::filesystem_error& error) {
+    std::string text = error.code().message();
+    if (!error.path1().empty()) {
+        text += " (" + error.path1().string() + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string backupFileName(Instant instant) { return "player-" + DatabaseDateCoding::string(instant) + ".db"; }
+
+std::vector<fs::path> sortedBackupURLs(const fs::path& folder) {
+    std::vector<fs::path> backups;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto& path = entry.path();
+        if (!isHidden(path) && isBackupName(path)) {
+            backups.push_back(path);
+        }
+    }
+    std::sort(backups.begin(), backups.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() > b.filename().string(); });
+    return backups;
+}
+
+std::optional<Instant> latestBackupDate(const fs::path& folder) {
+    std::optional<Instant> latest;
+    for (const auto& path : sortedBackupURLs(folder)) {
+        const auto modified = std::chrono::file_clock::to_sys(fs::last_write_time(path));
+        const auto instant = std::chrono::time_point_cast<Instant::duration>(modified);
+        if (!latest || instant > *latest) {
+            latest = instant;
+        }
+    }
+    return latest;
+}
+
+std::optional<PlayerDatabaseWarning> backUp(sqlite::Connection& source, const fs::path& folder, Instant now,
+                                            std::size_t limit) {
+    try {
+        fs::create_directories(folder);
+        auto candidate = now;
+        auto destination = folder / backupFileName(candidate);
+        while (fs::exists(destination)) {
+            candidate += std::chrono::milliseconds(1);
+            destination = folder / backupFileName(candidate);
+        }
+        copyDatabase(source, destination);
+        const auto backups = sortedBackupURLs(folder);
+        for (std::size_t i = limit; i < backups.size(); ++i) {
+            fs::remove(backups[i]);
+        }
+    } catch (const fs::filesystem_error& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + describe(error)};
+    } catch (const sqlite::SqliteError& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + error.message()};
+    } catch (const std::exception& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + std::string(error.what())};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvane::PlayerDatabaseSupport

@@ -1,0 +1,43 @@
+#include "storage/sqlite/Savepoint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "storage/sqlite/Connection.h"
+
+namespace orvane::sqlite {
+
+Savepoint::Savepoint(Connection& connection, std::string name) : connection_(connection), name_(std::move(name)) {
+    // The name is SQL text: allow identifiers only.
+    const bool valid = !name_.empty() && std::all_of(name_.begin(), name_.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+    if (!valid) {
+        throw std::invalid_argument("savepoint names are identifiers");
+    }
+    connection_.execute("SAVEPOINT " + name_);
+}
+
+Savepoint::~Savepoint() {
+    if (open_) {
+        try {
+            rollback();
+        } catch (...) {
+            // The enclosing transaction's rollback still undoes the work.
+        }
+    }
+}
+
+void Savepoint::release() {
+    connection_.execute("RELEASE SAVEPOINT " + name_);
+    open_ = false;
+}
+
+void Savepoint::rollback() {
+    open_ = false;
+    connection_.execute("ROLLBACK TO SAVEPOINT " + name_);
+    connection_.execute("RELEASE SAVEPOINT " + name_);
+}
+
+}  // namespace orvane::sqlite

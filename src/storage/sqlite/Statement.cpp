@@ -1,0 +1,145 @@
+#include "storage/sqlite/Statement.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "storage/sqlite/SqliteError.h"
+
+namespace orvane::sqlite {
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
+    const int result = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+    if (result != SQLITE_OK) {
+        throw SqliteError::fromConnection(db_, result, sql_);
+    }
+    if (statement_ == nullptr) {
+        throw SqliteError(SQLITE_MISUSE, "empty SQL statement", sql_);
+    }
+}
+
+Statement::~Statement() {
+    if (statement_ != nullptr) {
+        sqlite3_finalize(statement_);
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)),
+      statement_(std::exchange(other.statement_, nullptr)),
+      sql_(std::move(other.sql_)),
+      columnIndexes_(std::move(other.columnIndexes_)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        if (statement_ != nullptr) {
+            sqlite3_finalize(statement_);
+        }
+        db_ = std::exchange(other.db_, nullptr);
+        statement_ = std::exchange(other.statement_, nullptr);
+        sql_ = std::move(other.sql_);
+        columnIndexes_ = std::move(other.columnIndexes_);
+    }
+    return *this;
+}
+
+void Statement::check(int result) const {
+    if (result != SQLITE_OK) {
+        throw SqliteError::fromConnection(db_, result, sql_);
+    }
+}
+
+Statement& Statement::bind(int index, std::nullptr_t) {
+    check(sqlite3_bind_null(statement_, index));
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(statement_, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+    check(sqlite3_bind_double(statement_, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view value) {
+    check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result == SQLITE_DONE) {
+        return false;
+    }
+    const SqliteError error = SqliteError::fromConnection(db_, result, sql_);
+    sqlite3_reset(statement_);
+    throw error;
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(statement_); }
+
+std::string Statement::columnName(int index) const {
+    const char* name = sqlite3_column_name(statement_, index);
+    return name != nullptr ? name : "";
+}
+
+int Statement::columnIndex(std::string_view name) const {
+    if (columnIndexes_.empty()) {
+        const int count = columnCount();
+        for (int i = 0; i < count; ++i) {
+            columnIndexes_.emplace(columnName(i), i);
+        }
+    }
+    const auto it = columnIndexes_.find(std::string(name));
+    if (it == columnIndexes_.end()) {
+        throw SqliteError(SQLITE_RANGE, "no column named " + std::string(name), sql_);
+    }
+    return it->second;
+}
+
+bool Statement::isNull(int index) const { return sqlite3_column_type(statement_, index) == SQLITE_NULL; }
+
+std::int64_t Statement::int64(int index) const { return sqlite3_column_int64(statement_, index); }
+
+double Statement::real(int index) const { return sqlite3_column_double(statement_, index); }
+
+std::string Statement::text(int index) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+    if (bytes == nullptr) {
+        return {};
+    }
+    return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
+}
+
+std::optional<std::int64_t> Statement::optionalInt64(std::string_view name) const {
+    const int index = columnIndex(name);
+    return isNull(index) ? std::nullopt : std::optional(int64(index));
+}
+
+std::optional<double> Statement::optionalReal(std::string_view name) const {
+    const int index = columnIndex(name);
+    return isNull(index) ? std::nullopt : std::optional(real(index));
+}
+
+std::optional<std::string> Statement::optionalText(std::string_view name) const {
+    const int index = columnIndex(name);
+    return isNull(index) ? std::nullopt : std::optional(text(index));
+}
+
+}  // namespace orvane::sqlite

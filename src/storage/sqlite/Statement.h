@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane::sqlite {
+
+// One prepared statement. Parameters are bound by 1-based index; columns of
+// the current row are read by name (or by 0-based index). Values are only ever
+// bound, never spliced into SQL text.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, std::nullptr_t);
+    Statement& bind(int index, std::int64_t value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Statement& bind(int index, bool value) { return bind(index, static_cast<std::int64_t>(value ? 1 : 0)); }
+    Statement& bind(int index, double value);
+    Statement& bind(int index, std::string_view value);
+    Statement& bind(int index, const std::string& value) { return bind(index, std::string_view(value)); }
+    Statement& bind(int index, const char* value) { return bind(index, std::string_view(value)); }
+    template <typename T>
+    Statement& bind(int index, const std::optional<T>& value) {
+        return value ? bind(index, *value) : bind(index, nullptr);
+    }
+
+    // Binds every argument in order, starting at index 1.
+    template <typename... Args>
+    Statement& bindAll(const Args&... args) {
+        int index = 0;
+        (bind(++index, args), ...);
+        return *this;
+    }
+
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    // Runs the statement to completion, ignoring rows.
+    void run();
+    // Clears the current run and bindings so the statement can run again.
+    void reset();
+
+    int columnCount() const;
+    int columnIndex(std::string_view name) const;
+    std::string columnName(int index) const;
+
+    bool isNull(int index) const;
+    bool isNull(std::string_view name) const { return isNull(columnIndex(name)); }
+    std::int64_t int64(int index) const;
+    std::int64_t int64(std::string_view name) const { return int64(columnIndex(name)); }
+    double real(int index) const;
+    double real(std::string_view name) const { return real(columnIndex(name)); }
+    std::string text(int index) const;
+    std::string text(std::string_view name) const { return text(columnIndex(name)); }
+    std::optional<std::int64_t> optionalInt64(std::string_view name) const;
+    std::optional<double> optionalReal(std::string_view name) const;
+    std::optional<std::string> optionalText(std::string_view name) const;
+    bool flag(std::string_view name) const { return int64(name) != 0; }
+
+    const std::string& sql() const { return sql_; }
+
+private:
+    void check(int result) const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+    std::string sql_;
+    mutable std::unordered_map<std::string, int> columnIndexes_;
+};
+
+}  // namespace orvane::sqlite

@@ -1,0 +1,53 @@
+#include "foundation/DatabaseDateCoding.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+
+TEST(DatabaseDateCoding, ParsesStoredForms) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        std::int64_t millisSinceEpoch;
+    };
+    const Case cases[] = {
+        {"2025-01-31T14:03:07.123Z", true, 1738332187123},
+        {"2025-01-31T14:03:07Z", true, 1738332187000},
+        {"2024-02-29T00:00:00.000Z", true, 1709164800000},
+        {"2025-01-31", false, 0},
+        {"2025-01-31T14:03:07", false, 0},
+        {"2025-01-31T14:03:07.123+01:00", false, 0},
+        {"2025-02-30T00:00:00Z", false, 0},
+        {"2025-01-31T24:00:00Z", false, 0},
+        {"2025-01-31T14:03:07.Z", false, 0},
+        {" 2025-01-31T14:03:07Z", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DatabaseDateCoding::date(c.text);
+        EXPECT_EQ(parsed.has_value(), c.accepted) << c.text;
+        if (parsed && c.accepted) {
+            EXPECT_EQ(duration_cast<milliseconds>(parsed->time_since_epoch()).count(), c.millisSinceEpoch) << c.text;
+        }
+    }
+}
+
+TEST(DatabaseDateCoding, FormatsWithThreeFractionDigitsAndRoundTrips) {
+    const Instant instant = Instant(milliseconds(1738332187123)) + microseconds(999);
+    const std::string text = DatabaseDateCoding::string(instant);
+    EXPECT_EQ(text, "2025-01-31T14:03:07.123Z");
+    EXPECT_EQ(DatabaseDateCoding::string(Instant(seconds(0))), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(DatabaseDateCoding::date(text), Instant(milliseconds(1738332187123)));
+}
+
+TEST(DatabaseDateCoding, TextOrderIsTimeOrder) {
+    const Instant early = Instant(milliseconds(999));
+    const Instant late = Instant(milliseconds(1000));
+    EXPECT_LT(DatabaseDateCoding::string(early), DatabaseDateCoding::string(late));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,118 @@
+#include "storage/player/PlayerDatabaseBackups.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "foundation/DatabaseDateCoding.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+#include "support/TempDirectory.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using orvane::testing::TempDirectory;
+
+const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
+
+std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.insert(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+void touch(const fs::path& path) { std::ofstream(path) << "x"; }
+
+std::string backupAt(std::int64_t millis) {
+    return PlayerDatabaseSupport::backupFileName(Instant(std::chrono::milliseconds(millis)));
+}
+
+TEST(PlayerDatabaseBackups, OpeningAnExistingFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& backups)> prepare;
+        int opens;  // openings of an existing file, all with the same `now`
+        std::function<void(const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings)> check;
+    };
+    const Case cases[] = {
+        {"same instant twice gives names 1 ms apart", [](const fs::path&) {}, 2,
+         [](const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings) {
+             EXPECT_TRUE(warnings.empty());
+             EXPECT_EQ(entries(backups), (std::set<std::string>{backupAt(1738332187123), backupAt(1738332187124)}));
+         }},
+        {"25 backups leave the 20 newest; other files untouched",
+         [](const fs::path& backups) {
+             fs::create_directories(backups);
+             for (int i = 0; i < 24; ++i) {
+                 touch(backups / backupAt(1700000000000 + i * 1000));
+             }
+             touch(backups / "player-x.txt");
+             touch(backups / ".player-hidden.db");
+             touch(backups / "notes.db");
+         },
+         1,
+         [](const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings) {
+             EXPECT_TRUE(warnings.empty());
+             const auto kept = PlayerDatabaseSupport::sortedBackupURLs(backups);
+             ASSERT_EQ(kept.size(), 20u);
+             EXPECT_EQ(kept.front().filename(), backupAt(1738332187123));
+             EXPECT_EQ(kept.back().filename(), backupAt(1700000000000 + 5 * 1000));
+             const auto names = entries(backups);
+             EXPECT_FALSE(names.contains(backupAt(1700000000000 + 4 * 1000)));
+             EXPECT_TRUE(names.contains("player-x.txt"));
+             EXPECT_TRUE(names.contains(".player-hidden.db"));
+             EXPECT_TRUE(names.contains("notes.db"));
+             EXPECT_EQ(names.size(), 23u);
+         }},
+        {"an unusable backup folder gives one warning and the open goes on",
+         [](const fs::path& backups) { touch(backups); },  // a plain file where the folder should be
+         1,
+         [](const fs::path&, const std::vector<PlayerDatabaseWarning>& warnings) {
+             ASSERT_EQ(warnings.size(), 1u);
+             EXPECT_EQ(warnings[0].message.rfind("player.db could not be backed up before migration: ", 0), 0u)
+                 << warnings[0].message;
+         }},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        const auto backups = dir / "Backups";
+        { SQLitePlayerDatabase created(dir / "player.db", backups, kNow); }
+        c.prepare(backups);
+        std::vector<PlayerDatabaseWarning> warnings;
+        for (int i = 0; i < c.opens; ++i) {
+            SQLitePlayerDatabase store(dir / "player.db", backups, kNow);
+            warnings = store.startupWarnings();
+            EXPECT_TRUE(store.migrationsAppliedAtOpen().empty());
+        }
+        c.check(backups, warnings);
+    }
+}
+
+TEST(PlayerDatabaseBackups, BackupIsAReadableCopyOfTheData) {
+    TempDirectory dir;
+    {
+        SQLitePlayerDatabase store(dir / "player.db", dir / "Backups", kNow);
+        store.queue().write([](sqlite::Connection& db) {
+            db.execute("INSERT INTO app_setting (key, value_json) VALUES ('k', '\"v\"')");
+        });
+    }
+    { SQLitePlayerDatabase reopened(dir / "player.db", dir / "Backups", kNow); }
+    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
+    ASSERT_EQ(backups.size(), 1u);
+    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
+    auto statement = copy.prepare("SELECT value_json FROM app_setting WHERE key = 'k'");
+    ASSERT_TRUE(statement.step());
+    EXPECT_EQ(statement.text(0), "\"v\"");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,122 @@
+#include "storage/player/PlayerDatabaseMigrations.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/player/SQLitePlayerDatabase.h"
+#include "storage/player/PlayerStoreFixture.h"
+#include "storage/sqlite/SqliteError.h"
+
+namespace orvane {
+namespace {
+
+using orvane::testing::column;
+using orvane::testing::kProfileRow;
+using orvane::testing::migrateFixture;
+using orvane::testing::TempDirectory;
+
+const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
+
+class PlayerDatabaseMigrationsTest : public ::testing::Test {
+protected:
+    // Opens the fixture with the store (running the remaining migrations) and
+    // hands back a plain connection on it.
+    sqlite::Connection& openStore() {
+        store = std::make_unique<SQLitePlayerDatabase>(file(), dir / "Backups", kNow);
+        connection = std::make_unique<sqlite::Connection>(file(), sqlite::Connection::Mode::ReadWriteCreate);
+        connection->setForeignKeysEnabled(true);
+        return *connection;
+    }
+    std::filesystem::path file() const { return dir / "player.db"; }
+
+    TempDirectory dir;
+    std::unique_ptr<SQLitePlayerDatabase> store;
+    std::unique_ptr<sqlite::Connection> connection;
+};
+
+TEST_F(PlayerDatabaseMigrationsTest, ProfileArchiveAddsTheMissingColumnWithZero) {
+    // An early "v1" made profile without `archived`.
+    migrateFixture(file(), "v4-phase1b", R"SQL(
+        PRAGMA foreign_keys = OFF;
+        CREATE TABLE profile_old (id TEXT PRIMARY KEY, name TEXT NOT NULL, rsn TEXT,
+            account_type TEXT NOT NULL DEFAULT 'main', is_active INTEGER NOT NULL DEFAULT 0,
+            created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+        DROP TABLE profile;
+        ALTER TABLE profile_old RENAME TO profile;
+        INSERT INTO profile (id, name, created_at, updated_at) VALUES ('p1', 'Main', 'a', 'b');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT archived FROM profile"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, ProfileArchiveLeavesACurrentTableAlone) {
+    migrateFixture(file(), "v4-phase1b", kProfileRow);
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT COUNT(*) FROM pragma_table_info('profile') WHERE name = 'archived'"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(column(db, "SELECT identifier FROM schema_migrations WHERE identifier = 'v5-profile-archive'").size(), 1u);
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, GearRebuildKeepsEventsAndWidensSources) {
+    migrateFixture(file(), "v8-bank", std::string(kProfileRow) + R"SQL(
+        INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, payload_json, parse_error)
+        VALUES ('e1', 'p1', 'dink', 'x1', '2025-01-01T10:00:00.000Z', 'LOOT', 'Zezima', '{}', 0),
+               ('e2', NULL, 'runelite_journal', 'x2', '2025-01-01T11:00:00.000Z', NULL, 'Other', '{"a":1}', 1);
+    )SQL");
+    {
+        sqlite::Connection before(file(), sqlite::Connection::Mode::ReadWriteCreate);
+        EXPECT_THROW(before.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) "
+                                    "VALUES ('e3', 'runelite_connect', 'x3', 't', '{}')"),
+                     sqlite::SqliteError);
+    }
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id || '|' || IFNULL(profile_id, '-') || '|' || source || '|' || payload_json || '|' || "
+                         "parse_error FROM event ORDER BY id"),
+              (std::vector<std::string>{"e1|p1|dink|{}|0", "e2|-|runelite_journal|{\"a\":1}|1"}));
+    db.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) "
+               "VALUES ('e3', 'runelite_connect', 'x3', 't', '{}')");
+    EXPECT_EQ(column(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'event' "
+                         "AND name NOT LIKE 'sqlite_%' ORDER BY name"),
+              (std::vector<std::string>{"event_connect_external_id", "event_profile_received", "event_unmatched"}));
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, ConnectEventIdentityKeepsTheEarliestCompanionEvent) {
+    migrateFixture(file(), "v10-attempts", R"SQL(
+        INSERT INTO event (id, source, external_id, received_at, payload_json) VALUES
+            ('b', 'runelite_journal', 'X', '2025-01-01T10:00:00.000Z', '{}'),
+            ('a', 'runelite_connect', 'X', '2025-01-01T10:00:00.000Z', '{}'),
+            ('d', 'dink', 'X', '2025-01-01T08:00:00.000Z', '{}'),
+            ('e', 'runelite_journal', 'Y', '2025-01-01T10:00:00.000Z', '{}'),
+            ('f', 'runelite_journal', 'Z', '2025-01-01T10:00:00.000Z', '{}'),
+            ('c', 'runelite_connect', 'Z', '2025-01-01T09:00:00.000Z', '{}');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id FROM event ORDER BY id"), (std::vector<std::string>{"a", "c", "d", "e"}));
+    EXPECT_THROW(db.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) "
+                            "VALUES ('h', 'runelite_connect', 'Y', 't', '{}')"),
+                 sqlite::SqliteError);
+    // A tie on receipt time keeps the lower id; dink events are unique per source only.
+    db.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) VALUES ('i', 'dink', 'Y', 't', '{}')");
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, SimResultV2MapsTrainersToLegacySlugs) {
+    migrateFixture(file(), "v13-sim-results", std::string(kProfileRow) + R"SQL(
+        INSERT INTO sim_result (id, profile_id, trainer, mode, seed, duration_ms, accuracy, metrics_json, recorded_at)
+        VALUES ('s1', 'p1', 'sol', 'standard', '42', 61000, 0.75, '{"hits":3}', '2025-01-01T10:00:00.000Z'),
+               ('s2', 'p1', 'jad', 'hard', '7', 0, 1, '{}', '2025-01-02T10:00:00.000Z'),
+               ('s3', 'p1', 'flick', 'easy', '1', 5, 0, '{}', '2025-01-03T10:00:00.000Z');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id || '|' || profile_id || '|' || scenario_slug || '|' || mode || '|' || seed || '|' || "
+                         "duration_ms || '|' || accuracy || '|' || metrics_json || '|' || recorded_at "
+                         "FROM sim_result ORDER BY id"),
+              (std::vector<std::string>{
+                  "s1|p1|legacy-sol|standard|42|61000|0.75|{\"hits\":3}|2025-01-01T10:00:00.000Z",
+                  "s2|p1|legacy-jad|hard|7|0|1.0|{}|2025-01-02T10:00:00.000Z",
+                  "s3|p1|legacy-flick|easy|1|5|0.0|{}|2025-01-03T10:00:00.000Z"}));
+    EXPECT_EQ(column(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'sim_result' "
+                         "AND name NOT LIKE 'sqlite_%'"),
+              (std::vector<std::string>{"sim_result_profile_scenario_at"}));
+}
+
+}  // namespace
+}  // namespace orvane

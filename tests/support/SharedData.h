@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace orvane::testing {
+
+// The shared folder of public game data and real peer payloads beside the
+// checkout; nothing when it is absent (tests that need it skip).
+inline std::optional<std::filesystem::path> sharedFolder(const char* sub) {
+    const std::filesystem::path folder = std::filesystem::path(ORVANE_SHARED_DIR) / sub;
+    if (!std::filesystem::exists(folder)) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
+}  // namespace orvane::testing
