@@ -47,7 +47,15 @@ ParsedPlayerEvent PlayerEventParser::parse(std::string_view payloadJSON) {
     const Places places{payload::firstBatchEvent(*top), extra != nullptr && extra->is_object() ? extra : nullptr,
                         &*top};
 
-    auto type = firstFound(places, {"type"}, {"type", "eventType", "event"}, {"type", "eventType"});
+    // The top level names the type before "extra": a Dink chat notification
+    // carries its own chat-message "type" inside "extra".
+    auto type = headerText(places.event, {"type"});
+    if (!type) {
+        type = headerText(places.top, {"type", "eventType"});
+    }
+    if (!type) {
+        type = headerText(places.extra, {"type", "eventType", "event"});
+    }
     auto rsn = firstFound(places, {"rsn", "playerName", "player"}, {"playerName", "rsn", "player", "characterName"},
                           {"playerName", "rsn", "player"});
     auto externalID = firstFound(places, {"eventId", "id"}, {"eventId", "id"}, {"eventId", "batchId", "id"});
