@@ -8,7 +8,8 @@
 // The one way plug-in payloads are read: UTF-8 JSON whose top level is an object.
 namespace orvane::payload {
 
-// The payload's top-level object; nothing for invalid JSON, arrays and scalars.
+// The payload's top-level object; nothing for invalid JSON, arrays, scalars
+// and objects nested more than 256 levels deep.
 std::optional<Json> readObject(std::string_view payloadJSON);
 
 bool isArrayOfObjects(const Json& value);

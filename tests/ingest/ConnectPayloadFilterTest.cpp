@@ -28,7 +28,7 @@ TEST(ConnectCategoryPermissions, CoreIsAlwaysAllowedAndEachSwitchGuardsItsCatego
 
 struct FilterCase {
     const char* name;
-    const char* payload;
+    std::string payload;
     ConnectCategoryPermissions permissions;
     std::optional<std::string> expected;
 };
@@ -57,6 +57,8 @@ TEST(ConnectPayloadFilter, KeepsAllowedEventsAsSortedCompactJson) {
         {"empty object", "{}", bank, std::nullopt},
         {"top-level array", R"([{"category":"core"}])", bank, std::nullopt},
         {"not json", "category=core", bank, std::nullopt},
+        {"nested too deeply", R"({"category":"core","x":)" + std::string(300, '[') + std::string(300, ']') + "}", bank,
+         std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConnectPayloadFilter::filter(c.payload, c.permissions), c.expected) << c.name;

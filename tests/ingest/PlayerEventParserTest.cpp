@@ -62,6 +62,19 @@ TEST(PlayerEventParser, DigestFallbackIsSixtyFourHexDigitsOfTheExactBytes) {
     EXPECT_NE(PlayerEventParser::parse(R"({"a":1})").externalID, PlayerEventParser::parse(R"({"a": 1})").externalID);
 }
 
+TEST(PlayerEventParser, PayloadsNestedTooDeeplyCountAsUnparsable) {
+    // Re-serialising recurses per level; a hostile journal line must not exhaust the stack.
+    const auto nested = [](int levels) {
+        return R"({"type":"X","deep":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    EXPECT_FALSE(PlayerEventParser::parse(nested(256)).hasParseError);
+    EXPECT_TRUE(PlayerEventParser::parse(nested(257)).hasParseError);
+    EXPECT_TRUE(PlayerEventParser::parse(nested(200000)).hasParseError);
+    // Brackets inside strings are text, not nesting.
+    EXPECT_EQ(PlayerEventParser::parse(R"({"type":")" + std::string(1000, '[') + R"(\"{"})").type,
+              std::string(1000, '[') + "\"{");
+}
+
 TEST(PlayerEventParser, SplitsBatchesIntoSortedCompactEnvelopes) {
     const auto texts = PlayerEventParser::splitConnectBatch(
         R"({"rsn":"R","batchId":"b","events":[{"id":"A","z":1,"a":2},{"eventId":"B"},{"eventId":"C"}]})");
