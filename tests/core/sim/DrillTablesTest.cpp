@@ -63,6 +63,18 @@ TEST(DrillRunEnergyTable, DrainByAgilityAndWeight) {
     EXPECT_EQ(DrillRunEnergyTable::drainPerRunningTick(500, 0), 40);
 }
 
+TEST(DrillRunEnergyTable, ComputedInDoubleWhereIntegersWouldRoundUp) {
+    // In exact arithmetic these products are whole numbers one higher; the
+    // double computation lands just below them.
+    struct Case {
+        std::int64_t agility, weight, drain;
+    };
+    for (const Case c : {Case{44, 15, 63}, Case{76, 15, 55}, Case{90, 29, 62}, Case{96, 15, 50}, Case{96, 63, 84}}) {
+        EXPECT_EQ(DrillRunEnergyTable::drainPerRunningTick(c.agility, c.weight), c.drain)
+            << c.agility << "/" << c.weight;
+    }
+}
+
 TEST(DrillSolDodgeRules, TileCountsAreAtLeastOne) {
     const auto rules = DrillSolDodgeRules::make("x", "y", 0, -2);
     EXPECT_EQ(rules.shield1Tiles, 1);
