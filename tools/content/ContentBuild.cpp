@@ -1,18 +1,14 @@
 // orvane-content-build [--sources DIR] --content DIR --out game.db
 // Builds the content pack from scratch: public game data (when a sources folder
 // is given or ../shared/data exists) plus the authored content.
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fmt/chrono.h>
 #include <fmt/core.h>
 
-#include "PackBuilder.h"
-#include "PackTables.h"
-#include "storage/content/ContentPackSchema.h"
+#include "PackBuild.h"
 
 namespace {
 
@@ -51,34 +47,6 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
     return options;
 }
 
-std::string utcNow() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
-}
-
-void build(const Options& options, const std::filesystem::path& file) {
-    using namespace orvane::contentbuild;
-    PackBuilder pack(file);
-    pack.connection().execute(orvane::ContentPackSchema::sql());
-    // Bosses found by a name in the extra terms outrank items that only share a word.
-    pack.connection().execute("INSERT INTO search_index (search_index, rank) VALUES ('rank', 'bm25(0, 0, 1, 2)')");
-    const SourceData data(options.sources);
-    const AuthoredContent content(options.content);
-    buildItemTables(pack, data, content);
-    buildBossTables(pack, data, content);
-    buildProgressTables(pack, data, content);
-    buildTeachingTables(pack, data);
-    buildAuthoredTables(pack, content);
-    buildXPTable(pack);
-    pack.attribute("xp_table", "computed from the game's experience formula", "-", "", "");
-    pack.setMeta("schema_version", orvane::ContentPackSchema::version);
-    pack.setMeta("generated_at", utcNow());
-    pack.setMeta("grave_minutes", "15");
-    pack.setMeta("built_from", data.present() ? "public game data and authored content" : "authored content only");
-    pack.commit();
-    pack.connection().execute("INSERT INTO search_index (search_index) VALUES ('optimize'); VACUUM");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +62,7 @@ int main(int argc, char** argv) {
         if (options->out.has_parent_path()) {
             std::filesystem::create_directories(options->out.parent_path());
         }
-        build(*options, partial);
+        orvane::contentbuild::buildContentPack(options->sources, options->content, partial);
         std::filesystem::rename(partial, options->out);
         fmt::print("built {} ({})\n", options->out.string(),
                    options->sources ? "from " + options->sources->string() : "authored content only");

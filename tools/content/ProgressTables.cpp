@@ -95,12 +95,14 @@ void buildSkillOrder(PackBuilder& pack, const Json& metrics) {
 
 void buildTrainingMethods(PackBuilder& pack, const Json& training) {
     for (const Json& row : training.at("records")) {
-        const auto xp = row.contains("xp_hr") && row.at("xp_hr").is_object() ? integer(row.at("xp_hr"), "value")
-                                                                               : std::nullopt;
+        if (!row.contains("xp_hr") || !row.at("xp_hr").is_object() || !integer(row.at("xp_hr"), "value")) {
+            continue;
+        }
+        const std::int64_t xpPerHour = integer(row.at("xp_hr"), "value").value_or(0);
         const auto skill = hiscoreSkillName(text(row, "skill").value_or(""));
         const auto method = text(row, "method");
         const auto url = text(row, "_source_url");
-        if (!xp || !skill || !method || !url) {
+        if (!skill || !method || !url) {
             continue;
         }
         const std::string family = text(row, "account_family").value_or("main");
@@ -114,8 +116,8 @@ void buildTrainingMethods(PackBuilder& pack, const Json& training) {
                                                                    std::to_string(skills[*skill])))},
                      {"skill", *skill},
                      {"name", name},
-                     {"xp_hr_low", *xp},
-                     {"xp_hr_high", *xp},
+                     {"xp_hr_low", xpPerHour},
+                     {"xp_hr_high", xpPerHour},
                      {"gp_per_xp", nullptr},
                      {"requirements_json", requirementsJSON(skills, {})},
                      {"wiki_url", *url},
