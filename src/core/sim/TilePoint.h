@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@ struct TilePoint {
     std::int64_t x = 0;
     std::int64_t y = 0;
 
+    friend auto operator<=>(const TilePoint&, const TilePoint&) = default;
     friend bool operator==(const TilePoint&, const TilePoint&) = default;
 };
 

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ContentNames.h"
+#include "PackBuild.h"
+#include "storage/content/SQLiteGameDatabase.h"
+#include "support/TempDirectory.h"
+
+namespace orvane {
+namespace {
+
+using contentbuild::buildContentPack;
+
+TEST(ContentNames, SlugsFollowTheEventSlugRule) {
+    struct Case {
+        const char* name;
+        const char* slug;
+    };
+    const Case cases[] = {
+        {"TzKal-Zuk", "tzkal-zuk"},
+        {"Sol Heredit", "sol-heredit"},
+        {"Kree'Arra", "kreearra"},
+        {"Ahrim\xE2\x80\x99s hood", "ahrims-hood"},
+        {"Chambers Of Xeric (CM)", "chambers-of-xeric-cm"},
+        {"Pok\xC3\xA9mon  --  Caf\xC3\xA9 ", "pokemon-cafe"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(contentbuild::slug(c.name), c.slug) << c.name;
+    }
+    EXPECT_EQ(contentbuild::wikiURL("Kourend & Kebos Diary"),
+              "https://oldschool.runescape.wiki/w/Kourend_%26_Kebos_Diary");
+    EXPECT_EQ(contentbuild::wikiURL("Kree'Arra"), "https://oldschool.runescape.wiki/w/Kree%27Arra");
+}
+
+void write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A few rows of each public data file the build reads, in the sources' own shapes.
+void writeSmallSources(const std::filesystem::path& folder) {
+    write(folder / "boss/boss_join.json", R"({"rows": [
+        {"slug": "king_black_dragon", "name": "King Black Dragon", "hiscores_name": "King Black Dragon",
+         "combat_level": 276, "hitpoints": 240, "monster_match_name": "King Black Dragon",
+         "wiki_url": "https://oldschool.runescape.wiki/w/King_Black_Dragon"},
+        {"slug": "nightmare", "name": "Nightmare", "hiscores_name": "Nightmare", "combat_level": null,
+         "hitpoints": null, "wiki_url": "https://oldschool.runescape.wiki/w/The_Nightmare"}]})");
+    write(folder / "item_catalog/wiki_prices_mapping.json", R"([
+        {"id": 1215, "name": "Dragon dagger", "members": true, "limit": 70, "value": 30000, "highalch": 18000,
+         "icon": "Dragon dagger.png"},
+        {"id": 1305, "name": "Dragon longsword", "members": null}])");
+    write(folder / "drop/planner_drop_rates.json", R"({"records": [
+        {"item": "Dragon pickaxe", "source": "King Black Dragon", "drop_rate": 0.0006666, "drop_rate_status": "sourced"},
+        {"item": "Draconic visage", "source": "King Black Dragon", "drop_rate": null, "drop_rate_status": "null-unparsed"},
+        {"item": "Bones", "source": "Goblin", "drop_rate": 1.0, "drop_rate_status": "sourced"}]})");
+    write(folder / "combat_achievements/planner_combat_achievements.json", R"({"records": [
+        {"id": 7, "name": "Nightmare Veteran", "monster": "The Nightmare", "task": "Kill it 50 times.",
+         "tier": "Grandmaster", "type": "Kill Count", "points": 6}]})");
+    write(folder / "clue/runelite_clue_steps.json", R"({"rows": [
+        {"clue_type": "cipher", "tier": "hard", "text": "ESBZOPS QJH QFMPEP", "answer": "Drezel", "area": "Paterdomus"},
+        {"clue_type": "hot_cold", "tier": "master", "location": {"x": 1, "y": 2, "plane": 0}},
+        {"clue_type": "music", "tier": null, "song": "Anywhere"}]})");
+}
+
+TEST(ContentPackBuild, SmallSourcesBecomeAPackTheReaderAccepts) {
+    testing::TempDirectory folder;
+    writeSmallSources(folder / "data");
+    buildContentPack(folder / "data", ORVANE_CONTENT_DIR, folder / "game.db");
+    const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
+
+    const auto xp = db.fetchXPTable();
+    ASSERT_GE(xp.size(), 120U);
+    EXPECT_EQ(xp[0], (XPTableEntry{1, 0}));
+    EXPECT_EQ(xp[1], (XPTableEntry{2, 83}));
+    EXPECT_EQ(xp[98], (XPTableEntry{99, 13034431}));
+
+    const auto hits = db.search("dragon", 50);
+    ASSERT_EQ(hits.size(), 3U);
+    EXPECT_EQ(hits[0].id(), "boss:king-black-dragon");
+    EXPECT_EQ(db.searchItemCatalog("1215", 5).at(0).name, "Dragon dagger");
+    EXPECT_FALSE(db.itemCatalogEntry(1305)->members);
+
+    const auto drops = db.fetchDrops();
+    ASSERT_EQ(drops.size(), 1U);
+    EXPECT_EQ(drops[0].bossSlug, "king-black-dragon");
+    EXPECT_EQ(drops[0].rarityDenominator, 1500);
+
+    const auto tasks = db.fetchCombatAchievements();
+    ASSERT_EQ(tasks.size(), 1U);
+    EXPECT_EQ(tasks[0].tier, CombatAchievementTier::grandmaster);
+    EXPECT_EQ(tasks[0].bossSlug, "nightmare");
+    EXPECT_EQ(db.fetchCATaskNameMap().at("nightmare-veteran"), "7");
+
+    const auto clues = db.fetchClueSteps();
+    ASSERT_EQ(clues.size(), 2U);
+    EXPECT_EQ(clues[0].kind, ClueStepKind::anagram);
+    EXPECT_EQ(clues[0].solution, "Drezel");
+    EXPECT_EQ(clues[1].kind, ClueStepKind::coordinate);
+    EXPECT_EQ(clues[1].location, "1, 2, 0");
+    EXPECT_EQ(db.metadataValue("built_from"), "public game data and authored content");
+}
+
+TEST(ContentPackBuild, WithoutSourcesThePackHoldsTheAuthoredContent) {
+    testing::TempDirectory folder;
+    buildContentPack(std::nullopt, ORVANE_CONTENT_DIR, folder / "game.db");
+    const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
+    EXPECT_EQ(db.itemName(995), "Coins");
+    std::set<std::string> bosses;
+    for (const auto& boss : db.fetchBosses()) {
+        bosses.insert(boss.slug);
+    }
+    EXPECT_TRUE(bosses.contains("tzkal-zuk"));
+    EXPECT_TRUE(bosses.contains("sol-heredit"));
+    EXPECT_FALSE(db.fetchRoutineTemplates().empty());
+    EXPECT_FALSE(db.fetchGoalTemplates().empty());
+    EXPECT_FALSE(db.fetchUnlockThresholds().empty());
+    const auto generatedAt = db.metadataValue("generated_at");
+    ASSERT_TRUE(generatedAt.has_value());
+    EXPECT_EQ(generatedAt->size(), 20U);
+    EXPECT_EQ(generatedAt->back(), 'Z');
+    EXPECT_EQ(db.metadataValue("grave_minutes"), "15");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,142 @@
+// Content written for the application: templates, the boss ladder, readiness
+// factors, notable unlocks and skilling money-making methods.
+#include "ContentNames.h"
+#include "PackTables.h"
+#include "foundation/JsonDecoding.h"
+#include "storage/content/ContentRequirements.h"
+
+namespace orvane::contentbuild {
+
+namespace {
+
+Value optionalText(const Json& object, const char* key) { return orNull(text(object, key)); }
+Value optionalInteger(const Json& object, const char* key) { return orNull(integer(object, key)); }
+
+void buildRoutineTemplates(PackBuilder& pack, const Json& file) {
+    for (const Json& routine : file.at("templates")) {
+        const std::string slugText = json::requireString(routine, "slug");
+        pack.insert("routine_template", {{"slug", slugText},
+                                         {"title", json::requireString(routine, "title")},
+                                         {"emoji", optionalText(routine, "emoji")},
+                                         {"cadence", json::requireString(routine, "cadence")},
+                                         {"weekly_reset_day", optionalInteger(routine, "weekly_reset_day")},
+                                         {"description", json::requireString(routine, "description")},
+                                         {"timer_kind", optionalText(routine, "timer_kind")},
+                                         {"est_minutes", optionalInteger(routine, "est_minutes")}});
+        std::int64_t sort = 0;
+        for (const Json& step : routine.at("steps")) {
+            pack.insert("routine_template_step", {{"template_slug", slugText},
+                                                  {"sort", ++sort},
+                                                  {"title", json::requireString(step, "title")},
+                                                  {"note", json::requireString(step, "note")},
+                                                  {"items_note", optionalText(step, "items_note")},
+                                                  {"location_hint", optionalText(step, "location_hint")},
+                                                  {"requirement_note", optionalText(step, "requirement_note")}});
+        }
+    }
+}
+
+void buildGoalTemplates(PackBuilder& pack, const Json& file) {
+    for (const Json& goal : file.at("templates")) {
+        const std::string slugText = json::requireString(goal, "slug");
+        pack.insert("goal_template", {{"slug", slugText},
+                                      {"name", json::requireString(goal, "name")},
+                                      {"description", json::requireString(goal, "description")},
+                                      {"wiki_url", wikiURL(json::requireString(goal, "wiki_page"))}});
+        std::int64_t sort = 0;
+        for (const Json& milestone : goal.at("milestones")) {
+            ++sort;
+            pack.insert("goal_template_milestone",
+                        {{"id", slugText + "-" + std::to_string(sort)},
+                         {"template_slug", slugText},
+                         {"sort", sort},
+                         {"title", json::requireString(milestone, "title")},
+                         {"description", json::requireString(milestone, "description")},
+                         {"requirements_json", json::dumpCompact(milestone.at("requirements"))}});
+        }
+    }
+}
+
+void buildLadder(PackBuilder& pack, const Json& file) {
+    std::int64_t sort = 0;
+    for (const Json& step : file.at("steps")) {
+        pack.insert("ladder_step", {{"sort", ++sort},
+                                    {"boss_slug", json::requireString(step, "boss_slug")},
+                                    {"why", json::requireString(step, "why")},
+                                    {"wiki_url", wikiURL(json::requireString(step, "wiki_page"))}});
+    }
+}
+
+void buildReadinessFactors(PackBuilder& pack, const Json& file) {
+    std::map<std::string, std::int64_t> sortOfBoss;
+    for (const Json& factor : file.at("factors")) {
+        const std::string boss = json::requireString(factor, "boss_slug");
+        const std::int64_t sort = ++sortOfBoss[boss];
+        pack.insert("boss_readiness_factor", {{"id", boss + "-" + std::to_string(sort)},
+                                              {"boss_slug", boss},
+                                              {"sort", sort},
+                                              {"kind", json::requireString(factor, "kind")},
+                                              {"label", json::requireString(factor, "label")},
+                                              {"weight", json::requireInt(factor, "weight")},
+                                              {"skill", optionalText(factor, "skill")},
+                                              {"level", optionalInteger(factor, "level")},
+                                              {"unlock_slug", optionalText(factor, "unlock_slug")},
+                                              {"item_slug", optionalText(factor, "item_slug")},
+                                              {"predecessor_slug", optionalText(factor, "predecessor_slug")},
+                                              {"min_kc", optionalInteger(factor, "min_kc")}});
+    }
+}
+
+void buildUnlockThresholds(PackBuilder& pack, const Json& file) {
+    for (const Json& unlock : file.at("unlocks")) {
+        const std::string skill = json::requireString(unlock, "skill");
+        const std::int64_t level = json::requireInt(unlock, "level");
+        const std::string name = json::requireString(unlock, "unlock_name");
+        pack.insert("unlock_threshold", {{"id", slug(skill + " " + std::to_string(level) + " " + name)},
+                                         {"skill", skill},
+                                         {"level", level},
+                                         {"unlock_name", name},
+                                         {"note", optionalText(unlock, "note")}});
+    }
+}
+
+void buildSkillingMoneyMethods(PackBuilder& pack, const Json& file) {
+    for (const Json& method : file.at("methods")) {
+        const std::string slugText = json::requireString(method, "slug");
+        // Checked here so a malformed authored requirement fails the build, not the app.
+        const auto requirements = ContentRequirements::fromJson(method.at("requirements"));
+        pack.insert("money_method", {{"slug", pack.uniqueKey("money_method", slugText)},
+                                     {"name", json::requireString(method, "name")},
+                                     {"gp_hr_low", json::requireInt(method, "gp_hr_low")},
+                                     {"gp_hr_high", json::requireInt(method, "gp_hr_high")},
+                                     {"category", json::requireString(method, "category")},
+                                     {"intensity", json::requireString(method, "intensity")},
+                                     {"requirements_json", json::dumpCompact(requirements.toJson())},
+                                     {"ironman_ok", std::int64_t{json::requireBool(method, "ironman_ok") ? 1 : 0}},
+                                     {"wiki_url", wikiURL(json::requireString(method, "wiki_page"))},
+                                     {"est_minutes", optionalInteger(method, "est_minutes")},
+                                     {"sources_json", nullptr}});
+        if (!json::requireBool(method, "verified")) {
+            pack.insert("money_method_detail",
+                        {{"method_slug", slugText},
+                         {"detail_kind", "band"},
+                         {"steps_json", json::dumpCompact(method.value("steps", Json::array()))},
+                         {"variance_note", "A conservative estimate, not checked against live prices."}});
+        }
+    }
+}
+
+}  // namespace
+
+void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content) {
+    buildRoutineTemplates(pack, content.load("routine-templates.json"));
+    buildGoalTemplates(pack, content.load("goal-templates.json"));
+    buildLadder(pack, content.load("boss-ladder.json"));
+    buildReadinessFactors(pack, content.load("boss-readiness.json"));
+    buildUnlockThresholds(pack, content.load("unlock-thresholds.json"));
+    buildSkillingMoneyMethods(pack, content.load("money-methods.json"));
+    pack.attribute("authored", "Orvane RS content team", "same terms as the application", "",
+                   "Templates, the boss ladder, readiness factors, notable unlocks and skilling money methods.");
+}
+
+}  // namespace orvane::contentbuild

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "PackBuilder.h"
+#include "foundation/Json.h"
+
+namespace orvane::contentbuild {
+
+// The public data folder, when there is one.
+class SourceData {
+public:
+    explicit SourceData(std::optional<std::filesystem::path> folder) : folder_(std::move(folder)) {}
+
+    bool present() const { return folder_.has_value(); }
+    // The parsed file, or nothing when there is no data folder or no such file.
+    std::optional<Json> load(const std::string& relativePath) const;
+
+private:
+    std::optional<std::filesystem::path> folder_;
+};
+
+// The authored content folder (content/ in the repository).
+class AuthoredContent {
+public:
+    explicit AuthoredContent(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // The parsed file; throws when it is missing or not JSON.
+    Json load(const std::string& name) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Skill names as the hiscores spell them ("Runecrafting" -> "Runecraft"); nothing for pseudo-skills.
+std::optional<std::string> hiscoreSkillName(const std::string& name);
+// {"skills": {...}, "quests": [...]} text with sorted keys.
+std::string requirementsJSON(const std::map<std::string, std::int64_t>& skills, const std::vector<std::string>& quests);
+
+void buildItemTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
+void buildBossTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
+void buildProgressTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
+void buildTeachingTables(PackBuilder& pack, const SourceData& data);
+void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content);
+void buildXPTable(PackBuilder& pack);
+
+}  // namespace orvane::contentbuild

@@ -1,0 +1,302 @@
+// Quests, diaries, skills, training and money-making methods, farming.
+#include <cmath>
+#include <regex>
+
+#include "ContentNames.h"
+#include "PackTables.h"
+
+namespace orvane::contentbuild {
+
+namespace {
+
+constexpr const char* wikiLicence = "CC BY-NC-SA 3.0 (Old School RuneScape Wiki)";
+
+void buildQuests(PackBuilder& pack, const Json& quests) {
+    for (const Json& row : quests.at("rows")) {
+        const std::string name = *text(row, "name");
+        std::map<std::string, std::int64_t> skills;
+        for (const Json& requirement : row.value("skill_requirements", Json::array())) {
+            if (const auto skill = hiscoreSkillName(*text(requirement, "skill"))) {
+                skills[*skill] = std::max(skills[*skill], *integer(requirement, "level"));
+            }
+        }
+        std::vector<std::string> prerequisites;
+        for (const Json& quest : row.value("prereq_quests", Json::array())) {
+            prerequisites.push_back(slug(quest.get<std::string>()));
+        }
+        const std::string questSlug = slug(name);
+        pack.insert("quest", {{"slug", questSlug},
+                              {"name", name},
+                              {"members", std::int64_t{flag(row, "members", true) ? 1 : 0}},
+                              {"difficulty", orNull(text(row, "difficulty"))},
+                              {"length", orNull(text(row, "length_unverified"))},
+                              {"quest_points", integer(row, "quest_points").value_or(0)},
+                              {"requirements_json", requirementsJSON(skills, prerequisites)},
+                              {"wiki_url", text(row, "wiki_url").value_or(wikiURL(name))}});
+        pack.addSearchEntry("quest", questSlug, name);
+    }
+}
+
+// "Completion of Rune Mysteries (unless …)" names a quest to complete; started or
+// partial quests cannot be expressed as a completion and are left out.
+std::optional<std::string> completedQuest(const std::string& requirement) {
+    static const std::regex completion(R"(^Completion of (.+?)( \(.*\))?$)");
+    std::smatch match;
+    if (std::regex_match(requirement, match, completion)) {
+        return slug(match[1].str());
+    }
+    return std::nullopt;
+}
+
+void buildDiaries(PackBuilder& pack, const Json& diaries) {
+    for (const Json& row : diaries.at("records")) {
+        const std::string region = *text(row, "diary_region");
+        const std::string tier = *text(row, "tier");
+        const std::string diarySlug = slug(region + " " + tier);
+        if (!pack.exists("diary", "slug", diarySlug)) {
+            pack.insert("diary", {{"slug", diarySlug},
+                                  {"region", region},
+                                  {"tier", tier},
+                                  {"wiki_url", wikiURL(region + " Diary")}});
+            pack.addSearchEntry("diary", diarySlug, region + " Diary (" + tier + ")");
+        }
+        std::map<std::string, std::int64_t> skills;
+        std::vector<std::string> quests;
+        const Json& requirements = row.at("requirements");
+        for (const Json& requirement : requirements.value("skills", Json::array())) {
+            const auto skill = hiscoreSkillName(text(requirement, "skill").value_or(""));
+            const auto level = integer(requirement, "level");
+            if (skill && level) {
+                skills[*skill] = std::max(skills[*skill], *level);
+            }
+        }
+        for (const Json& quest : requirements.value("quests", Json::array())) {
+            if (const auto questSlug = completedQuest(quest.get<std::string>())) {
+                quests.push_back(*questSlug);
+            }
+        }
+        const auto number = *integer(row, "task_number");
+        pack.insert("diary_task", {{"id", diarySlug + "-" + std::to_string(number)},
+                                   {"diary_slug", diarySlug},
+                                   {"sort", number},
+                                   {"description", *text(row, "task")},
+                                   {"requirements_json", requirementsJSON(skills, quests)}});
+    }
+}
+
+void buildSkillOrder(PackBuilder& pack, const Json& metrics) {
+    for (const Json& metric : metrics) {
+        if (text(metric, "type") == "skill" && text(metric, "slug") != "overall") {
+            pack.insert("skill_order",
+                        {{"position", *integer(metric, "hiscores_index")}, {"name", *text(metric, "hiscores_name")}});
+        }
+    }
+}
+
+void buildTrainingMethods(PackBuilder& pack, const Json& training) {
+    for (const Json& row : training.at("records")) {
+        if (!row.contains("xp_hr") || !row.at("xp_hr").is_object() || !integer(row.at("xp_hr"), "value")) {
+            continue;
+        }
+        const std::int64_t xpPerHour = integer(row.at("xp_hr"), "value").value_or(0);
+        const auto skill = hiscoreSkillName(text(row, "skill").value_or(""));
+        const auto method = text(row, "method");
+        const auto url = text(row, "_source_url");
+        if (!skill || !method || !url) {
+            continue;
+        }
+        const std::string family = text(row, "account_family").value_or("main");
+        std::map<std::string, std::int64_t> skills;
+        if (row.contains("level_band") && row.at("level_band").is_array() && !row.at("level_band").empty()) {
+            skills[*skill] = row.at("level_band").at(0).get<std::int64_t>();
+        }
+        const std::string name = family == "main" ? *method : *method + " (" + family + ")";
+        pack.insert("training_method",
+                    {{"id", pack.uniqueKey("training_method", slug(*skill + " " + name + " " +
+                                                                   std::to_string(skills[*skill])))},
+                     {"skill", *skill},
+                     {"name", name},
+                     {"xp_hr_low", xpPerHour},
+                     {"xp_hr_high", xpPerHour},
+                     {"gp_per_xp", nullptr},
+                     {"requirements_json", requirementsJSON(skills, {})},
+                     {"wiki_url", *url},
+                     {"unverified", std::int64_t{0}}});
+    }
+}
+
+std::string displayCase(std::string constant) {
+    bool start = true;
+    for (char& c : constant) {
+        c = c == '_' ? ' ' : static_cast<char>(start ? c : std::tolower(static_cast<unsigned char>(c)));
+        start = false;
+    }
+    return constant;
+}
+
+void buildFarming(PackBuilder& pack, const Json& patches, const Json& growth, const Json& farmingNotes) {
+    std::set<std::pair<std::string, std::string>> diseaseFree;
+    for (const Json& patch : farmingNotes.at("disease_free")) {
+        diseaseFree.emplace(*text(patch, "region"), *text(patch, "patch_type"));
+    }
+    for (const Json& patch : patches.at("patches")) {
+        const std::string region = *text(patch, "region");
+        const std::string type = *text(patch, "patch_type");
+        const auto part = text(patch, "patch_name");
+        const std::string location = part ? region + " (" + *part + ")" : region;
+        pack.insert("farming_patch",
+                    {{"slug", pack.uniqueKey("farming_patch", slug(location + " " + type))},
+                     {"patch_type", displayCase(type)},
+                     {"location_name", location},
+                     {"teleport_note", ""},
+                     {"unlock_note", nullptr},
+                     {"disease_free", std::int64_t{diseaseFree.contains({region, type}) ? 1 : 0}}});
+    }
+    for (const Json& row : growth.at("rows")) {
+        const std::string name = *text(row, "name");
+        pack.insert("growth_time", {{"kind", slug(*text(row, "enum"))},
+                                    {"label", name},
+                                    {"minutes", orNull(integer(row, "growth_minutes"))},
+                                    // Derived from growth ticks without the farming-tick alignment.
+                                    {"verified", std::int64_t{0}},
+                                    {"wiki_url", wikiURL(name)}});
+    }
+}
+
+void insertMoneyMethod(PackBuilder& pack, const std::string& slugText, const std::string& name, std::int64_t gpHr,
+                       const std::string& category, bool ironmanOk, const std::string& requirements,
+                       const std::string& wiki, const Value& sources) {
+    pack.insert("money_method", {{"slug", pack.uniqueKey("money_method", slugText)},
+                                 {"name", name},
+                                 {"gp_hr_low", gpHr},
+                                 {"gp_hr_high", gpHr},
+                                 {"category", category},
+                                 {"intensity", category == "pvm" ? "high" : "low"},
+                                 {"requirements_json", requirements},
+                                 {"ironman_ok", std::int64_t{ironmanOk ? 1 : 0}},
+                                 {"wiki_url", wiki},
+                                 {"est_minutes", nullptr},
+                                 {"sources_json", sources}});
+}
+
+// "80+" and 80 both read as 80.
+std::optional<std::int64_t> levelOf(const Json& value) {
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        std::size_t digits = 0;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+            ++digits;
+        }
+        return digits == 0 ? std::nullopt : std::optional(std::stoll(text.substr(0, digits)));
+    }
+    return std::nullopt;
+}
+
+void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const std::optional<Json>& ironman) {
+    if (pvm) {
+        for (const Json& row : pvm->at("records")) {
+            const auto gpHr = number(row, "gp_hr");
+            if (!gpHr) {
+                continue;
+            }
+            std::map<std::string, std::int64_t> skills;
+            for (const Json& requirement : row.at("requirements").value("skills", Json::array())) {
+                const auto skill = hiscoreSkillName(text(requirement, "skill").value_or(""));
+                const auto level = requirement.contains("level") ? levelOf(requirement.at("level")) : std::nullopt;
+                if (skill && level) {
+                    skills[*skill] = *level;
+                }
+            }
+            std::vector<std::string> quests;
+            for (const Json& quest : row.at("requirements").value("quests", Json::array())) {
+                if (quest.is_string()) {
+                    quests.push_back(slug(quest.get<std::string>()));
+                }
+            }
+            const std::string activity = *text(row, "activity");
+            insertMoneyMethod(pack, slug(activity), activity, std::llround(*gpHr), "pvm",
+                              !flag(row, "requires_ge", true), requirementsJSON(skills, quests),
+                              wikiURL(*text(row, "method_page")),
+                              Json{{"npcNames", Json::array({*text(row, "boss")})}}.dump());
+        }
+    }
+    if (ironman) {
+        for (const Json& row : ironman->at("records")) {
+            const auto gpHr = number(row, "gp_hr");
+            if (!gpHr) {
+                continue;  // the guide gives no hourly rate for these
+            }
+            std::map<std::string, std::int64_t> skills;
+            const Json& requirements = row.at("requirements");
+            if (requirements.contains("skills") && requirements.at("skills").is_object()) {
+                for (const auto& [skill, level] : requirements.at("skills").items()) {
+                    const auto name = hiscoreSkillName(skill);
+                    if (name && levelOf(level)) {
+                        skills[*name] = *levelOf(level);
+                    }
+                }
+            }
+            std::vector<std::string> quests;
+            for (const Json& quest : requirements.value("quests", Json::array())) {
+                quests.push_back(slug(quest.get<std::string>()));
+            }
+            const std::string method = *text(row, "method");
+            insertMoneyMethod(pack, "ironman-" + slug(method), method, std::llround(*gpHr), "ironman", true,
+                              requirementsJSON(skills, quests), wikiURL("Ironman money making guide"), nullptr);
+        }
+    }
+}
+
+}  // namespace
+
+void buildProgressTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content) {
+    if (const auto quests = data.load("quest/quest_list_merged.json")) {
+        buildQuests(pack, *quests);
+        pack.attribute("quest", "RuneLite Quest enum, Quest Helper, OSRS Wiki quest requirements",
+                       "BSD-2-Clause; " + std::string(wikiLicence), "2026-08-11",
+                       "Quest lengths are low-confidence (jamescer/osrs-tools).");
+    }
+    if (const auto diaries = data.load("diary/planner_achievement_diaries.json")) {
+        buildDiaries(pack, *diaries);
+        pack.attribute("diary", "OSRS Wiki achievement diary pages (retrogramx/osrs-planner-tool)", wikiLicence,
+                       "2026-06-17", "Started or partly completed quests are not listed as requirements.");
+    }
+    if (const auto metrics = data.load("hiscores/wom_metrics.json")) {
+        buildSkillOrder(pack, *metrics);
+        pack.attribute("skill_order", "wise-old-man metrics and hiscores fixtures", "MIT", "2026-07-29", "");
+    }
+    if (const auto training = data.load("training_method/planner_skills_training.json")) {
+        buildTrainingMethods(pack, *training);
+        pack.attribute("training_method", "OSRS Wiki training guides (retrogramx/osrs-planner-tool)", wikiLicence,
+                       "2026-06-26", "Rates are the guides' figures; melee, Hitpoints, Farming and Sailing are absent.");
+    }
+    const auto patches = data.load("farming/runelite_farming_patches.json");
+    const auto growth = data.load("farming/runelite_produce_growth.json");
+    if (patches && growth) {
+        buildFarming(pack, *patches, *growth, content.load("farming.json"));
+        pack.attribute("farming_patch", "RuneLite time-tracking plugin (FarmingWorld, Produce)", "BSD-2-Clause",
+                       "2025-11-18", "Teleport and unlock notes are not in the source and are left empty.");
+    }
+    const auto pvm = data.load("money_method/planner_bosses_pvm.json");
+    const auto ironman = data.load("money_method/planner_ironman_money_making.json");
+    buildMoneyMethods(pack, pvm, ironman);
+    if (pvm || ironman) {
+        pack.attribute("money_method", "OSRS Wiki money making guides (retrogramx/osrs-planner-tool)", wikiLicence,
+                       "2026-06-17", "Rates are price snapshots; ironman methods without an hourly rate are left out.");
+    }
+}
+
+void buildXPTable(PackBuilder& pack) {
+    // The game's formula: the XP for level L is floor(sum_{n<L} floor(n + 300 * 2^(n/7)) / 4).
+    double points = 0;
+    for (std::int64_t level = 1; level <= 126; ++level) {
+        pack.insert("xp_table",
+                    {{"level", level}, {"xp", static_cast<std::int64_t>(std::floor(points / 4.0))}});
+        points += std::floor(static_cast<double>(level) + 300.0 * std::pow(2.0, static_cast<double>(level) / 7.0));
+    }
+}
+
+}  // namespace orvane::contentbuild
