@@ -1,0 +1,55 @@
+#include "foundation/HTTPTransportResponse.h"
+
+#include <charconv>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "foundation/UnicodeWhitespace.h"
+
+namespace orvane {
+
+namespace {
+
+std::string lowercasedName(const std::string& name) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(name).toLower(icu::Locale::getRoot()).toUTF8String(folded);
+    return folded;
+}
+
+std::optional<std::int64_t> parseSignedDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+HTTPTransportResponse::HTTPTransportResponse(std::string data, int statusCode,
+                                             const std::vector<std::pair<std::string, std::string>>& headerFields)
+    : data_(std::move(data)), statusCode_(statusCode) {
+    for (const auto& [name, value] : headerFields) {
+        headerFields_[lowercasedName(name)] = value;
+    }
+}
+
+std::optional<std::int64_t> HTTPTransportResponse::retryAfterSeconds() const {
+    const auto it = headerFields_.find("retry-after");
+    if (it == headerFields_.end()) {
+        return std::nullopt;
+    }
+    return parseSignedDecimal(trimmedWhitespace(it->second));
+}
+
+}  // namespace orvane
