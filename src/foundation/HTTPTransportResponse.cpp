@@ -18,11 +18,12 @@ std::string lowercasedName(const std::string& name) {
 }
 
 std::optional<std::int64_t> parseSignedDecimal(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
+    // One optional sign, then digits only; from_chars takes a "-" but no "+".
+    const bool plus = text.starts_with('+');
+    if (plus) {
         text.remove_prefix(1);
     }
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
+    const std::string_view digits = !plus && text.starts_with('-') ? text.substr(1) : text;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
