@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <unicode/coll.h>
@@ -35,8 +36,14 @@ std::unordered_map<std::string, const Row*> indexByKey(const std::vector<Row>& r
 class NameOrder {
 public:
     NameOrder() {
+        // A C/POSIX environment maps to en_US_POSIX, whose order splits upper
+        // and lower case; it names no language, so the root order serves.
+        icu::Locale locale = icu::Locale::getDefault();
+        if (std::string_view(locale.getVariant()) == "POSIX") {
+            locale = icu::Locale::getRoot();
+        }
         UErrorCode status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+        collator_.reset(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status)) {
             collator_.reset();
         } else {
