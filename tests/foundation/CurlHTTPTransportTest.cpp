@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "foundation/HTTPTransportError.h"
 #include "foundation/OperationCancelled.h"
 #include "support/LocalHttpServer.h"
@@ -65,9 +67,15 @@ TEST(CurlHTTPTransport, DoesNotFollowRedirects) {
 
 TEST(CurlHTTPTransport, CapsTheReplyBody) {
     LocalHttpServer server([](const LocalHttpServer::Request&) { return Reply::of(200, std::string(64, 'x')); });
+    // Without a length announced, the cap applies while the body streams in.
+    LocalHttpServer unannounced([](const LocalHttpServer::Request&) {
+        return Reply::rawBytes("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(64, 'x'));
+    });
     CurlHTTPTransport small(16);
-    EXPECT_EQ(thrownBy<HTTPTransportError>(small, get(server.baseURL() + "/")).kind(),
-              HTTPTransportError::Kind::bodyTooLarge);
+    for (const auto* cappedServer : {&server, &unannounced}) {
+        EXPECT_EQ(thrownBy<HTTPTransportError>(small, get(cappedServer->baseURL() + "/")).kind(),
+                  HTTPTransportError::Kind::bodyTooLarge);
+    }
     CurlHTTPTransport roomy(64);
     EXPECT_EQ(roomy.send(get(server.baseURL() + "/")).data().size(), 64u);
 }
@@ -114,13 +122,15 @@ TEST(CurlHTTPTransport, StopsWhenCancelled) {
     std::stop_source later;
     request.cancellation = later.get_token();
     request.timeout = 30s;
+    std::atomic<bool> returned{false};
     std::jthread canceller([&] {
-        while (silent.requests().empty()) {
+        while (silent.requests().empty() && !returned) {
             std::this_thread::yield();
         }
         later.request_stop();
     });
     EXPECT_THROW(transport.send(request), OperationCancelled);
+    returned = true;
 }
 
 }  // namespace
