@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/Json.h"
+
 namespace orvane {
 
 // One activity line of a hiscores fetch (a boss's score is its kill count).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/Json.h"
+
 namespace orvane {
 
 // One skill line of a hiscores fetch; an unranked skill has no rank.
