@@ -1,5 +1,7 @@
 #include "storage/player/HiscoreSnapshot.h"
 
+#include <date/date.h>
+
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/player/HiscoresPayload.h"
@@ -28,7 +30,7 @@ Json HiscoreSnapshot::toJson() const {
     return {
         {"id", id},
         {"profileID", profileID},
-        {"fetchedAt", DatabaseDateCoding::string(fetchedAt)},
+        {"fetchedAt", date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(fetchedAt))},
         {"endpoint", endpoint},
         {"rawJSON", rawJSON},
         {"skills", hiscoreRowsJson(skills)},

@@ -23,9 +23,10 @@ struct HiscoreSnapshot {
     friend bool operator==(const HiscoreSnapshot&, const HiscoreSnapshot&) = default;
 
     // Reads the export form; all seven keys are required and "fetchedAt" is
-    // ISO-8601 text. Throws JsonDecodingError.
+    // ISO-8601 text, with or without a fraction. Throws JsonDecodingError.
     static HiscoreSnapshot fromJson(const Json& object);
-    // Writes the export form with the field names as keys.
+    // Writes the export form with the field names as keys and "fetchedAt" in
+    // whole seconds, like the rest of the record export.
     Json toJson() const;
 };
 

@@ -52,16 +52,20 @@ TEST(HiscoresPayloadJson, RejectsMissingKeysWrongTypesAndOverflow) {
 
 TEST(HiscoreSnapshotJson, RoundTripsWithAbsentRanksLeftOut) {
     const HiscoreSnapshot snapshot{
-        "5f0c1a52-0000-4000-8000-000000000001", "p1", *DatabaseDateCoding::date("2025-03-04T05:06:07.089Z"),
+        "5f0c1a52-0000-4000-8000-000000000001", "p1", *DatabaseDateCoding::date("2025-03-04T05:06:07Z"),
         "https://example.invalid/m=hiscore_oldschool/index_lite.json?player=a%20b", R"({"skills":[]})",
         {{"Overall", std::nullopt, 32, 1154}, {"Attack", 3, 99, 13034431}},
         {{"Zulrah", 10, std::nullopt}, {"Vorkath", std::nullopt, 3}}};
     const Json encoded = snapshot.toJson();
-    EXPECT_EQ(encoded["fetchedAt"], "2025-03-04T05:06:07.089Z");
+    EXPECT_EQ(encoded["fetchedAt"], "2025-03-04T05:06:07Z");
     EXPECT_FALSE(encoded["skills"][0].contains("rank"));
     EXPECT_FALSE(encoded["activities"][0].contains("score"));
     EXPECT_FALSE(encoded["activities"][1].contains("rank"));
     EXPECT_EQ(HiscoreSnapshot::fromJson(json::parse(encoded.dump())), snapshot);
+
+    Json withFraction = encoded;
+    withFraction["fetchedAt"] = "2025-03-04T05:06:07.000Z";
+    EXPECT_EQ(HiscoreSnapshot::fromJson(withFraction), snapshot);
 
     auto renamed = snapshot;
     renamed.skills[0].name = "overall";
