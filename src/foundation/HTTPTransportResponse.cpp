@@ -2,20 +2,12 @@
 
 #include <charconv>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
+#include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
 
 namespace orvane {
 
 namespace {
-
-std::string lowercasedName(const std::string& name) {
-    std::string folded;
-    icu::UnicodeString::fromUTF8(name).toLower(icu::Locale::getRoot()).toUTF8String(folded);
-    return folded;
-}
 
 std::optional<std::int64_t> parseSignedDecimal(std::string_view text) {
     // One optional sign, then digits only; from_chars takes a "-" but no "+".
@@ -41,7 +33,7 @@ HTTPTransportResponse::HTTPTransportResponse(std::string data, int statusCode,
                                              const std::vector<std::pair<std::string, std::string>>& headerFields)
     : data_(std::move(data)), statusCode_(statusCode) {
     for (const auto& [name, value] : headerFields) {
-        headerFields_[lowercasedName(name)] = value;
+        headerFields_[unicodeLowercased(name)] = value;
     }
 }
 

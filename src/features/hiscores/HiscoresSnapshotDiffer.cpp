@@ -8,19 +8,15 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
-#include <unicode/unistr.h>
 
+#include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
 
 namespace orvane {
 
 namespace {
 
-std::string matchingKey(std::string_view name) {
-    std::string key;
-    icu::UnicodeString::fromUTF8(trimmedWhitespace(name)).toLower(icu::Locale::getRoot()).toUTF8String(key);
-    return key;
-}
+std::string matchingKey(std::string_view name) { return unicodeLowercased(trimmedWhitespace(name)); }
 
 // The first row of each key; a later row with the same key is ignored.
 template <typename Row>
