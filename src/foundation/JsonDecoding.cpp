@@ -122,4 +122,9 @@ std::optional<bool> optionalBool(const Json& object, std::string_view key) {
     return value ? std::optional(asBool(*value, key)) : std::nullopt;
 }
 
+std::optional<std::int64_t> optionalNonNegativeInt(const Json& object, std::string_view key) {
+    const auto value = optionalInt(object, key);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
 }  // namespace orvane::json

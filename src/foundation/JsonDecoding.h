@@ -45,5 +45,7 @@ std::optional<std::string> optionalString(const Json& object, std::string_view k
 std::optional<std::int64_t> optionalInt(const Json& object, std::string_view key);
 std::optional<double> optionalDouble(const Json& object, std::string_view key);
 std::optional<bool> optionalBool(const Json& object, std::string_view key);
+// For services that send -1 for "none": a negative integer is absent too.
+std::optional<std::int64_t> optionalNonNegativeInt(const Json& object, std::string_view key);
 
 }  // namespace orvane::json

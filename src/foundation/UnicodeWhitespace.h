@@ -12,5 +12,7 @@ namespace orvane::whitespace {
 std::vector<std::string_view> split(std::string_view text);
 // The text without white space at either end.
 std::string_view trim(std::string_view text);
+// Whether the text holds nothing but white space (empty included).
+inline bool isBlank(std::string_view text) { return trim(text).empty(); }
 
 }  // namespace orvane::whitespace
