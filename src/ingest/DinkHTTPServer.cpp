@@ -171,7 +171,7 @@ private:
                     reply(connection, 413);
                 } else if (progress == IngestRequestReader::Progress::complete) {
                     connection->timer.cancel();
-                    reply(connection, process(*connection->reader.completeRequest()));
+                    reply(connection, process(*connection->reader.takeRequest()));
                 } else if (!error) {
                     readNext(connection);
                 } else {

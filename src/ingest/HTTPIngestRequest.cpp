@@ -88,7 +88,8 @@ std::optional<std::string> boundaryOf(std::string_view contentType) {
 
 }  // namespace
 
-std::optional<HTTPIngestRequest> HTTPIngestRequest::parse(std::string_view data) {
+std::optional<HTTPIngestRequest> HTTPIngestRequest::parse(std::string bytes) {
+    const std::string_view data(bytes);
     const auto requestLineEnd = data.find(kLineEnd);
     if (requestLineEnd == std::string_view::npos) {
         return std::nullopt;
@@ -117,7 +118,6 @@ std::optional<HTTPIngestRequest> HTTPIngestRequest::parse(std::string_view data)
         }
         if (lineEnd == position) {
             request.headerBlockSize_ = lineEnd + kLineEnd.size();
-            request.body_ = std::string(data.substr(request.headerBlockSize_));
             break;
         }
         const auto line = data.substr(position, lineEnd - position);
@@ -133,11 +133,12 @@ std::optional<HTTPIngestRequest> HTTPIngestRequest::parse(std::string_view data)
     if (const auto length = request.headers_.find("content-length"); length != request.headers_.end()) {
         request.contentLength_ = contentLengthValue(length->second);
     }
+    request.data_ = std::move(bytes);
     return request;
 }
 
 bool HTTPIngestRequest::isComplete() const {
-    return contentLength_ < 0 || static_cast<std::uint64_t>(body_.size()) >= static_cast<std::uint64_t>(contentLength_);
+    return contentLength_ < 0 || static_cast<std::uint64_t>(body().size()) >= static_cast<std::uint64_t>(contentLength_);
 }
 
 std::string HTTPIngestRequest::mediaType() const {
@@ -148,18 +149,18 @@ std::string HTTPIngestRequest::mediaType() const {
 std::optional<std::string> HTTPIngestRequest::payloadJSON() const {
     const auto type = mediaType();
     if (type.find("application/json") != std::string::npos) {
-        if (!isValidUtf8(body_)) {
+        if (!isValidUtf8(body())) {
             return std::nullopt;
         }
-        return body_;
+        return std::string(body());
     }
     if (type.find("multipart/form-data") != std::string::npos) {
-        for (auto& part : multipartParts()) {
+        for (const auto& part : multipartPartViews()) {
             if (part.name == kPayloadField) {
                 if (!isValidUtf8(part.body)) {
                     return std::nullopt;
                 }
-                return std::move(part.body);
+                return std::string(part.body);
             }
         }
     }
@@ -167,19 +168,30 @@ std::optional<std::string> HTTPIngestRequest::payloadJSON() const {
 }
 
 std::optional<std::string> HTTPIngestRequest::screenshotData() const {
-    for (auto& part : multipartParts()) {
+    for (const auto& part : multipartPartViews()) {
         if (part.name == kPayloadField) {
             continue;
         }
         const bool isImage = part.contentType && asciiLower(*part.contentType).find("image/") != std::string::npos;
         if (part.filename || isImage) {
-            return std::move(part.body);
+            return std::string(part.body);
         }
     }
     return std::nullopt;
 }
 
-std::vector<HTTPMultipartPart> HTTPIngestRequest::multipartParts() const {
+std::vector<HTTPMultipartPart> HTTPIngestRequest::owned(std::vector<PartView> views) {
+    std::vector<HTTPMultipartPart> parts;
+    for (auto& view : views) {
+        parts.push_back({std::move(view.name), std::move(view.filename), std::move(view.contentType),
+                         std::string(view.body)});
+    }
+    return parts;
+}
+
+std::vector<HTTPMultipartPart> HTTPIngestRequest::multipartParts() const { return owned(multipartPartViews()); }
+
+std::vector<HTTPIngestRequest::PartView> HTTPIngestRequest::multipartPartViews() const {
     const auto type = headers_.find("content-type");
     if (type == headers_.end() || mediaType().find("multipart/form-data") == std::string::npos) {
         return {};
@@ -188,7 +200,7 @@ std::vector<HTTPMultipartPart> HTTPIngestRequest::multipartParts() const {
     if (!boundary) {
         return {};
     }
-    return parseMultipart(body_, *boundary);
+    return parseMultipartViews(body(), *boundary);
 }
 
 std::optional<std::string> HTTPIngestRequest::headerParameter(std::string_view value, std::string_view key) {
@@ -203,9 +215,14 @@ std::optional<std::string> HTTPIngestRequest::headerParameter(std::string_view v
 }
 
 std::vector<HTTPMultipartPart> HTTPIngestRequest::parseMultipart(std::string_view body, std::string_view boundary) {
+    return owned(parseMultipartViews(body, boundary));
+}
+
+std::vector<HTTPIngestRequest::PartView> HTTPIngestRequest::parseMultipartViews(std::string_view body,
+                                                                                std::string_view boundary) {
     const std::string delimiter = "--" + std::string(boundary);
     const std::string partEnd = "\r\n" + delimiter;
-    std::vector<HTTPMultipartPart> parts;
+    std::vector<PartView> parts;
     std::size_t position = 0;
     while (position < body.size()) {
         const auto found = body.find(delimiter, position);
@@ -253,8 +270,8 @@ std::vector<HTTPMultipartPart> HTTPIngestRequest::parseMultipart(std::string_vie
         }
         auto name = headerParameter(disposition, "name");
         if (name && !name->empty()) {
-            parts.push_back(HTTPMultipartPart{std::move(*name), headerParameter(disposition, "filename"), contentType,
-                                              std::string(body.substr(bodyStart, bodyEnd - bodyStart))});
+            parts.push_back(PartView{std::move(*name), headerParameter(disposition, "filename"), contentType,
+                                     body.substr(bodyStart, bodyEnd - bodyStart)});
         }
         position = bodyEnd;
     }

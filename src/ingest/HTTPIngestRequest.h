@@ -17,14 +17,14 @@ namespace orvane {
 class HTTPIngestRequest {
 public:
     // The bytes received so far; nothing until a request line and a complete
-    // header block have arrived.
-    static std::optional<HTTPIngestRequest> parse(std::string_view data);
+    // header block have arrived. The request keeps the bytes.
+    static std::optional<HTTPIngestRequest> parse(std::string data);
 
     const std::string& method() const { return method_; }  // upper-cased
     const std::string& path() const { return path_; }      // as sent
     // Names lower-cased; names and values trimmed; a repeated name keeps its last value.
     const std::map<std::string, std::string>& headers() const { return headers_; }
-    const std::string& body() const { return body_; }
+    std::string_view body() const { return std::string_view(data_).substr(headerBlockSize_); }
     // Bytes before the body: request line, header lines and the empty line.
     std::size_t headerBlockSize() const { return headerBlockSize_; }
     // "content-length" read as a base-10 integer; 0 when absent or unreadable.
@@ -44,12 +44,23 @@ public:
     static std::vector<HTTPMultipartPart> parseMultipart(std::string_view body, std::string_view boundary);
 
 private:
-    std::string mediaType() const;
+    // A part whose body is a view into the request's bytes.
+    struct PartView {
+        std::string name;
+        std::optional<std::string> filename;
+        std::optional<std::string> contentType;
+        std::string_view body;
+    };
 
+    std::string mediaType() const;
+    std::vector<PartView> multipartPartViews() const;
+    static std::vector<PartView> parseMultipartViews(std::string_view body, std::string_view boundary);
+    static std::vector<HTTPMultipartPart> owned(std::vector<PartView> views);
+
+    std::string data_;
     std::string method_;
     std::string path_;
     std::map<std::string, std::string> headers_;
-    std::string body_;
     std::size_t headerBlockSize_ = 0;
     std::int64_t contentLength_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ingest/IngestRequestReader.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orvane {
@@ -29,6 +30,12 @@ IngestRequestReader::Progress IngestRequestReader::append(std::string_view chunk
         headerBlockSeen_ = true;
         // A request line that cannot be read stays unreadable however much follows.
         head_ = HTTPIngestRequest::parse(buffer_);
+        // Room for the declared body at once (within the cap) spares the
+        // copies of a growing buffer.
+        if (head_ && head_->contentLength() > 0) {
+            const auto declared = head_->headerBlockSize() + static_cast<std::uint64_t>(head_->contentLength());
+            buffer_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declared, maxRequestBytes_)));
+        }
     }
     if (!head_) {
         return Progress::needMore;
@@ -41,8 +48,9 @@ IngestRequestReader::Progress IngestRequestReader::append(std::string_view chunk
     return Progress::needMore;
 }
 
-std::optional<HTTPIngestRequest> IngestRequestReader::completeRequest() const {
-    auto request = HTTPIngestRequest::parse(buffer_);
+std::optional<HTTPIngestRequest> IngestRequestReader::takeRequest() {
+    auto request = HTTPIngestRequest::parse(std::move(buffer_));
+    buffer_.clear();
     if (!request || !request->isComplete()) {
         return std::nullopt;
     }

@@ -24,8 +24,8 @@ public:
     explicit IngestRequestReader(std::size_t maxRequestBytes);
 
     Progress append(std::string_view chunk);
-    // The request, once append() has answered `complete`.
-    std::optional<HTTPIngestRequest> completeRequest() const;
+    // The request, once append() has answered `complete`; hands the bytes over.
+    std::optional<HTTPIngestRequest> takeRequest();
     std::size_t receivedBytes() const { return buffer_.size(); }
 
 private:

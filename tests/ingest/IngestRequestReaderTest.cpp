@@ -17,7 +17,7 @@ TEST(IngestRequestReaderTest, CompleteOnlyWithTheLastByteWhateverTheSplit) {
             const bool last = offset + chunkSize >= kRequest.size();
             EXPECT_EQ(progress, last ? Progress::complete : Progress::needMore) << chunkSize << " at " << offset;
         }
-        const auto request = reader.completeRequest();
+        const auto request = reader.takeRequest();
         ASSERT_TRUE(request.has_value());
         EXPECT_EQ(request->payloadJSON(), "{\"a\":1}");
     }
@@ -35,7 +35,7 @@ TEST(IngestRequestReaderTest, UnreadableRequestLineNeverCompletes) {
     IngestRequestReader reader(1024);
     EXPECT_EQ(reader.append("GARBAGE\r\n\r\n"), Progress::needMore);
     EXPECT_EQ(reader.append("more"), Progress::needMore);
-    EXPECT_FALSE(reader.completeRequest().has_value());
+    EXPECT_FALSE(reader.takeRequest().has_value());
 }
 
 }  // namespace
