@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
-#include "ingest/DinkConnectionError.h"
 #include "ingest/HTTPIngestRequest.h"
 #include "ingest/IngestRequestReader.h"
 
@@ -60,21 +59,21 @@ public:
         cancel();
         stateHandler_ = std::move(stateHandler);
         acceptor_.open(tcp::v4());
-        std::optional<StateChange> outcome;
         asio::error_code error;
         acceptor_.bind(tcp::endpoint(asio::ip::address_v4::loopback(), configuration_.port), error);
         if (!error) {
             acceptor_.listen(asio::socket_base::max_listen_connections, error);
         }
+        StateChange outcome{State::ready, {}};
         if (error) {
+            // Like any later failure, a taken port is reported as a state, not thrown.
             acceptor_.close();
-            outcome = StateChange{State::failed, error.message()};
+            outcome = {State::failed, error.message()};
         } else {
             localPort_ = acceptor_.local_endpoint().port();
-            outcome = StateChange{State::ready, {}};
             acceptNext();
         }
-        asio::post(context_, [this, change = *outcome] { report(change); });
+        asio::post(context_, [this, outcome] { report(outcome); });
         context_.restart();
         work_.emplace(context_.get_executor());
         thread_ = std::thread([this] { context_.run(); });

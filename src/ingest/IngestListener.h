@@ -24,7 +24,7 @@ public:
 
     virtual ~IngestListener() = default;
 
-    // Starts listening; throws DinkConnectionError or the system's error when
+    // Starts listening; throws the system's error when
     // the listener cannot be created. Later failures arrive as `failed`.
     virtual void start(StateHandler stateHandler) = 0;
     // Stops listening and drops open connections; returns once the listener's

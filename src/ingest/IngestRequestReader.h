@@ -26,7 +26,6 @@ public:
     Progress append(std::string_view chunk);
     // The request, once append() has answered `complete`; hands the bytes over.
     std::optional<HTTPIngestRequest> takeRequest();
-    std::size_t receivedBytes() const { return buffer_.size(); }
 
 private:
     std::size_t maxRequestBytes_;
