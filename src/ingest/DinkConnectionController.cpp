@@ -27,8 +27,8 @@ DinkConnectionController::ListenerFactory DinkConnectionController::httpServerFa
 }
 
 DinkConnectionController::DinkConnectionController(std::shared_ptr<LoopbackTokenStore> tokens,
-                                                   ListenerFactory listenerFactory, ControllerDispatch dispatch)
-    : tokens_(std::move(tokens)), listenerFactory_(std::move(listenerFactory)), dispatch_(std::move(dispatch)) {}
+                                                   ListenerFactory listenerFactory, Executor& main, Executor& worker)
+    : tokens_(std::move(tokens)), listenerFactory_(std::move(listenerFactory)), main_(main), worker_(worker) {}
 
 // The listener goes with its owner: no thread of it may outlive the handlers.
 DinkConnectionController::~DinkConnectionController() {
@@ -37,13 +37,12 @@ DinkConnectionController::~DinkConnectionController() {
     }
 }
 
-void DinkConnectionController::configure(std::uint16_t port, bool enabled) {
-    if (port == port_ && enabled == isEnabled_) {
+void DinkConnectionController::configure(std::uint16_t newPort, bool enabled) {
+    if (newPort == port() && enabled == isEnabled()) {
         return;
     }
-    port_ = port;
-    isEnabled_ = enabled;
-    publish();
+    port.set(newPort);
+    isEnabled.set(enabled);
     if (enabled) {
         restart();
     } else {
@@ -51,86 +50,80 @@ void DinkConnectionController::configure(std::uint16_t port, bool enabled) {
     }
 }
 
-void DinkConnectionController::start(DinkIngestHandler eventHandler, DinkIngestHandler connectEventHandler) {
-    eventHandler_ = std::move(eventHandler);
-    connectEventHandler_ = std::move(connectEventHandler);
-    dispatch_.runInBackground([this, alive = std::weak_ptr(alive_), tokens = tokens_, dispatch = dispatch_] {
+void DinkConnectionController::start(DinkIngestHandler dinkHandler, DinkIngestHandler connectHandler) {
+    eventHandler_ = std::move(dinkHandler);
+    connectEventHandler_ = std::move(connectHandler);
+    worker_.post([this, alive = std::weak_ptr(alive_), tokens = tokens_, &main = main_] {
         std::string dinkToken;
-        std::string connectToken;
+        std::string connectRouteToken;
         std::string failure;
         try {
             dinkToken = tokens->resolve(LoopbackTokenService::dink);
-            connectToken = tokens->resolve(LoopbackTokenService::connect);
+            connectRouteToken = tokens->resolve(LoopbackTokenService::connect);
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        dispatch.runOnOwner([this, alive, dinkToken, connectToken, failure] {
+        main.post([this, alive, dinkToken, connectRouteToken, failure] {
             if (!alive.lock()) {
                 return;
             }
             if (!failure.empty()) {
-                isListening_ = false;
-                lastError_ = failure;
-                publish();
+                isListening.set(false);
+                lastError.set(failure);
                 return;
             }
-            token_ = dinkToken;
-            connectToken_ = connectToken;
-            publish();
-            startServer(dinkToken, connectToken);
+            token.set(dinkToken);
+            connectToken.set(connectRouteToken);
+            startServer(dinkToken, connectRouteToken);
         });
     });
 }
 
-void DinkConnectionController::startServer(const std::string& dinkToken, const std::string& connectToken) {
-    if (!isEnabled_) {
+void DinkConnectionController::startServer(const std::string& dinkToken, const std::string& connectRouteToken) {
+    if (!isEnabled()) {
         return;
     }
-    token_ = dinkToken;
-    connectToken_ = connectToken;
+    token.set(dinkToken);
+    connectToken.set(connectRouteToken);
     // Never two listeners: the running one goes before its successor starts.
     if (server_) {
         server_->cancel();
         server_.reset();
     }
-    if (port_ == 0) {
-        isListening_ = false;
-        lastError_ = DinkConnectionError(DinkConnectionError::Kind::invalidPort).what();
-        publish();
+    if (port() == 0) {
+        isListening.set(false);
+        lastError.set(DinkConnectionError(DinkConnectionError::Kind::invalidPort).what());
         return;
     }
     const auto generation = ++serverGeneration_;
     auto server = listenerFactory_(DinkHTTPServer::Configuration{
-        port_, dinkToken, connectToken, recordingArrival(eventHandler_, &DinkConnectionController::lastEventAt_),
-        recordingArrival(connectEventHandler_, &DinkConnectionController::lastConnectEventAt_)});
+        port(), dinkToken, connectRouteToken, recordingArrival(eventHandler_, &DinkConnectionController::lastEventAt),
+        recordingArrival(connectEventHandler_, &DinkConnectionController::lastConnectEventAt)});
     try {
-        server->start([this, alive = std::weak_ptr(alive_), dispatch = dispatch_, generation](
-                          const IngestListener::StateChange& change) {
-            dispatch.runOnOwner([this, alive, generation, change] {
+        server->start([this, alive = std::weak_ptr(alive_), &main = main_,
+                       generation](const IngestListener::StateChange& change) {
+            main.post([this, alive, generation, change] {
                 if (alive.lock() && generation == serverGeneration_) {
                     applyListenerState(change);
                 }
             });
         });
     } catch (const std::exception& error) {
-        isListening_ = false;
-        lastError_ = error.what();
-        publish();
+        isListening.set(false);
+        lastError.set(error.what());
         return;
     }
     server_ = std::move(server);
-    publish();
 }
 
-DinkIngestHandler DinkConnectionController::recordingArrival(DinkIngestHandler handler,
-                                                             std::optional<Instant> DinkConnectionController::*field) {
-    return [handler = std::move(handler), this, alive = std::weak_ptr(alive_), dispatch = dispatch_,
-            field](const DinkIngestPayload& payload) {
+DinkIngestHandler DinkConnectionController::recordingArrival(
+    DinkIngestHandler handler, Published<std::optional<Instant>> DinkConnectionController::*arrival) {
+    return [handler = std::move(handler), this, alive = std::weak_ptr(alive_), &main = main_,
+            arrival](const DinkIngestPayload& payload) {
         const auto delivery = handler ? handler(payload) : IngestDelivery::failed;
-        dispatch.runOnOwner([this, alive, field] {
+        main.post([this, alive, arrival] {
             if (alive.lock()) {
-                this->*field = std::chrono::system_clock::now();
-                publish();
+                (this->*arrival).set(std::chrono::system_clock::now());
             }
         });
         return delivery;
@@ -140,18 +133,17 @@ DinkIngestHandler DinkConnectionController::recordingArrival(DinkIngestHandler h
 void DinkConnectionController::applyListenerState(const IngestListener::StateChange& change) {
     switch (change.state) {
         case IngestListener::State::ready:
-            isListening_ = true;
-            lastError_.reset();
+            isListening.set(true);
+            lastError.set(std::nullopt);
             break;
         case IngestListener::State::failed:
-            isListening_ = false;
-            lastError_ = change.errorDescription;
+            isListening.set(false);
+            lastError.set(change.errorDescription);
             break;
         case IngestListener::State::cancelled:
-            isListening_ = false;
+            isListening.set(false);
             break;
     }
-    publish();
 }
 
 void DinkConnectionController::stop() {
@@ -160,8 +152,7 @@ void DinkConnectionController::stop() {
         server_->cancel();
         server_.reset();
     }
-    isListening_ = false;
-    publish();
+    isListening.set(false);
 }
 
 void DinkConnectionController::restart() {
@@ -169,7 +160,7 @@ void DinkConnectionController::restart() {
         return;
     }
     stop();
-    if (isEnabled_) {
+    if (isEnabled()) {
         start(eventHandler_, connectEventHandler_);
     }
 }
@@ -179,40 +170,32 @@ void DinkConnectionController::regenerateToken() { regenerate(LoopbackTokenServi
 void DinkConnectionController::regenerateConnectToken() { regenerate(LoopbackTokenService::connect); }
 
 void DinkConnectionController::regenerate(LoopbackTokenService service) {
-    dispatch_.runInBackground([this, alive = std::weak_ptr(alive_), tokens = tokens_, dispatch = dispatch_, service] {
-        std::string token;
+    worker_.post([this, alive = std::weak_ptr(alive_), tokens = tokens_, &main = main_, service] {
+        std::string newToken;
         std::string failure;
         try {
-            token = tokens->regenerate(service);
+            newToken = tokens->regenerate(service);
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        dispatch.runOnOwner([this, alive, service, token, failure] {
+        main.post([this, alive, service, newToken, failure] {
             if (!alive.lock()) {
                 return;
             }
             if (!failure.empty()) {
-                lastError_ = failure;
-                publish();
+                lastError.set(failure);
                 return;
             }
-            (service == LoopbackTokenService::dink ? token_ : connectToken_) = token;
-            publish();
+            (service == LoopbackTokenService::dink ? token : connectToken).set(newToken);
             restart();
         });
     });
 }
 
-std::string DinkConnectionController::connectionURL() const { return webhookURL(port_, "dink", token_); }
+std::string DinkConnectionController::connectionURL() const { return webhookURL(port(), "dink", token()); }
 
 std::string DinkConnectionController::connectConnectionURL() const {
-    return webhookURL(port_, "connect", connectToken_);
-}
-
-void DinkConnectionController::publish() {
-    if (changeHandler_) {
-        changeHandler_();
-    }
+    return webhookURL(port(), "connect", connectToken());
 }
 
 }  // namespace orvane

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Executor.h"
 #include "foundation/Instant.h"
-#include "ingest/ControllerDispatch.h"
+#include "foundation/Published.h"
 #include "ingest/DinkHTTPServer.h"
 #include "ingest/DinkIngestHandler.h"
 #include "ingest/IngestListener.h"
@@ -20,7 +21,7 @@ namespace orvane {
 
 // Owns the loopback ingest endpoint: its port and switch, the two path
 // tokens, the running listener and the status the settings screens show.
-// Used on its owner's thread only; token work runs in the background.
+// Used on the main thread only; token work runs on the worker executor.
 // The webhook URLs carry the tokens: they are for the user to copy and are
 // never logged or written into reports.
 class DinkConnectionController {
@@ -33,23 +34,23 @@ public:
     // The factory making the real loopback HTTP server.
     static ListenerFactory httpServerFactory();
 
-    DinkConnectionController(std::shared_ptr<LoopbackTokenStore> tokens, ListenerFactory listenerFactory,
-                             ControllerDispatch dispatch);
+    // Both executors must outlive the controller.
+    DinkConnectionController(std::shared_ptr<LoopbackTokenStore> tokens, ListenerFactory listenerFactory, Executor& main,
+                             Executor& worker);
     ~DinkConnectionController();
     DinkConnectionController(const DinkConnectionController&) = delete;
     DinkConnectionController& operator=(const DinkConnectionController&) = delete;
 
-    // Called on the owner's thread after any of the values below changed.
-    void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+    // Published state; only the controller sets it.
+    Published<std::string> token;         // Dink path token, empty until resolved
+    Published<std::string> connectToken;  // Orvane Connect path token
+    Published<bool> isListening{false};
+    Published<std::optional<std::string>> lastError;
+    Published<std::optional<Instant>> lastEventAt;
+    Published<std::optional<Instant>> lastConnectEventAt;
+    Published<std::uint16_t> port{kDefaultPort};
+    Published<bool> isEnabled{true};
 
-    const std::string& token() const { return token_; }
-    const std::string& connectToken() const { return connectToken_; }
-    bool isListening() const { return isListening_; }
-    const std::optional<std::string>& lastError() const { return lastError_; }
-    const std::optional<Instant>& lastEventAt() const { return lastEventAt_; }
-    const std::optional<Instant>& lastConnectEventAt() const { return lastConnectEventAt_; }
-    std::uint16_t port() const { return port_; }
-    bool isEnabled() const { return isEnabled_; }
     const DinkIngestHandler& eventHandler() const { return eventHandler_; }
     const DinkIngestHandler& connectEventHandler() const { return connectEventHandler_; }
 
@@ -67,27 +68,18 @@ public:
     std::string connectConnectionURL() const;
 
 private:
-    void startServer(const std::string& dinkToken, const std::string& connectToken);
+    void startServer(const std::string& dinkToken, const std::string& connectRouteToken);
     void regenerate(LoopbackTokenService service);
     void applyListenerState(const IngestListener::StateChange& change);
-    DinkIngestHandler recordingArrival(DinkIngestHandler handler, std::optional<Instant> DinkConnectionController::*field);
-    void publish();
+    DinkIngestHandler recordingArrival(DinkIngestHandler handler,
+                                       Published<std::optional<Instant>> DinkConnectionController::*arrival);
 
     std::shared_ptr<LoopbackTokenStore> tokens_;
     ListenerFactory listenerFactory_;
-    ControllerDispatch dispatch_;
+    Executor& main_;
+    Executor& worker_;
     // Callbacks hold this weakly: once the controller is gone they do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    std::function<void()> changeHandler_;
-
-    std::string token_;
-    std::string connectToken_;
-    bool isListening_ = false;
-    std::optional<std::string> lastError_;
-    std::optional<Instant> lastEventAt_;
-    std::optional<Instant> lastConnectEventAt_;
-    std::uint16_t port_ = kDefaultPort;
-    bool isEnabled_ = true;
 
     std::unique_ptr<IngestListener> server_;
     // States of listeners that were replaced are ignored.

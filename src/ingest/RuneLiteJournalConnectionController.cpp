@@ -33,8 +33,7 @@ void RuneLiteJournalConnectionController::start(LineHandler handler) {
         return;
     }
     handler_ = std::move(handler);
-    isWatching_ = true;
-    publish();
+    isWatching.set(true);
     polling_ = scheduler_->repeat(kPollInterval, [this] { pollNow(); });
 }
 
@@ -60,9 +59,8 @@ void RuneLiteJournalConnectionController::pollNow() {
         if (error) {
             return fail(fmt::format("The companion journal could not be read: {}", error.message()));
         }
-        if (lastError_) {
-            lastError_.reset();
-            publish();
+        if (lastError()) {
+            lastError.set(std::nullopt);
         }
         return;
     }
@@ -90,8 +88,7 @@ void RuneLiteJournalConnectionController::pollNow() {
     }
     readOffset_ += appended.size();
     consume(appended);
-    lastError_.reset();
-    publish();
+    lastError.set(std::nullopt);
 }
 
 void RuneLiteJournalConnectionController::consume(const std::string& bytes) {
@@ -111,20 +108,11 @@ void RuneLiteJournalConnectionController::consume(const std::string& bytes) {
         if (handler_) {
             handler_(std::string(text));
         }
-        lastEventAt_ = std::chrono::system_clock::now();
+        lastEventAt.set(std::chrono::system_clock::now());
     }
     unfinishedLine_.erase(0, lineStart);
 }
 
-void RuneLiteJournalConnectionController::fail(const std::string& description) {
-    lastError_ = description;
-    publish();
-}
-
-void RuneLiteJournalConnectionController::publish() {
-    if (changeHandler_) {
-        changeHandler_();
-    }
-}
+void RuneLiteJournalConnectionController::fail(const std::string& description) { lastError.set(description); }
 
 }  // namespace orvane

@@ -4,8 +4,9 @@
 
 #include <vector>
 
+#include "foundation/ManualExecutor.h"
 #include "ingest/InMemoryTokenBackend.h"
-#include "ingest/QueuedDispatch.h"
+#include "ingest/WaitableExecutor.h"
 #include "support/LoopbackClient.h"
 
 namespace orvane {
@@ -37,7 +38,15 @@ struct FakeListener final : IngestListener {
 class DinkConnectionControllerTest : public ::testing::Test {
 protected:
     DinkConnectionControllerTest() {
-        controller_.setChangeHandler([this] { ++changes_; });
+        listeningChanges_ = controller_.isListening.observe([this](bool) { ++changes_; });
+    }
+
+    // Token work first, then what it brings back to the main thread.
+    void drain() {
+        while (worker_.runUntilIdle() > 0) {
+            main_.runUntilIdle();
+        }
+        main_.runUntilIdle();
     }
 
     DinkConnectionController::ListenerFactory fakeFactory() {
@@ -52,23 +61,25 @@ protected:
     void startController() {
         controller_.start([](const DinkIngestPayload&) { return IngestDelivery::stored; },
                           [](const DinkIngestPayload&) { return IngestDelivery::stored; });
-        dispatch_.drain();
+        drain();
     }
 
     // The newest listener reports a state, which reaches the controller on its thread.
     void report(State state, std::string description = {}) {
         listeners_.back()->stateHandler({state, std::move(description)});
-        dispatch_.drain();
+        drain();
     }
 
-    testing::QueuedDispatch dispatch_;
+    testing::WaitableExecutor main_;
+    ManualExecutor worker_;
     std::shared_ptr<testing::InMemoryTokenBackend> keyring_ = std::make_shared<testing::InMemoryTokenBackend>();
     std::vector<std::shared_ptr<FakeListener::Record>> listeners_;
     bool refuseListeners_ = false;
     int changes_ = 0;
     DinkConnectionController controller_{
         std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<LoopbackTokenBackend>>{keyring_}),
-        fakeFactory(), dispatch_.dispatch()};
+        fakeFactory(), main_, worker_};
+    SignalConnection listeningChanges_;
 };
 
 TEST_F(DinkConnectionControllerTest, StartsWithResolvedTokensAndPublishesListening) {
@@ -100,7 +111,7 @@ TEST_F(DinkConnectionControllerTest, ConfigureRestartsOnlyOnChange) {
     report(State::ready);
     const auto changesBefore = changes_;
     controller_.configure(48631, true);
-    dispatch_.drain();
+    drain();
     EXPECT_EQ(listeners_.size(), 1u);
     EXPECT_EQ(changes_, changesBefore);
 
@@ -108,12 +119,12 @@ TEST_F(DinkConnectionControllerTest, ConfigureRestartsOnlyOnChange) {
     EXPECT_EQ(controller_.connectionURL(), "http://127.0.0.1:50000/ingest/dink/" + controller_.token());
     EXPECT_TRUE(listeners_[0]->cancelled);
     EXPECT_FALSE(controller_.isListening());
-    dispatch_.drain();
+    drain();
     ASSERT_EQ(listeners_.size(), 2u);
     EXPECT_EQ(listeners_[1]->configuration.port, 50000);
     // A late state of the replaced listener changes nothing.
     listeners_[0]->stateHandler({State::ready, {}});
-    dispatch_.drain();
+    drain();
     EXPECT_FALSE(controller_.isListening());
 }
 
@@ -123,17 +134,17 @@ TEST_F(DinkConnectionControllerTest, SwitchStopsAndStartsWithTheStoredHandlers) 
     controller_.configure(48631, false);
     EXPECT_FALSE(controller_.isListening());
     EXPECT_TRUE(listeners_[0]->cancelled);
-    dispatch_.drain();
+    drain();
     EXPECT_EQ(listeners_.size(), 1u);
 
     controller_.configure(48631, true);
-    dispatch_.drain();
+    drain();
     EXPECT_EQ(listeners_.size(), 2u);
 }
 
 TEST_F(DinkConnectionControllerTest, ConfigureBeforeStartOnlyUpdatesValues) {
     controller_.configure(40000, false);
-    dispatch_.drain();
+    drain();
     EXPECT_EQ(controller_.port(), 40000);
     EXPECT_TRUE(listeners_.empty());
 }
@@ -142,7 +153,7 @@ TEST_F(DinkConnectionControllerTest, SwitchedOffWhileResolvingPublishesTokensBut
     controller_.start([](const DinkIngestPayload&) { return IngestDelivery::stored; },
                       [](const DinkIngestPayload&) { return IngestDelivery::stored; });
     controller_.configure(48631, false);
-    dispatch_.drain();
+    drain();
     EXPECT_TRUE(LoopbackTokenStore::isWellFormed(controller_.token()));
     EXPECT_TRUE(listeners_.empty());
 }
@@ -185,7 +196,7 @@ TEST_F(DinkConnectionControllerTest, FailedRegenerationKeepsTheListener) {
     const auto token = controller_.token();
     keyring_->setFailing(true);
     controller_.regenerateToken();
-    dispatch_.drain();
+    drain();
     EXPECT_EQ(controller_.token(), token);
     EXPECT_EQ(controller_.lastError(), "Orvane could not access the Dink token in the keyring.");
     EXPECT_EQ(listeners_.size(), 1u);
@@ -194,7 +205,8 @@ TEST_F(DinkConnectionControllerTest, FailedRegenerationKeepsTheListener) {
 
 // The controller over the real HTTP server, on a free port.
 TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
-    testing::QueuedDispatch dispatch;
+    testing::WaitableExecutor main;
+    ManualExecutor worker;
     std::uint16_t boundPort = 0;
     auto factory = [&boundPort](DinkHTTPServer::Configuration configuration) -> std::unique_ptr<IngestListener> {
         configuration.port = 0;
@@ -213,7 +225,12 @@ TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
     };
     auto store = std::make_shared<LoopbackTokenStore>(
         std::vector<std::shared_ptr<LoopbackTokenBackend>>{std::make_shared<testing::InMemoryTokenBackend>()});
-    DinkConnectionController controller(store, factory, dispatch.dispatch());
+    DinkConnectionController controller(store, factory, main, worker);
+    const auto drain = [&] {
+        while (worker.runUntilIdle() > 0) {
+            main.runUntilIdle();
+        }
+    };
     std::vector<std::string> payloads;
     controller.start(
         [&payloads](const DinkIngestPayload& payload) {
@@ -221,8 +238,8 @@ TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
             return IngestDelivery::stored;
         },
         [](const DinkIngestPayload&) { return IngestDelivery::stored; });
-    dispatch.drain();
-    ASSERT_TRUE(dispatch.runOwnerUntil([&] { return controller.isListening(); }));
+    drain();
+    ASSERT_TRUE(main.runUntil([&] { return controller.isListening(); }));
 
     const auto post = [&](const std::string& path) {
         return testing::LoopbackClient::exchange(
@@ -231,11 +248,11 @@ TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
     const auto oldDinkPath = "/ingest/dink/" + controller.token();
     const auto connectPath = "/ingest/connect/" + controller.connectToken();
     EXPECT_TRUE(post(oldDinkPath).starts_with("HTTP/1.1 204 "));
-    ASSERT_TRUE(dispatch.runOwnerUntil([&] { return controller.lastEventAt().has_value(); }));
+    ASSERT_TRUE(main.runUntil([&] { return controller.lastEventAt().has_value(); }));
 
     controller.regenerateToken();
-    dispatch.drain();
-    ASSERT_TRUE(dispatch.runOwnerUntil([&] { return controller.isListening(); }));
+    drain();
+    ASSERT_TRUE(main.runUntil([&] { return controller.isListening(); }));
     EXPECT_NE("/ingest/dink/" + controller.token(), oldDinkPath);
     EXPECT_TRUE(post(oldDinkPath).starts_with("HTTP/1.1 404 "));
     EXPECT_TRUE(post("/ingest/dink/" + controller.token()).starts_with("HTTP/1.1 204 "));
