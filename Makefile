@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test test-release bench clean
+.PHONY: all deps configure build run test test-release bench fuzz clean
 
 all: build
 
@@ -38,3 +38,12 @@ bench: configure
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Runs the request-parser fuzzer for FUZZ_SECONDS (clang, libFuzzer with ASan and UBSan).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/ingest_request_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ_DIR)/corpus fuzz/corpus

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libicu-dev libfmt-dev libhowardhinnant-date-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <string>
+
+#include "ingest/DinkHTTPServer.h"
+#include "support/LoopbackClient.h"
+
+namespace {
+
+using orvane::DinkHTTPServer;
+using orvane::DinkIngestPayload;
+using orvane::IngestDelivery;
+
+const std::string kToken(64, 'a');
+
+std::unique_ptr<DinkHTTPServer> startedServer() {
+    auto server = std::make_unique<DinkHTTPServer>(DinkHTTPServer::Configuration{
+        0, kToken, kToken,
+        [](const DinkIngestPayload& payload) {
+            benchmark::DoNotOptimize(payload.payloadJSON.size());
+            return IngestDelivery::stored;
+        },
+        [](const DinkIngestPayload&) { return IngestDelivery::stored; }});
+    server->start([](const orvane::IngestListener::StateChange&) {});
+    return server;
+}
+
+double peakResidentMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One connection per request, as the plug-ins post.
+void SequentialSmallJsonPosts(benchmark::State& state) {
+    const auto server = startedServer();
+    const std::string body = R"({"type":"LEVEL","playerName":"Dink Tester","extra":{"levelledSkills":{"Attack":99}}})";
+    const std::string request = "POST /ingest/dink/" + kToken +
+                                " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (auto _ : state) {
+        const auto reply = orvane::testing::LoopbackClient::exchange(server->localPort(), request);
+        if (!reply.starts_with("HTTP/1.1 204 ")) {
+            state.SkipWithError("unexpected reply");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SequentialSmallJsonPosts)->Unit(benchmark::kMicrosecond);
+
+// The largest request the endpoint takes: a screenshot just under the cap.
+void OneTenMebibyteMultipartPost(benchmark::State& state) {
+    const auto server = startedServer();
+    const std::string boundary = "bench-boundary";
+    const std::string head = "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"payload_json\"\r\n\r\n{\"type\":\"LOOT\"}\r\n--" +
+                             boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n\r\n";
+    const std::string tail = "\r\n--" + boundary + "--\r\n";
+    const std::size_t bodySize = 10'485'760 - 200;
+    std::string body = head + std::string(bodySize - head.size() - tail.size(), 'p') + tail;
+    const std::string request = "POST /ingest/dink/" + kToken +
+                                " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (auto _ : state) {
+        const auto reply = orvane::testing::LoopbackClient::exchange(server->localPort(), request);
+        if (!reply.starts_with("HTTP/1.1 204 ")) {
+            state.SkipWithError("unexpected reply");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(request.size()));
+    state.counters["peak_rss_MiB"] = peakResidentMebibytes();
+}
+BENCHMARK(OneTenMebibyteMultipartPost)->Unit(benchmark::kMillisecond);
+
+}  // namespace

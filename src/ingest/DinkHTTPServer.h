@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ingest/DinkIngestHandler.h"
+#include "ingest/IngestListener.h"
+
+namespace orvane {
+
+// The loopback HTTP endpoint of the Dink and Orvane Connect plug-ins: one
+// request per connection on 127.0.0.1, empty replies, on a thread of its own.
+class DinkHTTPServer final : public IngestListener {
+public:
+    struct Configuration {
+        std::uint16_t port = 0;  // 0 takes a free port (see localPort())
+        std::string dinkToken;
+        std::string connectToken;
+        DinkIngestHandler dinkEventHandler;
+        DinkIngestHandler connectEventHandler;
+    };
+
+    struct Limits {
+        std::size_t maxRequestBytes = 10'485'760;
+        std::size_t chunkBytes = 65'536;
+        // A connection that has not delivered a complete request by then is closed.
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
+        std::size_t maxConnections = 32;
+    };
+
+    explicit DinkHTTPServer(Configuration configuration);
+    DinkHTTPServer(Configuration configuration, Limits limits);
+    ~DinkHTTPServer() override;
+    DinkHTTPServer(const DinkHTTPServer&) = delete;
+    DinkHTTPServer& operator=(const DinkHTTPServer&) = delete;
+
+    void start(StateHandler stateHandler) override;
+    void cancel() override;
+
+    // The port actually listened on; 0 before a successful start.
+    std::uint16_t localPort() const;
+
+    // The exact reply of the endpoint for a status code.
+    static std::string replyText(int status);
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace orvane

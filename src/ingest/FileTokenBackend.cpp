@@ -1,0 +1,130 @@
+#include "ingest/FileTokenBackend.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "foundation/RandomUuid.h"
+#include "ingest/DinkConnectionError.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 4096;
+
+[[noreturn]] void storageFailed() { throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~FileDescriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+bool writeAll(int descriptor, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const auto count = ::write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileTokenBackend::FileTokenBackend(std::filesystem::path dataDirectory) : folder_(std::move(dataDirectory) / "IngestTokens") {}
+
+std::filesystem::path FileTokenBackend::fileFor(LoopbackTokenService service) const {
+    return folder_ / loopbackTokenServiceName(service);
+}
+
+std::optional<std::string> FileTokenBackend::load(LoopbackTokenService service) {
+    FileDescriptor file(::open(fileFor(service).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0) {
+        // A link in place of the file is never followed; the next store replaces it.
+        if (errno == ENOENT || errno == ELOOP) {
+            return std::nullopt;
+        }
+        storageFailed();
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        storageFailed();
+    }
+    // A file others could read or replace is no secret any more: it is
+    // treated as absent, so a new token replaces it.
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::getuid() || (status.st_mode & 077) != 0 ||
+        static_cast<std::size_t>(status.st_size) > kMaxFileBytes) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const auto count = ::read(file.get(), text.data() + filled, text.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            storageFailed();
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    return text;
+}
+
+bool FileTokenBackend::store(LoopbackTokenService service, const std::string& token) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error || ::chmod(folder_.c_str(), 0700) != 0) {
+        storageFailed();
+    }
+    const auto target = fileFor(service);
+    auto temporary = target;
+    temporary += ".new-" + randomUuidText();
+    {
+        FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.get() < 0) {
+            storageFailed();
+        }
+        if (!writeAll(file.get(), token) || ::fsync(file.get()) != 0) {
+            ::unlink(temporary.c_str());
+            storageFailed();
+        }
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        storageFailed();
+    }
+    return true;
+}
+
+void FileTokenBackend::remove(LoopbackTokenService service) {
+    if (::unlink(fileFor(service).c_str()) != 0 && errno != ENOENT) {
+        storageFailed();
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,285 @@
+#include "ingest/DinkHTTPServer.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "support/LoopbackClient.h"
+#include "support/SharedData.h"
+
+namespace orvane {
+namespace {
+
+using testing::LoopbackClient;
+
+const std::string kDinkToken(64, 'a');
+const std::string kConnectToken = std::string(63, 'b') + "c";
+
+const std::string k204 = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k400 = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k404 = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k413 = "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+std::string jsonRequest(const std::string& path, const std::string& body, const std::string& method = "POST") {
+    return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The body the Dink plug-in sends with a screenshot.
+std::string dinkMultipartRequest(const std::string& path, const std::string& json, const std::string& image,
+                                 const std::string& contentTypeSuffix = "") {
+    const std::string boundary = "dink-0123456789abcdefABCDEF";
+    const std::string body = "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"payload_json\"\r\n"
+                             "Content-Type: application/json; charset=utf-8\r\n\r\n" +
+                             json + "\r\n--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n"
+                             "Content-Type: image/png\r\n\r\n" +
+                             image + "\r\n--" + boundary + "--\r\n";
+    return "POST " + path + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+           contentTypeSuffix + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+class DinkHTTPServerTest : public ::testing::Test {
+protected:
+    struct Received {
+        std::string route;
+        DinkIngestPayload payload;
+    };
+
+    void startServer(DinkHTTPServer::Limits limits = {}) {
+        auto handlerFor = [this](std::string route) {
+            return [this, route](const DinkIngestPayload& payload) {
+                std::lock_guard lock(mutex_);
+                received_.push_back({route, payload});
+                return delivery_;
+            };
+        };
+        server_ = std::make_unique<DinkHTTPServer>(
+            DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, handlerFor("dink"), handlerFor("connect")},
+            limits);
+        server_->start([this](const IngestListener::StateChange& change) {
+            std::lock_guard lock(mutex_);
+            states_.push_back(change.state);
+            stateChanged_.notify_all();
+        });
+        port_ = server_->localPort();
+        ASSERT_NE(port_, 0);
+    }
+
+    std::vector<Received> received() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+    std::string dinkPath() const { return "/ingest/dink/" + kDinkToken; }
+    std::string connectPath() const { return "/ingest/connect/" + kConnectToken; }
+
+    std::mutex mutex_;
+    std::condition_variable stateChanged_;
+    std::vector<Received> received_;
+    std::vector<IngestListener::State> states_;
+    IngestDelivery delivery_ = IngestDelivery::stored;
+    std::unique_ptr<DinkHTTPServer> server_;
+    std::uint16_t port_ = 0;
+};
+
+TEST_F(DinkHTTPServerTest, RoutesAndReplies) {
+    startServer();
+    struct Case {
+        std::string name;
+        std::string request;
+        std::string reply;
+        std::optional<std::string> route;
+    };
+    const std::string json = R"({"type":"LOOT","playerName":"Dink Tester"})";
+    std::string upperToken = kDinkToken;
+    upperToken[0] = 'A';
+    const Case cases[] = {
+        {"dink json", jsonRequest(dinkPath(), json), k204, "dink"},
+        {"connect json", jsonRequest(connectPath(), json), k204, "connect"},
+        {"lower-case method", jsonRequest(dinkPath(), json, "post"), k204, "dink"},
+        {"get", jsonRequest(dinkPath(), json, "GET"), k404, {}},
+        {"trailing slash", jsonRequest(dinkPath() + "/", json), k404, {}},
+        {"query", jsonRequest(dinkPath() + "?x=1", json), k404, {}},
+        {"token case", jsonRequest("/ingest/dink/" + upperToken, json), k404, {}},
+        {"dink token on connect route", jsonRequest("/ingest/connect/" + kDinkToken, json), k404, {}},
+        {"no token", jsonRequest("/ingest/dink/", json), k404, {}},
+        {"no content type", "POST " + dinkPath() + " HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", k400, {}},
+        {"not utf-8", jsonRequest(dinkPath(), "{\"a\":\"\xff\"}"), k400, {}},
+    };
+    for (const auto& c : cases) {
+        const auto before = received().size();
+        EXPECT_EQ(LoopbackClient::exchange(port_, c.request), c.reply) << c.name;
+        const auto after = received();
+        ASSERT_EQ(after.size(), before + (c.route ? 1 : 0)) << c.name;
+        if (c.route) {
+            EXPECT_EQ(after.back().route, *c.route) << c.name;
+            EXPECT_EQ(after.back().payload, (DinkIngestPayload{json, std::nullopt})) << c.name;
+        }
+    }
+}
+
+TEST_F(DinkHTTPServerTest, BodyFollowsTheBytesReceived) {
+    startServer();
+    // An empty JSON body is still a payload.
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "")), k204);
+    // Bytes beyond Content-Length that arrive with the request stay in the body.
+    EXPECT_EQ(LoopbackClient::exchange(
+                  port_, "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}  "),
+              k204);
+    const auto payloads = received();
+    ASSERT_EQ(payloads.size(), 2u);
+    EXPECT_EQ(payloads[0].payload.payloadJSON, "");
+    EXPECT_EQ(payloads[1].payload.payloadJSON, "{}  ");
+
+    // The peer stops sending before the declared body has arrived.
+    LoopbackClient client(port_);
+    client.send("POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 10\r\n\r\n{}");
+    client.finishSending();
+    EXPECT_EQ(client.receiveAll(), k400);
+    EXPECT_EQ(received().size(), 2u);
+}
+
+TEST_F(DinkHTTPServerTest, RequestSplitAcrossSegmentsIsAnsweredOnce) {
+    startServer();
+    const std::string request = jsonRequest(dinkPath(), R"({"a":1})");
+    const auto blockEnd = request.find("\r\n\r\n");
+    LoopbackClient client(port_);
+    for (const auto& piece : {request.substr(0, 7), request.substr(7, blockEnd + 2 - 7),
+                              request.substr(blockEnd + 2, 2), request.substr(blockEnd + 4)}) {
+        client.send(piece);
+    }
+    EXPECT_EQ(client.receiveAll(), k204);
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_EQ(received()[0].payload.payloadJSON, R"({"a":1})");
+}
+
+TEST_F(DinkHTTPServerTest, RequestSizeCapCountsEveryByte) {
+    startServer();
+    constexpr std::size_t cap = 10'485'760;
+    const auto requestOfSize = [&](std::size_t total) {
+        const std::string head = "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: ";
+        // The digit count of the length is the same for both sizes used here.
+        const std::size_t bodySize = total - head.size() - 8 - 4;
+        std::string request = head + std::to_string(bodySize) + "\r\n\r\n";
+        request += "\"" + std::string(bodySize - 2, 'x') + "\"";
+        EXPECT_EQ(request.size(), total);
+        return request;
+    };
+    EXPECT_EQ(LoopbackClient::exchange(port_, requestOfSize(cap)), k204);
+    EXPECT_EQ(LoopbackClient::exchange(port_, requestOfSize(cap + 1)), k413);
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_EQ(received()[0].payload.payloadJSON.size(), cap - (requestOfSize(cap).find("\r\n\r\n") + 4));
+}
+
+TEST_F(DinkHTTPServerTest, HandlerFailureIsNotReportedAsDelivered) {
+    startServer();
+    delivery_ = IngestDelivery::failed;
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k500);
+    EXPECT_EQ(received().size(), 1u);
+}
+
+TEST_F(DinkHTTPServerTest, AcceptsDinkMultipartPayloads) {
+    const auto fixtures = testing::sharedFolder("fixtures/dink");
+    if (!fixtures) {
+        GTEST_SKIP() << "shared fixtures absent";
+    }
+    startServer();
+    const std::string image = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\r\n--\0\xff", 6) + "IEND";
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(*fixtures)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream json;
+        json << file.rdbuf();
+        const auto suffix = count % 2 == 0 ? std::string() : std::string("; charset=UTF-8");
+        EXPECT_EQ(LoopbackClient::exchange(port_, dinkMultipartRequest(dinkPath(), json.str(), image, suffix)), k204)
+            << entry.path();
+        ++count;
+        const auto last = received().back();
+        EXPECT_EQ(last.payload, (DinkIngestPayload{json.str(), image})) << entry.path();
+    }
+    EXPECT_EQ(received().size(), count);
+    EXPECT_GT(count, 0u);
+}
+
+TEST_F(DinkHTTPServerTest, StalledRequestIsClosedAfterTheTimeout) {
+    DinkHTTPServer::Limits limits;
+    limits.requestTimeout = std::chrono::milliseconds(100);
+    startServer(limits);
+    LoopbackClient client(port_);
+    client.send("POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: appl");
+    EXPECT_EQ(client.receiveAll(), "");
+    EXPECT_TRUE(received().empty());
+}
+
+TEST_F(DinkHTTPServerTest, ConnectionsBeyondTheLimitWaitForAFreeSlot) {
+    DinkHTTPServer::Limits limits;
+    limits.maxConnections = 1;
+    startServer(limits);
+    LoopbackClient first(port_);
+    first.send("POST " + dinkPath() + " HTTP/1.1\r\n");
+    // The second request is complete first, but its connection is only taken
+    // once the first has ended.
+    LoopbackClient second(port_);
+    second.send(jsonRequest(connectPath(), "{}"));
+    first.send("Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(first.receiveAll(), k204);
+    EXPECT_EQ(second.receiveAll(), k204);
+    const auto payloads = received();
+    ASSERT_EQ(payloads.size(), 2u);
+    EXPECT_EQ(payloads[0].route, "dink");
+    EXPECT_EQ(payloads[1].route, "connect");
+}
+
+TEST_F(DinkHTTPServerTest, ListensOnLoopbackOnlyAndStopsOnCancel) {
+    startServer();
+    // The kernel's table of TCP sockets: the listening one (state 0A) must be 127.0.0.1.
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::vector<std::string> listeners;
+    char portText[8];
+    std::snprintf(portText, sizeof portText, ":%04X", port_);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (state == "0A" && local.ends_with(portText)) {
+            listeners.push_back(local);
+        }
+    }
+    EXPECT_EQ(listeners, std::vector<std::string>{std::string("0100007F") + portText});
+
+    server_->cancel();
+    {
+        std::unique_lock lock(mutex_);
+        EXPECT_EQ(states_, (std::vector{IngestListener::State::ready, IngestListener::State::cancelled}));
+    }
+    EXPECT_FALSE(LoopbackClient(port_).connected());
+}
+
+TEST_F(DinkHTTPServerTest, PortInUseIsReportedAsFailedState) {
+    startServer();
+    std::vector<IngestListener::StateChange> changes;
+    std::mutex changesMutex;
+    std::condition_variable changed;
+    DinkHTTPServer second(DinkHTTPServer::Configuration{port_, kDinkToken, kConnectToken, {}, {}});
+    second.start([&](const IngestListener::StateChange& change) {
+        std::lock_guard lock(changesMutex);
+        changes.push_back(change);
+        changed.notify_all();
+    });
+    std::unique_lock lock(changesMutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return !changes.empty(); }));
+    EXPECT_EQ(changes[0].state, IngestListener::State::failed);
+    EXPECT_EQ(changes[0].errorDescription, "Address already in use");
+}
+
+}  // namespace
+}  // namespace orvane
