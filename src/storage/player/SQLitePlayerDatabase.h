@@ -21,6 +21,39 @@ public:
     SQLitePlayerDatabase(const std::filesystem::path& databaseURL, const std::filesystem::path& backupDirectoryURL,
                          Instant now);
 
+    using PlayerDatabase::appendFact;
+    using PlayerDatabase::archiveProfile;
+    using PlayerDatabase::renameProfile;
+    using PlayerDatabase::saveHiscoresSnapshot;
+    using PlayerDatabase::setActiveProfile;
+    using PlayerDatabase::updateProfileAccountType;
+
+    PlayerProfile createProfile(const PlayerProfile& profile) override;
+    std::vector<PlayerProfile> fetchProfiles() override;
+    void setActiveProfile(const std::string& id, Instant updatedAt) override;
+    void renameProfile(const std::string& id, const std::string& name, Instant updatedAt) override;
+    void updateProfileAccountType(const std::string& id, AccountType accountType, Instant updatedAt) override;
+    void archiveProfile(const std::string& id, Instant updatedAt) override;
+
+    std::optional<std::string> settingValue(const std::string& key) override;
+    void setSettingValue(const std::string& value, const std::string& key) override;
+
+    HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result,
+                                         Instant fetchedAt) override;
+    std::vector<HiscoreSnapshot> fetchHiscoreSnapshots(const std::string& profileID) override;
+
+    FactObservation appendFact(const FactObservation& observation,
+                               std::optional<FactMonotonicity> monotonicity) override;
+    std::vector<FactObservation> fetchFacts(const std::string& profileID, const std::string& entityType,
+                                            const std::string& entityKey, const std::string& factKey) override;
+    std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID, const std::string& entityType,
+                                                         const std::string& factKey) override;
+    std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
+                                                      const std::string& entityType) override;
+    std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) override;
+    void deleteFact(const std::string& id) override;
+    FactObservation acceptQuarantinedFact(const FactObservation& observation) override;
+
     std::vector<PlayerDatabaseWarning> startupWarnings() const override;
     void setCATaskNameMap(std::map<std::string, std::string> map) override;
     std::optional<std::filesystem::path> playerDatabaseFileURL() const override;
