@@ -24,6 +24,19 @@ std::string utf8(const icu::UnicodeString& value) {
 
 std::string lowercased(std::string_view text) { return utf8(lowerUnicode(text)); }
 
+std::string trimmedWhitespace(std::string_view text) {
+    const auto value = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    int32_t start = 0;
+    int32_t end = value.length();
+    while (start < end && u_isUWhiteSpace(value.char32At(start))) {
+        start += U16_LENGTH(value.char32At(start));
+    }
+    while (end > start && u_isUWhiteSpace(value.char32At(end - 1))) {
+        end -= U16_LENGTH(value.char32At(end - 1));
+    }
+    return utf8(value.tempSubStringBetween(start, end));
+}
+
 std::string normalizedRSN(std::string_view rsn) {
     const auto lower = lowerUnicode(rsn);
     icu::UnicodeString kept;

@@ -8,13 +8,29 @@
 #include <vector>
 
 #include "foundation/Instant.h"
+#include "storage/player/BankPricedLine.h"
+#include "storage/player/BankSnapshot.h"
+#include "storage/player/CachedPrice.h"
+#include "storage/player/DpsLoadoutPreset.h"
 #include "storage/player/FactMonotonicity.h"
 #include "storage/player/FactObservation.h"
+#include "storage/player/GearSnapshot.h"
+#include "storage/player/GearSnapshotItem.h"
+#include "storage/player/GrowTimer.h"
 #include "storage/player/HiscoreSnapshot.h"
 #include "storage/player/HiscoresFetchResult.h"
+#include "storage/player/InventoryItemLine.h"
+#include "storage/player/InventorySnapshot.h"
 #include "storage/player/PlayerDatabaseWarning.h"
+#include "storage/player/PlayerGoal.h"
+#include "storage/player/PlayerNote.h"
 #include "storage/player/PlayerProfile.h"
+#include "storage/player/PlayerRoutine.h"
 #include "storage/player/ResolvedFact.h"
+#include "storage/player/RoutineRunHistory.h"
+#include "storage/player/StoredAuditReport.h"
+#include "storage/player/WatchlistItem.h"
+#include "storage/player/WikiHistoryEntry.h"
 #include "storage/sqlite/ChangeStream.h"
 
 namespace orvane {
@@ -61,6 +77,87 @@ public:
     virtual void deleteFact(const std::string& id) = 0;
     // Stores a pinned manual copy under the plain key and deletes the given row.
     virtual FactObservation acceptQuarantinedFact(const FactObservation& observation) = 0;
+
+    // Goals: archived goals are hidden from fetchGoals; ticking the last open
+    // milestone completes the goal, unticking re-activates it.
+    virtual PlayerGoal createGoal(const PlayerGoal& goal) = 0;
+    virtual std::vector<PlayerGoal> fetchGoals(const std::string& profileID) = 0;
+    virtual void toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) = 0;
+    virtual void setGoalState(const std::string& id, GoalState state, const std::optional<Instant>& completedAt) = 0;
+
+    // Routines, read for a game-day key (a weekly routine with a reset day for
+    // the key of its latest reset day).
+    virtual PlayerRoutine createRoutine(const PlayerRoutine& routine) = 0;
+    virtual void replaceRoutine(const PlayerRoutine& routine) = 0;
+    virtual void deleteRoutine(const std::string& id) = 0;
+    virtual std::vector<PlayerRoutine> fetchRoutines(const std::string& profileID, const std::string& runDate) = 0;
+    virtual std::vector<RoutineRunHistory> fetchRoutineHistory(const std::string& routineID) = 0;
+    virtual void toggleRoutineStep(const std::string& routineID, const std::string& stepID, const std::string& runDate,
+                                   Instant completedAt) = 0;
+
+    // Grow timers.
+    virtual GrowTimer createGrowTimer(const GrowTimer& timer) = 0;
+    virtual std::vector<GrowTimer> fetchActiveGrowTimers(const std::string& profileID) = 0;
+    virtual void markGrowTimerNotified(const std::string& id) = 0;
+    virtual void dismissGrowTimer(const std::string& id) = 0;
+
+    // Watchlist and the price cache shared by every profile. Empty id or price
+    // lists never reach the database.
+    virtual std::vector<WatchlistItem> fetchWatchlist(const std::string& profileID) = 0;
+    virtual void addWatchlistItem(const WatchlistItem& item) = 0;
+    virtual void removeWatchlistItem(const std::string& profileID, std::int64_t itemID) = 0;
+    virtual void updateWatchlistAlert(const std::string& profileID, std::int64_t itemID,
+                                      const std::optional<WatchlistAlertDirection>& direction,
+                                      const std::optional<std::int64_t>& price) = 0;
+    virtual std::map<std::int64_t, CachedPrice> fetchPriceCache(const std::vector<std::int64_t>& itemIDs) = 0;
+    virtual std::optional<Instant> latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) = 0;
+    virtual void upsertPriceCache(const std::vector<CachedPrice>& prices) = 0;
+
+    // Captures from plug-in events: at most one of each kind per event id; a
+    // repeat insert changes nothing.
+    virtual bool bankSnapshotExists(const std::string& eventID) = 0;
+    virtual void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) = 0;
+    virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID,
+                                                         const std::optional<Instant>& since, std::int64_t limit) = 0;
+    virtual std::optional<BankSnapshot> fetchLatestBankSnapshot(const std::string& profileID) = 0;
+    virtual std::vector<BankPricedLine> fetchBankSnapshotItems(const std::string& snapshotID) = 0;
+    virtual bool inventorySnapshotExists(const std::string& eventID) = 0;
+    virtual void insertInventorySnapshot(const InventorySnapshot& snapshot,
+                                         const std::vector<InventoryItemLine>& items) = 0;
+    virtual std::vector<InventorySnapshot> fetchInventorySnapshots(const std::string& profileID,
+                                                                   std::int64_t limit) = 0;
+    virtual std::optional<InventorySnapshot> fetchLatestInventorySnapshot(const std::string& profileID) = 0;
+    virtual std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) = 0;
+    virtual bool gearSnapshotExists(const std::string& eventID) = 0;
+    virtual void insertGearSnapshot(const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items) = 0;
+    virtual std::vector<GearSnapshot> fetchGearSnapshots(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::optional<GearSnapshot> fetchLatestGearSnapshot(const std::string& profileID) = 0;
+    virtual std::vector<GearSnapshotItem> fetchGearSnapshotItems(const std::string& snapshotID) = 0;
+
+    // DPS loadout presets. Renaming trims the name and fails on a blank one
+    // ("dps_loadout name") or an unknown id ("dps_loadout id").
+    virtual DpsLoadoutPreset saveDpsLoadout(const DpsLoadoutPreset& preset) = 0;
+    virtual std::vector<DpsLoadoutPreset> fetchDpsLoadouts(const std::string& profileID) = 0;
+    virtual std::optional<DpsLoadoutPreset> fetchDpsLoadout(const std::string& id) = 0;
+    virtual DpsLoadoutPreset renameDpsLoadout(const std::string& id, const std::string& name, Instant updatedAt) = 0;
+    virtual void deleteDpsLoadout(const std::string& id) = 0;
+
+    // Notes, audit reports and wiki history.
+    virtual PlayerNote createNote(const PlayerNote& note) = 0;
+    virtual PlayerNote updateNote(const PlayerNote& note) = 0;
+    virtual void deleteNote(const std::string& id) = 0;
+    virtual std::vector<PlayerNote> fetchNotes(const std::string& profileID) = 0;
+    virtual std::vector<PlayerNote> fetchNotes(const std::string& profileID, const std::string& entityType,
+                                               const std::string& entityKey) = 0;
+    virtual StoredAuditReport saveAuditReport(const StoredAuditReport& report) = 0;
+    virtual std::vector<StoredAuditReport> fetchAuditReports(const std::string& profileID) = 0;
+    virtual std::optional<StoredAuditReport> fetchLatestAuditReport(const std::string& profileID) = 0;
+    // A repeat view of the same URL text keeps the row's id and pin.
+    virtual WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle,
+                                                const std::string& pageURL, Instant viewedAt) = 0;
+    virtual std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) = 0;
+    virtual void setWikiPagePinned(const std::string& id, bool pinned) = 0;
 
     // Problems met while opening that did not stop it. Never fails.
     virtual std::vector<PlayerDatabaseWarning> startupWarnings() const = 0;

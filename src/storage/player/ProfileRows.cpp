@@ -1,6 +1,7 @@
 #include "storage/player/ProfileRows.h"
 
 #include "storage/player/PlayerDatabaseError.h"
+#include "storage/player/RowCount.h"
 #include "storage/player/StoredValue.h"
 
 namespace orvane {
@@ -46,11 +47,7 @@ std::vector<PlayerProfile> ProfileRows::fetchByCreation(sqlite::Connection& db) 
     return readAll(db.prepare(std::string(kSelect) + "ORDER BY created_at, id"));
 }
 
-std::int64_t ProfileRows::count(sqlite::Connection& db) {
-    auto statement = db.prepare("SELECT COUNT(*) FROM profile");
-    statement.step();
-    return statement.int64(0);
-}
+std::int64_t ProfileRows::count(sqlite::Connection& db) { return rowCount(db, "SELECT COUNT(*) FROM profile"); }
 
 void ProfileRows::clearActiveFlag(sqlite::Connection& db) {
     db.prepare("UPDATE profile SET is_active = 0 WHERE is_active = 1").run();
@@ -121,9 +118,7 @@ void ProfileRows::archive(sqlite::Connection& db, const std::string& id, Instant
     }
     const bool wasActive = row.flag("is_active");
 
-    auto remaining = db.prepare("SELECT COUNT(*) FROM profile WHERE archived = 0");
-    remaining.step();
-    if (remaining.int64(0) < 2) {
+    if (rowCount(db, "SELECT COUNT(*) FROM profile WHERE archived = 0") < 2) {
         throw PlayerDatabaseError::invalidStoredValue("profile archive", "cannot archive the last profile");
     }
 
