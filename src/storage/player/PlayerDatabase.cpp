@@ -51,6 +51,10 @@ FactObservation PlayerDatabase::appendFact(const FactObservation& observation) {
     return appendFact(observation, std::nullopt);
 }
 
+PlayerDataExportEnvelope PlayerDatabase::makeExport(const std::string& appVersion) {
+    return makeExport(appVersion, now());
+}
+
 FactObservation PlayerDatabase::setCompletionFact(const std::string& profileID, const std::string& entityType,
                                                   const std::string& entityKey, bool completed, Instant observedAt) {
     return appendFact(manualObservation(profileID, entityType, entityKey, "completed", completed, observedAt),

@@ -22,9 +22,12 @@
 #include "storage/player/InventoryItemLine.h"
 #include "storage/player/InventorySnapshot.h"
 #include "storage/player/PlayerDatabaseWarning.h"
+#include "storage/player/PlayerDataExportEnvelope.h"
 #include "storage/player/PlayerGoal.h"
+#include "storage/player/PlayerImportPlan.h"
 #include "storage/player/PlayerNote.h"
 #include "storage/player/PlayerProfile.h"
+#include "storage/player/PlayerProfileImportResult.h"
 #include "storage/player/PlayerRoutine.h"
 #include "storage/player/ResolvedFact.h"
 #include "storage/player/RoutineRunHistory.h"
@@ -159,6 +162,14 @@ public:
     virtual std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) = 0;
     virtual void setWikiPagePinned(const std::string& id, bool pinned) = 0;
 
+    // The player record export, read in one transaction.
+    virtual PlayerDataExportEnvelope makeExport(const std::string& appVersion, Instant exportedAt) = 0;
+    // Writes one exported profile entry in one transaction.
+    virtual PlayerProfileImportResult importProfileExport(const PlayerProfileExport& entry,
+                                                          const PlayerProfileImportMode& mode) = 0;
+    // Writes the chosen entries of one file in one transaction: all of them or none.
+    virtual std::vector<PlayerProfileImportResult> importProfileExports(const std::vector<PlayerImportPlan>& plans) = 0;
+
     // Problems met while opening that did not stop it. Never fails.
     virtual std::vector<PlayerDatabaseWarning> startupWarnings() const = 0;
     // Replaces the combat-achievement name-slug → task-id map. Never fails.
@@ -182,6 +193,7 @@ public:
     void archiveProfile(const std::string& id);
     HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result);
     FactObservation appendFact(const FactObservation& observation);
+    PlayerDataExportEnvelope makeExport(const std::string& appVersion);
     // A manual "completed" observation under the false-to-true rule.
     FactObservation setCompletionFact(const std::string& profileID, const std::string& entityType,
                                       const std::string& entityKey, bool completed, Instant observedAt);

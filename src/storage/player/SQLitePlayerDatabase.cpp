@@ -16,6 +16,8 @@
 #include "storage/player/PlayerDatabaseBackups.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
+#include "storage/player/PlayerRecordExport.h"
+#include "storage/player/PlayerRecordImport.h"
 #include "storage/player/PriceCacheRows.h"
 #include "storage/player/ProfileRows.h"
 #include "storage/player/RoutineRows.h"
@@ -444,6 +446,26 @@ std::vector<WikiHistoryEntry> SQLitePlayerDatabase::fetchWikiHistory(const std::
 
 void SQLitePlayerDatabase::setWikiPagePinned(const std::string& id, bool pinned) {
     queue().write([&](Connection& db) { WikiHistoryRows::setPinned(db, id, pinned); });
+}
+
+PlayerDataExportEnvelope SQLitePlayerDatabase::makeExport(const std::string& appVersion, Instant exportedAt) {
+    return queue().read([&](Connection& db) { return PlayerRecordExport::read(db, appVersion, exportedAt); });
+}
+
+PlayerProfileImportResult SQLitePlayerDatabase::importProfileExport(const PlayerProfileExport& entry,
+                                                                    const PlayerProfileImportMode& mode) {
+    return importProfileExports({{entry, mode}}).front();
+}
+
+std::vector<PlayerProfileImportResult> SQLitePlayerDatabase::importProfileExports(
+    const std::vector<PlayerImportPlan>& plans) {
+    return queue().write([&](Connection& db) {
+        std::vector<PlayerProfileImportResult> results;
+        for (const auto& plan : plans) {
+            results.push_back(PlayerRecordImport::write(db, plan, randomUuidText));
+        }
+        return results;
+    });
 }
 
 }  // namespace orvane

@@ -23,6 +23,7 @@ public:
 
     using PlayerDatabase::appendFact;
     using PlayerDatabase::archiveProfile;
+    using PlayerDatabase::makeExport;
     using PlayerDatabase::renameProfile;
     using PlayerDatabase::saveHiscoresSnapshot;
     using PlayerDatabase::setActiveProfile;
@@ -107,6 +108,10 @@ public:
     WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle, const std::string& pageURL, Instant viewedAt) override;
     std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) override;
     void setWikiPagePinned(const std::string& id, bool pinned) override;
+    PlayerDataExportEnvelope makeExport(const std::string& appVersion, Instant exportedAt) override;
+    PlayerProfileImportResult importProfileExport(const PlayerProfileExport& entry,
+                                                  const PlayerProfileImportMode& mode) override;
+    std::vector<PlayerProfileImportResult> importProfileExports(const std::vector<PlayerImportPlan>& plans) override;
 
     std::vector<PlayerDatabaseWarning> startupWarnings() const override;
     void setCATaskNameMap(std::map<std::string, std::string> map) override;
