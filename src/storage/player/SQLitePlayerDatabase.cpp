@@ -134,8 +134,21 @@ void SQLitePlayerDatabase::setSettingValue(const std::string& value, const std::
 
 HiscoreSnapshot SQLitePlayerDatabase::saveHiscoresSnapshot(const std::string& profileID,
                                                            const HiscoresFetchResult& result, Instant fetchedAt) {
-    const HiscoreSnapshot snapshot{randomUuidText(),      profileID, fetchedAt, result.endpoint, result.rawJSON,
-                                   result.payload.skills, result.payload.activities};
+    HiscoreSnapshot snapshot{randomUuidText(),      profileID, fetchedAt, result.endpoint, result.rawJSON,
+                             result.payload.skills, result.payload.activities};
+    // The service's -1 means unranked: it is kept as NULL, never as a number.
+    const auto unranked = [](std::optional<std::int64_t>& value) {
+        if (value && *value < 0) {
+            value.reset();
+        }
+    };
+    for (auto& skill : snapshot.skills) {
+        unranked(skill.rank);
+    }
+    for (auto& activity : snapshot.activities) {
+        unranked(activity.rank);
+        unranked(activity.score);
+    }
     queue().write([&](Connection& db) { HiscoreSnapshotRows::insert(db, snapshot); });
     return snapshot;
 }

@@ -37,6 +37,17 @@ TEST_F(HiscoreSnapshotsTest, SavedSnapshotsReadBackInGivenOrderNewestFirst) {
     EXPECT_TRUE(store->fetchHiscoreSnapshots("nobody").empty());
 }
 
+TEST_F(HiscoreSnapshotsTest, UnrankedLinesAreStoredAsNull) {
+    auto result = fetch();
+    result.payload.skills = {{"Attack", -1, 1, 0}};
+    result.payload.activities = {{"Zulrah", -1, -1}};
+    const auto saved = store->saveHiscoresSnapshot("p1", result, at("2025-01-01T00:00:00Z"));
+    EXPECT_EQ(saved.activities[0], (HiscoreActivity{"Zulrah", std::nullopt, std::nullopt}));
+    EXPECT_EQ(query("SELECT COALESCE(rank, 'NULL') || '|' || COALESCE(score, 'NULL') FROM hiscore_activity"),
+              std::vector<std::string>{"NULL|NULL"});
+    EXPECT_EQ(store->fetchHiscoreSnapshots("p1")[0].skills[0].rank, std::nullopt);
+}
+
 TEST_F(HiscoreSnapshotsTest, EqualTimesComeInDescendingIdOrder) {
     run("INSERT INTO hiscore_snapshot VALUES ('a', 'p1', '2025-01-01T00:00:00.000Z', 'e', '{}'),"
         "('b', 'p1', '2025-01-01T00:00:00.000Z', 'e', '{}')");
