@@ -58,7 +58,7 @@ TEST_F(HiscoreSnapshotsTest, EqualTimesComeInDescendingIdOrder) {
 
 TEST_F(HiscoreSnapshotsTest, FailedSavesLeaveNothing) {
     auto duplicate = fetch();
-    duplicate.payload.activities.push_back({"Zulrah", 1, 2});
+    duplicate.payload.skills.push_back({"Attack", 5, 2, 100});
     EXPECT_THROW(store->saveHiscoresSnapshot("p1", duplicate, at("2025-01-01T00:00:00Z")), sqlite::SqliteError);
     EXPECT_THROW(store->saveHiscoresSnapshot("nobody", fetch(), at("2025-01-01T00:00:00Z")), sqlite::SqliteError);
     EXPECT_EQ(query("SELECT (SELECT COUNT(*) FROM hiscore_snapshot) + (SELECT COUNT(*) FROM hiscore_skill)"),
