@@ -1,7 +1,7 @@
 #include "storage/player/FactResolver.h"
 
 #include "foundation/JsonDecoding.h"
-#include "foundation/TextFolding.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 
@@ -104,7 +104,7 @@ std::optional<ResolvedFact> FactResolver::resolve(const std::vector<FactObservat
 }
 
 FactMonotonicity FactResolver::inferredMonotonicity(std::string_view factKey) {
-    const auto key = lowercased(FactObservation::plainFactKey(factKey));
+    const auto key = unicodeLowercased(FactObservation::plainFactKey(factKey));
     if (key == "kc" || key == "level" || key == "xp") {
         return FactMonotonicity::numericNondecreasing;
     }

@@ -2,7 +2,7 @@
 
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
-#include "foundation/TextFolding.h"
+#include "foundation/WhitespaceTrimming.h"
 #include "storage/player/AuditReportRows.h"
 #include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DpsLoadoutRows.h"
