@@ -2,21 +2,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "BenchFolder.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path benchFolder(const std::string& name) {
-    std::random_device device;
-    auto folder = fs::temp_directory_path() / ("orvane-bench-" + name + "-" + std::to_string(device()));
-    fs::create_directories(folder);
-    return folder;
-}
+using orvane::bench::benchFolder;
 
 void OpenAndMigrateFreshFile(benchmark::State& state) {
     const auto folder = benchFolder("fresh");

@@ -18,6 +18,8 @@ TEST(UnicodeWhitespace, TrimsUnicodeSpacesAndLineBreaksAtBothEnds) {
     EXPECT_EQ(whitespace::trim("  Some Player\t\n"), "Some Player");
     EXPECT_EQ(whitespace::trim("\u00A0\u3000Zoë\u2028"), "Zoë");
     EXPECT_EQ(whitespace::trim("a b"), "a b");
+    EXPECT_EQ(whitespace::trim("\u00A0Max hit\u2003"), "Max hit");
+    EXPECT_EQ(whitespace::trim("in  side"), "in  side");
     EXPECT_TRUE(whitespace::isBlank(""));
     EXPECT_TRUE(whitespace::isBlank(" \t\r\n\u00A0"));
     EXPECT_FALSE(whitespace::isBlank(" _ "));

@@ -8,7 +8,32 @@
 #include <vector>
 
 #include "foundation/Instant.h"
+#include "storage/player/BankPricedLine.h"
+#include "storage/player/BankSnapshot.h"
+#include "storage/player/CachedPrice.h"
+#include "storage/player/DpsLoadoutPreset.h"
+#include "storage/player/FactMonotonicity.h"
+#include "storage/player/FactObservation.h"
+#include "storage/player/GearSnapshot.h"
+#include "storage/player/GearSnapshotItem.h"
+#include "storage/player/GrowTimer.h"
+#include "storage/player/HiscoreSnapshot.h"
+#include "storage/player/HiscoresFetchResult.h"
+#include "storage/player/InventoryItemLine.h"
+#include "storage/player/InventorySnapshot.h"
 #include "storage/player/PlayerDatabaseWarning.h"
+#include "storage/player/PlayerDataExportEnvelope.h"
+#include "storage/player/PlayerGoal.h"
+#include "storage/player/PlayerImportPlan.h"
+#include "storage/content/PlayerNote.h"
+#include "storage/player/PlayerProfile.h"
+#include "storage/player/PlayerProfileImportResult.h"
+#include "storage/player/PlayerRoutine.h"
+#include "storage/player/ResolvedFact.h"
+#include "storage/player/RoutineRunHistory.h"
+#include "storage/player/StoredAuditReport.h"
+#include "storage/player/WatchlistItem.h"
+#include "storage/content/WikiHistoryEntry.h"
 #include "storage/sqlite/ChangeStream.h"
 
 namespace orvane {
@@ -16,9 +41,134 @@ namespace orvane {
 // The player store as the rest of the application sees it. Operations are
 // synchronous and thread-safe; the caller decides what runs off the main
 // thread. Failing operations throw PlayerDatabaseError or sqlite::SqliteError.
+// The non-virtual conveniences fill in the current time, a new id or a rule
+// and call exactly one operation.
 class PlayerDatabase {
 public:
     virtual ~PlayerDatabase() = default;
+
+    // Profiles. Activate, rename, retype and archive fail with profileNotFound
+    // for a missing or archived id.
+    virtual PlayerProfile createProfile(const PlayerProfile& profile) = 0;
+    virtual std::vector<PlayerProfile> fetchProfiles() = 0;
+    virtual void setActiveProfile(const std::string& id, Instant updatedAt) = 0;
+    virtual void renameProfile(const std::string& id, const std::string& name, Instant updatedAt) = 0;
+    virtual void updateProfileAccountType(const std::string& id, AccountType accountType, Instant updatedAt) = 0;
+    virtual void archiveProfile(const std::string& id, Instant updatedAt) = 0;
+
+    // Settings: JSON value texts by key, stored as given.
+    virtual std::optional<std::string> settingValue(const std::string& key) = 0;
+    virtual void setSettingValue(const std::string& value, const std::string& key) = 0;
+
+    // Hiscores snapshots, newest first.
+    virtual HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result,
+                                                 Instant fetchedAt) = 0;
+    virtual std::vector<HiscoreSnapshot> fetchHiscoreSnapshots(const std::string& profileID) = 0;
+
+    // Facts. An observation that would move its fact backwards is stored
+    // under the quarantined key; the returned value shows which.
+    virtual FactObservation appendFact(const FactObservation& observation,
+                                       std::optional<FactMonotonicity> monotonicity) = 0;
+    virtual std::vector<FactObservation> fetchFacts(const std::string& profileID, const std::string& entityType,
+                                                    const std::string& entityKey, const std::string& factKey) = 0;
+    virtual std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID,
+                                                                 const std::string& entityType,
+                                                                 const std::string& factKey) = 0;
+    virtual std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
+                                                              const std::string& entityType) = 0;
+    virtual std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) = 0;
+    virtual void deleteFact(const std::string& id) = 0;
+    // Stores a pinned manual copy under the plain key and deletes the given row.
+    virtual FactObservation acceptQuarantinedFact(const FactObservation& observation) = 0;
+
+    // Goals: archived goals are hidden from fetchGoals; ticking the last open
+    // milestone completes the goal, unticking re-activates it.
+    virtual PlayerGoal createGoal(const PlayerGoal& goal) = 0;
+    virtual std::vector<PlayerGoal> fetchGoals(const std::string& profileID) = 0;
+    virtual void toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) = 0;
+    virtual void setGoalState(const std::string& id, GoalState state, const std::optional<Instant>& completedAt) = 0;
+
+    // Routines, read for a game-day key (a weekly routine with a reset day for
+    // the key of its latest reset day).
+    virtual PlayerRoutine createRoutine(const PlayerRoutine& routine) = 0;
+    virtual void replaceRoutine(const PlayerRoutine& routine) = 0;
+    virtual void deleteRoutine(const std::string& id) = 0;
+    virtual std::vector<PlayerRoutine> fetchRoutines(const std::string& profileID, const std::string& runDate) = 0;
+    virtual std::vector<RoutineRunHistory> fetchRoutineHistory(const std::string& routineID) = 0;
+    virtual void toggleRoutineStep(const std::string& routineID, const std::string& stepID, const std::string& runDate,
+                                   Instant completedAt) = 0;
+
+    // Grow timers.
+    virtual GrowTimer createGrowTimer(const GrowTimer& timer) = 0;
+    virtual std::vector<GrowTimer> fetchActiveGrowTimers(const std::string& profileID) = 0;
+    virtual void markGrowTimerNotified(const std::string& id) = 0;
+    virtual void dismissGrowTimer(const std::string& id) = 0;
+
+    // Watchlist and the price cache shared by every profile. Empty id or price
+    // lists never reach the database.
+    virtual std::vector<WatchlistItem> fetchWatchlist(const std::string& profileID) = 0;
+    virtual void addWatchlistItem(const WatchlistItem& item) = 0;
+    virtual void removeWatchlistItem(const std::string& profileID, std::int64_t itemID) = 0;
+    virtual void updateWatchlistAlert(const std::string& profileID, std::int64_t itemID,
+                                      const std::optional<WatchlistAlertDirection>& direction,
+                                      const std::optional<std::int64_t>& price) = 0;
+    virtual std::map<std::int64_t, CachedPrice> fetchPriceCache(const std::vector<std::int64_t>& itemIDs) = 0;
+    virtual std::optional<Instant> latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) = 0;
+    virtual void upsertPriceCache(const std::vector<CachedPrice>& prices) = 0;
+
+    // Captures from plug-in events: at most one of each kind per event id; a
+    // repeat insert changes nothing.
+    virtual bool bankSnapshotExists(const std::string& eventID) = 0;
+    virtual void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) = 0;
+    virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID,
+                                                         const std::optional<Instant>& since, std::int64_t limit) = 0;
+    virtual std::optional<BankSnapshot> fetchLatestBankSnapshot(const std::string& profileID) = 0;
+    virtual std::vector<BankPricedLine> fetchBankSnapshotItems(const std::string& snapshotID) = 0;
+    virtual bool inventorySnapshotExists(const std::string& eventID) = 0;
+    virtual void insertInventorySnapshot(const InventorySnapshot& snapshot,
+                                         const std::vector<InventoryItemLine>& items) = 0;
+    virtual std::vector<InventorySnapshot> fetchInventorySnapshots(const std::string& profileID,
+                                                                   std::int64_t limit) = 0;
+    virtual std::optional<InventorySnapshot> fetchLatestInventorySnapshot(const std::string& profileID) = 0;
+    virtual std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) = 0;
+    virtual bool gearSnapshotExists(const std::string& eventID) = 0;
+    virtual void insertGearSnapshot(const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items) = 0;
+    virtual std::vector<GearSnapshot> fetchGearSnapshots(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::optional<GearSnapshot> fetchLatestGearSnapshot(const std::string& profileID) = 0;
+    virtual std::vector<GearSnapshotItem> fetchGearSnapshotItems(const std::string& snapshotID) = 0;
+
+    // DPS loadout presets. Renaming trims the name and fails on a blank one
+    // ("dps_loadout name") or an unknown id ("dps_loadout id").
+    virtual DpsLoadoutPreset saveDpsLoadout(const DpsLoadoutPreset& preset) = 0;
+    virtual std::vector<DpsLoadoutPreset> fetchDpsLoadouts(const std::string& profileID) = 0;
+    virtual std::optional<DpsLoadoutPreset> fetchDpsLoadout(const std::string& id) = 0;
+    virtual DpsLoadoutPreset renameDpsLoadout(const std::string& id, const std::string& name, Instant updatedAt) = 0;
+    virtual void deleteDpsLoadout(const std::string& id) = 0;
+
+    // Notes, audit reports and wiki history.
+    virtual PlayerNote createNote(const PlayerNote& note) = 0;
+    virtual PlayerNote updateNote(const PlayerNote& note) = 0;
+    virtual void deleteNote(const std::string& id) = 0;
+    virtual std::vector<PlayerNote> fetchNotes(const std::string& profileID) = 0;
+    virtual std::vector<PlayerNote> fetchNotes(const std::string& profileID, const std::string& entityType,
+                                               const std::string& entityKey) = 0;
+    virtual StoredAuditReport saveAuditReport(const StoredAuditReport& report) = 0;
+    virtual std::vector<StoredAuditReport> fetchAuditReports(const std::string& profileID) = 0;
+    virtual std::optional<StoredAuditReport> fetchLatestAuditReport(const std::string& profileID) = 0;
+    // A repeat view of the same URL text keeps the row's id and pin.
+    virtual WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle,
+                                                const std::string& pageURL, Instant viewedAt) = 0;
+    virtual std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) = 0;
+    virtual void setWikiPagePinned(const std::string& id, bool pinned) = 0;
+
+    // The player record export, read in one transaction.
+    virtual PlayerDataExportEnvelope makeExport(const std::string& appVersion, Instant exportedAt) = 0;
+    // Writes one exported profile entry in one transaction.
+    virtual PlayerProfileImportResult importProfileExport(const PlayerProfileExport& entry,
+                                                          const PlayerProfileImportMode& mode) = 0;
+    // Writes the chosen entries of one file in one transaction: all of them or none.
+    virtual std::vector<PlayerProfileImportResult> importProfileExports(const std::vector<PlayerImportPlan>& plans) = 0;
 
     // Problems met while opening that did not stop it. Never fails.
     virtual std::vector<PlayerDatabaseWarning> startupWarnings() const = 0;
@@ -35,6 +185,28 @@ public:
     // A stream holding the current change count, then one value after every
     // committed write that changed rows. Never fails.
     virtual std::shared_ptr<sqlite::ChangeStream> observeChanges() = 0;
+
+    // Conveniences.
+    void setActiveProfile(const std::string& id);
+    void renameProfile(const std::string& id, const std::string& name);
+    void updateProfileAccountType(const std::string& id, AccountType accountType);
+    void archiveProfile(const std::string& id);
+    HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result);
+    FactObservation appendFact(const FactObservation& observation);
+    PlayerDataExportEnvelope makeExport(const std::string& appVersion);
+    // A manual "completed" observation under the false-to-true rule.
+    FactObservation setCompletionFact(const std::string& profileID, const std::string& entityType,
+                                      const std::string& entityKey, bool completed, Instant observedAt);
+    // A manual "owned" observation of an "unlock" entity; never quarantined.
+    FactObservation setUnlockOwned(const std::string& profileID, const std::string& entityKey, bool owned,
+                                   Instant observedAt);
+    std::optional<ResolvedFact> resolvedFact(const std::string& profileID, const std::string& entityType,
+                                             const std::string& entityKey, const std::string& factKey);
+    // Entity key → resolved "completed" fact.
+    std::map<std::string, ResolvedFact> fetchResolvedCompletionFacts(const std::string& profileID,
+                                                                     const std::string& entityType);
+    // Unlock entity key → resolved "owned" fact.
+    std::map<std::string, ResolvedFact> fetchUnlockFacts(const std::string& profileID);
 };
 
 }  // namespace orvane

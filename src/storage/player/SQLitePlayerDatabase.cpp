@@ -1,13 +1,46 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
 #include "foundation/AppPaths.h"
+#include "foundation/RandomUuid.h"
+#include "foundation/UnicodeWhitespace.h"
+#include "storage/player/AuditReportRows.h"
+#include "storage/player/BankSnapshotRows.h"
+#include "storage/player/DpsLoadoutRows.h"
+#include "storage/player/FactRows.h"
+#include "storage/player/GearSnapshotRows.h"
+#include "storage/player/GoalRows.h"
+#include "storage/player/GrowTimerRows.h"
+#include "storage/player/HiscoreSnapshotRows.h"
+#include "storage/player/InventorySnapshotRows.h"
+#include "storage/player/NoteRows.h"
 #include "storage/player/PlayerDatabaseBackups.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
+#include "storage/player/PlayerRecordExport.h"
+#include "storage/player/PlayerRecordImport.h"
+#include "storage/player/PriceCacheRows.h"
+#include "storage/player/ProfileRows.h"
+#include "storage/player/RoutineRows.h"
+#include "storage/player/SettingRows.h"
+#include "storage/player/WatchlistRows.h"
+#include "storage/player/WikiHistoryRows.h"
 
 namespace orvane {
 
 namespace fs = std::filesystem;
+using sqlite::Connection;
+
+namespace {
+
+template <typename T>
+std::optional<T> first(std::vector<T> list) {
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    return std::move(list.front());
+}
+
+}  // namespace
 
 std::unique_ptr<SQLitePlayerDatabase> SQLitePlayerDatabase::openDefault(
     Instant now, const std::optional<fs::path>& dataDirectoryOverride) {
@@ -65,5 +98,387 @@ std::optional<Instant> SQLitePlayerDatabase::latestBackupDate() const {
 fs::path SQLitePlayerDatabase::backupDirectory() const { return backupDirectoryURL_; }
 
 std::shared_ptr<sqlite::ChangeStream> SQLitePlayerDatabase::observeChanges() { return queue_->observeChanges(); }
+
+PlayerProfile SQLitePlayerDatabase::createProfile(const PlayerProfile& profile) {
+    return queue().write([&](Connection& db) { return ProfileRows::create(db, profile); });
+}
+
+std::vector<PlayerProfile> SQLitePlayerDatabase::fetchProfiles() {
+    return queue().read([](Connection& db) { return ProfileRows::fetchAll(db); });
+}
+
+void SQLitePlayerDatabase::setActiveProfile(const std::string& id, Instant updatedAt) {
+    queue().write([&](Connection& db) { ProfileRows::setActive(db, id, updatedAt); });
+}
+
+void SQLitePlayerDatabase::renameProfile(const std::string& id, const std::string& name, Instant updatedAt) {
+    queue().write([&](Connection& db) { ProfileRows::rename(db, id, name, updatedAt); });
+}
+
+void SQLitePlayerDatabase::updateProfileAccountType(const std::string& id, AccountType accountType,
+                                                    Instant updatedAt) {
+    queue().write([&](Connection& db) { ProfileRows::setAccountType(db, id, accountType, updatedAt); });
+}
+
+void SQLitePlayerDatabase::archiveProfile(const std::string& id, Instant updatedAt) {
+    queue().write([&](Connection& db) { ProfileRows::archive(db, id, updatedAt); });
+}
+
+std::optional<std::string> SQLitePlayerDatabase::settingValue(const std::string& key) {
+    return queue().read([&](Connection& db) { return SettingRows::value(db, key); });
+}
+
+void SQLitePlayerDatabase::setSettingValue(const std::string& value, const std::string& key) {
+    queue().write([&](Connection& db) { SettingRows::set(db, key, value); });
+}
+
+HiscoreSnapshot SQLitePlayerDatabase::saveHiscoresSnapshot(const std::string& profileID,
+                                                           const HiscoresFetchResult& result, Instant fetchedAt) {
+    HiscoreSnapshot snapshot{randomUuidText(),      profileID, fetchedAt, result.endpoint, result.rawJSON,
+                             result.payload.skills, result.payload.activities};
+    // The service's -1 means unranked: it is kept as NULL, never as a number.
+    const auto unranked = [](std::optional<std::int64_t>& value) {
+        if (value && *value < 0) {
+            value.reset();
+        }
+    };
+    for (auto& skill : snapshot.skills) {
+        unranked(skill.rank);
+    }
+    for (auto& activity : snapshot.activities) {
+        unranked(activity.rank);
+        unranked(activity.score);
+    }
+    queue().write([&](Connection& db) { HiscoreSnapshotRows::insert(db, snapshot); });
+    return snapshot;
+}
+
+std::vector<HiscoreSnapshot> SQLitePlayerDatabase::fetchHiscoreSnapshots(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return HiscoreSnapshotRows::fetchForProfile(db, profileID); });
+}
+
+FactObservation SQLitePlayerDatabase::appendFact(const FactObservation& observation,
+                                                 std::optional<FactMonotonicity> monotonicity) {
+    return queue().write([&](Connection& db) { return FactRows::append(db, observation, monotonicity); });
+}
+
+std::vector<FactObservation> SQLitePlayerDatabase::fetchFacts(const std::string& profileID,
+                                                              const std::string& entityType,
+                                                              const std::string& entityKey,
+                                                              const std::string& factKey) {
+    return queue().read([&](Connection& db) { return FactRows::fetch(db, profileID, entityType, entityKey, factKey); });
+}
+
+std::vector<FactObservation> SQLitePlayerDatabase::fetchFactsForEntityType(const std::string& profileID,
+                                                                           const std::string& entityType,
+                                                                           const std::string& factKey) {
+    return queue().read(
+        [&](Connection& db) { return FactRows::fetchForEntityType(db, profileID, entityType, factKey); });
+}
+
+std::vector<FactObservation> SQLitePlayerDatabase::fetchCompletionFacts(const std::string& profileID,
+                                                                        const std::string& entityType) {
+    return fetchFactsForEntityType(profileID, entityType, "completed");
+}
+
+std::vector<FactObservation> SQLitePlayerDatabase::fetchQuarantinedFacts(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return FactRows::fetchQuarantined(db, profileID); });
+}
+
+void SQLitePlayerDatabase::deleteFact(const std::string& id) {
+    queue().write([&](Connection& db) { FactRows::remove(db, id); });
+}
+
+FactObservation SQLitePlayerDatabase::acceptQuarantinedFact(const FactObservation& observation) {
+    FactObservation accepted = observation;
+    accepted.id = randomUuidText();
+    accepted.factKey = FactObservation::plainFactKey(observation.factKey);
+    accepted.source = FactSource::manual;
+    accepted.observedAt = std::chrono::system_clock::now();
+    accepted.pinned = true;
+    queue().write([&](Connection& db) {
+        FactRows::insert(db, accepted);
+        FactRows::remove(db, observation.id);
+    });
+    return accepted;
+}
+
+PlayerGoal SQLitePlayerDatabase::createGoal(const PlayerGoal& goal) {
+    queue().write([&](Connection& db) { GoalRows::insert(db, goal); });
+    return goal;
+}
+
+std::vector<PlayerGoal> SQLitePlayerDatabase::fetchGoals(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return GoalRows::fetch(db, profileID, false); });
+}
+
+void SQLitePlayerDatabase::toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) {
+    queue().write([&](Connection& db) {
+        GoalRows::toggleMilestone(db, goalID, milestoneID, std::chrono::system_clock::now());
+    });
+}
+
+void SQLitePlayerDatabase::setGoalState(const std::string& id, GoalState state,
+                                        const std::optional<Instant>& completedAt) {
+    queue().write([&](Connection& db) { GoalRows::setState(db, id, state, completedAt); });
+}
+
+PlayerRoutine SQLitePlayerDatabase::createRoutine(const PlayerRoutine& routine) {
+    queue().write([&](Connection& db) { RoutineRows::insert(db, routine); });
+    return routine;
+}
+
+void SQLitePlayerDatabase::replaceRoutine(const PlayerRoutine& routine) {
+    queue().write([&](Connection& db) { RoutineRows::replace(db, routine); });
+}
+
+void SQLitePlayerDatabase::deleteRoutine(const std::string& id) {
+    queue().write([&](Connection& db) { RoutineRows::remove(db, id); });
+}
+
+std::vector<PlayerRoutine> SQLitePlayerDatabase::fetchRoutines(const std::string& profileID,
+                                                               const std::string& runDate) {
+    return queue().read([&](Connection& db) { return RoutineRows::fetchForRunDate(db, profileID, runDate); });
+}
+
+std::vector<RoutineRunHistory> SQLitePlayerDatabase::fetchRoutineHistory(const std::string& routineID) {
+    return queue().read([&](Connection& db) { return RoutineRows::fetchRuns(db, routineID, true); });
+}
+
+void SQLitePlayerDatabase::toggleRoutineStep(const std::string& routineID, const std::string& stepID,
+                                             const std::string& runDate, Instant completedAt) {
+    const auto newRunID = randomUuidText();
+    queue().write(
+        [&](Connection& db) { RoutineRows::toggleStep(db, routineID, stepID, runDate, completedAt, newRunID); });
+}
+
+GrowTimer SQLitePlayerDatabase::createGrowTimer(const GrowTimer& timer) {
+    queue().write([&](Connection& db) { GrowTimerRows::insert(db, timer); });
+    return timer;
+}
+
+std::vector<GrowTimer> SQLitePlayerDatabase::fetchActiveGrowTimers(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return GrowTimerRows::fetch(db, profileID, false); });
+}
+
+void SQLitePlayerDatabase::markGrowTimerNotified(const std::string& id) {
+    queue().write([&](Connection& db) { GrowTimerRows::markNotified(db, id); });
+}
+
+void SQLitePlayerDatabase::dismissGrowTimer(const std::string& id) {
+    queue().write([&](Connection& db) { GrowTimerRows::dismiss(db, id); });
+}
+
+std::vector<WatchlistItem> SQLitePlayerDatabase::fetchWatchlist(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return WatchlistRows::fetch(db, profileID); });
+}
+
+void SQLitePlayerDatabase::addWatchlistItem(const WatchlistItem& item) {
+    queue().write([&](Connection& db) { WatchlistRows::add(db, item); });
+}
+
+void SQLitePlayerDatabase::removeWatchlistItem(const std::string& profileID, std::int64_t itemID) {
+    queue().write([&](Connection& db) { WatchlistRows::remove(db, profileID, itemID); });
+}
+
+void SQLitePlayerDatabase::updateWatchlistAlert(const std::string& profileID, std::int64_t itemID,
+                                                const std::optional<WatchlistAlertDirection>& direction,
+                                                const std::optional<std::int64_t>& price) {
+    queue().write([&](Connection& db) { WatchlistRows::setAlert(db, profileID, itemID, direction, price); });
+}
+
+std::map<std::int64_t, CachedPrice> SQLitePlayerDatabase::fetchPriceCache(const std::vector<std::int64_t>& itemIDs) {
+    if (itemIDs.empty()) {
+        return {};
+    }
+    return queue().read([&](Connection& db) { return PriceCacheRows::fetch(db, itemIDs); });
+}
+
+std::optional<Instant> SQLitePlayerDatabase::latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) {
+    if (itemIDs.empty()) {
+        return std::nullopt;
+    }
+    return queue().read([&](Connection& db) { return PriceCacheRows::latestFetchedAt(db, itemIDs); });
+}
+
+void SQLitePlayerDatabase::upsertPriceCache(const std::vector<CachedPrice>& prices) {
+    if (prices.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) { PriceCacheRows::upsert(db, prices); });
+}
+
+bool SQLitePlayerDatabase::bankSnapshotExists(const std::string& eventID) {
+    return queue().read([&](Connection& db) { return BankSnapshotRows::existsForEvent(db, eventID); });
+}
+
+void SQLitePlayerDatabase::insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) {
+    queue().write([&](Connection& db) { BankSnapshotRows::insert(db, snapshot, lines); });
+}
+
+std::vector<BankSnapshot> SQLitePlayerDatabase::fetchBankSnapshots(const std::string& profileID, std::int64_t limit) {
+    return fetchBankSnapshots(profileID, std::nullopt, limit);
+}
+
+std::vector<BankSnapshot> SQLitePlayerDatabase::fetchBankSnapshots(const std::string& profileID,
+                                                                   const std::optional<Instant>& since,
+                                                                   std::int64_t limit) {
+    return queue().read([&](Connection& db) { return BankSnapshotRows::fetch(db, profileID, since, limit); });
+}
+
+std::optional<BankSnapshot> SQLitePlayerDatabase::fetchLatestBankSnapshot(const std::string& profileID) {
+    return first(fetchBankSnapshots(profileID, 1));
+}
+
+std::vector<BankPricedLine> SQLitePlayerDatabase::fetchBankSnapshotItems(const std::string& snapshotID) {
+    return queue().read([&](Connection& db) { return BankSnapshotRows::fetchLines(db, snapshotID); });
+}
+
+bool SQLitePlayerDatabase::inventorySnapshotExists(const std::string& eventID) {
+    return queue().read([&](Connection& db) { return InventorySnapshotRows::existsForEvent(db, eventID); });
+}
+
+void SQLitePlayerDatabase::insertInventorySnapshot(const InventorySnapshot& snapshot,
+                                                   const std::vector<InventoryItemLine>& items) {
+    queue().write([&](Connection& db) { InventorySnapshotRows::insert(db, snapshot, items); });
+}
+
+std::vector<InventorySnapshot> SQLitePlayerDatabase::fetchInventorySnapshots(const std::string& profileID,
+                                                                             std::int64_t limit) {
+    return queue().read([&](Connection& db) { return InventorySnapshotRows::fetch(db, profileID, limit); });
+}
+
+std::optional<InventorySnapshot> SQLitePlayerDatabase::fetchLatestInventorySnapshot(const std::string& profileID) {
+    return first(fetchInventorySnapshots(profileID, 1));
+}
+
+std::vector<InventoryItemLine> SQLitePlayerDatabase::fetchInventorySnapshotItems(const std::string& snapshotID) {
+    return queue().read([&](Connection& db) { return InventorySnapshotRows::fetchItems(db, snapshotID); });
+}
+
+bool SQLitePlayerDatabase::gearSnapshotExists(const std::string& eventID) {
+    return queue().read([&](Connection& db) { return GearSnapshotRows::existsForEvent(db, eventID); });
+}
+
+void SQLitePlayerDatabase::insertGearSnapshot(const GearSnapshot& snapshot,
+                                              const std::vector<GearSnapshotItem>& items) {
+    queue().write([&](Connection& db) { GearSnapshotRows::insert(db, snapshot, items); });
+}
+
+std::vector<GearSnapshot> SQLitePlayerDatabase::fetchGearSnapshots(const std::string& profileID, std::int64_t limit) {
+    return queue().read([&](Connection& db) { return GearSnapshotRows::fetch(db, profileID, limit); });
+}
+
+std::optional<GearSnapshot> SQLitePlayerDatabase::fetchLatestGearSnapshot(const std::string& profileID) {
+    return first(fetchGearSnapshots(profileID, 1));
+}
+
+std::vector<GearSnapshotItem> SQLitePlayerDatabase::fetchGearSnapshotItems(const std::string& snapshotID) {
+    return queue().read([&](Connection& db) { return GearSnapshotRows::fetchItems(db, snapshotID); });
+}
+
+DpsLoadoutPreset SQLitePlayerDatabase::saveDpsLoadout(const DpsLoadoutPreset& preset) {
+    queue().write([&](Connection& db) { DpsLoadoutRows::save(db, preset); });
+    return preset;
+}
+
+std::vector<DpsLoadoutPreset> SQLitePlayerDatabase::fetchDpsLoadouts(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return DpsLoadoutRows::fetch(db, profileID); });
+}
+
+std::optional<DpsLoadoutPreset> SQLitePlayerDatabase::fetchDpsLoadout(const std::string& id) {
+    return queue().read([&](Connection& db) { return DpsLoadoutRows::find(db, id); });
+}
+
+DpsLoadoutPreset SQLitePlayerDatabase::renameDpsLoadout(const std::string& id, const std::string& name,
+                                                        Instant updatedAt) {
+    const std::string trimmed(whitespace::trim(name));
+    if (trimmed.empty()) {
+        throw PlayerDatabaseError::invalidStoredValue("dps_loadout name", name);
+    }
+    return queue().write([&](Connection& db) { return DpsLoadoutRows::rename(db, id, trimmed, updatedAt); });
+}
+
+void SQLitePlayerDatabase::deleteDpsLoadout(const std::string& id) {
+    queue().write([&](Connection& db) { DpsLoadoutRows::remove(db, id); });
+}
+
+PlayerNote SQLitePlayerDatabase::createNote(const PlayerNote& note) {
+    queue().write([&](Connection& db) { NoteRows::insert(db, note); });
+    return note;
+}
+
+PlayerNote SQLitePlayerDatabase::updateNote(const PlayerNote& note) {
+    queue().write([&](Connection& db) { NoteRows::update(db, note); });
+    return note;
+}
+
+void SQLitePlayerDatabase::deleteNote(const std::string& id) {
+    queue().write([&](Connection& db) { NoteRows::remove(db, id); });
+}
+
+std::vector<PlayerNote> SQLitePlayerDatabase::fetchNotes(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return NoteRows::fetch(db, profileID, std::nullopt); });
+}
+
+std::vector<PlayerNote> SQLitePlayerDatabase::fetchNotes(const std::string& profileID, const std::string& entityType,
+                                                         const std::string& entityKey) {
+    return queue().read(
+        [&](Connection& db) { return NoteRows::fetch(db, profileID, std::pair(entityType, entityKey)); });
+}
+
+StoredAuditReport SQLitePlayerDatabase::saveAuditReport(const StoredAuditReport& report) {
+    queue().write([&](Connection& db) { AuditReportRows::insert(db, report); });
+    return report;
+}
+
+std::vector<StoredAuditReport> SQLitePlayerDatabase::fetchAuditReports(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return AuditReportRows::fetch(db, profileID); });
+}
+
+std::optional<StoredAuditReport> SQLitePlayerDatabase::fetchLatestAuditReport(const std::string& profileID) {
+    return first(queue().read([&](Connection& db) { return AuditReportRows::fetch(db, profileID, 1); }));
+}
+
+WikiHistoryEntry SQLitePlayerDatabase::recordWikiPageView(const std::string& profileID, const std::string& pageTitle,
+                                                          const std::string& pageURL, Instant viewedAt) {
+    const auto newID = randomUuidText();
+    const auto id = queue().write([&](Connection& db) {
+        return WikiHistoryRows::recordView(db, newID, profileID, pageTitle, pageURL, viewedAt);
+    });
+    const auto entry = queue().read([&](Connection& db) { return WikiHistoryRows::find(db, id); });
+    if (!entry) {
+        throw PlayerDatabaseError::invalidStoredValue("wiki history", id);
+    }
+    return *entry;
+}
+
+std::vector<WikiHistoryEntry> SQLitePlayerDatabase::fetchWikiHistory(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return WikiHistoryRows::fetch(db, profileID); });
+}
+
+void SQLitePlayerDatabase::setWikiPagePinned(const std::string& id, bool pinned) {
+    queue().write([&](Connection& db) { WikiHistoryRows::setPinned(db, id, pinned); });
+}
+
+PlayerDataExportEnvelope SQLitePlayerDatabase::makeExport(const std::string& appVersion, Instant exportedAt) {
+    return queue().read([&](Connection& db) { return PlayerRecordExport::read(db, appVersion, exportedAt); });
+}
+
+PlayerProfileImportResult SQLitePlayerDatabase::importProfileExport(const PlayerProfileExport& entry,
+                                                                    const PlayerProfileImportMode& mode) {
+    return importProfileExports({{entry, mode}}).front();
+}
+
+std::vector<PlayerProfileImportResult> SQLitePlayerDatabase::importProfileExports(
+    const std::vector<PlayerImportPlan>& plans) {
+    return queue().write([&](Connection& db) {
+        std::vector<PlayerProfileImportResult> results;
+        for (const auto& plan : plans) {
+            results.push_back(PlayerRecordImport::write(db, plan, randomUuidText));
+        }
+        return results;
+    });
+}
 
 }  // namespace orvane

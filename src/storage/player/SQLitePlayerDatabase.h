@@ -21,6 +21,98 @@ public:
     SQLitePlayerDatabase(const std::filesystem::path& databaseURL, const std::filesystem::path& backupDirectoryURL,
                          Instant now);
 
+    using PlayerDatabase::appendFact;
+    using PlayerDatabase::archiveProfile;
+    using PlayerDatabase::makeExport;
+    using PlayerDatabase::renameProfile;
+    using PlayerDatabase::saveHiscoresSnapshot;
+    using PlayerDatabase::setActiveProfile;
+    using PlayerDatabase::updateProfileAccountType;
+
+    PlayerProfile createProfile(const PlayerProfile& profile) override;
+    std::vector<PlayerProfile> fetchProfiles() override;
+    void setActiveProfile(const std::string& id, Instant updatedAt) override;
+    void renameProfile(const std::string& id, const std::string& name, Instant updatedAt) override;
+    void updateProfileAccountType(const std::string& id, AccountType accountType, Instant updatedAt) override;
+    void archiveProfile(const std::string& id, Instant updatedAt) override;
+
+    std::optional<std::string> settingValue(const std::string& key) override;
+    void setSettingValue(const std::string& value, const std::string& key) override;
+
+    HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result,
+                                         Instant fetchedAt) override;
+    std::vector<HiscoreSnapshot> fetchHiscoreSnapshots(const std::string& profileID) override;
+
+    FactObservation appendFact(const FactObservation& observation,
+                               std::optional<FactMonotonicity> monotonicity) override;
+    std::vector<FactObservation> fetchFacts(const std::string& profileID, const std::string& entityType,
+                                            const std::string& entityKey, const std::string& factKey) override;
+    std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID, const std::string& entityType,
+                                                         const std::string& factKey) override;
+    std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
+                                                      const std::string& entityType) override;
+    std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) override;
+    void deleteFact(const std::string& id) override;
+    FactObservation acceptQuarantinedFact(const FactObservation& observation) override;
+
+    PlayerGoal createGoal(const PlayerGoal& goal) override;
+    std::vector<PlayerGoal> fetchGoals(const std::string& profileID) override;
+    void toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) override;
+    void setGoalState(const std::string& id, GoalState state, const std::optional<Instant>& completedAt) override;
+    PlayerRoutine createRoutine(const PlayerRoutine& routine) override;
+    void replaceRoutine(const PlayerRoutine& routine) override;
+    void deleteRoutine(const std::string& id) override;
+    std::vector<PlayerRoutine> fetchRoutines(const std::string& profileID, const std::string& runDate) override;
+    std::vector<RoutineRunHistory> fetchRoutineHistory(const std::string& routineID) override;
+    void toggleRoutineStep(const std::string& routineID, const std::string& stepID, const std::string& runDate, Instant completedAt) override;
+    GrowTimer createGrowTimer(const GrowTimer& timer) override;
+    std::vector<GrowTimer> fetchActiveGrowTimers(const std::string& profileID) override;
+    void markGrowTimerNotified(const std::string& id) override;
+    void dismissGrowTimer(const std::string& id) override;
+    std::vector<WatchlistItem> fetchWatchlist(const std::string& profileID) override;
+    void addWatchlistItem(const WatchlistItem& item) override;
+    void removeWatchlistItem(const std::string& profileID, std::int64_t itemID) override;
+    void updateWatchlistAlert(const std::string& profileID, std::int64_t itemID, const std::optional<WatchlistAlertDirection>& direction, const std::optional<std::int64_t>& price) override;
+    std::map<std::int64_t, CachedPrice> fetchPriceCache(const std::vector<std::int64_t>& itemIDs) override;
+    std::optional<Instant> latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) override;
+    void upsertPriceCache(const std::vector<CachedPrice>& prices) override;
+    bool bankSnapshotExists(const std::string& eventID) override;
+    void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) override;
+    std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) override;
+    std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, const std::optional<Instant>& since, std::int64_t limit) override;
+    std::optional<BankSnapshot> fetchLatestBankSnapshot(const std::string& profileID) override;
+    std::vector<BankPricedLine> fetchBankSnapshotItems(const std::string& snapshotID) override;
+    bool inventorySnapshotExists(const std::string& eventID) override;
+    void insertInventorySnapshot(const InventorySnapshot& snapshot, const std::vector<InventoryItemLine>& items) override;
+    std::vector<InventorySnapshot> fetchInventorySnapshots(const std::string& profileID, std::int64_t limit) override;
+    std::optional<InventorySnapshot> fetchLatestInventorySnapshot(const std::string& profileID) override;
+    std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) override;
+    bool gearSnapshotExists(const std::string& eventID) override;
+    void insertGearSnapshot(const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items) override;
+    std::vector<GearSnapshot> fetchGearSnapshots(const std::string& profileID, std::int64_t limit) override;
+    std::optional<GearSnapshot> fetchLatestGearSnapshot(const std::string& profileID) override;
+    std::vector<GearSnapshotItem> fetchGearSnapshotItems(const std::string& snapshotID) override;
+    DpsLoadoutPreset saveDpsLoadout(const DpsLoadoutPreset& preset) override;
+    std::vector<DpsLoadoutPreset> fetchDpsLoadouts(const std::string& profileID) override;
+    std::optional<DpsLoadoutPreset> fetchDpsLoadout(const std::string& id) override;
+    DpsLoadoutPreset renameDpsLoadout(const std::string& id, const std::string& name, Instant updatedAt) override;
+    void deleteDpsLoadout(const std::string& id) override;
+    PlayerNote createNote(const PlayerNote& note) override;
+    PlayerNote updateNote(const PlayerNote& note) override;
+    void deleteNote(const std::string& id) override;
+    std::vector<PlayerNote> fetchNotes(const std::string& profileID) override;
+    std::vector<PlayerNote> fetchNotes(const std::string& profileID, const std::string& entityType, const std::string& entityKey) override;
+    StoredAuditReport saveAuditReport(const StoredAuditReport& report) override;
+    std::vector<StoredAuditReport> fetchAuditReports(const std::string& profileID) override;
+    std::optional<StoredAuditReport> fetchLatestAuditReport(const std::string& profileID) override;
+    WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle, const std::string& pageURL, Instant viewedAt) override;
+    std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) override;
+    void setWikiPagePinned(const std::string& id, bool pinned) override;
+    PlayerDataExportEnvelope makeExport(const std::string& appVersion, Instant exportedAt) override;
+    PlayerProfileImportResult importProfileExport(const PlayerProfileExport& entry,
+                                                  const PlayerProfileImportMode& mode) override;
+    std::vector<PlayerProfileImportResult> importProfileExports(const std::vector<PlayerImportPlan>& plans) override;
+
     std::vector<PlayerDatabaseWarning> startupWarnings() const override;
     void setCATaskNameMap(std::map<std::string, std::string> map) override;
     std::optional<std::filesystem::path> playerDatabaseFileURL() const override;

@@ -1,0 +1,58 @@
+#include "features/settings/PlayerImportSheet.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+PlayerImportSheet::PlayerImportSheet(PlayerDataExportEnvelope envelope, std::vector<PlayerProfile> localProfiles)
+    : envelope_(std::move(envelope)),
+      localProfiles_(std::move(localProfiles)),
+      choices_(envelope_.profiles.size(), std::string(asNewChoice)) {}
+
+std::string PlayerImportSheet::summaryLine(const PlayerImportSummary& summary) {
+    const auto part = [](std::int64_t count, const char* noun) { return std::to_string(count) + " " + noun; };
+    const std::string separator = " \u00B7 ";
+    return part(summary.snapshotCount, "snapshots") + separator + part(summary.factCount, "facts") + separator +
+           part(summary.goalCount, "goals") + separator + part(summary.routineCount, "routines") + separator +
+           part(summary.growTimerCount, "timers") + separator + part(summary.settingsCount, "settings");
+}
+
+std::vector<PlayerImportSheet::Card> PlayerImportSheet::cards() const {
+    std::vector<Option> options{{"Import as new profile", std::string(asNewChoice)}};
+    for (const auto& profile : localProfiles_) {
+        options.push_back({"Replace " + profile.name, profile.id});
+    }
+    options.push_back({"Skip", std::string(skipChoice)});
+
+    std::vector<Card> cards;
+    for (std::size_t i = 0; i < envelope_.profiles.size(); ++i) {
+        const auto summary = PlayerImportSummary::from(envelope_.profiles[i]);
+        cards.push_back({summary.profileName, summary.rsn.value_or("No RSN"), summaryLine(summary), options, choices_[i]});
+    }
+    return cards;
+}
+
+void PlayerImportSheet::choose(std::size_t entry, std::string choice) {
+    if (entry < choices_.size()) {
+        choices_[entry] = std::move(choice);
+    }
+}
+
+bool PlayerImportSheet::hasImports() const {
+    return std::any_of(choices_.begin(), choices_.end(), [](const auto& choice) { return choice != skipChoice; });
+}
+
+std::vector<PlayerImportPlan> PlayerImportSheet::plans() const {
+    std::vector<PlayerImportPlan> plans;
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        const auto& choice = choices_[i];
+        if (choice == skipChoice) {
+            continue;
+        }
+        plans.push_back({envelope_.profiles[i], choice == asNewChoice ? PlayerProfileImportMode::asNewProfile()
+                                                                      : PlayerProfileImportMode::replaceExisting(choice)});
+    }
+    return plans;
+}
+
+}  // namespace orvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/player/PlayerDataExportEnvelope.h"
+#include "storage/player/PlayerImportPlan.h"
+#include "storage/player/PlayerImportSummary.h"
+#include "storage/player/PlayerProfile.h"
+
+namespace orvane {
+
+// What the import confirmation sheet shows and the plans it builds: one card
+// per profile entry of the file, each with a choice of where it lands.
+// Choices are kept by the entry's position, so a file that lists one profile
+// id twice still gets a choice per entry.
+class PlayerImportSheet {
+public:
+    static constexpr std::string_view title = "Import Player Data";
+    static constexpr std::string_view explanation = "Choose how each exported profile should land in your local database.";
+    static constexpr std::string_view failureTitle = "Import failed";
+    static constexpr std::string_view asNewChoice = "as-new";
+    static constexpr std::string_view skipChoice = "skip";
+
+    struct Option {
+        std::string label;
+        std::string choice;
+
+        friend bool operator==(const Option&, const Option&) = default;
+    };
+
+    struct Card {
+        std::string profileName;
+        // The RSN, or "No RSN".
+        std::string rsnLine;
+        std::string summaryLine;
+        // "Import as new profile", "Replace <name>" per local profile, "Skip".
+        std::vector<Option> options;
+        std::string choice;
+
+        friend bool operator==(const Card&, const Card&) = default;
+    };
+
+    // Every entry starts as a new profile; `localProfiles` are the replacement targets, in order.
+    PlayerImportSheet(PlayerDataExportEnvelope envelope, std::vector<PlayerProfile> localProfiles);
+
+    std::vector<Card> cards() const;
+    void choose(std::size_t entry, std::string choice);
+    // Import is offered only while at least one entry is not skipped.
+    bool hasImports() const;
+    // The plans in file order: skipped entries leave none.
+    std::vector<PlayerImportPlan> plans() const;
+
+    // "1 snapshots · 0 facts · 2 goals · 1 routines · 0 timers · 12 settings"
+    static std::string summaryLine(const PlayerImportSummary& summary);
+
+private:
+    PlayerDataExportEnvelope envelope_;
+    std::vector<PlayerProfile> localProfiles_;
+    std::vector<std::string> choices_;
+};
+
+}  // namespace orvane

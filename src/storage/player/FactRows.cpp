@@ -1,0 +1,96 @@
+#include "storage/player/FactRows.h"
+
+#include "storage/player/FactResolver.h"
+#include "storage/player/PlayerDatabaseError.h"
+#include "storage/player/StoredValue.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* kSelect =
+    "SELECT id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned FROM fact ";
+
+std::vector<FactObservation> readAll(sqlite::Statement& statement) {
+    std::vector<FactObservation> facts;
+    while (statement.step()) {
+        facts.push_back(FactRows::read(statement));
+    }
+    return facts;
+}
+
+}  // namespace
+
+FactObservation FactRows::read(const sqlite::Statement& row) {
+    const auto sourceText = row.text("source");
+    const auto source = fromString<FactSource>(sourceText);
+    if (!source) {
+        throw PlayerDatabaseError::invalidFactSource(sourceText);
+    }
+    FactObservation fact;
+    fact.source = *source;
+    fact.observedAt = StoredValue::date(row, "observed_at");
+    fact.pinned = row.flag("pinned");
+    fact.id = row.text("id");
+    fact.profileID = row.text("profile_id");
+    fact.entityType = row.text("entity_type");
+    fact.entityKey = row.text("entity_key");
+    fact.factKey = row.text("fact_key");
+    fact.valueJSON = row.text("value_json");
+    return fact;
+}
+
+std::vector<FactObservation> FactRows::fetch(sqlite::Connection& db, const std::string& profileID,
+                                             const std::string& entityType, const std::string& entityKey,
+                                             const std::string& factKey) {
+    auto statement = db.prepare(std::string(kSelect) +
+                                "WHERE profile_id = ? AND entity_type = ? AND entity_key = ? AND fact_key = ? "
+                                "ORDER BY observed_at, id");
+    statement.bindAll(profileID, entityType, entityKey, factKey);
+    return readAll(statement);
+}
+
+std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db, const std::string& profileID,
+                                                          const std::string& entityType, const std::string& factKey) {
+    auto statement = db.prepare(std::string(kSelect) +
+                                "WHERE profile_id = ? AND entity_type = ? AND fact_key = ? "
+                                "ORDER BY entity_key, observed_at, id");
+    statement.bindAll(profileID, entityType, factKey);
+    return readAll(statement);
+}
+
+std::vector<FactObservation> FactRows::fetchQuarantined(sqlite::Connection& db, const std::string& profileID) {
+    auto statement = db.prepare(std::string(kSelect) +
+                                "WHERE profile_id = ? AND fact_key LIKE '%.quarantined' ORDER BY observed_at DESC, id");
+    statement.bindAll(profileID);
+    return readAll(statement);
+}
+
+std::vector<FactObservation> FactRows::fetchAll(sqlite::Connection& db, const std::string& profileID) {
+    auto statement = db.prepare(std::string(kSelect) + "WHERE profile_id = ? ORDER BY observed_at, id");
+    statement.bindAll(profileID);
+    return readAll(statement);
+}
+
+FactObservation FactRows::append(sqlite::Connection& db, const FactObservation& observation,
+                                 std::optional<FactMonotonicity> monotonicity) {
+    const auto existing =
+        fetch(db, observation.profileID, observation.entityType, observation.entityKey, observation.factKey);
+    auto prepared = FactResolver::prepareForInsertion(observation, existing, monotonicity);
+    insert(db, prepared);
+    return prepared;
+}
+
+void FactRows::insert(sqlite::Connection& db, const FactObservation& fact) {
+    db.prepare("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, "
+               "pinned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bindAll(fact.id, fact.profileID, fact.entityType, fact.entityKey, fact.factKey, fact.valueJSON,
+                 toString(fact.source), StoredValue::text(fact.observedAt), fact.pinned)
+        .run();
+}
+
+void FactRows::remove(sqlite::Connection& db, const std::string& id) {
+    db.prepare("DELETE FROM fact WHERE id = ?").bindAll(id).run();
+}
+
+}  // namespace orvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/player/FactMonotonicity.h"
+#include "storage/player/FactObservation.h"
+#include "storage/sqlite/Connection.h"
+
+namespace orvane {
+
+// SQL and row mapping of `fact`, run inside the caller's transaction.
+class FactRows {
+public:
+    static FactObservation read(const sqlite::Statement& row);
+
+    // One fact's observations under exactly this fact key, oldest first.
+    static std::vector<FactObservation> fetch(sqlite::Connection& db, const std::string& profileID,
+                                              const std::string& entityType, const std::string& entityKey,
+                                              const std::string& factKey);
+    // One fact key over every entity key of a type, by entity key, then oldest first.
+    static std::vector<FactObservation> fetchForEntityType(sqlite::Connection& db, const std::string& profileID,
+                                                           const std::string& entityType, const std::string& factKey);
+    // Quarantined observations of a profile, newest first.
+    static std::vector<FactObservation> fetchQuarantined(sqlite::Connection& db, const std::string& profileID);
+    // Every observation of a profile, oldest first.
+    static std::vector<FactObservation> fetchAll(sqlite::Connection& db, const std::string& profileID);
+
+    // Reads the fact, applies the monotonicity rule and stores the result.
+    static FactObservation append(sqlite::Connection& db, const FactObservation& observation,
+                                  std::optional<FactMonotonicity> monotonicity);
+    // A plain insert of all nine columns, no rule applied.
+    static void insert(sqlite::Connection& db, const FactObservation& observation);
+    static void remove(sqlite::Connection& db, const std::string& id);
+};
+
+}  // namespace orvane
