@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-release bench clean
 
 all: build
 
@@ -24,6 +24,13 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The tests in an optimised Release build, which must give the same results as a Debug build.
+RELEASE_BUILD_DIR ?= build-release
+test-release: deps
+	cmake -S . -B $(RELEASE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_WERROR=$(WERROR)
+	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(RELEASE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench

@@ -41,7 +41,7 @@ void OpenExistingHundredMegabyteFile(benchmark::State& state) {
             auto insert = db.prepare("INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json) "
                                      "VALUES (?, 'p', 'dink', ?, 't', ?)");
             const std::string payload(1000, 'x');
-            for (int i = 0; i < 100000; ++i) {
+            for (int i = 0; i < 70000; ++i) {
                 insert.reset();
                 insert.bindAll(std::to_string(i), std::to_string(i), payload).run();
             }

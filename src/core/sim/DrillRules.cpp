@@ -6,33 +6,39 @@ namespace orvane {
 
 namespace {
 
-void raise(std::optional<std::int64_t>& value, std::int64_t floor) {
+void raise(std::int64_t& value, std::int64_t minimum) { value = std::max(minimum, value); }
+
+void raise(std::optional<std::int64_t>& value, std::int64_t minimum) {
     if (value) {
-        value = std::max(*value, floor);
+        *value = std::max(minimum, *value);
     }
 }
 
 }  // namespace
 
-DrillRules DrillRules::make(DrillRules rules, std::optional<std::int64_t> travelTicks) {
-    rules.attackCycleTicks = std::max<std::int64_t>(rules.attackCycleTicks, 2);
-    rules.cueLeadTicks = std::min(rules.attackCycleTicks - 1, std::max<std::int64_t>(rules.cueLeadTicks, 1));
-    rules.meleeRange = std::max<std::int64_t>(rules.meleeRange, 0);
-    rules.prayerBonus = std::max<std::int64_t>(rules.prayerBonus, 0);
-    rules.arenaWidth = std::max<std::int64_t>(rules.arenaWidth, 1);
-    rules.arenaHeight = std::max<std::int64_t>(rules.arenaHeight, 1);
-    rules.travelTicks = std::max<std::int64_t>(travelTicks.value_or(rules.cueLeadTicks), 1);
-    rules.shieldMoveCadenceTicks = std::max<std::int64_t>(rules.shieldMoveCadenceTicks, 1);
-    rules.bossHPDrainPerAttack = std::max<std::int64_t>(rules.bossHPDrainPerAttack, 1);
-    rules.aoeResponseTicks = std::max<std::int64_t>(rules.aoeResponseTicks, 1);
-    raise(rules.healerSpawnAtTick, 1);
-    raise(rules.bossHitpoints, 1);
-    raise(rules.normalCycleTicks, 2);
-    raise(rules.enragedCycleTicks, 2);
-    raise(rules.spearCycleTicks, 2);
-    raise(rules.shieldCycleTicks, 2);
-    raise(rules.enrageAtHP, 0);
-    return rules;
+std::int64_t DrillRules::boundedCueLead(std::int64_t attackCycleTicks, std::int64_t cueLeadTicks) {
+    return std::min(std::max<std::int64_t>(2, attackCycleTicks) - 1, std::max<std::int64_t>(1, cueLeadTicks));
+}
+
+DrillRules DrillRules::make(DrillRules given) {
+    given.cueLeadTicks = boundedCueLead(given.attackCycleTicks, given.cueLeadTicks);
+    raise(given.attackCycleTicks, 2);
+    raise(given.travelTicks, 1);
+    raise(given.meleeRange, 0);
+    raise(given.prayerBonus, 0);
+    raise(given.arenaWidth, 1);
+    raise(given.arenaHeight, 1);
+    raise(given.healerSpawnAtTick, 1);
+    raise(given.normalCycleTicks, 2);
+    raise(given.enragedCycleTicks, 2);
+    raise(given.enrageAtHP, 0);
+    raise(given.bossHitpoints, 1);
+    raise(given.shieldMoveCadenceTicks, 1);
+    raise(given.bossHPDrainPerAttack, 1);
+    raise(given.spearCycleTicks, 2);
+    raise(given.shieldCycleTicks, 2);
+    raise(given.aoeResponseTicks, 1);
+    return given;
 }
 
 }  // namespace orvane

@@ -261,7 +261,8 @@ DrillScenarioDefinition DrillScenarioRowDecoder::decode(const ContentRow& row) {
     definition.map = map;
     definition.actors = std::move(actors);
     definition.playerSpawn = playerSpawn;
-    definition.rules = DrillRules::make(base, std::nullopt);
+    base.travelTicks = DrillRules::boundedCueLead(base.attackCycleTicks, base.cueLeadTicks);
+    definition.rules = DrillRules::make(base);
     definition.contentRules = contentRules;
     definition.healerCount = healers && healers->count ? *healers->count : healerActors;
     definition.healerSpawnAtHPPercent = healers && healers->spawnAtPct ? *healers->spawnAtPct : 60;

@@ -1,6 +1,6 @@
 #include "storage/content/PlayerNote.h"
 
-#include "foundation/InstantJson.h"
+#include "foundation/JsonInstant.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {
@@ -10,8 +10,8 @@ Json PlayerNote::toJson() const {
                 {"profileID", profileID},
                 {"bodyMarkdown", bodyMarkdown},
                 {"isPinnedToday", isPinnedToday},
-                {"createdAt", json::fromInstant(createdAt)},
-                {"updatedAt", json::fromInstant(updatedAt)}};
+                {"createdAt", json::instantValue(createdAt)},
+                {"updatedAt", json::instantValue(updatedAt)}};
     if (entityType) {
         object["entityType"] = *entityType;
     }

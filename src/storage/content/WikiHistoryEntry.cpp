@@ -1,6 +1,6 @@
 #include "storage/content/WikiHistoryEntry.h"
 
-#include "foundation/InstantJson.h"
+#include "foundation/JsonInstant.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {
@@ -10,7 +10,7 @@ Json WikiHistoryEntry::toJson() const {
                 {"profileID", profileID},
                 {"pageTitle", pageTitle},
                 {"pageURL", pageURL},
-                {"viewedAt", json::fromInstant(viewedAt)},
+                {"viewedAt", json::instantValue(viewedAt)},
                 {"isPinned", isPinned}};
 }
 

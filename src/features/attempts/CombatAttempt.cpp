@@ -1,0 +1,17 @@
+#include "features/attempts/CombatAttempt.h"
+
+#include "ingest/PlayerEventSource.h"
+
+namespace orvane {
+
+FactSource CombatAttempt::factSource() const {
+    if (const auto direct = fromString<FactSource>(source)) {
+        return *direct;
+    }
+    if (fromString<PlayerEventSource>(source)) {
+        return FactSource::synced;
+    }
+    return FactSource::unknown;
+}
+
+}  // namespace orvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Json.h"
+#include "ingest/DerivedEventWrites.h"
+#include "ingest/ParsedPlayerEvent.h"
+
+namespace orvane::tools {
+
+// Readable JSON of what the ingest makes of one payload; absent members are left out.
+Json parsedEventJson(const ParsedPlayerEvent& event);
+Json derivedWritesJson(const DerivedEventWrites& writes);
+
+}  // namespace orvane::tools
