@@ -3,21 +3,25 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "foundation/RawValues.h"
+#include "foundation/EnumText.h"
 
 namespace orvane {
 
 enum class MoneyMethodDetailKind { io, band };
 
-inline constexpr std::array<RawValue<MoneyMethodDetailKind>, 2> moneyMethodDetailKindRawValues{{
-    {MoneyMethodDetailKind::io, "io"},
-    {MoneyMethodDetailKind::band, "band"},
-}};
+template <>
+struct EnumText<MoneyMethodDetailKind> {
+    static constexpr std::array<std::pair<MoneyMethodDetailKind, std::string_view>, 2> values{{
+        {MoneyMethodDetailKind::io, "io"},
+        {MoneyMethodDetailKind::band, "band"},
+    }};
+};
 
 inline std::optional<MoneyMethodDetailKind> moneyMethodDetailKind(std::string_view raw) {
-    return fromRawValue(moneyMethodDetailKindRawValues, raw);
+    return fromString<MoneyMethodDetailKind>(raw);
 }
-inline std::string_view rawValue(MoneyMethodDetailKind kind) { return toRawValue(moneyMethodDetailKindRawValues, kind); }
+inline std::string_view rawValue(MoneyMethodDetailKind kind) { return toString(kind); }
 
 }  // namespace orvane

@@ -3,24 +3,28 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "foundation/RawValues.h"
+#include "foundation/EnumText.h"
 
 namespace orvane {
 
 enum class MoneyMethodIntensity { afk, low, high };
 
-inline constexpr std::array<RawValue<MoneyMethodIntensity>, 3> moneyMethodIntensityRawValues{{
-    {MoneyMethodIntensity::afk, "afk"},
-    {MoneyMethodIntensity::low, "low"},
-    {MoneyMethodIntensity::high, "high"},
-}};
+template <>
+struct EnumText<MoneyMethodIntensity> {
+    static constexpr std::array<std::pair<MoneyMethodIntensity, std::string_view>, 3> values{{
+        {MoneyMethodIntensity::afk, "afk"},
+        {MoneyMethodIntensity::low, "low"},
+        {MoneyMethodIntensity::high, "high"},
+    }};
+};
 
 inline std::optional<MoneyMethodIntensity> moneyMethodIntensity(std::string_view raw) {
-    return fromRawValue(moneyMethodIntensityRawValues, raw);
+    return fromString<MoneyMethodIntensity>(raw);
 }
 inline std::string_view rawValue(MoneyMethodIntensity intensity) {
-    return toRawValue(moneyMethodIntensityRawValues, intensity);
+    return toString(intensity);
 }
 
 }  // namespace orvane

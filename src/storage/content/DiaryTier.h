@@ -3,22 +3,26 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "foundation/RawValues.h"
+#include "foundation/EnumText.h"
 
 namespace orvane {
 
 enum class DiaryTier { easy, medium, hard, elite };
 
-inline constexpr std::array<RawValue<DiaryTier>, 4> diaryTierRawValues{{
-    {DiaryTier::easy, "easy"},
-    {DiaryTier::medium, "medium"},
-    {DiaryTier::hard, "hard"},
-    {DiaryTier::elite, "elite"},
-}};
+template <>
+struct EnumText<DiaryTier> {
+    static constexpr std::array<std::pair<DiaryTier, std::string_view>, 4> values{{
+        {DiaryTier::easy, "easy"},
+        {DiaryTier::medium, "medium"},
+        {DiaryTier::hard, "hard"},
+        {DiaryTier::elite, "elite"},
+    }};
+};
 
 // Exact, case-sensitive match of the stored text.
-inline std::optional<DiaryTier> diaryTier(std::string_view raw) { return fromRawValue(diaryTierRawValues, raw); }
-inline std::string_view rawValue(DiaryTier tier) { return toRawValue(diaryTierRawValues, tier); }
+inline std::optional<DiaryTier> diaryTier(std::string_view raw) { return fromString<DiaryTier>(raw); }
+inline std::string_view rawValue(DiaryTier tier) { return toString(tier); }
 
 }  // namespace orvane

@@ -3,27 +3,31 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "foundation/Json.h"
-#include "foundation/RawValues.h"
+#include "foundation/EnumText.h"
 
 namespace orvane {
 
 // The per-profile style of recommendations; coded as its raw value.
 enum class RecommendationStyle { efficient, relaxed, profitable, lowAttention, ironman };
 
-inline constexpr std::array<RawValue<RecommendationStyle>, 5> recommendationStyleRawValues{{
-    {RecommendationStyle::efficient, "efficient"},
-    {RecommendationStyle::relaxed, "relaxed"},
-    {RecommendationStyle::profitable, "profitable"},
-    {RecommendationStyle::lowAttention, "low-attention"},
-    {RecommendationStyle::ironman, "ironman"},
-}};
+template <>
+struct EnumText<RecommendationStyle> {
+    static constexpr std::array<std::pair<RecommendationStyle, std::string_view>, 5> values{{
+        {RecommendationStyle::efficient, "efficient"},
+        {RecommendationStyle::relaxed, "relaxed"},
+        {RecommendationStyle::profitable, "profitable"},
+        {RecommendationStyle::lowAttention, "low-attention"},
+        {RecommendationStyle::ironman, "ironman"},
+    }};
+};
 
 inline std::optional<RecommendationStyle> recommendationStyle(std::string_view raw) {
-    return fromRawValue(recommendationStyleRawValues, raw);
+    return fromString<RecommendationStyle>(raw);
 }
-inline std::string_view rawValue(RecommendationStyle style) { return toRawValue(recommendationStyleRawValues, style); }
+inline std::string_view rawValue(RecommendationStyle style) { return toString(style); }
 std::string_view label(RecommendationStyle style);
 
 // A JSON string of the raw value.

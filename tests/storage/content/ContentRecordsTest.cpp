@@ -36,8 +36,8 @@ TEST(ContentTiers, MatchRawValuesExactly) {
     EXPECT_FALSE(combatAchievementTier("grand_master").has_value());
     EXPECT_FALSE(diaryTier("Easy").has_value());
     std::vector<std::string_view> diaryOrder;
-    for (const auto& entry : diaryTierRawValues) {
-        diaryOrder.push_back(entry.raw);
+    for (const auto& entry : EnumText<DiaryTier>::values) {
+        diaryOrder.push_back(entry.second);
     }
     EXPECT_EQ(diaryOrder, (std::vector<std::string_view>{"easy", "medium", "hard", "elite"}));
 }
