@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "storage/content/DpsStyleBonuses.h"
+
+namespace orvane {
+
+// The summed combat bonuses of worn items.
+struct DpsEquipmentBonuses {
+    DpsStyleBonuses attack;
+    DpsStyleBonuses defence;
+    std::int64_t strength = 0;
+    std::int64_t rangedStrength = 0;
+    std::int64_t magicDamagePercent = 0;  // whole percent
+    std::int64_t prayer = 0;
+
+    static DpsEquipmentBonuses zero() { return {}; }
+
+    std::int64_t attackBonus(DpsCombatStyle style) const { return attack.value(style); }
+
+    DpsEquipmentBonuses& operator+=(const DpsEquipmentBonuses& other) {
+        attack = attack + other.attack;
+        defence = defence + other.defence;
+        strength += other.strength;
+        rangedStrength += other.rangedStrength;
+        magicDamagePercent += other.magicDamagePercent;
+        prayer += other.prayer;
+        return *this;
+    }
+    friend DpsEquipmentBonuses operator+(DpsEquipmentBonuses a, const DpsEquipmentBonuses& b) { return a += b; }
+    friend bool operator==(const DpsEquipmentBonuses&, const DpsEquipmentBonuses&) = default;
+};
+
+}  // namespace orvane
