@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// One combat spell row of the content pack.
+// A combat spell.
 struct GameSpell {
     std::string slug;
     std::string name;
@@ -16,7 +16,7 @@ struct GameSpell {
     std::optional<std::int64_t> sourceRevision;
     bool isUnverified = false;
 
-    friend bool operator==(const GameSpell&, const GameSpell&) = default;
+    bool operator==(const GameSpell&) const = default;
 };
 
 }  // namespace orvane

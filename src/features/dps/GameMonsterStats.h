@@ -4,12 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "storage/content/DpsCombatStyle.h"
-
 namespace orvane {
 
-// The combat stats of one target: one row of the content pack's monster_stats.
-// Every stat is optional: unknown is absent, never zero.
+// Combat stats of one target; identified by its slug. Absent stats are unknown.
 struct GameMonsterStats {
     std::string slug;
     std::string name;
@@ -28,18 +25,7 @@ struct GameMonsterStats {
     std::optional<std::string> defenceReductionCapsJSON;
     bool unverified = false;
 
-    std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {
-        switch (style) {
-            case DpsCombatStyle::stab: return stabDef;
-            case DpsCombatStyle::slash: return slashDef;
-            case DpsCombatStyle::crush: return crushDef;
-            case DpsCombatStyle::ranged: return rangedDef;
-            case DpsCombatStyle::magic: return magicDef;
-        }
-        return std::nullopt;
-    }
-
-    friend bool operator==(const GameMonsterStats&, const GameMonsterStats&) = default;
+    bool operator==(const GameMonsterStats&) const = default;
 };
 
 }  // namespace orvane

@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "storage/content/DpsEquipmentBonuses.h"
-#include "storage/content/DpsEquipmentSlot.h"
+#include "features/dps/DpsEquipmentBonuses.h"
+#include "features/dps/DpsEquipmentSlot.h"
 
 namespace orvane {
 
-// The combat stats of one equippable item: one row of the content pack's item_stats.
+// Combat stats of one equippable item; identified by its item id.
 struct GameItemStats {
     std::int64_t itemID = 0;
     std::string name;
-    DpsEquipmentSlot slot = DpsEquipmentSlot::weapon;
+    DpsEquipmentSlot slot = DpsEquipmentSlot::head;
     DpsEquipmentBonuses bonuses;
     std::optional<std::int64_t> speedTicks;
     std::optional<std::string> attackStylesJSON;
@@ -23,7 +23,7 @@ struct GameItemStats {
     std::optional<std::int64_t> sourceRevision;
     std::optional<std::string> sourceURL;
 
-    friend bool operator==(const GameItemStats&, const GameItemStats&) = default;
+    bool operator==(const GameItemStats&) const = default;
 };
 
 }  // namespace orvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "foundation/RawValues.h"
+
+namespace orvane {
+
+enum class DpsEquipmentSlot { head, cape, amulet, weapon, body, shield, legs, gloves, boots, ring, ammo };
+
+inline constexpr std::array<RawValue<DpsEquipmentSlot>, 11> dpsEquipmentSlotRawValues{{
+    {DpsEquipmentSlot::head, "head"},
+    {DpsEquipmentSlot::cape, "cape"},
+    {DpsEquipmentSlot::amulet, "amulet"},
+    {DpsEquipmentSlot::weapon, "weapon"},
+    {DpsEquipmentSlot::body, "body"},
+    {DpsEquipmentSlot::shield, "shield"},
+    {DpsEquipmentSlot::legs, "legs"},
+    {DpsEquipmentSlot::gloves, "gloves"},
+    {DpsEquipmentSlot::boots, "boots"},
+    {DpsEquipmentSlot::ring, "ring"},
+    {DpsEquipmentSlot::ammo, "ammo"},
+}};
+
+inline std::optional<DpsEquipmentSlot> dpsEquipmentSlot(std::string_view raw) {
+    return fromRawValue(dpsEquipmentSlotRawValues, raw);
+}
+inline std::string_view rawValue(DpsEquipmentSlot slot) { return toRawValue(dpsEquipmentSlotRawValues, slot); }
+
+}  // namespace orvane
