@@ -7,15 +7,6 @@
 
 namespace orvane::AmmoSlotLogic {
 
-std::string_view rawValue(AmmoKind kind) {
-    switch (kind) {
-        case AmmoKind::dart: return "dart";
-        case AmmoKind::bolt: return "bolt";
-        case AmmoKind::arrow: return "arrow";
-    }
-    return {};
-}
-
 std::string_view pluralWord(AmmoKind kind) {
     switch (kind) {
         case AmmoKind::dart: return "darts";

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "storage/content/GameItemStats.h"
+#include "features/dps/GameItemStats.h"
+#include "foundation/RawValues.h"
 
 namespace orvane {
 
@@ -17,9 +18,13 @@ namespace AmmoSlotLogic {
 
 enum class AmmoKind { dart, bolt, arrow };
 
-inline constexpr std::array<AmmoKind, 3> kAllAmmoKinds = {AmmoKind::dart, AmmoKind::bolt, AmmoKind::arrow};
+inline constexpr std::array<RawValue<AmmoKind>, 3> ammoKindRawValues{{
+    {AmmoKind::dart, "dart"},
+    {AmmoKind::bolt, "bolt"},
+    {AmmoKind::arrow, "arrow"},
+}};
 
-std::string_view rawValue(AmmoKind kind);
+inline std::string_view rawValue(AmmoKind kind) { return toRawValue(ammoKindRawValues, kind); }
 // "darts", "bolts", "arrows".
 std::string_view pluralWord(AmmoKind kind);
 

@@ -6,11 +6,11 @@
 namespace orvane {
 
 std::optional<DpsCombatStyle> DpsAttackStyleOption::resolvedStyle() const {
-    return dpsCombatStyleFromRawValue(DpsModifierSupport::lowercased(type));
+    return dpsCombatStyle(DpsModifierSupport::lowercased(type));
 }
 
 std::optional<DpsStance> DpsAttackStyleOption::resolvedStance() const {
-    return dpsStanceFromRawValue(DpsModifierSupport::lowercased(stance));
+    return dpsStance(DpsModifierSupport::lowercased(stance));
 }
 
 std::vector<DpsAttackStyleOption> attackStyles(const GameItemStats& item) {

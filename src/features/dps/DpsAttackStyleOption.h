@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "features/dps/DpsStance.h"
-#include "storage/content/DpsCombatStyle.h"
-#include "storage/content/GameItemStats.h"
+#include "features/dps/DpsCombatStyle.h"
+#include "features/dps/GameItemStats.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "storage/content/DpsCombatStyle.h"
-#include "storage/content/DpsEquipmentBonuses.h"
+#include "features/dps/DpsCombatStyle.h"
+#include "features/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include "features/dps/DpsCalculationInput.h"
 #include "features/dps/DpsCalculationResult.h"
 #include "features/dps/DpsWornItems.h"
-#include "storage/content/DpsEquipmentBonuses.h"
+#include "features/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

@@ -9,7 +9,7 @@
 #include "features/dps/DpsInput.h"
 #include "features/dps/DpsOutput.h"
 #include "features/dps/MeleeRangedRollRequest.h"
-#include "storage/content/DpsEquipmentBonuses.h"
+#include "features/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

@@ -28,5 +28,7 @@ inline std::optional<DpsEquipmentSlot> dpsEquipmentSlot(std::string_view raw) {
     return fromRawValue(dpsEquipmentSlotRawValues, raw);
 }
 inline std::string_view rawValue(DpsEquipmentSlot slot) { return toRawValue(dpsEquipmentSlotRawValues, slot); }
+// "Head", "Cape", ...: the raw value with a capital first letter.
+std::string_view label(DpsEquipmentSlot slot);
 
 }  // namespace orvane

@@ -8,8 +8,8 @@
 #include "features/dps/PotionBoost.h"
 #include "features/dps/PrayerBoost.h"
 #include "features/dps/SpellChoice.h"
-#include "storage/content/DpsCombatStyle.h"
-#include "storage/content/GameMonsterStats.h"
+#include "features/dps/DpsCombatStyle.h"
+#include "features/dps/GameMonsterStats.h"
 
 namespace orvane {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "features/dps/PotionBoost.h"
+#include "foundation/RawValues.h"
 
 namespace orvane {
 
@@ -22,15 +23,23 @@ enum class DpsPotionPreset {
     overloadNMZ,
 };
 
-inline constexpr std::array<DpsPotionPreset, 10> kAllDpsPotionPresets = {
-    DpsPotionPreset::none,          DpsPotionPreset::superCombat,    DpsPotionPreset::divineSuperCombat,
-    DpsPotionPreset::ranging,       DpsPotionPreset::divineRanging,  DpsPotionPreset::magic,
-    DpsPotionPreset::divineMagic,   DpsPotionPreset::saturatedHeart, DpsPotionPreset::smellingSalts,
-    DpsPotionPreset::overloadNMZ};
+inline constexpr std::array<RawValue<DpsPotionPreset>, 10> dpsPotionPresetRawValues{{
+    {DpsPotionPreset::none, "none"},
+    {DpsPotionPreset::superCombat, "superCombat"},
+    {DpsPotionPreset::divineSuperCombat, "divineSuperCombat"},
+    {DpsPotionPreset::ranging, "ranging"},
+    {DpsPotionPreset::divineRanging, "divineRanging"},
+    {DpsPotionPreset::magic, "magic"},
+    {DpsPotionPreset::divineMagic, "divineMagic"},
+    {DpsPotionPreset::saturatedHeart, "saturatedHeart"},
+    {DpsPotionPreset::smellingSalts, "smellingSalts"},
+    {DpsPotionPreset::overloadNMZ, "overloadNMZ"},
+}};
 
-std::string_view rawValue(DpsPotionPreset preset);
-// Exact, case-sensitive.
-std::optional<DpsPotionPreset> dpsPotionPresetFromRawValue(std::string_view raw);
+inline std::optional<DpsPotionPreset> dpsPotionPreset(std::string_view raw) {
+    return fromRawValue(dpsPotionPresetRawValues, raw);
+}
+inline std::string_view rawValue(DpsPotionPreset preset) { return toRawValue(dpsPotionPresetRawValues, preset); }
 PotionBoost potionBoost(DpsPotionPreset preset);
 
 }  // namespace orvane

@@ -4,17 +4,25 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/RawValues.h"
+
 namespace orvane {
 
 // The eight stances; the raw values are stored in presets and sharing files.
 enum class DpsStance { accurate, aggressive, controlled, defensive, rapid, longrange, autocast, defensiveAutocast };
 
-inline constexpr std::array<DpsStance, 8> kAllDpsStances = {
-    DpsStance::accurate, DpsStance::aggressive, DpsStance::controlled, DpsStance::defensive,
-    DpsStance::rapid,    DpsStance::longrange,  DpsStance::autocast,   DpsStance::defensiveAutocast};
+inline constexpr std::array<RawValue<DpsStance>, 8> dpsStanceRawValues{{
+    {DpsStance::accurate, "accurate"},
+    {DpsStance::aggressive, "aggressive"},
+    {DpsStance::controlled, "controlled"},
+    {DpsStance::defensive, "defensive"},
+    {DpsStance::rapid, "rapid"},
+    {DpsStance::longrange, "longrange"},
+    {DpsStance::autocast, "autocast"},
+    {DpsStance::defensiveAutocast, "defensive_autocast"},
+}};
 
-std::string_view rawValue(DpsStance stance);
-// Exact, case-sensitive.
-std::optional<DpsStance> dpsStanceFromRawValue(std::string_view raw);
+inline std::optional<DpsStance> dpsStance(std::string_view raw) { return fromRawValue(dpsStanceRawValues, raw); }
+inline std::string_view rawValue(DpsStance stance) { return toRawValue(dpsStanceRawValues, stance); }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 
 #include "features/dps/DpsAttackStyleOption.h"
 #include "features/dps/DpsStance.h"
-#include "storage/content/DpsCombatStyle.h"
+#include "features/dps/DpsCombatStyle.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "storage/content/DpsEquipmentSlot.h"
-#include "storage/content/GameItemStats.h"
+#include "features/dps/DpsEquipmentSlot.h"
+#include "features/dps/GameItemStats.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 
 #include "features/dps/PotionBoost.h"
 #include "features/dps/PrayerBoost.h"
-#include "storage/content/DpsCombatStyle.h"
-#include "storage/content/DpsEquipmentBonuses.h"
-#include "storage/content/GameMonsterStats.h"
+#include "features/dps/DpsCombatStyle.h"
+#include "features/dps/DpsEquipmentBonuses.h"
+#include "features/dps/GameMonsterStats.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "storage/content/DpsCombatStyle.h"
+#include "features/dps/DpsCombatStyle.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "features/dps/SpellChoice.h"
-#include "storage/content/GameSpell.h"
+#include "features/dps/GameSpell.h"
 
 namespace orvane {
 

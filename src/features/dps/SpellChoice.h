@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "storage/content/GameSpell.h"
+#include "features/dps/GameSpell.h"
 
 namespace orvane {
 

@@ -43,19 +43,18 @@ TEST(PotionBoost, ComparesByNameAndScopeOnly) {
 }
 
 TEST(DpsPresets, LaneChoicesMapToPresetsAndReadExactly) {
-    ASSERT_EQ(kAllDpsPotionPresets.size(), PotionBoost::allPresets().size());
-    for (std::size_t i = 0; i < kAllDpsPotionPresets.size(); ++i) {
-        EXPECT_EQ(potionBoost(kAllDpsPotionPresets[i]), PotionBoost::allPresets()[i]);
-        EXPECT_EQ(dpsPotionPresetFromRawValue(rawValue(kAllDpsPotionPresets[i])), kAllDpsPotionPresets[i]);
+    ASSERT_EQ(dpsPotionPresetRawValues.size(), PotionBoost::allPresets().size());
+    for (std::size_t i = 0; i < dpsPotionPresetRawValues.size(); ++i) {
+        EXPECT_EQ(potionBoost(dpsPotionPresetRawValues[i].value), PotionBoost::allPresets()[i]);
     }
-    EXPECT_EQ(dpsPotionPresetFromRawValue("supercombat"), std::nullopt);
-    EXPECT_EQ(dpsPotionPresetFromRawValue("overloadNMZ"), DpsPotionPreset::overloadNMZ);
+    EXPECT_EQ(dpsPotionPreset("supercombat"), std::nullopt);
+    EXPECT_EQ(dpsPotionPreset("overloadNMZ"), DpsPotionPreset::overloadNMZ);
 
     EXPECT_EQ(prayerBoost(DpsPrayerPreset::piety), (PrayerBoost{"Piety", 1.2, 1.23, 0}));
     EXPECT_EQ(prayerBoost(DpsPrayerPreset::rigour), (PrayerBoost{"Rigour", 1.2, 1.23, 0}));
     EXPECT_EQ(prayerBoost(DpsPrayerPreset::augury), (PrayerBoost{"Augury", 1.25, 1.0, 4}));
     EXPECT_EQ(prayerBoost(DpsPrayerPreset::none), (PrayerBoost{"None", 1.0, 1.0, 0}));
-    EXPECT_EQ(dpsPrayerPresetFromRawValue("Piety"), std::nullopt);
+    EXPECT_EQ(dpsPrayerPreset("Piety"), std::nullopt);
     EXPECT_EQ(PrayerBoost::allPresets().size(), 9u);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "features/dps/DpsInput.h"
-#include "storage/content/GameItemStats.h"
-#include "storage/content/GameMonsterStats.h"
+#include "features/dps/GameItemStats.h"
+#include "features/dps/GameMonsterStats.h"
 
 namespace orvane::testing {
 

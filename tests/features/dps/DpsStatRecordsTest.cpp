@@ -9,15 +9,14 @@ namespace orvane {
 namespace {
 
 TEST(DpsStatRecords, RawValuesAreExactAndCaseSensitive) {
-    EXPECT_EQ(dpsCombatStyleFromRawValue("slash"), DpsCombatStyle::slash);
-    EXPECT_EQ(dpsCombatStyleFromRawValue("Slash"), std::nullopt);
-    EXPECT_EQ(dpsEquipmentSlotFromRawValue("ammo"), DpsEquipmentSlot::ammo);
-    EXPECT_EQ(dpsEquipmentSlotFromRawValue("feet"), std::nullopt);
-    EXPECT_EQ(dpsStanceFromRawValue("defensive_autocast"), DpsStance::defensiveAutocast);
-    EXPECT_EQ(dpsStanceFromRawValue("Accurate"), std::nullopt);
-    for (const auto slot : kAllDpsEquipmentSlots) {
-        EXPECT_EQ(dpsEquipmentSlotFromRawValue(rawValue(slot)), slot);
-    }
+    EXPECT_EQ(dpsCombatStyle("slash"), DpsCombatStyle::slash);
+    EXPECT_EQ(dpsCombatStyle("Slash"), std::nullopt);
+    EXPECT_EQ(dpsEquipmentSlot("ammo"), DpsEquipmentSlot::ammo);
+    EXPECT_EQ(dpsEquipmentSlot("feet"), std::nullopt);
+    EXPECT_EQ(dpsStance("defensive_autocast"), DpsStance::defensiveAutocast);
+    EXPECT_EQ(dpsStance("Accurate"), std::nullopt);
+    EXPECT_EQ(label(DpsEquipmentSlot::amulet), "Amulet");
+    EXPECT_EQ(label(DpsCombatStyle::ranged), "Ranged");
 }
 
 TEST(DpsStatRecords, StyleLookupsKeepMagicBeforeRanged) {

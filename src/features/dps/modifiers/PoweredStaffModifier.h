@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "features/dps/GearModifier.h"
-#include "storage/content/GameItemStats.h"
+#include "features/dps/GameItemStats.h"
 
 namespace orvane {
 
