@@ -113,6 +113,21 @@ int Statement::columnIndex(std::string_view name) const {
     return it->second;
 }
 
+Statement::ColumnType Statement::type(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return ColumnType::integer;
+    case SQLITE_FLOAT:
+        return ColumnType::real;
+    case SQLITE_TEXT:
+        return ColumnType::text;
+    case SQLITE_BLOB:
+        return ColumnType::blob;
+    default:
+        return ColumnType::null;
+    }
+}
+
 bool Statement::isNull(int index) const { return sqlite3_column_type(statement_, index) == SQLITE_NULL; }
 
 std::int64_t Statement::int64(int index) const { return sqlite3_column_int64(statement_, index); }
@@ -125,6 +140,20 @@ std::string Statement::text(int index) const {
         return {};
     }
     return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
+}
+
+std::vector<std::uint8_t> Statement::blob(int index) const {
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, index));
+    if (bytes == nullptr) {
+        return {};
+    }
+    return std::vector<std::uint8_t>(bytes, bytes + size);
+}
+
+std::optional<std::vector<std::uint8_t>> Statement::optionalBlob(std::string_view name) const {
+    const int index = columnIndex(name);
+    return isNull(index) ? std::nullopt : std::optional(blob(index));
 }
 
 std::optional<std::int64_t> Statement::optionalInt64(std::string_view name) const {

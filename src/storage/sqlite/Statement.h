@@ -52,10 +52,14 @@ public:
     // Clears the current run and bindings so the statement can run again.
     void reset();
 
+    enum class ColumnType { integer, real, text, blob, null };
+
     int columnCount() const;
     int columnIndex(std::string_view name) const;
     std::string columnName(int index) const;
 
+    ColumnType type(int index) const;
+    ColumnType type(std::string_view name) const { return type(columnIndex(name)); }
     bool isNull(int index) const;
     bool isNull(std::string_view name) const { return isNull(columnIndex(name)); }
     std::int64_t int64(int index) const;
@@ -67,6 +71,8 @@ public:
     std::optional<std::int64_t> optionalInt64(std::string_view name) const;
     std::optional<double> optionalReal(std::string_view name) const;
     std::optional<std::string> optionalText(std::string_view name) const;
+    std::vector<std::uint8_t> blob(int index) const;
+    std::optional<std::vector<std::uint8_t>> optionalBlob(std::string_view name) const;
     bool flag(std::string_view name) const { return int64(name) != 0; }
 
     const std::string& sql() const { return sql_; }

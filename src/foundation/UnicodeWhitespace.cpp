@@ -1,0 +1,77 @@
+#include "foundation/UnicodeWhitespace.h"
+
+#include <cstdint>
+
+namespace orvane::whitespace {
+
+namespace {
+
+bool isWhitespace(std::uint32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Length in bytes of the white-space character at `at`, or 0 when there is none.
+std::size_t whitespaceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        return isWhitespace(lead) ? 1 : 0;
+    }
+    std::size_t length = 0;
+    std::uint32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else {
+        return 0;  // four-byte characters hold no white space
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    return isWhitespace(c) ? length : 0;
+}
+
+}  // namespace
+
+std::vector<std::string_view> split(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (const std::size_t length = whitespaceLength(text, i)) {
+            if (i > start) {
+                pieces.push_back(text.substr(start, i - start));
+            }
+            i += length;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) {
+        pieces.push_back(text.substr(start));
+    }
+    return pieces;
+}
+
+std::string_view trim(std::string_view text) {
+    const auto pieces = split(text);
+    if (pieces.empty()) {
+        return {};
+    }
+    const auto begin = static_cast<std::size_t>(pieces.front().data() - text.data());
+    const auto end = static_cast<std::size_t>(pieces.back().data() + pieces.back().size() - text.data());
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace orvane::whitespace

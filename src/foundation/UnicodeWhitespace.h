@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// White space as Unicode defines it (ASCII blanks and line breaks, no-break
+// space, the typographic spaces, line and paragraph separators), on UTF-8 text.
+namespace orvane::whitespace {
+
+// The pieces between runs of white space, empty pieces dropped.
+std::vector<std::string_view> split(std::string_view text);
+// The text without white space at either end.
+std::string_view trim(std::string_view text);
+
+}  // namespace orvane::whitespace

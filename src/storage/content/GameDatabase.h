@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sim/DrillScenarioDefinition.h"
+#include "features/codex/GameBossReadinessFactor.h"
+#include "features/codex/GameCAThreshold.h"
+#include "features/dps/GameItemStats.h"
+#include "features/dps/GameMonsterStats.h"
+#include "features/dps/GameSpell.h"
+#include "features/goals/GameDrop.h"
+#include "features/goals/GameGoalTemplate.h"
+#include "features/goals/GameLadderStep.h"
+#include "features/hiscores/GameTrainingMethod.h"
+#include "features/mistakes/MistakeKindDef.h"
+#include "features/money/GameMoneyMethod.h"
+#include "features/prices/GrandExchangeTaxRules.h"
+#include "features/teaching/GameClueStep.h"
+#include "features/teaching/GameGuide.h"
+#include "features/teaching/GameSlayerMaster.h"
+#include "features/teaching/GameSlayerTask.h"
+#include "storage/content/GameBoss.h"
+#include "storage/content/GameCombatAchievement.h"
+#include "storage/content/GameDiary.h"
+#include "storage/content/GameDiaryTask.h"
+#include "storage/content/GameFarmingPatch.h"
+#include "storage/content/GameGrowthTime.h"
+#include "storage/content/GameItem.h"
+#include "storage/content/GameQuest.h"
+#include "storage/content/GameRoutineTemplate.h"
+#include "storage/content/GameSearchResult.h"
+#include "storage/content/GameUnlockThreshold.h"
+#include "storage/content/ItemCatalogEntry.h"
+#include "storage/content/SkillOrderEntry.h"
+#include "storage/content/XPTableEntry.h"
+
+namespace orvane {
+
+// The read-only content pack. Every read is synchronous and throws
+// GameDatabaseError for bad content or the access layer's error unchanged.
+class GameDatabase {
+public:
+    virtual ~GameDatabase() = default;
+
+    virtual std::vector<GameItem> fetchItems() const = 0;
+    virtual std::vector<ItemCatalogEntry> fetchItemCatalog() const = 0;
+    virtual std::optional<std::string> itemName(std::int64_t id) const = 0;
+    virtual std::vector<GameBoss> fetchBosses() const = 0;
+    virtual std::vector<SkillOrderEntry> fetchSkillOrder() const = 0;
+    virtual std::vector<GameGrowthTime> fetchGrowthTimes() const = 0;
+    virtual std::vector<GameRoutineTemplate> fetchRoutineTemplates() const = 0;
+    virtual std::vector<GameMoneyMethod> fetchMoneyMethods() const = 0;
+    virtual std::vector<GameTrainingMethod> fetchTrainingMethods() const = 0;
+    virtual std::vector<DrillScenarioDefinition> fetchDrillScenarios() const = 0;
+    virtual std::vector<GameSpell> fetchSpells() const = 0;
+    virtual std::optional<ItemCatalogEntry> itemCatalogEntry(std::int64_t id) const = 0;
+    virtual std::vector<ItemCatalogEntry> searchItemCatalog(std::string_view query, std::int64_t limit) const = 0;
+    virtual std::vector<XPTableEntry> fetchXPTable() const = 0;
+    virtual std::vector<GameQuest> fetchQuests() const = 0;
+    virtual std::vector<GameDiary> fetchDiaries() const = 0;
+    virtual std::vector<GameDiaryTask> fetchDiaryTasks() const = 0;
+    virtual std::vector<GameCombatAchievement> fetchCombatAchievements() const = 0;
+    virtual std::vector<GameCAThreshold> fetchCAThresholds() const = 0;
+    virtual std::vector<MistakeKindDef> fetchMistakeKinds() const = 0;
+    virtual std::map<std::string, std::string> fetchCATaskNameMap() const = 0;
+    virtual std::optional<GrandExchangeTaxRules> fetchGETaxRules() const = 0;
+    virtual std::vector<GameUnlockThreshold> fetchUnlockThresholds() const = 0;
+    virtual std::vector<GameFarmingPatch> fetchFarmingPatches() const = 0;
+    virtual std::vector<GameDrop> fetchDrops() const = 0;
+    virtual std::vector<GameGoalTemplate> fetchGoalTemplates() const = 0;
+    virtual std::vector<GameLadderStep> fetchLadderSteps() const = 0;
+    virtual std::vector<GameBossReadinessFactor> fetchBossReadinessFactors() const = 0;
+    virtual std::vector<GameItemStats> fetchItemStats() const = 0;
+    virtual std::vector<GameMonsterStats> fetchMonsterStats() const = 0;
+    virtual std::vector<GameGuide> fetchGuides() const = 0;
+    virtual std::vector<GameClueStep> fetchClueSteps() const = 0;
+    virtual std::vector<GameSlayerMaster> fetchSlayerMasters() const = 0;
+    virtual std::vector<GameSlayerTask> fetchSlayerTasks() const = 0;
+    virtual std::vector<GameSearchResult> search(std::string_view query, std::int64_t limit) const = 0;
+    virtual std::optional<std::string> metadataValue(std::string_view key) const = 0;
+
+    static constexpr std::int64_t defaultSearchLimit = 50;
+
+    std::vector<GameSearchResult> search(std::string_view query) const { return search(query, defaultSearchLimit); }
+    // The stats without the entries marked unverified, order kept.
+    std::vector<GameItemStats> fetchVerifiedItemStats() const;
+    std::vector<GameMonsterStats> fetchVerifiedMonsterStats() const;
+};
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "foundation/Json.h"
+#include "foundation/RawValues.h"
+
+namespace orvane {
+
+// The per-profile style of recommendations; coded as its raw value.
+enum class RecommendationStyle { efficient, relaxed, profitable, lowAttention, ironman };
+
+inline constexpr std::array<RawValue<RecommendationStyle>, 5> recommendationStyleRawValues{{
+    {RecommendationStyle::efficient, "efficient"},
+    {RecommendationStyle::relaxed, "relaxed"},
+    {RecommendationStyle::profitable, "profitable"},
+    {RecommendationStyle::lowAttention, "low-attention"},
+    {RecommendationStyle::ironman, "ironman"},
+}};
+
+inline std::optional<RecommendationStyle> recommendationStyle(std::string_view raw) {
+    return fromRawValue(recommendationStyleRawValues, raw);
+}
+inline std::string_view rawValue(RecommendationStyle style) { return toRawValue(recommendationStyleRawValues, style); }
+std::string_view label(RecommendationStyle style);
+
+// A JSON string of the raw value.
+Json toJson(RecommendationStyle style);
+// Throws JsonDecodingError unless the value is a string naming a style.
+RecommendationStyle recommendationStyleFromJson(const Json& value);
+
+}  // namespace orvane

@@ -1,0 +1,141 @@
+// The item catalogue, the full-text searches and the pack's metadata.
+#include <charconv>
+
+#include "foundation/UnicodeWhitespace.h"
+#include "storage/content/ContentQuery.h"
+#include "storage/content/SQLiteGameDatabase.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* catalogColumns =
+    "SELECT item_id, name, members, buy_limit, value, highalch,\n       icon_name, fetched_at\nFROM item_catalog\n";
+
+ItemCatalogEntry catalogEntry(const ContentRow& row) {
+    return {row.integer("item_id"),         row.text("name"),
+            row.flag("members"),            row.optionalInteger("buy_limit"),
+            row.optionalInteger("value"),   row.optionalInteger("highalch"),
+            row.optionalText("icon_name"),  row.text("fetched_at")};
+}
+
+std::optional<ItemCatalogEntry> lookUpCatalogEntry(sqlite::Statement& statement, std::int64_t id) {
+    statement.reset();
+    statement.bindAll(id);
+    if (!statement.step()) {
+        return std::nullopt;
+    }
+    return catalogEntry(ContentRow(statement));
+}
+
+// A decimal integer with an optional sign, ASCII digits only, in the 64-bit range.
+std::optional<std::int64_t> decimalInteger(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || negative)) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string digits = (negative ? "-" : "") + std::string(text);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string SQLiteGameDatabase::ftsQuery(std::string_view text) {
+    std::string query;
+    for (const auto piece : whitespace::split(text)) {
+        if (!query.empty()) {
+            query += " AND ";
+        }
+        query += '"';
+        for (const char c : piece) {
+            query += c;
+            if (c == '"') {
+                query += '"';
+            }
+        }
+        query += "\"*";
+    }
+    return query;
+}
+
+std::vector<ItemCatalogEntry> SQLiteGameDatabase::fetchItemCatalog() const {
+    return pool_->read([](sqlite::Connection& db) {
+        return content::mapRows(db, std::string(catalogColumns) + "ORDER BY name COLLATE NOCASE", catalogEntry);
+    });
+}
+
+std::optional<ItemCatalogEntry> SQLiteGameDatabase::itemCatalogEntry(std::int64_t id) const {
+    return pool_->read([id](sqlite::Connection& db) {
+        auto statement = db.prepare(std::string(catalogColumns) + "WHERE item_id = ?");
+        return lookUpCatalogEntry(statement, id);
+    });
+}
+
+std::optional<std::string> SQLiteGameDatabase::itemName(std::int64_t id) const {
+    const auto entry = itemCatalogEntry(id);
+    return entry ? std::optional(entry->name) : std::nullopt;
+}
+
+std::vector<ItemCatalogEntry> SQLiteGameDatabase::searchItemCatalog(std::string_view text, std::int64_t limit) const {
+    const std::string_view trimmed = whitespace::trim(text);
+    if (trimmed.empty() || limit < 1) {
+        return {};
+    }
+    const std::string query = ftsQuery(trimmed);
+    return pool_->read([&](sqlite::Connection& db) {
+        auto hits = db.prepare(
+            "SELECT entity_key, name\nFROM search_index\nWHERE entity_type = 'item_catalog'\n"
+            "  AND search_index MATCH ?\nORDER BY rank, name COLLATE NOCASE\nLIMIT ?");
+        hits.bindAll(query, limit);
+        auto lookUp = db.prepare(std::string(catalogColumns) + "WHERE item_id = ?");
+        std::vector<ItemCatalogEntry> entries;
+        while (hits.step()) {
+            // Hits whose key is no item id, or whose item is gone, are skipped, not replaced.
+            const auto id = decimalInteger(hits.text("entity_key"));
+            if (!id) {
+                continue;
+            }
+            if (auto entry = lookUpCatalogEntry(lookUp, *id)) {
+                entries.push_back(std::move(*entry));
+            }
+        }
+        return entries;
+    });
+}
+
+std::vector<GameSearchResult> SQLiteGameDatabase::search(std::string_view text, std::int64_t limit) const {
+    const std::string query = ftsQuery(text);
+    if (query.empty() || limit < 1) {
+        return {};
+    }
+    return pool_->read([&](sqlite::Connection& db) {
+        auto statement = db.prepare(
+            "SELECT entity_type, entity_key, name\nFROM search_index\nWHERE search_index MATCH ?\n"
+            "ORDER BY rank, name COLLATE NOCASE\nLIMIT ?");
+        statement.bindAll(query, limit);
+        return content::mapRows(statement, [](const ContentRow& row) {
+            return GameSearchResult{row.text("entity_type"), row.text("entity_key"), row.text("name")};
+        });
+    });
+}
+
+std::optional<std::string> SQLiteGameDatabase::metadataValue(std::string_view key) const {
+    return pool_->read([key](sqlite::Connection& db) -> std::optional<std::string> {
+        auto statement = db.prepare("SELECT value FROM meta WHERE key = ?");
+        statement.bindAll(key);
+        if (!statement.step()) {
+            return std::nullopt;
+        }
+        return statement.optionalText("value");
+    });
+}
+
+}  // namespace orvane
