@@ -9,6 +9,10 @@
 
 namespace orvane::DpsProbe {
 
+Content loadContent(const GameDatabase& database) {
+    return {database.fetchItemStats(), database.fetchVerifiedMonsterStats(), database.fetchSpells()};
+}
+
 const GameMonsterStats* findMonster(std::string_view text, const std::vector<GameMonsterStats>& monsters) {
     const auto bySlug =
         std::find_if(monsters.begin(), monsters.end(), [text](const auto& monster) { return monster.slug == text; });

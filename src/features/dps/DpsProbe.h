@@ -11,6 +11,7 @@
 #include "features/dps/GameMonsterStats.h"
 #include "features/dps/GameSpell.h"
 #include "foundation/Json.h"
+#include "storage/content/GameDatabase.h"
 
 namespace orvane {
 
@@ -23,6 +24,9 @@ struct Content {
     std::vector<GameMonsterStats> monsters;
     std::vector<GameSpell> spells;
 };
+
+// All item stats, the verified monster stats (as the application loads them) and the spells.
+Content loadContent(const GameDatabase& database);
 
 // The monster whose slug equals the text, else the first whose name equals it without regard to case.
 const GameMonsterStats* findMonster(std::string_view text, const std::vector<GameMonsterStats>& monsters);
