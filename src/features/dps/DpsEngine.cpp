@@ -25,20 +25,21 @@ double intervalSeconds(std::int64_t speedTicks) {
 std::int64_t nonNegative(std::int64_t value) { return std::max<std::int64_t>(0, value); }
 
 Rolls rollsForStyle(const DpsInput& input, const DpsEquipmentBonuses& bonuses) {
-    const auto& levels = input.visibleLevels;
+    const auto stance = DpsStanceResolver::bonuses(input.stance, input.style);
     if (input.style == DpsCombatStyle::magic) {
-        const auto stance = DpsStanceResolver::bonuses(input.stance, DpsCombatStyle::magic);
         return magicRolls(input, bonuses, stance.accuracy);
     }
-    MeleeRangedRollRequest request{input.style, levels.attack, levels.strength, input.potion, input.prayer, 0, 0,
-                                   bonuses,     input.target,  1.0};
-    if (input.style == DpsCombatStyle::ranged) {
-        request.accuracyLevel = levels.ranged;
-        request.strengthLevel = levels.ranged;
-    }
-    const auto stance = DpsStanceResolver::bonuses(input.stance, input.style);
+    const bool ranged = input.style == DpsCombatStyle::ranged;
+    MeleeRangedRollRequest request;
+    request.style = input.style;
+    request.accuracyLevel = ranged ? input.visibleLevels.ranged : input.visibleLevels.attack;
+    request.strengthLevel = ranged ? input.visibleLevels.ranged : input.visibleLevels.strength;
+    request.potion = input.potion;
+    request.prayer = input.prayer;
     request.stanceAccuracy = stance.accuracy;
     request.stanceStrength = stance.strength;
+    request.equipment = bonuses;
+    request.target = input.target;
     return meleeRangedRolls(request);
 }
 
@@ -210,7 +211,7 @@ DpsOutput calculate(const DpsInput& input) {
     output.defenceRoll = defence;
     output.hitChance = state.hitChanceOverride.value_or(hitChance(state.attackRoll, defence));
     output.attackIntervalSeconds = static_cast<double>(ticks) * kSecondsPerTick;
-    output.dps = output.hitChance * static_cast<double>(state.maxHit) * 0.5 / output.attackIntervalSeconds;
+    output.dps = dps(output.hitChance, state.maxHit, ticks);
     const double hits = expectedHitsToKill(input.target.hitpoints.value_or(0), output.hitChance, state.maxHit);
     output.ttkSeconds = hits > 0 ? output.attackIntervalSeconds * hits : 0;
     output.appliedModifiers = std::move(state.appliedModifierIDs);
@@ -231,8 +232,9 @@ DpsCalculationResult calculateLegacy(const DpsCalculationInput& input) {
     }
 
     DpsCalculationResult result;
-    result.effectiveAttack = floorToInt(input.prayerAttackMultiplier * static_cast<double>(accuracyLevel + input.potionBoost)) +
-                             input.styleBonus + 8;
+    result.effectiveAttack =
+        floorToInt(input.prayerAttackMultiplier * static_cast<double>(accuracyLevel + input.potionBoost)) +
+        input.styleBonus + 8;
     result.effectiveStrength =
         floorToInt(input.prayerStrengthMultiplier * static_cast<double>(damageLevel + input.potionBoost)) +
         input.styleBonus + 8;
@@ -242,7 +244,7 @@ DpsCalculationResult calculateLegacy(const DpsCalculationInput& input) {
     result.defenceRoll = nonNegative(defenceRoll(input.targetDefenceLevel, input.targetStyleDefence));
     result.hitChance = hitChance(result.attackRoll, result.defenceRoll);
     result.attackIntervalSeconds = intervalSeconds(input.weaponSpeedTicks);
-    result.dps = result.hitChance * static_cast<double>(result.maxHit) * 0.5 / result.attackIntervalSeconds;
+    result.dps = dps(result.hitChance, result.maxHit, input.weaponSpeedTicks);
     return result;
 }
 
