@@ -123,8 +123,7 @@ TEST(GearModifiers, RulesInPipelineOrder) {
         {"scythe, size 5 with 41", M, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 5, 100, 41, {"scythe"}, 10000,
          71, 41, {}},
         {"scythe, size unknown", M, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, std::nullopt, 100, 40,
-         {"scythe"},
-         10000, 40, std::nullopt, {"scythe multi-hit: target size unknown"}},
+         {"scythe"}, 10000, 40, std::nullopt, {"scythe multi-hit: target size unknown"}},
         {"scythe, size 0", R, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 0, 100, 40, {"scythe"}, 10000, 40, 40,
          {"scythe multi-hit: invalid target size"}},
         // A third more: floor(51 × 4/3) = 68 shown; the 1-in-51 triple hit averages 68 × 53/51 = 70.67.
