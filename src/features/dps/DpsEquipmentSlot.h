@@ -32,5 +32,7 @@ inline std::optional<DpsEquipmentSlot> dpsEquipmentSlot(std::string_view raw) {
     return fromString<DpsEquipmentSlot>(raw);
 }
 inline std::string_view rawValue(DpsEquipmentSlot slot) { return toString(slot); }
+// "Head", "Cape", ...: the raw value with a capital first letter.
+std::string_view label(DpsEquipmentSlot slot);
 
 }  // namespace orvane

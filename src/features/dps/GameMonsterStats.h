@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "features/dps/DpsCombatStyle.h"
+
 namespace orvane {
 
 // Combat stats of one target; identified by its slug. Absent stats are unknown.
@@ -24,6 +26,18 @@ struct GameMonsterStats {
     std::optional<std::string> attributesJSON;
     std::optional<std::string> defenceReductionCapsJSON;
     bool unverified = false;
+
+    // The defence bonus against a style; absent when unknown.
+    std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {
+        switch (style) {
+            case DpsCombatStyle::stab: return stabDef;
+            case DpsCombatStyle::slash: return slashDef;
+            case DpsCombatStyle::crush: return crushDef;
+            case DpsCombatStyle::ranged: return rangedDef;
+            case DpsCombatStyle::magic: return magicDef;
+        }
+        return std::nullopt;
+    }
 
     bool operator==(const GameMonsterStats&) const = default;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "features/dps/DpsWornItems.h"
+
+namespace orvane {
+
+// Reading of item flags and target attributes, which every rule tests lower-cased.
+namespace DpsModifierSupport {
+
+// The strings of a JSON array of strings, lower-cased; empty for absent or
+// unreadable text or any other JSON shape.
+std::set<std::string> parseJSONStringArray(const std::optional<std::string>& text);
+
+// The union of the flags of every worn item.
+std::set<std::string> equipmentFlags(const DpsWornItems& equipment);
+
+// ASCII lower-casing, independent of the process locale.
+std::string lowercased(std::string_view text);
+
+}  // namespace DpsModifierSupport
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The result of one engine calculation.
+struct DpsOutput {
+    std::int64_t effAtk = 0;
+    std::int64_t effStr = 0;
+    std::int64_t maxHit = 0;         // the figure the averages use
+    std::int64_t displayMaxHit = 0;  // the figure to show
+    std::int64_t attackRoll = 0;
+    std::int64_t defenceRoll = 0;
+    double hitChance = 0;
+    double dps = 0;
+    double ttkSeconds = 0;  // 0 when not computable
+    double attackIntervalSeconds = 0;
+    std::vector<std::string> appliedModifiers;
+    std::vector<std::string> notModeled;
+
+    friend bool operator==(const DpsOutput&, const DpsOutput&) = default;
+};
+
+}  // namespace orvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "features/dps/GameSpell.h"
+
+namespace orvane {
+
+// The chosen spell as the engine sees it.
+struct SpellChoice {
+    std::string slug;
+    std::string name;
+    std::optional<std::int64_t> baseMaxHit;
+
+    friend bool operator==(const SpellChoice&, const SpellChoice&) = default;
+};
+
+inline SpellChoice asSpellChoice(const GameSpell& spell) { return {spell.slug, spell.name, spell.baseMaxHit}; }
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "features/dps/GearModifier.h"
+
+namespace orvane {
+
+// Slayer helmet or black mask on task; never stacks with a salve amulet.
+class SlayerHelmModifier final : public GearModifier {
+public:
+    using GearModifier::GearModifier;
+
+    static std::optional<double> resolvedBonus(const DpsInput& input);
+
+    bool applies(const DpsInput& input) const override;
+    void transform(ModifierState& state, const DpsInput& input) const override;
+};
+
+}  // namespace orvane

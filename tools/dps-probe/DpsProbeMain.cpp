@@ -1,0 +1,76 @@
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "features/dps/DpsProbe.h"
+#include "features/dps/DpsProbeError.h"
+#include "foundation/ResourceLocator.h"
+#include "storage/content/SQLiteGameDatabase.h"
+
+namespace {
+
+constexpr int kContentFailure = 1;
+constexpr int kRequestFailure = 2;
+
+struct Options {
+    std::optional<std::filesystem::path> contentPack;
+    bool showHelp = false;
+    std::optional<std::string> unknownOption;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--content" && i + 1 < argc) {
+            options.contentPack = std::filesystem::path(argv[++i]);
+        } else if (argument.rfind("--content=", 0) == 0) {
+            options.contentPack = std::filesystem::path(std::string(argument.substr(10)));
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else {
+            options.unknownOption = std::string(argument);
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    if (options.showHelp || options.unknownOption) {
+        if (options.unknownOption) {
+            std::cerr << "Unknown option: " << *options.unknownOption << "\n";
+        }
+        (options.unknownOption ? std::cerr : std::cout) << orvane::DpsProbe::helpText();
+        return options.unknownOption ? kRequestFailure : 0;
+    }
+
+    const auto packPath = options.contentPack ? options.contentPack : orvane::ResourceLocator::find("game.db");
+    orvane::DpsProbe::Content content;
+    try {
+        if (!packPath) {
+            std::cerr << "No content pack found: pass --content PATH/game.db\n";
+            return kContentFailure;
+        }
+        const orvane::SQLiteGameDatabase database(*packPath, orvane::SQLiteGameDatabase::supportedSchemaVersion);
+        content = orvane::DpsProbe::loadContent(database);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return kContentFailure;
+    }
+
+    const std::string request(std::istreambuf_iterator<char>(std::cin), {});
+    try {
+        std::cout << orvane::DpsProbe::run(request, content) << "\n";
+    } catch (const orvane::DpsProbeError& error) {
+        std::cerr << error.what() << "\n";
+        return kRequestFailure;
+    }
+    return 0;
+}
