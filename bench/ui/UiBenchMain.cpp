@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+// Painting needs a QApplication; without a display it uses the offscreen platform.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    // Measure steady-state paints, not fade-ins.
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace orvane {
+
+// The application's text styles, in declaration order.
+enum class TextStyle { screenTitle, sectionTitle, body, bodyEmphasis, secondary, caption, metric, timer };
+
+enum class FontWeight { regular, medium, semibold };
+enum class FontDesign { serif, monospaced };
+
+struct TextStyleSpec {
+    double pointSize;
+    FontWeight weight;
+    FontDesign design;
+};
+
+TextStyleSpec textStyleSpec(TextStyle style);
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace orvane {
+
+// The application's own named artwork: resources/artwork/<name>.svg or .png,
+// found through ResourceLocator. Names are matched exactly.
+class ArtworkCatalogue {
+public:
+    static bool contains(const QString& name);
+    // The artwork rendered into a box of logical pixels at the given pixel
+    // ratio, aspect kept: fitted inside it, or filling it with the overflow
+    // cut off. A null image when there is no such artwork.
+    static QImage render(const QString& name, QSizeF box, qreal pixelRatio,
+                         Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+};
+
+}  // namespace orvane

@@ -1,0 +1,78 @@
+#include "ui/DropdownField.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "ui/CutCornerPath.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/SymbolGlyphs.h"
+
+namespace orvane {
+namespace {
+
+constexpr double fieldCut = 5;
+constexpr int fieldMinimumWidth = 112;
+constexpr int fieldMinimumHeight = 30;
+constexpr int padding = 8;
+constexpr int chevronSize = 12;
+
+}  // namespace
+
+DropdownField::DropdownField(QWidget* parent) : QAbstractButton(parent) {
+    setFont(OrvaneTheme::font(TextStyle::body));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void DropdownField::setMaximumFieldWidth(int width) {
+    maximumFieldWidth_ = width;
+    if (width > 0) {
+        setMaximumWidth(std::max(width, fieldMinimumWidth));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    } else {
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    updateGeometry();
+}
+
+QSize DropdownField::sizeHint() const {
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    int width = std::max(fieldMinimumWidth, padding + textWidth + 8 + chevronSize + padding + 2);
+    if (maximumFieldWidth_ > 0) {
+        width = std::min(width, std::max(maximumFieldWidth_, fieldMinimumWidth));
+    }
+    return {width, std::max(fieldMinimumHeight, fontMetrics().height() + 8)};
+}
+
+QSize DropdownField::minimumSizeHint() const {
+    return {fieldMinimumWidth, sizeHint().height()};
+}
+
+bool DropdownField::hitButton(const QPoint& pos) const {
+    return cutCornerPath(QRectF(rect()).adjusted(1, 1, -1, -1), fieldCut).contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void DropdownField::paintEvent(QPaintEvent*) {
+    const bool dark = OrvaneTheme::isDark(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // One point of room for the outer two-point edge.
+    const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.fillPath(cutCornerPath(plate, fieldCut), OrvaneTheme::color(ColorToken::bgInset, dark));
+    strokeCutCorner(painter, plate, fieldCut, 0, OrvaneTheme::color(ColorToken::edgeShadow, dark), 2);
+    strokeCutCorner(painter, plate, fieldCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
+    strokeCutCorner(painter, plate, fieldCut, 1.5, OrvaneTheme::color(ColorToken::borderInner, dark, 0.55), 0.6);
+
+    const QRectF chevron(plate.right() - padding - chevronSize, plate.top(), chevronSize, plate.height());
+    SymbolGlyphs::paint(painter, chevron, "chevron.up.chevron.down",
+                        OrvaneTheme::color(ColorToken::textSecondary, dark), chevronSize + 2);
+    const QRectF textRect(plate.left() + padding, plate.top(), chevron.left() - 8 - plate.left() - padding,
+                          plate.height());
+    painter.setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    painter.setFont(font());
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
+}
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#include "ui/GameEntityIcon.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "features/kit/ArtworkMetrics.h"
+#include "ui/CutCornerPath.h"
+#include "ui/MissingContentIcon.h"
+#include "ui/OrvaneTheme.h"
+
+namespace orvane {
+namespace {
+
+constexpr double iconCut = 4;
+constexpr double imagePadding = 4;
+
+std::optional<std::string> toStd(const std::optional<QString>& text) {
+    return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
+}
+
+}  // namespace
+
+GameEntityIcon::GameEntityIcon(const std::optional<QByteArray>& imageData, const QString& name,
+                               const std::optional<QString>& attribution, const std::optional<QString>& sourceUrl,
+                               double size, QWidget* parent)
+    : QWidget(parent),
+      attributionDescription_(
+          QString::fromStdString(orvane::attributionDescription(toStd(attribution), toStd(sourceUrl)))) {
+    if (imageData) {
+        image_ = QImage::fromData(*imageData);
+    }
+    const int side = static_cast<int>(std::ceil(size));
+    setFixedSize(side, side);
+    setAccessibleName(name);
+    setAccessibleDescription(attributionDescription_);
+    setToolTip(attributionDescription_);
+}
+
+void GameEntityIcon::paintEvent(QPaintEvent*) {
+    const bool dark = OrvaneTheme::isDark(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillPath(cutCornerPath(plate, iconCut), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
+    if (image_.isNull()) {
+        MissingContentIcon::paint(painter, QRectF(rect()), QStringLiteral("shippingbox"), dark);
+    } else {
+        // Pixel art keeps its hard edges.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRectF box = QRectF(rect()).adjusted(imagePadding, imagePadding, -imagePadding, -imagePadding);
+        const QSizeF fitted = QSizeF(image_.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+    }
+    strokeCutCorner(painter, plate, iconCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
+}
+
+}  // namespace orvane

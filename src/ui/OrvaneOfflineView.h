@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QTimer>
+
+#include "foundation/Instant.h"
+#include "ui/OrvanePanel.h"
+
+namespace orvane {
+
+class PlainLabel;
+
+// An outside service cannot be reached: the title and message, when the
+// data was last good (kept current while shown), and a Retry button when
+// the owner can try again.
+class OrvaneOfflineView : public OrvanePanel {
+    Q_OBJECT
+public:
+    OrvaneOfflineView(const QString& title, const QString& message, std::optional<Instant> lastUpdated = std::nullopt,
+                      std::function<void()> retry = {}, QWidget* parent = nullptr);
+
+private:
+    void refreshLastUpdated();
+
+    std::optional<Instant> lastUpdated_;
+    PlainLabel* lastUpdatedLabel_ = nullptr;
+    QTimer ticker_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#include "ui/OrvanePanel.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/CutCornerPath.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/StateTransition.h"
+#include "ui/SurfacePainter.h"
+
+namespace orvane {
+
+OrvanePanel::OrvanePanel(OrvaneSurfaceRole role, bool selected, bool interactive, QWidget* parent)
+    : OrvanePanel(role, selected, interactive, panelCornerCut, parent) {}
+
+OrvanePanel::OrvanePanel(OrvaneSurfaceRole role, bool selected, bool interactive, double cornerCut, QWidget* parent)
+    : QWidget(parent), state_{role, selected, interactive, false}, cornerCut_(cornerCut),
+      layout_(new QVBoxLayout(this)), hover_(new StateTransition(this)) {
+    layout_->setSpacing(8);
+    setPadding(static_cast<int>(surfacePadding));
+    setMouseTracking(interactive);
+}
+
+void OrvanePanel::setPadding(int padding) {
+    layout_->setContentsMargins(SurfacePainter::surfaceMargins() + QMargins(padding, padding, padding, padding));
+}
+
+void OrvanePanel::setSelected(bool selected) {
+    state_.selected = selected;
+    update();
+}
+
+void OrvanePanel::setHoverShown(bool hovered) {
+    if (state_.interactive) {
+        hover_->setOn(hovered);
+    }
+}
+
+QRectF OrvanePanel::plateRect() const {
+    return QRectF(rect()).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
+}
+
+// Hover follows the cut-corner outline, not the widget's rectangle.
+void OrvanePanel::enterEvent(QEnterEvent* event) {
+    setHoverShown(cutCornerPath(plateRect(), cornerCut_).contains(event->position()));
+    QWidget::enterEvent(event);
+}
+
+void OrvanePanel::mouseMoveEvent(QMouseEvent* event) {
+    setHoverShown(cutCornerPath(plateRect(), cornerCut_).contains(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void OrvanePanel::leaveEvent(QEvent* event) {
+    setHoverShown(false);
+    QWidget::leaveEvent(event);
+}
+
+void OrvanePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    SurfacePainter::paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
+                               hover_->value());
+}
+
+}  // namespace orvane

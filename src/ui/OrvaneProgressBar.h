@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+#include "features/kit/ProgressTone.h"
+
+namespace orvane {
+
+// A thin capsule bar of a clamped fraction in one of five tones, optionally
+// with a caption and a percentage above it.
+class OrvaneProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrvaneProgressBar(double value, const std::optional<QString>& label = std::nullopt,
+                               OrvaneProgressTone tone = OrvaneProgressTone::primary, bool showsPercentage = false,
+                               double height = 8, QWidget* parent = nullptr);
+
+    double fraction() const;
+    // The clamped fraction as a whole percentage in the user's locale.
+    QString percentageText() const;
+
+private:
+    class Track;
+
+    double value_;
+    OrvaneProgressTone tone_;
+};
+
+}  // namespace orvane

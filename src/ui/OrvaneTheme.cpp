@@ -1,0 +1,108 @@
+#include "ui/OrvaneTheme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+QFont::Weight qtWeight(FontWeight weight) {
+    switch (weight) {
+        case FontWeight::regular: return QFont::Normal;
+        case FontWeight::medium: return QFont::Medium;
+        case FontWeight::semibold: return QFont::DemiBold;
+    }
+    return QFont::Normal;
+}
+
+// Sizes are given in points of a 72-dpi layout, which are our logical pixels.
+void setSize(QFont& font, double pixelSize) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+}
+
+}  // namespace
+
+QColor OrvaneTheme::color(ColorToken token, bool dark, double opacity) {
+    const SrgbColor c = resolve(token, dark);
+    QColor result(c.red(), c.green(), c.blue());
+    result.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+    return result;
+}
+
+QFont OrvaneTheme::serifFont(double pixelSize, QFont::Weight weight) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Caladea"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(weight);
+    setSize(font, pixelSize);
+    return font;
+}
+
+QFont OrvaneTheme::systemFont(double pixelSize, QFont::Weight weight) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setWeight(weight);
+    setSize(font, pixelSize);
+    return font;
+}
+
+QFont OrvaneTheme::font(TextStyle style) {
+    const TextStyleSpec spec = textStyleSpec(style);
+    if (spec.design == FontDesign::monospaced) {
+        return digitsFont(style);
+    }
+    return serifFont(spec.pointSize, qtWeight(spec.weight));
+}
+
+QFont OrvaneTheme::digitsFont(TextStyle style) {
+    const TextStyleSpec spec = textStyleSpec(style);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setWeight(qtWeight(spec.weight));
+    setSize(font, spec.pointSize);
+    return font;
+}
+
+QColor OrvaneTheme::mix(const QColor& a, const QColor& b, double t) {
+    const auto lerp = [t](float x, float y) { return x + static_cast<float>(t) * (y - x); };
+    return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()), lerp(a.blueF(), b.blueF()),
+                            lerp(a.alphaF(), b.alphaF()));
+}
+
+bool OrvaneTheme::isDark(const QWidget* widget) {
+    const QPalette palette = widget != nullptr ? widget->palette() : QApplication::palette();
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
+
+void OrvaneTheme::applyScheme(QWidget* window, bool dark) {
+    QPalette palette = window->palette();
+    const auto set = [&](QPalette::ColorRole role, ColorToken token) {
+        palette.setColor(QPalette::All, role, color(token, dark));
+    };
+    set(QPalette::Window, ColorToken::bgVoid);
+    set(QPalette::WindowText, ColorToken::textPrimary);
+    set(QPalette::Base, ColorToken::bgInset);
+    set(QPalette::AlternateBase, ColorToken::bgPanel);
+    set(QPalette::Text, ColorToken::textPrimary);
+    set(QPalette::Button, ColorToken::bgPanelRaised);
+    set(QPalette::ButtonText, ColorToken::textPrimary);
+    set(QPalette::ToolTipBase, ColorToken::bgPanelRaised);
+    set(QPalette::ToolTipText, ColorToken::textPrimary);
+    set(QPalette::Highlight, ColorToken::accentAmber);
+    set(QPalette::HighlightedText, ColorToken::textOnAccent);
+    set(QPalette::PlaceholderText, ColorToken::textSecondary);
+    set(QPalette::Mid, ColorToken::borderDim);
+    set(QPalette::Dark, ColorToken::edgeShadow);
+    set(QPalette::Light, ColorToken::borderInner);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+bool OrvaneTheme::motionAllowed() {
+    return QApplication::isEffectEnabled(Qt::UI_General);
+}
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include "features/goals/ProgressConfidenceAssessment.h"
+
+namespace orvane {
+
+// Which way a goal's progress is going: the capsule, then the explanation.
+class ProgressConfidenceBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressConfidenceBadge(const ProgressConfidenceAssessment& assessment, QWidget* parent = nullptr);
+};
+
+}  // namespace orvane

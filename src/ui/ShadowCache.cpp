@@ -1,0 +1,119 @@
+#include "ui/ShadowCache.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "ui/CutCornerPath.h"
+
+namespace orvane {
+namespace {
+
+// One horizontal then vertical running-sum box blur on an alpha image.
+void boxBlurAlpha(QImage& image, int radius) {
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
+    const int window = 2 * radius + 1;
+    const auto blurLine = [&](int length, auto get, auto set) {
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i) {
+            sum += (i >= 0 && i < length) ? get(i) : 0;
+        }
+        for (int i = 0; i < length; ++i) {
+            line[static_cast<std::size_t>(i)] = sum / window;
+            const int out = i - radius;
+            const int in = i + radius + 1;
+            sum += (in < length ? get(in) : 0) - (out >= 0 ? get(out) : 0);
+        }
+        for (int i = 0; i < length; ++i) {
+            set(i, line[static_cast<std::size_t>(i)]);
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        blurLine(width, [&](int x) { return int{row[x]}; }, [&](int x, int v) { row[x] = static_cast<uchar>(v); });
+    }
+    for (int x = 0; x < width; ++x) {
+        blurLine(
+            height, [&](int y) { return int{image.scanLine(y)[x]}; },
+            [&](int y, int v) { image.scanLine(y)[x] = static_cast<uchar>(v); });
+    }
+}
+
+// A shadow pixmap with `radius` of room on every side of `logicalSize`,
+// made once from the shape that `drawShape` paints in black.
+QPixmap cachedShadow(const QString& key, QSizeF logicalSize, const QColor& color, double radius, qreal pixelRatio,
+                     const std::function<void(QPainter&, QPointF)>& drawShape) {
+    const QString fullKey = QStringLiteral("orvane-shadow:%1:%2:%3:%4")
+                                .arg(key)
+                                .arg(color.rgba(), 0, 16)
+                                .arg(radius)
+                                .arg(pixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(fullKey, &cached)) {
+        return cached;
+    }
+    const QSize pixelSize(
+        (QSizeF(logicalSize.width() + 2 * radius, logicalSize.height() + 2 * radius) * pixelRatio).toSize());
+    QImage mask(pixelSize, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(pixelRatio, pixelRatio);
+        drawShape(painter, QPointF(radius, radius));
+    }
+    // Three box passes approximate a Gaussian of the given radius.
+    const int box = static_cast<int>(std::lround(radius * pixelRatio / 2.0));
+    for (int pass = 0; box > 0 && pass < 3; ++pass) {
+        boxBlurAlpha(mask, box);
+    }
+    QImage tinted(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(Qt::transparent);
+    {
+        QPainter painter(&tinted);
+        painter.drawImage(0, 0, mask);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(tinted.rect(), color);
+    }
+    QPixmap result = QPixmap::fromImage(tinted);
+    result.setDevicePixelRatio(pixelRatio);
+    QPixmapCache::insert(fullKey, result);
+    return result;
+}
+
+}  // namespace
+
+void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
+                        double offsetY) {
+    if (plate.isEmpty() || color.alpha() == 0) {
+        return;
+    }
+    const QString key = QStringLiteral("plate:%1x%2:%3").arg(plate.width()).arg(plate.height()).arg(cornerCut);
+    const QPixmap shadow =
+        cachedShadow(key, plate.size(), color, radius, painter.device()->devicePixelRatioF(),
+                     [&](QPainter& p, QPointF origin) {
+                         p.fillPath(cutCornerPath(QRectF(origin, plate.size()), cornerCut), Qt::black);
+                     });
+    painter.drawPixmap(QPointF(plate.x() - radius, plate.y() - radius + offsetY), shadow);
+}
+
+void ShadowCache::paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,
+                                   const QColor& color, double radius, double offsetY) {
+    if (image.isNull() || target.isEmpty() || color.alpha() == 0) {
+        return;
+    }
+    const QString fullKey = QStringLiteral("image:%1:%2x%3").arg(key).arg(target.width()).arg(target.height());
+    const QPixmap shadow = cachedShadow(fullKey, target.size(), color, radius, painter.device()->devicePixelRatioF(),
+                                        [&](QPainter& p, QPointF origin) {
+                                            p.drawImage(QRectF(origin, target.size()), image);
+                                        });
+    painter.drawPixmap(QPointF(target.x() - radius, target.y() - radius + offsetY), shadow);
+}
+
+}  // namespace orvane

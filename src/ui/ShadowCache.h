@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QRectF>
+
+class QPainter;
+
+namespace orvane {
+
+// Soft drop shadows blurred once per shape and size and kept in
+// QPixmapCache, so repainting a page never blurs again.
+class ShadowCache {
+public:
+    // The shadow of a cut-corner plate.
+    static void paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
+                      double offsetY);
+    // The shadow of any image's opaque parts; `key` names the image and its size.
+    static void paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,
+                                 const QColor& color, double radius, double offsetY);
+};
+
+}  // namespace orvane

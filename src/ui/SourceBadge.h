@@ -1,0 +1,15 @@
+#pragma once
+
+#include "storage/player/FactSource.h"
+#include "ui/OrvaneBadge.h"
+
+namespace orvane {
+
+// Where a fact came from.
+class SourceBadge : public OrvaneBadge {
+    Q_OBJECT
+public:
+    explicit SourceBadge(FactSource source, QWidget* parent = nullptr);
+};
+
+}  // namespace orvane

@@ -1,0 +1,92 @@
+#include "ui/SymbolGlyphs.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+// Symbol name, Material Icons code point.
+constexpr std::array<std::pair<std::string_view, char16_t>, 38> glyphTable{{
+    {"globe", 0xe80b},                        // public
+    {"arrow.triangle.2.circlepath", 0xe627},  // sync
+    {"circle.dotted", 0xe3a2},                // blur_circular
+    {"pencil", 0xe3c9},                       // edit
+    {"questionmark.circle", 0xe8fd},          // help_outline
+    {"shippingbox", 0xe1a1},                  // inventory_2
+    {"internaldrive", 0xe1db},                // storage
+    {"clock.badge.exclamationmark", 0xf1bb},  // pending_actions
+    {"arrow.clockwise", 0xe5d5},              // refresh
+    {"exclamationmark.triangle", 0xf083},     // warning_amber
+    {"exclamationmark.triangle.fill", 0xe002},  // warning
+    {"checkmark.circle.fill", 0xe86c},        // check_circle
+    {"tray", 0xe156},                         // inbox
+    {"checkmark.seal.fill", 0xef76},          // verified
+    {"pause.circle", 0xe036},                 // pause_circle_outline
+    {"xmark.octagon", 0xe99a},                // dangerous
+    {"lock", 0xe897},                         // lock
+    {"arrow.up.right", 0xf1e1},               // north_east
+    {"wind", 0xefd8},                         // air
+    {"wifi.slash", 0xe648},                   // wifi_off
+    {"xmark", 0xe5cd},                        // close
+    {"checkmark", 0xe5ca},                    // check
+    {"chevron.up.chevron.down", 0xe5d7},      // unfold_more
+    {"cube.transparent", 0xe9fe},             // view_in_ar
+    {"gearshape.fill", 0xe8b8},               // settings
+    {"book.closed.fill", 0xea19},             // menu_book
+    {"arrow.up.right.square.fill", 0xe89e},   // open_in_new
+    {"hourglass", 0xe88b},                    // hourglass_empty
+    {"chart.line.uptrend.xyaxis", 0xe6e1},    // show_chart
+    {"magnifyingglass", 0xe8b6},              // search
+    {"clock", 0xe8b5},                        // schedule
+    {"timer", 0xe425},                        // timer
+    {"sparkles", 0xf092},                     // insights
+    {"dollarsign.circle", 0xf041},            // paid
+    {"banknote", 0xe2eb},                     // savings
+    {"square.grid.2x2", 0xe574},              // category
+    {"clock.arrow.circlepath", 0xe889},       // history
+    {"icloud.slash", 0xe2c1},                 // cloud_off
+}};
+
+constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record
+
+const char16_t* find(std::string_view symbolName) {
+    for (const auto& entry : glyphTable) {
+        if (entry.first == symbolName) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString SymbolGlyphs::glyph(std::string_view symbolName) {
+    const char16_t* code = find(symbolName);
+    return QString(QChar(code != nullptr ? *code : fallbackGlyph));
+}
+
+bool SymbolGlyphs::isKnown(std::string_view symbolName) {
+    return find(symbolName) != nullptr;
+}
+
+QFont SymbolGlyphs::font(double pixelSize) {
+    QFont font(QStringLiteral("Material Icons"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+void SymbolGlyphs::paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color,
+                         double pixelSize) {
+    painter.save();
+    painter.setFont(font(pixelSize));
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, glyph(symbolName));
+    painter.restore();
+}
+
+}  // namespace orvane

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneSidebarFooter.h"
+#include "ui/OrvaneSidebarRow.h"
+
+namespace orvane {
+namespace {
+
+TEST(ControlsTest, ButtonReactsOnlyInsideItsCutCornerPlate) {
+    for (OrvaneButtonRole role : {OrvaneButtonRole::primary, OrvaneButtonRole::quiet}) {
+        OrvaneButton button(QStringLiteral("Save"), role);
+        button.setFixedSize(120, 32);
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(118, 30));
+        EXPECT_EQ(clicked.count(), 0);
+        // A quiet button without any plate drawn still takes clicks over the whole plate.
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(60, 16));
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, 4));
+        EXPECT_EQ(clicked.count(), 2);
+    }
+}
+
+TEST(ControlsTest, DisabledButtonIgnoresClicks) {
+    OrvaneButton button(QStringLiteral("Delete"), OrvaneButtonRole::destructive);
+    button.setFixedSize(120, 32);
+    button.setEnabled(false);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(60, 16));
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST(ControlsTest, ButtonKeepsItsMinimumHeights) {
+    EXPECT_GE(OrvaneButton(QStringLiteral("A"), OrvaneButtonRole::primary, true).sizeHint().height(), 26);
+    EXPECT_GE(OrvaneButton(QStringLiteral("A"), OrvaneButtonRole::primary, false).sizeHint().height(), 32);
+}
+
+TEST(ControlsTest, DropdownNamesItselfAndChecksOnlyTheSelection) {
+    const QStringList options{QStringLiteral("Stab"), QStringLiteral("Slash"), QStringLiteral("Crush")};
+    OrvaneDropdown untitled({}, options, options[1]);
+    EXPECT_EQ(untitled.accessibleName(), QStringLiteral("Selection"));
+    QMenu menu;
+    untitled.populateMenu(menu);
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_FALSE(actions[0]->isChecked());
+    EXPECT_TRUE(actions[1]->isChecked());
+    QSignalSpy changed(&untitled, &OrvaneDropdown::selectionChanged);
+    actions[2]->trigger();
+    EXPECT_EQ(untitled.selection(), options[2]);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().toInt(), 2);
+
+    OrvaneDropdown outside(QStringLiteral("Style"), options, QStringLiteral("Magic"));
+    EXPECT_EQ(outside.accessibleName(), QStringLiteral("Style"));
+    EXPECT_EQ(outside.selection(), QStringLiteral("Magic"));
+    QMenu outsideMenu;
+    outside.populateMenu(outsideMenu);
+    const QList<QAction*> none = outsideMenu.actions();
+    EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](QAction* a) { return a->isChecked(); }));
+}
+
+TEST(ControlsTest, SidebarRowPlateExcludesItsCutCorners) {
+    OrvaneSidebarRow row(QStringLiteral("Today"), std::nullopt, QStringLiteral("sparkles"), true);
+    row.resize(220, row.height());
+    EXPECT_FALSE(row.hitsPlate(QPoint(2, 2)));
+    EXPECT_TRUE(row.hitsPlate(QPoint(110, row.height() / 2)));
+}
+
+TEST(ControlsTest, FooterTilesRunTheirOwnActionOnce) {
+    int settings = 0;
+    int codex = 0;
+    OrvaneSidebarFooter footer([&] { ++settings; }, [&] { ++codex; });
+    footer.resize(260, 200);
+    auto* settingsTile = footer.findChild<QAbstractButton*>(QStringLiteral("footer-settings"));
+    auto* codexTile = footer.findChild<QAbstractButton*>(QStringLiteral("footer-codex"));
+    ASSERT_TRUE(settingsTile && codexTile);
+    EXPECT_EQ(settingsTile->toolTip(), QStringLiteral("Open Settings"));
+    settingsTile->click();
+    codexTile->click();
+    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(codex, 1);
+    const QStringList legend{QStringLiteral("Source: Public"), QStringLiteral("Source: Synced"),
+                             QStringLiteral("Source: Manual")};
+    for (const QString& name : legend) {
+        const auto widgets = footer.findChildren<QWidget*>();
+        EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(), [&](QWidget* w) { return w->accessibleName() == name; }))
+            << name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneEmptyState.h"
+#include "ui/OrvaneLoadingView.h"
+#include "ui/OrvaneOfflineView.h"
+#include "ui/OrvaneWarningBanner.h"
+
+namespace orvane {
+namespace {
+
+QStringList labelTexts(const QWidget& widget) {
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+TEST(FeedbackViewsTest, LoadingViewReadsAsLoadingTheTitle) {
+    OrvaneLoadingView withMessage(QStringLiteral("Prices"), QStringLiteral("Fetching"));
+    OrvaneLoadingView bare(QStringLiteral("Prices"));
+    EXPECT_EQ(withMessage.accessibleName(), QStringLiteral("Loading: Prices"));
+    EXPECT_EQ(bare.accessibleName(), QStringLiteral("Loading: Prices"));
+    EXPECT_EQ(labelTexts(bare), QStringList{QStringLiteral("Prices")});
+}
+
+TEST(FeedbackViewsTest, EmptyStateShowsAButtonOnlyWithTitleAndAction) {
+    int runs = 0;
+    const auto buttons = [](const EmptyStateContent& content) {
+        OrvaneEmptyState view(content);
+        return view.findChildren<OrvaneButton*>().size();
+    };
+    EmptyStateContent content{QStringLiteral("No goals"), QStringLiteral("Add one."), QStringLiteral("tray")};
+    content.actionTitle = QStringLiteral("New goal");
+    EXPECT_EQ(buttons(content), 0);
+    content.actionTitle.reset();
+    content.action = [&] { ++runs; };
+    EXPECT_EQ(buttons(content), 0);
+    content.actionTitle = QStringLiteral("New goal");
+    OrvaneEmptyState view(content);
+    const auto found = view.findChildren<OrvaneButton*>();
+    ASSERT_EQ(found.size(), 1);
+    found.front()->click();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(FeedbackViewsTest, CallerTextIsShownVerbatimAsPlainText) {
+    const QString markup = QStringLiteral("<b>Zezima</b> & <i>friends</i>");
+    OrvaneWarningBanner banner(markup, markup);
+    for (const QLabel* label : banner.findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    EXPECT_TRUE(labelTexts(banner).contains(markup));
+}
+
+TEST(FeedbackViewsTest, WarningBannerOffersDismissOnlyWhenItCan) {
+    EXPECT_TRUE(OrvaneWarningBanner(QStringLiteral("A"), QStringLiteral("B")).findChildren<OrvaneButton*>().isEmpty());
+    int dismissed = 0;
+    OrvaneWarningBanner banner(QStringLiteral("A"), QStringLiteral("B"), [&] { ++dismissed; });
+    const auto buttons = banner.findChildren<OrvaneButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Dismiss warning"));
+    buttons.front()->click();
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST(FeedbackViewsTest, OfflineViewShowsLastUpdateAndRetryWhenGiven) {
+    OrvaneOfflineView bare(QStringLiteral("Offline"), QStringLiteral("No connection"));
+    EXPECT_TRUE(bare.findChildren<OrvaneButton*>().isEmpty());
+    EXPECT_FALSE(labelTexts(bare).join('|').contains(QStringLiteral("Last updated")));
+
+    int retries = 0;
+    OrvaneOfflineView full(QStringLiteral("Offline"), QStringLiteral("No connection"),
+                           std::chrono::system_clock::now() - std::chrono::minutes(5), [&] { ++retries; });
+    EXPECT_TRUE(labelTexts(full).contains(QStringLiteral("Last updated 5 min ago")));
+    const auto buttons = full.findChildren<OrvaneButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("Retry"));
+    buttons.front()->click();
+    EXPECT_EQ(retries, 1);
+}
+
+}  // namespace
+}  // namespace orvane
