@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,23 +16,36 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Events of one player a few seconds to an hour apart, each implying a fact,
-// loot or a death, as a long-lived profile's history would.
+// The calling thread's processor time: the machine's other load does not count.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Events of one player as a long-lived profile's history holds them: kill
+// counts over 40 bosses, levels over 23 skills, loot, deaths and events that
+// imply nothing.
 std::string payload(int index) {
     const auto id = "\"id\":\"e" + std::to_string(index) + "\"";
-    switch (index % 4) {
+    const int turn = index / 5;  // each kind comes every fifth event
+    switch (index % 5) {
         case 0:
-            return R"({"playerName":"Iron Man","type":"KILL_COUNT","extra":{"boss":"Zulrah","count":)" +
-                   std::to_string(index) + "}," + id + "}";
+            return R"({"playerName":"Iron Man","type":"KILL_COUNT","extra":{"boss":"Boss )" +
+                   std::to_string(turn % 40) + R"(","count":)" + std::to_string(turn / 40 + 1) + "}," + id + "}";
         case 1:
             return R"({"playerName":"Iron Man","type":"LOOT","extra":{"source":"Zulrah","items":[)"
                    R"({"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]},)" +
                    id + "}";
         case 2:
-            return R"({"playerName":"Iron Man","type":"LEVEL","extra":{"levelledSkills":{"Magic":80}},)" + id + "}";
-        default:
+            return R"({"playerName":"Iron Man","type":"LEVEL","extra":{"levelledSkills":{"Skill )" +
+                   std::to_string(turn % 23) + R"(":)" + std::to_string(std::min(99, turn / 23 + 1)) + "}}," + id +
+                   "}";
+        case 3:
             return R"({"playerName":"Iron Man","type":"DEATH","extra":{"killerName":"Zulrah","valueLost":100},)" +
                    id + "}";
+        default:
+            return R"({"playerName":"Iron Man","type":"CHAT","extra":{"message":"hello"},)" + id + "}";
     }
 }
 
@@ -41,8 +55,8 @@ double percentile95(std::vector<double> values) {
 }
 
 // Ingests `count` sequential events for one profile and reports the total
-// time and the p95 per event over the first and the last 1,000 events; the
-// two should stay close while history grows.
+// wall time and the p95 processor time per event over the first and the last
+// 1,000 events; the two should stay close while history grows.
 void IngestSequentialEvents(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -59,9 +73,9 @@ void IngestSequentialEvents(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             // Mostly seconds apart, with a pause that starts a new session every 50 events.
             receivedAt += (i % 50 == 49) ? std::chrono::seconds(3600) : std::chrono::seconds(7);
-            const auto before = Clock::now();
+            const auto before = threadMicroseconds();
             benchmark::DoNotOptimize(store.ingestEvent(orvane::PlayerEventSource::dink, payload(i), receivedAt));
-            perEvent.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+            perEvent.push_back(threadMicroseconds() - before);
         }
         const auto total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const auto window = std::min<std::size_t>(1000, perEvent.size());

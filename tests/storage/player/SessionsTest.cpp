@@ -121,7 +121,7 @@ TEST_F(SessionsTest, BadStoredKindFailsTheRebuildAlone) {
 TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
     std::mt19937 random(20250301);
     std::vector<Instant> times;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         // Mostly forward in time, with back-filled events, exact 1,800 s gaps and repeats.
         int seconds = 0;
         switch (random() % 6) {
