@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "ingest/PlayerEventSource.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The calling thread's processor time: the machine's other load does not count.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Events of one player as a long-lived profile's history holds them: kill
+// counts over 40 bosses, levels over 23 skills, loot, deaths and events that
+// imply nothing.
+std::string payload(int index) {
+    const auto id = "\"id\":\"e" + std::to_string(index) + "\"";
+    const int turn = index / 5;  // each kind comes every fifth event
+    switch (index % 5) {
+        case 0:
+            return R"({"playerName":"Iron Man","type":"KILL_COUNT","extra":{"boss":"Boss )" +
+                   std::to_string(turn % 40) + R"(","count":)" + std::to_string(turn / 40 + 1) + "}," + id + "}";
+        case 1:
+            return R"({"playerName":"Iron Man","type":"LOOT","extra":{"source":"Zulrah","items":[)"
+                   R"({"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]},)" +
+                   id + "}";
+        case 2:
+            return R"({"playerName":"Iron Man","type":"LEVEL","extra":{"levelledSkills":{"Skill )" +
+                   std::to_string(turn % 23) + R"(":)" + std::to_string(std::min(99, turn / 23 + 1)) + "}}," + id +
+                   "}";
+        case 3:
+            return R"({"playerName":"Iron Man","type":"DEATH","extra":{"killerName":"Zulrah","valueLost":100},)" +
+                   id + "}";
+        default:
+            return R"({"playerName":"Iron Man","type":"CHAT","extra":{"message":"hello"},)" + id + "}";
+    }
+}
+
+double percentile95(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(static_cast<double>(values.size() - 1) * 0.95)];
+}
+
+// Ingests `count` sequential events for one profile and reports the total
+// wall time and the p95 processor time per event over the first and the last
+// 1,000 events; the two should stay close while history grows.
+void IngestSequentialEvents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const auto folder = orvane::bench::benchFolder("ingest-events");
+        orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());
+        store.queue().write([](orvane::sqlite::Connection& db) {
+            db.execute("INSERT INTO profile (id, name, rsn, created_at, updated_at) VALUES "
+                       "('p1', 'Main', 'iron_man', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')");
+        });
+        auto receivedAt = std::chrono::system_clock::now() - std::chrono::hours(24 * 365);
+        std::vector<double> perEvent;
+        perEvent.reserve(static_cast<std::size_t>(count));
+        const auto start = Clock::now();
+        for (int i = 0; i < count; ++i) {
+            // Mostly seconds apart, with a pause that starts a new session every 50 events.
+            receivedAt += (i % 50 == 49) ? std::chrono::seconds(3600) : std::chrono::seconds(7);
+            const auto before = threadMicroseconds();
+            benchmark::DoNotOptimize(store.ingestEvent(orvane::PlayerEventSource::dink, payload(i), receivedAt));
+            perEvent.push_back(threadMicroseconds() - before);
+        }
+        const auto total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const auto window = std::min<std::size_t>(1000, perEvent.size());
+        const std::vector<double> first(perEvent.begin(), perEvent.begin() + static_cast<std::ptrdiff_t>(window));
+        const std::vector<double> last(perEvent.end() - static_cast<std::ptrdiff_t>(window), perEvent.end());
+        state.counters["total_ms"] = total;
+        state.counters["p95_us_first_1000"] = percentile95(first);
+        state.counters["p95_us_last_1000"] = percentile95(last);
+        state.counters["p95_growth"] = percentile95(last) / percentile95(first);
+        fs::remove_all(folder);
+    }
+}
+BENCHMARK(IngestSequentialEvents)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
