@@ -25,8 +25,8 @@ std::optional<HiscoreSnapshot> newestOf(const std::vector<HiscoreSnapshot>& list
 Task<void> DevAppModel::reloadActiveProfile(bool setupWhenNoneActive) {
     // Callers catch: a failed read stops here with earlier fields kept.
     const auto database = playerDatabase_;
-    auto work1 = onWorker([database] { return database->fetchProfiles(); });
-    auto list = co_await work1;
+    auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+    auto list = co_await readProfiles;
     profiles.set(std::move(list));
     std::optional<PlayerProfile> active;
     for (const auto& profile : profiles()) {
@@ -42,8 +42,8 @@ Task<void> DevAppModel::reloadActiveProfile(bool setupWhenNoneActive) {
         co_return;
     }
     const auto id = active->id;
-    auto work2 = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
-    auto found = co_await work2;
+    auto readSnapshots = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+    auto found = co_await readSnapshots;
     auto newest = newestOf(found);
     snapshots.set(std::move(found));
     currentSnapshot.set(std::move(newest));
@@ -81,11 +81,11 @@ Task<void> DevAppModel::createProfile(std::string name, std::optional<std::strin
                                 .updatedAt = time};
     std::optional<std::string> failure;
     try {
-        auto work3 = onWorker([database, profile] {
+        auto create = onWorker([database, profile] {
             database->createProfile(profile);
             return database->fetchProfiles();
         });
-        auto list = co_await work3;
+        auto list = co_await create;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -120,8 +120,8 @@ Task<void> DevAppModel::switchProfile(std::string id) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto work4 = onWorker([database, id, time] { database->setActiveProfile(id, time); });
-        co_await work4;
+        auto activate = onWorker([database, id, time] { database->setActiveProfile(id, time); });
+        co_await activate;
         co_await reloadActiveProfile(false);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -144,11 +144,11 @@ Task<void> DevAppModel::renameProfile(std::string id, std::string name) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto work5 = onWorker([database, id, trimmed, time] {
+        auto rename = onWorker([database, id, trimmed, time] {
             database->renameProfile(id, trimmed, time);
             return database->fetchProfiles();
         });
-        auto list = co_await work5;
+        auto list = co_await rename;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -167,8 +167,8 @@ Task<void> DevAppModel::archiveProfile(std::string id) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto work6 = onWorker([database, id, time] { database->archiveProfile(id, time); });
-        co_await work6;
+        auto archive = onWorker([database, id, time] { database->archiveProfile(id, time); });
+        co_await archive;
         co_await reloadActiveProfile(true);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -188,11 +188,11 @@ Task<void> DevAppModel::setActiveProfileAccountType(AccountType type) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto work7 = onWorker([database, id, type, time] {
+        auto retype = onWorker([database, id, type, time] {
             database->updateProfileAccountType(*id, type, time);
             return database->fetchProfiles();
         });
-        auto list = co_await work7;
+        auto list = co_await retype;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -211,8 +211,8 @@ Task<PlayerProfile> DevAppModel::profileForFetch(std::shared_ptr<PlayerDatabase>
         if (profile.rsn && profile.accountType == type && unicodeLowercased(*profile.rsn) == wanted) {
             const auto match = profile;
             const auto time = now();
-            auto work8 = onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
-            co_await work8;
+            auto activate = onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
+            co_await activate;
             co_return match;
         }
     }
@@ -225,8 +225,8 @@ Task<PlayerProfile> DevAppModel::profileForFetch(std::shared_ptr<PlayerDatabase>
                                 .isArchived = false,
                                 .createdAt = time,
                                 .updatedAt = time};
-    auto work9 = onWorker([database, created] { database->createProfile(created); });
-    co_await work9;
+    auto create = onWorker([database, created] { database->createProfile(created); });
+    co_await create;
     co_return created;
 }
 
@@ -237,8 +237,8 @@ Task<void> DevAppModel::reloadUnlockFacts(std::string profileID) {
     }
     std::optional<std::string> failure;
     try {
-        auto work10 = onWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
-        auto facts = co_await work10;
+        auto readFacts = onWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
+        auto facts = co_await readFacts;
         std::map<std::string, bool> owned;
         for (const auto& [slug, fact] : facts) {
             owned[slug] = fact.observation.valueJSON == "true";
@@ -259,8 +259,8 @@ Task<void> DevAppModel::reloadQuarantinedFacts(std::string profileID) {
     }
     std::optional<std::string> failure;
     try {
-        auto work11 = onWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
-        auto facts = co_await work11;
+        auto readFacts = onWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+        auto facts = co_await readFacts;
         quarantinedFacts.set(std::move(facts));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -280,8 +280,8 @@ Task<void> DevAppModel::setUnlockOwned(std::string slug, bool owned) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto work12 = onWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
-        co_await work12;
+        auto write = onWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -301,8 +301,8 @@ Task<void> DevAppModel::acceptQuarantinedFact(FactObservation observation) {
     companionIssue.set(std::nullopt);
     std::optional<std::string> failure;
     try {
-        auto work13 = onWorker([database, observation] { database->acceptQuarantinedFact(observation); });
-        co_await work13;
+        auto accept = onWorker([database, observation] { database->acceptQuarantinedFact(observation); });
+        co_await accept;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -322,8 +322,8 @@ Task<void> DevAppModel::rejectQuarantinedFact(FactObservation observation) {
     companionIssue.set(std::nullopt);
     std::optional<std::string> failure;
     try {
-        auto work14 = onWorker([database, factID = observation.id] { database->deleteFact(factID); });
-        co_await work14;
+        auto remove = onWorker([database, factID = observation.id] { database->deleteFact(factID); });
+        co_await remove;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -345,8 +345,8 @@ Task<void> DevAppModel::setRecommendationStyle(RecommendationStyle style) {
     const auto key = AppSettingsKey::recommendationStyle(*id);
     std::optional<std::string> failure;
     try {
-        auto work15 = onWorker([database, value, key] { database->setSettingValue(value, key); });
-        co_await work15;
+        auto write = onWorker([database, value, key] { database->setSettingValue(value, key); });
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -366,10 +366,10 @@ Task<void> DevAppModel::setMenuBarExtraEnabled(bool enabled) {
     }
     std::optional<std::string> failure;
     try {
-        auto work16 = onWorker([database, enabled] {
+        auto write = onWorker([database, enabled] {
             database->setSettingValue(enabled ? "true" : "false", std::string(AppSettingsKey::menuBarExtraEnabled));
         });
-        co_await work16;
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -422,19 +422,20 @@ Task<void> DevAppModel::fetchHiscores(HiscoresRefreshTrigger trigger) {
     try {
         const auto* client = &hiscoresClient_;
         const auto type = accountType();
-        auto work17 = onWorker([client, name, type] { return client->fetch(name, type); });
-        auto result = co_await work17;
+        auto request = onWorker([client, name, type] { return client->fetch(name, type); });
+        auto result = co_await request;
         const auto profile = co_await profileForFetch(database, name);
         const auto fetchedAt = now();
-        auto work18 = onWorker(
-            [database, id = profile.id, result, fetchedAt] { return database->saveHiscoresSnapshot(id, result, fetchedAt); });
-        auto saved = co_await work18;
+        auto save = onWorker([database, id = profile.id, result, fetchedAt] {
+            return database->saveHiscoresSnapshot(id, result, fetchedAt);
+        });
+        auto saved = co_await save;
         currentSnapshot.set(std::move(saved));
-        auto work19 = onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
-        auto list = co_await work19;
+        auto readSnapshots = onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
+        auto list = co_await readSnapshots;
         snapshots.set(std::move(list));
-        auto work20 = onWorker([database] { return database->fetchProfiles(); });
-        auto all = co_await work20;
+        auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+        auto all = co_await readProfiles;
         profiles.set(std::move(all));
         savedProfileID = profile.id;
     } catch (const HiscoresClientError& error) {

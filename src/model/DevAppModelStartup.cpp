@@ -95,14 +95,14 @@ Task<void> DevAppModel::bootstrap() {
     startIntegrationsIfNeeded();
     startPlayerObservationIfNeeded(database);
     auto scheduler = notificationScheduler_;
-    auto work1 = onWorker([scheduler] { return scheduler->permission(); });
-    notificationPermission.set(co_await work1);
+    auto askPermission = onWorker([scheduler] { return scheduler->permission(); });
+    notificationPermission.set(co_await askPermission);
     co_await loadNotificationSettings(database);
     {
         std::optional<Instant> backup;
         try {
-            auto work2 = onWorker([database] { return database->latestBackupDate(); });
-            backup = co_await work2;
+            auto readBackup = onWorker([database] { return database->latestBackupDate(); });
+            backup = co_await readBackup;
         } catch (const std::exception&) {
             backup.reset();
         }
@@ -114,8 +114,8 @@ Task<void> DevAppModel::bootstrap() {
     std::optional<PlayerProfile> active;
     bool hiscoresDue = false;
     try {
-        auto work3 = onWorker([database] { return database->fetchProfiles(); });
-        auto list = co_await work3;
+        auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+        auto list = co_await readProfiles;
         profiles.set(std::move(list));
         for (const auto& profile : profiles()) {
             if (profile.isActive) {
@@ -127,8 +127,8 @@ Task<void> DevAppModel::bootstrap() {
             needsProfileSetup.set(true);
         } else {
             const auto id = active->id;
-            auto work4 = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
-            auto list = co_await work4;
+            auto readSnapshots = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+            auto list = co_await readSnapshots;
             std::optional<HiscoreSnapshot> newest;
             if (!list.empty()) {
                 newest = list.front();
@@ -168,8 +168,8 @@ Task<void> DevAppModel::loadContentPack() {
     std::optional<ContentPackContents> contents;
     std::optional<std::string> failure;
     try {
-        auto work5 = onWorker([content] { return ContentPackContents::read(*content); });
-        contents = co_await work5;
+        auto readPack = onWorker([content] { return ContentPackContents::read(*content); });
+        contents = co_await readPack;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -179,8 +179,8 @@ Task<void> DevAppModel::loadContentPack() {
     }
     publishContent(std::move(*contents));
 
-    auto work6 = onWorker([content] { return readContentExtras(*content); });
-    auto extras = co_await work6;
+    auto readExtras = onWorker([content] { return readContentExtras(*content); });
+    auto extras = co_await readExtras;
     spells.set(std::move(extras.spells));
     mistakeKinds.set(std::move(extras.mistakeKinds));
     auto nameMap = std::move(extras.caTaskNameMap);
@@ -189,8 +189,8 @@ Task<void> DevAppModel::loadContentPack() {
     }
     caTaskNameMap.set(nameMap);
     if (const auto database = playerDatabase_) {
-        auto work7 = onWorker([database, nameMap]() mutable { database->setCATaskNameMap(std::move(nameMap)); });
-        co_await work7;
+        auto handOver = onWorker([database, nameMap]() mutable { database->setCATaskNameMap(std::move(nameMap)); });
+        co_await handOver;
     }
     trainingMethods.set(std::move(extras.trainingMethods));
     if (!extras.drillScenarios.empty()) {
@@ -398,8 +398,8 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     const auto stream = observedChanges_;
     bool isFirst = true;
     for (;;) {
-        auto work9 = runOn(worker, main, [stream] { return stream->next(); });
-        const auto value = co_await work9;
+        auto nextChange = runOn(worker, main, [stream] { return stream->next(); });
+        const auto value = co_await nextChange;
         if (!value) {
             const auto error = stream->error();
             if (error && alive.lock()) {
@@ -418,12 +418,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         }
         std::optional<std::string> failure;
         try {
-            auto work10 = runOn(worker, main, [database] { return database->fetchProfiles(); });
-            auto list = co_await work10;
+            auto readProfiles = runOn(worker, main, [database] { return database->fetchProfiles(); });
+            auto list = co_await readProfiles;
             profiles.set(std::move(list));
             if (const auto id = activeProfileID()) {
-                auto work11 = runOn(worker, main, [database, id] { return database->fetchHiscoreSnapshots(*id); });
-                auto found = co_await work11;
+                auto readSnapshots =
+                    runOn(worker, main, [database, id] { return database->fetchHiscoreSnapshots(*id); });
+                auto found = co_await readSnapshots;
                 std::optional<HiscoreSnapshot> newest;
                 if (!found.empty()) {
                     newest = found.front();
