@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/hiscores/HiscoresClientError.h"
 #include "model/DevAppModel.h"
 #include "support/DevAppModelHarness.h"
 
@@ -78,6 +79,25 @@ TEST_F(DevAppModelHiscores, BlankNameIsRefusedWithoutARequest) {
     EXPECT_EQ(model->fetchIssue(), "Enter a RuneScape name.");
     EXPECT_EQ(harness.transport->requestCount(), 0u);
     EXPECT_TRUE(fetching.empty());
+}
+
+TEST_F(DevAppModelHiscores, AnUnknownPlayerMarksTheServiceUnreachableWithoutACooldown) {
+    harness.transport->script(HTTPTransportResponse("", 404, {}));
+    fetch("Nobody");
+    const std::string notFound = HiscoresClientError::playerNotFound().what();
+    EXPECT_EQ(model->fetchIssue(), notFound);
+    EXPECT_EQ(model->lastHiscoresReachability(),
+              (ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
+                                   .checkedAt = DevAppModelHarness::startTime(),
+                                   .detail = notFound}));
+    EXPECT_TRUE(model->profiles().empty());
+    EXPECT_FALSE(model->isFetchingHiscores());
+
+    // Only the debounce holds the next manual fetch back.
+    harness.clock->advance(30s);
+    fetch("Alice");
+    EXPECT_EQ(harness.transport->requestCount(), 2u);
+    EXPECT_EQ(model->fetchIssue(), std::nullopt);
 }
 
 TEST(DevAppModelHiscoresWithoutStore, FetchAsksToResolveTheLaunchIssue) {
