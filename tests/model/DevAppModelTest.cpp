@@ -599,3 +599,22 @@ TEST(DevAppModelIntegrations, ADisabledListenerStillStartsTheJournalWatcher) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(DevAppModelSupport, FileSizesForDiagnostics) {
+    testing::DevAppModelHarness harness;
+    auto withoutPack = harness.makeModel(DevAppModelMode::testHost);
+    EXPECT_EQ(withoutPack->bundledGameDatabaseBytes(), std::nullopt);
+    EXPECT_EQ(DevAppModel::fileSize(harness.dataFolder() / "missing.db"), std::nullopt);
+
+    testing::ContentPackFixture pack;
+    harness.bundleGameDatabase(pack.file());
+    auto withPack = harness.makeModel(DevAppModelMode::testHost);
+    EXPECT_EQ(withPack->bundledGameDatabaseBytes(),
+              static_cast<std::int64_t>(std::filesystem::file_size(pack.file())));
+}
+
+}  // namespace
+}  // namespace orvane
