@@ -597,11 +597,6 @@ TEST(DevAppModelIntegrations, ADisabledListenerStillStartsTheJournalWatcher) {
     EXPECT_EQ(harness.scheduler->repeats, 1);
 }
 
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
 
 TEST(DevAppModelSupport, FileSizesForDiagnostics) {
     testing::DevAppModelHarness harness;
@@ -614,6 +609,24 @@ TEST(DevAppModelSupport, FileSizesForDiagnostics) {
     auto withPack = harness.makeModel(DevAppModelMode::testHost);
     EXPECT_EQ(withPack->bundledGameDatabaseBytes(),
               static_cast<std::int64_t>(std::filesystem::file_size(pack.file())));
+}
+
+
+TEST(DevAppModelObservation, AWriteThatActivatesAnotherProfileLoadsItsSnapshots) {
+    DevAppModelHarness harness;
+    auto model = harness.makeModel();
+    auto& store = *model->playerDatabase();
+    const auto t = testing::DevAppModelHarness::startTime();
+    store.createProfile(makeProfile("other", std::nullopt, AccountType::main, false, t - 2h));
+    store.saveHiscoresSnapshot("other", fetchResult(), t - 1h);
+    store.createProfile(makeProfile("first", std::nullopt, AccountType::main, true, t - 1h));
+    harness.run(model->bootstrap());
+    ASSERT_EQ(model->activeProfileID(), "first");
+    ASSERT_TRUE(model->snapshots().empty());
+
+    store.setActiveProfile("other", t);
+    harness.drainUntil([&] { return model->activeProfileID() == "other" && model->snapshots().size() == 1; });
+    EXPECT_EQ(model->currentSnapshot(), model->snapshots()[0]);
 }
 
 }  // namespace
