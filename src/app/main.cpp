@@ -9,6 +9,7 @@
 
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
+#include "model/HeadlessBootstrap.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 struct Options {
     std::optional<std::filesystem::path> dataDirectory;
+    bool headless = false;
+    bool bootstrap = false;
     bool showHelp = false;
 };
 
@@ -27,6 +30,10 @@ Options parseOptions(int argc, char** argv) {
             options.dataDirectory = std::filesystem::path(argv[++i]);
         } else if (argument.rfind("--data-dir=", 0) == 0) {
             options.dataDirectory = std::filesystem::path(std::string(argument.substr(11)));
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--bootstrap") {
+            options.bootstrap = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else {
@@ -42,8 +49,16 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     if (options.showHelp) {
-        std::cout << "Usage: orvane-rs [--data-dir DIR]\n";
+        std::cout << "Usage: orvane-rs [--data-dir DIR] [--headless --bootstrap]\n";
         return 0;
+    }
+    if (options.headless) {
+        // No window: start the model, report what start-up found, exit.
+        if (!options.bootstrap) {
+            std::cerr << "--headless needs --bootstrap\n";
+            return 2;
+        }
+        return orvane::HeadlessBootstrap::run(options.dataDirectory, std::cout);
     }
     try {
         auto store = orvane::SQLitePlayerDatabase::openDefault(std::chrono::system_clock::now(), options.dataDirectory);
