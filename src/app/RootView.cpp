@@ -1,5 +1,6 @@
 #include "app/RootView.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -103,6 +104,10 @@ RootView::RootView(ShellModel& model, QWidget* parent) : QWidget(parent), model_
 
 RootView::~RootView() {
     connections_.clear();
+}
+
+ProfileSetupSheet* RootView::profileSetupSheet() const {
+    return sheet_.data();
 }
 
 QString RootView::searchText() const {

@@ -39,7 +39,8 @@ public:
     SidebarPanel* sidebar() const { return sidebar_; }
     TopBar* topBar() const { return topBar_; }
     CompactHeader* compactHeader() const { return compactHeader_; }
-    ProfileSetupSheet* profileSetupSheet() const { return sheet_; }
+    // The first-run sheet while it is shown.
+    ProfileSetupSheet* profileSetupSheet() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
