@@ -1,5 +1,6 @@
 #include "app/DestinationPlaceholder.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ui/OrvaneEmptyState.h"
@@ -13,14 +14,20 @@ DestinationPlaceholder::DestinationPlaceholder(RootDestination destination, QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->addStretch(1);
+    auto* row = new QHBoxLayout;
     const QString title = toQString(rootDestinationTitle(destination));
     auto* state = new OrvaneEmptyState(
         {.title = title,
-         .message = tr("The %1 page is not built yet. Nothing is shown or stored here for now.").arg(title),
+         .message = tr("The %1 page is not built yet.").arg(title),
          .systemImage = toQString(rootDestinationSystemImage(destination))},
         this);
+    // As wide as the column allows up to 460 points, so the message wraps instead of being cut.
+    state->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     state->setMaximumWidth(460);
-    column->addWidget(state, 0, Qt::AlignHCenter);
+    row->addStretch(1);
+    row->addWidget(state, 4);
+    row->addStretch(1);
+    column->addLayout(row);
     column->addStretch(2);
 }
 

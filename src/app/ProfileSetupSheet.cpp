@@ -40,6 +40,23 @@ Task<void> createAndReport(ShellModel& model, ProfileCreationRequest request, QP
     }
 }
 
+// A field with its title above it, so a filled field still says what it holds.
+QVBoxLayout* labelled(const QString& title, QWidget* field) {
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(6);
+    stack->addWidget(new PlainLabel(title, TextStyle::caption, ColorToken::textSecondary));
+    stack->addWidget(field);
+    return stack;
+}
+
+QString fieldStyle() {
+    const auto hex = [](ColorToken token) { return OrvaneTheme::color(token, true).name(); };
+    return QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
+                          "QLineEdit:focus { border-color: %4; }")
+        .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
+             hex(ColorToken::accentAmber));
+}
+
 }  // namespace
 
 ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDialog(parent), model_(model) {
@@ -67,14 +84,15 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
 
     name_ = new QLineEdit(toQString(form_.name), this);
     name_->setObjectName(QStringLiteral("profile-name"));
-    name_->setPlaceholderText(tr("Profile name"));
-    name_->setAccessibleName(tr("Profile name"));
-    column->addWidget(name_);
     rsn_ = new QLineEdit(toQString(form_.rsn), this);
     rsn_->setObjectName(QStringLiteral("profile-rsn"));
-    rsn_->setPlaceholderText(tr("RuneScape name (optional)"));
-    rsn_->setAccessibleName(tr("RuneScape name (optional)"));
-    column->addWidget(rsn_);
+    for (const auto& [field, title] : {std::pair{name_, tr("Profile name")},
+                                       std::pair{rsn_, tr("RuneScape name (optional)")}}) {
+        field->setPlaceholderText(title);
+        field->setAccessibleName(title);
+        field->setStyleSheet(fieldStyle());
+        column->addLayout(labelled(title, field));
+    }
     const QStringList labels = accountTypeLabels();
     accountType_ = new OrvaneDropdown(tr("Account type"), labels, labels.front(), 0, 0, this);
     accountType_->setObjectName(QStringLiteral("profile-account-type"));

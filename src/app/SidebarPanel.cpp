@@ -119,7 +119,8 @@ SidebarPanel::SidebarPanel(Navigate navigate, QWidget* parent) : QWidget(parent)
     auto* brand = new QWidget(sidebar);
     brand->setFixedHeight(static_cast<int>(ShellLayout::headerHeight));
     auto* brandRow = new QHBoxLayout(brand);
-    brandRow->setContentsMargins(72, 0, 16, 0);
+    // The desktop draws the window buttons outside the window, so the brand needs no room for them.
+    brandRow->setContentsMargins(16, 0, 16, 0);
     brandRow->setSpacing(8);
     brandRow->addWidget(new OrvaneBrandMark(34, brand));
     brandRow->addWidget(new BrandTitle(brand), 1);
