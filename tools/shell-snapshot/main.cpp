@@ -86,6 +86,13 @@ int main(int argc, char** argv) {
                       [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
          ok;
     ok = renderWindow(dir, QStringLiteral("window-compact-360"), {360, 640}) && ok;
+    ok = renderWindow(dir, QStringLiteral("window-notifications"), {1280, 800},
+                      [&ok, &dir](ApplicationWindow& window) {
+                          window.findChild<QAbstractButton*>(QStringLiteral("notifications-open"))->click();
+                          QApplication::processEvents();
+                          auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
+                          ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
+                      }) && ok;
 
     {
         PreviewShellModel model(true);
