@@ -9,6 +9,7 @@
 #include "features/shell/PreviewShellModel.h"
 #include "features/shell/StoreShellModel.h"
 #include "foundation/AppIdentity.h"
+#include "foundation/UserDefaults.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "ui/CompactScrollerStyle.h"
 
@@ -28,7 +29,8 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             return SQLitePlayerDatabase::openDefault(std::chrono::system_clock::now(), options.dataDirectory);
         });
     }
-    ApplicationWindow window(*model);
+    const UserDefaults defaults(UserDefaults::defaultFile());
+    ApplicationWindow window(*model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
     window.show();
     return QApplication::exec();
 }

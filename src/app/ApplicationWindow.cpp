@@ -12,7 +12,8 @@
 
 namespace orvane {
 
-ApplicationWindow::ApplicationWindow(ShellModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialSelection, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("main-window"));
     setWindowTitle(QString::fromUtf8(kAppDisplayName));
     resize(ShellLayout::defaultWindowWidth, ShellLayout::defaultWindowHeight);
@@ -29,7 +30,7 @@ ApplicationWindow::ApplicationWindow(ShellModel& model, QWidget* parent) : QWidg
         placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(placeholder, 0, Qt::AlignLeft | Qt::AlignTop);
     } else {
-        rootView_ = new RootView(model, this);
+        rootView_ = new RootView(model, initialSelection, this);
         layout->addWidget(rootView_);
     }
 

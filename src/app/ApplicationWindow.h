@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "features/shell/RootDestination.h"
+
 namespace orvane {
 
 class RootView;
@@ -13,7 +15,8 @@ class ShellModel;
 class ApplicationWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ApplicationWindow(ShellModel& model, QWidget* parent = nullptr);
+    explicit ApplicationWindow(ShellModel& model, RootDestination initialSelection = RootDestination::today,
+                               QWidget* parent = nullptr);
 
     // Null under a test host.
     RootView* rootView() const { return rootView_; }

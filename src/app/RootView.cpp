@@ -44,7 +44,8 @@ QWidget* makeSlot(QWidget* parent) {
 
 }  // namespace
 
-RootView::RootView(ShellModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget* parent)
+    : QWidget(parent), model_(model), selection_(initialSelection) {
     setObjectName(QStringLiteral("root-view"));
     const auto navigate = [this](RootDestination destination) { setSelection(destination); };
 

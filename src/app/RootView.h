@@ -26,7 +26,8 @@ class TopBar;
 class RootView : public QWidget {
     Q_OBJECT
 public:
-    explicit RootView(ShellModel& model, QWidget* parent = nullptr);
+    explicit RootView(ShellModel& model, RootDestination initialSelection = RootDestination::today,
+                      QWidget* parent = nullptr);
     ~RootView() override;
 
     RootDestination selection() const { return selection_; }

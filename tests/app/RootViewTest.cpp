@@ -146,6 +146,14 @@ TEST(RootView, CrestHelpFollowsTheActiveProfile) {
     EXPECT_EQ(shown.view.compactHeader()->crestButton()->toolTip(), QStringLiteral("Open Profile for Lynx Titan"));
 }
 
+TEST(RootView, OpensOnTheInitialSelection) {
+    testing::FakeShellModel model;
+    RootView view(model, RootDestination::tools);
+    EXPECT_EQ(view.selection(), RootDestination::tools);
+    EXPECT_EQ(view.currentScreen()->objectName(), QStringLiteral("destination-tools"));
+    EXPECT_TRUE(view.sidebar()->row(RootDestination::tools)->isSelected());
+}
+
 TEST(RootView, ShortcutTextsUseTheDesktopsKeyNames) {
     EXPECT_EQ(TopBar::nativeShortcutText(QKeySequence(Qt::CTRL | Qt::Key_K)), QStringLiteral("Ctrl+K"));
     ShownRootView shown(1280);

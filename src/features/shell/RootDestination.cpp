@@ -45,6 +45,10 @@ const std::array<RootDestination, 8>& allRootDestinations() {
     return all;
 }
 
+RootDestination initialRootDestination(const std::optional<std::string>& backgroundPracticeScenario) {
+    return backgroundPracticeScenario ? RootDestination::tools : RootDestination::today;
+}
+
 std::vector<RootDestination> navigationDestinations() {
     std::vector<RootDestination> listed;
     for (const RootDestination destination : allRootDestinations()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,6 +37,11 @@ std::string_view rootDestinationAssetName(RootDestination destination);
 
 // Every destination in declaration order.
 const std::array<RootDestination, 8>& allRootDestinations();
+// Where the window opens: Tools while the practice hub has a background
+// scenario waiting (any text, empty included), else Today.
+RootDestination initialRootDestination(const std::optional<std::string>& backgroundPracticeScenario);
+inline constexpr const char* backgroundPracticeScenarioKey = "orvane.testing.backgroundPracticeScenario";
+
 // What the sidebar and the compact menu list: all but Settings, which the
 // footer tile and the palette reach.
 std::vector<RootDestination> navigationDestinations();

@@ -32,5 +32,11 @@ TEST(RootDestination, NavigationListsSevenWithoutSettings) {
     EXPECT_EQ(listed.back(), RootDestination::profile);
 }
 
+TEST(RootDestination, OpensOnToolsWhileAPracticeScenarioWaits) {
+    EXPECT_EQ(initialRootDestination(std::nullopt), RootDestination::today);
+    EXPECT_EQ(initialRootDestination(std::string()), RootDestination::tools);
+    EXPECT_EQ(initialRootDestination(std::string("jad")), RootDestination::tools);
+}
+
 }  // namespace
 }  // namespace orvane
