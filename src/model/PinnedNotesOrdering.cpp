@@ -1,0 +1,54 @@
+#include "model/PinnedNotesOrdering.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace orvane {
+
+std::vector<std::string> PinnedNotesOrdering::reconciled(const std::vector<std::string>& savedOrder,
+                                                         const std::vector<std::string>& pinnedNoteIDs) {
+    const std::set<std::string> pinned(pinnedNoteIDs.begin(), pinnedNoteIDs.end());
+    std::vector<std::string> result;
+    for (const auto& id : savedOrder) {
+        if (pinned.count(id) != 0) {
+            result.push_back(id);
+        }
+    }
+    std::set<std::string> placed(result.begin(), result.end());
+    for (const auto& id : pinnedNoteIDs) {
+        if (placed.insert(id).second) {
+            result.push_back(id);
+        }
+    }
+    return result;
+}
+
+std::vector<PlayerNote> PinnedNotesOrdering::ordered(const std::vector<PlayerNote>& notes,
+                                                     const std::vector<std::string>& savedOrder) {
+    std::vector<const PlayerNote*> pinned;
+    std::map<std::string, const PlayerNote*> byID;
+    for (const auto& note : notes) {
+        if (note.isPinnedToday) {
+            pinned.push_back(&note);
+            byID.emplace(note.id, &note);
+        }
+    }
+    std::vector<PlayerNote> result;
+    std::set<std::string> placed;
+    for (const auto& id : savedOrder) {
+        const auto found = byID.find(id);
+        if (found != byID.end()) {
+            result.push_back(*found->second);
+            placed.insert(id);
+        }
+    }
+    for (const auto* note : pinned) {
+        if (placed.count(note->id) == 0) {
+            result.push_back(*note);
+        }
+    }
+    return result;
+}
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#include "model/PinnedNotesOrdering.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+TEST(PinnedNotesOrdering, ReconciledKeepsSavedOrderAndAppendsNewPins) {
+    struct Case {
+        Ids saved;
+        Ids pinned;
+        Ids expected;
+    };
+    for (const auto& [saved, pinned, expected] : std::vector<Case>{
+             {{"a", "b", "c"}, {"c", "d", "a"}, {"a", "c", "d"}},
+             {{}, {"x", "x", "y"}, {"x", "y"}},
+             {{"a", "b"}, {}, {}},
+             {{"a", "a", "b"}, {"a"}, {"a", "a"}},
+         }) {
+        EXPECT_EQ(PinnedNotesOrdering::reconciled(saved, pinned), expected);
+    }
+}
+
+TEST(PinnedNotesOrdering, OrderedShowsOnlyPinnedNotesSavedOnesFirst) {
+    const auto note = [](std::string id, bool pinned) {
+        PlayerNote n;
+        n.id = std::move(id);
+        n.isPinnedToday = pinned;
+        return n;
+    };
+    const std::vector<PlayerNote> notes = {note("p1", true), note("u2", false), note("p3", true), note("p4", true)};
+    const auto ids = [](const std::vector<PlayerNote>& list) {
+        Ids result;
+        for (const auto& n : list) {
+            result.push_back(n.id);
+        }
+        return result;
+    };
+    EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {"p4", "u2", "zz", "p1"})), (Ids{"p4", "p1", "p3"}));
+    EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {})), (Ids{"p1", "p3", "p4"}));
+}
+
+}  // namespace
+}  // namespace orvane
