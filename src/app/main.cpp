@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ApplicationEntry.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
 #include "model/HeadlessBootstrap.h"
@@ -19,6 +20,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDirectory;
     bool headless = false;
     bool bootstrap = false;
+    bool preview = false;
     bool showHelp = false;
 };
 
@@ -34,6 +36,8 @@ Options parseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (argument == "--bootstrap") {
             options.bootstrap = true;
+        } else if (argument == "--preview") {
+            options.preview = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else {
@@ -49,15 +53,15 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     if (options.showHelp) {
-        std::cout << "Usage: orvane-rs [--data-dir DIR] [--headless --bootstrap]\n";
+        std::cout << "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
+                     "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n";
         return 0;
     }
-    if (options.headless) {
+    if (!options.headless) {
+        return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});
+    }
+    if (options.bootstrap) {
         // No window: start the model, report what start-up found, exit.
-        if (!options.bootstrap) {
-            std::cerr << "--headless needs --bootstrap\n";
-            return 2;
-        }
         return orvane::HeadlessBootstrap::run(options.dataDirectory, std::cout);
     }
     try {

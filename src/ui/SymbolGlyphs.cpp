@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 38> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 48> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -49,6 +49,16 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 38> glyphTable{{
     {"square.grid.2x2", 0xe574},              // category
     {"clock.arrow.circlepath", 0xe889},       // history
     {"icloud.slash", 0xe2c1},                 // cloud_off
+    {"house", 0xe88a},                        // home
+    {"wrench.and.screwdriver", 0xf10b},       // handyman
+    {"checklist", 0xe6b1},                    // checklist
+    {"scope", 0xe55c},                        // gps_fixed
+    {"books.vertical", 0xe02f},               // library_books
+    {"person.crop.circle", 0xe853},           // account_circle
+    {"gearshape", 0xe8b8},                    // settings
+    {"command", 0xeae7},                      // keyboard_command_key
+    {"macwindow.on.rectangle", 0xe911},       // picture_in_picture_alt
+    {"bell", 0xe7f5},                         // notifications_none
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -1,0 +1,34 @@
+#include "app/ApplicationEntry.h"
+
+#include <QApplication>
+
+#include "app/ApplicationWindow.h"
+#include "app/QtMainThreadExecutor.h"
+#include "features/shell/DevAppShellModel.h"
+#include "foundation/AppIdentity.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "foundation/UserDefaults.h"
+#include "model/DevAppModel.h"
+#include "ui/CompactScrollerStyle.h"
+
+namespace orvane {
+
+int ApplicationEntry::run(int argc, char** argv, const Options& options) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));
+    QApplication::setStyle(new CompactScrollerStyle);
+
+    // The model's state changes on the GUI thread; store and content reads run on the workers.
+    QtMainThreadExecutor main;
+    ThreadPoolExecutor worker(4);
+    DevAppModel appModel(DevAppModel::processMode(options.preview),
+                         DevAppModelCollaborators::production(main, worker, options.dataDirectory));
+    DevAppShellModel model(appModel);
+    const UserDefaults defaults(UserDefaults::defaultFile());
+    ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace orvane
