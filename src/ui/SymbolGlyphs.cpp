@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 38> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 42> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -49,6 +49,10 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 38> glyphTable{{
     {"square.grid.2x2", 0xe574},              // category
     {"clock.arrow.circlepath", 0xe889},       // history
     {"icloud.slash", 0xe2c1},                 // cloud_off
+    {"chart.bar", 0xe26b},                    // bar_chart
+    {"chart.bar.doc.horizontal", 0xe85c},     // assessment
+    {"shield.lefthalf.filled", 0xe9e0},       // shield
+    {"sparkle.magnifyingglass", 0xf02f},      // manage_search
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

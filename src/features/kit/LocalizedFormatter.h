@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/Instant.h"
+
+namespace icu {
+class DateFormat;
+class NumberFormat;
+}  // namespace icu
+
+namespace orvane {
+
+// Numbers and times as the user's locale writes them: large integers with
+// grouping separators ("1,234,567"), instants in the abbreviated date style
+// with the standard time style ("Jan 5, 2025, 3:04:05 PM"). Make one per
+// page draw and reuse it for every row; creating one is the costly part.
+class LocalizedFormatter {
+public:
+    // Without arguments: the process locale and time zone. A C/POSIX
+    // environment names no language and gets the root locale's rules.
+    explicit LocalizedFormatter(const std::optional<std::string>& localeName = std::nullopt,
+                                const std::optional<std::string>& timeZoneID = std::nullopt);
+    ~LocalizedFormatter();
+    LocalizedFormatter(const LocalizedFormatter&) = delete;
+    LocalizedFormatter& operator=(const LocalizedFormatter&) = delete;
+
+    std::string grouped(std::int64_t value) const;
+    std::string dateTime(Instant instant) const;
+
+private:
+    std::unique_ptr<icu::NumberFormat> numbers_;
+    std::unique_ptr<icu::DateFormat> dates_;
+};
+
+}  // namespace orvane
