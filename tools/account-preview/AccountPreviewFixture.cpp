@@ -39,6 +39,13 @@ const std::array<std::string, 24> skillOrderNames{
     "Cooking", "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining",
     "Herblore", "Agility", "Thieving", "Slayer",   "Farming",   "Runecraft", "Hunter",  "Construction"};
 
+GameItem item(std::int64_t id, const std::string& name) {
+    GameItem made;
+    made.id = id;
+    made.name = name;
+    return made;
+}
+
 HiscoreSnapshot snapshotAt(Instant fetchedAt, int daysBack, int index) {
     HiscoreSnapshot snapshot;
     snapshot.id = "snapshot-" + std::to_string(index);
@@ -75,8 +82,13 @@ AccountPageState AccountPreviewFixture::pageState(Instant now, int snapshotCount
     AccountPageState state;
     state.rsn = "Iron Orvane";
     state.accountType = AccountType::ironman;
-    state.profiles = {PlayerProfile{.id = "p1", .name = "Iron Orvane", .rsn = "Iron Orvane",
-                                    .accountType = AccountType::ironman, .isActive = true}};
+    PlayerProfile profile;
+    profile.id = "p1";
+    profile.name = "Iron Orvane";
+    profile.rsn = "Iron Orvane";
+    profile.accountType = AccountType::ironman;
+    profile.isActive = true;
+    state.profiles = {profile};
     for (int i = 0; i < snapshotCount; ++i) {
         state.snapshots.push_back(snapshotAt(now - hours(2) - hours(24 * i), i, i));
     }
@@ -86,19 +98,18 @@ AccountPageState AccountPreviewFixture::pageState(Instant now, int snapshotCount
     for (std::size_t i = 0; i < skillOrderNames.size(); ++i) {
         state.skillOrder.push_back({static_cast<std::int64_t>(i), skillOrderNames[i]});
     }
-    state.gearSnapshots = {GearSnapshot{.id = "g1", .profileID = "p1", .eventID = "e1", .capturedAt = now - hours(5),
-                                        .source = "runelite_connect", .itemCount = 9}};
+    state.gearSnapshots = {GearSnapshot{"g1", "p1", "e1", now - hours(5), "runelite_connect", 9}};
     state.latestGearItems = {{0, 10828, 1}, {1, 21295, 1}, {2, 6585, 1}, {3, 12926, 1},  {4, 12492, 1},
                              {7, 12494, 1}, {9, 7462, 1},  {10, 13239, 1}, {12, 90001, 1}, {13, 11212, 84}};
-    state.items = {GameItem{.id = 10828, .name = "Helm of neitiznot"},
-                   GameItem{.id = 21295, .name = "Infernal cape"},
-                   GameItem{.id = 6585, .name = "Amulet of fury"},
-                   GameItem{.id = 12926, .name = "Toxic blowpipe"},
-                   GameItem{.id = 12492, .name = "Blessed d'hide body (Guthix)"},
-                   GameItem{.id = 12494, .name = "Blessed d'hide chaps (Guthix)"},
-                   GameItem{.id = 7462, .name = "Barrows gloves"},
-                   GameItem{.id = 13239, .name = "Pegasian boots"},
-                   GameItem{.id = 11212, .name = "Dragon arrow"}};
+    state.items = {item(10828, "Helm of neitiznot"),
+                   item(21295, "Infernal cape"),
+                   item(6585, "Amulet of fury"),
+                   item(12926, "Toxic blowpipe"),
+                   item(12492, "Blessed d'hide body (Guthix)"),
+                   item(12494, "Blessed d'hide chaps (Guthix)"),
+                   item(7462, "Barrows gloves"),
+                   item(13239, "Pegasian boots"),
+                   item(11212, "Dragon arrow")};
     return state;
 }
 

@@ -35,8 +35,12 @@ Task<void> AccountAuditRunner::run(std::shared_ptr<PlayerDatabase> store, std::o
     const std::weak_ptr<char> alive = alive_;
     std::optional<StoredAuditReport> saved;
     std::string failure;
+    // Made before the await: GCC 12 destroys a closure temporary inside a
+    // co_await expression twice.
+    auto save = [store, report] { return store->saveAuditReport(report); };
+    Task<StoredAuditReport> saving = runOn(worker_, main_, std::move(save));
     try {
-        saved = co_await runOn(worker_, main_, [store, report] { return store->saveAuditReport(report); });
+        saved = co_await saving;
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {

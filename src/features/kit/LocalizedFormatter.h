@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include <unicode/uversion.h>
 #include "foundation/Instant.h"
 
-namespace icu {
+
+U_NAMESPACE_BEGIN
 class DateFormat;
 class NumberFormat;
-}  // namespace icu
+U_NAMESPACE_END
 
 namespace orvane {
 

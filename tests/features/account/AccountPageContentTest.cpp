@@ -15,6 +15,30 @@ using std::chrono::seconds;
 
 const Instant kNow = Instant{} + seconds(1'750'000'000);
 
+PlayerProfile profile(const std::string& id, bool active) {
+    PlayerProfile made;
+    made.id = id;
+    made.name = id;
+    made.rsn = id;
+    made.isActive = active;
+    return made;
+}
+
+GearSnapshot gearSnapshot(const std::string& id, Instant capturedAt) {
+    GearSnapshot made;
+    made.id = id;
+    made.profileID = "p1";
+    made.capturedAt = capturedAt;
+    return made;
+}
+
+GameItem item(std::int64_t id, const std::string& name) {
+    GameItem made;
+    made.id = id;
+    made.name = name;
+    return made;
+}
+
 HiscoreSnapshot snapshot(const std::string& id, Instant fetchedAt, std::optional<std::int64_t> overallXP) {
     HiscoreSnapshot made;
     made.id = id;
@@ -103,7 +127,7 @@ TEST(AccountPageContentTest, FetchPanelTitlesAndEnabling) {
     };
     for (const auto& c : cases) {
         AccountPageState state;
-        state.profiles = {PlayerProfile{.id = "p0"}, PlayerProfile{.id = "p1", .isActive = c.activeProfile}};
+        state.profiles = {profile("p0", false), profile("p1", c.activeProfile)};
         state.rsn = c.rsn;
         state.isFetchingHiscores = c.fetching;
         EXPECT_EQ(AccountPageContent::fetchPanelOf(state), c.expected) << c.rsn;
@@ -163,9 +187,9 @@ TEST(AccountPageContentTest, GearStripStates) {
     EXPECT_EQ(strip.body, AccountPageContent::GearBody::hint);
     EXPECT_EQ(strip.capturedAt, std::nullopt);
 
-    state.gearSnapshots = {GearSnapshot{.id = "g2", .capturedAt = kNow}, GearSnapshot{.id = "g1"}};
+    state.gearSnapshots = {gearSnapshot("g2", kNow), gearSnapshot("g1", Instant{})};
     state.latestGearItems = {{0, 10828, 1}, {8, 12345, 1}, {13, 892, 120}};
-    state.items = {GameItem{.id = 10828, .name = "Helm of neitiznot"}, GameItem{.id = 892, .name = "Rune arrow"}};
+    state.items = {item(10828, "Helm of neitiznot"), item(892, "Rune arrow")};
     strip = AccountPageContent::gearStripOf(state);
     EXPECT_EQ(strip.capturedAt, kNow);
     EXPECT_EQ(strip.body, AccountPageContent::GearBody::tiles);
