@@ -50,7 +50,10 @@ bool renderSheet(const orvane::AccountAuditSheetState& state, bool dark, const Q
     sheet.resize(760, 1100);
     sheet.show();
     sheet.setState(state);
-    QApplication::processEvents();
+    // Wrapped text settles over a few layout passes.
+    for (int pass = 0; pass < 3; ++pass) {
+        QApplication::processEvents();
+    }
     return save(sheet, out, name);
 }
 

@@ -18,8 +18,10 @@ icu::Locale chosenLocale(const std::optional<std::string>& localeName) {
         return icu::Locale::createCanonical(localeName->c_str());
     }
     icu::Locale locale = icu::Locale::getDefault();
+    // en_US_POSIX writes numbers without grouping and the root locale dates
+    // as "2025 M01 5"; an environment that names no language reads as English.
     if (std::string_view(locale.getVariant()) == "POSIX") {
-        return icu::Locale::getRoot();
+        return icu::Locale("en", "US");
     }
     return locale;
 }

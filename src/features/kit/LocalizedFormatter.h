@@ -22,8 +22,8 @@ namespace orvane {
 // page draw and reuse it for every row; creating one is the costly part.
 class LocalizedFormatter {
 public:
-    // Without arguments: the process locale and time zone. A C/POSIX
-    // environment names no language and gets the root locale's rules.
+    // Without arguments: the process locale and time zone; a C/POSIX
+    // environment, which names no language, is read as English.
     explicit LocalizedFormatter(const std::optional<std::string>& localeName = std::nullopt,
                                 const std::optional<std::string>& timeZoneID = std::nullopt);
     ~LocalizedFormatter();

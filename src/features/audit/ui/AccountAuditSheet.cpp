@@ -1,8 +1,11 @@
 #include "features/audit/ui/AccountAuditSheet.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/FreshnessBadge.h"
 #include "ui/MetricView.h"
@@ -29,16 +32,18 @@ QVBoxLayout* column(QWidget* owner, int spacing) {
     return layout;
 }
 
+PlainLabel* wrapped(const std::string& text, TextStyle style, ColorToken color, QWidget* parent) {
+    auto* label = new PlainLabel(toQString(text), style, color, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
 // Title above the reason, 4 points apart.
 QWidget* lineOf(const std::string& title, TextStyle titleStyle, const std::string& reason, QWidget* parent) {
     auto* line = new QWidget(parent);
     QVBoxLayout* layout = column(line, 4);
-    auto* titleLabel = new PlainLabel(toQString(title), titleStyle, ColorToken::textPrimary, line);
-    titleLabel->setWordWrap(true);
-    auto* reasonLabel = new PlainLabel(toQString(reason), TextStyle::caption, ColorToken::textSecondary, line);
-    reasonLabel->setWordWrap(true);
-    layout->addWidget(titleLabel);
-    layout->addWidget(reasonLabel);
+    layout->addWidget(wrapped(title, titleStyle, ColorToken::textPrimary, line));
+    layout->addWidget(wrapped(reason, TextStyle::caption, ColorToken::textSecondary, line));
     return line;
 }
 
@@ -47,9 +52,7 @@ QWidget* itemGroup(const AccountAuditSheetState::ItemGroup& group, QWidget* pare
     QVBoxLayout* layout = column(box, 8);
     layout->addWidget(new PlainLabel(toQString(group.title), TextStyle::bodyEmphasis, ColorToken::textPrimary, box));
     if (group.items->empty()) {
-        auto* empty = new PlainLabel(toQString(group.emptyText), TextStyle::secondary, ColorToken::textSecondary, box);
-        empty->setWordWrap(true);
-        layout->addWidget(empty);
+        layout->addWidget(wrapped(group.emptyText, TextStyle::secondary, ColorToken::textSecondary, box));
         return box;
     }
     for (std::size_t i = 0; i < group.items->size(); ++i) {
@@ -100,12 +103,13 @@ AccountAuditSheet::AccountAuditSheet(QWidget* parent)
     outer->addWidget(toolbar);
 
     auto* scroller = new QScrollArea(this);
+    scroller_ = scroller;
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroller->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget(scroller);
+    page_ = page;
     page->setAutoFillBackground(false);
     auto* centring = new QHBoxLayout(page);
     // The kit's page margins plus the sheet's own inset.
@@ -128,8 +132,12 @@ AccountAuditSheet::AccountAuditSheet(QWidget* parent)
     column(body_, 16);
     stack->addWidget(body_);
     stack->addStretch(1);
-    centring->addWidget(content, 1, Qt::AlignTop);
+    // No alignment flag here: an aligned widget loses its height-for-width,
+    // and the wrapped reasons would overlap.
+    centring->addWidget(content, 1);
     scroller->setWidget(page);
+    scroller->viewport()->installEventFilter(this);
+    page->installEventFilter(this);
     outer->addWidget(scroller, 1);
 
     connect(done_, &QAbstractButton::clicked, this, &AccountAuditSheet::doneRequested);
@@ -168,6 +176,7 @@ void AccountAuditSheet::rebuild() {
                                                   QStringLiteral("Checking unlocks, quests, and diary tasks against "
                                                                  "your snapshot."),
                                                   body_));
+            fitPage();
             return;
         case AccountAuditSheetState::Body::empty:
             body->addWidget(new OrvaneEmptyState(
@@ -178,6 +187,7 @@ void AccountAuditSheet::rebuild() {
                     .contentIconSize = 72,
                 },
                 body_));
+            fitPage();
             return;
         case AccountAuditSheetState::Body::report: break;
     }
@@ -213,6 +223,26 @@ void AccountAuditSheet::rebuild() {
         }
         body->addWidget(nudges);
     }
+    fitPage();
+}
+
+// The page is as tall as its wrapped lines need at the viewport's width; a
+// resizable scroll widget would squeeze them into each other instead.
+void AccountAuditSheet::fitPage() {
+    const int width = scroller_->viewport()->width();
+    page_->layout()->activate();
+    const int height = page_->hasHeightForWidth() ? page_->heightForWidth(width) : page_->sizeHint().height();
+    page_->resize(width, std::max(height, scroller_->viewport()->height()));
+}
+
+bool AccountAuditSheet::eventFilter(QObject* watched, QEvent* event) {
+    // New rows appear a turn of the event loop after they are added; the
+    // page's layout request follows them.
+    if ((watched == scroller_->viewport() && event->type() == QEvent::Resize) ||
+        (watched == page_ && event->type() == QEvent::LayoutRequest)) {
+        fitPage();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AccountAuditSheet::paintEvent(QPaintEvent*) {

@@ -7,7 +7,7 @@
 #include "features/audit/AccountAuditSheetState.h"
 #include "features/kit/LocalizedFormatter.h"
 
-class QVBoxLayout;
+class QScrollArea;
 
 namespace orvane {
 
@@ -35,12 +35,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
+    void fitPage();
 
     std::unique_ptr<LocalizedFormatter> format_;
     AccountAuditSheetState state_;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* page_ = nullptr;
     OrvaneButton* done_;
     OrvaneButton* rerun_;
     PlainLabel* headerLine_;

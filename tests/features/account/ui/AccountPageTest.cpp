@@ -48,6 +48,8 @@ GameItem item(std::int64_t id, const std::string& name) {
 }
 
 QStringList visibleTexts(const QWidget& root) {
+    // Widgets added to a shown page appear on the next turn of the event loop.
+    QApplication::processEvents();
     QStringList texts;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&root)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -11,6 +12,8 @@ namespace orvane {
 namespace {
 
 QStringList texts(const QWidget& root) {
+    // Widgets added to a shown page appear on the next turn of the event loop.
+    QApplication::processEvents();
     QStringList found;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&root)) {
