@@ -78,6 +78,9 @@ AccountFetchPanel::AccountFetchPanel(QWidget* parent)
     controlsLayout_->addWidget(accountTypePicker_);
     controlsLayout_->addWidget(fetchButton_);
     controlsLayout_->addStretch(0);
+    // The row must not hold the panel wide: when it no longer fits, the
+    // controls fall into a column instead.
+    controls_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     controls_->installEventFilter(this);
     column->addWidget(controls_);
 

@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QListView>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -265,6 +265,7 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     connect(fetchPanel_, &AccountFetchPanel::accountTypeChosen, this, &AccountPage::accountTypeChosen);
     connect(fetchPanel_, &AccountFetchPanel::fetchRequested, this, &AccountPage::fetchRequested);
 
+    installEventFilter(this);
     setState(AccountPageState{});
 }
 
@@ -389,17 +390,27 @@ bool AccountPage::tablesSideBySide() const { return tablesLayout_->direction() =
 
 void AccountPage::arrangeTables() {
     const bool sideBySide = width() >= AccountPageContent::sideBySideMinimumWidth;
-    tablesLayout_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     for (int i = 0; i < tablesLayout_->count(); ++i) {
         if (QWidget* widget = tablesLayout_->itemAt(i)->widget()) {
             tablesLayout_->setAlignment(widget, sideBySide ? Qt::AlignTop : Qt::Alignment());
         }
     }
+    if (tablesLayout_->direction() != direction) {
+        tablesLayout_->setDirection(direction);
+        // Invalidates the page's layout now, not on the next turn of the event
+        // loop, so the page may become narrower at once.
+        tables_->updateGeometry();
+    }
 }
 
-void AccountPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrangeTables();
+// Seen before the page's own layout handles the resize, so the scroll area
+// fits the page to the new arrangement's width at once.
+bool AccountPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Resize) {
+        arrangeTables();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvane

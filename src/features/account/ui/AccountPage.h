@@ -51,7 +51,7 @@ signals:
     void warningDismissed(const QString& message);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuildWarnings();

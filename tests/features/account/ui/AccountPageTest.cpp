@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <chrono>
@@ -116,6 +117,20 @@ TEST_F(AccountPageTest, TablesStandSideBySideFromSevenHundredSixtyPoints) {
     page.resize(759, 700);
     QApplication::processEvents();
     EXPECT_FALSE(page.tablesSideBySide());
+}
+
+TEST_F(AccountPageTest, FetchControlsFallIntoAColumnWhenTheRowDoesNotFit) {
+    page.setState(withSnapshot());
+    QApplication::processEvents();
+    EXPECT_TRUE(page.fetchPanel()->controlsInRow());
+    page.resize(480, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(page.fetchPanel()->controlsInRow());
+    // Stacking the tables lets the page follow the window's width at once.
+    EXPECT_LE(page.scrollArea()->widget()->width(), 480);
+    page.resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.fetchPanel()->controlsInRow());
 }
 
 TEST_F(AccountPageTest, AbsentRanksReadDashForSkillsAndUnrankedForActivities) {
