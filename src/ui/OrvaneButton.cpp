@@ -16,6 +16,7 @@ namespace {
 
 // Room above and below the plate for the one-point lift and sink.
 constexpr int motionRoom = 1;
+constexpr double leadingSymbolGap = 6;
 
 }  // namespace
 
@@ -39,6 +40,12 @@ void OrvaneButton::setSymbol(const QString& symbolName) {
     update();
 }
 
+void OrvaneButton::setLeadingSymbol(const QString& symbolName) {
+    leadingSymbol_ = symbolName;
+    updateGeometry();
+    update();
+}
+
 void OrvaneButton::setHoverShown(bool hovered) {
     hover_->setOn(hovered);
 }
@@ -53,7 +60,8 @@ QSizeF OrvaneButton::labelSize() const {
         return {side, side};
     }
     const QFontMetricsF metrics(font());
-    return {metrics.horizontalAdvance(text()), metrics.height()};
+    const double symbol = leadingSymbol_.isEmpty() ? 0 : metrics.height() + leadingSymbolGap;
+    return {symbol + metrics.horizontalAdvance(text()), metrics.height()};
 }
 
 QSize OrvaneButton::sizeHint() const {
@@ -117,6 +125,18 @@ void OrvaneButton::paintEvent(QPaintEvent*) {
     const QColor label = tinted({resting.label}, {hovered.label});
     if (!symbol_.isEmpty()) {
         SymbolGlyphs::paint(painter, plate, symbol_.toStdString(), label, font().pixelSize() + 2);
+        return;
+    }
+    if (!leadingSymbol_.isEmpty()) {
+        const QSizeF size = labelSize();
+        const QRectF content(plate.center().x() - size.width() / 2, plate.center().y() - size.height() / 2,
+                             size.width(), size.height());
+        SymbolGlyphs::paint(painter, QRectF(content.topLeft(), QSizeF(size.height(), size.height())),
+                            leadingSymbol_.toStdString(), label, font().pixelSize() + 2);
+        painter.setPen(label);
+        painter.setFont(font());
+        painter.drawText(content.adjusted(size.height() + leadingSymbolGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
         return;
     }
     painter.setPen(label);

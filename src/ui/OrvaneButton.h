@@ -20,6 +20,8 @@ public:
     // An icon-only button shows a symbol and carries the text as its tool tip
     // and accessible name.
     void setSymbol(const QString& symbolName);
+    // A symbol drawn before the text, which stays visible.
+    void setLeadingSymbol(const QString& symbolName);
 
     OrvaneButtonRole role() const { return role_; }
     bool isCompact() const { return compact_; }
@@ -44,6 +46,7 @@ private:
     OrvaneButtonRole role_;
     bool compact_;
     QString symbol_;
+    QString leadingSymbol_;
     StateTransition* hover_;
     StateTransition* press_;
 };

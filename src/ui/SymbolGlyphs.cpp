@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 48> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 52> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -59,6 +59,10 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 48> glyphTable{{
     {"command", 0xeae7},                      // keyboard_command_key
     {"macwindow.on.rectangle", 0xe911},       // picture_in_picture_alt
     {"bell", 0xe7f5},                         // notifications_none
+    {"chart.bar", 0xe26b},                    // bar_chart
+    {"chart.bar.doc.horizontal", 0xe85c},     // assessment
+    {"shield.lefthalf.filled", 0xe9e0},       // shield
+    {"sparkle.magnifyingglass", 0xf02f},      // manage_search
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

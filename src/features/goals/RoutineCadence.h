@@ -1,26 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "foundation/EnumText.h"
+#include "storage/player/RoutineCadence.h"
 
 namespace orvane {
 
-// How often a routine resets.
-enum class RoutineCadence { daily, weekly, manual };
-
-template <>
-struct EnumText<RoutineCadence> {
-    static constexpr std::array<std::pair<RoutineCadence, std::string_view>, 3> values{{
-        {RoutineCadence::daily, "daily"},
-        {RoutineCadence::weekly, "weekly"},
-        {RoutineCadence::manual, "manual"},
-    }};
-};
-
+// The content pack's routine templates share the planning records' cadence.
 inline std::optional<RoutineCadence> routineCadence(std::string_view raw) {
     return fromString<RoutineCadence>(raw);
 }

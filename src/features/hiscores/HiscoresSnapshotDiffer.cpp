@@ -1,14 +1,11 @@
 #include "features/hiscores/HiscoresSnapshotDiffer.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-
+#include "foundation/LocalizedNameOrder.h"
 #include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
 
@@ -27,37 +24,6 @@ std::unordered_map<std::string, const Row*> indexByKey(const std::vector<Row>& r
     }
     return index;
 }
-
-// Orders names ignoring case, by the rules of the user's locale.
-class NameOrder {
-public:
-    NameOrder() {
-        // A C/POSIX environment maps to en_US_POSIX, whose order splits upper
-        // and lower case; it names no language, so the root order serves.
-        icu::Locale locale = icu::Locale::getDefault();
-        if (std::string_view(locale.getVariant()) == "POSIX") {
-            locale = icu::Locale::getRoot();
-        }
-        UErrorCode status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(locale, status));
-        if (U_FAILURE(status)) {
-            collator_.reset();
-        } else {
-            collator_->setStrength(icu::Collator::SECONDARY);
-        }
-    }
-
-    bool less(const std::string& a, const std::string& b) const {
-        if (!collator_) {
-            return matchingKey(a) < matchingKey(b);
-        }
-        UErrorCode status = U_ZERO_ERROR;
-        return collator_->compareUTF8(a, b, status) == UCOL_LESS;
-    }
-
-private:
-    std::unique_ptr<icu::Collator> collator_;
-};
 
 }  // namespace
 
@@ -79,7 +45,7 @@ std::vector<HiscoreSkillChange> HiscoresSnapshotDiffer::skillChanges(const Hisco
             changes.push_back({skill.name, before.level, skill.level, std::max<std::int64_t>(gain, 0)});
         }
     }
-    const NameOrder order;
+    const LocalizedNameOrder order;
     std::stable_sort(changes.begin(), changes.end(), [&](const HiscoreSkillChange& a, const HiscoreSkillChange& b) {
         if (a.levelGained() != b.levelGained()) {
             return a.levelGained() > b.levelGained();
@@ -107,7 +73,7 @@ std::vector<HiscoreActivityChange> HiscoresSnapshotDiffer::activityChanges(const
             changes.push_back({activity.name, before, *activity.score});
         }
     }
-    const NameOrder order;
+    const LocalizedNameOrder order;
     std::stable_sort(changes.begin(), changes.end(),
                      [&](const HiscoreActivityChange& a, const HiscoreActivityChange& b) {
                          const std::int64_t gainA = a.scoreGained().value_or(0);

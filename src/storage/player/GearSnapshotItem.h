@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orvane {
 
@@ -9,6 +10,10 @@ struct GearSnapshotItem {
     std::int64_t slot = 0;
     std::int64_t itemID = 0;
     std::int64_t quantity = 0;
+
+    // The text shown for the game's slot index: "Head", …, "Ammo", or
+    // "Slot " and the index for the slots that have no name.
+    std::string slotLabel() const;
 
     friend bool operator==(const GearSnapshotItem&, const GearSnapshotItem&) = default;
 };

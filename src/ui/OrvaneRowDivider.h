@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "features/kit/ColorToken.h"
+
+namespace orvane {
+
+// The thin horizontal rule between the rows of a list.
+class OrvaneRowDivider : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrvaneRowDivider(ColorToken tint = ColorToken::borderDim, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {1, 1}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ColorToken tint_;
+};
+
+}  // namespace orvane
