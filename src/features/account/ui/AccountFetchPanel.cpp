@@ -92,7 +92,7 @@ AccountFetchPanel::AccountFetchPanel(QWidget* parent)
     connect(nameField_, &QLineEdit::textEdited, this, &AccountFetchPanel::rsnEdited);
     connect(accountTypePicker_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
         if (index >= 0 && static_cast<std::size_t>(index) < EnumText<AccountType>::values.size()) {
-            emit accountTypeChosen(EnumText<AccountType>::values[static_cast<std::size_t>(index)].first);
+            Q_EMIT accountTypeChosen(EnumText<AccountType>::values[static_cast<std::size_t>(index)].first);
         }
     });
     connect(fetchButton_, &QAbstractButton::clicked, this, &AccountFetchPanel::fetchRequested);

@@ -303,13 +303,13 @@ void AccountPage::rebuildWarnings() {
     for (const auto& message : content_.backupWarnings) {
         const QString text = toQString(message);
         warnings_->layout()->addWidget(new OrvaneWarningBanner(QStringLiteral("Backup warning"), text,
-                                                               [this, text] { emit warningDismissed(text); }, warnings_));
+                                                               [this, text] { Q_EMIT warningDismissed(text); }, warnings_));
     }
     if (content_.offline) {
         warnings_->layout()->addWidget(new OrvaneOfflineView(QStringLiteral("Jagex hiscores unavailable"),
                                                              toQString(content_.offline->message),
                                                              content_.offline->lastUpdated,
-                                                             [this] { emit fetchRequested(); }, warnings_));
+                                                             [this] { Q_EMIT fetchRequested(); }, warnings_));
     }
     warnings_->setVisible(!content_.backupWarnings.empty() || content_.offline.has_value());
 }
