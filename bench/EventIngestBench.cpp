@@ -56,9 +56,13 @@ double percentile95(std::vector<double> values) {
 
 // Ingests `count` sequential events for one profile and reports the total
 // wall time and the p95 processor time per event over the first and the last
-// 1,000 events; the two should stay close while history grows.
+// 1,000 events; the two should stay close while history grows. The second
+// argument, when not 0, gives the connection a page cache of that many KiB
+// (the store itself keeps SQLite's default of 2 MiB): it shows how much of any
+// growth is the file outgrowing the page cache rather than the store's work.
 void IngestSequentialEvents(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const auto cacheKiB = state.range(1);
     for (auto _ : state) {
         const auto folder = orvane::bench::benchFolder("ingest-events");
         orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());
@@ -66,6 +70,11 @@ void IngestSequentialEvents(benchmark::State& state) {
             db.execute("INSERT INTO profile (id, name, rsn, created_at, updated_at) VALUES "
                        "('p1', 'Main', 'iron_man', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')");
         });
+        if (cacheKiB > 0) {
+            store.queue().withConnection([&](orvane::sqlite::Connection& db) {
+                db.execute("PRAGMA cache_size = -" + std::to_string(cacheKiB));
+            });
+        }
         auto receivedAt = std::chrono::system_clock::now() - std::chrono::hours(24 * 365);
         std::vector<double> perEvent;
         perEvent.reserve(static_cast<std::size_t>(count));
@@ -88,6 +97,11 @@ void IngestSequentialEvents(benchmark::State& state) {
         fs::remove_all(folder);
     }
 }
-BENCHMARK(IngestSequentialEvents)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IngestSequentialEvents)
+    ->Args({10'000, 0})
+    ->Args({50'000, 0})
+    ->Args({50'000, 256 * 1024})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
