@@ -38,8 +38,12 @@ std::string payload(int index) {
                    R"({"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]},)" +
                    id + "}";
         case 2:
+            // Level-ups stop at 99; the plug-in sends nothing more for the skill.
+            if (turn / 23 + 1 > 99) {
+                return R"({"playerName":"Iron Man","type":"CHAT","extra":{"message":"gz"},)" + id + "}";
+            }
             return R"({"playerName":"Iron Man","type":"LEVEL","extra":{"levelledSkills":{"Skill )" +
-                   std::to_string(turn % 23) + R"(":)" + std::to_string(std::min(99, turn / 23 + 1)) + "}}," + id +
+                   std::to_string(turn % 23) + R"(":)" + std::to_string(turn / 23 + 1) + "}}," + id +
                    "}";
         case 3:
             return R"({"playerName":"Iron Man","type":"DEATH","extra":{"killerName":"Zulrah","valueLost":100},)" +
