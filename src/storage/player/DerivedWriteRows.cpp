@@ -94,8 +94,8 @@ void DerivedWriteRows::appendDerivedFact(sqlite::Connection& db, const std::stri
     observation.valueJSON = valueJSON;
     observation.source = FactSource::synced;
     observation.observedAt = observedAt;
-    // Only the rows that can decide the current value are read, so the cost
-    // does not grow with the fact's history.
+    // Only the rows that can decide the current value are decoded, not the
+    // fact's whole history.
     const auto existing = FactRows::fetchNewestPerSource(db, profileID, entityType, entityKey, factKey);
     FactRows::insert(db, FactResolver::prepareForInsertion(observation, existing, std::nullopt));
 }
