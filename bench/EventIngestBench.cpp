@@ -38,8 +38,12 @@ std::string payload(int index) {
                    R"({"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]},)" +
                    id + "}";
         case 2:
+            // Level-ups stop at 99; the plug-in sends nothing more for the skill.
+            if (turn / 23 + 1 > 99) {
+                return R"({"playerName":"Iron Man","type":"CHAT","extra":{"message":"gz"},)" + id + "}";
+            }
             return R"({"playerName":"Iron Man","type":"LEVEL","extra":{"levelledSkills":{"Skill )" +
-                   std::to_string(turn % 23) + R"(":)" + std::to_string(std::min(99, turn / 23 + 1)) + "}}," + id +
+                   std::to_string(turn % 23) + R"(":)" + std::to_string(turn / 23 + 1) + "}}," + id +
                    "}";
         case 3:
             return R"({"playerName":"Iron Man","type":"DEATH","extra":{"killerName":"Zulrah","valueLost":100},)" +
@@ -54,22 +58,25 @@ double percentile95(std::vector<double> values) {
     return values[static_cast<std::size_t>(static_cast<double>(values.size() - 1) * 0.95)];
 }
 
-// Ingests `count` sequential events for one profile and reports the total
-// wall time and the p95 processor time per event over the first and the last
-// 1,000 events; the two should stay close while history grows.
-void IngestSequentialEvents(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        const auto folder = orvane::bench::benchFolder("ingest-events");
+// Processor time of each of `count` sequential events of one profile,
+// ingested into a fresh store. A cache size other than 0 gives the connection
+// a page cache of that many KiB (the store keeps SQLite's default of 2 MiB).
+std::vector<double> ingestSequence(int count, std::int64_t cacheKiB) {
+    const auto folder = orvane::bench::benchFolder("ingest-events");
+    std::vector<double> perEvent;
+    {
         orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());
         store.queue().write([](orvane::sqlite::Connection& db) {
             db.execute("INSERT INTO profile (id, name, rsn, created_at, updated_at) VALUES "
                        "('p1', 'Main', 'iron_man', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')");
         });
+        if (cacheKiB > 0) {
+            store.queue().withConnection([&](orvane::sqlite::Connection& db) {
+                db.execute("PRAGMA cache_size = -" + std::to_string(cacheKiB));
+            });
+        }
         auto receivedAt = std::chrono::system_clock::now() - std::chrono::hours(24 * 365);
-        std::vector<double> perEvent;
         perEvent.reserve(static_cast<std::size_t>(count));
-        const auto start = Clock::now();
         for (int i = 0; i < count; ++i) {
             // Mostly seconds apart, with a pause that starts a new session every 50 events.
             receivedAt += (i % 50 == 49) ? std::chrono::seconds(3600) : std::chrono::seconds(7);
@@ -77,17 +84,41 @@ void IngestSequentialEvents(benchmark::State& state) {
             benchmark::DoNotOptimize(store.ingestEvent(orvane::PlayerEventSource::dink, payload(i), receivedAt));
             perEvent.push_back(threadMicroseconds() - before);
         }
+    }
+    fs::remove_all(folder);
+    return perEvent;
+}
+
+// Ingests `count` sequential events for one profile and reports the total
+// wall time and the p95 processor time per event over the first and the last
+// 1,000 events, and over 1,000 events into a fresh store right afterwards (a
+// control for the machine's load drifting during a long run); the last should
+// stay close to the first and to the control while history grows. A second
+// argument other than 0 is a larger page cache, which shows how much of any
+// growth is the file outgrowing SQLite's default cache.
+void IngestSequentialEvents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto perEvent = ingestSequence(count, state.range(1));
         const auto total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const auto window = std::min<std::size_t>(1000, perEvent.size());
         const std::vector<double> first(perEvent.begin(), perEvent.begin() + static_cast<std::ptrdiff_t>(window));
         const std::vector<double> last(perEvent.end() - static_cast<std::ptrdiff_t>(window), perEvent.end());
+        const auto control = percentile95(ingestSequence(1000, state.range(1)));
         state.counters["total_ms"] = total;
         state.counters["p95_us_first_1000"] = percentile95(first);
         state.counters["p95_us_last_1000"] = percentile95(last);
+        state.counters["p95_us_fresh_1000"] = control;
         state.counters["p95_growth"] = percentile95(last) / percentile95(first);
-        fs::remove_all(folder);
+        state.counters["p95_growth_vs_fresh"] = percentile95(last) / control;
     }
 }
-BENCHMARK(IngestSequentialEvents)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IngestSequentialEvents)
+    ->Args({10'000, 0})
+    ->Args({50'000, 0})
+    ->Args({50'000, 256 * 1024})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

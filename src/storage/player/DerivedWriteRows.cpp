@@ -4,6 +4,7 @@
 #include "ingest/EventSlug.h"
 #include "ingest/PlayerEventDerivation.h"
 #include "storage/player/DeathRows.h"
+#include "storage/player/FactResolver.h"
 #include "storage/player/FactRows.h"
 #include "storage/player/LootRows.h"
 #include "storage/player/PersonalBestRows.h"
@@ -93,7 +94,10 @@ void DerivedWriteRows::appendDerivedFact(sqlite::Connection& db, const std::stri
     observation.valueJSON = valueJSON;
     observation.source = FactSource::synced;
     observation.observedAt = observedAt;
-    FactRows::append(db, observation, std::nullopt);
+    // Only the rows that can decide the current value are decoded, not the
+    // fact's whole history.
+    const auto existing = FactRows::fetchNewestPerSource(db, profileID, entityType, entityKey, factKey);
+    FactRows::insert(db, FactResolver::prepareForInsertion(observation, existing, std::nullopt));
 }
 
 void DerivedWriteRows::applyAfterMatching(sqlite::Connection& db, const RawPlayerEvent& event,

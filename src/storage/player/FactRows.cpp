@@ -59,6 +59,19 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
     return readAll(statement);
 }
 
+std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,
+                                                            const std::string& entityType,
+                                                            const std::string& entityKey, const std::string& factKey) {
+    // With one MAX() the other columns come from the row holding it; stored
+    // times have one width, so the text orders by time, then by id.
+    auto statement = db.prepare(
+        "SELECT id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned, "
+        "MAX(observed_at || id) FROM fact WHERE profile_id = ? AND entity_type = ? AND entity_key = ? "
+        "AND fact_key = ? GROUP BY source, pinned");
+    statement.bindAll(profileID, entityType, entityKey, factKey);
+    return readAll(statement);
+}
+
 std::vector<FactObservation> FactRows::fetchQuarantined(sqlite::Connection& db, const std::string& profileID) {
     auto statement = db.prepare(std::string(kSelect) +
                                 "WHERE profile_id = ? AND fact_key LIKE '%.quarantined' ORDER BY observed_at DESC, id");

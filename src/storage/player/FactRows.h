@@ -24,6 +24,12 @@ public:
                                                            const std::string& entityType, const std::string& factKey);
     // Quarantined observations of a profile, newest first.
     static std::vector<FactObservation> fetchQuarantined(sqlite::Connection& db, const std::string& profileID);
+    // Of one fact's observations under exactly this key, the newest per
+    // source and pin: all that resolving the fact's current value looks at,
+    // read without decoding the fact's whole history.
+    static std::vector<FactObservation> fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,
+                                                             const std::string& entityType,
+                                                             const std::string& entityKey, const std::string& factKey);
     // Every observation of a profile, oldest first.
     static std::vector<FactObservation> fetchAll(sqlite::Connection& db, const std::string& profileID);
 

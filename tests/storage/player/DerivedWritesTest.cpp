@@ -40,6 +40,22 @@ TEST_F(DerivedWritesTest, FactsFollowTheirRules) {
     EXPECT_THAT(list, ::testing::Contains("pet/pet-snakeling/owned=true/synced"));
 }
 
+TEST_F(DerivedWritesTest, PinnedValueDecidesQuarantineWhateverItsAge) {
+    // An old pinned 50 wins over newer reported values, so 55 is kept and 40 quarantined.
+    run("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned) "
+        "VALUES ('m', 'p1', 'boss', 'zulrah', 'kc', '50', 'manual', '2020-01-01T00:00:00.000Z', 1), "
+        "('s1', 'p1', 'boss', 'zulrah', 'kc', '60', 'synced', '2021-01-01T00:00:00.000Z', 0), "
+        "('s2', 'p1', 'boss', 'zulrah', 'kc', '70', 'synced', '2022-01-01T00:00:00.000Z', 0)");
+    ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":55})", "a"), recent(0));
+    ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":40})", "b"), recent(1));
+    EXPECT_THAT(facts(), ::testing::ElementsAre("boss/zulrah/kc=50/manual", "boss/zulrah/kc=60/synced",
+                                                "boss/zulrah/kc=70/synced", "boss/zulrah/kc=55/synced",
+                                                "boss/zulrah/kc.quarantined=40/synced"));
+    run("UPDATE fact SET pinned = 0 WHERE id = 'm'");
+    ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":54})", "c"), recent(2));
+    EXPECT_EQ(facts().back(), "boss/zulrah/kc.quarantined=54/synced");
+}
+
 TEST_F(DerivedWritesTest, LootAndDeathRows) {
     const auto loot = ingest(dink("LOOT", R"({"source":"Goblin","items":[{"id":526,"name":"Bones","quantity":1}]})", "l"),
                              recent(0));
