@@ -3,7 +3,14 @@
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
+#include "ingest/EventSlug.h"
+#include "features/mistakes/DeathAttemptSuggestionMatcher.h"
 #include "storage/player/AuditReportRows.h"
+#include "storage/player/DeathAttemptRows.h"
+#include "storage/player/LootSessionStatRows.h"
+#include "storage/player/MistakeEventRows.h"
+#include "storage/player/SessionLabelRows.h"
+#include "storage/player/SimResultRows.h"
 #include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DpsLoadoutRows.h"
 #include "storage/player/FactRows.h"
@@ -479,6 +486,115 @@ std::vector<PlayerProfileImportResult> SQLitePlayerDatabase::importProfileExport
         }
         return results;
     });
+}
+
+void SQLitePlayerDatabase::setSessionLabel(const SessionLabel& label) {
+    queue().write([&](Connection& db) { SessionLabelRows::set(db, label); });
+}
+
+std::optional<SessionLabel> SQLitePlayerDatabase::fetchSessionLabel(const std::string& sessionID) {
+    return queue().read([&](Connection& db) { return SessionLabelRows::fetch(db, sessionID); });
+}
+
+std::vector<SessionLabel> SQLitePlayerDatabase::fetchSessionLabels(const std::string& methodSlug) {
+    return queue().read([&](Connection& db) { return SessionLabelRows::fetchForMethod(db, methodSlug); });
+}
+
+std::vector<MethodSessionStat> SQLitePlayerDatabase::lootSessionStats(const std::string& profileID,
+                                                                      const std::vector<std::string>& npcNames,
+                                                                      const std::optional<std::string>& methodSlug) {
+    return queue().read([&](Connection& db) {
+        return LootSessionStatRows::stats(db, profileID, npcNames, methodSlug, std::chrono::system_clock::now());
+    });
+}
+
+std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(
+    const std::string& profileID, const EncounterCatalog& catalog, std::int64_t limit) {
+    const auto deaths = queue().read([&](Connection& db) { return DeathAttemptRows::unlinkedDeaths(db, profileID, limit); });
+    return DeathAttemptSuggestionMatcher::suggestions(deaths, catalog, {});
+}
+
+std::optional<CombatAttempt> SQLitePlayerDatabase::insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                                  const std::string& deathEventID,
+                                                                                  const std::string& encounterSlug,
+                                                                                  Instant occurredAt,
+                                                                                  const std::string& id) {
+    const auto slug = EventSlug::make(encounterSlug);
+    const auto linkEventID = randomUuidText();
+    return queue().write([&](Connection& db) {
+        return DeathAttemptRows::insertInferred(db, profileID, deathEventID, slug, occurredAt, id, linkEventID);
+    });
+}
+
+SimResult SQLitePlayerDatabase::saveSimResult(const SimResult& result) {
+    queue().write([&](Connection& db) { SimResultRows::insert(db, result); });
+    return result;
+}
+
+std::vector<SimResult> SQLitePlayerDatabase::fetchSimResults(const std::string& profileID,
+                                                             const std::optional<std::string>& scenarioSlug,
+                                                             std::int64_t limit) {
+    return queue().read([&](Connection& db) { return SimResultRows::fetch(db, profileID, scenarioSlug, limit); });
+}
+
+std::vector<SimResult> SQLitePlayerDatabase::fetchSimResults(const std::string& profileID,
+                                                             const std::optional<CombatTrainerKind>& trainer,
+                                                             std::int64_t limit) {
+    const auto slug = trainer ? std::optional(legacyScenarioSlug(*trainer)) : std::nullopt;
+    return fetchSimResults(profileID, slug, limit);
+}
+
+void SQLitePlayerDatabase::saveMistakeEvents(const std::vector<MistakeEvent>& events) {
+    if (events.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) {
+        for (const auto& event : events) {
+            MistakeEventRows::write(db, event, false);
+        }
+    });
+}
+
+void SQLitePlayerDatabase::upsertMistakeEvents(const std::vector<MistakeEvent>& events) {
+    if (events.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) {
+        for (const auto& event : events) {
+            MistakeEventRows::write(db, event, true);
+        }
+    });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::string& profileID,
+                                                                   const std::optional<std::string>& kindID,
+                                                                   std::int64_t limit) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForAttempt(const std::string& attemptID) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForAttempt(db, attemptID); });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForSimResult(const std::string& simResultID) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForSimResult(db, simResultID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForProfile(const std::string& profileID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForProfile(db, profileID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForAttempt(const std::string& attemptID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForAttempt(db, attemptID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForSimResult(const std::string& simResultID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForSimResult(db, simResultID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsWithDetectorVersion(std::int64_t detectorVersion) {
+    return queue().write(
+        [&](Connection& db) { return MistakeEventRows::deleteWithDetectorVersion(db, detectorVersion); });
 }
 
 }  // namespace orvane
