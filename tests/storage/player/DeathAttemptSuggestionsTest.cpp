@@ -138,8 +138,17 @@ TEST_F(DeathAttemptSuggestionsTest, AFailedInsertLeavesNeitherRow) {
     death("e2", "2025-01-03T00:00:00.000Z", 9043);
     ASSERT_TRUE(store->insertInferredAttemptFromDeath("p1", "e1", "inferno", at("2025-01-02T00:00:00Z"), "same"));
     EXPECT_ANY_THROW(store->insertInferredAttemptFromDeath("p1", "e2", "inferno", at("2025-01-03T00:00:00Z"), "same"));
+    // An event id that is no UTF-8 cannot go into the link payload.
+    death("bad\xff", "2025-01-04T00:00:00.000Z", 9043);
+    try {
+        store->insertInferredAttemptFromDeath("p1", "bad\xff", "inferno", at("2025-01-04T00:00:00Z"), "other");
+        ADD_FAILURE();
+    } catch (const PlayerDatabaseError& error) {
+        EXPECT_EQ(error, PlayerDatabaseError::invalidStoredValue("attempt payload", "<non-utf8>"));
+    }
+    EXPECT_EQ(query("SELECT id FROM attempt"), std::vector<std::string>{"same"});
     EXPECT_EQ(query("SELECT event_id FROM attempt_event"), std::vector<std::string>{"e1"});
-    EXPECT_EQ(suggested(20), std::vector<std::string>{"e2"});
+    EXPECT_EQ(suggested(20), (std::vector<std::string>{"bad\xff", "e2"}));
 }
 
 }  // namespace
