@@ -48,6 +48,16 @@ TEST_F(DeathAttemptSuggestionsTest, TheLimitCountsDeathsBeforeMatching) {
     EXPECT_TRUE(suggested(-1).empty());
 }
 
+TEST_F(DeathAttemptSuggestionsTest, TheDefaultListHoldsTheTwentyNewest) {
+    for (int minute = 10; minute <= 30; ++minute) {
+        death("m" + std::to_string(minute), "2025-01-01T00:" + std::to_string(minute) + ":00.000Z", 9043);
+    }
+    const auto suggestions = store->fetchDeathAttemptSuggestions("p1", catalog);
+    ASSERT_EQ(suggestions.size(), 20u);
+    EXPECT_EQ(suggestions.front().deathEventID, "m30");
+    EXPECT_EQ(suggestions.back().deathEventID, "m11");
+}
+
 TEST_F(DeathAttemptSuggestionsTest, SuggestsUnlinkedDeathsOfTheProfileNewestFirst) {
     death("a", "2025-01-01T00:00:00.000Z", 9043);
     death("b", "2025-01-03T00:00:00.000Z", 9551);
