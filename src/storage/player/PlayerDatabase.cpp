@@ -55,6 +55,22 @@ PlayerDataExportEnvelope PlayerDatabase::makeExport(const std::string& appVersio
     return makeExport(appVersion, now());
 }
 
+std::vector<PersonalBestRecord> PlayerDatabase::fetchPersonalBests(const std::string& profileID) {
+    return fetchPersonalBests(profileID, std::nullopt);
+}
+
+std::vector<CombatAttempt> PlayerDatabase::fetchAttempts(const std::string& profileID) {
+    return fetchAttempts(profileID, std::nullopt);
+}
+
+CombatAttempt PlayerDatabase::insertManualAttempt(const std::string& profileID, const std::string& encounterSlug,
+                                                  AttemptOutcome outcome, std::optional<std::int64_t> deepestWave,
+                                                  std::optional<std::int64_t> durationSeconds,
+                                                  const std::optional<std::string>& notes) {
+    return insertManualAttempt(profileID, encounterSlug, outcome, deepestWave, durationSeconds, notes, now(),
+                               randomUuidText());
+}
+
 FactObservation PlayerDatabase::setCompletionFact(const std::string& profileID, const std::string& entityType,
                                                   const std::string& entityKey, bool completed, Instant observedAt) {
     return appendFact(manualObservation(profileID, entityType, entityKey, "completed", completed, observedAt),

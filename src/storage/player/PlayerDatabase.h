@@ -4,20 +4,28 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/sim/CombatTrainerKind.h"
 #include "core/sim/SimResult.h"
+#include "features/attempts/AttemptDetail.h"
 #include "features/attempts/CombatAttempt.h"
 #include "features/attempts/EncounterCatalog.h"
 #include "features/mistakes/DeathAttemptSuggestion.h"
 #include "features/money/MethodSessionStat.h"
 #include "features/money/SessionLabel.h"
+#include "features/sessions/PlayerSessionSummary.h"
+#include "features/sessions/SessionKind.h"
 #include "foundation/Instant.h"
+#include "ingest/PlayerEventSource.h"
+#include "ingest/RawPlayerEvent.h"
+#include "ingest/UnmatchedRSNSummary.h"
 #include "storage/player/BankPricedLine.h"
 #include "storage/player/BankSnapshot.h"
 #include "storage/player/CachedPrice.h"
+#include "storage/player/DeathRecord.h"
 #include "storage/player/DpsLoadoutPreset.h"
 #include "storage/player/FactMonotonicity.h"
 #include "storage/player/FactObservation.h"
@@ -28,6 +36,8 @@
 #include "storage/player/HiscoresFetchResult.h"
 #include "storage/player/InventoryItemLine.h"
 #include "storage/player/InventorySnapshot.h"
+#include "storage/player/LootRecord.h"
+#include "storage/player/PersonalBestRecord.h"
 #include "storage/player/PlayerDatabaseWarning.h"
 #include "storage/player/PlayerDataExportEnvelope.h"
 #include "storage/player/PlayerGoal.h"
@@ -87,6 +97,40 @@ public:
     virtual void deleteFact(const std::string& id) = 0;
     // Stores a pinned manual copy under the plain key and deletes the given row.
     virtual FactObservation acceptQuarantinedFact(const FactObservation& observation) = 0;
+
+    // Plug-in events. Ingest stores an event once per identity (Dink ids on
+    // their own, journal and Connect ids together) and returns the stored row;
+    // sessions, facts, personal bests, loot, deaths and attempts follow from it.
+    virtual RawPlayerEvent ingestEvent(PlayerEventSource source, const std::string& payloadJSON,
+                                       Instant receivedAt) = 0;
+    virtual std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
+                                                          std::int64_t limit) = 0;
+    virtual std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) = 0;
+    // Unmatched Dink events whose normalised RSN is not among the given ones.
+    virtual std::int64_t countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) = 0;
+    // Attaches unmatched Dink events to the profile and applies what they imply; returns how many.
+    virtual std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) = 0;
+
+    // Sessions, latest start first; a kind change to an unknown id changes nothing.
+    virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;
+    virtual void setSessionKind(const std::string& id, SessionKind kind) = 0;
+
+    // What events implied, newest first; a negative limit counts as 0.
+    virtual std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::vector<DeathRecord> fetchDeaths(const std::string& profileID, std::int64_t limit) = 0;
+    virtual std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& profileID,
+                                                               const std::optional<std::string>& bossSlug) = 0;
+
+    // Combat attempts, newest start first; the slug is compared as stored.
+    virtual std::vector<CombatAttempt> fetchAttempts(const std::string& profileID,
+                                                     const std::optional<std::string>& encounterSlug) = 0;
+    virtual std::optional<AttemptDetail> fetchAttemptDetail(const std::string& id) = 0;
+    // For a finished attempt startedAt is its end; a duration moves the start back.
+    virtual CombatAttempt insertManualAttempt(const std::string& profileID, const std::string& encounterSlug,
+                                              AttemptOutcome outcome, std::optional<std::int64_t> deepestWave,
+                                              std::optional<std::int64_t> durationSeconds,
+                                              const std::optional<std::string>& notes, Instant startedAt,
+                                              const std::string& id) = 0;
 
     // Goals: archived goals are hidden from fetchGoals; ticking the last open
     // milestone completes the goal, unticking re-activates it.
@@ -238,6 +282,12 @@ public:
     HiscoreSnapshot saveHiscoresSnapshot(const std::string& profileID, const HiscoresFetchResult& result);
     FactObservation appendFact(const FactObservation& observation);
     PlayerDataExportEnvelope makeExport(const std::string& appVersion);
+    std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& profileID);
+    std::vector<CombatAttempt> fetchAttempts(const std::string& profileID);
+    CombatAttempt insertManualAttempt(const std::string& profileID, const std::string& encounterSlug,
+                                      AttemptOutcome outcome, std::optional<std::int64_t> deepestWave,
+                                      std::optional<std::int64_t> durationSeconds,
+                                      const std::optional<std::string>& notes);
     // A manual "completed" observation under the false-to-true rule.
     FactObservation setCompletionFact(const std::string& profileID, const std::string& entityType,
                                       const std::string& entityKey, bool completed, Instant observedAt);

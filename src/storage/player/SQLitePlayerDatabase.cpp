@@ -3,13 +3,21 @@
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "ingest/EventSlug.h"
 #include "features/mistakes/DeathAttemptSuggestionMatcher.h"
+#include "ingest/EventSlug.h"
+#include "ingest/PlayerEventParser.h"
+#include "storage/player/AttemptRows.h"
 #include "storage/player/AuditReportRows.h"
 #include "storage/player/DeathAttemptRows.h"
+#include "storage/player/DeathRows.h"
+#include "storage/player/EventIngest.h"
+#include "storage/player/EventRows.h"
+#include "storage/player/LootRows.h"
 #include "storage/player/LootSessionStatRows.h"
 #include "storage/player/MistakeEventRows.h"
+#include "storage/player/PersonalBestRows.h"
 #include "storage/player/SessionLabelRows.h"
+#include "storage/player/SessionRows.h"
 #include "storage/player/SimResultRows.h"
 #include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DpsLoadoutRows.h"
@@ -105,6 +113,84 @@ std::optional<Instant> SQLitePlayerDatabase::latestBackupDate() const {
 fs::path SQLitePlayerDatabase::backupDirectory() const { return backupDirectoryURL_; }
 
 std::shared_ptr<sqlite::ChangeStream> SQLitePlayerDatabase::observeChanges() { return queue_->observeChanges(); }
+
+RawPlayerEvent SQLitePlayerDatabase::ingestEvent(PlayerEventSource source, const std::string& payloadJSON,
+                                                 Instant receivedAt) {
+    const auto parsed = PlayerEventParser::parse(payloadJSON);
+    const auto names = caTaskNameMap();
+    const auto id = randomUuidText();
+    return queue().write([&](Connection& db) {
+        return EventIngest::ingest(db, source, payloadJSON, parsed, receivedAt, id, names,
+                                   std::chrono::system_clock::now());
+    });
+}
+
+std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchRecentEvents(const std::optional<std::string>& profileID,
+                                                                    std::int64_t limit) {
+    return queue().read([&](Connection& db) { return EventRows::fetchRecent(db, profileID, limit); });
+}
+
+std::vector<UnmatchedRSNSummary> SQLitePlayerDatabase::fetchUnmatchedRSNSummaries(std::int64_t limit) {
+    return queue().read([&](Connection& db) { return EventRows::fetchUnmatchedRSNSummaries(db, limit); });
+}
+
+std::int64_t SQLitePlayerDatabase::countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) {
+    return queue().read([&](Connection& db) { return EventRows::countUnmatchedRSNEvents(db, ignoredRSNs); });
+}
+
+std::int64_t SQLitePlayerDatabase::rematchUnmatchedEvents(const std::string& normalizedRSN,
+                                                          const std::string& profileID) {
+    const auto names = caTaskNameMap();
+    return queue().write([&](Connection& db) {
+        return EventIngest::rematch(db, normalizedRSN, profileID, names, std::chrono::system_clock::now());
+    });
+}
+
+std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessions(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return SessionRows::fetch(db, profileID); });
+}
+
+void SQLitePlayerDatabase::setSessionKind(const std::string& id, SessionKind kind) {
+    queue().write([&](Connection& db) { SessionRows::setKind(db, id, kind); });
+}
+
+void SQLitePlayerDatabase::rebuildSessions(const std::string& profileID, Instant now) {
+    queue().write([&](Connection& db) { SessionRows::rebuild(db, profileID, now); });
+}
+
+std::vector<LootRecord> SQLitePlayerDatabase::fetchLoot(const std::string& profileID, std::int64_t limit) {
+    return queue().read([&](Connection& db) { return LootRows::fetch(db, profileID, limit); });
+}
+
+std::vector<DeathRecord> SQLitePlayerDatabase::fetchDeaths(const std::string& profileID, std::int64_t limit) {
+    return queue().read([&](Connection& db) { return DeathRows::fetch(db, profileID, limit); });
+}
+
+std::vector<PersonalBestRecord> SQLitePlayerDatabase::fetchPersonalBests(const std::string& profileID,
+                                                                         const std::optional<std::string>& bossSlug) {
+    return queue().read([&](Connection& db) { return PersonalBestRows::fetch(db, profileID, bossSlug); });
+}
+
+std::vector<CombatAttempt> SQLitePlayerDatabase::fetchAttempts(const std::string& profileID,
+                                                               const std::optional<std::string>& encounterSlug) {
+    return queue().read([&](Connection& db) { return AttemptRows::fetch(db, profileID, encounterSlug); });
+}
+
+std::optional<AttemptDetail> SQLitePlayerDatabase::fetchAttemptDetail(const std::string& id) {
+    return queue().read([&](Connection& db) { return AttemptRows::fetchDetail(db, id); });
+}
+
+CombatAttempt SQLitePlayerDatabase::insertManualAttempt(const std::string& profileID,
+                                                        const std::string& encounterSlug, AttemptOutcome outcome,
+                                                        std::optional<std::int64_t> deepestWave,
+                                                        std::optional<std::int64_t> durationSeconds,
+                                                        const std::optional<std::string>& notes, Instant startedAt,
+                                                        const std::string& id) {
+    return queue().write([&](Connection& db) {
+        return AttemptRows::insertManual(db, profileID, encounterSlug, outcome, deepestWave, durationSeconds, notes,
+                                         startedAt, id);
+    });
+}
 
 PlayerProfile SQLitePlayerDatabase::createProfile(const PlayerProfile& profile) {
     return queue().write([&](Connection& db) { return ProfileRows::create(db, profile); });

@@ -27,8 +27,11 @@ public:
 
     using PlayerDatabase::appendFact;
     using PlayerDatabase::archiveProfile;
+    using PlayerDatabase::fetchAttempts;
     using PlayerDatabase::fetchDeathAttemptSuggestions;
+    using PlayerDatabase::fetchPersonalBests;
     using PlayerDatabase::insertInferredAttemptFromDeath;
+    using PlayerDatabase::insertManualAttempt;
     using PlayerDatabase::makeExport;
     using PlayerDatabase::renameProfile;
     using PlayerDatabase::saveHiscoresSnapshot;
@@ -60,6 +63,29 @@ public:
     std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) override;
     void deleteFact(const std::string& id) override;
     FactObservation acceptQuarantinedFact(const FactObservation& observation) override;
+
+    RawPlayerEvent ingestEvent(PlayerEventSource source, const std::string& payloadJSON, Instant receivedAt) override;
+    std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
+                                                  std::int64_t limit) override;
+    std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) override;
+    std::int64_t countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) override;
+    std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) override;
+    std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
+    void setSessionKind(const std::string& id, SessionKind kind) override;
+    std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
+    std::vector<DeathRecord> fetchDeaths(const std::string& profileID, std::int64_t limit) override;
+    std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& profileID,
+                                                       const std::optional<std::string>& bossSlug) override;
+    std::vector<CombatAttempt> fetchAttempts(const std::string& profileID,
+                                             const std::optional<std::string>& encounterSlug) override;
+    std::optional<AttemptDetail> fetchAttemptDetail(const std::string& id) override;
+    CombatAttempt insertManualAttempt(const std::string& profileID, const std::string& encounterSlug,
+                                      AttemptOutcome outcome, std::optional<std::int64_t> deepestWave,
+                                      std::optional<std::int64_t> durationSeconds,
+                                      const std::optional<std::string>& notes, Instant startedAt,
+                                      const std::string& id) override;
+    // Recomputes every session of a profile from all its events (imports and repairs).
+    void rebuildSessions(const std::string& profileID, Instant now);
 
     PlayerGoal createGoal(const PlayerGoal& goal) override;
     std::vector<PlayerGoal> fetchGoals(const std::string& profileID) override;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ingest/DerivedDeath.h"
+#include "ingest/RawPlayerEvent.h"
+#include "storage/player/DeathRecord.h"
+#include "storage/sqlite/Connection.h"
+
+namespace orvane {
+
+// SQL and row mapping of `death`, run inside the caller's transaction.
+class DeathRows {
+public:
+    static DeathRecord read(const sqlite::Statement& row);
+    // Newest first, then descending id; a negative limit counts as 0.
+    static std::vector<DeathRecord> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
+    static void insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
+                       const std::optional<std::string>& sessionID);
+};
+
+}  // namespace orvane

@@ -1,0 +1,113 @@
+#include "storage/player/DerivedWriteRows.h"
+
+#include "foundation/RandomUuid.h"
+#include "ingest/EventSlug.h"
+#include "ingest/PlayerEventDerivation.h"
+#include "storage/player/DeathRows.h"
+#include "storage/player/FactRows.h"
+#include "storage/player/LootRows.h"
+#include "storage/player/PersonalBestRows.h"
+#include "storage/player/RowCount.h"
+#include "storage/player/SessionRows.h"
+#include "storage/player/StoredValue.h"
+
+namespace orvane {
+
+namespace {
+
+DerivedEventWrites derive(const RawPlayerEvent& event, const DerivedWriteRows::CATaskNameMap& caTaskNameMap) {
+    const PlayerEventDerivation::CATaskNameMap names(caTaskNameMap.begin(), caTaskNameMap.end());
+    return PlayerEventDerivation::derive(event.type, event.payloadJSON, names);
+}
+
+}  // namespace
+
+bool DerivedWriteRows::isApplied(sqlite::Connection& db, const std::string& eventID) {
+    return rowCount(db, "SELECT EXISTS(SELECT 1 FROM derived_write WHERE event_id = ?)", eventID) != 0;
+}
+
+void DerivedWriteRows::apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
+                             Instant now) {
+    if (isApplied(db, event.id)) {
+        return;
+    }
+    const auto writes = derive(event, caTaskNameMap);
+    std::optional<std::string> sessionID;
+    if (event.profileID) {
+        sessionID = SessionRows::sessionID(db, *event.profileID, event.receivedAt);
+        applyFactDerivedWrites(db, writes, *event.profileID, event);
+    }
+    if (writes.loot) {
+        LootRows::insert(db, *writes.loot, event, sessionID);
+    }
+    if (writes.death) {
+        DeathRows::insert(db, *writes.death, event, sessionID);
+    }
+    db.prepare("INSERT OR IGNORE INTO derived_write (event_id, derived_at) VALUES (?, ?)")
+        .bindAll(event.id, StoredValue::text(now))
+        .run();
+}
+
+void DerivedWriteRows::applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,
+                                              const std::string& profileID, const RawPlayerEvent& event) {
+    const auto fact = [&](const std::string& entityType, const std::string& entityKey, const std::string& factKey,
+                          const std::string& valueJSON) {
+        appendDerivedFact(db, profileID, entityType, entityKey, factKey, valueJSON, event.receivedAt);
+    };
+    if (const auto& kc = writes.killCount) {
+        fact("boss", kc->bossSlug, "kc", std::to_string(kc->count));
+        if (kc->isPersonalBest && kc->seconds) {
+            PersonalBestRows::insertOrIgnore(db, {profileID, kc->bossSlug, *kc->seconds, event.receivedAt});
+        }
+    }
+    for (const auto& level : writes.levels) {
+        fact("skill", level.skill, "level", std::to_string(level.level));
+        if (level.xp) {
+            fact("skill", level.skill, "xp", std::to_string(*level.xp));
+        }
+        if (level.boostedLevel) {
+            fact("skill", level.skill, "boosted_level", std::to_string(*level.boostedLevel));
+        }
+    }
+    if (const auto& completion = writes.completion) {
+        fact(completion->entityType, completion->entityKey, "completed", completion->completed ? "true" : "false");
+    }
+    if (const auto& item = writes.collectionLog) {
+        fact("collection_log", EventSlug::make(item->itemName), "logged", "true");
+    }
+    if (const auto& pet = writes.pet) {
+        fact("pet", EventSlug::make(pet->petName), "owned", "true");
+    }
+}
+
+void DerivedWriteRows::appendDerivedFact(sqlite::Connection& db, const std::string& profileID,
+                                         const std::string& entityType, const std::string& entityKey,
+                                         const std::string& factKey, const std::string& valueJSON,
+                                         Instant observedAt) {
+    FactObservation observation;
+    observation.id = randomUuidText();
+    observation.profileID = profileID;
+    observation.entityType = entityType;
+    observation.entityKey = entityKey;
+    observation.factKey = factKey;
+    observation.valueJSON = valueJSON;
+    observation.source = FactSource::synced;
+    observation.observedAt = observedAt;
+    FactRows::append(db, observation, std::nullopt);
+}
+
+void DerivedWriteRows::applyAfterMatching(sqlite::Connection& db, const RawPlayerEvent& event,
+                                          const CATaskNameMap& caTaskNameMap) {
+    if (!event.profileID) {
+        return;
+    }
+    const auto writes = derive(event, caTaskNameMap);
+    const auto sessionID = SessionRows::sessionID(db, *event.profileID, event.receivedAt);
+    applyFactDerivedWrites(db, writes, *event.profileID, event);
+    for (const char* sql : {"UPDATE loot SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL",
+                            "UPDATE death SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL"}) {
+        db.prepare(sql).bindAll(*event.profileID, sessionID, event.id).run();
+    }
+}
+
+}  // namespace orvane

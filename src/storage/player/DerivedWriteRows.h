@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ingest/DerivedEventWrites.h"
+#include "ingest/RawPlayerEvent.h"
+#include "storage/sqlite/Connection.h"
+
+namespace orvane {
+
+// The rows one stored event implies (facts, personal bests, loot, deaths)
+// and the marker that makes them happen once, inside the caller's transaction.
+class DerivedWriteRows {
+public:
+    using CATaskNameMap = std::map<std::string, std::string>;
+
+    static bool isApplied(sqlite::Connection& db, const std::string& eventID);
+    // Derives the event and writes what it implies, then the marker. Nothing
+    // when the marker is already there. Throws the first failing statement's error.
+    static void apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
+                      Instant now);
+    // Facts and personal bests of a profile's event.
+    static void applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,
+                                       const std::string& profileID, const RawPlayerEvent& event);
+    // One "synced" observation under the rule its fact key implies.
+    static void appendDerivedFact(sqlite::Connection& db, const std::string& profileID, const std::string& entityType,
+                                  const std::string& entityKey, const std::string& factKey,
+                                  const std::string& valueJSON, Instant observedAt);
+    // For an event derived while it had no profile and now attached to one:
+    // the facts and personal bests it skipped, and its loot and death rows
+    // given the profile and their session.
+    static void applyAfterMatching(sqlite::Connection& db, const RawPlayerEvent& event,
+                                   const CATaskNameMap& caTaskNameMap);
+};
+
+}  // namespace orvane

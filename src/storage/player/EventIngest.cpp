@@ -1,0 +1,76 @@
+#include "storage/player/EventIngest.h"
+
+#include <exception>
+
+#include "storage/player/AttemptTelemetryRows.h"
+#include "storage/player/DerivedWriteRows.h"
+#include "storage/player/EventRows.h"
+#include "storage/player/SessionRows.h"
+#include "storage/sqlite/Savepoint.h"
+
+namespace orvane {
+
+bool EventIngest::inSavepoint(sqlite::Connection& db, const char* name, const std::function<void()>& step) {
+    sqlite::Savepoint savepoint(db, name);
+    try {
+        step();
+    } catch (const std::exception&) {
+        savepoint.rollback();
+        return false;
+    }
+    savepoint.release();
+    return true;
+}
+
+RawPlayerEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
+                                   const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
+                                   const CATaskNameMap& caTaskNameMap, Instant now) {
+    auto profileID = EventRows::matchProfileID(db, parsed.rsn);
+    if (auto stored = EventRows::findStored(db, source, parsed.externalID)) {
+        return std::move(*stored);
+    }
+    const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,
+                               receivedAt,  parsed.type,          parsed.rsn,  payloadJSON,
+                               parsed.hasParseError};
+    EventRows::insert(db, event);
+
+    // Derived work never fails the ingest; a session rebuild that failed
+    // leaves the other derived writes for later, as they need its sessions.
+    const bool sessionsBuilt = !event.profileID || inSavepoint(db, "session_rebuild", [&] {
+        SessionRows::rebuildAfterEvent(db, *event.profileID, event.id, event.receivedAt, now);
+    });
+    if (sessionsBuilt) {
+        inSavepoint(db, "derived_writes", [&] { DerivedWriteRows::apply(db, event, caTaskNameMap, now); });
+    }
+    inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
+    return event;
+}
+
+std::int64_t EventIngest::rematch(sqlite::Connection& db, const std::string& normalizedRSN,
+                                  const std::string& profileID, const CATaskNameMap& caTaskNameMap, Instant now) {
+    auto events = EventRows::fetchUnmatched(db, normalizedRSN);
+    if (events.empty()) {
+        return 0;
+    }
+    for (auto& event : events) {
+        EventRows::setProfile(db, event.id, profileID);
+        event.profileID = profileID;
+    }
+    if (!inSavepoint(db, "session_rebuild", [&] { SessionRows::rebuild(db, profileID, now); })) {
+        return static_cast<std::int64_t>(events.size());
+    }
+    // Oldest first, so counts and levels arrive in the order they were reached.
+    for (const auto& event : events) {
+        inSavepoint(db, "derived_writes", [&] {
+            if (DerivedWriteRows::isApplied(db, event.id)) {
+                DerivedWriteRows::applyAfterMatching(db, event, caTaskNameMap);
+            } else {
+                DerivedWriteRows::apply(db, event, caTaskNameMap, now);
+            }
+        });
+        inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
+    }
+    return static_cast<std::int64_t>(events.size());
+}
+
+}  // namespace orvane

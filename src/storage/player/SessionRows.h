@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/sessions/PlayerSessionSummary.h"
+#include "features/sessions/SessionKind.h"
+#include "features/sessions/Sessionizer.h"
+#include "foundation/Instant.h"
+#include "storage/sqlite/Connection.h"
+
+namespace orvane {
+
+// SQL of `session` and the rebuild that cuts a profile's sessions from its
+// event times, run inside the caller's transaction.
+class SessionRows {
+public:
+    // Latest start first, each with the number of the profile's events in its span.
+    static std::vector<PlayerSessionSummary> fetch(sqlite::Connection& db, const std::string& profileID);
+    // An unknown id changes nothing.
+    static void setKind(sqlite::Connection& db, const std::string& id, SessionKind kind);
+    // The latest-starting session whose span holds the instant (open ones reach forever).
+    static std::optional<std::string> sessionID(sqlite::Connection& db, const std::string& profileID,
+                                                Instant covering);
+
+    // Recomputes every session of the profile from all its event times.
+    static void rebuild(sqlite::Connection& db, const std::string& profileID, Instant now);
+    // The same result as rebuild after one new event, touching only the
+    // sessions within reach of its time and the profile's latest session.
+    // Falls back to rebuild when the stored sessions are not what a rebuild leaves.
+    static void rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
+                                  Instant receivedAt, Instant now);
+
+private:
+    struct ExistingSession {
+        std::string id;
+        Instant startedAt;
+        std::optional<Instant> endedAt;
+        SessionKind kind = SessionKind::normal;
+    };
+    struct FinalSession {
+        std::string id;
+        Instant startedAt;
+        std::optional<Instant> endedAt;
+        SessionKind kind = SessionKind::normal;
+    };
+
+    static std::vector<ExistingSession> readExisting(sqlite::Statement& rows);
+    // Matches boundaries to stored sessions, deletes the stored ones left
+    // over and writes the rest; merged sessions hand their rows to the survivor.
+    static void reconcile(sqlite::Connection& db, const std::string& profileID,
+                          const std::vector<Sessionizer::Boundary>& boundaries,
+                          const std::vector<ExistingSession>& existing);
+    static void mergeInto(sqlite::Connection& db, const ExistingSession& vanished, const std::string& survivorID);
+};
+
+}  // namespace orvane
