@@ -5,6 +5,7 @@
 #include "features/mistakes/DeathAttemptSuggestionMatcher.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/Json.h"
+#include "storage/player/AttemptRows.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/RowCount.h"
 #include "storage/player/StoredValue.h"
@@ -75,16 +76,11 @@ std::optional<CombatAttempt> DeathAttemptRows::insertInferred(sqlite::Connection
     const std::string payload =
         linkPayload(encounterSlug, deathEventID, DeathAttemptSuggestionMatcher::regionID(deathPayload));
 
-    db.prepare("INSERT INTO attempt (id, profile_id, encounter_slug, started_at, ended_at, outcome, deepest_wave, "
-               "source) VALUES (?, ?, ?, ?, ?, ?, NULL, 'inferred')")
-        .bindAll(id, profileID, encounterSlug, atText, atText, toString(AttemptOutcome::death))
-        .run();
-    db.prepare("INSERT INTO attempt_event (id, attempt_id, event_id, type, occurred_at, payload_json) "
-               "VALUES (?, ?, ?, 'DEATH_INFERRED', ?, ?)")
-        .bindAll(linkEventID, id, deathEventID, atText, payload)
-        .run();
-    return CombatAttempt{id, profileID, encounterSlug, deathTime, deathTime, AttemptOutcome::death, std::nullopt,
-                         "inferred"};
+    const CombatAttempt attempt{id,       profileID, encounterSlug, deathTime, deathTime, AttemptOutcome::death,
+                                std::nullopt, "inferred"};
+    AttemptRows::insert(db, attempt);
+    AttemptRows::insertEvent(db, {linkEventID, id, deathEventID, "DEATH_INFERRED", deathTime, payload});
+    return attempt;
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
+#include <limits>
+
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
@@ -681,6 +683,60 @@ std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForSimResult(const std::st
 std::int64_t SQLitePlayerDatabase::deleteMistakeEventsWithDetectorVersion(std::int64_t detectorVersion) {
     return queue().write(
         [&](Connection& db) { return MistakeEventRows::deleteWithDetectorVersion(db, detectorVersion); });
+}
+
+MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::optional<std::string>& profileID,
+                                                                  const std::vector<MistakeKindDef>& kinds,
+                                                                  const MistakeDerivation& derivation) {
+    std::vector<std::string> profileIDs;
+    if (profileID) {
+        profileIDs.push_back(*profileID);
+    } else {
+        for (const auto& profile : fetchProfiles()) {
+            profileIDs.push_back(profile.id);
+        }
+    }
+
+    MistakeBackfillSummary summary;
+    for (const auto& id : profileIDs) {
+        // Reading, deriving and replacing share one write transaction: no
+        // other write lands in between, observers never see the profile
+        // without its events, and an unchanged result writes nothing at all,
+        // so a rebuild started by a change notice does not start another.
+        const auto profileSummary = queue().write([&](Connection& db) {
+            MistakeBackfillSummary counts;
+            std::vector<MistakeEvent> events;
+            for (const auto& attempt : AttemptRows::fetch(db, id, std::nullopt)) {
+                const auto detail = AttemptRows::fetchDetail(db, attempt.id);
+                if (!detail) {
+                    continue;
+                }
+                auto found = derivation.deriveMistakes(*detail, kinds);
+                events.insert(events.end(), std::make_move_iterator(found.begin()),
+                              std::make_move_iterator(found.end()));
+                ++counts.attemptsProcessed;
+            }
+            const auto drills = SimResultRows::fetch(db, id, std::nullopt, std::numeric_limits<std::int64_t>::max());
+            for (const auto& drill : drills) {
+                auto found = derivation.deriveMistakes(drill, kinds);
+                events.insert(events.end(), std::make_move_iterator(found.begin()),
+                              std::make_move_iterator(found.end()));
+            }
+            counts.drillsProcessed = static_cast<std::int64_t>(drills.size());
+            counts.eventsUpserted = static_cast<std::int64_t>(events.size());
+            if (!MistakeEventRows::profileHoldsExactly(db, id, events)) {
+                MistakeEventRows::deleteForProfile(db, id);
+                for (const auto& event : events) {
+                    MistakeEventRows::write(db, event, true);
+                }
+            }
+            return counts;
+        });
+        summary.attemptsProcessed += profileSummary.attemptsProcessed;
+        summary.drillsProcessed += profileSummary.drillsProcessed;
+        summary.eventsUpserted += profileSummary.eventsUpserted;
+    }
+    return summary;
 }
 
 }  // namespace orvane
