@@ -96,4 +96,16 @@ std::map<std::string, ResolvedFact> PlayerDatabase::fetchUnlockFacts(const std::
     return resolvedByEntityKey(fetchFactsForEntityType(profileID, "unlock", "owned"));
 }
 
+std::vector<DeathAttemptSuggestion> PlayerDatabase::fetchDeathAttemptSuggestions(const std::string& profileID,
+                                                                                 const EncounterCatalog& catalog) {
+    return fetchDeathAttemptSuggestions(profileID, catalog, 20);
+}
+
+std::optional<CombatAttempt> PlayerDatabase::insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                            const std::string& deathEventID,
+                                                                            const std::string& encounterSlug,
+                                                                            Instant occurredAt) {
+    return insertInferredAttemptFromDeath(profileID, deathEventID, encounterSlug, occurredAt, randomUuidText());
+}
+
 }  // namespace orvane

@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/sim/CombatTrainerKind.h"
+#include "core/sim/SimResult.h"
 #include "features/attempts/AttemptDetail.h"
 #include "features/attempts/CombatAttempt.h"
+#include "features/attempts/EncounterCatalog.h"
+#include "features/mistakes/DeathAttemptSuggestion.h"
+#include "features/money/MethodSessionStat.h"
+#include "features/money/SessionLabel.h"
 #include "features/sessions/PlayerSessionSummary.h"
 #include "features/sessions/SessionKind.h"
 #include "foundation/Instant.h"
@@ -191,6 +197,43 @@ public:
     virtual DpsLoadoutPreset renameDpsLoadout(const std::string& id, const std::string& name, Instant updatedAt) = 0;
     virtual void deleteDpsLoadout(const std::string& id) = 0;
 
+    // Session labels: one per session, gone with the session. A label with
+    // neither method nor note clears it.
+    virtual void setSessionLabel(const SessionLabel& label) = 0;
+    virtual std::optional<SessionLabel> fetchSessionLabel(const std::string& sessionID) = 0;
+    // Labels of every profile carrying the method, by session id.
+    virtual std::vector<SessionLabel> fetchSessionLabels(const std::string& methodSlug) = 0;
+    // The profile's sessions tagged with the method or holding loot of one of
+    // the NPCs (names trimmed, compared exactly), earliest first.
+    virtual std::vector<MethodSessionStat> lootSessionStats(const std::string& profileID,
+                                                            const std::vector<std::string>& npcNames,
+                                                            const std::optional<std::string>& methodSlug) = 0;
+
+    // Deaths not yet linked to an attempt whose region belongs to an
+    // encounter, newest first. The limit applies to the deaths read, before
+    // matching, so fewer suggestions may come back.
+    virtual std::vector<DeathAttemptSuggestion> fetchDeathAttemptSuggestions(const std::string& profileID,
+                                                                             const EncounterCatalog& catalog,
+                                                                             std::int64_t limit) = 0;
+    // A finished "inferred" attempt with outcome death, linked to the death so
+    // it is never offered again; none when already linked or not a stored
+    // death of the profile. The slug is stored in slug form.
+    virtual std::optional<CombatAttempt> insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                        const std::string& deathEventID,
+                                                                        const std::string& encounterSlug,
+                                                                        Instant occurredAt,
+                                                                        const std::string& id) = 0;
+
+    // Practice results, newest first; a limit below 1 reads one. A repeated id fails.
+    virtual SimResult saveSimResult(const SimResult& result) = 0;
+    virtual std::vector<SimResult> fetchSimResults(const std::string& profileID,
+                                                   const std::optional<std::string>& scenarioSlug,
+                                                   std::int64_t limit) = 0;
+    // A trainer's results under its legacy slug; every result without a trainer.
+    virtual std::vector<SimResult> fetchSimResults(const std::string& profileID,
+                                                   const std::optional<CombatTrainerKind>& trainer,
+                                                   std::int64_t limit) = 0;
+
     // Notes, audit reports and wiki history.
     virtual PlayerNote createNote(const PlayerNote& note) = 0;
     virtual PlayerNote updateNote(const PlayerNote& note) = 0;
@@ -258,6 +301,12 @@ public:
                                                                      const std::string& entityType);
     // Unlock entity key → resolved "owned" fact.
     std::map<std::string, ResolvedFact> fetchUnlockFacts(const std::string& profileID);
+    // At most 20.
+    std::vector<DeathAttemptSuggestion> fetchDeathAttemptSuggestions(const std::string& profileID,
+                                                                     const EncounterCatalog& catalog);
+    std::optional<CombatAttempt> insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                const std::string& deathEventID,
+                                                                const std::string& encounterSlug, Instant occurredAt);
 };
 
 }  // namespace orvane

@@ -1,17 +1,26 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
+#include <limits>
+
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
+#include "features/mistakes/DeathAttemptSuggestionMatcher.h"
+#include "ingest/EventSlug.h"
 #include "ingest/PlayerEventParser.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/AuditReportRows.h"
+#include "storage/player/DeathAttemptRows.h"
 #include "storage/player/DeathRows.h"
 #include "storage/player/EventIngest.h"
 #include "storage/player/EventRows.h"
 #include "storage/player/LootRows.h"
+#include "storage/player/LootSessionStatRows.h"
+#include "storage/player/MistakeEventRows.h"
 #include "storage/player/PersonalBestRows.h"
+#include "storage/player/SessionLabelRows.h"
 #include "storage/player/SessionRows.h"
+#include "storage/player/SimResultRows.h"
 #include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DpsLoadoutRows.h"
 #include "storage/player/FactRows.h"
@@ -565,6 +574,169 @@ std::vector<PlayerProfileImportResult> SQLitePlayerDatabase::importProfileExport
         }
         return results;
     });
+}
+
+void SQLitePlayerDatabase::setSessionLabel(const SessionLabel& label) {
+    queue().write([&](Connection& db) { SessionLabelRows::set(db, label); });
+}
+
+std::optional<SessionLabel> SQLitePlayerDatabase::fetchSessionLabel(const std::string& sessionID) {
+    return queue().read([&](Connection& db) { return SessionLabelRows::fetch(db, sessionID); });
+}
+
+std::vector<SessionLabel> SQLitePlayerDatabase::fetchSessionLabels(const std::string& methodSlug) {
+    return queue().read([&](Connection& db) { return SessionLabelRows::fetchForMethod(db, methodSlug); });
+}
+
+std::vector<MethodSessionStat> SQLitePlayerDatabase::lootSessionStats(const std::string& profileID,
+                                                                      const std::vector<std::string>& npcNames,
+                                                                      const std::optional<std::string>& methodSlug) {
+    return queue().read([&](Connection& db) {
+        return LootSessionStatRows::stats(db, profileID, npcNames, methodSlug, std::chrono::system_clock::now());
+    });
+}
+
+std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(
+    const std::string& profileID, const EncounterCatalog& catalog, std::int64_t limit) {
+    const auto deaths = queue().read([&](Connection& db) { return DeathAttemptRows::unlinkedDeaths(db, profileID, limit); });
+    return DeathAttemptSuggestionMatcher::suggestions(deaths, catalog, {});
+}
+
+std::optional<CombatAttempt> SQLitePlayerDatabase::insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                                  const std::string& deathEventID,
+                                                                                  const std::string& encounterSlug,
+                                                                                  Instant occurredAt,
+                                                                                  const std::string& id) {
+    const auto slug = EventSlug::make(encounterSlug);
+    const auto linkEventID = randomUuidText();
+    return queue().write([&](Connection& db) {
+        return DeathAttemptRows::insertInferred(db, profileID, deathEventID, slug, occurredAt, id, linkEventID);
+    });
+}
+
+SimResult SQLitePlayerDatabase::saveSimResult(const SimResult& result) {
+    queue().write([&](Connection& db) { SimResultRows::insert(db, result); });
+    return result;
+}
+
+std::vector<SimResult> SQLitePlayerDatabase::fetchSimResults(const std::string& profileID,
+                                                             const std::optional<std::string>& scenarioSlug,
+                                                             std::int64_t limit) {
+    return queue().read([&](Connection& db) { return SimResultRows::fetch(db, profileID, scenarioSlug, limit); });
+}
+
+std::vector<SimResult> SQLitePlayerDatabase::fetchSimResults(const std::string& profileID,
+                                                             const std::optional<CombatTrainerKind>& trainer,
+                                                             std::int64_t limit) {
+    const auto slug = trainer ? std::optional(legacyScenarioSlug(*trainer)) : std::nullopt;
+    return fetchSimResults(profileID, slug, limit);
+}
+
+void SQLitePlayerDatabase::saveMistakeEvents(const std::vector<MistakeEvent>& events) {
+    if (events.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) {
+        for (const auto& event : events) {
+            MistakeEventRows::write(db, event, false);
+        }
+    });
+}
+
+void SQLitePlayerDatabase::upsertMistakeEvents(const std::vector<MistakeEvent>& events) {
+    if (events.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) {
+        for (const auto& event : events) {
+            MistakeEventRows::write(db, event, true);
+        }
+    });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::string& profileID,
+                                                                   const std::optional<std::string>& kindID,
+                                                                   std::int64_t limit) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForAttempt(const std::string& attemptID) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForAttempt(db, attemptID); });
+}
+
+std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForSimResult(const std::string& simResultID) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForSimResult(db, simResultID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForProfile(const std::string& profileID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForProfile(db, profileID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForAttempt(const std::string& attemptID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForAttempt(db, attemptID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForSimResult(const std::string& simResultID) {
+    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForSimResult(db, simResultID); });
+}
+
+std::int64_t SQLitePlayerDatabase::deleteMistakeEventsWithDetectorVersion(std::int64_t detectorVersion) {
+    return queue().write(
+        [&](Connection& db) { return MistakeEventRows::deleteWithDetectorVersion(db, detectorVersion); });
+}
+
+MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::optional<std::string>& profileID,
+                                                                  const std::vector<MistakeKindDef>& kinds,
+                                                                  const MistakeDerivation& derivation) {
+    std::vector<std::string> profileIDs;
+    if (profileID) {
+        profileIDs.push_back(*profileID);
+    } else {
+        for (const auto& profile : fetchProfiles()) {
+            profileIDs.push_back(profile.id);
+        }
+    }
+
+    MistakeBackfillSummary summary;
+    for (const auto& id : profileIDs) {
+        // Reading, deriving and replacing share one write transaction: no
+        // other write lands in between, observers never see the profile
+        // without its events, and an unchanged result writes nothing at all,
+        // so a rebuild started by a change notice does not start another.
+        const auto profileSummary = queue().write([&](Connection& db) {
+            MistakeBackfillSummary counts;
+            std::vector<MistakeEvent> events;
+            for (const auto& attempt : AttemptRows::fetch(db, id, std::nullopt)) {
+                const auto detail = AttemptRows::fetchDetail(db, attempt.id);
+                if (!detail) {
+                    continue;
+                }
+                auto found = derivation.deriveMistakes(*detail, kinds);
+                events.insert(events.end(), std::make_move_iterator(found.begin()),
+                              std::make_move_iterator(found.end()));
+                ++counts.attemptsProcessed;
+            }
+            const auto drills = SimResultRows::fetch(db, id, std::nullopt, std::numeric_limits<std::int64_t>::max());
+            for (const auto& drill : drills) {
+                auto found = derivation.deriveMistakes(drill, kinds);
+                events.insert(events.end(), std::make_move_iterator(found.begin()),
+                              std::make_move_iterator(found.end()));
+            }
+            counts.drillsProcessed = static_cast<std::int64_t>(drills.size());
+            counts.eventsUpserted = static_cast<std::int64_t>(events.size());
+            if (!MistakeEventRows::profileHoldsExactly(db, id, events)) {
+                MistakeEventRows::deleteForProfile(db, id);
+                for (const auto& event : events) {
+                    MistakeEventRows::write(db, event, true);
+                }
+            }
+            return counts;
+        });
+        summary.attemptsProcessed += profileSummary.attemptsProcessed;
+        summary.drillsProcessed += profileSummary.drillsProcessed;
+        summary.eventsUpserted += profileSummary.eventsUpserted;
+    }
+    return summary;
 }
 
 }  // namespace orvane

@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+#include "features/mistakes/MistakeDerivation.h"
+#include "features/mistakes/MistakeEvent.h"
+#include "features/mistakes/MistakeKindDef.h"
+#include "storage/player/MistakeBackfillSummary.h"
 #include "storage/player/PlayerDatabase.h"
 #include "storage/sqlite/DatabaseQueue.h"
 
@@ -24,7 +28,9 @@ public:
     using PlayerDatabase::appendFact;
     using PlayerDatabase::archiveProfile;
     using PlayerDatabase::fetchAttempts;
+    using PlayerDatabase::fetchDeathAttemptSuggestions;
     using PlayerDatabase::fetchPersonalBests;
+    using PlayerDatabase::insertInferredAttemptFromDeath;
     using PlayerDatabase::insertManualAttempt;
     using PlayerDatabase::makeExport;
     using PlayerDatabase::renameProfile;
@@ -123,6 +129,26 @@ public:
     std::optional<DpsLoadoutPreset> fetchDpsLoadout(const std::string& id) override;
     DpsLoadoutPreset renameDpsLoadout(const std::string& id, const std::string& name, Instant updatedAt) override;
     void deleteDpsLoadout(const std::string& id) override;
+    void setSessionLabel(const SessionLabel& label) override;
+    std::optional<SessionLabel> fetchSessionLabel(const std::string& sessionID) override;
+    std::vector<SessionLabel> fetchSessionLabels(const std::string& methodSlug) override;
+    std::vector<MethodSessionStat> lootSessionStats(const std::string& profileID,
+                                                    const std::vector<std::string>& npcNames,
+                                                    const std::optional<std::string>& methodSlug) override;
+    std::vector<DeathAttemptSuggestion> fetchDeathAttemptSuggestions(const std::string& profileID,
+                                                                     const EncounterCatalog& catalog,
+                                                                     std::int64_t limit) override;
+    std::optional<CombatAttempt> insertInferredAttemptFromDeath(const std::string& profileID,
+                                                                const std::string& deathEventID,
+                                                                const std::string& encounterSlug, Instant occurredAt,
+                                                                const std::string& id) override;
+    SimResult saveSimResult(const SimResult& result) override;
+    std::vector<SimResult> fetchSimResults(const std::string& profileID,
+                                           const std::optional<std::string>& scenarioSlug,
+                                           std::int64_t limit) override;
+    std::vector<SimResult> fetchSimResults(const std::string& profileID,
+                                           const std::optional<CombatTrainerKind>& trainer,
+                                           std::int64_t limit) override;
     PlayerNote createNote(const PlayerNote& note) override;
     PlayerNote updateNote(const PlayerNote& note) override;
     void deleteNote(const std::string& id) override;
@@ -145,6 +171,31 @@ public:
     std::optional<Instant> latestBackupDate() const override;
     std::filesystem::path backupDirectory() const override;
     std::shared_ptr<sqlite::ChangeStream> observeChanges() override;
+
+    // Mistake events: offered by this store only, outside the interface. Both
+    // writes take the list in one transaction, all or nothing; an empty list
+    // touches nothing. save fails on a stored id, upsert replaces that row.
+    void saveMistakeEvents(const std::vector<MistakeEvent>& events);
+    void upsertMistakeEvents(const std::vector<MistakeEvent>& events);
+    // Newest first, ties by id descending; a limit below 1 reads one.
+    std::vector<MistakeEvent> fetchMistakeEvents(const std::string& profileID, const std::optional<std::string>& kindID,
+                                                 std::int64_t limit);
+    // Oldest first, ties by id.
+    std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID);
+    std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID);
+    // Each returns the number of rows deleted.
+    std::int64_t deleteMistakeEventsForProfile(const std::string& profileID);
+    std::int64_t deleteMistakeEventsForAttempt(const std::string& attemptID);
+    std::int64_t deleteMistakeEventsForSimResult(const std::string& simResultID);
+    std::int64_t deleteMistakeEventsWithDetectorVersion(std::int64_t detectorVersion);
+    // Derives the events of one profile (not looked up) or of every profile
+    // afresh from its attempts and practice results and replaces the stored
+    // ones, one write transaction per profile. A profile whose events come out
+    // the same is not written, so observers hear nothing of it. The
+    // derivation must not call back into this store.
+    MistakeBackfillSummary rebuildMistakeEvents(const std::optional<std::string>& profileID,
+                                                const std::vector<MistakeKindDef>& kinds,
+                                                const MistakeDerivation& derivation);
 
     std::filesystem::path databaseFileURL() const;
     // The migrations this opening applied, in order (empty when already current).
