@@ -12,12 +12,21 @@ namespace {
 using namespace orvane;
 
 DrillScenarioActor jad(std::string id, TilePoint spawn, std::int64_t firstAttack, std::int64_t maxHit) {
-    return {.id = std::move(id), .kind = "jad", .label = "Jad", .size = 3, .spawn = spawn, .cycleTicks = 8,
-            .firstAttackTick = firstAttack, .styles = {"magic", "ranged"}, .maxHit = maxHit, .meleeRange = 1};
+    return {.id = std::move(id),
+            .kind = "jad",
+            .label = "Jad",
+            .size = 3,
+            .spawn = spawn,
+            .cycleTicks = 8,
+            .firstAttackTick = firstAttack,
+            .styles = {"magic", "ranged"},
+            .maxHit = maxHit,
+            .meleeRange = 1};
 }
 
 DrillScenarioActor healer(std::string id, TilePoint spawn) {
-    return {.id = std::move(id), .kind = "healer", .label = "H", .size = 1, .spawn = spawn, .cycleTicks = 4, .styles = {}};
+    return {
+        .id = std::move(id), .kind = "healer", .label = "H", .size = 1, .spawn = spawn, .cycleTicks = 4, .styles = {}};
 }
 
 // Six Jads one tick apart and four healers on the 11 x 11 floor.
@@ -26,12 +35,18 @@ DrillScenarioDefinition sixJadsFourHealers(std::int64_t maxHit) {
     scenario.slug = "bench";
     scenario.map = ArenaMap::make(11, 11, {});
     scenario.playerSpawn = {5, 10};
-    scenario.actors = {jad("jad-1", {0, 0}, 8, maxHit),  jad("jad-2", {4, 0}, 9, maxHit),  jad("jad-3", {8, 0}, 10, maxHit),
-                       jad("jad-4", {0, 4}, 11, maxHit), jad("jad-5", {4, 4}, 12, maxHit), jad("jad-6", {8, 4}, 13, maxHit),
-                       healer("h1", {0, 10}),    healer("h2", {10, 10}),   healer("h3", {0, 8}),
+    scenario.actors = {jad("jad-1", {0, 0}, 8, maxHit),
+                       jad("jad-2", {4, 0}, 9, maxHit),
+                       jad("jad-3", {8, 0}, 10, maxHit),
+                       jad("jad-4", {0, 4}, 11, maxHit),
+                       jad("jad-5", {4, 4}, 12, maxHit),
+                       jad("jad-6", {8, 4}, 13, maxHit),
+                       healer("h1", {0, 10}),
+                       healer("h2", {10, 10}),
+                       healer("h3", {0, 8}),
                        healer("h4", {10, 8})};
-    scenario.contentRules.healers = DrillHealerContentRules{
-        .count = 4, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = 1, .pathTo = "jad-5"};
+    scenario.contentRules.healers =
+        DrillHealerContentRules{.count = 4, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = 1, .pathTo = "jad-5"};
     return scenario;
 }
 
@@ -63,11 +78,14 @@ void DrillHeadlessTicks(benchmark::State& state) {
     const DrillScenarioDefinition scenario = sixJadsFourHealers(0);
     const DrillInputScript script = DrillInputScript::parse("3 overhead magic\n200 key 2\n400 key e\n");
     constexpr std::int64_t ticks = 1000;
+    std::int64_t played = 0;
     for (auto _ : state) {
         const DrillHeadlessRun run = DrillHeadlessRun::play(scenario, 12345, ticks, script);
         benchmark::DoNotOptimize(run.finalState.tick);
-        state.counters["ticks"] = benchmark::Counter(static_cast<double>(run.ticksPlayed), benchmark::Counter::kIsRate);
+        played += run.ticksPlayed;
     }
+    // Reported as items per second: ticks of drill time per second of run time.
+    state.SetItemsProcessed(played);
 }
 BENCHMARK(DrillHeadlessTicks)->Unit(benchmark::kMillisecond);
 

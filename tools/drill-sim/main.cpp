@@ -131,7 +131,8 @@ void printSummary(const orvane::DrillScenarioDefinition& scenario, const Options
                player.position.x, player.position.y, player.runEnergyPercent());
     std::string supplies;
     for (const auto& supply : player.inventory) {
-        supplies += fmt::format("{}{} {}", supplies.empty() ? "" : ", ", orvane::rawValue(supply.kind), supply.quantity);
+        supplies +=
+            fmt::format("{}{} {}", supplies.empty() ? "" : ", ", orvane::rawValue(supply.kind), supply.quantity);
     }
     fmt::print("supplies left: {}\n", supplies.empty() ? "none" : supplies);
     for (const auto& actor : state.actors) {

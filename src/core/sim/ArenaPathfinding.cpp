@@ -12,8 +12,8 @@ namespace {
 
 // Neighbour order fixes which of several equally short paths is taken, so
 // replays of one seed always walk the same tiles.
-constexpr std::array<std::array<std::int64_t, 2>, 8> neighbourOffsets{{
-    {-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+constexpr std::array<std::array<std::int64_t, 2>, 8> neighbourOffsets{
+    {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 std::int64_t axisGap(std::int64_t aMin, std::int64_t aMax, std::int64_t bMin, std::int64_t bMax) {
     if (aMax < bMin) {
@@ -73,7 +73,9 @@ std::int64_t squaredDistance(TilePoint a, TilePoint b) {
 
 }  // namespace
 
-std::int64_t chebyshevDistance(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+std::int64_t chebyshevDistance(TilePoint a, TilePoint b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
 
 std::int64_t footprintEdgeDistance(const ArenaActor& a, const ArenaActor& b) {
     return std::max(axisGap(a.origin.x, a.maxX(), b.origin.x, b.maxX()),

@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::string_view playerID = "player";
 
-ArenaActor playerActor(const DrillState& state) { return ArenaActor::make(std::string(playerID), std::string(playerID), 1, state.player.position); }
+ArenaActor playerActor(const DrillState& state) {
+    return ArenaActor::make(std::string(playerID), std::string(playerID), 1, state.player.position);
+}
 
 const DrillActorState* firstActorOfKind(const DrillState& state, std::string_view kind) {
     for (const DrillActorState& actor : state.actors) {
@@ -57,10 +59,12 @@ void applyOverheadSwitch(DrillState& state, JadPrayer overhead, std::optional<st
 void updateRunEnergy(DrillPlayer& player, std::int64_t actualMovementSteps) {
     if (player.isRunning && actualMovementSteps == 2) {
         player.runEnergy = std::max<std::int64_t>(
-            0, player.runEnergy - DrillRunEnergyTable::drainPerRunningTick(player.agilityLevel, player.weightKilograms));
+            0,
+            player.runEnergy - DrillRunEnergyTable::drainPerRunningTick(player.agilityLevel, player.weightKilograms));
     } else {
-        player.runEnergy = std::min<std::int64_t>(DrillPlayer::maximumRunEnergy,
-                                                  player.runEnergy + DrillRunEnergyTable::recoveryPerTick(player.agilityLevel));
+        player.runEnergy =
+            std::min<std::int64_t>(DrillPlayer::maximumRunEnergy,
+                                   player.runEnergy + DrillRunEnergyTable::recoveryPerTick(player.agilityLevel));
     }
     if (player.runEnergy == 0) {
         player.isRunning = false;
@@ -88,9 +92,7 @@ void synchronizeInventorySlotsIfNeeded(DrillPlayer& player) {
 
 void applySupplyEffect(DrillSupply::Kind kind, DrillPlayer& player) {
     switch (kind) {
-    case DrillSupply::Kind::shark:
-        player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::sharkHeal());
-        break;
+    case DrillSupply::Kind::shark: player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::sharkHeal()); break;
     case DrillSupply::Kind::karambwan:
         player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::karambwanHeal());
         break;
@@ -133,8 +135,9 @@ void consumeSupply(DrillState& state, DrillSupply::Kind kind, std::optional<std:
     if (!slotIndex) {
         return;
     }
-    const auto entry = std::find_if(player.inventory.begin(), player.inventory.end(),
-                                    [&](const DrillSupply& supply) { return supply.kind == kind && supply.quantity >= 1; });
+    const auto entry = std::find_if(player.inventory.begin(), player.inventory.end(), [&](const DrillSupply& supply) {
+        return supply.kind == kind && supply.quantity >= 1;
+    });
     if (entry == player.inventory.end()) {
         return;
     }
@@ -354,8 +357,7 @@ bool playerInMeleeRange(const DrillState& state, const DrillActorState& attacker
     return range && ArenaPathfinding::footprintEdgeDistance(attacker.asArenaActor(), playerActor(state)) <= *range;
 }
 
-void convertResolvingHitToMeleeIfAdjacent(DrillState& state, const DrillActorState& attacker,
-                                          const DrillRules& rules) {
+void convertResolvingHitToMeleeIfAdjacent(DrillState& state, const DrillActorState& attacker, const DrillRules& rules) {
     if (!playerInMeleeRange(state, attacker, rules)) {
         return;
     }
@@ -399,8 +401,8 @@ void finishAttackCycle(DrillState& state, std::size_t actorIndex, const DrillRul
         const bool spear = *state.activeSolTell == DrillSolTell::spear1 || *state.activeSolTell == DrillSolTell::spear2;
         length = (spear ? rules.spearCycleTicks : rules.shieldCycleTicks).value_or(attacker.cycleTicks);
     } else if (attacker.kind == "zuk") {
-        const bool enraged = state.bossHP && rules.enrageAtHP && rules.enragedCycleTicks &&
-                             *state.bossHP <= *rules.enrageAtHP;
+        const bool enraged =
+            state.bossHP && rules.enrageAtHP && rules.enragedCycleTicks && *state.bossHP <= *rules.enrageAtHP;
         length = enraged ? *rules.enragedCycleTicks : rules.normalCycleTicks.value_or(attacker.cycleTicks);
     }
     DrillActorState& actor = state.actors[actorIndex];
@@ -459,9 +461,7 @@ struct Grade {
 Grade gradeHit(const ScheduledHit& hit, const DrillState& state, const DrillRules& rules, SeededTickRandom& rng) {
     bool answered = false;
     switch (hit.kind) {
-    case DrillHitKind::prayer:
-        answered = protectsAgainst(state.player.activeOverhead, hit.style);
-        break;
+    case DrillHitKind::prayer: answered = protectsAgainst(state.player.activeOverhead, hit.style); break;
     case DrillHitKind::zukSafeLine:
         if (const DrillActorState* shield = firstActorOfKind(state, "shield")) {
             answered = isInsideZukSafeZone(state.player.position.x, *shield);
@@ -473,8 +473,7 @@ Grade gradeHit(const ScheduledHit& hit, const DrillState& state, const DrillRule
             answered = isOnSolDodgeTile(state.player.position, *sol, tell, rules);
         }
         break;
-    case DrillHitKind::melee:
-        break;
+    case DrillHitKind::melee: break;
     }
     if (answered) {
         return {0, true};
@@ -525,7 +524,8 @@ void resolveDueHits(DrillState& state, const DrillInput& input, const DrillRules
 }  // namespace
 
 ArenaMap arenaMap(const DrillRules& rules) {
-    return ArenaMap::make(rules.arenaWidth, rules.arenaHeight, std::set<TilePoint>(rules.blocked.begin(), rules.blocked.end()));
+    return ArenaMap::make(rules.arenaWidth, rules.arenaHeight,
+                          std::set<TilePoint>(rules.blocked.begin(), rules.blocked.end()));
 }
 
 std::vector<TilePoint> buildMovePath(TilePoint from, TilePoint destination, const ArenaMap& map) {

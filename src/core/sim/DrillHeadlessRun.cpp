@@ -32,9 +32,8 @@ public:
 
 }  // namespace
 
-DrillHeadlessRun DrillHeadlessRun::play(const DrillScenarioDefinition& scenario, std::uint64_t seed,
-                                        std::int64_t ticks, const DrillInputScript& script,
-                                        const std::string& profileID) {
+DrillHeadlessRun DrillHeadlessRun::play(const DrillScenarioDefinition& scenario, std::uint64_t seed, std::int64_t ticks,
+                                        const DrillInputScript& script, const std::string& profileID) {
     using namespace std::chrono_literals;
     SteppedClock clock;
     IdleTimer timer;

@@ -60,7 +60,8 @@ std::optional<std::filesystem::path> locateBundledDatabase() {
     return std::nullopt;
 }
 
-std::vector<DrillScenarioDefinition> loadFromBundledDatabase(const std::optional<std::filesystem::path>& bundledDatabase) {
+std::vector<DrillScenarioDefinition> loadFromBundledDatabase(
+    const std::optional<std::filesystem::path>& bundledDatabase) {
     if (!bundledDatabase) {
         throw GameDatabaseError::missingDatabase("App bundle/game.db");
     }
@@ -68,7 +69,9 @@ std::vector<DrillScenarioDefinition> loadFromBundledDatabase(const std::optional
     return database.fetchDrillScenarios();
 }
 
-std::vector<DrillScenarioDefinition> loadFromBundledDatabase() { return loadFromBundledDatabase(locateBundledDatabase()); }
+std::vector<DrillScenarioDefinition> loadFromBundledDatabase() {
+    return loadFromBundledDatabase(locateBundledDatabase());
+}
 
 std::vector<DrillScenarioDefinition> all(const GameDatabase* database,
                                          const std::optional<std::filesystem::path>& bundledDatabase) {
@@ -89,7 +92,9 @@ std::vector<DrillScenarioDefinition> all(const GameDatabase* database,
     }
 }
 
-std::vector<DrillScenarioDefinition> all(const GameDatabase* database) { return all(database, locateBundledDatabase()); }
+std::vector<DrillScenarioDefinition> all(const GameDatabase* database) {
+    return all(database, locateBundledDatabase());
+}
 
 std::optional<DrillScenarioDefinition> scenario(std::string_view slug, const GameDatabase* database) {
     for (auto& legacy : legacyScenarios()) {
@@ -145,16 +150,16 @@ InitialDrill makeInitialState(const DrillScenarioDefinition& scenario, std::int6
             continue;
         }
         const bool attacker = DrillScenarioDefinition::isAttackerKind(actor.kind);
-        actors.push_back(DrillActorState::make(
-            {.id = actor.id,
-             .kind = actor.kind,
-             .size = actor.size,
-             .origin = actor.spawn,
-             .maxHit = actor.maxHit,
-             .nextAttackTick = attacker ? std::optional(actor.firstAttackTick) : std::nullopt,
-             .cycleTicks = actor.cycleTicks,
-             .styles = actor.styles,
-             .meleeRange = actor.meleeRange}));
+        actors.push_back(
+            DrillActorState::make({.id = actor.id,
+                                   .kind = actor.kind,
+                                   .size = actor.size,
+                                   .origin = actor.spawn,
+                                   .maxHit = actor.maxHit,
+                                   .nextAttackTick = attacker ? std::optional(actor.firstAttackTick) : std::nullopt,
+                                   .cycleTicks = actor.cycleTicks,
+                                   .styles = actor.styles,
+                                   .meleeRange = actor.meleeRange}));
     }
 
     const std::int64_t attackCycle = std::max<std::int64_t>(2, scenario.rules.attackCycleTicks);

@@ -34,7 +34,8 @@ std::vector<DrillScenarioDefinition> all(const GameDatabase* database,
                                          const std::optional<std::filesystem::path>& bundledDatabase);
 // The bundled pack's scenarios; throws what locating, opening or reading it throws.
 std::vector<DrillScenarioDefinition> loadFromBundledDatabase();
-std::vector<DrillScenarioDefinition> loadFromBundledDatabase(const std::optional<std::filesystem::path>& bundledDatabase);
+std::vector<DrillScenarioDefinition> loadFromBundledDatabase(
+    const std::optional<std::filesystem::path>& bundledDatabase);
 // Where the bundled game.db is: the resource folders, then "resources/game.db" under the working directory.
 std::optional<std::filesystem::path> locateBundledDatabase();
 

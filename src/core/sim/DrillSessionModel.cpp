@@ -75,12 +75,22 @@ DrillSessionModel::DrillSessionModel(DrillScenarioDefinition scenario, std::uint
     audioCuesEnabled_ = audioCuesEnabled;
 }
 
-DrillSessionModel::~DrillSessionModel() { cancelClockLoop(); }
+DrillSessionModel::~DrillSessionModel() {
+    cancelClockLoop();
+}
 
-void DrillSessionModel::setPracticeSpeedValue(DrillPracticeSpeed speed) { assign(practiceSpeed_, speed, Field::practiceSpeed); }
-void DrillSessionModel::setStatusMessage(std::string message) { assign(statusMessage_, std::move(message), Field::statusMessage); }
-void DrillSessionModel::setAudioCuesEnabled(bool enabled) { assign(audioCuesEnabled_, enabled, Field::audioCuesEnabled); }
-void DrillSessionModel::setArenaOwnsAudioCues(bool owns) { assign(arenaOwnsAudioCues_, owns, Field::arenaOwnsAudioCues); }
+void DrillSessionModel::setPracticeSpeedValue(DrillPracticeSpeed speed) {
+    assign(practiceSpeed_, speed, Field::practiceSpeed);
+}
+void DrillSessionModel::setStatusMessage(std::string message) {
+    assign(statusMessage_, std::move(message), Field::statusMessage);
+}
+void DrillSessionModel::setAudioCuesEnabled(bool enabled) {
+    assign(audioCuesEnabled_, enabled, Field::audioCuesEnabled);
+}
+void DrillSessionModel::setArenaOwnsAudioCues(bool owns) {
+    assign(arenaOwnsAudioCues_, owns, Field::arenaOwnsAudioCues);
+}
 
 // ---- Lifecycle ----
 
@@ -108,9 +118,9 @@ void DrillSessionModel::pause() {
 
 void DrillSessionModel::restart(std::optional<std::int64_t> hitpointsLevel, std::optional<std::int64_t> prayerLevel) {
     pause();
-    auto initial = DrillScenarioCatalog::makeInitialState(scenario_, hitpointsLevel.value_or(state_.player.maxHP),
-                                                          prayerLevel.value_or(state_.player.maxPrayerPoints),
-                                                          rules_.prayerBonus);
+    auto initial =
+        DrillScenarioCatalog::makeInitialState(scenario_, hitpointsLevel.value_or(state_.player.maxHP),
+                                               prayerLevel.value_or(state_.player.maxPrayerPoints), rules_.prayerBonus);
     assign(state_, std::move(initial.state), Field::state);
     assign(rules_, std::move(initial.rules), Field::rules);
     rng_ = SeededTickRandom(seed_);
@@ -132,7 +142,9 @@ void DrillSessionModel::setPracticeSpeed(DrillPracticeSpeed speed) {
     }
 }
 
-void DrillSessionModel::stepOnce() { advanceOneTick(); }
+void DrillSessionModel::stepOnce() {
+    advanceOneTick();
+}
 
 void DrillSessionModel::cancelClockLoop() {
     ++loopGeneration_;
@@ -195,7 +207,9 @@ void DrillSessionModel::advanceOneTick() {
     input.countsTowardReview = cyclesBefore >= warmupCycles;
     clearPendingInput();
 
-    assign(state_, DrillEngine::advance(state_, input, rules_, rng_), Field::state);
+    // A step always moves the tick on, so the new state never equals the old one.
+    state_ = DrillEngine::advance(std::move(state_), input, rules_, rng_);
+    notify(Field::state);
     notify(Field::rng);
     assign(lastTickInstant_, std::optional(clock_.now()), Field::lastTickInstant);
 
@@ -299,7 +313,9 @@ std::vector<DrillActorState> DrillSessionModel::healerActors() const {
     return healers;
 }
 
-std::int64_t DrillSessionModel::elapsedMilliseconds() const { return elapsedClock_.elapsedMilliseconds(clock_.now()); }
+std::int64_t DrillSessionModel::elapsedMilliseconds() const {
+    return elapsedClock_.elapsedMilliseconds(clock_.now());
+}
 
 JadPrayer DrillSessionModel::displayedOverhead() const {
     return pendingOverhead_.value_or(state_.player.activeOverhead);
@@ -337,9 +353,7 @@ void DrillSessionModel::setOverhead(JadPrayer prayer) {
         assign(lastOverheadUsed_, std::optional(prayer), Field::lastOverheadUsed);
         setStatusMessage("Protect from Missiles up.");
         break;
-    case JadPrayer::none:
-        setStatusMessage("Overhead off.");
-        break;
+    case JadPrayer::none: setStatusMessage("Overhead off."); break;
     }
 }
 

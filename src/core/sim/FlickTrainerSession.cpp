@@ -5,11 +5,14 @@
 
 namespace orvane {
 
-FlickTrainerSession::FlickTrainerSession() { engine_.scheduleAt(FlickTrainerEvent::beat, 1); }
+FlickTrainerSession::FlickTrainerSession() {
+    engine_.scheduleAt(FlickTrainerEvent::beat, 1);
+}
 
 TickFrame<FlickTrainerEvent> FlickTrainerSession::step(std::optional<std::int64_t> clickOffsetMilliseconds) {
     auto frame = engine_.advance();
-    const bool beat = std::find(frame.events.begin(), frame.events.end(), FlickTrainerEvent::beat) != frame.events.end();
+    const bool beat =
+        std::find(frame.events.begin(), frame.events.end(), FlickTrainerEvent::beat) != frame.events.end();
     if (beat) {
         if (clickOffsetMilliseconds) {
             samples_.push_back(*clickOffsetMilliseconds);

@@ -35,6 +35,8 @@ constexpr std::int64_t attackerCount(JadDrillMode mode) {
     return 1;
 }
 
-constexpr std::int64_t healerCount(JadDrillMode mode) { return mode == JadDrillMode::healers ? 4 : 0; }
+constexpr std::int64_t healerCount(JadDrillMode mode) {
+    return mode == JadDrillMode::healers ? 4 : 0;
+}
 
 }  // namespace orvane

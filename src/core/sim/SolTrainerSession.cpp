@@ -22,7 +22,8 @@ SolResponse SolTrainerSession::expectedResponse(SolAttackStyle style) {
 
 void SolTrainerSession::scheduleNextAttack() {
     const auto& styles = EnumText<SolAttackStyle>::values;
-    const SolAttackStyle style = styles[static_cast<std::size_t>(random_.nextInt(static_cast<std::int64_t>(styles.size())))].first;
+    const SolAttackStyle style =
+        styles[static_cast<std::size_t>(random_.nextInt(static_cast<std::int64_t>(styles.size())))].first;
     const std::int64_t cycle = rules_.cycleTicks(style);
     const std::int64_t window = rules_.responseTicks(style);
     engine_.scheduleAfter(SolTrainerEvent::cue(style), cycle - window);
@@ -51,8 +52,7 @@ SolTrainerStep SolTrainerSession::step() {
 }
 
 double SolTrainerSession::accuracy() const {
-    return totalResponses_ == 0 ? 0.0
-                                : static_cast<double>(correctResponses_) / static_cast<double>(totalResponses_);
+    return totalResponses_ == 0 ? 0.0 : static_cast<double>(correctResponses_) / static_cast<double>(totalResponses_);
 }
 
 }  // namespace orvane

@@ -8,7 +8,9 @@ namespace {
 using namespace ArenaPathfinding;
 using Path = std::vector<TilePoint>;
 
-ArenaActor actorAt(TilePoint origin, std::int64_t size = 1) { return ArenaActor::make("a", "healer", size, origin); }
+ArenaActor actorAt(TilePoint origin, std::int64_t size = 1) {
+    return ArenaActor::make("a", "healer", size, origin);
+}
 
 TEST(ArenaMap, ConstructionAndTileTests) {
     const ArenaMap tiny = ArenaMap::make(0, -2, {});
@@ -68,13 +70,22 @@ TEST(ArenaPathfinding, Paths) {
         {"open map: orthogonal neighbour first", actorAt({2, 2}), {4, 3}, open, {{3, 2}, {4, 3}}},
         {"already there", actorAt({2, 2}), {2, 2}, open, {}},
         {"one diagonal step", actorAt({2, 2}), {3, 3}, open, {{3, 3}}},
-        {"diagonal with one orthogonal blocked", actorAt({2, 2}), {3, 3}, ArenaMap::make(5, 5, {{3, 2}}),
+        {"diagonal with one orthogonal blocked",
+         actorAt({2, 2}),
+         {3, 3},
+         ArenaMap::make(5, 5, {{3, 2}}),
          {{2, 3}, {3, 3}}},
-        {"boxed in", actorAt({2, 2}), {4, 4},
-         ArenaMap::make(5, 5, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}), {}},
+        {"boxed in",
+         actorAt({2, 2}),
+         {4, 4},
+         ArenaMap::make(5, 5, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}),
+         {}},
         {"outside the map: nearest edge tile", actorAt({2, 2}), {2, 9}, open, {{2, 3}, {2, 4}}},
-        {"blocked destination: nearest reachable by distance", actorAt({0, 2}), {4, 2},
-         ArenaMap::make(5, 5, {{4, 2}}), {{1, 2}, {2, 2}, {3, 2}}},
+        {"blocked destination: nearest reachable by distance",
+         actorAt({0, 2}),
+         {4, 2},
+         ArenaMap::make(5, 5, {{4, 2}}),
+         {{1, 2}, {2, 2}, {3, 2}}},
         {"3x3 footprint cannot reach x = width - 2", actorAt({0, 0}, 3), {3, 0}, open, {{1, 0}, {2, 0}}},
         {"nothing nearer than the start", actorAt({0, 0}), {-3, -3}, open, {}},
         {"start outside the map walks in", actorAt({-1, 2}), {1, 2}, open, {{0, 2}, {1, 2}}},

@@ -15,8 +15,8 @@ DrillState stateWith(std::vector<DrillSupply> inventory = {}, TilePoint position
     return state;
 }
 
-DrillActorState jad(std::string id, TilePoint origin, std::int64_t nextAttack, std::vector<std::string> styles = {"magic"},
-                    std::int64_t maxHit = 97) {
+DrillActorState jad(std::string id, TilePoint origin, std::int64_t nextAttack,
+                    std::vector<std::string> styles = {"magic"}, std::int64_t maxHit = 97) {
     return DrillActorState::make({.id = std::move(id),
                                   .kind = "jad",
                                   .size = 3,
@@ -173,10 +173,8 @@ TEST(DrillEngine, PrayerDrainsOnePointEveryFiveTicksAndDropsTheOverhead) {
         std::int64_t points;
         JadPrayer overhead;
     };
-    const Case cases[] = {{4, 5, JadPrayer::ranged},
-                          {5, 4, JadPrayer::ranged},
-                          {24, 1, JadPrayer::ranged},
-                          {25, 0, JadPrayer::none}};
+    const Case cases[] = {
+        {4, 5, JadPrayer::ranged}, {5, 4, JadPrayer::ranged}, {24, 1, JadPrayer::ranged}, {25, 0, JadPrayer::none}};
     for (const Case& c : cases) {
         state = run(state, rules, rng, c.tick - state.tick);
         EXPECT_EQ(state.player.prayerPoints, c.points) << "tick " << c.tick;
@@ -349,8 +347,13 @@ TEST(DrillEngine, ZukWearsDownAndEnragesAfterTheThirdAttack) {
     rules.normalCycleTicks = 10;
     DrillState state = stateWith();
     state.bossHP = 200;
-    state.actors.push_back(DrillActorState::make(
-        {.id = "zuk", .kind = "zuk", .size = 5, .origin = {3, 0}, .maxHit = 0, .nextAttackTick = 10, .cycleTicks = 10}));
+    state.actors.push_back(DrillActorState::make({.id = "zuk",
+                                                  .kind = "zuk",
+                                                  .size = 5,
+                                                  .origin = {3, 0},
+                                                  .maxHit = 0,
+                                                  .nextAttackTick = 10,
+                                                  .cycleTicks = 10}));
     SeededTickRandom rng(1);
     struct Case {
         std::int64_t tick;
@@ -369,8 +372,13 @@ TEST(DrillEngine, ZukShotOnlyTheShieldBlocks) {
     const DrillRules rules = DrillRules::make({.arenaWidth = 11, .shieldMoveCadenceTicks = 1000});
     for (const bool behindShield : {true, false}) {
         DrillState state = stateWith({}, {behindShield ? 4 : 8, 8});
-        state.actors.push_back(DrillActorState::make(
-            {.id = "zuk", .kind = "zuk", .size = 5, .origin = {3, 0}, .maxHit = 50, .nextAttackTick = 6, .cycleTicks = 10}));
+        state.actors.push_back(DrillActorState::make({.id = "zuk",
+                                                      .kind = "zuk",
+                                                      .size = 5,
+                                                      .origin = {3, 0},
+                                                      .maxHit = 50,
+                                                      .nextAttackTick = 6,
+                                                      .cycleTicks = 10}));
         state.actors.push_back(DrillActorState::make({.id = "shield", .kind = "shield", .size = 3, .origin = {3, 5}}));
         state.player.activeOverhead = JadPrayer::magic;  // no help against Zuk's line
         SeededTickRandom rng(8);
@@ -378,8 +386,10 @@ TEST(DrillEngine, ZukShotOnlyTheShieldBlocks) {
         ASSERT_EQ(state.impactsThisTick.size(), 1U);
         EXPECT_EQ(state.impactsThisTick[0].correct, behindShield);
     }
-    EXPECT_TRUE(DrillEngine::isInsideZukSafeZone(5, DrillActorState::make({.kind = "shield", .size = 3, .origin = {3, 5}})));
-    EXPECT_FALSE(DrillEngine::isInsideZukSafeZone(6, DrillActorState::make({.kind = "shield", .size = 3, .origin = {3, 5}})));
+    EXPECT_TRUE(
+        DrillEngine::isInsideZukSafeZone(5, DrillActorState::make({.kind = "shield", .size = 3, .origin = {3, 5}})));
+    EXPECT_FALSE(
+        DrillEngine::isInsideZukSafeZone(6, DrillActorState::make({.kind = "shield", .size = 3, .origin = {3, 5}})));
 }
 
 TEST(DrillEngine, ShieldBouncesAtTheEdgesAndOffBlockedTiles) {
@@ -466,11 +476,8 @@ TEST(DrillEngine, LethalFirstHitDropsTheRestOfTheTick) {
     state.player.hp = 1;
     state.tick = 4;
     for (const char* id : {"a", "b"}) {
-        state.pendingHits.push_back(ScheduledHit::make({.resolveTick = 5,
-                                                        .travelTicks = 3,
-                                                        .attackerID = id,
-                                                        .style = JadAttackStyle::ranged,
-                                                        .maxHit = 1}));
+        state.pendingHits.push_back(ScheduledHit::make(
+            {.resolveTick = 5, .travelTicks = 3, .attackerID = id, .style = JadAttackStyle::ranged, .maxHit = 1}));
     }
     // Find a seed whose first roll of 0 ... 1 is 1, so the first hit kills.
     std::uint64_t seed = 1;

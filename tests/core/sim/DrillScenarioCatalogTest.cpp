@@ -107,14 +107,35 @@ TEST(DrillScenarioCatalog, InitialStateClampsPlayerAndRules) {
 TEST(DrillScenarioCatalog, InitialActorsHealersAndBossRules) {
     DrillScenarioDefinition scenario = baseScenario();
     scenario.actors = {
-        {.id = "zuk", .kind = "zuk", .label = "Zuk", .size = 5, .spawn = {3, 0}, .cycleTicks = 10, .firstAttackTick = 14,
-         .styles = {}, .maxHit = 120},
-        {.id = "shield", .kind = "shield", .label = "Shield", .size = 3, .spawn = {4, 6}, .cycleTicks = 4, .styles = {}},
-        {.id = "h1", .kind = "healer", .label = "H1", .size = 1, .spawn = {0, 0}, .cycleTicks = 6, .styles = {}, .maxHit = 9},
+        {.id = "zuk",
+         .kind = "zuk",
+         .label = "Zuk",
+         .size = 5,
+         .spawn = {3, 0},
+         .cycleTicks = 10,
+         .firstAttackTick = 14,
+         .styles = {},
+         .maxHit = 120},
+        {.id = "shield",
+         .kind = "shield",
+         .label = "Shield",
+         .size = 3,
+         .spawn = {4, 6},
+         .cycleTicks = 4,
+         .styles = {}},
+        {.id = "h1",
+         .kind = "healer",
+         .label = "H1",
+         .size = 1,
+         .spawn = {0, 0},
+         .cycleTicks = 6,
+         .styles = {},
+         .maxHit = 9},
     };
     scenario.contentRules.hitpoints = 0;
     scenario.contentRules.enragedCycleTicks = 1;
-    scenario.contentRules.healers = DrillHealerContentRules{.count = 1, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = {}, .pathTo = "zuk"};
+    scenario.contentRules.healers =
+        DrillHealerContentRules{.count = 1, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = {}, .pathTo = "zuk"};
     const auto [state, rules] = DrillScenarioCatalog::makeInitialState(scenario, 99, 99, 0);
     ASSERT_EQ(state.actors.size(), 2U);
     EXPECT_EQ(state.actors[0].nextAttackTick, 14);

@@ -19,8 +19,16 @@ using testing::RecordingCueAudioSink;
 using Field = DrillSessionModel::Field;
 
 DrillScenarioActor jadActor(std::string id, std::string style, std::int64_t firstAttack, std::int64_t maxHit = 20) {
-    return {.id = std::move(id), .kind = "jad", .label = "Jad", .size = 3, .spawn = {0, 0}, .cycleTicks = 8,
-            .firstAttackTick = firstAttack, .styles = {std::move(style)}, .maxHit = maxHit, .meleeRange = 1};
+    return {.id = std::move(id),
+            .kind = "jad",
+            .label = "Jad",
+            .size = 3,
+            .spawn = {0, 0},
+            .cycleTicks = 8,
+            .firstAttackTick = firstAttack,
+            .styles = {std::move(style)},
+            .maxHit = maxHit,
+            .meleeRange = 1};
 }
 
 // Two Jads on an 11 x 11 floor: "a" casts magic, "b" fires ranged; both cue
@@ -162,12 +170,12 @@ TEST_F(DrillSessionModelTest, KeyMap) {
         const char* status;
     };
     const Case cases[] = {
-        {"1", true, "Protect from Magic up."},   {"2", true, "Protect from Missiles up."},
-        {"3", true, "Overhead off."},            {"Q", true, "Shark queued."},
-        {"w", true, "Karambwan queued."},        {"E", true, "Brew queued."},
-        {"r", true, "Restore queued."},          {"t", false, "Restore queued."},
+        {"1", true, "Protect from Magic up."}, {"2", true, "Protect from Missiles up."},
+        {"3", true, "Overhead off."},          {"Q", true, "Shark queued."},
+        {"w", true, "Karambwan queued."},      {"E", true, "Brew queued."},
+        {"r", true, "Restore queued."},        {"t", false, "Restore queued."},
         {"4", true, "Restore queued."},  // no healers: handled, nothing else changes
-        {"8", false, "Restore queued."},         {"", false, "Restore queued."},
+        {"8", false, "Restore queued."},       {"", false, "Restore queued."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(model->handleKey(c.key, "1", "2", "3"), c.handled) << c.key;
@@ -185,7 +193,8 @@ TEST_F(DrillSessionModelTest, HealerKeysTagInIdOrder) {
         scenario.actors.push_back(
             {.id = id, .kind = "healer", .label = "H", .size = 1, .spawn = {10, 10}, .cycleTicks = 4, .styles = {}});
     }
-    scenario.contentRules.healers = DrillHealerContentRules{.count = {}, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = 1, .pathTo = "a"};
+    scenario.contentRules.healers =
+        DrillHealerContentRules{.count = {}, .spawnAtHP = {}, .spawnAtPct = {}, .spawnAtTick = 1, .pathTo = "a"};
     auto model = open(scenario);
     model->stepOnce();
     EXPECT_EQ(model->statusMessage(), "Healers are in the arena.");
@@ -206,7 +215,7 @@ TEST_F(DrillSessionModelTest, InputsThatCannotApplyAreIgnored) {
     model->setStatusMessage("");
     model->useSupply(-1);
     model->useSupply(28);
-    model->useSupply(20);  // empty slot
+    model->useSupply(20);        // empty slot
     model->toggleQuickPrayer();  // no overhead ever chosen
     EXPECT_EQ(model->statusMessage(), "");
     EXPECT_EQ(model->displayedOverhead(), JadPrayer::none);
@@ -340,8 +349,7 @@ TEST_F(DrillSessionModelTest, PracticeResult) {
     EXPECT_EQ(opened.durationMilliseconds(), 0);
     EXPECT_EQ(opened.accuracy(), 0.0);
     EXPECT_EQ(opened.mode(), "warmup");
-    EXPECT_EQ(opened.metricsJSON(),
-              R"({"best_streak":0,"damage_taken":0,"supplies_used":0,"switch_latencies_ms":[]})");
+    EXPECT_EQ(opened.metricsJSON(), R"({"best_streak":0,"damage_taken":0,"supplies_used":0,"switch_latencies_ms":[]})");
     EXPECT_EQ(opened.scenarioSlug(), "two-jads");
     EXPECT_EQ(opened.profileID(), "profile-1");
 

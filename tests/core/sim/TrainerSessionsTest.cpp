@@ -109,8 +109,10 @@ TEST(JadDrillSession, TripleStaggerCuesAndLands) {
             EXPECT_FALSE(impact.correct);  // prayer none
         }
     }
-    EXPECT_EQ(cuesAt, (std::map<std::int64_t, std::vector<std::int64_t>>{{5, {0}}, {7, {1}}, {9, {2}}, {13, {0}}, {15, {1}}}));
-    EXPECT_EQ(impactsAt, (std::map<std::int64_t, std::vector<std::int64_t>>{{8, {0}}, {10, {1}}, {12, {2}}, {16, {0}}}));
+    EXPECT_EQ(cuesAt,
+              (std::map<std::int64_t, std::vector<std::int64_t>>{{5, {0}}, {7, {1}}, {9, {2}}, {13, {0}}, {15, {1}}}));
+    EXPECT_EQ(impactsAt,
+              (std::map<std::int64_t, std::vector<std::int64_t>>{{8, {0}}, {10, {1}}, {12, {2}}, {16, {0}}}));
     EXPECT_EQ(session.totalImpacts(), 4);
     EXPECT_EQ(session.accuracy(), 0.0);
 }
@@ -177,8 +179,9 @@ TEST(SolTrainerSession, ResponsesAreClearedByTheCueAndGraded) {
 TEST(FlickTrainerSession, OffsetsWithinAHundredMillisecondsCount) {
     FlickTrainerSession session;
     EXPECT_EQ(session.accuracy(), 0.0);
-    for (const std::optional<std::int64_t> offset : {std::optional<std::int64_t>(-100), std::optional<std::int64_t>(100),
-                                                     std::optional<std::int64_t>(101), std::optional<std::int64_t>()}) {
+    for (const std::optional<std::int64_t> offset :
+         {std::optional<std::int64_t>(-100), std::optional<std::int64_t>(100), std::optional<std::int64_t>(101),
+          std::optional<std::int64_t>()}) {
         const auto frame = session.step(offset);
         EXPECT_EQ(frame.events, std::vector<FlickTrainerEvent>{FlickTrainerEvent::beat});
     }

@@ -15,8 +15,14 @@ using contentbuild::buildContentPack;
 using contentbuild::drillScenarioProblem;
 
 DrillScenarioActor attacker(std::string id, std::string kind, std::int64_t cycle) {
-    return {.id = std::move(id), .kind = std::move(kind), .label = "", .size = 1, .spawn = {0, 0}, .cycleTicks = cycle,
-            .firstAttackTick = cycle, .styles = {}};
+    return {.id = std::move(id),
+            .kind = std::move(kind),
+            .label = "",
+            .size = 1,
+            .spawn = {0, 0},
+            .cycleTicks = cycle,
+            .firstAttackTick = cycle,
+            .styles = {}};
 }
 
 TEST(DrillTables, AttackersWhoseTimingReachesTheirCycleAreRefused) {
@@ -34,13 +40,22 @@ TEST(DrillTables, AttackersWhoseTimingReachesTheirCycleAreRefused) {
     enraged.enragedCycleTicks = 3;
     const Case cases[] = {
         {"plain Jad", {attacker("jad", "jad", 8)}, 3, {}, std::nullopt},
-        {"a second, faster Jad", {attacker("jad-1", "jad", 8), attacker("jad-2", "jad", 3)}, 3, {},
+        {"a second, faster Jad",
+         {attacker("jad-1", "jad", 8), attacker("jad-2", "jad", 3)},
+         3,
+         {},
          "drill scenario \"s\": the travel time of 3 ticks reaches the 3-tick cycle of attacker \"jad-2\", so it would "
          "never land an attack; shorten \"cue_lead_ticks\" or lengthen the cycle"},
-        {"Zuk's enraged cycle", {attacker("zuk", "zuk", 10)}, 3, enraged,
+        {"Zuk's enraged cycle",
+         {attacker("zuk", "zuk", 10)},
+         3,
+         enraged,
          "drill scenario \"s\": the travel time of 3 ticks reaches the 3-tick cycle of attacker \"zuk\", so it would "
          "never land an attack; shorten \"cue_lead_ticks\" or lengthen the cycle"},
-        {"Sol's shield cycle", {attacker("sol", "sol", 8)}, 3, slowSol,
+        {"Sol's shield cycle",
+         {attacker("sol", "sol", 8)},
+         3,
+         slowSol,
          "drill scenario \"s\": the response time of 6 ticks reaches the 6-tick cycle of attacker \"sol\", so it would "
          "never land an attack; shorten \"aoe_response_ticks\" or lengthen the cycle"},
         {"scenery is never an attacker", {attacker("shield", "shield", 2)}, 3, {}, std::nullopt},
