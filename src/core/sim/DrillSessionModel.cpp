@@ -75,9 +75,8 @@ DrillSessionModel::DrillSessionModel(DrillScenarioDefinition scenario, std::uint
     audioCuesEnabled_ = audioCuesEnabled;
 }
 
-DrillSessionModel::~DrillSessionModel() {
-    cancelClockLoop();
-}
+// Only the wake-up is dropped: observers are not told about a model that is going away.
+DrillSessionModel::~DrillSessionModel() { timer_.cancel(); }
 
 void DrillSessionModel::setPracticeSpeedValue(DrillPracticeSpeed speed) {
     assign(practiceSpeed_, speed, Field::practiceSpeed);
