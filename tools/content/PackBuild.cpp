@@ -33,6 +33,7 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     buildProgressTables(pack, data, content);
     buildTeachingTables(pack, data);
     buildAuthoredTables(pack, content);
+    buildDrillScenarios(pack, content);
     buildXPTable(pack);
     pack.attribute("xp_table", "computed from the game's experience formula", "-", "", "");
     pack.setMeta("schema_version", orvane::ContentPackSchema::version);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PackBuilder.h"
+#include "core/sim/DrillScenarioDefinition.h"
 #include "foundation/Json.h"
 
 namespace orvane::contentbuild {
@@ -45,5 +46,10 @@ void buildProgressTables(PackBuilder& pack, const SourceData& data, const Author
 void buildTeachingTables(PackBuilder& pack, const SourceData& data);
 void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content);
 void buildXPTable(PackBuilder& pack);
+// The authored drill scenarios; throws when one of them could never land an attack.
+void buildDrillScenarios(PackBuilder& pack, const AuthoredContent& content);
+// Why a scenario as the application reads it would leave an attacker silent
+// (its travel or response ticks reach one of its cycles), or nothing.
+std::optional<std::string> drillScenarioProblem(const DrillScenarioDefinition& scenario);
 
 }  // namespace orvane::contentbuild

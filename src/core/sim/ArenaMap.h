@@ -19,6 +19,10 @@ struct ArenaMap {
         return {std::max<std::int64_t>(width, 1), std::max<std::int64_t>(height, 1), std::move(blocked)};
     }
 
+    bool contains(TilePoint tile) const { return tile.x >= 0 && tile.x < width && tile.y >= 0 && tile.y < height; }
+    // Tiles outside the map count as blocked.
+    bool isBlocked(TilePoint tile) const { return !contains(tile) || blocked.contains(tile); }
+
     bool operator==(const ArenaMap&) const = default;
 };
 

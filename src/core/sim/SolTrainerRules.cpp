@@ -19,4 +19,19 @@ SolTrainerRules SolTrainerRules::make(std::int64_t spearCycleTicks, std::int64_t
                            std::move(verification)};
 }
 
+std::int64_t SolTrainerRules::cycleTicks(SolAttackStyle style) const {
+    switch (style) {
+    case SolAttackStyle::spearOne:
+    case SolAttackStyle::spearTwo: return spearCycleTicks;
+    case SolAttackStyle::shieldOne:
+    case SolAttackStyle::shieldTwo: return shieldCycleTicks;
+    case SolAttackStyle::grapple: return grappleCycleTicks;
+    }
+    return spearCycleTicks;
+}
+
+std::int64_t SolTrainerRules::responseTicks(SolAttackStyle style) const {
+    return style == SolAttackStyle::grapple ? grappleResponseTicks : aoeResponseTicks;
+}
+
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/sim/SolAttackStyle.h"
+
 namespace orvane {
 
 // The Sol trainer's timing, bounded so every response window is shorter than
@@ -20,6 +22,10 @@ struct SolTrainerRules {
     static SolTrainerRules make(std::int64_t spearCycleTicks, std::int64_t shieldCycleTicks,
                                 std::int64_t grappleCycleTicks, std::int64_t grappleResponseTicks,
                                 std::int64_t aoeResponseTicks, std::string verification);
+
+    // The cycle after a tell of this style, and the ticks from its cue to its resolve.
+    std::int64_t cycleTicks(SolAttackStyle style) const;
+    std::int64_t responseTicks(SolAttackStyle style) const;
 
     friend bool operator==(const SolTrainerRules&, const SolTrainerRules&) = default;
 };
