@@ -218,6 +218,9 @@ MiniPanelView::MiniPanelView(MiniPanelModel& model, QWidget* parent)
     rowsLayout_->setContentsMargins(10, 10, 10, 10);
     rowsLayout_->setSpacing(8);
     scroll->setWidget(rows_);
+    rows_->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     ticker_ = new QTimer(this);

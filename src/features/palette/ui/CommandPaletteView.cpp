@@ -109,7 +109,8 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     panel_->setObjectName(QStringLiteral("command-palette"));
     panel_->setFixedSize(panelWidth, panelHeight);
     auto* column = new QVBoxLayout(panel_);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The bottom margin keeps the last row clear of the rounded corners.
+    column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
 
     auto* searchRow = new QHBoxLayout;
@@ -121,7 +122,9 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     field_->setAccessibleName(QStringLiteral("command-palette-query"));
     field_->setFrame(false);
     field_->setPlaceholderText(QStringLiteral("Search routines, goals, codex, actions\u2026"));
-    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    QPalette fieldColors = field_->palette();
+    fieldColors.setColor(QPalette::Base, Qt::transparent);
+    field_->setPalette(fieldColors);
     field_->installEventFilter(this);
     searchRow->addWidget(field_, 1);
     column->addLayout(searchRow);
@@ -135,6 +138,9 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     list_ = new PaletteResultList;
     list_->setAutoFillBackground(false);
     scroll_->setWidget(list_);
+    // The scroll area fills its content by default; the panel paints its own.
+    list_->setAutoFillBackground(false);
+    scroll_->setAutoFillBackground(false);
     list_->onRowClicked = [this](std::size_t index) { runRow(index); };
     column->addWidget(scroll_, 1);
 

@@ -44,7 +44,8 @@ QSize ToolTabButton::sizeHint() const {
     return {std::max(tabMinimumWidth, textWidth), tabMinimumHeight};
 }
 
-QSize ToolTabButton::minimumSizeHint() const { return {tabMinimumWidth, tabMinimumHeight}; }
+// A tab keeps its whole title: when the row is too narrow it scrolls instead.
+QSize ToolTabButton::minimumSizeHint() const { return sizeHint(); }
 
 bool ToolTabButton::hitButton(const QPoint& pos) const {
     return cutCornerPath(QRectF(rect()), tabCut).contains(QPointF(pos) + QPointF(0.5, 0.5));

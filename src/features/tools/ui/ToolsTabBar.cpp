@@ -45,8 +45,8 @@ ToolsTabBar::ToolsTabBar(QWidget* parent) : QWidget(parent) {
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
+    scroll_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     rebuild(false);
 }
 
@@ -117,6 +117,8 @@ void ToolsTabBar::rebuild(bool grouped) {
     }
     // setWidget deletes the previous row with its buttons.
     scroll_->setWidget(row);
+    // The scroll area fills its content by default; the bar paints its own plate.
+    row->setAutoFillBackground(false);
     row_ = row;
 }
 
