@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/ApplicationEntry.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
+#include "model/HeadlessBootstrap.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 
@@ -16,6 +18,9 @@ namespace {
 
 struct Options {
     std::optional<std::filesystem::path> dataDirectory;
+    bool headless = false;
+    bool bootstrap = false;
+    bool preview = false;
     bool showHelp = false;
 };
 
@@ -27,6 +32,12 @@ Options parseOptions(int argc, char** argv) {
             options.dataDirectory = std::filesystem::path(argv[++i]);
         } else if (argument.rfind("--data-dir=", 0) == 0) {
             options.dataDirectory = std::filesystem::path(std::string(argument.substr(11)));
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--bootstrap") {
+            options.bootstrap = true;
+        } else if (argument == "--preview") {
+            options.preview = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else {
@@ -42,8 +53,16 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     if (options.showHelp) {
-        std::cout << "Usage: orvane-rs [--data-dir DIR]\n";
+        std::cout << "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
+                     "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n";
         return 0;
+    }
+    if (!options.headless) {
+        return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});
+    }
+    if (options.bootstrap) {
+        // No window: start the model, report what start-up found, exit.
+        return orvane::HeadlessBootstrap::run(options.dataDirectory, std::cout);
     }
     try {
         auto store = orvane::SQLitePlayerDatabase::openDefault(std::chrono::system_clock::now(), options.dataDirectory);

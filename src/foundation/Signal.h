@@ -52,8 +52,8 @@ public:
         slots_->emplace(id, std::move(slot));
         std::weak_ptr<std::map<std::uint64_t, Slot>> weak = slots_;
         return SignalConnection([weak, id] {
-            if (auto slots = weak.lock()) {
-                slots->erase(id);
+            if (auto live = weak.lock()) {
+                live->erase(id);
             }
         });
     }

@@ -6,17 +6,25 @@ namespace orvane::whitespace {
 
 namespace {
 
+bool isLineBreak(std::uint32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 bool isWhitespace(std::uint32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == 0x09 || isLineBreak(c) || c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool isSpace(std::uint32_t c) {
+    return isWhitespace(c) && !isLineBreak(c);
 }
 
 // Length in bytes of the white-space character at `at`, or 0 when there is none.
-std::size_t whitespaceLength(std::string_view text, std::size_t at) {
+std::size_t whitespaceLength(std::string_view text, std::size_t at, bool (*matches)(std::uint32_t) = isWhitespace) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80) {
-        return isWhitespace(lead) ? 1 : 0;
+        return matches(lead) ? 1 : 0;
     }
     std::size_t length = 0;
     std::uint32_t c = 0;
@@ -38,7 +46,7 @@ std::size_t whitespaceLength(std::string_view text, std::size_t at) {
         }
         c = (c << 6) | (byte(at + i) & 0x3F);
     }
-    return isWhitespace(c) ? length : 0;
+    return matches(c) ? length : 0;
 }
 
 }  // namespace
@@ -72,6 +80,29 @@ std::string_view trim(std::string_view text) {
     const auto begin = static_cast<std::size_t>(pieces.front().data() - text.data());
     const auto end = static_cast<std::size_t>(pieces.back().data() + pieces.back().size() - text.data());
     return text.substr(begin, end - begin);
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty()) {
+        if (const std::size_t length = whitespaceLength(text, 0, isSpace)) {
+            text.remove_prefix(length);
+        } else {
+            break;
+        }
+    }
+    // Walk back to the start of the last character and test it.
+    while (!text.empty()) {
+        std::size_t at = text.size() - 1;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            --at;
+        }
+        const std::size_t length = whitespaceLength(text, at, isSpace);
+        if (length == 0 || at + length != text.size()) {
+            break;
+        }
+        text.remove_suffix(length);
+    }
+    return text;
 }
 
 }  // namespace orvane::whitespace

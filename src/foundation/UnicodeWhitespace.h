@@ -12,6 +12,9 @@ namespace orvane::whitespace {
 std::vector<std::string_view> split(std::string_view text);
 // The text without white space at either end.
 std::string_view trim(std::string_view text);
+// The text without spaces and tabs (of any Unicode kind) at either end;
+// line breaks are kept.
+std::string_view trimSpaces(std::string_view text);
 // Whether the text holds nothing but white space (empty included).
 inline bool isBlank(std::string_view text) { return trim(text).empty(); }
 

@@ -1,21 +1,21 @@
 #include "model/PinnedNotesOrdering.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <map>
+#include <set>
 
 namespace orvane {
 
 std::vector<std::string> PinnedNotesOrdering::reconciled(const std::vector<std::string>& savedOrder,
                                                          const std::vector<std::string>& pinnedNoteIDs) {
-    const std::unordered_set<std::string> pinned(pinnedNoteIDs.begin(), pinnedNoteIDs.end());
+    const std::set<std::string> pinned(pinnedNoteIDs.begin(), pinnedNoteIDs.end());
     std::vector<std::string> result;
     for (const auto& id : savedOrder) {
-        if (pinned.contains(id)) {
+        if (pinned.count(id) != 0) {
             result.push_back(id);
         }
     }
-    std::unordered_set<std::string> placed(result.begin(), result.end());
+    std::set<std::string> placed(result.begin(), result.end());
     for (const auto& id : pinnedNoteIDs) {
         if (placed.insert(id).second) {
             result.push_back(id);
@@ -26,23 +26,26 @@ std::vector<std::string> PinnedNotesOrdering::reconciled(const std::vector<std::
 
 std::vector<PlayerNote> PinnedNotesOrdering::ordered(const std::vector<PlayerNote>& notes,
                                                      const std::vector<std::string>& savedOrder) {
-    std::unordered_map<std::string, const PlayerNote*> pinnedByID;
+    std::vector<const PlayerNote*> pinned;
+    std::map<std::string, const PlayerNote*> byID;
     for (const auto& note : notes) {
         if (note.isPinnedToday) {
-            pinnedByID.emplace(note.id, &note);
+            pinned.push_back(&note);
+            byID.emplace(note.id, &note);
         }
     }
     std::vector<PlayerNote> result;
-    std::unordered_set<std::string> placed;
+    std::set<std::string> placed;
     for (const auto& id : savedOrder) {
-        // A repeated saved id shows its note once.
-        if (const auto it = pinnedByID.find(id); it != pinnedByID.end() && placed.insert(id).second) {
-            result.push_back(*it->second);
+        const auto found = byID.find(id);
+        if (found != byID.end()) {
+            result.push_back(*found->second);
+            placed.insert(id);
         }
     }
-    for (const auto& note : notes) {
-        if (note.isPinnedToday && !placed.contains(note.id)) {
-            result.push_back(note);
+    for (const auto* note : pinned) {
+        if (placed.count(note->id) == 0) {
+            result.push_back(*note);
         }
     }
     return result;

@@ -7,16 +7,21 @@
 
 namespace orvane {
 
-// The order of the notes pinned to Today, kept as a saved list of note ids.
+// The order of the notes pinned to Today: a saved list of ids kept per
+// profile, brought up to date with the notes that are pinned now.
 class PinnedNotesOrdering {
 public:
-    // Keeps the saved ids that are still pinned, in their order (repeats
-    // included), then appends newly pinned ids once each, in their order.
+    // The saved ids that are still pinned, in saved order (repeats kept),
+    // then newly pinned ids in their given order, each once.
     static std::vector<std::string> reconciled(const std::vector<std::string>& savedOrder,
                                                const std::vector<std::string>& pinnedNoteIDs);
-    // The pinned notes, saved order first, the rest in their order in `notes`.
+
+    // The pinned notes only: first those the saved order names, in its
+    // order, then the rest in their order in `notes`.
     static std::vector<PlayerNote> ordered(const std::vector<PlayerNote>& notes,
                                            const std::vector<std::string>& savedOrder);
+
+    PinnedNotesOrdering() = delete;
 };
 
 }  // namespace orvane

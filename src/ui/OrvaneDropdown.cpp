@@ -73,7 +73,7 @@ void OrvaneDropdown::openMenu() {
 
 void OrvaneDropdown::pick(int index) {
     setSelection(options_[index]);
-    emit selectionChanged(index, selection_);
+    Q_EMIT selectionChanged(index, selection_);
 }
 
 }  // namespace orvane

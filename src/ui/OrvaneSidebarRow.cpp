@@ -48,6 +48,13 @@ OrvaneSidebarRow::OrvaneSidebarRow(const QString& title, const std::optional<QSt
     setObjectName(accessibilityIdentifier);
 }
 
+void OrvaneSidebarRow::setSelected(bool selected) {
+    if (selected_ != selected) {
+        selected_ = selected;
+        update();
+    }
+}
+
 QSize OrvaneSidebarRow::sizeHint() const {
     return {220, height()};
 }

@@ -17,6 +17,7 @@ public:
                      const QString& accessibilityIdentifier = {}, QWidget* parent = nullptr);
 
     bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
     // Whether a point falls on the row's cut-corner plate.
     bool hitsPlate(const QPoint& point) const;
 

@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 60> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 66> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -49,10 +49,19 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 60> glyphTable{{
     {"square.grid.2x2", 0xe574},              // category
     {"clock.arrow.circlepath", 0xe889},       // history
     {"icloud.slash", 0xe2c1},                 // cloud_off
+    {"house", 0xe88a},                        // home
+    {"wrench.and.screwdriver", 0xf10b},       // handyman
+    {"checklist", 0xe6b1},                    // checklist
+    {"scope", 0xe55c},                        // gps_fixed
+    {"books.vertical", 0xe02f},               // library_books
+    {"person.crop.circle", 0xe853},           // account_circle
+    {"gearshape", 0xe8b8},                    // settings
+    {"command", 0xeae7},                      // keyboard_command_key
+    {"macwindow.on.rectangle", 0xe911},       // picture_in_picture_alt
+    {"bell", 0xe7f5},                         // notifications_none
     // The command palette, mini panel and tray.
     {"list.clipboard", 0xe85d},               // assignment
     {"square.and.arrow.up", 0xe6b8},          // ios_share
-    {"macwindow.on.rectangle", 0xe8aa},       // picture_in_picture
     {"note.text", 0xf1fc},                    // sticky_note_2
     {"number.square", 0xf045},                // pin
     {"bolt.fill", 0xea0b},                    // bolt
@@ -61,17 +70,14 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 60> glyphTable{{
     {"waveform.path.ecg", 0xe922},            // timeline
     {"chart.bar.fill", 0xe26b},               // bar_chart
     {"figure.fencing", 0xeae9},               // sports_martial_arts
-    {"checklist", 0xe6b1},                    // checklist
     {"checkmark.circle", 0xe92d},             // check_circle_outline
     {"scroll", 0xea3e},                       // history_edu
-    {"scope", 0xe1b3},                        // gps_fixed
     {"map", 0xe55b},                          // map
     {"book.pages", 0xe666},                   // auto_stories
     {"circle", 0xe836},                       // radio_button_unchecked
     {"checkmark.square.fill", 0xe834},        // check_box
     {"square", 0xe835},                       // check_box_outline_blank
     {"leaf.circle", 0xea35},                  // eco
-    {"wrench.and.screwdriver", 0xe869},       // build
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -25,6 +25,14 @@ TEST(UnicodeWhitespace, TrimsUnicodeSpacesAndLineBreaksAtBothEnds) {
     EXPECT_FALSE(whitespace::isBlank(" _ "));
 }
 
+TEST(UnicodeWhitespace, TrimSpacesKeepsLineBreaks) {
+    EXPECT_EQ(whitespace::trimSpaces(" \t\u00A0Zoë\u2003 "), "Zoë");
+    EXPECT_EQ(whitespace::trimSpaces("\n a \r\n"), "\n a \r\n");
+    EXPECT_EQ(whitespace::trimSpaces("\u2028 \t"), "\u2028");
+    EXPECT_EQ(whitespace::trimSpaces(" \t "), "");
+    EXPECT_EQ(whitespace::trimSpaces("é"), "é");
+}
+
 TEST(Utf8Validation, RejectsIllFormedSequences) {
     EXPECT_TRUE(isValidUtf8(""));
     EXPECT_TRUE(isValidUtf8("plain {\"a\":1}"));

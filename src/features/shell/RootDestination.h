@@ -1,14 +1,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/EnumText.h"
 
 namespace orvane {
 
-// The main window's destinations, in sidebar order; raw value = case name.
+// The main window's destinations; navigation everywhere is by this value.
 enum class RootDestination { today, sessions, tools, routines, goals, codex, profile, settings };
 
 template <>
@@ -24,5 +27,23 @@ struct EnumText<RootDestination> {
         {RootDestination::settings, "settings"},
     }};
 };
+
+// The display name: the sidebar row, the compact menu entry and header.
+std::string_view rootDestinationTitle(RootDestination destination);
+// The platform symbol drawn when the row's artwork is missing, and in the compact menu.
+std::string_view rootDestinationSystemImage(RootDestination destination);
+// The artwork drawn as the sidebar row's icon.
+std::string_view rootDestinationAssetName(RootDestination destination);
+
+// Every destination in declaration order.
+const std::array<RootDestination, 8>& allRootDestinations();
+// Where the window opens: Tools while the practice hub has a background
+// scenario waiting (any text, empty included), else Today.
+RootDestination initialRootDestination(const std::optional<std::string>& backgroundPracticeScenario);
+inline constexpr const char* backgroundPracticeScenarioKey = "orvane.testing.backgroundPracticeScenario";
+
+// What the sidebar and the compact menu list: all but Settings, which the
+// footer tile and the palette reach.
+std::vector<RootDestination> navigationDestinations();
 
 }  // namespace orvane

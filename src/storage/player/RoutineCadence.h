@@ -1,23 +1,4 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-#include <utility>
-
-#include "foundation/EnumText.h"
-
-namespace orvane {
-
-// How often a routine's run starts over: each game day, each weekly reset, or never.
-enum class RoutineCadence { daily, weekly, manual };
-
-template <>
-struct EnumText<RoutineCadence> {
-    static constexpr std::array<std::pair<RoutineCadence, std::string_view>, 3> values{{
-        {RoutineCadence::daily, "daily"},
-        {RoutineCadence::weekly, "weekly"},
-        {RoutineCadence::manual, "manual"},
-    }};
-};
-
-}  // namespace orvane
+// One definition for the store and the feature that owns it.
+#include "features/goals/RoutineCadence.h"

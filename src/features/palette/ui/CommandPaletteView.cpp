@@ -178,8 +178,13 @@ void CommandPaletteView::present() {
 }
 
 void CommandPaletteView::dismiss() {
+    // Only a palette that was showing reports back, so a window that calls
+    // dismiss() when the flag turns false does not loop.
+    const bool wasShown = !isHidden();
     hide();
-    model_.setCommandPalettePresented(false);
+    if (wasShown) {
+        model_.setCommandPalettePresented(false);
+    }
 }
 
 std::ptrdiff_t CommandPaletteView::selectedIndex() const { return list_->selectedIndex(); }

@@ -35,7 +35,7 @@ public:
 
     // Shows the palette afresh: empty query, first row selected, caret in the field.
     void present();
-    // Hides it and tells the model it is no longer presented.
+    // Hides it and, when it was showing, tells the model it is no longer presented.
     void dismiss();
 
     QLineEdit* searchField() const { return field_; }

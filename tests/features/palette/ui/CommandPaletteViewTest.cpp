@@ -128,6 +128,10 @@ TEST(CommandPaletteView, EscapeClosesWithoutRunningAnything) {
     EXPECT_FALSE(f.model.presented);
     EXPECT_TRUE(f.model.calls.empty());
     EXPECT_TRUE(f.shown.empty());
+    // A hidden palette does not report again, so a window reacting to the flag cannot loop.
+    f.model.presented = true;
+    f.palette->dismiss();
+    EXPECT_TRUE(f.model.presented);
     // Presenting again starts afresh.
     f.type(QStringLiteral("x"));
     f.palette->present();

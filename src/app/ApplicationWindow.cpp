@@ -1,0 +1,63 @@
+#include "app/ApplicationWindow.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+#include "app/RootView.h"
+#include "features/shell/ShellLayout.h"
+#include "features/shell/ShellModel.h"
+#include "features/shell/TestHostDetection.h"
+#include "foundation/AppIdentity.h"
+#include "ui/OrvaneTheme.h"
+
+namespace orvane {
+
+ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialSelection, QWidget* parent)
+    : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("main-window"));
+    setWindowTitle(QString::fromUtf8(kAppDisplayName));
+    resize(ShellLayout::defaultWindowWidth, ShellLayout::defaultWindowHeight);
+    setMinimumSize(ShellLayout::minimumWindowWidth, ShellLayout::minimumWindowHeight);
+    // The main window is always dark, whatever the desktop's appearance.
+    OrvaneTheme::applyScheme(this, true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (TestHostDetection::isRunningTests()) {
+        auto* placeholder = new QWidget(this);
+        placeholder->setObjectName(QStringLiteral("test-host-placeholder"));
+        placeholder->setFixedSize(1, 1);
+        placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(placeholder, 0, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        rootView_ = new RootView(model, initialSelection, this);
+        layout->addWidget(rootView_);
+    }
+
+    // The window's commands exist in every case; only the content differs.
+    auto* palette = new QAction(tr("Command Palette"), this);
+    palette->setObjectName(QStringLiteral("command-palette-command"));
+    palette->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    palette->setShortcutContext(Qt::WindowShortcut);
+    // It sets the flag and never toggles it: the palette closes itself.
+    connect(palette, &QAction::triggered, this, [this] { model_.isCommandPalettePresented().set(true); });
+    addAction(palette);
+}
+
+void ApplicationWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (rootView_ != nullptr) {
+        runLaunchTask();
+    }
+}
+
+void ApplicationWindow::runLaunchTask() {
+    // Every showing runs the launch task; the model starts only once.
+    if (bootstrapStarted_) {
+        return;
+    }
+    bootstrapStarted_ = true;
+    startDetached(model_.bootstrap());
+}
+
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include "app/CompactHeader.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+
+#include "app/ProfileCrestButton.h"
+#include "features/shell/ShellLayout.h"
+#include "ui/OrvaneBrandMark.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+#include "ui/SymbolGlyphs.h"
+
+namespace orvane {
+namespace {
+
+// The brand mark as a borderless menu button, 38 points wide.
+class BrandMenuButton : public QAbstractButton {
+public:
+    explicit BrandMenuButton(QWidget* parent) : QAbstractButton(parent) {
+        setFixedWidth(38);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(tr("Destinations"));
+        setAccessibleName(tr("Destinations"));
+        auto* mark = new OrvaneBrandMark(34, this);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(mark, 0, Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QIcon symbolIcon(std::string_view symbol, const QColor& color) {
+    QPixmap pixmap(QSize(36, 36));
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    SymbolGlyphs::paint(painter, QRectF(0, 0, 18, 18), symbol, color, 16);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+CompactHeader::CompactHeader(Navigate navigate, QWidget* parent) : QWidget(parent), navigate_(std::move(navigate)) {
+    setObjectName(QStringLiteral("compact-header"));
+    setFixedHeight(static_cast<int>(ShellLayout::headerHeight));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(12);
+    auto* menuButton = new BrandMenuButton(this);
+    menuButton->setObjectName(QStringLiteral("compact-menu"));
+    menuButton_ = menuButton;
+    row->addWidget(menuButton);
+    title_ = new PlainLabel(QString(), TextStyle::sectionTitle, ColorToken::textPrimary, this);
+    title_->setObjectName(QStringLiteral("compact-title"));
+    row->addWidget(title_);
+    row->addStretch(1);
+    crest_ = new ProfileCrestButton(30, this);
+    crest_->setObjectName(QStringLiteral("compact-crest"));
+    row->addWidget(crest_);
+
+    connect(menuButton, &QAbstractButton::clicked, this, [this] { openMenu(); });
+    connect(crest_, &QAbstractButton::clicked, this, [this] { navigate_(RootDestination::profile); });
+}
+
+void CompactHeader::setSelection(RootDestination selection) {
+    title_->setText(toQString(rootDestinationTitle(selection)));
+}
+
+void CompactHeader::setProfileDisplayName(const QString& displayName) {
+    crest_->setProfileDisplayName(displayName);
+}
+
+QString CompactHeader::title() const {
+    return title_->text();
+}
+
+void CompactHeader::populateMenu(QMenu& menu) {
+    const QColor iconColor = OrvaneTheme::color(ColorToken::textSecondary, true);
+    for (const RootDestination destination : navigationDestinations()) {
+        QAction* action = menu.addAction(symbolIcon(rootDestinationSystemImage(destination), iconColor),
+                                         toQString(rootDestinationTitle(destination)));
+        action->setObjectName(QStringLiteral("menu-") + toQString(toString(destination)));
+        connect(action, &QAction::triggered, this, [this, destination] { navigate_(destination); });
+    }
+}
+
+void CompactHeader::openMenu() {
+    QMenu menu(this);
+    OrvaneTheme::applyScheme(&menu, true);
+    menu.setFont(OrvaneTheme::font(TextStyle::body));
+    populateMenu(menu);
+    menu.exec(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
+}
+
+void CompactHeader::paintEvent(QPaintEvent*) {
+    // A faint green wash, the same in both appearances.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(16, 41, 23, static_cast<int>(0.12 * 255)));
+}
+
+}  // namespace orvane

@@ -1,0 +1,186 @@
+#include "app/ProfileSetupSheet.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "features/shell/ShellModel.h"
+#include "ui/OrvaneBrandMark.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneMaterialBackground.h"
+#include "ui/OrvaneParchmentCard.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::array accountTypes{AccountType::main,           AccountType::ironman,
+                                  AccountType::hardcoreIronman, AccountType::ultimateIronman,
+                                  AccountType::groupIronman,    AccountType::other};
+
+QStringList accountTypeLabels() {
+    QStringList labels;
+    for (const AccountType type : accountTypes) {
+        labels << toQString(ProfileSetupForm::accountTypeLabel(type));
+    }
+    return labels;
+}
+
+// Runs one creation; the sheet may be gone by the time the model answers.
+Task<void> createAndReport(ShellModel& model, ProfileCreationRequest request, QPointer<QObject> sheet,
+                           std::function<void()> finished) {
+    co_await model.createProfile(std::move(request.name), std::move(request.rsn), request.accountType);
+    if (sheet) {
+        finished();
+    }
+}
+
+// A field with its title above it, so a filled field still says what it holds.
+QVBoxLayout* labelled(const QString& title, QWidget* field) {
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(6);
+    stack->addWidget(new PlainLabel(title, TextStyle::caption, ColorToken::textSecondary));
+    stack->addWidget(field);
+    return stack;
+}
+
+QString fieldStyle() {
+    const auto hex = [](ColorToken token) { return OrvaneTheme::color(token, true).name(); };
+    return QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
+                          "QLineEdit:focus { border-color: %4; }")
+        .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
+             hex(ColorToken::accentAmber));
+}
+
+}  // namespace
+
+ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("profile-setup-sheet"));
+    setWindowTitle(tr("Welcome to Orvane RS"));
+    setWindowModality(Qt::WindowModal);
+    // No close button where the window manager honours the hint; closeEvent covers the rest.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint &
+                   ~Qt::WindowContextHelpButtonHint);
+    OrvaneTheme::applyScheme(this, true);
+    setFixedWidth(520);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+
+    auto* brand = new OrvaneBrandMark(70, this);
+    column->addWidget(brand, 0, Qt::AlignLeft);
+    column->addWidget(new PlainLabel(tr("Welcome to Orvane RS"), TextStyle::screenTitle, ColorToken::textPrimary, this));
+    auto* intro = new PlainLabel(
+        tr("Create a local profile. An RSN is optional; public Hiscores need no Jagex login."), TextStyle::secondary,
+        ColorToken::textSecondary, this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    name_ = new QLineEdit(toQString(form_.name), this);
+    name_->setObjectName(QStringLiteral("profile-name"));
+    rsn_ = new QLineEdit(toQString(form_.rsn), this);
+    rsn_->setObjectName(QStringLiteral("profile-rsn"));
+    for (const auto& [field, title] : {std::pair{name_, tr("Profile name")},
+                                       std::pair{rsn_, tr("RuneScape name (optional)")}}) {
+        field->setPlaceholderText(title);
+        field->setAccessibleName(title);
+        field->setStyleSheet(fieldStyle());
+        column->addLayout(labelled(title, field));
+    }
+    const QStringList labels = accountTypeLabels();
+    accountType_ = new OrvaneDropdown(tr("Account type"), labels, labels.front(), 0, 0, this);
+    accountType_->setObjectName(QStringLiteral("profile-account-type"));
+    column->addWidget(accountType_);
+
+    auto* note = new OrvaneParchmentCard(this);
+    auto* noteText = new PlainLabel(tr("Everything is stored on this computer. If Hiscores are unavailable, the "
+                                       "profile is still created and you can retry later."),
+                                    TextStyle::caption, ColorToken::textParchment, note);
+    noteText->setWordWrap(true);
+    note->contentLayout()->addWidget(noteText);
+    column->addWidget(note);
+
+    failure_ = new PlainLabel(QString(), TextStyle::secondary, ColorToken::accentClay, this);
+    failure_->setObjectName(QStringLiteral("profile-setup-failure"));
+    failure_->setWordWrap(true);
+    failure_->hide();
+    column->addWidget(failure_);
+
+    create_ = new OrvaneButton(tr("Create Profile"), OrvaneButtonRole::primary, false, this);
+    create_->setObjectName(QStringLiteral("create-profile"));
+    column->addWidget(create_, 0, Qt::AlignLeft);
+
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        form_.name = text.toStdString();
+        refresh();
+    });
+    connect(rsn_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.rsn = text.toStdString(); });
+    connect(accountType_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
+        if (index >= 0 && index < static_cast<int>(accountTypes.size())) {
+            form_.accountType = accountTypes[static_cast<std::size_t>(index)];
+        }
+    });
+    connect(create_, &QAbstractButton::clicked, this, [this] { create(); });
+    // Return in a field must not press the button: it has no default role.
+    create_->setFocusPolicy(Qt::TabFocus);
+    refresh();
+}
+
+void ProfileSetupSheet::create() {
+    auto request = form_.beginCreate();
+    if (!request) {
+        return;
+    }
+    refresh();
+    startDetached(createAndReport(model_, std::move(*request), QPointer<QObject>(this),
+                                  [this] { creationFinished(); }));
+}
+
+void ProfileSetupSheet::creationFinished() {
+    form_.finishCreate(model_.needsProfileSetup().get(), model_.launchIssue().get());
+    refresh();
+}
+
+void ProfileSetupSheet::refresh() {
+    create_->setEnabled(form_.canCreate());
+    const auto& failure = form_.failureText();
+    failure_->setText(failure ? toQString(*failure) : QString());
+    failure_->setVisible(failure.has_value());
+}
+
+void ProfileSetupSheet::dismissAfterSetup() {
+    dismissible_ = true;
+    accept();
+}
+
+void ProfileSetupSheet::reject() {
+    // Escape and every other dismissal: the sheet stays while a profile is needed.
+    if (dismissible_) {
+        QDialog::reject();
+    }
+}
+
+void ProfileSetupSheet::closeEvent(QCloseEvent* event) {
+    if (dismissible_) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void ProfileSetupSheet::paintEvent(QPaintEvent*) {
+    const bool dark = OrvaneTheme::isDark(this);
+    QPainter painter(this);
+    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
+    // A hairline edge keeps the sheet apart from the window behind it where no frame is drawn.
+    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace orvane

@@ -1,0 +1,188 @@
+#include "app/RootView.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/CompactHeader.h"
+#include "app/DestinationPlaceholder.h"
+#include "app/ProfileSetupSheet.h"
+#include "app/SidebarPanel.h"
+#include "app/TopBar.h"
+#include "features/shell/ProfileDisplayName.h"
+#include "features/shell/ShellModel.h"
+#include "ui/OrvaneMaterialBackground.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/QtText.h"
+
+namespace orvane {
+namespace {
+
+// A one-point line in borderDim under the top bar or the compact header.
+class Rule : public QWidget {
+public:
+    Rule(double opacity, QWidget* parent) : QWidget(parent), opacity_(opacity) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(this), opacity_));
+    }
+
+private:
+    double opacity_;
+};
+
+QWidget* makeSlot(QWidget* parent) {
+    auto* slot = new QWidget(parent);
+    auto* layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return slot;
+}
+
+}  // namespace
+
+RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget* parent)
+    : QWidget(parent), model_(model), selection_(initialSelection) {
+    setObjectName(QStringLiteral("root-view"));
+    const auto navigate = [this](RootDestination destination) { setSelection(destination); };
+
+    layouts_ = new QStackedWidget(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(layouts_);
+
+    // Wide: the sidebar column beside the top bar, a rule and the screen.
+    auto* wide = new QWidget(layouts_);
+    wide->setObjectName(QStringLiteral("wide-shell"));
+    auto* wideRow = new QHBoxLayout(wide);
+    wideRow->setContentsMargins(0, 0, 0, 0);
+    wideRow->setSpacing(0);
+    sidebar_ = new SidebarPanel(navigate, wide);
+    wideRow->addWidget(sidebar_);
+    auto* mainColumn = new QVBoxLayout;
+    mainColumn->setSpacing(0);
+    topBar_ = new TopBar({.submitSearch = [this] { setSelection(RootDestination::codex); },
+                          .openCommandPalette = [this] { model_.isCommandPalettePresented().set(true); },
+                          // The floating mini panel does not exist yet, so there is nothing to show.
+                          .toggleMiniPanel = [] {},
+                          .openProfile = [this] { setSelection(RootDestination::profile); }},
+                         wide);
+    mainColumn->addWidget(topBar_);
+    mainColumn->addWidget(new Rule(0.7, wide));
+    wideSlot_ = makeSlot(wide);
+    mainColumn->addWidget(wideSlot_, 1);
+    wideRow->addLayout(mainColumn, 1);
+
+    // Compact: a one-line header, a rule and the screen.
+    auto* compact = new QWidget(layouts_);
+    compact->setObjectName(QStringLiteral("compact-shell"));
+    auto* compactColumn = new QVBoxLayout(compact);
+    compactColumn->setContentsMargins(0, 0, 0, 0);
+    compactColumn->setSpacing(0);
+    compactHeader_ = new CompactHeader(navigate, compact);
+    compactColumn->addWidget(compactHeader_);
+    compactColumn->addWidget(new Rule(1.0, compact));
+    compactSlot_ = makeSlot(compact);
+    compactColumn->addWidget(compactSlot_, 1);
+
+    // Neither layout may hold the window wider or taller than the other allows.
+    for (QWidget* page : {wide, compact}) {
+        page->setMinimumSize(1, 1);
+        layouts_->addWidget(page);
+    }
+
+    connections_.push_back(model_.profiles().observe([this](const auto&) { refreshProfileName(); }));
+    connections_.push_back(model_.rsn().observe([this](const auto&) { refreshProfileName(); }));
+    connections_.push_back(model_.needsProfileSetup().observe([this](const bool&) { syncProfileSetupSheet(); }));
+
+    refreshProfileName();
+    setSelection(selection_);
+    applyLayout();
+}
+
+RootView::~RootView() {
+    connections_.clear();
+}
+
+ProfileSetupSheet* RootView::profileSetupSheet() const {
+    return sheet_.data();
+}
+
+QString RootView::searchText() const {
+    return topBar_->searchField()->text();
+}
+
+void RootView::setSelection(RootDestination destination) {
+    const bool changed = destination != selection_ || screen_ == nullptr;
+    selection_ = destination;
+    sidebar_->setSelection(destination);
+    compactHeader_->setSelection(destination);
+    if (!changed) {
+        return;
+    }
+    if (screen_ != nullptr) {
+        screen_->hide();
+        screen_->deleteLater();
+    }
+    screen_ = new DestinationPlaceholder(destination, this);
+    placeScreen();
+}
+
+void RootView::applyLayout() {
+    layoutKind_ = ShellLayout::forWidth(width());
+    layouts_->setCurrentIndex(layoutKind_ == ShellLayoutKind::wide ? 0 : 1);
+    placeScreen();
+}
+
+void RootView::placeScreen() {
+    // One screen, moved into whichever layout shows, so typed input in it survives the switch.
+    QWidget* slot = layoutKind_ == ShellLayoutKind::wide ? wideSlot_ : compactSlot_;
+    if (screen_ == nullptr || screen_->parentWidget() == slot) {
+        return;
+    }
+    screen_->setParent(slot);
+    slot->layout()->addWidget(screen_);
+    screen_->show();
+}
+
+void RootView::refreshProfileName() {
+    profileDisplayName_ = toQString(ProfileDisplayName::of(model_.profiles().get(), model_.rsn().get()));
+    topBar_->setProfileDisplayName(profileDisplayName_);
+    compactHeader_->setProfileDisplayName(profileDisplayName_);
+}
+
+void RootView::syncProfileSetupSheet() {
+    const bool needed = model_.needsProfileSetup().get();
+    if (needed && sheet_ == nullptr && isVisible()) {
+        // A fresh sheet for every presentation, so its fields start from their initial values.
+        sheet_ = new ProfileSetupSheet(model_, this);
+        sheet_->adjustSize();
+        sheet_->open();
+    } else if (!needed && sheet_ != nullptr) {
+        sheet_->dismissAfterSetup();
+        sheet_->deleteLater();
+        sheet_ = nullptr;
+    }
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (ShellLayout::forWidth(width()) != layoutKind_ || layouts_->currentIndex() < 0) {
+        applyLayout();
+    }
+}
+
+void RootView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    syncProfileSetupSheet();
+}
+
+void RootView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, OrvaneTheme::isDark(this));
+}
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QFrame;
+
+namespace orvane {
+
+class ProfileCrestButton;
+
+// The strip over the wide layout's content: the global search field, then
+// the command palette, mini panel and notifications buttons and the profile
+// crest. It owns no state: the search text stays in its field, which lives
+// as long as the window, so it survives every layout switch.
+class TopBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> submitSearch;
+        std::function<void()> openCommandPalette;
+        std::function<void()> toggleMiniPanel;
+        std::function<void()> openProfile;
+    };
+
+    explicit TopBar(Actions actions, QWidget* parent = nullptr);
+
+    QLineEdit* searchField() const { return search_; }
+    ProfileCrestButton* crestButton() const { return crest_; }
+    bool showsNotifications() const;
+    void setProfileDisplayName(const QString& displayName);
+
+    // The key sequence texts as the desktop writes them ("Ctrl+K").
+    static QString nativeShortcutText(const QKeySequence& sequence);
+
+private:
+    void toggleNotifications();
+
+    Actions actions_;
+    QLineEdit* search_;
+    ProfileCrestButton* crest_;
+    QFrame* notifications_;
+    QWidget* notificationsButton_;
+};
+
+}  // namespace orvane

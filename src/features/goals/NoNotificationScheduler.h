@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/goals/TimerNotificationScheduling.h"
+
+namespace orvane {
+
+// Stands in where no desktop notification service is wired: nothing was ever
+// asked of the user, and nothing is posted.
+class NoNotificationScheduler final : public TimerNotificationScheduling {
+public:
+    OrvaneNotificationPermission permission() override { return OrvaneNotificationPermission::notRequested; }
+};
+
+}  // namespace orvane

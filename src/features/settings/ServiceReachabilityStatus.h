@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane {
+
+enum class ServiceReachabilityStatus { unknown, reachable, unreachable };
+
+}  // namespace orvane

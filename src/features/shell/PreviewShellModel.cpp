@@ -1,0 +1,63 @@
+#include "features/shell/PreviewShellModel.h"
+
+#include <chrono>
+
+#include "foundation/RandomUuid.h"
+#include "foundation/UnicodeWhitespace.h"
+
+namespace orvane {
+namespace {
+
+Instant now() {
+    return std::chrono::system_clock::now();
+}
+
+}  // namespace
+
+PreviewShellModel::PreviewShellModel(bool firstRun) {
+    if (firstRun) {
+        return;
+    }
+    PlayerProfile profile;
+    profile.id = "preview-profile";
+    profile.name = "Main account";
+    profile.rsn = sampleRsn;
+    profile.isActive = true;
+    profile.createdAt = profile.updatedAt = now();
+    profiles_.set({profile});
+    rsn_.set(sampleRsn);
+}
+
+Task<void> PreviewShellModel::bootstrap() {
+    if (bootstrapped_) {
+        co_return;
+    }
+    bootstrapped_ = true;
+    ++bootstrapRuns_;
+    needsProfileSetup_.set(profiles_.get().empty());
+}
+
+Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std::string> rsn,
+                                            AccountType accountType) {
+    PlayerProfile profile;
+    profile.id = randomUuidText();
+    const auto trimmedName = whitespace::trim(name);
+    profile.name = trimmedName.empty() ? std::string("My character") : std::string(trimmedName);
+    if (rsn && !whitespace::isBlank(*rsn)) {
+        profile.rsn = std::string(whitespace::trim(*rsn));
+    }
+    profile.accountType = accountType;
+    profile.isActive = true;
+    profile.createdAt = profile.updatedAt = now();
+    std::vector<PlayerProfile> list = profiles_.get();
+    for (PlayerProfile& other : list) {
+        other.isActive = false;
+    }
+    list.push_back(profile);
+    profiles_.set(std::move(list));
+    rsn_.set(profile.rsn.value_or(std::string()));
+    needsProfileSetup_.set(false);
+    co_return;
+}
+
+}  // namespace orvane

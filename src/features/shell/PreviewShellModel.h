@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/shell/ShellModel.h"
+
+namespace orvane {
+
+// The window's model without any store, for `--preview` and screenshots: one
+// sample profile, or none when the first-run sheet is to be shown.
+class PreviewShellModel final : public ShellModel {
+public:
+    static constexpr const char* sampleRsn = "Bronze Oak";
+
+    explicit PreviewShellModel(bool firstRun = false);
+
+    Published<bool>& needsProfileSetup() override { return needsProfileSetup_; }
+    Published<std::vector<PlayerProfile>>& profiles() override { return profiles_; }
+    Published<std::string>& rsn() override { return rsn_; }
+    Published<std::optional<std::string>>& launchIssue() override { return launchIssue_; }
+    Published<bool>& isCommandPalettePresented() override { return isCommandPalettePresented_; }
+
+    Task<void> bootstrap() override;
+    Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) override;
+
+    int bootstrapRuns() const { return bootstrapRuns_; }
+
+private:
+    Published<bool> needsProfileSetup_{false};
+    Published<std::vector<PlayerProfile>> profiles_;
+    Published<std::string> rsn_;
+    Published<std::optional<std::string>> launchIssue_;
+    Published<bool> isCommandPalettePresented_{false};
+    bool bootstrapped_ = false;
+    int bootstrapRuns_ = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "storage/player/AccountType.h"
+#include "storage/player/PlayerProfile.h"
+
+namespace orvane {
+
+// What the main window reads of the application model and calls on it. The
+// application model answers with its own published values; the preview
+// answers with fixtures. Everything here lives on the main thread.
+class ShellModel {
+public:
+    virtual ~ShellModel() = default;
+
+    // True while no profile exists: the first-run sheet covers the window.
+    virtual Published<bool>& needsProfileSetup() = 0;
+    virtual Published<std::vector<PlayerProfile>>& profiles() = 0;
+    // The active profile's RSN as the profile page shows it; empty when none.
+    virtual Published<std::string>& rsn() = 0;
+    // Why start-up or the last profile creation failed.
+    virtual Published<std::optional<std::string>>& launchIssue() = 0;
+    virtual Published<bool>& isCommandPalettePresented() = 0;
+
+    // Starts the model; runs its work once per process, later calls return at once.
+    virtual Task<void> bootstrap() = 0;
+    // Trims the texts, stores a new active profile and reloads the profiles
+    // (clearing needsProfileSetup). Never throws: a failure lands in launchIssue.
+    virtual Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,326 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/sim/DrillScenarioDefinition.h"
+#include "features/goals/OrvaneNotificationPermission.h"
+#include "features/goals/TimerNotificationScheduling.h"
+#include "features/hiscores/HiscoresClient.h"
+#include "features/hiscores/HiscoresRefreshPolicy.h"
+#include "features/settings/ServiceReachability.h"
+#include "foundation/Published.h"
+#include "foundation/Signal.h"
+#include "foundation/Task.h"
+#include "ingest/DinkConnectionController.h"
+#include "ingest/EventMediaStore.h"
+#include "ingest/PlayerEventSource.h"
+#include "ingest/RawPlayerEvent.h"
+#include "ingest/RuneLiteJournalConnectionController.h"
+#include "ingest/UnmatchedRSNSummary.h"
+#include "model/DevAppModelCollaborators.h"
+#include "model/DevAppModelMode.h"
+#include "model/HiscoresRefreshTrigger.h"
+#include "model/ContentPackContents.h"
+#include "model/PreviewSeed.h"
+#include "storage/content/GameDatabase.h"
+#include "storage/content/GameSearchResult.h"
+#include "storage/content/PlayerNote.h"
+#include "storage/content/RecommendationStyle.h"
+#include "storage/player/FactObservation.h"
+#include "storage/player/GrowTimer.h"
+#include "storage/player/HiscoreSnapshot.h"
+#include "storage/player/PlayerDatabase.h"
+#include "storage/player/PlayerDatabaseWarning.h"
+#include "storage/player/PlayerGoal.h"
+#include "storage/player/PlayerProfile.h"
+#include "storage/player/PlayerRoutine.h"
+#include "storage/player/ResolvedFact.h"
+#include "storage/player/StoredAuditReport.h"
+#include "storage/sqlite/ChangeStream.h"
+
+namespace orvane {
+
+// The application's one model. It owns the content pack and the player
+// store, the hiscores client, the plug-in controllers and the notification
+// scheduler, runs start-up, keeps the active profile's data current and
+// publishes every value the screens show.
+//
+// Threading: construct, call and destroy it on the main thread only (the
+// thread behind the collaborators' main executor). Operations are lazy
+// `Task`s: start them with `startDetached` (or co_await them); their store
+// and content reads run on the worker executor and every published value is
+// assigned back on the main thread. The model must outlive the operations it
+// started, except the observation loop and the plug-in handlers, which hold
+// it weakly.
+//
+// Screens read the `Published` members and observe their signals; they set
+// only the navigation and presentation members themselves.
+class DevAppModel {
+public:
+    // normal, or testHost when ORVANE_UNIT_TESTING is set, or preview.
+    static DevAppModelMode processMode(bool preview);
+
+    // Builds everything, then (normal mode) opens the content pack and the
+    // player store. Never throws: a store that cannot be opened becomes
+    // `launchIssue`. Starts no task, timer, listener or watcher.
+    DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collaborators);
+    ~DevAppModel();
+    DevAppModel(const DevAppModel&) = delete;
+    DevAppModel& operator=(const DevAppModel&) = delete;
+
+    // --- Content pack (filled by bootstrap or the preview fixtures) ---
+    Published<std::vector<GameItem>> items;
+    Published<std::vector<GameBoss>> bosses;
+    Published<std::vector<GameQuest>> quests;
+    Published<std::vector<GameDiary>> diaries;
+    Published<std::vector<GameDiaryTask>> diaryTasks;
+    Published<std::vector<GameCombatAchievement>> combatAchievements;
+    Published<std::vector<GameCAThreshold>> caThresholds;
+    Published<std::map<std::string, std::string>> caTaskNameMap;
+    Published<std::vector<GameUnlockThreshold>> unlockThresholds;
+    Published<std::vector<GameFarmingPatch>> farmingPatches;
+    Published<std::vector<SkillOrderEntry>> skillOrder;
+    Published<std::vector<GameGrowthTime>> growthTimes;
+    Published<std::vector<GameRoutineTemplate>> routineTemplates;
+    Published<std::vector<GameMoneyMethod>> moneyMethods;
+    Published<std::vector<GameTrainingMethod>> trainingMethods;
+    Published<std::vector<XPTableEntry>> xpTable;
+    Published<std::vector<GameDrop>> drops;
+    Published<std::vector<GameGoalTemplate>> goalTemplates;
+    Published<std::vector<GameLadderStep>> ladderSteps;
+    Published<std::vector<GameBossReadinessFactor>> bossReadinessFactors;
+    Published<std::vector<GameItemStats>> itemStats;
+    Published<std::vector<GameMonsterStats>> monsterStats;
+    Published<std::vector<GameSpell>> spells;
+    Published<std::vector<MistakeKindDef>> mistakeKinds;
+    Published<std::vector<GameGuide>> guides;
+    Published<std::vector<GameClueStep>> clueSteps;
+    Published<std::vector<GameSlayerMaster>> slayerMasters;
+    Published<std::vector<GameSlayerTask>> slayerTasks;
+    // The practice hub's drill scenarios; replaced only by a non-empty read.
+    Published<std::vector<DrillScenarioDefinition>> drillScenarios;
+    Published<std::optional<Instant>> contentGeneratedAt;
+    Published<std::optional<std::string>> contentSchemaVersion;
+    Published<std::int64_t> graveMinutes{15};
+
+    // --- Active profile and hiscores ---
+    Published<std::vector<PlayerProfile>> profiles;
+    // No active profile in the store: the first-run profile sheet shows.
+    Published<bool> needsProfileSetup{false};
+    // The active profile's RSN; empty until one loads (the placeholder
+    // player name is only hint text in the interface).
+    Published<std::string> rsn;
+    Published<AccountType> accountType{AccountType::main};
+    Published<std::vector<HiscoreSnapshot>> snapshots;  // newest first
+    Published<std::optional<HiscoreSnapshot>> currentSnapshot;
+    Published<bool> isFetchingHiscores{false};
+    Published<std::optional<std::string>> fetchIssue;
+
+    // --- Companion data of the active profile ---
+    Published<std::vector<PlayerGoal>> goals;
+    Published<std::vector<PlayerRoutine>> routines;
+    Published<std::vector<GrowTimer>> growTimers;
+    Published<std::vector<PlayerNote>> notes;
+    Published<std::vector<std::string>> pinnedNotesOrder;
+    Published<std::vector<RawPlayerEvent>> recentEvents;
+    Published<std::optional<std::string>> companionIssue;
+
+    // --- Completion marks and facts ---
+    Published<std::map<std::string, ResolvedFact>> questCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> diaryTaskCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> caTaskCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> caTaskNameCompletionFacts;
+    Published<std::optional<StoredAuditReport>> latestAuditReport;
+    Published<bool> isRunningAccountAudit{false};
+    Published<std::vector<FactObservation>> quarantinedFacts;
+    Published<std::map<std::string, bool>> unlockOwnership;
+    Published<std::map<std::string, std::int64_t>> bossKillCounts;
+    Published<std::map<std::string, bool>> collectionLogFacts;
+
+    // --- Settings ---
+    Published<OrvaneNotificationPermission> notificationPermission{OrvaneNotificationPermission::notRequested};
+    Published<bool> notificationsEnabled{true};
+    Published<std::string> quietHoursStart{"22:00"};
+    Published<std::string> quietHoursEnd{"07:00"};
+    Published<std::set<std::string>> resetNotificationRoutineIDs;
+    Published<bool> isMenuBarExtraEnabled{true};
+    Published<RecommendationStyle> recommendationStyle{RecommendationStyle::efficient};
+    Published<bool> isDinkListenerEnabled{true};
+    Published<std::uint16_t> dinkListenerPort{DinkConnectionController::kDefaultPort};
+    Published<bool> isDinkEventMediaEnabled{true};
+    Published<bool> connectProgressionEnabled{false};
+    Published<bool> connectEquipmentEnabled{false};
+    Published<bool> connectBankEnabled{false};
+    Published<bool> connectInventoryEnabled{false};
+    Published<bool> connectCombatTelemetryEnabled{false};
+
+    // --- Plug-in status ---
+    Published<bool> hasReceivedFirstDinkEvent{false};
+    Published<bool> showsFirstDinkEventCelebration{false};
+    Published<bool> isImportingConnectFile{false};
+    Published<std::optional<std::string>> connectImportStatus;
+    Published<std::int64_t> unmatchedRSNEventCount{0};
+    Published<std::vector<UnmatchedRSNSummary>> recentUnknownRSNs;
+
+    // --- Start-up status ---
+    Published<std::optional<std::string>> launchIssue;
+    Published<bool> isBootstrapping{false};
+    Published<std::vector<PlayerDatabaseWarning>> startupWarnings;
+    Published<std::optional<Instant>> lastBackupDate;
+
+    // --- Navigation and presentation (screens write these) ---
+    Published<bool> isCommandPalettePresented{false};
+    Published<std::optional<GameSearchResult>> requestedCodexEntity;
+    Published<std::optional<std::string>> focusedRoutineID;
+    Published<std::optional<std::string>> dismissedDeathID;
+    Published<std::optional<std::string>> weekInReviewDismissedWeekKey;
+
+    // Announced after a sub-model was reloaded.
+    Signal<> objectWillChange;
+
+    // --- Owned objects ---
+    DevAppModelMode mode() const { return mode_; }
+    bool usesPreviewFixtures() const { return mode_ == DevAppModelMode::preview; }
+    DinkConnectionController& dinkConnection() { return *dinkConnection_; }
+    RuneLiteJournalConnectionController& runeLiteJournalConnection() { return *runeLiteJournalConnection_; }
+    const HiscoresClient& hiscoresClient() const { return hiscoresClient_; }
+    const HiscoresRefreshPolicy& hiscoresRefreshPolicy() const { return hiscoresRefreshPolicy_; }
+    TimerNotificationScheduling& notificationScheduler() { return *notificationScheduler_; }
+    // The stores; empty when not opened (test host, preview, or a launch issue).
+    const std::shared_ptr<PlayerDatabase>& playerDatabase() const { return playerDatabase_; }
+    const std::shared_ptr<GameDatabase>& gameDatabase() const { return gameDatabase_; }
+    const ServiceReachability& lastHiscoresReachability() const { return lastHiscoresReachability_; }
+    const std::optional<EventMediaStore>& eventMediaStore() const { return eventMediaStore_; }
+    const std::string& appVersion() const { return appVersion_; }
+
+    // The id of the first active profile in `profiles`.
+    std::optional<std::string> activeProfileID() const;
+
+    // --- Start-up ---
+    // Reads the content pack (off the main thread), loads the settings,
+    // starts the plug-in integrations and the store observation, loads the
+    // profiles and the active profile's data and fetches hiscores when the
+    // newest snapshot is at least six hours old. Runs once per model: later
+    // calls return at once. Never throws; failures land in `launchIssue`.
+    Task<void> bootstrap();
+    // Starts the listener and the journal watcher once (never for previews).
+    void startIntegrationsIfNeeded();
+
+    // --- Profiles ---
+    // Each does nothing without a player store; failures land in
+    // `companionIssue` (creation: `launchIssue`).
+    Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType);
+    Task<void> switchProfile(std::string id);
+    Task<void> renameProfile(std::string id, std::string name);
+    Task<void> archiveProfile(std::string id);
+    Task<void> setActiveProfileAccountType(AccountType accountType);
+    std::vector<PlayerProfile> activeProfiles() const;    // not archived, in list order
+    std::vector<PlayerProfile> archivedProfiles() const;  // archived, in list order
+    // The profile a hiscores fetch of `rsn` belongs to: the first whose RSN
+    // matches ignoring case and whose account type is `accountType`,
+    // activated; else a new active profile. Throws the store's error.
+    Task<PlayerProfile> profileForFetch(std::shared_ptr<PlayerDatabase> database, std::string rsn);
+
+    // --- Unlock ownership and quarantined facts ---
+    Task<void> setUnlockOwned(std::string slug, bool owned);
+    Task<void> acceptQuarantinedFact(FactObservation observation);
+    Task<void> rejectQuarantinedFact(FactObservation observation);
+
+    // --- Preference switches ---
+    Task<void> setRecommendationStyle(RecommendationStyle style);
+    Task<void> setMenuBarExtraEnabled(bool enabled);
+
+    // --- Hiscores ---
+    // The Account and Today pages' fetch: waits out the debounce and the
+    // service's cool-down, reporting a refusal in `fetchIssue`.
+    Task<void> fetchHiscoresManually() { return fetchHiscores(HiscoresRefreshTrigger::manual); }
+
+    // --- Support ---
+    // The active profile's data after a write; also run by the observation.
+    Task<void> reloadCompanionData(std::string profileID);
+    // What to say when an operation needs the player store and none is open:
+    // the launch issue's own text, else that the data folder is unavailable.
+    std::string playerDatabaseUnavailableText() const;
+    static std::optional<std::int64_t> fileSize(const std::filesystem::path& path);
+    std::optional<std::int64_t> bundledGameDatabaseBytes() const;
+
+private:
+    template <typename F>
+    auto onWorker(F work) {
+        return runOn(*worker_, *main_, std::move(work));
+    }
+    Instant now() const { return clock_->now(); }
+
+    void openStores();
+    void installPreviewFixtures();
+    void seedPreviewContent(PreviewSeed seed);
+    Task<void> loadContentPack();
+    void publishContent(ContentPackContents contents);
+
+    Task<void> loadDinkSettings(std::shared_ptr<PlayerDatabase> database);
+    Task<void> loadNotificationSettings(std::shared_ptr<PlayerDatabase> database);
+    Task<void> loadMenuBarExtraSetting(std::shared_ptr<PlayerDatabase> database);
+    Task<void> loadProfileSettings(std::string profileID);
+    Task<std::optional<std::string>> readSetting(std::shared_ptr<PlayerDatabase> database, std::string key);
+    Task<void> reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase> database);
+    Task<void> loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database, std::string profileID);
+    Task<void> reloadUnlockFacts(std::string profileID);
+    Task<void> reloadQuarantinedFacts(std::string profileID);
+
+    Task<void> reloadActiveProfile(bool setupWhenNoneActive);
+    Task<void> fetchHiscores(HiscoresRefreshTrigger trigger);
+    void handleHiscoresError(const HiscoresClientError& error, Instant requestedAt);
+    void refreshDiagnosticsSnapshot();
+    Task<void> autoRunAccountAuditIfNeeded();
+    Task<void> loadLateFeatureData();
+
+    void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
+    Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
+    void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot);
+    Task<void> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                           std::optional<std::string> screenshotData);
+
+    DevAppModelMode mode_;
+    Executor* main_;
+    Executor* worker_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<BundledResources> resources_;
+    std::shared_ptr<UserDefaults> userDefaults_;
+    DevAppModelCollaborators::GameDatabaseOpener openGameDatabase_;
+    DevAppModelCollaborators::PlayerDatabaseOpener openPlayerDatabase_;
+    std::optional<std::filesystem::path> dataDirectory_;
+    std::string appVersion_;
+
+    // Callbacks and the observation hold this weakly.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+    std::unique_ptr<DinkConnectionController> dinkConnection_;
+    std::unique_ptr<RuneLiteJournalConnectionController> runeLiteJournalConnection_;
+    std::shared_ptr<TimerNotificationScheduling> notificationScheduler_;
+    HiscoresClient hiscoresClient_;
+    HiscoresRefreshPolicy hiscoresRefreshPolicy_ = HiscoresRefreshPolicy::standard;
+
+    std::shared_ptr<GameDatabase> gameDatabase_;
+    std::shared_ptr<PlayerDatabase> playerDatabase_;
+    std::optional<EventMediaStore> eventMediaStore_;
+
+    bool hasBootstrapped_ = false;
+    bool didStartIntegrations_ = false;
+    bool didStartPlayerObservation_ = false;
+    std::shared_ptr<sqlite::ChangeStream> observedChanges_;
+    std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
+    std::optional<Instant> lastHiscoresRequestAt_;
+    std::optional<Instant> hiscoresCooldownUntil_;
+    ServiceReachability lastHiscoresReachability_;
+    ServiceReachability lastPricesReachability_;
+    std::set<std::string> ignoredDinkRSNs_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#include "model/DevAppModelCollaborators.h"
+
+#include "features/goals/NoNotificationScheduler.h"
+#include "features/hiscores/HiscoresClient.h"
+#include "foundation/AppIdentity.h"
+#include "foundation/AppPaths.h"
+#include "foundation/CurlHTTPTransport.h"
+#include "foundation/LocatedBundledResources.h"
+#include "foundation/SteadyClockHiscoresRetrySleeper.h"
+#include "foundation/SystemClock.h"
+#include "ingest/ExecutorPollingScheduler.h"
+#include "ingest/SecretServiceTokenBackend.h"
+#include "storage/content/SQLiteGameDatabase.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+
+namespace orvane {
+
+DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Executor& worker,
+                                                              std::optional<std::filesystem::path> dataDirectory) {
+    DevAppModelCollaborators collaborators;
+    collaborators.mainExecutor = &main;
+    collaborators.workerExecutor = &worker;
+    collaborators.clock = std::make_shared<SystemClock>();
+    collaborators.resources = std::make_shared<LocatedBundledResources>();
+    collaborators.userDefaults = std::make_shared<UserDefaults>(UserDefaults::defaultFile());
+    collaborators.httpTransport = std::make_shared<CurlHTTPTransport>();
+    collaborators.retrySleeper = std::make_shared<SteadyClockHiscoresRetrySleeper>();
+    collaborators.notificationScheduler = std::make_shared<NoNotificationScheduler>();
+    collaborators.openGameDatabase = [](const std::filesystem::path& path, std::string_view expectedSchemaVersion) {
+        return std::make_shared<SQLiteGameDatabase>(path, expectedSchemaVersion);
+    };
+    collaborators.openPlayerDatabase = [dataDirectory](Instant now) -> std::shared_ptr<PlayerDatabase> {
+        return SQLitePlayerDatabase::openDefault(now, dataDirectory);
+    };
+    const auto dataFolder = AppPaths::dataDirectory(dataDirectory);
+    // Without a data folder the tokens can only live in the Secret Service
+    // (never in a shared temporary folder).
+    collaborators.tokenStore =
+        dataFolder ? LoopbackTokenStore::systemDefault(*dataFolder)
+                   : std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<LoopbackTokenBackend>>{
+                         std::make_shared<SecretServiceTokenBackend>()});
+    collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
+    collaborators.pollingScheduler = std::make_shared<ExecutorPollingScheduler>(main);
+    collaborators.homeDirectory = AppPaths::homeDirectory().value_or(std::filesystem::path("/"));
+    collaborators.dataDirectory = std::move(dataDirectory);
+    collaborators.appVersion = kAppVersion;
+    collaborators.hiscoresBaseURL = std::string(HiscoresClient::officialBaseURL);
+    return collaborators;
+}
+
+}  // namespace orvane

@@ -1,0 +1,457 @@
+// Start-up of the application model: the content read, the settings
+// loaders, the plug-in integrations and the store observation.
+#include <exception>
+
+#include "features/codex/CAPlanner.h"
+#include "foundation/OperationCancelled.h"
+#include "model/DevAppModel.h"
+#include "model/SettingTextParsing.h"
+#include "storage/content/AppSettingsKey.h"
+
+namespace orvane {
+
+namespace {
+
+// What start-up reads after the main content lists; each part failing alone
+// only leaves that part empty.
+struct ContentExtras {
+    std::vector<GameSpell> spells;
+    std::vector<MistakeKindDef> mistakeKinds;
+    std::map<std::string, std::string> caTaskNameMap;
+    std::vector<GameTrainingMethod> trainingMethods;
+    std::vector<DrillScenarioDefinition> drillScenarios;
+};
+
+template <typename T, typename F>
+T orEmpty(F read) {
+    try {
+        return read();
+    } catch (...) {
+        return T{};
+    }
+}
+
+ContentExtras readContentExtras(const GameDatabase& database) {
+    ContentExtras extras;
+    extras.spells = orEmpty<std::vector<GameSpell>>([&] { return database.fetchSpells(); });
+    extras.mistakeKinds = orEmpty<std::vector<MistakeKindDef>>([&] { return database.fetchMistakeKinds(); });
+    extras.caTaskNameMap =
+        orEmpty<std::map<std::string, std::string>>([&] { return database.fetchCATaskNameMap(); });
+    extras.trainingMethods =
+        orEmpty<std::vector<GameTrainingMethod>>([&] { return database.fetchTrainingMethods(); });
+    extras.drillScenarios =
+        orEmpty<std::vector<DrillScenarioDefinition>>([&] { return database.fetchDrillScenarios(); });
+    return extras;
+}
+
+std::optional<std::set<std::string>> decodeStringSet(const std::string& text) {
+    try {
+        const auto json = Json::parse(text);
+        if (!json.is_array()) {
+            return std::nullopt;
+        }
+        std::set<std::string> values;
+        for (const auto& element : json) {
+            if (!element.is_string()) {
+                return std::nullopt;
+            }
+            values.insert(element.get<std::string>());
+        }
+        return values;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string withoutSurroundingQuotes(std::string text) {
+    const auto first = text.find_first_not_of('"');
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of('"');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Task<void> DevAppModel::bootstrap() {
+    if (hasBootstrapped_) {
+        co_return;
+    }
+    hasBootstrapped_ = true;
+    isBootstrapping.set(true);
+
+    if (gameDatabase_) {
+        co_await loadContentPack();
+    }
+
+    const auto database = playerDatabase_;
+    if (!database) {
+        isBootstrapping.set(false);
+        co_return;
+    }
+    cachedPlayerDatabaseURL_ = database->playerDatabaseFileURL();
+    co_await loadDinkSettings(database);
+    startIntegrationsIfNeeded();
+    startPlayerObservationIfNeeded(database);
+    auto scheduler = notificationScheduler_;
+    notificationPermission.set(co_await onWorker([scheduler] { return scheduler->permission(); }));
+    co_await loadNotificationSettings(database);
+    {
+        std::optional<Instant> backup;
+        try {
+            backup = co_await onWorker([database] { return database->latestBackupDate(); });
+        } catch (const std::exception&) {
+            backup.reset();
+        }
+        lastBackupDate.set(backup);
+    }
+    startupWarnings.set(database->startupWarnings());
+
+    std::optional<std::string> profileError;
+    std::optional<PlayerProfile> active;
+    bool hiscoresDue = false;
+    try {
+        auto list = co_await onWorker([database] { return database->fetchProfiles(); });
+        profiles.set(std::move(list));
+        for (const auto& profile : profiles()) {
+            if (profile.isActive) {
+                active = profile;
+                break;
+            }
+        }
+        if (!active) {
+            needsProfileSetup.set(true);
+        } else {
+            const auto id = active->id;
+            auto list = co_await onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+            std::optional<HiscoreSnapshot> newest;
+            if (!list.empty()) {
+                newest = list.front();
+            }
+            snapshots.set(std::move(list));
+            currentSnapshot.set(std::move(newest));
+            if (active->rsn && !active->rsn->empty()) {
+                rsn.set(*active->rsn);
+                accountType.set(active->accountType);
+            }
+            const auto newestAt =
+                currentSnapshot() ? std::optional<Instant>(currentSnapshot()->fetchedAt) : std::nullopt;
+            hiscoresDue = !rsn().empty() && hiscoresRefreshPolicy_.shouldAutomaticallyRefresh(newestAt, now());
+        }
+    } catch (const std::exception& error) {
+        profileError = error.what();
+    }
+    if (profileError) {
+        launchIssue.set(profileError);
+    } else if (active) {
+        co_await reloadCompanionData(active->id);
+        co_await loadMenuBarExtraSetting(database);
+        co_await loadProfileSettings(active->id);
+        if (hiscoresDue) {
+            co_await fetchHiscores(HiscoresRefreshTrigger::automatic);
+        }
+    }
+
+    co_await loadLateFeatureData();
+    refreshDiagnosticsSnapshot();
+    co_await autoRunAccountAuditIfNeeded();
+    isBootstrapping.set(false);
+}
+
+Task<void> DevAppModel::loadContentPack() {
+    const auto content = gameDatabase_;
+    std::optional<ContentPackContents> contents;
+    std::optional<std::string> failure;
+    try {
+        contents = co_await onWorker([content] { return ContentPackContents::read(*content); });
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        launchIssue.set(failure);
+        co_return;
+    }
+    publishContent(std::move(*contents));
+
+    auto extras = co_await onWorker([content] { return readContentExtras(*content); });
+    spells.set(std::move(extras.spells));
+    mistakeKinds.set(std::move(extras.mistakeKinds));
+    auto nameMap = std::move(extras.caTaskNameMap);
+    if (nameMap.empty()) {
+        nameMap = CAPlanner::nameMap(combatAchievements());
+    }
+    caTaskNameMap.set(nameMap);
+    if (const auto database = playerDatabase_) {
+        co_await onWorker([database, nameMap]() mutable { database->setCATaskNameMap(std::move(nameMap)); });
+    }
+    trainingMethods.set(std::move(extras.trainingMethods));
+    if (!extras.drillScenarios.empty()) {
+        drillScenarios.set(std::move(extras.drillScenarios));
+    }
+}
+
+void DevAppModel::publishContent(ContentPackContents contents) {
+    items.set(std::move(contents.items));
+    bosses.set(std::move(contents.bosses));
+    quests.set(std::move(contents.quests));
+    diaries.set(std::move(contents.diaries));
+    diaryTasks.set(std::move(contents.diaryTasks));
+    combatAchievements.set(std::move(contents.combatAchievements));
+    caThresholds.set(std::move(contents.caThresholds));
+    unlockThresholds.set(std::move(contents.unlockThresholds));
+    farmingPatches.set(std::move(contents.farmingPatches));
+    skillOrder.set(std::move(contents.skillOrder));
+    growthTimes.set(std::move(contents.growthTimes));
+    routineTemplates.set(std::move(contents.routineTemplates));
+    moneyMethods.set(std::move(contents.moneyMethods));
+    xpTable.set(std::move(contents.xpTable));
+    drops.set(std::move(contents.drops));
+    goalTemplates.set(std::move(contents.goalTemplates));
+    ladderSteps.set(std::move(contents.ladderSteps));
+    bossReadinessFactors.set(std::move(contents.bossReadinessFactors));
+    itemStats.set(std::move(contents.itemStats));
+    monsterStats.set(std::move(contents.monsterStats));
+    guides.set(std::move(contents.guides));
+    clueSteps.set(std::move(contents.clueSteps));
+    slayerMasters.set(std::move(contents.slayerMasters));
+    slayerTasks.set(std::move(contents.slayerTasks));
+    if (contents.generatedAtText) {
+        contentGeneratedAt.set(SettingTextParsing::wholeSecondInternetDate(*contents.generatedAtText));
+    }
+    graveMinutes.set(contents.graveMinutes);
+    contentSchemaVersion.set(std::move(contents.schemaVersion));
+}
+
+Task<std::optional<std::string>> DevAppModel::readSetting(std::shared_ptr<PlayerDatabase> database,
+                                                          std::string key) {
+    std::optional<std::string> value;
+    try {
+        value = co_await onWorker([database, key] { return database->settingValue(key); });
+    } catch (const std::exception&) {
+        // An unreadable setting counts as absent.
+        value.reset();
+    }
+    co_return value;
+}
+
+Task<void> DevAppModel::loadDinkSettings(std::shared_ptr<PlayerDatabase> database) {
+    const auto key = [](std::string_view name) { return std::string(name); };
+    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkListenerEnabled))) {
+        isDinkListenerEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    }
+    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkListenerPort))) {
+        if (const auto port = SettingTextParsing::listenerPort(*value)) {
+            dinkListenerPort.set(*port);
+        }
+    }
+    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkEventMediaEnabled))) {
+        isDinkEventMediaEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    }
+    const std::pair<std::string_view, Published<bool> DevAppModel::*> categories[] = {
+        {AppSettingsKey::connectCategoryProgressionEnabled, &DevAppModel::connectProgressionEnabled},
+        {AppSettingsKey::connectCategoryEquipmentEnabled, &DevAppModel::connectEquipmentEnabled},
+        {AppSettingsKey::connectCategoryBankEnabled, &DevAppModel::connectBankEnabled},
+        {AppSettingsKey::connectCategoryInventoryEnabled, &DevAppModel::connectInventoryEnabled},
+        {AppSettingsKey::connectCategoryCombatTelemetryEnabled, &DevAppModel::connectCombatTelemetryEnabled},
+    };
+    for (const auto& [name, property] : categories) {
+        if (const auto value = co_await readSetting(database, key(name))) {
+            (this->*property).set(SettingTextParsing::onOnlyIfTrue(*value));
+        }
+    }
+    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkFirstEventReceived))) {
+        hasReceivedFirstDinkEvent.set(SettingTextParsing::onOnlyIfTrue(*value));
+    }
+    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkIgnoredRSNs))) {
+        if (auto names = decodeStringSet(*value)) {
+            ignoredDinkRSNs_ = std::move(*names);
+        }
+    }
+    co_await reloadUnmatchedRSNStats(database);
+}
+
+Task<void> DevAppModel::loadNotificationSettings(std::shared_ptr<PlayerDatabase> database) {
+    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::notificationsEnabled))) {
+        notificationsEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    }
+    // Times are kept as typed; only an empty value or "null" is ignored.
+    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::quietHoursStart))) {
+        if (!value->empty() && *value != "null") {
+            quietHoursStart.set(*value);
+        }
+    }
+    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::quietHoursEnd))) {
+        if (!value->empty() && *value != "null") {
+            quietHoursEnd.set(*value);
+        }
+    }
+}
+
+Task<void> DevAppModel::loadMenuBarExtraSetting(std::shared_ptr<PlayerDatabase> database) {
+    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::menuBarExtraEnabled))) {
+        isMenuBarExtraEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    }
+}
+
+Task<void> DevAppModel::loadProfileSettings(std::string profileID) {
+    const auto database = playerDatabase_;
+    if (!database) {
+        co_return;
+    }
+    const auto value = co_await readSetting(database, AppSettingsKey::recommendationStyle(profileID));
+    if (!value) {
+        recommendationStyle.set(RecommendationStyle::efficient);
+    } else if (const auto style = orvane::recommendationStyle(withoutSurroundingQuotes(*value))) {
+        recommendationStyle.set(*style);
+    }
+    co_await reloadUnlockFacts(profileID);
+    co_await reloadQuarantinedFacts(profileID);
+    co_await loadWeekInReviewDismissal(database, profileID);
+}
+
+void DevAppModel::startIntegrationsIfNeeded() {
+    if (didStartIntegrations_ || usesPreviewFixtures()) {
+        return;
+    }
+    didStartIntegrations_ = true;
+    try {
+        eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
+    } catch (const std::exception&) {
+        // Screenshots are then not kept; the ingest path tries again.
+        eventMediaStore_.reset();
+    }
+    dinkConnection_->configure(dinkListenerPort(), isDinkListenerEnabled());
+    dinkConnection_->start(
+        [this](const DinkIngestPayload& payload) {
+            deliverPayload(PlayerEventSource::dink, payload.payloadJSON, payload.screenshotData);
+            return IngestDelivery::failed;
+        },
+        [this](const DinkIngestPayload& payload) {
+            // A screenshot part of a companion post is not kept.
+            deliverPayload(PlayerEventSource::runeLiteConnect, payload.payloadJSON, std::nullopt);
+            return IngestDelivery::failed;
+        });
+    runeLiteJournalConnection_->start([this](const std::string& line) {
+        deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt);
+    });
+}
+
+void DevAppModel::deliverPayload(PlayerEventSource source, std::string payloadJSON,
+                                 std::optional<std::string> screenshot) {
+    // Called on the listener's thread or the main one; each payload gets a
+    // main-thread task of its own, dropped once the model is gone.
+    main_->post([this, alive = std::weak_ptr(alive_), source, payloadJSON = std::move(payloadJSON),
+                 screenshot = std::move(screenshot)]() mutable {
+        if (!alive.lock()) {
+            return;
+        }
+        startDetached(ingestEvent(source, std::move(payloadJSON), now(), std::move(screenshot)));
+    });
+}
+
+void DevAppModel::startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database) {
+    if (didStartPlayerObservation_) {
+        return;
+    }
+    didStartPlayerObservation_ = true;
+    observedChanges_ = database->observeChanges();
+    startDetached(observePlayerDatabase(std::move(database)));
+}
+
+Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> database) {
+    // Everything the loop needs after the model is gone is held here, not
+    // reached through `this`.
+    const std::weak_ptr<int> alive = alive_;
+    Executor& main = *main_;
+    Executor& worker = *worker_;
+    const auto stream = observedChanges_;
+    bool isFirst = true;
+    for (;;) {
+        const auto value = co_await runOn(worker, main, [stream] { return stream->next(); });
+        if (!value) {
+            const auto error = stream->error();
+            if (error && alive.lock()) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const OperationCancelled&) {
+                } catch (const std::exception& failure) {
+                    companionIssue.set("Live database updates stopped: " + std::string(failure.what()));
+                }
+            }
+            co_return;
+        }
+        // The first value only says that observation began.
+        if (std::exchange(isFirst, false) || !alive.lock()) {
+            continue;
+        }
+        std::optional<std::string> failure;
+        try {
+            auto list = co_await runOn(worker, main, [database] { return database->fetchProfiles(); });
+            profiles.set(std::move(list));
+            if (const auto id = activeProfileID()) {
+                auto found = co_await runOn(worker, main, [database, id] { return database->fetchHiscoreSnapshots(*id); });
+                std::optional<HiscoreSnapshot> newest;
+                if (!found.empty()) {
+                    newest = found.front();
+                }
+                snapshots.set(std::move(found));
+                currentSnapshot.set(std::move(newest));
+                co_await reloadCompanionData(*id);
+            }
+        } catch (const OperationCancelled&) {
+            co_return;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            companionIssue.set("Live database updates stopped: " + *failure);
+            stream->cancel();
+            co_return;
+        }
+    }
+}
+
+Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
+    if (!playerDatabase_) {
+        co_return;
+    }
+    // The companion loaders (goals, routines, timers, notes, events,
+    // sessions, completion maps) join here; the fact reviews are already ours.
+    co_await reloadQuarantinedFacts(profileID);
+    co_await reloadUnlockFacts(profileID);
+}
+
+Task<void> DevAppModel::reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase>) {
+    // Counted by the event store's unknown-name figures once they exist.
+    co_return;
+}
+
+Task<void> DevAppModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase>, std::string) {
+    // Read with the week-in-review card.
+    co_return;
+}
+
+Task<void> DevAppModel::loadLateFeatureData() {
+    // The watchlist, bank value, inventory and gear captures, attempt trends,
+    // practice results and the prices probe load here once their models exist.
+    co_return;
+}
+
+void DevAppModel::refreshDiagnosticsSnapshot() {
+    // The diagnostics snapshot is built from the reachability records and the
+    // store sizes once the diagnostics panel exists.
+}
+
+Task<void> DevAppModel::autoRunAccountAuditIfNeeded() {
+    // Runs the account audit at most once per process, once the audit exists.
+    co_return;
+}
+
+Task<void> DevAppModel::ingestEvent(PlayerEventSource, std::string, Instant, std::optional<std::string>) {
+    // Events are stored by the ingest path; until then a payload is dropped
+    // and the listener answers that it was not kept.
+    co_return;
+}
+
+}  // namespace orvane

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "model/DevAppModel.h"
+#include "support/DevAppModelHarness.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DevAppModelHarness;
+
+class DevAppModelHiscores : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = harness.makeModel();
+        harness.run(model->bootstrap());
+    }
+    void fetch(const std::string& name, AccountType type = AccountType::main) {
+        model->rsn.set(name);
+        model->accountType.set(type);
+        harness.run(model->fetchHiscoresManually());
+    }
+    PlayerDatabase& store() { return *model->playerDatabase(); }
+
+    DevAppModelHarness harness;
+    std::unique_ptr<DevAppModel> model;
+};
+
+TEST_F(DevAppModelHiscores, ManualFetchesCreateProfilesAndRespectTheDebounceAndCooldown) {
+    fetch("  Alice \n");
+    ASSERT_EQ(model->profiles().size(), 1u);
+    const auto alice = model->profiles()[0];
+    EXPECT_TRUE(alice.isActive);
+    EXPECT_EQ(alice.rsn, "Alice");
+    EXPECT_EQ(model->rsn(), "Alice");
+    EXPECT_EQ(model->snapshots().size(), 1u);
+    EXPECT_EQ(model->currentSnapshot(), model->snapshots()[0]);
+    EXPECT_EQ(model->fetchIssue(), std::nullopt);
+    EXPECT_EQ(model->lastHiscoresReachability().detail, "Snapshot saved");
+    EXPECT_FALSE(model->isFetchingHiscores());
+
+    harness.clock->advance(10s);
+    fetch("Alice");
+    EXPECT_EQ(model->fetchIssue(), "Hiscores were just checked. Try again in 20 seconds.");
+    EXPECT_EQ(harness.transport->requestCount(), 1u);
+
+    harness.clock->advance(21s);
+    harness.transport->script(HTTPTransportResponse("", 429, {{"Retry-After", "120"}}));
+    fetch("Alice");
+    EXPECT_EQ(harness.transport->requestCount(), 2u);
+    EXPECT_EQ(model->lastHiscoresReachability().status, ServiceReachabilityStatus::unreachable);
+    EXPECT_EQ(model->lastHiscoresReachability().detail, model->fetchIssue());
+
+    harness.clock->advance(50s);
+    fetch("Alice");
+    EXPECT_EQ(model->fetchIssue(), "Hiscores were just checked. Try again in 70 seconds.");
+    EXPECT_EQ(harness.transport->requestCount(), 2u);
+
+    harness.clock->advance(71s);
+    fetch("ALICE");
+    EXPECT_EQ(harness.transport->requestCount(), 3u);
+    EXPECT_EQ(model->fetchIssue(), std::nullopt);
+    EXPECT_EQ(store().fetchProfiles().size(), 1u);
+    EXPECT_EQ(model->snapshots().size(), 2u);
+
+    harness.clock->advance(31s);
+    fetch("alice", AccountType::ironman);
+    EXPECT_EQ(harness.transport->requestCount(), 4u);
+    ASSERT_EQ(model->profiles().size(), 2u);
+    EXPECT_NE(model->activeProfileID(), alice.id);
+    EXPECT_EQ(model->snapshots().size(), 1u);
+}
+
+TEST_F(DevAppModelHiscores, BlankNameIsRefusedWithoutARequest) {
+    std::vector<bool> fetching;
+    auto connection = model->isFetchingHiscores.observe([&](bool value) { fetching.push_back(value); });
+    fetch("   ");
+    EXPECT_EQ(model->fetchIssue(), "Enter a RuneScape name.");
+    EXPECT_EQ(harness.transport->requestCount(), 0u);
+    EXPECT_TRUE(fetching.empty());
+}
+
+TEST(DevAppModelHiscoresWithoutStore, FetchAsksToResolveTheLaunchIssue) {
+    DevAppModelHarness harness;
+    auto model = harness.makeModel(DevAppModelMode::testHost);
+    model->rsn.set("Alice");
+    harness.run(model->fetchHiscoresManually());
+    EXPECT_EQ(model->fetchIssue(), "player.db is unavailable. Resolve the launch issue and retry.");
+    EXPECT_EQ(harness.transport->requestCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,114 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "app/ApplicationWindow.h"
+#include "app/ProfileSetupSheet.h"
+#include "app/RootView.h"
+#include "app/TopBar.h"
+#include "features/shell/PreviewShellModel.h"
+#include "ui/CompactScrollerStyle.h"
+
+namespace {
+
+using orvane::ApplicationWindow;
+using orvane::PreviewShellModel;
+using orvane::RootDestination;
+
+bool save(const QPixmap& picture, const QDir& out, const QString& name) {
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// One window on a fresh preview model at a size, after `prepare` has run.
+bool renderWindow(const QDir& out, const QString& name, QSize size,
+                  const std::function<void(ApplicationWindow&)>& prepare = {}) {
+    PreviewShellModel model;
+    ApplicationWindow window(model);
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    if (prepare) {
+        prepare(window);
+    }
+    QApplication::processEvents();
+    return save(window.grab(), out, name);
+}
+
+}  // namespace
+
+// orvane-shell-snapshot --out DIR: the main window in its layouts and the first-run sheet.
+int main(int argc, char** argv) {
+    QString out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
+            out = QString::fromLocal8Bit(argv[++i]);
+        }
+    }
+    if (out.isEmpty()) {
+        std::fprintf(stderr, "usage: orvane-shell-snapshot --out DIR\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qunsetenv("ORVANE_UNIT_TESTING");
+    QApplication app(argc, argv);
+    QApplication::setStyle(new orvane::CompactScrollerStyle);
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    const QDir dir(out);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+
+    bool ok = renderWindow(dir, QStringLiteral("window-wide-1280"), {1280, 800});
+    ok = renderWindow(dir, QStringLiteral("window-wide-760"), {760, 800},
+                      [](ApplicationWindow& window) {
+                          window.rootView()->topBar()->searchField()->setText(QStringLiteral("fire cape"));
+                      }) && ok;
+    ok = renderWindow(dir, QStringLiteral("window-settings"), {1280, 800},
+                      [](ApplicationWindow& window) {
+                          window.findChild<QAbstractButton*>(QStringLiteral("footer-settings"))->click();
+                      }) && ok;
+    ok = renderWindow(dir, QStringLiteral("window-compact-480"), {480, 800},
+                      [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
+         ok;
+    ok = renderWindow(dir, QStringLiteral("window-compact-360"), {360, 640}) && ok;
+    ok = renderWindow(dir, QStringLiteral("window-notifications"), {1280, 800},
+                      [&ok, &dir](ApplicationWindow& window) {
+                          window.findChild<QAbstractButton*>(QStringLiteral("notifications-open"))->click();
+                          QApplication::processEvents();
+                          auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
+                          ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
+                      }) && ok;
+
+    {
+        PreviewShellModel model(true);
+        ApplicationWindow window(model);
+        window.show();
+        QApplication::processEvents();
+        orvane::ProfileSetupSheet* sheet = window.rootView()->profileSetupSheet();
+        if (sheet == nullptr) {
+            std::fprintf(stderr, "the first-run sheet did not open\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet")) && ok;
+        sheet->findChild<QLineEdit*>(QStringLiteral("profile-name"))->setText(QStringLiteral(" \t "));
+        QApplication::processEvents();
+        ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet-blank-name")) && ok;
+    }
+    return ok ? 0 : 1;
+}
