@@ -2,15 +2,13 @@
 
 #include <QApplication>
 
-#include <chrono>
-#include <memory>
-
 #include "app/ApplicationWindow.h"
-#include "features/shell/PreviewShellModel.h"
-#include "features/shell/StoreShellModel.h"
+#include "app/QtMainThreadExecutor.h"
+#include "features/shell/DevAppShellModel.h"
 #include "foundation/AppIdentity.h"
+#include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
-#include "storage/player/SQLitePlayerDatabase.h"
+#include "model/DevAppModel.h"
 #include "ui/CompactScrollerStyle.h"
 
 namespace orvane {
@@ -21,16 +19,14 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));
     QApplication::setStyle(new CompactScrollerStyle);
 
-    std::unique_ptr<ShellModel> model;
-    if (options.preview) {
-        model = std::make_unique<PreviewShellModel>();
-    } else {
-        model = std::make_unique<StoreShellModel>([&options]() -> std::unique_ptr<PlayerDatabase> {
-            return SQLitePlayerDatabase::openDefault(std::chrono::system_clock::now(), options.dataDirectory);
-        });
-    }
+    // The model's state changes on the GUI thread; store and content reads run on the workers.
+    QtMainThreadExecutor main;
+    ThreadPoolExecutor worker(4);
+    DevAppModel appModel(DevAppModel::processMode(options.preview),
+                         DevAppModelCollaborators::production(main, worker, options.dataDirectory));
+    DevAppShellModel model(appModel);
     const UserDefaults defaults(UserDefaults::defaultFile());
-    ApplicationWindow window(*model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
+    ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
     window.show();
     return QApplication::exec();
 }

@@ -252,6 +252,9 @@ public:
     std::optional<std::int64_t> bundledGameDatabaseBytes() const;
 
 private:
+    // Runs `work` on the worker and resumes on the main thread. Keep the
+    // returned task in a named variable and co_await that: GCC 12 destroys
+    // a capturing lambda twice when the call sits inside the co_await.
     template <typename F>
     auto onWorker(F work) {
         return runOn(*worker_, *main_, std::move(work));
@@ -268,7 +271,9 @@ private:
     Task<void> loadNotificationSettings(std::shared_ptr<PlayerDatabase> database);
     Task<void> loadMenuBarExtraSetting(std::shared_ptr<PlayerDatabase> database);
     Task<void> loadProfileSettings(std::string profileID);
-    Task<std::optional<std::string>> readSetting(std::shared_ptr<PlayerDatabase> database, std::string key);
+    using SettingValues = std::map<std::string, std::optional<std::string>>;
+    // Reads the keys one after another in one worker hop; a failed read is absent.
+    Task<SettingValues> readSettings(std::shared_ptr<PlayerDatabase> database, std::vector<std::string> keys);
     Task<void> reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase> database);
     Task<void> loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database, std::string profileID);
     Task<void> reloadUnlockFacts(std::string profileID);

@@ -25,7 +25,8 @@ std::optional<HiscoreSnapshot> newestOf(const std::vector<HiscoreSnapshot>& list
 Task<void> DevAppModel::reloadActiveProfile(bool setupWhenNoneActive) {
     // Callers catch: a failed read stops here with earlier fields kept.
     const auto database = playerDatabase_;
-    auto list = co_await onWorker([database] { return database->fetchProfiles(); });
+    auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+    auto list = co_await readProfiles;
     profiles.set(std::move(list));
     std::optional<PlayerProfile> active;
     for (const auto& profile : profiles()) {
@@ -41,7 +42,8 @@ Task<void> DevAppModel::reloadActiveProfile(bool setupWhenNoneActive) {
         co_return;
     }
     const auto id = active->id;
-    auto found = co_await onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+    auto readSnapshots = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+    auto found = co_await readSnapshots;
     auto newest = newestOf(found);
     snapshots.set(std::move(found));
     currentSnapshot.set(std::move(newest));
@@ -79,10 +81,11 @@ Task<void> DevAppModel::createProfile(std::string name, std::optional<std::strin
                                 .updatedAt = time};
     std::optional<std::string> failure;
     try {
-        auto list = co_await onWorker([database, profile] {
+        auto create = onWorker([database, profile] {
             database->createProfile(profile);
             return database->fetchProfiles();
         });
+        auto list = co_await create;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -117,7 +120,8 @@ Task<void> DevAppModel::switchProfile(std::string id) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        co_await onWorker([database, id, time] { database->setActiveProfile(id, time); });
+        auto activate = onWorker([database, id, time] { database->setActiveProfile(id, time); });
+        co_await activate;
         co_await reloadActiveProfile(false);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -140,10 +144,11 @@ Task<void> DevAppModel::renameProfile(std::string id, std::string name) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto list = co_await onWorker([database, id, trimmed, time] {
+        auto rename = onWorker([database, id, trimmed, time] {
             database->renameProfile(id, trimmed, time);
             return database->fetchProfiles();
         });
+        auto list = co_await rename;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -162,7 +167,8 @@ Task<void> DevAppModel::archiveProfile(std::string id) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        co_await onWorker([database, id, time] { database->archiveProfile(id, time); });
+        auto archive = onWorker([database, id, time] { database->archiveProfile(id, time); });
+        co_await archive;
         co_await reloadActiveProfile(true);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -182,10 +188,11 @@ Task<void> DevAppModel::setActiveProfileAccountType(AccountType type) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        auto list = co_await onWorker([database, id, type, time] {
+        auto retype = onWorker([database, id, type, time] {
             database->updateProfileAccountType(*id, type, time);
             return database->fetchProfiles();
         });
+        auto list = co_await retype;
         profiles.set(std::move(list));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -204,7 +211,8 @@ Task<PlayerProfile> DevAppModel::profileForFetch(std::shared_ptr<PlayerDatabase>
         if (profile.rsn && profile.accountType == type && unicodeLowercased(*profile.rsn) == wanted) {
             const auto match = profile;
             const auto time = now();
-            co_await onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
+            auto activate = onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
+            co_await activate;
             co_return match;
         }
     }
@@ -217,7 +225,8 @@ Task<PlayerProfile> DevAppModel::profileForFetch(std::shared_ptr<PlayerDatabase>
                                 .isArchived = false,
                                 .createdAt = time,
                                 .updatedAt = time};
-    co_await onWorker([database, created] { database->createProfile(created); });
+    auto create = onWorker([database, created] { database->createProfile(created); });
+    co_await create;
     co_return created;
 }
 
@@ -228,7 +237,8 @@ Task<void> DevAppModel::reloadUnlockFacts(std::string profileID) {
     }
     std::optional<std::string> failure;
     try {
-        auto facts = co_await onWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
+        auto readFacts = onWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
+        auto facts = co_await readFacts;
         std::map<std::string, bool> owned;
         for (const auto& [slug, fact] : facts) {
             owned[slug] = fact.observation.valueJSON == "true";
@@ -249,8 +259,8 @@ Task<void> DevAppModel::reloadQuarantinedFacts(std::string profileID) {
     }
     std::optional<std::string> failure;
     try {
-        auto facts =
-            co_await onWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+        auto readFacts = onWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+        auto facts = co_await readFacts;
         quarantinedFacts.set(std::move(facts));
     } catch (const std::exception& error) {
         failure = error.what();
@@ -270,7 +280,8 @@ Task<void> DevAppModel::setUnlockOwned(std::string slug, bool owned) {
     std::optional<std::string> failure;
     try {
         const auto time = now();
-        co_await onWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
+        auto write = onWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -290,7 +301,8 @@ Task<void> DevAppModel::acceptQuarantinedFact(FactObservation observation) {
     companionIssue.set(std::nullopt);
     std::optional<std::string> failure;
     try {
-        co_await onWorker([database, observation] { database->acceptQuarantinedFact(observation); });
+        auto accept = onWorker([database, observation] { database->acceptQuarantinedFact(observation); });
+        co_await accept;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -310,7 +322,8 @@ Task<void> DevAppModel::rejectQuarantinedFact(FactObservation observation) {
     companionIssue.set(std::nullopt);
     std::optional<std::string> failure;
     try {
-        co_await onWorker([database, factID = observation.id] { database->deleteFact(factID); });
+        auto remove = onWorker([database, factID = observation.id] { database->deleteFact(factID); });
+        co_await remove;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -332,7 +345,8 @@ Task<void> DevAppModel::setRecommendationStyle(RecommendationStyle style) {
     const auto key = AppSettingsKey::recommendationStyle(*id);
     std::optional<std::string> failure;
     try {
-        co_await onWorker([database, value, key] { database->setSettingValue(value, key); });
+        auto write = onWorker([database, value, key] { database->setSettingValue(value, key); });
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -352,9 +366,10 @@ Task<void> DevAppModel::setMenuBarExtraEnabled(bool enabled) {
     }
     std::optional<std::string> failure;
     try {
-        co_await onWorker([database, enabled] {
+        auto write = onWorker([database, enabled] {
             database->setSettingValue(enabled ? "true" : "false", std::string(AppSettingsKey::menuBarExtraEnabled));
         });
+        co_await write;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -407,15 +422,20 @@ Task<void> DevAppModel::fetchHiscores(HiscoresRefreshTrigger trigger) {
     try {
         const auto* client = &hiscoresClient_;
         const auto type = accountType();
-        auto result = co_await onWorker([client, name, type] { return client->fetch(name, type); });
+        auto request = onWorker([client, name, type] { return client->fetch(name, type); });
+        auto result = co_await request;
         const auto profile = co_await profileForFetch(database, name);
         const auto fetchedAt = now();
-        auto saved = co_await onWorker(
-            [database, id = profile.id, result, fetchedAt] { return database->saveHiscoresSnapshot(id, result, fetchedAt); });
+        auto save = onWorker([database, id = profile.id, result, fetchedAt] {
+            return database->saveHiscoresSnapshot(id, result, fetchedAt);
+        });
+        auto saved = co_await save;
         currentSnapshot.set(std::move(saved));
-        auto list = co_await onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
+        auto readSnapshots = onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
+        auto list = co_await readSnapshots;
         snapshots.set(std::move(list));
-        auto all = co_await onWorker([database] { return database->fetchProfiles(); });
+        auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+        auto all = co_await readProfiles;
         profiles.set(std::move(all));
         savedProfileID = profile.id;
     } catch (const HiscoresClientError& error) {

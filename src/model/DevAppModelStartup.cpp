@@ -95,12 +95,14 @@ Task<void> DevAppModel::bootstrap() {
     startIntegrationsIfNeeded();
     startPlayerObservationIfNeeded(database);
     auto scheduler = notificationScheduler_;
-    notificationPermission.set(co_await onWorker([scheduler] { return scheduler->permission(); }));
+    auto askPermission = onWorker([scheduler] { return scheduler->permission(); });
+    notificationPermission.set(co_await askPermission);
     co_await loadNotificationSettings(database);
     {
         std::optional<Instant> backup;
         try {
-            backup = co_await onWorker([database] { return database->latestBackupDate(); });
+            auto readBackup = onWorker([database] { return database->latestBackupDate(); });
+            backup = co_await readBackup;
         } catch (const std::exception&) {
             backup.reset();
         }
@@ -112,7 +114,8 @@ Task<void> DevAppModel::bootstrap() {
     std::optional<PlayerProfile> active;
     bool hiscoresDue = false;
     try {
-        auto list = co_await onWorker([database] { return database->fetchProfiles(); });
+        auto readProfiles = onWorker([database] { return database->fetchProfiles(); });
+        auto list = co_await readProfiles;
         profiles.set(std::move(list));
         for (const auto& profile : profiles()) {
             if (profile.isActive) {
@@ -124,7 +127,8 @@ Task<void> DevAppModel::bootstrap() {
             needsProfileSetup.set(true);
         } else {
             const auto id = active->id;
-            auto list = co_await onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+            auto readSnapshots = onWorker([database, id] { return database->fetchHiscoreSnapshots(id); });
+            auto list = co_await readSnapshots;
             std::optional<HiscoreSnapshot> newest;
             if (!list.empty()) {
                 newest = list.front();
@@ -164,7 +168,8 @@ Task<void> DevAppModel::loadContentPack() {
     std::optional<ContentPackContents> contents;
     std::optional<std::string> failure;
     try {
-        contents = co_await onWorker([content] { return ContentPackContents::read(*content); });
+        auto readPack = onWorker([content] { return ContentPackContents::read(*content); });
+        contents = co_await readPack;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -174,7 +179,8 @@ Task<void> DevAppModel::loadContentPack() {
     }
     publishContent(std::move(*contents));
 
-    auto extras = co_await onWorker([content] { return readContentExtras(*content); });
+    auto readExtras = onWorker([content] { return readContentExtras(*content); });
+    auto extras = co_await readExtras;
     spells.set(std::move(extras.spells));
     mistakeKinds.set(std::move(extras.mistakeKinds));
     auto nameMap = std::move(extras.caTaskNameMap);
@@ -183,7 +189,8 @@ Task<void> DevAppModel::loadContentPack() {
     }
     caTaskNameMap.set(nameMap);
     if (const auto database = playerDatabase_) {
-        co_await onWorker([database, nameMap]() mutable { database->setCATaskNameMap(std::move(nameMap)); });
+        auto handOver = onWorker([database, nameMap]() mutable { database->setCATaskNameMap(std::move(nameMap)); });
+        co_await handOver;
     }
     trainingMethods.set(std::move(extras.trainingMethods));
     if (!extras.drillScenarios.empty()) {
@@ -223,31 +230,25 @@ void DevAppModel::publishContent(ContentPackContents contents) {
     contentSchemaVersion.set(std::move(contents.schemaVersion));
 }
 
-Task<std::optional<std::string>> DevAppModel::readSetting(std::shared_ptr<PlayerDatabase> database,
-                                                          std::string key) {
-    std::optional<std::string> value;
-    try {
-        value = co_await onWorker([database, key] { return database->settingValue(key); });
-    } catch (const std::exception&) {
-        // An unreadable setting counts as absent.
-        value.reset();
-    }
-    co_return value;
+Task<DevAppModel::SettingValues> DevAppModel::readSettings(std::shared_ptr<PlayerDatabase> database,
+                                                           std::vector<std::string> keys) {
+    auto read = onWorker([database, keys] {
+        SettingValues values;
+        for (const auto& key : keys) {
+            try {
+                values[key] = database->settingValue(key);
+            } catch (const std::exception&) {
+                // An unreadable setting counts as absent.
+                values[key] = std::nullopt;
+            }
+        }
+        return values;
+    });
+    auto values = co_await read;
+    co_return values;
 }
 
 Task<void> DevAppModel::loadDinkSettings(std::shared_ptr<PlayerDatabase> database) {
-    const auto key = [](std::string_view name) { return std::string(name); };
-    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkListenerEnabled))) {
-        isDinkListenerEnabled.set(SettingTextParsing::onUnlessFalse(*value));
-    }
-    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkListenerPort))) {
-        if (const auto port = SettingTextParsing::listenerPort(*value)) {
-            dinkListenerPort.set(*port);
-        }
-    }
-    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkEventMediaEnabled))) {
-        isDinkEventMediaEnabled.set(SettingTextParsing::onUnlessFalse(*value));
-    }
     const std::pair<std::string_view, Published<bool> DevAppModel::*> categories[] = {
         {AppSettingsKey::connectCategoryProgressionEnabled, &DevAppModel::connectProgressionEnabled},
         {AppSettingsKey::connectCategoryEquipmentEnabled, &DevAppModel::connectEquipmentEnabled},
@@ -255,16 +256,39 @@ Task<void> DevAppModel::loadDinkSettings(std::shared_ptr<PlayerDatabase> databas
         {AppSettingsKey::connectCategoryInventoryEnabled, &DevAppModel::connectInventoryEnabled},
         {AppSettingsKey::connectCategoryCombatTelemetryEnabled, &DevAppModel::connectCombatTelemetryEnabled},
     };
+    std::vector<std::string> keys = {std::string(AppSettingsKey::dinkListenerEnabled),
+                                     std::string(AppSettingsKey::dinkListenerPort),
+                                     std::string(AppSettingsKey::dinkEventMediaEnabled),
+                                     std::string(AppSettingsKey::dinkFirstEventReceived),
+                                     std::string(AppSettingsKey::dinkIgnoredRSNs)};
     for (const auto& [name, property] : categories) {
-        if (const auto value = co_await readSetting(database, key(name))) {
-            (this->*property).set(SettingTextParsing::onOnlyIfTrue(*value));
+        keys.emplace_back(name);
+    }
+    auto read = readSettings(database, keys);
+    const auto values = co_await read;
+    const auto value = [&values](std::string_view key) { return values.at(std::string(key)); };
+
+    if (const auto text = value(AppSettingsKey::dinkListenerEnabled)) {
+        isDinkListenerEnabled.set(SettingTextParsing::onUnlessFalse(*text));
+    }
+    if (const auto text = value(AppSettingsKey::dinkListenerPort)) {
+        if (const auto port = SettingTextParsing::listenerPort(*text)) {
+            dinkListenerPort.set(*port);
         }
     }
-    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkFirstEventReceived))) {
-        hasReceivedFirstDinkEvent.set(SettingTextParsing::onOnlyIfTrue(*value));
+    if (const auto text = value(AppSettingsKey::dinkEventMediaEnabled)) {
+        isDinkEventMediaEnabled.set(SettingTextParsing::onUnlessFalse(*text));
     }
-    if (const auto value = co_await readSetting(database, key(AppSettingsKey::dinkIgnoredRSNs))) {
-        if (auto names = decodeStringSet(*value)) {
+    for (const auto& [name, property] : categories) {
+        if (const auto text = value(name)) {
+            (this->*property).set(SettingTextParsing::onOnlyIfTrue(*text));
+        }
+    }
+    if (const auto text = value(AppSettingsKey::dinkFirstEventReceived)) {
+        hasReceivedFirstDinkEvent.set(SettingTextParsing::onOnlyIfTrue(*text));
+    }
+    if (const auto text = value(AppSettingsKey::dinkIgnoredRSNs)) {
+        if (auto names = decodeStringSet(*text)) {
             ignoredDinkRSNs_ = std::move(*names);
         }
     }
@@ -272,25 +296,29 @@ Task<void> DevAppModel::loadDinkSettings(std::shared_ptr<PlayerDatabase> databas
 }
 
 Task<void> DevAppModel::loadNotificationSettings(std::shared_ptr<PlayerDatabase> database) {
-    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::notificationsEnabled))) {
-        notificationsEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    const std::vector<std::string> keys = {std::string(AppSettingsKey::notificationsEnabled),
+                                           std::string(AppSettingsKey::quietHoursStart),
+                                           std::string(AppSettingsKey::quietHoursEnd)};
+    auto read = readSettings(database, keys);
+    const auto values = co_await read;
+    if (const auto& text = values.at(keys[0])) {
+        notificationsEnabled.set(SettingTextParsing::onUnlessFalse(*text));
     }
     // Times are kept as typed; only an empty value or "null" is ignored.
-    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::quietHoursStart))) {
-        if (!value->empty() && *value != "null") {
-            quietHoursStart.set(*value);
-        }
+    if (const auto& text = values.at(keys[1]); text && !text->empty() && *text != "null") {
+        quietHoursStart.set(*text);
     }
-    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::quietHoursEnd))) {
-        if (!value->empty() && *value != "null") {
-            quietHoursEnd.set(*value);
-        }
+    if (const auto& text = values.at(keys[2]); text && !text->empty() && *text != "null") {
+        quietHoursEnd.set(*text);
     }
 }
 
 Task<void> DevAppModel::loadMenuBarExtraSetting(std::shared_ptr<PlayerDatabase> database) {
-    if (const auto value = co_await readSetting(database, std::string(AppSettingsKey::menuBarExtraEnabled))) {
-        isMenuBarExtraEnabled.set(SettingTextParsing::onUnlessFalse(*value));
+    const std::vector<std::string> keys = {std::string(AppSettingsKey::menuBarExtraEnabled)};
+    auto read = readSettings(database, keys);
+    const auto values = co_await read;
+    if (const auto& text = values.at(keys[0])) {
+        isMenuBarExtraEnabled.set(SettingTextParsing::onUnlessFalse(*text));
     }
 }
 
@@ -299,10 +327,12 @@ Task<void> DevAppModel::loadProfileSettings(std::string profileID) {
     if (!database) {
         co_return;
     }
-    const auto value = co_await readSetting(database, AppSettingsKey::recommendationStyle(profileID));
-    if (!value) {
+    const std::vector<std::string> keys = {AppSettingsKey::recommendationStyle(profileID)};
+    auto read = readSettings(database, keys);
+    const auto values = co_await read;
+    if (const auto& text = values.at(keys[0]); !text) {
         recommendationStyle.set(RecommendationStyle::efficient);
-    } else if (const auto style = orvane::recommendationStyle(withoutSurroundingQuotes(*value))) {
+    } else if (const auto style = orvane::recommendationStyle(withoutSurroundingQuotes(*text))) {
         recommendationStyle.set(*style);
     }
     co_await reloadUnlockFacts(profileID);
@@ -368,7 +398,8 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     const auto stream = observedChanges_;
     bool isFirst = true;
     for (;;) {
-        const auto value = co_await runOn(worker, main, [stream] { return stream->next(); });
+        auto nextChange = runOn(worker, main, [stream] { return stream->next(); });
+        const auto value = co_await nextChange;
         if (!value) {
             const auto error = stream->error();
             if (error && alive.lock()) {
@@ -387,10 +418,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         }
         std::optional<std::string> failure;
         try {
-            auto list = co_await runOn(worker, main, [database] { return database->fetchProfiles(); });
+            auto readProfiles = runOn(worker, main, [database] { return database->fetchProfiles(); });
+            auto list = co_await readProfiles;
             profiles.set(std::move(list));
             if (const auto id = activeProfileID()) {
-                auto found = co_await runOn(worker, main, [database, id] { return database->fetchHiscoreSnapshots(*id); });
+                auto readSnapshots =
+                    runOn(worker, main, [database, id] { return database->fetchHiscoreSnapshots(*id); });
+                auto found = co_await readSnapshots;
                 std::optional<HiscoreSnapshot> newest;
                 if (!found.empty()) {
                     newest = found.front();

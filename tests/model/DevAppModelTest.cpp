@@ -269,7 +269,9 @@ TEST(DevAppModelBootstrap, NoActiveProfileAsksForSetupAndFetchesNothing) {
         auto model = harness.makeModel();
         if (withInactiveProfile) {
             model->playerDatabase()->createProfile(
-                makeProfile("p1", "Alice", AccountType::main, false, DevAppModelHarness::startTime()));
+                makeProfile("p1", "Alice", AccountType::main, true, DevAppModelHarness::startTime()));
+            sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute("UPDATE profile SET is_active = 0");
         }
         harness.run(model->bootstrap());
         EXPECT_TRUE(model->needsProfileSetup());
@@ -330,10 +332,10 @@ TEST(DevAppModelBootstrap, ProfileReadFailureBecomesTheLaunchIssue) {
         makeProfile("p1", "Alice", AccountType::main, true, DevAppModelHarness::startTime()));
     {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
-        raw.execute("UPDATE profile SET account_type = 'bogus'");
+        raw.execute("UPDATE profile SET created_at = 'not a date'");
     }
     harness.run(model->bootstrap());
-    EXPECT_EQ(model->launchIssue(), std::string(PlayerDatabaseError::invalidAccountType("bogus").what()));
+    EXPECT_EQ(model->launchIssue(), std::string(PlayerDatabaseError::invalidStoredDate("not a date").what()));
     EXPECT_FALSE(model->needsProfileSetup());
     EXPECT_FALSE(model->isBootstrapping());
 }
@@ -422,9 +424,8 @@ TEST_F(DevAppModelProfiles, ArchivingTheActiveOneLoadsTheOldestRemaining) {
     store().saveHiscoresSnapshot("oldest", fetchResult(), t - 1h);
     store().createProfile(makeProfile("middle", "Mid", AccountType::main, false, t - 2h));
     store().createProfile(makeProfile("newest", "New", AccountType::main, true, t - 1h));
-    harness.run(model->switchProfile("middle"));
-    harness.run(model->switchProfile("newest"));
-    ASSERT_EQ(model->activeProfileID(), "newest");
+    // The observation brings the model up to date with writes made behind it.
+    harness.drainUntil([&] { return model->profiles().size() == 3 && model->activeProfileID() == "newest"; });
 
     harness.run(model->archiveProfile("newest"));
     EXPECT_EQ(model->activeProfileID(), "oldest");
@@ -451,8 +452,7 @@ TEST_F(DevAppModelProfiles, ProfileForFetchReusesACaseDifferentRSNOfTheSameType)
     const auto t = DevAppModelHarness::startTime();
     store().createProfile(makeProfile("alice", "Alice", AccountType::main, false, t - 2h));
     store().createProfile(makeProfile("other", "Other", AccountType::main, true, t - 1h));
-    harness.run(model->switchProfile("other"));
-    model->profiles.set(store().fetchProfiles());
+    harness.drainUntil([&] { return model->profiles().size() == 2; });
 
     std::optional<PlayerProfile> found;
     harness.run([](DevAppModel& m, std::optional<PlayerProfile>& out) -> Task<void> {
@@ -554,11 +554,11 @@ TEST(DevAppModelObservation, AStoreErrorStopsLiveUpdates) {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
         raw.execute(
             "INSERT INTO profile (id, name, rsn, account_type, is_active, archived, created_at, updated_at) "
-            "VALUES ('bad', 'Bad', NULL, 'bogus', 1, 0, '2026-03-01T12:00:00.000Z', '2026-03-01T12:00:00.000Z')");
+            "VALUES ('bad', 'Bad', NULL, 'main', 1, 0, 'not a date', 'not a date')");
     }
     model->playerDatabase()->setSettingValue("true", "notifications_enabled");
     const std::string expected =
-        "Live database updates stopped: " + std::string(PlayerDatabaseError::invalidAccountType("bogus").what());
+        "Live database updates stopped: " + std::string(PlayerDatabaseError::invalidStoredDate("not a date").what());
     harness.drainUntil([&] { return model->companionIssue() == expected; });
 
     int passes = 0;
