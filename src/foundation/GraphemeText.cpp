@@ -1,8 +1,10 @@
 #include "foundation/GraphemeText.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/utf8.h>
 #include <unicode/utext.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace orvane {
@@ -25,6 +27,26 @@ std::vector<std::size_t> boundaries(std::string_view utf8) {
             result.push_back(i);
         }
         return result;
+    }
+    // Below U+0300 (where the combining marks begin) every code point but CR
+    // before LF is a cluster of its own, so most Latin text needs no rules.
+    {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+        const auto length = static_cast<int32_t>(utf8.size());
+        int32_t offset = 0;
+        UChar32 previous = 0;
+        bool simple = true;
+        while (offset < length && simple) {
+            UChar32 c = 0;
+            U8_NEXT(bytes, offset, length, c);
+            simple = c >= 0 && c < 0x300 && !(previous == '\r' && c == '\n');
+            previous = c;
+            result.push_back(static_cast<std::size_t>(offset));
+        }
+        if (simple) {
+            return result;
+        }
+        result.clear();
     }
     // Opening an iterator loads its rules; one per thread is reused.
     thread_local std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {

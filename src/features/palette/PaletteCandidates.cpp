@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "features/palette/PaletteFuzzySearch.h"
 #include "foundation/GraphemeText.h"
@@ -54,16 +58,47 @@ std::span<const T> firstOf(std::span<const T> list, std::size_t cap) {
     return list.first(std::min(cap, list.size()));
 }
 
-// Most haystacks are ASCII; only the rest pay for full Unicode case mapping.
-std::string lowercased(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string result(text);
-        for (auto& c : result) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// Lower-cases into a reused buffer in one pass when the text is one byte per
+// character (ASCII without CR LF) and reports whether it was; other text is
+// left for full Unicode case mapping.
+bool singleByteLowercased(std::string_view text, std::string& buffer) {
+    buffer.resize(text.size());
+    char previous = '\0';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80 || (previous == '\r' && c == '\n')) {
+            return false;
         }
-        return result;
+        buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        previous = c;
     }
-    return unicodeLowercased(text);
+    return true;
+}
+
+// Below U+0300 full lower-casing is the simple one-to-one mapping except for
+// U+0130, so Latin text skips the full case mapping.
+std::string lowercased(std::string_view text) {
+    std::string buffer;
+    if (singleByteLowercased(text, buffer)) {
+        return buffer;
+    }
+    buffer.clear();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t offset = 0;
+    while (offset < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        if (c < 0 || c >= 0x300 || c == 0x130) {
+            return unicodeLowercased(text);
+        }
+        const UChar32 lower = u_tolower(c);
+        char encoded[U8_MAX_LENGTH];
+        int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, lower);
+        buffer.append(encoded, static_cast<std::size_t>(size));
+    }
+    return buffer;
 }
 
 }  // namespace
@@ -176,13 +211,21 @@ std::vector<PaletteItem> PaletteCandidates::rank(std::vector<PaletteItem> candid
         return candidates;
     }
 
+    const bool needleIsSingleByte = GraphemeText::isSingleByteClusters(needle);
+    std::string buffer;
     std::vector<std::pair<int, std::size_t>> scored;
     scored.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto& item = candidates[i];
         std::optional<int> best;
         const auto consider = [&](std::string_view haystack) {
-            if (const auto score = PaletteFuzzySearch::subsequenceScore(needle, lowercased(haystack))) {
+            std::optional<int> score;
+            if (needleIsSingleByte && singleByteLowercased(haystack, buffer)) {
+                score = PaletteFuzzySearch::singleByteScore(needle, buffer);
+            } else {
+                score = PaletteFuzzySearch::subsequenceScore(needle, lowercased(haystack));
+            }
+            if (score) {
                 best = best ? std::max(*best, *score) : *score;
             }
         };

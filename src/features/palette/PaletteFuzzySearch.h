@@ -13,6 +13,9 @@ public:
     // 20 for a prefix, 12 for a word prefix, 8 for a substring, minus the
     // haystack's length. Compares exactly: callers lower-case first.
     static std::optional<int> subsequenceScore(std::string_view needle, std::string_view haystack);
+    // The same score for callers that already know both texts hold one
+    // byte per character (ASCII without CR LF); skips the cluster check.
+    static std::optional<int> singleByteScore(std::string_view needle, std::string_view haystack);
 };
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/GraphemeText.h"
@@ -148,6 +149,17 @@ TEST(PaletteCandidates, RankingKeepsTheFortyBestAndBuildOrderOnTies) {
     // Symbol names and ids never match.
     EXPECT_TRUE(PaletteCandidates::results(f.snapshot(), "shippingbox").empty());
     EXPECT_TRUE(PaletteCandidates::results(f.snapshot(), "abyssal-").empty());
+}
+
+TEST(PaletteCandidates, QueryAndTextsAreLowerCasedBeyondASCII) {
+    Fixture f;
+    f.quests = {makeQuest("ael", "\u00C6LDRA \u00C9CLAT", 1), makeQuest("ohm", "\u03A9MEGA", 1)};
+    for (const auto& [query, id] : {std::pair{"\u00E6ld", "quest-ael"}, std::pair{"\u00C6LD", "quest-ael"},
+                                    std::pair{"\u00E9cl", "quest-ael"}, std::pair{"\u03C9me", "quest-ohm"}}) {
+        const auto results = PaletteCandidates::results(f.snapshot(), query);
+        ASSERT_FALSE(results.empty()) << query;
+        EXPECT_EQ(results.front().id, id) << query;
+    }
 }
 
 TEST(PaletteCandidates, StepRowsOnlyForOpenStepsOfDueRoutines) {
