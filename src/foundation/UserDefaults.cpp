@@ -61,15 +61,22 @@ std::optional<std::string> UserDefaults::stringValue(std::string_view key) const
 }
 
 void UserDefaults::setValue(std::string_view key, Json value) {
-    std::lock_guard lock(mutex_);
-    values_[std::string(key)] = std::move(value);
-    save();
+    {
+        std::lock_guard lock(mutex_);
+        values_[std::string(key)] = std::move(value);
+        save();
+    }
+    // Outside the lock: a slot may read the value back.
+    changed_.emit(std::string(key));
 }
 
 void UserDefaults::remove(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    values_.erase(std::string(key));
-    save();
+    {
+        std::lock_guard lock(mutex_);
+        values_.erase(std::string(key));
+        save();
+    }
+    changed_.emit(std::string(key));
 }
 
 bool UserDefaults::lastSaveSucceeded() const {

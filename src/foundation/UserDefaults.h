@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/Json.h"
+#include "foundation/Signal.h"
 
 namespace orvane {
 
@@ -35,6 +36,10 @@ public:
     // stop the application; the value still holds for this run).
     bool lastSaveSucceeded() const;
 
+    // Emitted with the key after every setValue or remove, on the writing
+    // thread, so a screen showing a key follows writes made elsewhere.
+    Signal<std::string>& changed() { return changed_; }
+
 private:
     void save();
 
@@ -42,6 +47,7 @@ private:
     std::optional<std::filesystem::path> file_;
     Json values_ = Json::object();
     bool lastSaveSucceeded_ = true;
+    Signal<std::string> changed_;
 };
 
 }  // namespace orvane

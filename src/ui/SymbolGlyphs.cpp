@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 52> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 69> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -63,6 +63,24 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 52> glyphTable{{
     {"chart.bar.doc.horizontal", 0xe85c},     // assessment
     {"shield.lefthalf.filled", 0xe9e0},       // shield
     {"sparkle.magnifyingglass", 0xf02f},      // manage_search
+    // The command palette, mini panel and tray.
+    {"list.clipboard", 0xe85d},               // assignment
+    {"square.and.arrow.up", 0xe6b8},          // ios_share
+    {"note.text", 0xf1fc},                    // sticky_note_2
+    {"number.square", 0xf045},                // pin
+    {"bolt.fill", 0xea0b},                    // bolt
+    {"building.columns.fill", 0xe84f},        // account_balance
+    {"waveform.path.ecg", 0xe922},            // timeline
+    {"chart.bar.fill", 0xe26b},               // bar_chart
+    {"figure.fencing", 0xeae9},               // sports_martial_arts
+    {"checkmark.circle", 0xe92d},             // check_circle_outline
+    {"scroll", 0xea3e},                       // history_edu
+    {"map", 0xe55b},                          // map
+    {"book.pages", 0xe666},                   // auto_stories
+    {"circle", 0xe836},                       // radio_button_unchecked
+    {"checkmark.square.fill", 0xe834},        // check_box
+    {"square", 0xe835},                       // check_box_outline_blank
+    {"leaf.circle", 0xea35},                  // eco
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/TempDirectory.h"
 
@@ -38,6 +42,18 @@ TEST(UserDefaults, DamagedFileStartsEmptyAndIsReplacedOnWrite) {
     EXPECT_EQ(defaults.value("anything"), std::nullopt);
     defaults.setValue("orvane.a", true);
     EXPECT_EQ(UserDefaults(file).boolValue("orvane.a"), true);
+}
+
+TEST(UserDefaults, SignalsEachWriteWithItsKeyAfterStoringIt) {
+    UserDefaults defaults;
+    std::vector<std::pair<std::string, std::optional<std::string>>> seen;
+    const auto connection = defaults.changed().connect([&](const std::string& key) {
+        seen.emplace_back(key, defaults.stringValue(key));
+    });
+    defaults.setValue("orvane.tools.section", "watchlist");
+    defaults.remove("orvane.tools.section");
+    const decltype(seen) expected{{"orvane.tools.section", "watchlist"}, {"orvane.tools.section", std::nullopt}};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -1,0 +1,253 @@
+#include "features/palette/PaletteCandidates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "features/palette/PaletteFuzzySearch.h"
+#include "foundation/GraphemeText.h"
+#include "foundation/UnicodeCase.h"
+#include "foundation/UnicodeWhitespace.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view middleDot = "\u00B7";
+
+std::string_view toolSymbol(ToolsSection section) {
+    switch (section) {
+        case ToolsSection::dpsCalculator:
+            return "bolt.fill";
+        case ToolsSection::prayerDrain:
+            return "sparkles";
+        case ToolsSection::moneyMaking:
+            return "banknote";
+        case ToolsSection::watchlist:
+            return "chart.line.uptrend.xyaxis";
+        case ToolsSection::bankValue:
+            return "building.columns.fill";
+        case ToolsSection::caPlanner:
+            return "shield.lefthalf.filled";
+        case ToolsSection::attempts:
+            return "waveform.path.ecg";
+        case ToolsSection::xpToTarget:
+            return "chart.bar.fill";
+        case ToolsSection::practice:
+            return "figure.fencing";
+    }
+    return {};
+}
+
+std::string capitalisedKind(ClueStepKind kind) {
+    std::string word(toString(kind));
+    if (!word.empty()) {
+        word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    }
+    return word;
+}
+
+template <typename T>
+std::span<const T> firstOf(std::span<const T> list, std::size_t cap) {
+    return list.first(std::min(cap, list.size()));
+}
+
+// Lower-cases into a reused buffer in one pass when the text is one byte per
+// character (ASCII without CR LF) and reports whether it was; other text is
+// left for full Unicode case mapping.
+bool singleByteLowercased(std::string_view text, std::string& buffer) {
+    buffer.resize(text.size());
+    char previous = '\0';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80 || (previous == '\r' && c == '\n')) {
+            return false;
+        }
+        buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        previous = c;
+    }
+    return true;
+}
+
+// Below U+0300 full lower-casing is the simple one-to-one mapping except for
+// U+0130, so Latin text skips the full case mapping.
+std::string lowercased(std::string_view text) {
+    std::string buffer;
+    if (singleByteLowercased(text, buffer)) {
+        return buffer;
+    }
+    buffer.clear();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t offset = 0;
+    while (offset < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        if (c < 0 || c >= 0x300 || c == 0x130) {
+            return unicodeLowercased(text);
+        }
+        const UChar32 lower = u_tolower(c);
+        char encoded[U8_MAX_LENGTH];
+        int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, lower);
+        buffer.append(encoded, static_cast<std::size_t>(size));
+    }
+    return buffer;
+}
+
+}  // namespace
+
+std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& snapshot) {
+    using A = PaletteAction;
+    std::vector<PaletteItem> items{
+        {"action-audit", "Re-run account audit", "Refresh quick wins from your snapshot", "list.clipboard", "Action",
+         {A::RunAudit{}}},
+        {"action-export", "Export player data", "Save a portable JSON export", "square.and.arrow.up", "Action",
+         {A::ExportData{}}},
+        {"action-mini", "Toggle mini-panel", "Floating checklist beside RuneLite", "macwindow.on.rectangle", "Action",
+         {A::ToggleMiniPanel{}}},
+        {"action-add-note", "Add note", "Create a standalone pinned-capable note", "note.text", "Action",
+         {A::AddNote{}}},
+        {"action-max-hit", "Show max hit", "Open DPS calculator max-hit card", "number.square", "Action",
+         {A::ShowMaxHit{}}},
+    };
+
+    for (const auto section : allToolsSections()) {
+        items.push_back({"open-tool-" + std::string(toString(section)),
+                         "Open tool: " + std::string(toolsSectionTitle(section)),
+                         "Tools " + std::string(middleDot) + " " + std::string(toolGroupTitle(toolsSectionGroup(section))),
+                         std::string(toolSymbol(section)), "Tool", {A::OpenTool{section}}});
+    }
+
+    for (const auto& routine : firstOf(snapshot.routines, routineStarterCap)) {
+        items.push_back({"start-" + routine.id, "Start routine " + routine.title, "Expand on Today", "checklist",
+                         "Action", {A::StartRoutine{routine.id}}});
+    }
+
+    for (const auto& routine : snapshot.routines) {
+        if (routine.cadence == RoutineCadence::manual || routine.isCompleteForRun) {
+            continue;
+        }
+        for (const auto& step : routine.steps) {
+            if (step.isDone) {
+                continue;
+            }
+            items.push_back({"mark-" + routine.id + "-" + step.id, "Mark " + step.title + " done", routine.title,
+                             "checkmark.circle", "Action", {A::MarkStepDone{routine.id, step.id}}});
+        }
+    }
+
+    for (const auto& growth : firstOf(snapshot.growthTimes, growthTimeWindow)) {
+        if (!growth.isVerified) {
+            continue;
+        }
+        items.push_back({"timer-" + growth.kind, "Start timer " + growth.label,
+                         growth.minutes ? std::to_string(*growth.minutes) + " minutes" : "Unverified duration",
+                         "timer", "Action", {A::StartTimer{growth.kind}}});
+    }
+    return items;
+}
+
+std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
+    using A = PaletteAction;
+    const std::string dot = " " + std::string(middleDot) + " ";
+    std::vector<PaletteItem> items;
+    items.reserve(std::min(snapshot.quests.size(), questCap) + std::min(snapshot.goals.size(), goalCap) +
+                  std::min(snapshot.notes.size(), noteCap) + std::min(snapshot.items.size(), itemCap) +
+                  snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size());
+
+    for (const auto& quest : firstOf(snapshot.quests, questCap)) {
+        items.push_back({"quest-" + quest.slug, quest.name,
+                         "Quest" + dot + std::to_string(quest.questPoints) + " QP", "scroll", "Quest",
+                         {A::Navigate{RootDestination::codex}}});
+    }
+    for (const auto& goal : firstOf(snapshot.goals, goalCap)) {
+        items.push_back({"goal-" + goal.id, goal.title, "Goal", "scope", "Goal", {A::Navigate{RootDestination::goals}}});
+    }
+    for (const auto& note : firstOf(snapshot.notes, noteCap)) {
+        items.push_back({"note-" + note.id, note.title && !note.title->empty() ? *note.title : "Untitled note",
+                         GraphemeText::prefix(note.bodyMarkdown, noteSubtitleLength), "note.text", "Note",
+                         {A::Navigate{RootDestination::today}}});
+    }
+    for (const auto& item : firstOf(snapshot.items, itemCap)) {
+        items.push_back({"item-" + item.slug, item.name, "Item", "shippingbox", "Item",
+                         {A::Navigate{RootDestination::codex}}});
+    }
+    for (const auto& clue : snapshot.clueSteps) {
+        items.push_back({"clue-" + clue.id, clue.clueText, capitalisedKind(clue.kind) + dot + clue.location, "map",
+                         "Clue", {A::OpenCodex{{"clue_step", clue.id, clue.clueText}}}});
+    }
+    for (const auto& guide : snapshot.guides) {
+        items.push_back({"guide-" + guide.id, guide.title, guide.summary, "book.pages", "Guide",
+                         {A::OpenCodex{{"guide", guide.id, guide.title}}}});
+    }
+    for (const auto& task : snapshot.slayerTasks) {
+        items.push_back({"slayer-" + task.id, task.name, "Slayer " + std::to_string(task.slayerLevel),
+                         "shield.lefthalf.filled", "Slayer", {A::OpenCodex{{"slayer_task", task.id, task.name}}}});
+    }
+    return items;
+}
+
+std::vector<PaletteItem> PaletteCandidates::results(const PaletteSnapshot& snapshot, std::string_view query) {
+    auto candidates = actionItems(snapshot);
+    auto entities = entityItems(snapshot);
+    candidates.insert(candidates.end(), std::make_move_iterator(entities.begin()),
+                      std::make_move_iterator(entities.end()));
+    return rank(std::move(candidates), query);
+}
+
+std::vector<PaletteItem> PaletteCandidates::rank(std::vector<PaletteItem> candidates, std::string_view query) {
+    const std::string needle = lowercased(whitespace::trim(query));
+    if (needle.empty()) {
+        if (candidates.size() > resultLimit) {
+            candidates.resize(resultLimit);
+        }
+        return candidates;
+    }
+
+    const bool needleIsSingleByte = GraphemeText::isSingleByteClusters(needle);
+    std::string buffer;
+    std::vector<std::pair<int, std::size_t>> scored;
+    scored.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const auto& item = candidates[i];
+        std::optional<int> best;
+        const auto consider = [&](std::string_view haystack) {
+            std::optional<int> score;
+            if (needleIsSingleByte && singleByteLowercased(haystack, buffer)) {
+                score = PaletteFuzzySearch::singleByteScore(needle, buffer);
+            } else {
+                score = PaletteFuzzySearch::subsequenceScore(needle, lowercased(haystack));
+            }
+            if (score) {
+                best = best ? std::max(*best, *score) : *score;
+            }
+        };
+        consider(item.title);
+        if (item.subtitle) {
+            consider(*item.subtitle);
+        }
+        consider(item.kindLabel);
+        if (best) {
+            scored.emplace_back(*best, i);
+        }
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (scored.size() > resultLimit) {
+        scored.resize(resultLimit);
+    }
+    std::vector<PaletteItem> result;
+    result.reserve(scored.size());
+    for (const auto& [score, index] : scored) {
+        result.push_back(std::move(candidates[index]));
+    }
+    return result;
+}
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "features/palette/PaletteItem.h"
+#include "features/palette/PaletteSnapshot.h"
+
+namespace orvane {
+
+// The command palette's rows, built afresh from the model's lists on every
+// read, and their ranking against the query.
+class PaletteCandidates {
+public:
+    static constexpr std::size_t resultLimit = 40;
+    static constexpr std::size_t routineStarterCap = 12;
+    static constexpr std::size_t growthTimeWindow = 8;
+    static constexpr std::size_t questCap = 80;
+    static constexpr std::size_t goalCap = 20;
+    static constexpr std::size_t noteCap = 20;
+    static constexpr std::size_t itemCap = 40;
+    static constexpr std::size_t noteSubtitleLength = 48;
+
+    // Fixed actions, tools, routine starters, open steps, grow timers.
+    static std::vector<PaletteItem> actionItems(const PaletteSnapshot& snapshot);
+    // Quests, goals, notes, items, clue steps, guides, slayer tasks.
+    static std::vector<PaletteItem> entityItems(const PaletteSnapshot& snapshot);
+    // At most 40 rows: build order for a blank query, else the matching rows
+    // by score, highest first, equal scores in build order.
+    static std::vector<PaletteItem> results(const PaletteSnapshot& snapshot, std::string_view query);
+    static std::vector<PaletteItem> rank(std::vector<PaletteItem> candidates, std::string_view query);
+};
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "features/palette/PaletteSnapshot.h"
+#include "foundation/Instant.h"
+#include "foundation/Signal.h"
+#include "storage/content/GameSearchResult.h"
+
+namespace orvane {
+
+// What the command palette needs of the application model. Operations start
+// their work and return at once; their failures come back through the model.
+class PaletteModel {
+public:
+    virtual ~PaletteModel() = default;
+
+    // The lists the rows are built from, as they are now.
+    virtual PaletteSnapshot paletteSnapshot() const = 0;
+    // Emitted whenever the lists change.
+    virtual Signal<>& paletteSourcesChanged() = 0;
+
+    virtual void setCommandPalettePresented(bool presented) = 0;
+    virtual void setFocusedRoutineID(const std::string& routineID) = 0;
+    virtual void setRequestedCodexEntity(const GameSearchResult& entity) = 0;
+    virtual void startGrowthTimer(const std::string& kind) = 0;
+    virtual void toggleRoutineStep(const std::string& routineID, const std::string& stepID) = 0;
+    virtual void runAccountAudit() = 0;
+    virtual void createStandaloneNote(const std::string& body) = 0;
+    // The encoded player record export (the exporter's bytes). Throws an
+    // exception whose what() is the text shown to the player.
+    virtual std::string exportData(Instant now) = 0;
+};
+
+}  // namespace orvane

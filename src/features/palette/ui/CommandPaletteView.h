@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "features/palette/PaletteModel.h"
+#include "features/shell/RootDestination.h"
+#include "foundation/Signal.h"
+
+class QLineEdit;
+class QScrollArea;
+
+namespace orvane {
+
+class ExportDialogs;
+class PaletteResultList;
+class UserDefaults;
+
+// The command palette laid over the main window: a scrim over the whole
+// parent and the centred panel with the search field and the ranked rows.
+class CommandPaletteView : public QWidget {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(RootDestination)> navigate;
+        std::function<void()> toggleMiniPanel;
+        std::function<Instant()> now;
+    };
+
+    CommandPaletteView(PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs, Hooks hooks,
+                       QWidget* parent);
+    ~CommandPaletteView() override;
+
+    // Shows the palette afresh: empty query, first row selected, caret in the field.
+    void present();
+    // Hides it and, when it was showing, tells the model it is no longer presented.
+    void dismiss();
+
+    QLineEdit* searchField() const { return field_; }
+    PaletteResultList* resultList() const { return list_; }
+    std::ptrdiff_t selectedIndex() const;
+    // The panel's rectangle in this widget.
+    QRect panelRect() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class CommandTarget;
+
+    void refreshResults();
+    void select(std::ptrdiff_t index);
+    void runSelected();
+    void runRow(std::size_t index);
+
+    PaletteModel& model_;
+    std::unique_ptr<CommandTarget> target_;
+    QWidget* panel_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    PaletteResultList* list_ = nullptr;
+    SignalConnection sourcesChanged_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,239 @@
+#include "features/palette/PaletteCandidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/GraphemeText.h"
+#include "support/RecordBuilders.h"
+#include "foundation/Utf8Validation.h"
+
+namespace orvane {
+namespace {
+
+using A = PaletteAction;
+using namespace orvane::testing;
+
+std::vector<std::string> ids(const std::vector<PaletteItem>& items) {
+    std::vector<std::string> result;
+    for (const auto& item : items) {
+        result.push_back(item.id);
+    }
+    return result;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::size_t countWithPrefix(const std::vector<PaletteItem>& items, const std::string& prefix) {
+    return static_cast<std::size_t>(
+        std::count_if(items.begin(), items.end(), [&](const PaletteItem& item) { return startsWith(item.id, prefix); }));
+}
+
+PlayerRoutine routine(std::string id, RoutineCadence cadence, bool complete, std::vector<bool> stepsDone,
+                      bool archived = false) {
+    PlayerRoutine r;
+    r.id = id;
+    r.title = "Routine " + id;
+    r.cadence = cadence;
+    r.isCompleteForRun = complete;
+    r.isArchived = archived;
+    for (std::size_t i = 0; i < stepsDone.size(); ++i) {
+        r.steps.push_back(makeStep("s" + std::to_string(i), "Step " + std::to_string(i), stepsDone[i]));
+    }
+    return r;
+}
+
+// A model state large enough to hit every cap.
+struct Fixture {
+    std::vector<PlayerRoutine> routines;
+    std::vector<GameGrowthTime> growthTimes;
+    std::vector<GameQuest> quests;
+    std::vector<PlayerGoal> goals;
+    std::vector<PlayerNote> notes;
+    std::vector<GameItem> items;
+    std::vector<GameClueStep> clueSteps;
+    std::vector<GameGuide> guides;
+    std::vector<GameSlayerTask> slayerTasks;
+
+    Fixture() {
+        for (int i = 0; i < 14; ++i) {
+            routines.push_back(routine("r" + std::to_string(i), RoutineCadence::daily, false, {}));
+        }
+        for (int i = 0; i < 10; ++i) {
+            growthTimes.push_back(makeGrowthTime("g" + std::to_string(i), "Growth " + std::to_string(i), 45, true));
+        }
+        for (int i = 0; i < 90; ++i) {
+            quests.push_back(makeQuest("q" + std::to_string(i), "Quest " + std::to_string(i), 2));
+        }
+        for (int i = 0; i < 25; ++i) {
+            goals.push_back(makeGoal("goal" + std::to_string(i), "Goal " + std::to_string(i)));
+        }
+        for (int i = 0; i < 25; ++i) {
+            notes.push_back(makeNote("n" + std::to_string(i), "Note " + std::to_string(i)));
+        }
+        for (int i = 0; i < 50; ++i) {
+            items.push_back(makeItem("i" + std::to_string(i), "Item " + std::to_string(i)));
+        }
+        clueSteps.push_back(makeClueStep("c1", ClueStepKind::coordinate, "00 degrees", "Varrock"));
+        guides.push_back(makeGuide("zulrah", "Zulrah", "Snake"));
+        slayerTasks.push_back(makeSlayerTask("abyssal", "Abyssal demons", 85));
+    }
+
+    PaletteSnapshot snapshot() const {
+        return {routines, growthTimes, quests, goals, notes, items, clueSteps, guides, slayerTasks};
+    }
+};
+
+TEST(PaletteCandidates, FixedActionsThenToolsOpenEveryList) {
+    const auto actions = PaletteCandidates::actionItems({});
+    const std::vector<std::string> expected{
+        "action-audit",           "action-export",         "action-mini",           "action-add-note",
+        "action-max-hit",         "open-tool-dpsCalculator", "open-tool-prayerDrain", "open-tool-moneyMaking",
+        "open-tool-watchlist",    "open-tool-bankValue",   "open-tool-caPlanner",   "open-tool-attempts",
+        "open-tool-xpToTarget",   "open-tool-practice"};
+    EXPECT_EQ(ids(actions), expected);
+    EXPECT_EQ(actions[8].title, "Open tool: GE watchlist");
+    EXPECT_EQ(actions[8].subtitle, "Tools \u00B7 Economy");
+    EXPECT_EQ(actions[8].kindLabel, "Tool");
+    EXPECT_EQ(actions[8].action, (PaletteAction{A::OpenTool{ToolsSection::watchlist}}));
+    EXPECT_EQ(actions[2].title, "Toggle mini-panel");
+}
+
+TEST(PaletteCandidates, CapsEachFamily) {
+    const Fixture f;
+    const auto actions = PaletteCandidates::actionItems(f.snapshot());
+    const auto entities = PaletteCandidates::entityItems(f.snapshot());
+    EXPECT_EQ(countWithPrefix(actions, "start-"), 12u);
+    EXPECT_EQ(countWithPrefix(actions, "timer-"), 8u);
+    EXPECT_EQ(countWithPrefix(entities, "quest-"), 80u);
+    EXPECT_EQ(countWithPrefix(entities, "goal-"), 20u);
+    EXPECT_EQ(countWithPrefix(entities, "note-"), 20u);
+    EXPECT_EQ(countWithPrefix(entities, "item-"), 40u);
+    // Beyond its cap a quest is never listed, whatever the query.
+    const auto found = PaletteCandidates::results(f.snapshot(), "quest 85");
+    EXPECT_EQ(std::count_if(found.begin(), found.end(), [](const PaletteItem& i) { return i.id == "quest-q85"; }), 0);
+    // The families follow one another in build order.
+    const auto all = ids(entities);
+    EXPECT_EQ(all.front(), "quest-q0");
+    EXPECT_EQ(all[80], "goal-goal0");
+    EXPECT_EQ(all[100], "note-n0");
+    EXPECT_EQ(all[120], "item-i0");
+    const std::vector<std::string> tail(all.end() - 3, all.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"clue-c1", "guide-zulrah", "slayer-abyssal"}));
+}
+
+TEST(PaletteCandidates, BlankQueryGivesTheFirstFortyInBuildOrder) {
+    const Fixture f;
+    for (const char* query : {"", "   ", " \n\t "}) {
+        const auto results = PaletteCandidates::results(f.snapshot(), query);
+        ASSERT_EQ(results.size(), 40u);
+        EXPECT_EQ(results[0].id, "action-audit");
+        EXPECT_EQ(results[14].id, "start-r0");
+    }
+}
+
+TEST(PaletteCandidates, RankingKeepsTheFortyBestAndBuildOrderOnTies) {
+    const Fixture f;
+    // Every tool row scores 85 through its kind label and keeps tab order.
+    const auto tools = PaletteCandidates::results(f.snapshot(), "Tool ");
+    ASSERT_GE(tools.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(tools[i].id, "open-tool-" + std::string(toString(allToolsSections()[i])));
+    }
+    // "e" matches far more than forty rows; the forty kept are sorted by score.
+    const auto many = PaletteCandidates::results(f.snapshot(), "e");
+    EXPECT_EQ(many.size(), 40u);
+    // Symbol names and ids never match.
+    EXPECT_TRUE(PaletteCandidates::results(f.snapshot(), "shippingbox").empty());
+    EXPECT_TRUE(PaletteCandidates::results(f.snapshot(), "abyssal-").empty());
+}
+
+TEST(PaletteCandidates, QueryAndTextsAreLowerCasedBeyondASCII) {
+    Fixture f;
+    f.quests = {makeQuest("ael", "\u00C6LDRA \u00C9CLAT", 1), makeQuest("ohm", "\u03A9MEGA", 1)};
+    for (const auto& [query, id] : {std::pair{"\u00E6ld", "quest-ael"}, std::pair{"\u00C6LD", "quest-ael"},
+                                    std::pair{"\u00E9cl", "quest-ael"}, std::pair{"\u03C9me", "quest-ohm"}}) {
+        const auto results = PaletteCandidates::results(f.snapshot(), query);
+        ASSERT_FALSE(results.empty()) << query;
+        EXPECT_EQ(results.front().id, id) << query;
+    }
+}
+
+TEST(PaletteCandidates, StepRowsOnlyForOpenStepsOfDueRoutines) {
+    Fixture f;
+    f.routines = {
+        routine("daily", RoutineCadence::daily, false, {true, false, false}),
+        routine("manual", RoutineCadence::manual, false, {false}),
+        routine("done", RoutineCadence::weekly, true, {false}),
+        routine("archived", RoutineCadence::weekly, false, {false}, true),
+    };
+    const auto actions = PaletteCandidates::actionItems(f.snapshot());
+    std::vector<std::string> steps;
+    for (const auto& item : actions) {
+        if (startsWith(item.id, "mark-")) {
+            steps.push_back(item.id);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"mark-daily-s1", "mark-daily-s2", "mark-archived-s0"}));
+    EXPECT_EQ(countWithPrefix(actions, "start-"), 4u);
+    const auto step = std::find_if(actions.begin(), actions.end(), [](const auto& i) { return i.id == "mark-daily-s1"; });
+    EXPECT_EQ(step->title, "Mark Step 1 done");
+    EXPECT_EQ(step->subtitle, "Routine daily");
+    EXPECT_EQ(step->action, (PaletteAction{A::MarkStepDone{"daily", "s1"}}));
+}
+
+TEST(PaletteCandidates, GrowTimersLookAtTheFirstEightOnly) {
+    Fixture f;
+    f.growthTimes.clear();
+    for (int i = 0; i < 10; ++i) {
+        f.growthTimes.push_back(makeGrowthTime("g" + std::to_string(i), "G" + std::to_string(i),
+                                               i == 1 ? std::nullopt : std::optional<std::int64_t>(45), i != 2));
+    }
+    const auto actions = PaletteCandidates::actionItems(f.snapshot());
+    std::vector<std::string> timers;
+    for (const auto& item : actions) {
+        if (startsWith(item.id, "timer-")) {
+            timers.push_back(item.id + "|" + item.subtitle.value_or(""));
+        }
+    }
+    EXPECT_EQ(timers, (std::vector<std::string>{"timer-g0|45 minutes", "timer-g1|Unverified duration",
+                                                "timer-g3|45 minutes", "timer-g4|45 minutes", "timer-g5|45 minutes",
+                                                "timer-g6|45 minutes", "timer-g7|45 minutes"}));
+}
+
+TEST(PaletteCandidates, EntityTexts) {
+    Fixture f;
+    f.notes = {makeNote("blank", "", std::string(100, 'x')), makeNote("none", std::nullopt, "short")};
+    // 60 characters, each two or more bytes, so a byte cut would break one.
+    std::string accented;
+    for (int i = 0; i < 60; ++i) {
+        accented += (i % 2 == 0) ? "e\u0301" : "\u00DF";
+    }
+    f.notes.push_back(makeNote("accents", "Accents", accented));
+    const auto entities = PaletteCandidates::entityItems(f.snapshot());
+    const auto find = [&](const std::string& id) {
+        return *std::find_if(entities.begin(), entities.end(), [&](const auto& i) { return i.id == id; });
+    };
+    EXPECT_EQ(find("note-blank").title, "Untitled note");
+    EXPECT_EQ(find("note-blank").subtitle, std::string(48, 'x'));
+    EXPECT_EQ(find("note-none").title, "Untitled note");
+    EXPECT_EQ(find("note-none").subtitle, "short");
+    const auto cut = *find("note-accents").subtitle;
+    EXPECT_TRUE(isValidUtf8(cut));
+    EXPECT_EQ(GraphemeText::count(cut), 48u);
+    EXPECT_EQ(find("quest-q0").subtitle, "Quest \u00B7 2 QP");
+    EXPECT_EQ(find("clue-c1").subtitle, "Coordinate \u00B7 Varrock");
+    EXPECT_EQ(find("clue-c1").action, (PaletteAction{A::OpenCodex{{"clue_step", "c1", "00 degrees"}}}));
+    EXPECT_EQ(find("guide-zulrah").action, (PaletteAction{A::OpenCodex{{"guide", "zulrah", "Zulrah"}}}));
+    EXPECT_EQ(find("slayer-abyssal").subtitle, "Slayer 85");
+    EXPECT_EQ(find("slayer-abyssal").action,
+              (PaletteAction{A::OpenCodex{{"slayer_task", "abyssal", "Abyssal demons"}}}));
+    EXPECT_EQ(find("item-i0").action, (PaletteAction{A::Navigate{RootDestination::codex}}));
+    EXPECT_EQ(find("note-none").action, (PaletteAction{A::Navigate{RootDestination::today}}));
+}
+
+}  // namespace
+}  // namespace orvane
