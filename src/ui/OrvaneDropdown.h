@@ -27,7 +27,7 @@ public:
     // selected one checked; picking an entry sets the selection.
     void populateMenu(QMenu& menu);
 
-signals:
+Q_SIGNALS:
     void selectionChanged(int index, const QString& selection);
 
 private:

@@ -34,7 +34,7 @@ public:
 
     static QString accountTypeLabel(AccountType type);
 
-signals:
+Q_SIGNALS:
     void rsnEdited(const QString& rsn);
     void accountTypeChosen(AccountType type);
     void fetchRequested();

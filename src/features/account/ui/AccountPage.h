@@ -42,7 +42,7 @@ public:
     QListView* historyView() const { return historyView_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
 
-signals:
+Q_SIGNALS:
     void rsnEdited(const QString& rsn);
     void accountTypeChosen(AccountType type);
     // The manual fetch, from the button or the offline view's retry.

@@ -29,7 +29,7 @@ public:
     OrvaneButton* doneButton() const { return done_; }
     OrvaneButton* rerunButton() const { return rerun_; }
 
-signals:
+Q_SIGNALS:
     void doneRequested();
     void rerunRequested();
 
