@@ -16,9 +16,10 @@ TEST(Uuid, ParsesEitherCaseAndWritesLowerCase) {
 }
 
 TEST(Uuid, RefusesAnythingButTheHyphenatedForm) {
-    for (const char* text : {"", "not-a-uuid", "0a1b2c3d4e5f6789abcdef0123456789", "0a1b2c3d-4e5f-6789-abcd-ef012345678",
-                             "0a1b2c3d-4e5f-6789-abcd-ef01234567890", "0a1b2c3d-4e5f-6789-abcd_ef0123456789",
-                             "0g1b2c3d-4e5f-6789-abcd-ef0123456789", "{a1b2c3d-4e5f-6789-abcd-ef0123456789}"}) {
+    for (const char* text :
+         {"", "not-a-uuid", "0a1b2c3d4e5f6789abcdef0123456789", "0a1b2c3d-4e5f-6789-abcd-ef012345678",
+          "0a1b2c3d-4e5f-6789-abcd-ef01234567890", "0a1b2c3d-4e5f-6789-abcd_ef0123456789",
+          "0g1b2c3d-4e5f-6789-abcd-ef0123456789", "{a1b2c3d-4e5f-6789-abcd-ef0123456789}"}) {
         EXPECT_EQ(Uuid::parse(text), std::nullopt) << text;
     }
 }

@@ -598,7 +598,8 @@ std::vector<MethodSessionStat> SQLitePlayerDatabase::lootSessionStats(const std:
 
 std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(
     const std::string& profileID, const EncounterCatalog& catalog, std::int64_t limit) {
-    const auto deaths = queue().read([&](Connection& db) { return DeathAttemptRows::unlinkedDeaths(db, profileID, limit); });
+    const auto deaths =
+        queue().read([&](Connection& db) { return DeathAttemptRows::unlinkedDeaths(db, profileID, limit); });
     return DeathAttemptSuggestionMatcher::suggestions(deaths, catalog, {});
 }
 
@@ -657,7 +658,8 @@ void SQLitePlayerDatabase::upsertMistakeEvents(const std::vector<MistakeEvent>& 
 std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::string& profileID,
                                                                    const std::optional<std::string>& kindID,
                                                                    std::int64_t limit) {
-    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
+    return queue().read(
+        [&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
 }
 
 std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForAttempt(const std::string& attemptID) {

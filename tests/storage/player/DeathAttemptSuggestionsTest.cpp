@@ -71,7 +71,8 @@ TEST_F(DeathAttemptSuggestionsTest, SuggestsUnlinkedDeathsOfTheProfileNewestFirs
     const auto suggestions = store->fetchDeathAttemptSuggestions("p1", catalog);
     ASSERT_EQ(suggestions.size(), 5u);
     EXPECT_EQ(suggestions[0],
-              (DeathAttemptSuggestion{"text-region", "fight-caves", "TzHaar Fight Cave", 9551, at("2025-01-05T00:00:00Z")}));
+              (DeathAttemptSuggestion{"text-region", "fight-caves", "TzHaar Fight Cave", 9551,
+                                      at("2025-01-05T00:00:00Z")}));
     EXPECT_EQ(suggestions[1].deathEventID, "b");
     // Same instant: the higher death id first ("dtie-1" after "dc").
     EXPECT_EQ(suggestions[2].deathEventID, "tie-1");

@@ -55,7 +55,8 @@ TEST_F(MistakeEventsTest, RoundTripsEveryColumn) {
 
 TEST_F(MistakeEventsTest, ProfileReadsAreNewestFirstAndLinkReadsOldestFirst) {
     std::vector<MistakeEvent> events{event(1, "a", "2025-01-01T00:00:00Z"), event(3, "b", "2025-01-02T00:00:00Z"),
-                                     event(2, "a", "2025-01-02T00:00:00Z"), event(4, "a", "2025-01-03T00:00:00Z", "p2")};
+                                     event(2, "a", "2025-01-02T00:00:00Z"),
+                                     event(4, "a", "2025-01-03T00:00:00Z", "p2")};
     for (auto& e : events) {
         e.attemptID = "att";
     }
@@ -88,8 +89,7 @@ TEST_F(MistakeEventsTest, UpsertReplacesEveryColumnOfTheRow) {
     MistakeEvent replacement{uuid(1), "p2",     "b",      std::nullopt, "sim", "colosseum", std::int64_t{3},
                              std::int64_t{9}, at("2025-02-01T00:00:00Z"), "{}",   7};
     store->upsertMistakeEvents({replacement, event(2, "a", "2025-01-01T00:00:00Z")});
-    EXPECT_TRUE(store->fetchMistakeEventsForSimResult("sim").size() == 1);
-    EXPECT_EQ(store->fetchMistakeEventsForSimResult("sim").front(), replacement);
+    EXPECT_EQ(store->fetchMistakeEventsForSimResult("sim"), std::vector<MistakeEvent>{replacement});
     EXPECT_EQ(numbers(store->fetchMistakeEvents("p1", std::nullopt, 10)), (std::vector<int>{2}));
 }
 
@@ -99,7 +99,8 @@ TEST_F(MistakeEventsTest, AnUnreadableRowFailsTheWholeRead) {
         const char* at;
         PlayerDatabaseError error;
     } cases[] = {
-        {"not-a-uuid", "2025-01-01T00:00:00.000Z", PlayerDatabaseError::invalidStoredValue("mistake_event id", "not-a-uuid")},
+        {"not-a-uuid", "2025-01-01T00:00:00.000Z",
+         PlayerDatabaseError::invalidStoredValue("mistake_event id", "not-a-uuid")},
         {"00000000-0000-0000-0000-000000000009", "noon", PlayerDatabaseError::invalidStoredDate("noon")},
         {"bad", "noon", PlayerDatabaseError::invalidStoredValue("mistake_event id", "bad")},
     };

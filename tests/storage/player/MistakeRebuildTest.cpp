@@ -61,7 +61,8 @@ protected:
         attempt("a-new", "p1", "2025-01-02T00:00:00.000Z");
         attempt("a-p2", "p2", "2025-01-03T00:00:00.000Z");
         for (const auto* id : {"d1", "d2", "d3"}) {
-            store->saveSimResult(SimResult(id, "p1", "jad-waves", "graded", 1, 1000, 0.5, "{}", at("2025-01-05T00:00:00Z")));
+            store->saveSimResult(
+                SimResult(id, "p1", "jad-waves", "graded", 1, 1000, 0.5, "{}", at("2025-01-05T00:00:00Z")));
         }
         derivation.byAttempt["a-old"] = {finding(1, "late-prayer", "p1"), finding(2, "wrong-prayer", "p1")};
         derivation.byAttempt["a-p2"] = {finding(3, "late-prayer", "p2")};
