@@ -1,6 +1,13 @@
 # The two commands a player or developer needs: `make run` and `make test`.
 BUILD_DIR ?= build
+# CI builds once from a clean clone: unoptimised and without debug information
+# compiles about twice as fast; `make test-release` runs the tests optimised.
+ifdef CI
+BUILD_TYPE ?= Debug
+CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0
+else
 BUILD_TYPE ?= RelWithDebInfo
+endif
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
@@ -12,7 +19,7 @@ deps:
 	@scripts/setup-deps.sh
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORVANE_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORVANE_WERROR=$(WERROR) $(CONFIGURE_FLAGS)
 
 configure: deps $(BUILD_DIR)/build.ninja
 
