@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "core/sim/DrillScenarioDefinition.h"
@@ -258,6 +260,31 @@ private:
     template <typename F>
     auto onWorker(F work) {
         return runOn(*worker_, *main_, std::move(work));
+    }
+    template <typename F>
+    using WorkerValue = std::conditional_t<std::is_void_v<std::invoke_result_t<F&>>, std::monostate,
+                                           std::invoke_result_t<F&>>;
+    // `onWorker` for a store call whose failure is the companion issue: the
+    // text is published and nothing comes back, so callers just stop.
+    template <typename F>
+    Task<std::optional<WorkerValue<F>>> tryOnWorker(F work) {
+        std::optional<WorkerValue<F>> value;
+        std::optional<std::string> failure;
+        try {
+            auto task = onWorker(std::move(work));
+            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+                co_await task;
+                value.emplace();
+            } else {
+                value = co_await task;
+            }
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            companionIssue.set(failure);
+        }
+        co_return value;
     }
     Instant now() const { return clock_->now(); }
 

@@ -141,20 +141,13 @@ Task<void> DevAppModel::renameProfile(std::string id, std::string name) {
         co_return;
     }
     companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        const auto time = now();
-        auto rename = onWorker([database, id, trimmed, time] {
-            database->renameProfile(id, trimmed, time);
-            return database->fetchProfiles();
-        });
-        auto list = co_await rename;
-        profiles.set(std::move(list));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    const auto time = now();
+    auto rename = tryOnWorker([database, id, trimmed, time] {
+        database->renameProfile(id, trimmed, time);
+        return database->fetchProfiles();
+    });
+    if (auto list = co_await rename) {
+        profiles.set(std::move(*list));
     }
 }
 
@@ -185,22 +178,16 @@ Task<void> DevAppModel::setActiveProfileAccountType(AccountType type) {
         co_return;
     }
     companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        const auto time = now();
-        auto retype = onWorker([database, id, type, time] {
-            database->updateProfileAccountType(*id, type, time);
-            return database->fetchProfiles();
-        });
-        auto list = co_await retype;
-        profiles.set(std::move(list));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    const auto time = now();
+    auto retype = tryOnWorker([database, id, type, time] {
+        database->updateProfileAccountType(*id, type, time);
+        return database->fetchProfiles();
+    });
+    auto list = co_await retype;
+    if (!list) {
         co_return;
     }
+    profiles.set(std::move(*list));
     accountType.set(type);
 }
 
@@ -235,21 +222,16 @@ Task<void> DevAppModel::reloadUnlockFacts(std::string profileID) {
     if (!database) {
         co_return;
     }
-    std::optional<std::string> failure;
-    try {
-        auto readFacts = onWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
-        auto facts = co_await readFacts;
-        std::map<std::string, bool> owned;
-        for (const auto& [slug, fact] : facts) {
-            owned[slug] = fact.observation.valueJSON == "true";
-        }
-        unlockOwnership.set(std::move(owned));
-    } catch (const std::exception& error) {
-        failure = error.what();
+    auto readFacts = tryOnWorker([database, profileID] { return database->fetchUnlockFacts(profileID); });
+    const auto facts = co_await readFacts;
+    if (!facts) {
+        co_return;
     }
-    if (failure) {
-        companionIssue.set(failure);
+    std::map<std::string, bool> owned;
+    for (const auto& [slug, fact] : *facts) {
+        owned[slug] = fact.observation.valueJSON == "true";
     }
+    unlockOwnership.set(std::move(owned));
 }
 
 Task<void> DevAppModel::reloadQuarantinedFacts(std::string profileID) {
@@ -257,16 +239,9 @@ Task<void> DevAppModel::reloadQuarantinedFacts(std::string profileID) {
     if (!database) {
         co_return;
     }
-    std::optional<std::string> failure;
-    try {
-        auto readFacts = onWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
-        auto facts = co_await readFacts;
-        quarantinedFacts.set(std::move(facts));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto readFacts = tryOnWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+    if (auto facts = co_await readFacts) {
+        quarantinedFacts.set(std::move(*facts));
     }
 }
 
@@ -277,16 +252,9 @@ Task<void> DevAppModel::setUnlockOwned(std::string slug, bool owned) {
         co_return;
     }
     companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        const auto time = now();
-        auto write = onWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
-        co_await write;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    const auto time = now();
+    auto write = tryOnWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
+    if (!co_await write) {
         co_return;
     }
     co_await reloadUnlockFacts(*id);
@@ -299,15 +267,8 @@ Task<void> DevAppModel::acceptQuarantinedFact(FactObservation observation) {
         co_return;
     }
     companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        auto accept = onWorker([database, observation] { database->acceptQuarantinedFact(observation); });
-        co_await accept;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto accept = tryOnWorker([database, observation] { database->acceptQuarantinedFact(observation); });
+    if (!co_await accept) {
         co_return;
     }
     co_await reloadQuarantinedFacts(*id);
@@ -320,15 +281,8 @@ Task<void> DevAppModel::rejectQuarantinedFact(FactObservation observation) {
         co_return;
     }
     companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        auto remove = onWorker([database, factID = observation.id] { database->deleteFact(factID); });
-        co_await remove;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto remove = tryOnWorker([database, factID = observation.id] { database->deleteFact(factID); });
+    if (!co_await remove) {
         co_return;
     }
     co_await reloadQuarantinedFacts(*id);
@@ -343,16 +297,8 @@ Task<void> DevAppModel::setRecommendationStyle(RecommendationStyle style) {
     recommendationStyle.set(style);
     const auto value = "\"" + std::string(rawValue(style)) + "\"";
     const auto key = AppSettingsKey::recommendationStyle(*id);
-    std::optional<std::string> failure;
-    try {
-        auto write = onWorker([database, value, key] { database->setSettingValue(value, key); });
-        co_await write;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
-    }
+    auto write = tryOnWorker([database, value, key] { database->setSettingValue(value, key); });
+    co_await write;
 }
 
 Task<void> DevAppModel::setMenuBarExtraEnabled(bool enabled) {
@@ -364,18 +310,10 @@ Task<void> DevAppModel::setMenuBarExtraEnabled(bool enabled) {
     if (!database) {
         co_return;
     }
-    std::optional<std::string> failure;
-    try {
-        auto write = onWorker([database, enabled] {
-            database->setSettingValue(enabled ? "true" : "false", std::string(AppSettingsKey::menuBarExtraEnabled));
-        });
-        co_await write;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
-    }
+    auto write = tryOnWorker([database, enabled] {
+        database->setSettingValue(enabled ? "true" : "false", std::string(AppSettingsKey::menuBarExtraEnabled));
+    });
+    co_await write;
 }
 
 void DevAppModel::handleHiscoresError(const HiscoresClientError& error, Instant requestedAt) {
