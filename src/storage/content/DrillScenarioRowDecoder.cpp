@@ -135,7 +135,7 @@ auto decodeJSON(const std::string& text, Decode&& decode, const std::string& slu
     });
 }
 
-// Swift-like Int(text): an optional sign and ASCII digits within range.
+// Strict integer text: an optional sign and ASCII digits within range.
 std::optional<std::int64_t> decimalInteger(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
