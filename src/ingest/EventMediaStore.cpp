@@ -93,7 +93,8 @@ fs::path EventMediaStore::savePNG(std::string_view eventID, std::string_view dat
     fs::create_directories(directory_);
 
     // Written beside the target under a hidden name, then moved over it.
-    const auto temporary = directory_ / ("." + randomUuidText() + ".png.partial");
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
+    const auto temporary = directory_ / std::string(".").append(randomUuidText()).append(".png.partial");
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(data.data(), static_cast<std::streamsize>(data.size()));

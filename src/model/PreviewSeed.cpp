@@ -20,9 +20,17 @@ std::vector<GameItem> previewItems() {
 }
 
 std::vector<GameQuest> previewQuests() {
-    return {GameQuest{.slug = "cooks-assistant", .name = "Cook's Assistant", .members = false,
-                      .difficulty = "Novice", .length = "Short", .questPoints = 1, .requirements = {},
-                      .wikiURL = kWikiURL}};
+    // Filled in place: a braced temporary makes GCC 12 at -O3 warn falsely
+    // that its requirement maps may be used uninitialised.
+    std::vector<GameQuest> quests(1);
+    auto& quest = quests.front();
+    quest.slug = "cooks-assistant";
+    quest.name = "Cook's Assistant";
+    quest.difficulty = "Novice";
+    quest.length = "Short";
+    quest.questPoints = 1;
+    quest.wikiURL = kWikiURL;
+    return quests;
 }
 
 std::vector<GameGoalTemplate> previewGoalTemplates() {

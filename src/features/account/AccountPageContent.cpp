@@ -17,7 +17,8 @@ bool isBlank(const std::string& text) {
 }
 
 std::string rankText(const std::optional<std::int64_t>& rank, const char* absent, const LocalizedFormatter& format) {
-    return rank ? "#" + format.grouped(*rank) : absent;
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
+    return rank ? std::string("#").append(format.grouped(*rank)) : absent;
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ AccountPageContent::SnapshotSection AccountPageContent::snapshotSectionOf(const 
     const std::array<std::pair<const char*, std::int64_t>, 2> windows{{{"Last 7 days", 7}, {"Last 30 days", 30}}};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const auto window = XPGainedWindow::measure(windows[i].first, windows[i].second, current, state.snapshots);
-        section.xpWindows[i] = {window.label, "+" + format.grouped(window.gained) + " XP",
+        section.xpWindows[i] = {window.label, std::string("+").append(format.grouped(window.gained)).append(" XP"),
                                 !window.baselineIndex.has_value()};
     }
     return section;

@@ -156,7 +156,8 @@ std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& s
 
 std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
     using A = PaletteAction;
-    const std::string dot = " " + std::string(middleDot) + " ";
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
+    const std::string dot = std::string(" ").append(middleDot).append(" ");
     std::vector<PaletteItem> items;
     items.reserve(std::min(snapshot.quests.size(), questCap) + std::min(snapshot.goals.size(), goalCap) +
                   std::min(snapshot.notes.size(), noteCap) + std::min(snapshot.items.size(), itemCap) +

@@ -37,7 +37,8 @@ std::optional<std::int64_t> decimalInteger(std::string_view text) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string digits = (negative ? "-" : "") + std::string(text);
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
+    const std::string digits = std::string(negative ? "-" : "").append(text);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) {

@@ -19,6 +19,20 @@ std::vector<FactObservation> readAll(sqlite::Statement& statement) {
     return facts;
 }
 
+// Every group of the fact's range, walked in full.
+std::vector<FactObservation> scanNewestPerSource(sqlite::Connection& db, const std::string& profileID,
+                                                 const std::string& entityType, const std::string& entityKey,
+                                                 const std::string& factKey) {
+    // With one MAX() the other columns come from the row holding it; stored
+    // times have one width, so the text orders by time, then by id.
+    auto statement = db.prepare(
+        "SELECT id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned, "
+        "MAX(observed_at || id) FROM fact WHERE profile_id = ? AND entity_type = ? AND entity_key = ? "
+        "AND fact_key = ? GROUP BY source, pinned");
+    statement.bindAll(profileID, entityType, entityKey, factKey);
+    return readAll(statement);
+}
+
 }  // namespace
 
 FactObservation FactRows::read(const sqlite::Statement& row) {
@@ -62,14 +76,30 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
 std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,
                                                             const std::string& entityType,
                                                             const std::string& entityKey, const std::string& factKey) {
-    // With one MAX() the other columns come from the row holding it; stored
-    // times have one width, so the text orders by time, then by id.
-    auto statement = db.prepare(
-        "SELECT id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned, "
-        "MAX(observed_at || id) FROM fact WHERE profile_id = ? AND entity_type = ? AND entity_key = ? "
-        "AND fact_key = ? GROUP BY source, pinned");
-    statement.bindAll(profileID, entityType, entityKey, factKey);
-    return readAll(statement);
+    // fact_newest_per_source holds each source and pin group newest first, so
+    // each group's newest row is one seek past the previous group: the cost
+    // does not grow with the fact's history.
+    const std::string where =
+        std::string(kSelect) + "WHERE profile_id = ? AND entity_type = ? AND entity_key = ? AND fact_key = ? ";
+    const std::string order = "ORDER BY source, pinned, observed_at DESC, id DESC LIMIT 1";
+    auto first = db.prepare(where + order);
+    first.bindAll(profileID, entityType, entityKey, factKey);
+    std::vector<FactObservation> facts;
+    auto next = db.prepare(where + "AND (source, pinned) > (?, ?) " + order);
+    for (auto* row = &first; row->step(); row = &next) {
+        // A pin stored as something other than an integer would not compare
+        // with a bound integer as stored; such rows take the grouping read.
+        const int pinned = row->columnIndex("pinned");
+        if (row->type(pinned) != sqlite::Statement::ColumnType::integer) {
+            return scanNewestPerSource(db, profileID, entityType, entityKey, factKey);
+        }
+        facts.push_back(read(*row));
+        const auto source = row->text("source");
+        const auto pin = row->int64(pinned);
+        next.reset();
+        next.bindAll(profileID, entityType, entityKey, factKey, source, pin);
+    }
+    return facts;
 }
 
 std::vector<FactObservation> FactRows::fetchQuarantined(sqlite::Connection& db, const std::string& profileID) {

@@ -60,7 +60,8 @@ std::optional<std::string> storedText(const std::optional<std::string>& value) {
 }
 
 std::optional<std::string> storedInteger(const std::optional<std::int64_t>& value) {
-    return value ? std::optional<std::string>("i" + std::to_string(*value)) : std::nullopt;
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
+    return value ? std::optional<std::string>(std::string("i").append(std::to_string(*value))) : std::nullopt;
 }
 
 StoredRow storedRow(const MistakeEvent& event) {
@@ -85,10 +86,10 @@ StoredRow storedRow(const sqlite::Statement& row) {
                 values.emplace_back();
                 break;
             case sqlite::Statement::ColumnType::integer:
-                values.push_back("i" + std::to_string(row.int64(index)));
+                values.push_back(std::string("i").append(std::to_string(row.int64(index))));
                 break;
             case sqlite::Statement::ColumnType::text:
-                values.push_back("t" + row.text(index));
+                values.push_back(std::string("t").append(row.text(index)));
                 break;
             default:
                 // Never written by the store; any such row differs.

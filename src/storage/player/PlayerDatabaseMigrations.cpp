@@ -559,6 +559,18 @@ CREATE INDEX mistake_event_detector_version ON mistake_event(detector_version);
 )SQL");
 }
 
+// Reads on the ingest path that must not grow with history: the newest
+// observation of a fact per source and pin is one seek, and the open attempt
+// of an encounter is found without walking its finished ones.
+void v19IngestIndexes(Connection& db) {
+    db.execute(R"SQL(
+CREATE INDEX fact_newest_per_source
+    ON fact(profile_id, entity_type, entity_key, fact_key, source, pinned, observed_at DESC, id DESC);
+CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_at DESC)
+    WHERE outcome = 'in_progress';
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -581,6 +593,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v16-session-label", v16SessionLabel);
     migrator.registerMigration("v17-inventory", v17Inventory);
     migrator.registerMigration("v18-mistake-events", v18MistakeEvents);
+    migrator.registerMigration("v19-ingest-indexes", v19IngestIndexes);
     return migrator;
 }
 

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "storage/player/FactResolver.h"
+#include "storage/player/FactRows.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreTest.h"
 #include "storage/sqlite/SqliteError.h"
@@ -178,6 +179,38 @@ TEST_F(FactsTest, CompletionAndUnlockConveniences) {
     const auto owned = store->setUnlockOwned("p1", "fairy-rings", false, at("2025-01-01T11:00:00Z"));
     EXPECT_EQ(owned.factKey, "owned");
     EXPECT_EQ(store->fetchUnlockFacts("p1").at("fairy-rings").observation, owned);
+}
+
+TEST_F(FactsTest, NewestPerSourceIsTheNewestOfEachSourceAndPin) {
+    // Groups interleaved in time, a tie on time settled by the higher id, and
+    // rows of other keys that must not leak in.
+    run("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned) "
+        "VALUES ('a', 'p1', 'boss', 'zulrah', 'kc', '1', 'synced', '2025-01-01T10:00:00.000Z', 0), "
+        "('b', 'p1', 'boss', 'zulrah', 'kc', '2', 'manual', '2025-01-01T11:00:00.000Z', 1), "
+        "('c', 'p1', 'boss', 'zulrah', 'kc', '3', 'synced', '2025-01-01T12:00:00.000Z', 0), "
+        "('d', 'p1', 'boss', 'zulrah', 'kc', '4', 'public', '2025-01-01T09:00:00.000Z', 0), "
+        "('f', 'p1', 'boss', 'zulrah', 'kc', '5', 'manual', '2025-01-01T08:00:00.000Z', 0), "
+        "('e', 'p1', 'boss', 'zulrah', 'kc', '6', 'manual', '2025-01-01T08:00:00.000Z', 0), "
+        "('g', 'p1', 'boss', 'zulrah', 'kc', '7', 'manual', '2025-01-01T07:00:00.000Z', 1), "
+        "('h', 'p1', 'boss', 'zulrah', 'kc', '8', 'synced', '2025-01-01T11:30:00.000Z', 1), "
+        "('x1', 'p1', 'boss', 'zulrah', 'kc.quarantined', '9', 'synced', '2025-01-02T00:00:00.000Z', 0), "
+        "('x2', 'p1', 'boss', 'vorkath', 'kc', '9', 'unknown', '2025-01-02T00:00:00.000Z', 0)");
+    const auto ids = [&] {
+        return store->queue().read([](sqlite::Connection& db) {
+            std::vector<std::string> found;
+            for (const auto& fact : FactRows::fetchNewestPerSource(db, "p1", "boss", "zulrah", "kc")) {
+                found.push_back(fact.id);
+            }
+            return found;
+        });
+    };
+    // Ordered by source, then pin.
+    EXPECT_EQ(ids(), (std::vector<std::string>{"f", "b", "d", "c", "h"}));
+
+    // A pin stored as text is its own group, as the stored value says.
+    run("PRAGMA ignore_check_constraints = ON;"
+        "INSERT INTO fact VALUES ('t', 'p1', 'boss', 'zulrah', 'kc', '10', 'manual', '2025-01-01T06:00:00.000Z', 'yes')");
+    EXPECT_EQ(ids(), (std::vector<std::string>{"f", "b", "t", "d", "c", "h"}));
 }
 
 TEST_F(FactsTest, UnreadableRowsFailTheFetch) {

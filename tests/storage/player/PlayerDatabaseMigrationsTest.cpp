@@ -1,5 +1,6 @@
 #include "storage/player/PlayerDatabaseMigrations.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "storage/player/SQLitePlayerDatabase.h"
@@ -116,6 +117,45 @@ TEST_F(PlayerDatabaseMigrationsTest, SimResultV2MapsTrainersToLegacySlugs) {
     EXPECT_EQ(column(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'sim_result' "
                          "AND name NOT LIKE 'sqlite_%'"),
               (std::vector<std::string>{"sim_result_profile_scenario_at"}));
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, IngestIndexesKeepRowsAndServeTheIngestReads) {
+    migrateFixture(file(), "v18-mistake-events", std::string(kProfileRow) + R"SQL(
+        INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned)
+        VALUES ('f1', 'p1', 'boss', 'zulrah', 'kc', '5', 'synced', '2025-01-01T10:00:00.000Z', 0),
+               ('f2', 'p1', 'boss', 'zulrah', 'kc', '6', 'manual', '2025-01-01T11:00:00.000Z', 1);
+        INSERT INTO attempt (id, profile_id, encounter_slug, started_at, outcome, source)
+        VALUES ('a1', 'p1', 'inferno', '2025-01-01T10:00:00.000Z', 'death', 'telemetry'),
+               ('a2', 'p1', 'inferno', '2025-01-01T11:00:00.000Z', 'in_progress', 'telemetry');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id || '|' || value_json || '|' || source || '|' || pinned FROM fact ORDER BY id"),
+              (std::vector<std::string>{"f1|5|synced|0", "f2|6|manual|1"}));
+    EXPECT_EQ(column(db, "SELECT id || '|' || outcome FROM attempt ORDER BY id"),
+              (std::vector<std::string>{"a1|death", "a2|in_progress"}));
+
+    // Reads of the ingest path seek these indexes instead of walking history.
+    const auto plan = [&](const std::string& sql) {
+        auto rows = db.prepare("EXPLAIN QUERY PLAN " + sql);
+        std::string details;
+        while (rows.step()) {
+            details += rows.text("detail") + "\n";
+        }
+        return details;
+    };
+    EXPECT_THAT(plan("SELECT id FROM fact WHERE profile_id = 'p1' AND entity_type = 'boss' AND entity_key = 'zulrah' "
+                     "AND fact_key = 'kc' AND (source, pinned) > ('manual', 1) "
+                     "ORDER BY source, pinned, observed_at DESC, id DESC LIMIT 1"),
+                ::testing::AllOf(::testing::HasSubstr("fact_newest_per_source"),
+                                 ::testing::HasSubstr("(source,pinned)>(?,?)"),
+                                 ::testing::Not(::testing::HasSubstr("TEMP B-TREE"))));
+    EXPECT_THAT(plan("SELECT id FROM attempt WHERE profile_id = 'p1' AND encounter_slug = 'inferno' "
+                     "AND outcome = 'in_progress' ORDER BY started_at DESC LIMIT 1"),
+                ::testing::AllOf(::testing::HasSubstr("attempt_in_progress"),
+                                 ::testing::Not(::testing::HasSubstr("TEMP B-TREE"))));
+    EXPECT_EQ(column(db, "SELECT id FROM attempt INDEXED BY attempt_in_progress WHERE profile_id = 'p1' "
+                         "AND encounter_slug = 'inferno' AND outcome = 'in_progress'"),
+              (std::vector<std::string>{"a2"}));
 }
 
 }  // namespace

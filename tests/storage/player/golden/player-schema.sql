@@ -398,3 +398,7 @@ CREATE INDEX mistake_event_profile_kind ON mistake_event(profile_id, kind_id, at
 CREATE INDEX mistake_event_attempt ON mistake_event(attempt_id);
 CREATE INDEX mistake_event_sim_result ON mistake_event(sim_result_id);
 CREATE INDEX mistake_event_detector_version ON mistake_event(detector_version);
+CREATE INDEX fact_newest_per_source
+    ON fact(profile_id, entity_type, entity_key, fact_key, source, pinned, observed_at DESC, id DESC);
+CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_at DESC)
+    WHERE outcome = 'in_progress';
