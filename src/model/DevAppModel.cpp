@@ -127,6 +127,7 @@ void DevAppModel::seedPreviewContent(PreviewSeed seed) {
     currentSnapshot.set(std::move(seed.currentSnapshot));
     snapshots.set(std::move(seed.snapshots));
     contentGeneratedAt.set(seed.contentGeneratedAt);
+    skillOrder.set(std::move(seed.skillOrder));
 }
 
 std::optional<std::string> DevAppModel::activeProfileID() const {

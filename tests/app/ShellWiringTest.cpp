@@ -11,6 +11,7 @@
 #include "app/ApplicationWindow.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
+#include "features/account/AccountSkillOrder.h"
 #include "features/account/ui/AccountPage.h"
 #include "features/minipanel/ui/MiniPanelController.h"
 #include "features/minipanel/ui/MiniPanelWindow.h"
@@ -81,6 +82,10 @@ TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSn
     ASSERT_TRUE(page->state().currentSnapshot.has_value());
     EXPECT_EQ(page->state().currentSnapshot, appModel_.currentSnapshot());
     EXPECT_EQ(page->state().snapshots.size(), appModel_.snapshots().size());
+    // The skills table starts with the total, as in the game, not by name.
+    const auto rows = AccountSkillOrder::sorted(page->state().currentSnapshot->skills, page->state().skillOrder);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->name, "Overall");
 
     // A later change of the model reaches the page that is already shown.
     appModel_.fetchIssue.set(std::string("The hiscores did not answer."));
