@@ -4,6 +4,8 @@
 
 #include "app/ApplicationWindow.h"
 #include "app/QtMainThreadExecutor.h"
+#include "app/RootView.h"
+#include "features/hotkey/ui/GlobalHotKeyMonitor.h"
 #include "features/shell/DevAppShellModel.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/ThreadPoolExecutor.h"
@@ -24,9 +26,12 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     ThreadPoolExecutor worker(4);
     DevAppModel appModel(DevAppModel::processMode(options.preview),
                          DevAppModelCollaborators::production(main, worker, options.dataDirectory));
-    DevAppShellModel model(appModel);
-    const UserDefaults defaults(UserDefaults::defaultFile());
+    UserDefaults defaults(UserDefaults::defaultFile());
+    DevAppShellModel model(appModel, &defaults);
     ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
+    if (auto* root = window.rootView()) {
+        GlobalHotKeyMonitor::install([root] { root->toggleMiniPanel(); });
+    }
     window.show();
     return QApplication::exec();
 }

@@ -42,6 +42,19 @@ ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialS
     // It sets the flag and never toggles it: the palette closes itself.
     connect(palette, &QAction::triggered, this, [this] { model_.isCommandPalettePresented().set(true); });
     addAction(palette);
+
+    // Inside the window the same key works where no global grab exists
+    // (Wayland); on X11 the grab consumes it first, so it never toggles twice.
+    auto* miniPanel = new QAction(tr("Toggle Mini Panel"), this);
+    miniPanel->setObjectName(QStringLiteral("toggle-mini-panel-command"));
+    miniPanel->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+    miniPanel->setShortcutContext(Qt::WindowShortcut);
+    connect(miniPanel, &QAction::triggered, this, [this] {
+        if (rootView_ != nullptr) {
+            rootView_->toggleMiniPanel();
+        }
+    });
+    addAction(miniPanel);
 }
 
 void ApplicationWindow::showEvent(QShowEvent* event) {

@@ -5,12 +5,21 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 #include "app/CompactHeader.h"
 #include "app/DestinationPlaceholder.h"
 #include "app/ProfileSetupSheet.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/account/ui/AccountPage.h"
+#include "features/minipanel/ui/MiniPanelController.h"
+#include "features/minipanel/ui/MiniPanelWindow.h"
+#include "features/palette/ui/CommandPaletteView.h"
+#include "features/palette/ui/QtExportDialogs.h"
 #include "features/shell/ProfileDisplayName.h"
+#include "features/tools/ui/ToolsTabView.h"
+#include "features/tray/ui/TrayController.h"
 #include "features/shell/ShellModel.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
@@ -66,8 +75,7 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     mainColumn->setSpacing(0);
     topBar_ = new TopBar({.submitSearch = [this] { setSelection(RootDestination::codex); },
                           .openCommandPalette = [this] { model_.isCommandPalettePresented().set(true); },
-                          // The floating mini panel does not exist yet, so there is nothing to show.
-                          .toggleMiniPanel = [] {},
+                          .toggleMiniPanel = [this] { toggleMiniPanel(); },
                           .openProfile = [this] { setSelection(RootDestination::profile); }},
                          wide);
     mainColumn->addWidget(topBar_);
@@ -98,6 +106,45 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     connections_.push_back(model_.rsn().observe([this](const auto&) { refreshProfileName(); }));
     connections_.push_back(model_.needsProfileSetup().observe([this](const bool&) { syncProfileSetupSheet(); }));
 
+    const auto now = [] { return std::chrono::system_clock::now(); };
+    if (auto* defaults = model_.userDefaults()) {
+        if (auto* miniModel = model_.miniPanelModel()) {
+            miniPanel_ = new MiniPanelController(*defaults, this);
+            miniPanel_->attach(*miniModel);
+        }
+        if (auto* paletteModel = model_.paletteModel()) {
+            exportDialogs_ = std::make_unique<QtExportDialogs>(this);
+            palette_ = new CommandPaletteView(*paletteModel, *defaults, *exportDialogs_,
+                                              {.navigate = navigate,
+                                               .toggleMiniPanel = [this] { toggleMiniPanel(); },
+                                               .now = now},
+                                              this);
+            palette_->hide();
+            connections_.push_back(
+                model_.isCommandPalettePresented().observe([this](const bool&) { syncCommandPalette(); }));
+        }
+    }
+    if (auto* trayModel = model_.trayModel()) {
+        tray_ = new TrayController({.isMiniPanelVisible = [this] { return miniPanel_ != nullptr && miniPanel_->isVisible(); },
+                                    .toggleMiniPanel = [this] { toggleMiniPanel(); },
+                                    .openMainWindow =
+                                        [this] {
+                                            window()->showNormal();
+                                            window()->raise();
+                                            window()->activateWindow();
+                                        },
+                                    .now = now},
+                                   this);
+        tray_->attach(*trayModel);
+        if (miniPanel_ != nullptr) {
+            // The tray's show/hide line follows the panel at once, not on the next tick.
+            connect(miniPanel_, &MiniPanelController::visibilityChanged, tray_, [this](bool) { tray_->tick(); });
+        }
+    }
+    if (auto* changed = model_.accountPageStateChanged()) {
+        accountChanged_ = changed->connect([this] { refreshAccountPage(); });
+    }
+
     refreshProfileName();
     setSelection(selection_);
     applyLayout();
@@ -105,6 +152,57 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
 
 RootView::~RootView() {
     connections_.clear();
+}
+
+void RootView::toggleMiniPanel() {
+    if (miniPanel_ != nullptr) {
+        miniPanel_->toggle();
+    }
+}
+
+void RootView::syncCommandPalette() {
+    if (palette_ == nullptr) {
+        return;
+    }
+    const bool presented = model_.isCommandPalettePresented().get();
+    if (presented && !palette_->isVisible()) {
+        palette_->setGeometry(rect());
+        palette_->raise();
+        palette_->present();
+    } else if (!presented && palette_->isVisible()) {
+        palette_->dismiss();
+    }
+}
+
+QWidget* RootView::makeScreen(RootDestination destination) {
+    if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
+        // No tool screen is built into the window yet: each tab shows its empty state.
+        return new ToolsTabView(*model_.userDefaults(), [](ToolsSection, QWidget*) -> QWidget* { return nullptr; },
+                                this);
+    }
+    if (destination == RootDestination::profile) {
+        if (auto state = model_.accountPageState()) {
+            auto* page = new AccountPage(this);
+            page->setState(std::move(*state));
+            connect(page, &AccountPage::rsnEdited, this, [this](const QString& text) { model_.setRSN(text.toStdString()); });
+            connect(page, &AccountPage::accountTypeChosen, this, [this](AccountType type) { model_.setAccountType(type); });
+            connect(page, &AccountPage::fetchRequested, this, [this] { model_.fetchHiscores(); });
+            connect(page, &AccountPage::warningDismissed, this,
+                    [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
+            accountPage_ = page;
+            return page;
+        }
+    }
+    return new DestinationPlaceholder(destination, this);
+}
+
+void RootView::refreshAccountPage() {
+    if (accountPage_ == nullptr) {
+        return;
+    }
+    if (auto state = model_.accountPageState()) {
+        accountPage_->setState(std::move(*state));
+    }
 }
 
 ProfileSetupSheet* RootView::profileSetupSheet() const {
@@ -127,7 +225,7 @@ void RootView::setSelection(RootDestination destination) {
         screen_->hide();
         screen_->deleteLater();
     }
-    screen_ = new DestinationPlaceholder(destination, this);
+    screen_ = makeScreen(destination);
     placeScreen();
 }
 
@@ -170,6 +268,9 @@ void RootView::syncProfileSetupSheet() {
 
 void RootView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (palette_ != nullptr) {
+        palette_->setGeometry(rect());
+    }
     if (ShellLayout::forWidth(width()) != layoutKind_ || layouts_->currentIndex() < 0) {
         applyLayout();
     }

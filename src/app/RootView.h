@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "features/shell/RootDestination.h"
@@ -13,8 +14,13 @@ class QStackedWidget;
 
 namespace orvane {
 
+class AccountPage;
+class CommandPaletteView;
 class CompactHeader;
+class MiniPanelController;
 class ProfileSetupSheet;
+class QtExportDialogs;
+class TrayController;
 class ShellModel;
 class SidebarPanel;
 class TopBar;
@@ -42,6 +48,12 @@ public:
     CompactHeader* compactHeader() const { return compactHeader_; }
     // The first-run sheet while it is shown.
     ProfileSetupSheet* profileSetupSheet() const;
+    // The accessories; null when the model offers none.
+    CommandPaletteView* commandPalette() const { return palette_; }
+    MiniPanelController* miniPanel() const { return miniPanel_; }
+    TrayController* tray() const { return tray_; }
+    // Shows or hides the floating mini panel; nothing without one.
+    void toggleMiniPanel();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +65,9 @@ private:
     void placeScreen();
     void refreshProfileName();
     void syncProfileSetupSheet();
+    void syncCommandPalette();
+    QWidget* makeScreen(RootDestination destination);
+    void refreshAccountPage();
 
     ShellModel& model_;
     RootDestination selection_ = RootDestination::today;
@@ -66,6 +81,12 @@ private:
     QWidget* compactSlot_;
     QWidget* screen_ = nullptr;
     QPointer<ProfileSetupSheet> sheet_;
+    std::unique_ptr<QtExportDialogs> exportDialogs_;
+    CommandPaletteView* palette_ = nullptr;
+    MiniPanelController* miniPanel_ = nullptr;
+    TrayController* tray_ = nullptr;
+    QPointer<AccountPage> accountPage_;
+    SignalConnection accountChanged_;
     std::vector<SignalConnection> connections_;
 };
 

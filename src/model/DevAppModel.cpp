@@ -1,9 +1,9 @@
 #include "model/DevAppModel.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "features/goals/NoNotificationScheduler.h"
+#include "features/shell/TestHostDetection.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -29,7 +29,7 @@ DevAppModelMode DevAppModel::processMode(bool preview) {
     if (preview) {
         return DevAppModelMode::preview;
     }
-    if (std::getenv("ORVANE_UNIT_TESTING") != nullptr) {
+    if (TestHostDetection::isRunningTests()) {
         return DevAppModelMode::testHost;
     }
     return DevAppModelMode::normal;
@@ -54,6 +54,13 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       hiscoresClient_(appVersion_, std::move(collaborators.httpTransport), std::move(collaborators.retrySleeper),
                       collaborators.hiscoresBaseURL.empty() ? std::string(HiscoresClient::officialBaseURL)
                                                             : collaborators.hiscoresBaseURL) {
+    auditRunner_ = std::make_unique<AccountAuditRunner>(
+        *main_, *worker_, [this](const std::optional<std::string>& text) { companionIssue.set(text); },
+        [clock = clock_] { return clock->now(); });
+    auditMirrors_.push_back(auditRunner_->latestAuditReport.observe(
+        [this](const std::optional<StoredAuditReport>& report) { latestAuditReport.set(report); }));
+    auditMirrors_.push_back(
+        auditRunner_->isRunningAccountAudit.observe([this](const bool& running) { isRunningAccountAudit.set(running); }));
     // Read before any store opens: the tray item shows before the database answers.
     if (userDefaults_) {
         isMenuBarExtraEnabled.set(userDefaults_->boolValue(kMenuBarExtraDefaultsKey).value_or(true));
@@ -120,6 +127,7 @@ void DevAppModel::seedPreviewContent(PreviewSeed seed) {
     currentSnapshot.set(std::move(seed.currentSnapshot));
     snapshots.set(std::move(seed.snapshots));
     contentGeneratedAt.set(seed.contentGeneratedAt);
+    skillOrder.set(std::move(seed.skillOrder));
 }
 
 std::optional<std::string> DevAppModel::activeProfileID() const {

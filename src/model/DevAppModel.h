@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/sim/DrillScenarioDefinition.h"
+#include "features/audit/AccountAuditInput.h"
+#include "features/audit/AccountAuditRunner.h"
 #include "features/goals/OrvaneNotificationPermission.h"
 #include "features/goals/TimerNotificationScheduling.h"
 #include "features/hiscores/HiscoresClient.h"
@@ -66,7 +68,8 @@ namespace orvane {
 // only the navigation and presentation members themselves.
 class DevAppModel {
 public:
-    // normal, or testHost when ORVANE_UNIT_TESTING is set, or preview.
+    // preview, else testHost when ORVANE_UNIT_TESTING is exactly "1" (the
+    // window's own rule), else normal.
     static DevAppModelMode processMode(bool preview);
 
     // Builds everything, then (normal mode) opens the content pack and the
@@ -244,6 +247,23 @@ public:
     // service's cool-down, reporting a refusal in `fetchIssue`.
     Task<void> fetchHiscoresManually() { return fetchHiscores(HiscoresRefreshTrigger::manual); }
 
+    // --- Companion operations (palette, mini panel) ---
+    // Each does nothing without a player store or an active profile, reloads
+    // the list it changed and reports a failure in `companionIssue`.
+    Task<void> toggleRoutineStep(std::string routineID, std::string stepID);
+    // A timer of the growth time's kind, ready after its minutes; unknown
+    // kinds and kinds without minutes start nothing.
+    Task<void> startGrowthTimer(std::string kind);
+    // A free-standing note; a blank body stores nothing.
+    Task<void> createStandaloneNote(std::string body);
+    // Builds and stores a report of the active profile; a second request
+    // while one runs is dropped.
+    Task<void> runAccountAudit();
+    // What an audit run reads, copied from the published state.
+    AccountAuditInput auditInput() const;
+    // The encoded player record export. Throws when no store is open.
+    std::string exportData(Instant exportedAt);
+
     // --- Support ---
     // The active profile's data after a write; also run by the observation.
     Task<void> reloadCompanionData(std::string profileID);
@@ -311,6 +331,7 @@ private:
     void handleHiscoresError(const HiscoresClientError& error, Instant requestedAt);
     void refreshDiagnosticsSnapshot();
     Task<void> autoRunAccountAuditIfNeeded();
+    Task<void> reloadRoutinesTimersAndNotes(std::string profileID);
     Task<void> loadLateFeatureData();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
@@ -353,6 +374,9 @@ private:
     ServiceReachability lastHiscoresReachability_;
     ServiceReachability lastPricesReachability_;
     std::set<std::string> ignoredDinkRSNs_;
+    // Its published values are mirrored into latestAuditReport and isRunningAccountAudit.
+    std::unique_ptr<AccountAuditRunner> auditRunner_;
+    std::vector<SignalConnection> auditMirrors_;
 };
 
 }  // namespace orvane

@@ -454,6 +454,7 @@ Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
     // sessions, completion maps) join here; the fact reviews are already ours.
     co_await reloadQuarantinedFacts(profileID);
     co_await reloadUnlockFacts(profileID);
+    co_await reloadRoutinesTimersAndNotes(profileID);
 }
 
 Task<void> DevAppModel::reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase>) {
@@ -475,11 +476,6 @@ Task<void> DevAppModel::loadLateFeatureData() {
 void DevAppModel::refreshDiagnosticsSnapshot() {
     // The diagnostics snapshot is built from the reachability records and the
     // store sizes once the diagnostics panel exists.
-}
-
-Task<void> DevAppModel::autoRunAccountAuditIfNeeded() {
-    // Runs the account audit at most once per process, once the audit exists.
-    co_return;
 }
 
 Task<void> DevAppModel::ingestEvent(PlayerEventSource, std::string, Instant, std::optional<std::string>) {

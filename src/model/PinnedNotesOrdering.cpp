@@ -37,10 +37,10 @@ std::vector<PlayerNote> PinnedNotesOrdering::ordered(const std::vector<PlayerNot
     std::vector<PlayerNote> result;
     std::set<std::string> placed;
     for (const auto& id : savedOrder) {
+        // A saved order may name an id twice; the note shows once.
         const auto found = byID.find(id);
-        if (found != byID.end()) {
+        if (found != byID.end() && placed.insert(id).second) {
             result.push_back(*found->second);
-            placed.insert(id);
         }
     }
     for (const auto* note : pinned) {

@@ -16,8 +16,8 @@ public:
     static std::vector<std::string> reconciled(const std::vector<std::string>& savedOrder,
                                                const std::vector<std::string>& pinnedNoteIDs);
 
-    // The pinned notes only: first those the saved order names, in its
-    // order, then the rest in their order in `notes`.
+    // The pinned notes only, each once: first those the saved order names,
+    // in the order of their first mention, then the rest in their order in `notes`.
     static std::vector<PlayerNote> ordered(const std::vector<PlayerNote>& notes,
                                            const std::vector<std::string>& savedOrder);
 

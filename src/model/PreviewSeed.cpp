@@ -115,6 +115,14 @@ PreviewSeed PreviewSeed::make(Instant now) {
     seed.currentSnapshot = previewHiscoreSnapshot(now);
     seed.snapshots = {*seed.currentSnapshot};
     seed.contentGeneratedAt = now - std::chrono::seconds(3'600);
+    const char* const skillNames[] = {"Overall",  "Attack",      "Defence",   "Strength", "Hitpoints",
+                                      "Ranged",   "Prayer",      "Magic",     "Cooking",  "Woodcutting",
+                                      "Fletching", "Fishing",    "Firemaking", "Crafting", "Smithing",
+                                      "Mining",   "Herblore",    "Agility",   "Thieving", "Slayer",
+                                      "Farming",  "Runecraft",   "Hunter",    "Construction", "Sailing"};
+    for (const char* name : skillNames) {
+        seed.skillOrder.push_back({static_cast<std::int64_t>(seed.skillOrder.size()), name});
+    }
     return seed;
 }
 

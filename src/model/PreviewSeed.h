@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/content/GameDatabase.h"
+#include "storage/content/SkillOrderEntry.h"
 #include "storage/player/HiscoreSnapshot.h"
 
 namespace orvane {
@@ -30,6 +31,8 @@ struct PreviewSeed {
     std::optional<HiscoreSnapshot> currentSnapshot;
     std::vector<HiscoreSnapshot> snapshots;
     std::optional<Instant> contentGeneratedAt;
+    // The game's skill order, so the preview's skills table reads as in the game.
+    std::vector<SkillOrderEntry> skillOrder;
 
     // The fixtures as of `now`: the snapshot 1,080 s old, content an hour old.
     static PreviewSeed make(Instant now);

@@ -40,6 +40,8 @@ TEST(PinnedNotesOrdering, OrderedShowsOnlyPinnedNotesSavedOnesFirst) {
     };
     EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {"p4", "u2", "zz", "p1"})), (Ids{"p4", "p1", "p3"}));
     EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {})), (Ids{"p1", "p3", "p4"}));
+    // A repeated id (as reconciled keeps repeats) must not show its note twice.
+    EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {"p3", "p1", "p3", "p1"})), (Ids{"p3", "p1", "p4"}));
 }
 
 }  // namespace

@@ -12,8 +12,15 @@
 #include "app/ProfileSetupSheet.h"
 #include "app/RootView.h"
 #include "app/TopBar.h"
+#include "app/QtMainThreadExecutor.h"
+#include "features/shell/DevAppShellModel.h"
 #include "features/shell/PreviewShellModel.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "foundation/UserDefaults.h"
+#include "model/DevAppModel.h"
 #include "ui/CompactScrollerStyle.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -46,9 +53,31 @@ bool renderWindow(const QDir& out, const QString& name, QSize size,
     return save(window.grab(), out, name);
 }
 
+// The window over the application model's preview (sample data, no store),
+// with the palette, Tools and the Account page wired as in the application.
+bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
+                       const std::function<void(ApplicationWindow&, orvane::DevAppModel&)>& prepare) {
+    QTemporaryDir scratch;
+    const std::filesystem::path folder(scratch.path().toStdString());
+    orvane::QtMainThreadExecutor main;
+    orvane::ThreadPoolExecutor worker(1);
+    orvane::UserDefaults defaults(folder / "defaults.json");
+    orvane::DevAppModel appModel(orvane::DevAppModelMode::preview,
+                                 orvane::DevAppModelCollaborators::production(main, worker, folder));
+    orvane::DevAppShellModel model(appModel, &defaults);
+    ApplicationWindow window(model);
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    prepare(window, appModel);
+    QApplication::processEvents();
+    return save(window.grab(), out, name);
+}
+
 }  // namespace
 
-// orvane-shell-snapshot --out DIR: the main window in its layouts and the first-run sheet.
+// orvane-shell-snapshot --out DIR: the main window in its layouts, the
+// first-run sheet, and the palette, Tools and Account page over the preview model.
 int main(int argc, char** argv) {
     QString out;
     for (int i = 1; i < argc; ++i) {
@@ -93,6 +122,23 @@ int main(int argc, char** argv) {
                           auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
                           ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
                       }) && ok;
+
+    ok = renderWiredWindow(dir, QStringLiteral("wired-palette"), {1280, 800},
+                           [](ApplicationWindow&, orvane::DevAppModel& model) {
+                               model.isCommandPalettePresented.set(true);
+                           }) && ok;
+    ok = renderWiredWindow(dir, QStringLiteral("wired-tools"), {1280, 800},
+                           [](ApplicationWindow& window, orvane::DevAppModel&) {
+                               window.rootView()->setSelection(RootDestination::tools);
+                           }) && ok;
+    ok = renderWiredWindow(dir, QStringLiteral("wired-account"), {1280, 800},
+                           [](ApplicationWindow& window, orvane::DevAppModel&) {
+                               window.rootView()->setSelection(RootDestination::profile);
+                           }) && ok;
+    ok = renderWiredWindow(dir, QStringLiteral("wired-account-compact"), {480, 800},
+                           [](ApplicationWindow& window, orvane::DevAppModel&) {
+                               window.rootView()->setSelection(RootDestination::profile);
+                           }) && ok;
 
     {
         PreviewShellModel model(true);

@@ -1,8 +1,52 @@
 #include "features/shell/DevAppShellModel.h"
 
+#include "features/account/AccountPageContent.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {
+
+DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
+    : model_(model), defaults_(defaults), palette_(model), miniPanel_(model), tray_(model) {
+    const auto forward = [this](const auto&) { accountChanged_.emit(); };
+    connections_.push_back(model_.rsn.observe(forward));
+    connections_.push_back(model_.accountType.observe(forward));
+    connections_.push_back(model_.profiles.observe(forward));
+    connections_.push_back(model_.isFetchingHiscores.observe(forward));
+    connections_.push_back(model_.fetchIssue.observe(forward));
+    connections_.push_back(model_.startupWarnings.observe(forward));
+    connections_.push_back(model_.currentSnapshot.observe(forward));
+    connections_.push_back(model_.snapshots.observe(forward));
+    connections_.push_back(model_.skillOrder.observe(forward));
+    connections_.push_back(model_.items.observe(forward));
+}
+
+std::optional<AccountPageState> DevAppShellModel::accountPageState() const {
+    AccountPageState state;
+    state.rsn = model_.rsn();
+    state.accountType = model_.accountType();
+    state.profiles = model_.profiles();
+    state.isFetchingHiscores = model_.isFetchingHiscores();
+    state.fetchIssue = model_.fetchIssue();
+    state.startupWarnings = model_.startupWarnings();
+    state.currentSnapshot = model_.currentSnapshot();
+    state.snapshots = model_.snapshots();
+    state.skillOrder = model_.skillOrder();
+    state.items = model_.items();
+    // The model keeps no gear captures yet: the page shows its gear hint.
+    return state;
+}
+
+void DevAppShellModel::setRSN(const std::string& rsn) { model_.rsn.set(rsn); }
+
+void DevAppShellModel::setAccountType(AccountType type) {
+    startDetached(model_.setActiveProfileAccountType(type));
+}
+
+void DevAppShellModel::fetchHiscores() { startDetached(model_.fetchHiscoresManually()); }
+
+void DevAppShellModel::dismissStartupWarning(const std::string& message) {
+    model_.startupWarnings.set(AccountPageContent::withoutWarning(model_.startupWarnings(), message));
+}
 
 Published<bool>& DevAppShellModel::needsProfileSetup() {
     return model_.needsProfileSetup;

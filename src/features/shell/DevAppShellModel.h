@@ -1,16 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "features/shell/ShellModel.h"
+#include "model/DevAppMiniPanelModel.h"
+#include "model/DevAppPaletteModel.h"
+#include "model/DevAppTrayModel.h"
 
 namespace orvane {
 
 class DevAppModel;
 
 // The main window's view of the application model: its own published values
-// and operations, passed straight through.
+// and operations, passed straight through, and the accessories' adapters.
 class DevAppShellModel final : public ShellModel {
 public:
-    explicit DevAppShellModel(DevAppModel& model) : model_(model) {}
+    // Without user defaults the palette, Tools and mini panel are not offered.
+    explicit DevAppShellModel(DevAppModel& model, UserDefaults* defaults = nullptr);
 
     Published<bool>& needsProfileSetup() override;
     Published<std::vector<PlayerProfile>>& profiles() override;
@@ -21,8 +27,26 @@ public:
     Task<void> bootstrap() override;
     Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) override;
 
+    PaletteModel* paletteModel() override { return defaults_ ? &palette_ : nullptr; }
+    MiniPanelModel* miniPanelModel() override { return defaults_ ? &miniPanel_ : nullptr; }
+    TrayModel* trayModel() override { return &tray_; }
+    UserDefaults* userDefaults() override { return defaults_; }
+
+    std::optional<AccountPageState> accountPageState() const override;
+    Signal<>* accountPageStateChanged() override { return &accountChanged_; }
+    void setRSN(const std::string& rsn) override;
+    void setAccountType(AccountType type) override;
+    void fetchHiscores() override;
+    void dismissStartupWarning(const std::string& message) override;
+
 private:
     DevAppModel& model_;
+    UserDefaults* defaults_;
+    DevAppPaletteModel palette_;
+    DevAppMiniPanelModel miniPanel_;
+    DevAppTrayModel tray_;
+    Signal<> accountChanged_;
+    std::vector<SignalConnection> connections_;
 };
 
 }  // namespace orvane

@@ -4,12 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "features/account/AccountPageState.h"
 #include "foundation/Published.h"
+#include "foundation/Signal.h"
 #include "foundation/Task.h"
 #include "storage/player/AccountType.h"
 #include "storage/player/PlayerProfile.h"
 
 namespace orvane {
+
+class MiniPanelModel;
+class PaletteModel;
+class TrayModel;
+class UserDefaults;
 
 // What the main window reads of the application model and calls on it. The
 // application model answers with its own published values; the preview
@@ -32,6 +39,23 @@ public:
     // Trims the texts, stores a new active profile and reloads the profiles
     // (clearing needsProfileSetup). Never throws: a failure lands in launchIssue.
     virtual Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) = 0;
+
+    // The shell's accessories. A model without them (tests, the gallery
+    // preview) returns null and the window shows placeholders instead.
+    virtual PaletteModel* paletteModel() { return nullptr; }
+    virtual MiniPanelModel* miniPanelModel() { return nullptr; }
+    virtual TrayModel* trayModel() { return nullptr; }
+    virtual UserDefaults* userDefaults() { return nullptr; }
+
+    // The Account page's state, or nothing when the model has no such page.
+    virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }
+    // Emitted whenever any value the Account page reads changes.
+    virtual Signal<>* accountPageStateChanged() { return nullptr; }
+    // The Account page's edits; each starts its work and returns at once.
+    virtual void setRSN(const std::string&) {}
+    virtual void setAccountType(AccountType) {}
+    virtual void fetchHiscores() {}
+    virtual void dismissStartupWarning(const std::string&) {}
 };
 
 }  // namespace orvane

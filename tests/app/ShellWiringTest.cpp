@@ -1,0 +1,115 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ShellTestEnvironment.h"
+#include "app/ApplicationWindow.h"
+#include "app/QtMainThreadExecutor.h"
+#include "app/RootView.h"
+#include "features/account/AccountSkillOrder.h"
+#include "features/account/ui/AccountPage.h"
+#include "features/minipanel/ui/MiniPanelController.h"
+#include "features/minipanel/ui/MiniPanelWindow.h"
+#include "features/palette/ui/CommandPaletteView.h"
+#include "features/shell/DevAppShellModel.h"
+#include "features/tools/ui/ToolsTabView.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "foundation/UserDefaults.h"
+#include "model/DevAppModel.h"
+
+namespace orvane {
+namespace {
+
+// The real model in preview mode (sample data, no store) behind the real window.
+class ShellWiringTest : public ::testing::Test {
+protected:
+    ShellWiringTest()
+        : defaults_(std::filesystem::path(dir_.path().toStdString()) / "defaults.json"),
+          appModel_(DevAppModelMode::preview, DevAppModelCollaborators::production(
+                                                  main_, worker_, std::filesystem::path(dir_.path().toStdString()))),
+          model_(appModel_, &defaults_) {}
+
+    QTemporaryDir dir_;
+    testing::UnitTestingFlag notUnderTest_{nullptr};
+    QtMainThreadExecutor main_;
+    ThreadPoolExecutor worker_{1};
+    UserDefaults defaults_;
+    DevAppModel appModel_;
+    DevAppShellModel model_;
+};
+
+TEST_F(ShellWiringTest, CtrlKOpensThePaletteAndChoosingTheWatchlistShowsTools) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->commandPalette(), nullptr);
+    EXPECT_FALSE(root->commandPalette()->isVisible());
+
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(appModel_.isCommandPalettePresented());
+    ASSERT_TRUE(root->commandPalette()->isVisible());
+    // It covers the whole window, not a corner of it.
+    EXPECT_EQ(root->commandPalette()->geometry(), root->rect());
+
+    QTest::keyClicks(root->commandPalette()->searchField(), QStringLiteral("GE watchlist"));
+    QTest::keyClick(root->commandPalette()->searchField(), Qt::Key_Return);
+
+    EXPECT_FALSE(root->commandPalette()->isVisible());
+    EXPECT_FALSE(appModel_.isCommandPalettePresented());
+    EXPECT_EQ(root->selection(), RootDestination::tools);
+    auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->section(), ToolsSection::watchlist);
+}
+
+TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSnapshot) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+
+    root->setSelection(RootDestination::profile);
+    auto* page = qobject_cast<AccountPage*>(root->currentScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->state().currentSnapshot.has_value());
+    EXPECT_EQ(page->state().currentSnapshot, appModel_.currentSnapshot());
+    EXPECT_EQ(page->state().snapshots.size(), appModel_.snapshots().size());
+    // The skills table starts with the total, as in the game, not by name.
+    const auto rows = AccountSkillOrder::sorted(page->state().currentSnapshot->skills, page->state().skillOrder);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->name, "Overall");
+
+    // A later change of the model reaches the page that is already shown.
+    appModel_.fetchIssue.set(std::string("The hiscores did not answer."));
+    EXPECT_EQ(page->state().fetchIssue, std::optional<std::string>("The hiscores did not answer."));
+
+    // The page's name edit goes back to the model.
+    Q_EMIT page->rsnEdited(QStringLiteral("Zezima"));
+    EXPECT_EQ(appModel_.rsn(), "Zezima");
+}
+
+TEST_F(ShellWiringTest, TheMiniPanelCommandTogglesThePanel) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->miniPanel(), nullptr);
+    auto* command = window.findChild<QAction*>(QStringLiteral("toggle-mini-panel-command"));
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    EXPECT_TRUE(root->miniPanel()->isVisible());
+    command->trigger();
+    EXPECT_FALSE(root->miniPanel()->isVisible());
+}
+
+}  // namespace
+}  // namespace orvane
