@@ -169,7 +169,7 @@ TEST_F(DinkHTTPServerTest, RequestSizeCapCountsEveryByte) {
         // The digit count of the length is the same for both sizes used here.
         const std::size_t bodySize = total - head.size() - 8 - 4;
         std::string request = head + std::to_string(bodySize) + "\r\n\r\n";
-        request += "\"" + std::string(bodySize - 2, 'x') + "\"";
+        request.append("\"").append(bodySize - 2, 'x').append("\"");
         EXPECT_EQ(request.size(), total);
         return request;
     };

@@ -126,7 +126,8 @@ TEST(AttemptEventParser, ReadsTelemetryEvents) {
          signal("ATTEMPT_ABANDONED", [](auto& s) { s.outcome = AttemptOutcome::abandoned; })},
         {"started has no outcome", event(R"("type":"ATTEMPT_STARTED","data":{"encounter":"inferno"})"),
          signal("ATTEMPT_STARTED")},
-        {"top-level array", "[" + event(R"("type":"WAVE","data":{"encounter":"inferno"})") + "]", std::nullopt},
+        {"top-level array",
+         std::string("[").append(event(R"("type":"WAVE","data":{"encounter":"inferno"})")).append("]"), std::nullopt},
         {"not json", "wave 12", std::nullopt},
     };
     for (const auto& c : cases) {

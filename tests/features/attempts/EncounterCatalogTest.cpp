@@ -30,7 +30,7 @@ TEST(EncounterCatalog, AnyFaultEmptiesTheWholeCatalogue) {
         catalog(encounter("a", "[1]") + "," + encounter("a", "[2]")),      // slug twice
         catalog(encounter("a", R"(["1"])")),
         catalog(encounter("a", "[1.5]")),
-        "[" + encounter("a", "[1]") + "]",
+        std::string("[").append(encounter("a", "[1]")).append("]"),
         R"({"encounters":{}})",
         "{}",
         "{",

@@ -17,7 +17,7 @@ PlayerRoutine routine(std::string id, std::vector<bool> done, RoutineCadence cad
     r.isCompleteForRun = complete;
     r.isArchived = archived;
     for (std::size_t i = 0; i < done.size(); ++i) {
-        r.steps.push_back(testing::makeStep("s" + std::to_string(i + 1), "", done[i]));
+        r.steps.push_back(testing::makeStep(std::string("s").append(std::to_string(i + 1)), "", done[i]));
     }
     return r;
 }

@@ -45,7 +45,7 @@ TEST(ToolsSection, GroupsHoldTheirToolsInTabOrder) {
     for (const auto& [group, raw] : EnumText<ToolGroup>::values) {
         std::string line(toolGroupTitle(group));
         for (const auto section : toolsSections(group)) {
-            line += "|" + std::string(toolsSectionTitle(section));
+            line.append("|").append(toolsSectionTitle(section));
         }
         grouped.push_back(line);
     }

@@ -47,12 +47,12 @@ TEST(TrayMenuModel, NoTimersAndNoRoutinesLeaveTheTwoCommands) {
 TEST(TrayMenuModel, ListsTheFiveSoonestTimersAndFiveRoutines) {
     std::vector<GrowTimer> timers;
     for (int i = 7; i >= 1; --i) {
-        timers.push_back(timer("T" + std::to_string(i), std::chrono::seconds(i * 60)));
+        timers.push_back(timer(std::string("T").append(std::to_string(i)), std::chrono::seconds(i * 60)));
     }
     timers.push_back(timer("Due", -1s));
     std::vector<PlayerRoutine> routines(6);
     for (std::size_t i = 0; i < routines.size(); ++i) {
-        routines[i].title = "R" + std::to_string(i);
+        routines[i].title = std::string("R").append(std::to_string(i));
     }
     const auto model = TrayMenuModel::make(timers, routines, false, now);
     EXPECT_EQ(model.title, "Ready");

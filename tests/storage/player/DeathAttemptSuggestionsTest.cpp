@@ -50,7 +50,8 @@ TEST_F(DeathAttemptSuggestionsTest, TheLimitCountsDeathsBeforeMatching) {
 
 TEST_F(DeathAttemptSuggestionsTest, TheDefaultListHoldsTheTwentyNewest) {
     for (int minute = 10; minute <= 30; ++minute) {
-        death("m" + std::to_string(minute), "2025-01-01T00:" + std::to_string(minute) + ":00.000Z", 9043);
+        death(std::string("m").append(std::to_string(minute)),
+              std::string("2025-01-01T00:").append(std::to_string(minute)).append(":00.000Z"), 9043);
     }
     const auto suggestions = store->fetchDeathAttemptSuggestions("p1", catalog);
     ASSERT_EQ(suggestions.size(), 20u);

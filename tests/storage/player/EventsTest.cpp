@@ -72,7 +72,8 @@ TEST_F(EventsTest, NonJsonPayloadIsKeptWithItsDigest) {
     EXPECT_EQ(event.type, std::nullopt);
     EXPECT_EQ(event.rsn, std::nullopt);
     EXPECT_EQ(event.profileID, std::nullopt);
-    EXPECT_EQ(query("SELECT parse_error || external_id FROM event"), std::vector<std::string>{"1" + sha256Hex(payload)});
+    EXPECT_EQ(query("SELECT parse_error || external_id FROM event"),
+              std::vector<std::string>{std::string("1").append(sha256Hex(payload))});
     EXPECT_EQ(count("derived_write"), "1");
 }
 
