@@ -147,6 +147,9 @@ public:
     Published<std::map<std::string, bool>> unlockOwnership;
     Published<std::map<std::string, std::int64_t>> bossKillCounts;
     Published<std::map<std::string, bool>> collectionLogFacts;
+    // Boosted levels by skill name from companion skill events, for the DPS
+    // calculator; a later observation at the base level removes the boost.
+    Published<std::map<std::string, std::int64_t>> connectBoostedLevels;
 
     // --- Settings ---
     Published<OrvaneNotificationPermission> notificationPermission{OrvaneNotificationPermission::notRequested};
@@ -318,6 +321,7 @@ private:
     // until it is stored.
     DinkIngestHandler waitingHandler(PlayerEventSource source);
     Task<void> routeStoredEvent(RawPlayerEvent event);
+    void noteConnectBoostedLevel(const RawPlayerEvent& event);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
 
     DevAppModelMode mode_;

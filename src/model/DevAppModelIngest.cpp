@@ -4,6 +4,7 @@
 #include "foundation/Json.h"
 #include "foundation/UnicodeWhitespace.h"
 #include "ingest/ConnectPayloadFilter.h"
+#include "ingest/PlayerEventDerivation.h"
 #include "ingest/PlayerEventParser.h"
 #include "model/DevAppModel.h"
 #include "storage/content/AppSettingsKey.h"
@@ -110,11 +111,34 @@ Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::str
 }
 
 Task<void> DevAppModel::routeStoredEvent(RawPlayerEvent event) {
-    // Bank valuation, inventory and gear captures and boosted levels attach
-    // here (matched on the parser's upper-cased type); until their handlers
-    // exist the events are only stored.
-    (void)event;
+    // Bank valuation and the inventory and gear captures attach here once
+    // their handlers exist; those events are only stored until then.
+    if (event.type == "SKILL_CHANGED") {
+        noteConnectBoostedLevel(event);
+    }
     co_return;
+}
+
+void DevAppModel::noteConnectBoostedLevel(const RawPlayerEvent& event) {
+    const auto writes =
+        PlayerEventDerivation::derive(event.type.value_or("SKILL_CHANGED"), event.payloadJSON);
+    for (const auto& level : writes.levels) {
+        if (!level.boostedLevel) {
+            continue;
+        }
+        auto boosted = connectBoostedLevels();
+        if (*level.boostedLevel > level.level) {
+            boosted[level.skill] = *level.boostedLevel;
+        } else if (*level.boostedLevel == level.level) {
+            // The boost wore off: the calculator must not keep using it.
+            if (boosted.erase(level.skill) == 0) {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        connectBoostedLevels.set(std::move(boosted));
+    }
 }
 
 void DevAppModel::saveEventScreenshot(const std::string& eventID, std::string_view data) {

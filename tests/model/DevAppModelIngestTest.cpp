@@ -368,6 +368,28 @@ TEST_F(DevAppModelIngest, IgnoringTwoSpellingsOfOneNameKeepsOneEntry) {
     EXPECT_EQ(model->recentUnknownRSNs()[0].rsn, "Other");
 }
 
+TEST_F(DevAppModelIngest, BoostedLevelIsKeptUntilTheSkillIsBackAtItsBase) {
+    model->connectProgressionEnabled.set(true);
+    using Levels = std::map<std::string, std::int64_t>;
+    struct Step {
+        const char* data;
+        Levels expected;
+    };
+    const Step steps[] = {
+        {R"("skill":"Attack","level":70,"boostedLevel":75)", {{"Attack", 75}}},
+        {R"("skill":"Attack","level":70)", {{"Attack", 75}}},
+        {R"("skill":"Strength","level":80,"boostedLevel":79)", {{"Attack", 75}}},
+        {R"("skill":"Attack","level":70,"boostedLevel":70)", {}},
+    };
+    int id = 0;
+    for (const auto& step : steps) {
+        const auto payload = std::string(R"({"type":"SKILL_CHANGED","category":"progression","id":"s)") +
+                             std::to_string(++id) + R"(","rsn":"A","data":{)" + step.data + "}}";
+        EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, payload), IngestDelivery::stored) << step.data;
+        EXPECT_EQ(model->connectBoostedLevels(), step.expected) << step.data;
+    }
+}
+
 TEST_F(DevAppModelIngest, ProfileForABlankNameIsNotCreated) {
     harness.run(model->createProfileForUnknownRSN(" \t "));
     EXPECT_TRUE(model->profiles().empty());
