@@ -78,6 +78,9 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
 }
 
 DevAppModel::~DevAppModel() {
+    // Answers payloads the listener's thread waits on, so stopping the
+    // listener below never waits for this thread.
+    deliveryGate_->close();
     // Wakes the observation's blocked read so the worker can finish.
     if (observedChanges_) {
         observedChanges_->cancel();

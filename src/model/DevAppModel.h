@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -22,12 +23,15 @@
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
+#include "ingest/ConnectCategoryPermissions.h"
 #include "ingest/DinkConnectionController.h"
+#include "ingest/DinkIngestHandler.h"
 #include "ingest/EventMediaStore.h"
 #include "ingest/PlayerEventSource.h"
 #include "ingest/RawPlayerEvent.h"
 #include "ingest/RuneLiteJournalConnectionController.h"
 #include "ingest/UnmatchedRSNSummary.h"
+#include "model/IngestDeliveryGate.h"
 #include "model/DevAppModelCollaborators.h"
 #include "model/DevAppModelMode.h"
 #include "model/HiscoresRefreshTrigger.h"
@@ -148,6 +152,9 @@ public:
     Published<std::map<std::string, bool>> unlockOwnership;
     Published<std::map<std::string, std::int64_t>> bossKillCounts;
     Published<std::map<std::string, bool>> collectionLogFacts;
+    // Boosted levels by skill name from companion skill events, for the DPS
+    // calculator; a later observation at the base level removes the boost.
+    Published<std::map<std::string, std::int64_t>> connectBoostedLevels;
 
     // --- Settings ---
     Published<OrvaneNotificationPermission> notificationPermission{OrvaneNotificationPermission::notRequested};
@@ -264,6 +271,26 @@ public:
     // The encoded player record export. Throws when no store is open.
     std::string exportData(Instant exportedAt);
 
+    // --- Plug-in events ---
+    // The road of one received payload: companion filter, batch split, each
+    // event stored on the worker and routed by type, source extras, then the
+    // newest 300 events published. `stored` once every event of the payload
+    // is kept (or the user's switches dropped it); `failed` when any was lost.
+    // Never throws; failures land in `companionIssue`.
+    Task<IngestDelivery> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                     std::optional<std::string> screenshotData);
+    // Keeps a Dink screenshot as `<data folder>/EventMedia/<event id>.png`;
+    // throws the media store's error.
+    void saveEventScreenshot(const std::string& eventID, std::string_view data);
+    ConnectCategoryPermissions connectCategoryPermissions() const;
+
+    // --- Unknown player names ---
+    Task<void> ignoreUnknownRSN(std::string rsn);
+    // Creates a profile named after the trimmed name and gives it that
+    // name's stored events (with what they imply).
+    Task<void> createProfileForUnknownRSN(std::string rsn);
+    const std::set<std::string>& ignoredDinkRSNs() const { return ignoredDinkRSNs_; }
+
     // --- Support ---
     // The active profile's data after a write; also run by the observation.
     Task<void> reloadCompanionData(std::string profileID);
@@ -336,9 +363,14 @@ private:
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
     Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
-    void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot);
-    Task<void> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
-                           std::optional<std::string> screenshotData);
+    void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
+                        std::shared_ptr<IngestDeliveryGate::Slot> slot);
+    // The listener's side: hands the payload to the main thread and waits
+    // until it is stored.
+    DinkIngestHandler waitingHandler(PlayerEventSource source);
+    Task<void> routeStoredEvent(RawPlayerEvent event);
+    void noteConnectBoostedLevel(const RawPlayerEvent& event);
+    Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
 
     DevAppModelMode mode_;
     Executor* main_;
@@ -377,6 +409,7 @@ private:
     // Its published values are mirrored into latestAuditReport and isRunningAccountAudit.
     std::unique_ptr<AccountAuditRunner> auditRunner_;
     std::vector<SignalConnection> auditMirrors_;
+    std::shared_ptr<IngestDeliveryGate> deliveryGate_ = std::make_shared<IngestDeliveryGate>();
 };
 
 }  // namespace orvane

@@ -352,31 +352,48 @@ void DevAppModel::startIntegrationsIfNeeded() {
         eventMediaStore_.reset();
     }
     dinkConnection_->configure(dinkListenerPort(), isDinkListenerEnabled());
-    dinkConnection_->start(
-        [this](const DinkIngestPayload& payload) {
-            deliverPayload(PlayerEventSource::dink, payload.payloadJSON, payload.screenshotData);
-            return IngestDelivery::failed;
-        },
-        [this](const DinkIngestPayload& payload) {
-            // A screenshot part of a companion post is not kept.
-            deliverPayload(PlayerEventSource::runeLiteConnect, payload.payloadJSON, std::nullopt);
-            return IngestDelivery::failed;
-        });
+    dinkConnection_->start(waitingHandler(PlayerEventSource::dink),
+                           waitingHandler(PlayerEventSource::runeLiteConnect));
     runeLiteJournalConnection_->start([this](const std::string& line) {
-        deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt);
+        deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt, nullptr);
     });
 }
 
+DinkIngestHandler DevAppModel::waitingHandler(PlayerEventSource source) {
+    // A stuck main thread must not hold the plug-in's request for ever; the
+    // plug-in retries a request answered as failed.
+    static constexpr std::chrono::seconds kStoreWaitLimit{30};
+    return [this, source, gate = deliveryGate_](const DinkIngestPayload& payload) {
+        auto slot = gate->open();
+        // A screenshot part of a companion post is not kept.
+        auto screenshot = source == PlayerEventSource::dink ? payload.screenshotData : std::nullopt;
+        deliverPayload(source, payload.payloadJSON, std::move(screenshot), slot);
+        return slot->wait(kStoreWaitLimit);
+    };
+}
+
 void DevAppModel::deliverPayload(PlayerEventSource source, std::string payloadJSON,
-                                 std::optional<std::string> screenshot) {
+                                 std::optional<std::string> screenshot,
+                                 std::shared_ptr<IngestDeliveryGate::Slot> slot) {
     // Called on the listener's thread or the main one; each payload gets a
     // main-thread task of its own, dropped once the model is gone.
     main_->post([this, alive = std::weak_ptr(alive_), source, payloadJSON = std::move(payloadJSON),
-                 screenshot = std::move(screenshot)]() mutable {
+                 screenshot = std::move(screenshot), slot = std::move(slot)]() mutable {
         if (!alive.lock()) {
+            if (slot) {
+                slot->complete(IngestDelivery::failed);
+            }
             return;
         }
-        startDetached(ingestEvent(source, std::move(payloadJSON), now(), std::move(screenshot)));
+        startDetached([](DevAppModel& model, PlayerEventSource source, std::string payloadJSON,
+                         std::optional<std::string> screenshot,
+                         std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
+            auto ingest = model.ingestEvent(source, std::move(payloadJSON), model.now(), std::move(screenshot));
+            const auto delivery = co_await ingest;
+            if (slot) {
+                slot->complete(delivery);
+            }
+        }(*this, source, std::move(payloadJSON), std::move(screenshot), std::move(slot)));
     });
 }
 
@@ -457,11 +474,6 @@ Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
     co_await reloadRoutinesTimersAndNotes(profileID);
 }
 
-Task<void> DevAppModel::reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase>) {
-    // Counted by the event store's unknown-name figures once they exist.
-    co_return;
-}
-
 Task<void> DevAppModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase>, std::string) {
     // Read with the week-in-review card.
     co_return;
@@ -476,12 +488,6 @@ Task<void> DevAppModel::loadLateFeatureData() {
 void DevAppModel::refreshDiagnosticsSnapshot() {
     // The diagnostics snapshot is built from the reachability records and the
     // store sizes once the diagnostics panel exists.
-}
-
-Task<void> DevAppModel::ingestEvent(PlayerEventSource, std::string, Instant, std::optional<std::string>) {
-    // Events are stored by the ingest path; until then a payload is dropped
-    // and the listener answers that it was not kept.
-    co_return;
 }
 
 }  // namespace orvane

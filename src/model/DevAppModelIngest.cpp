@@ -1,0 +1,258 @@
+#include <algorithm>
+#include <exception>
+
+#include "foundation/Json.h"
+#include "foundation/UnicodeWhitespace.h"
+#include "ingest/ConnectPayloadFilter.h"
+#include "ingest/PlayerEventDerivation.h"
+#include "ingest/PlayerEventParser.h"
+#include "model/DevAppModel.h"
+#include "storage/content/AppSettingsKey.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::int64_t kRecentEventLimit = 300;
+constexpr std::int64_t kUnknownRSNLimit = 8;
+
+}  // namespace
+
+ConnectCategoryPermissions DevAppModel::connectCategoryPermissions() const {
+    return ConnectCategoryPermissions{.progression = connectProgressionEnabled(),
+                                      .equipment = connectEquipmentEnabled(),
+                                      .bank = connectBankEnabled(),
+                                      .inventory = connectInventoryEnabled(),
+                                      .combatTelemetry = connectCombatTelemetryEnabled()};
+}
+
+Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::string payloadJSON,
+                                              Instant receivedAt, std::optional<std::string> screenshotData) {
+    const auto database = playerDatabase_;
+    if (!database) {
+        co_return IngestDelivery::failed;
+    }
+    if (source != PlayerEventSource::dink) {
+        auto filtered = ConnectPayloadFilter::filter(payloadJSON, connectCategoryPermissions());
+        if (!filtered) {
+            // Dropped by the user's switches: nothing to keep, nothing to retry.
+            co_return IngestDelivery::stored;
+        }
+        payloadJSON = std::move(*filtered);
+    }
+    companionIssue.set(std::nullopt);
+
+    std::vector<std::string> batch;
+    if (source == PlayerEventSource::dink) {
+        batch.push_back(std::move(payloadJSON));
+    } else {
+        batch = PlayerEventParser::splitConnectBatch(payloadJSON);
+    }
+
+    std::vector<RawPlayerEvent> ingested;
+    for (auto& text : batch) {
+        std::optional<std::string> failure;
+        std::optional<RawPlayerEvent> event;
+        try {
+            auto store = onWorker([database, source, text = std::move(text), receivedAt] {
+                return database->ingestEvent(source, text, receivedAt);
+            });
+            event = co_await store;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            companionIssue.set(std::move(failure));
+            co_return IngestDelivery::failed;
+        }
+        ingested.push_back(*event);
+        co_await routeStoredEvent(std::move(*event));
+    }
+
+    if (source == PlayerEventSource::runeLiteConnect) {
+        // Attempt trends and mistake events reload here once their models exist.
+        objectWillChange.emit();
+    } else if (source == PlayerEventSource::dink && !ingested.empty()) {
+        const auto& first = ingested.front();
+        if (isDinkEventMediaEnabled() && screenshotData && !screenshotData->empty()) {
+            std::optional<std::string> failure;
+            try {
+                saveEventScreenshot(first.id, *screenshotData);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            if (failure) {
+                // The event itself is kept.
+                companionIssue.set(std::move(failure));
+                co_return IngestDelivery::stored;
+            }
+        }
+        co_await noteFirstDinkEventIfNeeded(database, first);
+    }
+
+    std::optional<std::string> failure;
+    try {
+        auto read = onWorker([database, id = activeProfileID()] {
+            return database->fetchRecentEvents(id, kRecentEventLimit);
+        });
+        auto events = co_await read;
+        recentEvents.set(std::move(events));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(std::move(failure));
+        co_return IngestDelivery::stored;
+    }
+    if (source == PlayerEventSource::dink) {
+        co_await reloadUnmatchedRSNStats(database);
+    }
+    co_return IngestDelivery::stored;
+}
+
+Task<void> DevAppModel::routeStoredEvent(RawPlayerEvent event) {
+    // Bank valuation and the inventory and gear captures attach here once
+    // their handlers exist; those events are only stored until then.
+    if (event.type == "SKILL_CHANGED") {
+        noteConnectBoostedLevel(event);
+    }
+    co_return;
+}
+
+void DevAppModel::noteConnectBoostedLevel(const RawPlayerEvent& event) {
+    const auto writes =
+        PlayerEventDerivation::derive(event.type.value_or("SKILL_CHANGED"), event.payloadJSON);
+    for (const auto& level : writes.levels) {
+        if (!level.boostedLevel) {
+            continue;
+        }
+        auto boosted = connectBoostedLevels();
+        if (*level.boostedLevel > level.level) {
+            boosted[level.skill] = *level.boostedLevel;
+        } else if (*level.boostedLevel == level.level) {
+            // The boost wore off: the calculator must not keep using it.
+            if (boosted.erase(level.skill) == 0) {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        connectBoostedLevels.set(std::move(boosted));
+    }
+}
+
+void DevAppModel::saveEventScreenshot(const std::string& eventID, std::string_view data) {
+    if (!eventMediaStore_) {
+        // Opened on first use; a failure leaves it absent so the next call retries.
+        eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
+    }
+    eventMediaStore_->savePNG(eventID, data);
+}
+
+Task<void> DevAppModel::noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event) {
+    if (hasReceivedFirstDinkEvent() || event.hasParseError) {
+        co_return;
+    }
+    hasReceivedFirstDinkEvent.set(true);
+    showsFirstDinkEventCelebration.set(true);
+    std::optional<std::string> failure;
+    try {
+        auto write = onWorker([database] {
+            database->setSettingValue("true", std::string(AppSettingsKey::dinkFirstEventReceived));
+        });
+        co_await write;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(std::move(failure));
+    }
+}
+
+Task<void> DevAppModel::reloadUnmatchedRSNStats(std::shared_ptr<PlayerDatabase> database) {
+    std::optional<std::string> failure;
+    try {
+        auto count = onWorker([database, ignored = ignoredDinkRSNs_] {
+            return database->countUnmatchedRSNEvents(ignored);
+        });
+        const auto unmatched = co_await count;
+        unmatchedRSNEventCount.set(unmatched);
+        auto read = onWorker([database] { return database->fetchUnmatchedRSNSummaries(kUnknownRSNLimit); });
+        auto summaries = co_await read;
+        // Ignored names are left out without fetching older ones in their place.
+        std::erase_if(summaries, [this](const UnmatchedRSNSummary& summary) {
+            return ignoredDinkRSNs_.contains(PlayerEventParser::normalizedRSN(summary.rsn));
+        });
+        recentUnknownRSNs.set(std::move(summaries));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(std::move(failure));
+        co_return;
+    }
+    refreshDiagnosticsSnapshot();
+}
+
+Task<void> DevAppModel::ignoreUnknownRSN(std::string rsn) {
+    ignoredDinkRSNs_.insert(PlayerEventParser::normalizedRSN(rsn));
+    const auto database = playerDatabase_;
+    if (!database) {
+        co_return;
+    }
+    // A std::set iterates in ascending order.
+    const auto text = Json(ignoredDinkRSNs_).dump();
+    std::optional<std::string> failure;
+    try {
+        auto write = onWorker([database, text] {
+            database->setSettingValue(text, std::string(AppSettingsKey::dinkIgnoredRSNs));
+        });
+        co_await write;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(std::move(failure));
+        co_return;
+    }
+    co_await reloadUnmatchedRSNStats(database);
+}
+
+Task<void> DevAppModel::createProfileForUnknownRSN(std::string rsn) {
+    const std::string name(whitespace::trim(rsn));
+    if (name.empty()) {
+        co_return;
+    }
+    co_await createProfile(name, name, accountType());
+    const auto database = playerDatabase_;
+    if (!database) {
+        co_return;
+    }
+    const auto key = PlayerEventParser::normalizedRSN(name);
+    const auto& list = profiles();
+    const auto match = std::find_if(list.begin(), list.end(), [&key](const PlayerProfile& profile) {
+        return PlayerEventParser::normalizedRSN(profile.rsn.value_or(profile.name)) == key;
+    });
+    if (match == list.end()) {
+        co_return;
+    }
+    std::optional<std::string> failure;
+    try {
+        auto rematch = onWorker([database, key, id = match->id] { database->rematchUnmatchedEvents(key, id); });
+        co_await rematch;
+        auto read = onWorker([database, id = activeProfileID()] {
+            return database->fetchRecentEvents(id, kRecentEventLimit);
+        });
+        auto events = co_await read;
+        recentEvents.set(std::move(events));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(std::move(failure));
+        co_return;
+    }
+    co_await reloadUnmatchedRSNStats(database);
+}
+
+}  // namespace orvane

@@ -1,0 +1,399 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "model/DevAppModel.h"
+#include "storage/content/AppSettingsKey.h"
+#include "support/DevAppModelHarness.h"
+#include "support/LoopbackClient.h"
+#include "support/SharedData.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DevAppModelHarness;
+using testing::LoopbackClient;
+
+const std::string k204 = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string kPNG = std::string("\x89PNG\r\n\x1a\n", 8) + "image bytes";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::string> dinkFixture(const std::string& name) {
+    const auto folder = testing::sharedFolder("fixtures/dink");
+    if (!folder) {
+        return std::nullopt;
+    }
+    return readFile(*folder / name);
+}
+
+std::string withPlayerName(std::string payload, const std::string& name) {
+    auto json = Json::parse(payload);
+    json["playerName"] = name;
+    return json.dump();
+}
+
+PlayerProfile profileFor(const std::string& id, const std::string& rsn, Instant createdAt) {
+    return PlayerProfile{.id = id,
+                         .name = rsn,
+                         .rsn = rsn,
+                         .accountType = AccountType::main,
+                         .isActive = true,
+                         .isArchived = false,
+                         .createdAt = createdAt,
+                         .updatedAt = createdAt};
+}
+
+std::uint16_t freePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+std::string jsonRequest(const std::string& path, const std::string& body) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string multipartRequest(const std::string& path, const std::string& json, const std::string& image) {
+    const std::string boundary = "dink-0123456789abcdefABCDEF";
+    const std::string body = "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"payload_json\"\r\n"
+                             "Content-Type: application/json; charset=utf-8\r\n\r\n" +
+                             json + "\r\n--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n"
+                             "Content-Type: image/png\r\n\r\n" +
+                             image + "\r\n--" + boundary + "--\r\n";
+    return "POST " + path + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The model over a temp data folder with the real loopback listener on a free
+// port; requests are sent from another thread while the test drains the main
+// executor, as the application's event loop would.
+class LiveIngestRig {
+public:
+    void start(const std::vector<PlayerProfile>& withProfiles = {},
+               const std::map<std::string, std::string>& settings = {}) {
+        port_ = freePort();
+        auto collaborators = harness.collaborators();
+        auto makeServer = DinkConnectionController::httpServerFactory();
+        // Records what the store held at the moment the listener was told the
+        // payload is kept, which is when it answers 204.
+        collaborators.listenerFactory = [this, makeServer](DinkHTTPServer::Configuration configuration) {
+            configuration.dinkEventHandler = [this, inner = configuration.dinkEventHandler](
+                                                 const DinkIngestPayload& payload) {
+                const auto delivery = inner(payload);
+                const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
+                eventsStoredAtReply = static_cast<int>(stored.size());
+                return delivery;
+            };
+            return makeServer(std::move(configuration));
+        };
+        model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
+        auto& store = *model->playerDatabase();
+        for (const auto& profile : withProfiles) {
+            store.createProfile(profile);
+        }
+        store.setSettingValue(std::to_string(port_), std::string(AppSettingsKey::dinkListenerPort));
+        for (const auto& [key, value] : settings) {
+            store.setSettingValue(value, key);
+        }
+        harness.run(model->bootstrap());
+        ASSERT_TRUE(harness.drainUntil([this] { return model->dinkConnection().isListening(); }));
+    }
+
+    std::string dinkPath() const { return "/ingest/dink/" + model->dinkConnection().token(); }
+
+    // Sends one request and stops draining the moment its reply is in.
+    std::string post(const std::string& request) {
+        auto reply = std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port_, request); });
+        harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; });
+        return reply.get();
+    }
+
+    std::vector<FactObservation> killCounts(const std::string& profileID) {
+        return model->playerDatabase()->fetchFactsForEntityType(profileID, "boss", "kc");
+    }
+
+    DevAppModelHarness harness;
+    std::unique_ptr<DevAppModel> model;
+    std::atomic<int> eventsStoredAtReply{-1};
+
+private:
+    std::uint16_t port_ = 0;
+};
+
+TEST(DevAppModelLiveIngest, KillCountOfAKnownRSNIsStoredAndPublishedBeforeThe204) {
+    const auto payload = dinkFixture("kill_count.json");
+    if (!payload) {
+        GTEST_SKIP() << "shared fixtures absent";
+    }
+    LiveIngestRig rig;
+    rig.start({profileFor("p1", "Dink Tester", DevAppModelHarness::startTime())});
+    EXPECT_FALSE(rig.model->hasReceivedFirstDinkEvent());
+
+    ASSERT_EQ(rig.post(jsonRequest(rig.dinkPath(), *payload)), k204);
+
+    // Nothing more was run on the main thread after the reply came.
+    EXPECT_EQ(rig.eventsStoredAtReply, 1);
+    ASSERT_EQ(rig.model->recentEvents().size(), 1u);
+    EXPECT_EQ(rig.model->recentEvents()[0].type, "KILL_COUNT");
+    EXPECT_EQ(rig.model->recentEvents()[0].profileID, "p1");
+    const auto facts = rig.killCounts("p1");
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts[0].valueJSON, "69");
+    EXPECT_TRUE(rig.model->hasReceivedFirstDinkEvent());
+    EXPECT_TRUE(rig.model->showsFirstDinkEventCelebration());
+    EXPECT_EQ(rig.model->unmatchedRSNEventCount(), 0);
+    EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+}
+
+TEST(DevAppModelLiveIngest, UnknownRSNIsListedUntilAProfileTakesItsEvents) {
+    const auto payload = dinkFixture("kill_count.json");
+    if (!payload) {
+        GTEST_SKIP() << "shared fixtures absent";
+    }
+    LiveIngestRig rig;
+    rig.start();
+    ASSERT_EQ(rig.post(jsonRequest(rig.dinkPath(), *payload)), k204);
+    EXPECT_EQ(rig.model->unmatchedRSNEventCount(), 1);
+    ASSERT_EQ(rig.model->recentUnknownRSNs().size(), 1u);
+    EXPECT_EQ(rig.model->recentUnknownRSNs()[0].rsn, "Dink Tester");
+    // The first readable event counts whether or not a profile matches.
+    EXPECT_TRUE(rig.model->hasReceivedFirstDinkEvent());
+
+    rig.harness.run(rig.model->createProfileForUnknownRSN(" Dink Tester "));
+
+    ASSERT_EQ(rig.model->profiles().size(), 1u);
+    const auto& profile = rig.model->profiles()[0];
+    EXPECT_EQ(profile.name, "Dink Tester");
+    EXPECT_EQ(profile.rsn, "Dink Tester");
+    EXPECT_EQ(rig.model->unmatchedRSNEventCount(), 0);
+    EXPECT_TRUE(rig.model->recentUnknownRSNs().empty());
+    ASSERT_EQ(rig.model->recentEvents().size(), 1u);
+    EXPECT_EQ(rig.model->recentEvents()[0].profileID, profile.id);
+    // What the event implies is written once, when it is matched.
+    const auto facts = rig.killCounts(profile.id);
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts[0].valueJSON, "69");
+}
+
+TEST(DevAppModelLiveIngest, ScreenshotIsKeptUnderTheStoredEventIdOnlyWithMediaOn) {
+    const auto payload = dinkFixture("loot.json");
+    if (!payload) {
+        GTEST_SKIP() << "shared fixtures absent";
+    }
+    struct Case {
+        const char* name;
+        std::optional<std::string> mediaSetting;
+        std::string image;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"media on by default", std::nullopt, kPNG, true},
+        {"media off", "false", kPNG, false},
+        {"empty screenshot part", std::nullopt, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveIngestRig fixture;
+        std::map<std::string, std::string> settings;
+        if (c.mediaSetting) {
+            settings[std::string(AppSettingsKey::dinkEventMediaEnabled)] = *c.mediaSetting;
+        }
+        fixture.start({}, settings);
+        ASSERT_EQ(fixture.post(multipartRequest(fixture.dinkPath(), *payload, c.image)), k204);
+        ASSERT_EQ(fixture.model->recentEvents().size(), 1u);
+        const auto media = fixture.harness.dataFolder() / "EventMedia";
+        const auto file = media / (fixture.model->recentEvents()[0].id + ".png");
+        EXPECT_EQ(std::filesystem::exists(file), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(readFile(file), c.image);
+        } else {
+            EXPECT_TRUE(!std::filesystem::exists(media) || std::filesystem::is_empty(media));
+        }
+        EXPECT_EQ(fixture.model->companionIssue(), std::nullopt);
+    }
+}
+
+TEST(DevAppModelLiveIngest, EverySharedDinkPayloadIsStoredOnceAndReflected) {
+    const auto folder = testing::sharedFolder("fixtures/dink");
+    if (!folder) {
+        GTEST_SKIP() << "shared fixtures absent";
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    LiveIngestRig rig;
+    rig.start({profileFor("p1", "Dink Tester", DevAppModelHarness::startTime())});
+
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& file : files) {
+            // Every payload under the profile's name, whatever the fixture says.
+            const auto body = withPlayerName(readFile(file), "Dink Tester");
+            EXPECT_EQ(rig.post(jsonRequest(rig.dinkPath(), body)), k204) << file.filename();
+        }
+    }
+
+    const auto stored = rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
+    EXPECT_EQ(stored.size(), files.size());
+    EXPECT_EQ(rig.model->recentEvents().size(), files.size());
+    for (const auto& event : stored) {
+        EXPECT_FALSE(event.hasParseError) << event.type.value_or("?");
+        EXPECT_EQ(event.profileID, "p1") << event.type.value_or("?");
+    }
+    EXPECT_FALSE(rig.model->playerDatabase()->fetchLoot("p1", 100).empty());
+    EXPECT_FALSE(rig.model->playerDatabase()->fetchFactsForEntityType("p1", "skill", "level").empty());
+    EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+}
+
+// ---- Without a listener ----
+
+class DevAppModelIngest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = harness.makeModel();
+        harness.run(model->bootstrap());
+    }
+
+    IngestDelivery ingest(PlayerEventSource source, std::string payload,
+                          std::optional<std::string> screenshot = std::nullopt) {
+        std::optional<IngestDelivery> result;
+        startDetached([](DevAppModel& m, PlayerEventSource s, std::string p, std::optional<std::string> shot,
+                         Instant at, std::optional<IngestDelivery>& out) -> Task<void> {
+            auto task = m.ingestEvent(s, std::move(p), at, std::move(shot));
+            out = co_await task;
+        }(*model, source, std::move(payload), std::move(screenshot), harness.clock->now(), result));
+        harness.drainUntil([&] { return result.has_value(); });
+        return result.value_or(IngestDelivery::failed);
+    }
+
+    std::size_t storedEvents() { return model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000).size(); }
+
+    DevAppModelHarness harness;
+    std::unique_ptr<DevAppModel> model;
+};
+
+TEST_F(DevAppModelIngest, WithoutAPlayerStoreNothingChanges) {
+    auto host = harness.makeModel(DevAppModelMode::testHost);
+    host->companionIssue.set("earlier");
+    std::optional<IngestDelivery> result;
+    startDetached([](DevAppModel& m, std::optional<IngestDelivery>& out, Instant at) -> Task<void> {
+        auto task = m.ingestEvent(PlayerEventSource::dink, R"({"type":"LOGIN","playerName":"A"})", at, std::nullopt);
+        out = co_await task;
+    }(*host, result, harness.clock->now()));
+    harness.drainUntil([&] { return result.has_value(); });
+    EXPECT_EQ(result, IngestDelivery::failed);
+    EXPECT_EQ(host->companionIssue(), "earlier");
+    EXPECT_TRUE(host->recentEvents().empty());
+}
+
+TEST_F(DevAppModelIngest, SwitchedOffCategoryStoresNothingAndKeepsTheIssue) {
+    model->companionIssue.set("earlier");
+    const std::string bankLine = R"({"type":"BANK_SNAPSHOT","category":"bank","id":"b1","rsn":"A","items":[]})";
+    EXPECT_EQ(ingest(PlayerEventSource::runeLiteJournal, bankLine), IngestDelivery::stored);
+    EXPECT_EQ(storedEvents(), 0u);
+    EXPECT_EQ(model->companionIssue(), "earlier");
+
+    // A Dink payload is never filtered, whatever it says its category is.
+    EXPECT_EQ(ingest(PlayerEventSource::dink, bankLine), IngestDelivery::stored);
+    EXPECT_EQ(storedEvents(), 1u);
+    EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+TEST_F(DevAppModelIngest, CompanionBatchStoresEachEventWithOneReceiptTime) {
+    const std::string batch =
+        R"({"id":"batch-1","events":[{"type":"LOGIN","category":"core","rsn":"A"},)"
+        R"({"type":"LOGOUT","category":"core","rsn":"A"},{"type":"WORLD","category":"core","rsn":"A"}]})";
+    EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, batch), IngestDelivery::stored);
+    const auto events = model->recentEvents();
+    ASSERT_EQ(events.size(), 3u);
+    for (const auto& event : events) {
+        EXPECT_EQ(event.receivedAt, harness.clock->now());
+        EXPECT_EQ(event.source, PlayerEventSource::runeLiteConnect);
+    }
+    // The journal shares the companion id space: the same batch again is no new event.
+    EXPECT_EQ(ingest(PlayerEventSource::runeLiteJournal, batch), IngestDelivery::stored);
+    EXPECT_EQ(storedEvents(), 3u);
+}
+
+TEST_F(DevAppModelIngest, FirstEventFlagWaitsForAReadablePayload) {
+    EXPECT_EQ(ingest(PlayerEventSource::dink, "not json at all"), IngestDelivery::stored);
+    EXPECT_FALSE(model->hasReceivedFirstDinkEvent());
+
+    EXPECT_EQ(ingest(PlayerEventSource::dink, R"({"type":"LOGIN","playerName":"Someone"})"), IngestDelivery::stored);
+    EXPECT_TRUE(model->hasReceivedFirstDinkEvent());
+    EXPECT_TRUE(model->showsFirstDinkEventCelebration());
+    EXPECT_EQ(model->playerDatabase()->settingValue(std::string(AppSettingsKey::dinkFirstEventReceived)), "true");
+}
+
+TEST_F(DevAppModelIngest, IgnoringTwoSpellingsOfOneNameKeepsOneEntry) {
+    ASSERT_EQ(ingest(PlayerEventSource::dink, R"({"type":"LOGIN","playerName":"Iron Man"})"), IngestDelivery::stored);
+    ASSERT_EQ(ingest(PlayerEventSource::dink, R"({"type":"LOGIN","playerName":"Other"})"), IngestDelivery::stored);
+    EXPECT_EQ(model->unmatchedRSNEventCount(), 2);
+
+    harness.run(model->ignoreUnknownRSN("Iron Man"));
+    harness.run(model->ignoreUnknownRSN("iron_man"));
+
+    EXPECT_EQ(model->ignoredDinkRSNs(), (std::set<std::string>{"ironman"}));
+    EXPECT_EQ(model->playerDatabase()->settingValue(std::string(AppSettingsKey::dinkIgnoredRSNs)), R"(["ironman"])");
+    EXPECT_EQ(model->unmatchedRSNEventCount(), 1);
+    ASSERT_EQ(model->recentUnknownRSNs().size(), 1u);
+    EXPECT_EQ(model->recentUnknownRSNs()[0].rsn, "Other");
+}
+
+TEST_F(DevAppModelIngest, BoostedLevelIsKeptUntilTheSkillIsBackAtItsBase) {
+    model->connectProgressionEnabled.set(true);
+    using Levels = std::map<std::string, std::int64_t>;
+    struct Step {
+        const char* data;
+        Levels expected;
+    };
+    const Step steps[] = {
+        {R"("skill":"Attack","level":70,"boostedLevel":75)", {{"Attack", 75}}},
+        {R"("skill":"Attack","level":70)", {{"Attack", 75}}},
+        {R"("skill":"Strength","level":80,"boostedLevel":79)", {{"Attack", 75}}},
+        {R"("skill":"Attack","level":70,"boostedLevel":70)", {}},
+    };
+    int id = 0;
+    for (const auto& step : steps) {
+        const auto payload = std::string(R"({"type":"SKILL_CHANGED","category":"progression","id":"s)") +
+                             std::to_string(++id) + R"(","rsn":"A","data":{)" + step.data + "}}";
+        EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, payload), IngestDelivery::stored) << step.data;
+        EXPECT_EQ(model->connectBoostedLevels(), step.expected) << step.data;
+    }
+}
+
+TEST_F(DevAppModelIngest, ProfileForABlankNameIsNotCreated) {
+    harness.run(model->createProfileForUnknownRSN(" \t "));
+    EXPECT_TRUE(model->profiles().empty());
+}
+
+}  // namespace
+}  // namespace orvane
