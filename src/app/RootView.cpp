@@ -1,5 +1,6 @@
 #include "app/RootView.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
@@ -13,6 +14,7 @@
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
 #include "features/account/ui/AccountPage.h"
+#include "features/audit/ui/AccountAuditSheet.h"
 #include "features/minipanel/ui/MiniPanelController.h"
 #include "features/minipanel/ui/MiniPanelWindow.h"
 #include "features/palette/ui/CommandPaletteView.h"
@@ -142,7 +144,15 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
         }
     }
     if (auto* changed = model_.accountPageStateChanged()) {
-        accountChanged_ = changed->connect([this] { refreshAccountPage(); });
+        accountChanged_ = changed->connect([this] {
+            refreshAccountPage();
+            if (auditSheet_ != nullptr) {
+                auditSheet_->setState(model_.accountAuditSheetState());
+            }
+        });
+    }
+    if (auto* presented = model_.accountAuditSheetPresented()) {
+        connections_.push_back(presented->observe([this](const bool&) { syncAccountAuditSheet(); }));
     }
 
     refreshProfileName();
@@ -203,6 +213,36 @@ void RootView::refreshAccountPage() {
     if (auto state = model_.accountPageState()) {
         accountPage_->setState(std::move(*state));
     }
+}
+
+void RootView::syncAccountAuditSheet() {
+    auto* presented = model_.accountAuditSheetPresented();
+    if (presented == nullptr) {
+        return;
+    }
+    if (presented->get() && auditDialog_ == nullptr) {
+        auditDialog_ = new QDialog(this);
+        auditDialog_->setWindowTitle(QStringLiteral("Account audit"));
+        auditDialog_->setWindowModality(Qt::WindowModal);
+        auditDialog_->setAttribute(Qt::WA_DeleteOnClose);
+        auditSheet_ = new AccountAuditSheet(auditDialog_);
+        auto* layout = new QVBoxLayout(auditDialog_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(auditSheet_);
+        auditSheet_->setState(model_.accountAuditSheetState());
+        connect(auditSheet_, &AccountAuditSheet::doneRequested, auditDialog_, &QDialog::accept);
+        connect(auditSheet_, &AccountAuditSheet::rerunRequested, this, [this] { model_.rerunAccountAudit(); });
+        // Escape, the window's close button and Done all end the presentation.
+        connect(auditDialog_, &QDialog::finished, this, [presented] { presented->set(false); });
+        auditDialog_->resize(560, 640);
+        auditDialog_->open();
+    } else if (!presented->get() && auditDialog_ != nullptr) {
+        auditDialog_->close();
+    }
+}
+
+AccountAuditSheet* RootView::accountAuditSheet() const {
+    return auditSheet_.data();
 }
 
 ProfileSetupSheet* RootView::profileSetupSheet() const {

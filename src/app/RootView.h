@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,12 @@
 #include "features/shell/ShellLayout.h"
 #include "foundation/Signal.h"
 
+class QDialog;
 class QStackedWidget;
 
 namespace orvane {
 
+class AccountAuditSheet;
 class AccountPage;
 class CommandPaletteView;
 class CompactHeader;
@@ -47,6 +50,7 @@ public:
     TopBar* topBar() const { return topBar_; }
     CompactHeader* compactHeader() const { return compactHeader_; }
     // The first-run sheet while it is shown.
+    AccountAuditSheet* accountAuditSheet() const;
     ProfileSetupSheet* profileSetupSheet() const;
     // The accessories; null when the model offers none.
     CommandPaletteView* commandPalette() const { return palette_; }
@@ -68,6 +72,7 @@ private:
     void syncCommandPalette();
     QWidget* makeScreen(RootDestination destination);
     void refreshAccountPage();
+    void syncAccountAuditSheet();
 
     ShellModel& model_;
     RootDestination selection_ = RootDestination::today;
@@ -86,6 +91,8 @@ private:
     MiniPanelController* miniPanel_ = nullptr;
     TrayController* tray_ = nullptr;
     QPointer<AccountPage> accountPage_;
+    QPointer<QDialog> auditDialog_;
+    QPointer<AccountAuditSheet> auditSheet_;
     SignalConnection accountChanged_;
     std::vector<SignalConnection> connections_;
 };

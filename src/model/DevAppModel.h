@@ -148,6 +148,8 @@ public:
     Published<std::map<std::string, ResolvedFact>> caTaskNameCompletionFacts;
     Published<std::optional<StoredAuditReport>> latestAuditReport;
     Published<bool> isRunningAccountAudit{false};
+    // Set when a player asks for an audit, so an automatic run never opens the sheet.
+    Published<bool> isAccountAuditSheetPresented{false};
     Published<std::vector<FactObservation>> quarantinedFacts;
     Published<std::map<std::string, bool>> unlockOwnership;
     Published<std::map<std::string, std::int64_t>> bossKillCounts;

@@ -45,7 +45,10 @@ void DevAppPaletteModel::toggleRoutineStep(const std::string& routineID, const s
     startDetached(model_.toggleRoutineStep(routineID, stepID));
 }
 
-void DevAppPaletteModel::runAccountAudit() { startDetached(model_.runAccountAudit()); }
+void DevAppPaletteModel::runAccountAudit() {
+    model_.isAccountAuditSheetPresented.set(true);
+    startDetached(model_.runAccountAudit());
+}
 
 void DevAppPaletteModel::createStandaloneNote(const std::string& body) {
     startDetached(model_.createStandaloneNote(body));

@@ -13,6 +13,7 @@
 #include "app/RootView.h"
 #include "features/account/AccountSkillOrder.h"
 #include "features/account/ui/AccountPage.h"
+#include "features/audit/ui/AccountAuditSheet.h"
 #include "features/minipanel/ui/MiniPanelController.h"
 #include "features/minipanel/ui/MiniPanelWindow.h"
 #include "features/palette/ui/CommandPaletteView.h"
@@ -21,6 +22,7 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
+#include "ui/OrvaneButton.h"
 
 namespace orvane {
 namespace {
@@ -109,6 +111,29 @@ TEST_F(ShellWiringTest, TheMiniPanelCommandTogglesThePanel) {
     EXPECT_TRUE(root->miniPanel()->isVisible());
     command->trigger();
     EXPECT_FALSE(root->miniPanel()->isVisible());
+}
+
+TEST_F(ShellWiringTest, AskingForTheAuditOpensItsSheetUntilDone) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+    // Only a player's request opens the sheet; nothing does at start.
+    EXPECT_EQ(root->accountAuditSheet(), nullptr);
+
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClicks(root->commandPalette()->searchField(), QStringLiteral("Re-run account audit"));
+    QTest::keyClick(root->commandPalette()->searchField(), Qt::Key_Return);
+
+    EXPECT_TRUE(appModel_.isAccountAuditSheetPresented());
+    AccountAuditSheet* sheet = root->accountAuditSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet->window()));
+
+    QTest::mouseClick(sheet->doneButton(), Qt::LeftButton, {}, sheet->doneButton()->rect().center());
+    EXPECT_FALSE(appModel_.isAccountAuditSheetPresented());
+    QTRY_COMPARE(root->accountAuditSheet(), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,22 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
     connections_.push_back(model_.snapshots.observe(forward));
     connections_.push_back(model_.skillOrder.observe(forward));
     connections_.push_back(model_.items.observe(forward));
+    connections_.push_back(model_.latestAuditReport.observe(forward));
+    connections_.push_back(model_.isRunningAccountAudit.observe(forward));
+}
+
+Published<bool>* DevAppShellModel::accountAuditSheetPresented() {
+    return &model_.isAccountAuditSheetPresented;
+}
+
+AccountAuditSheetState DevAppShellModel::accountAuditSheetState() const {
+    return {.latestAuditReport = model_.latestAuditReport(),
+            .isRunningAccountAudit = model_.isRunningAccountAudit(),
+            .hasActiveProfile = model_.activeProfileID().has_value()};
+}
+
+void DevAppShellModel::rerunAccountAudit() {
+    startDetached(model_.runAccountAudit());
 }
 
 std::optional<AccountPageState> DevAppShellModel::accountPageState() const {

@@ -34,6 +34,9 @@ public:
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
+    Published<bool>* accountAuditSheetPresented() override;
+    AccountAuditSheetState accountAuditSheetState() const override;
+    void rerunAccountAudit() override;
     void setRSN(const std::string& rsn) override;
     void setAccountType(AccountType type) override;
     void fetchHiscores() override;

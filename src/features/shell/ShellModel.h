@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/account/AccountPageState.h"
+#include "features/audit/AccountAuditSheetState.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
@@ -49,13 +50,19 @@ public:
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }
-    // Emitted whenever any value the Account page reads changes.
+    // Emitted whenever any value the Account page or the audit sheet reads changes.
     virtual Signal<>* accountPageStateChanged() { return nullptr; }
     // The Account page's edits; each starts its work and returns at once.
     virtual void setRSN(const std::string&) {}
     virtual void setAccountType(AccountType) {}
     virtual void fetchHiscores() {}
     virtual void dismissStartupWarning(const std::string&) {}
+
+    // The account audit sheet: open while this is true (a player asked for
+    // it); its content changes are announced by accountPageStateChanged().
+    virtual Published<bool>* accountAuditSheetPresented() { return nullptr; }
+    virtual AccountAuditSheetState accountAuditSheetState() const { return {}; }
+    virtual void rerunAccountAudit() {}
 };
 
 }  // namespace orvane
