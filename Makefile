@@ -29,7 +29,16 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/orvane-rs $(ARGS)
 
-test: build
+# CI builds what the tests and the application need; the screenshot tools
+# (galleries, snapshots, previews) are left to developer builds.
+ifdef CI
+TEST_TARGETS ?= --target orvane_core_tests orvane_ui_tests orvane_screen_tests orvane_app_tests \
+  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-rs \
+  orvane-drill-sim orvane-dps-probe orvane-ingest-tool
+endif
+
+test: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) $(TEST_TARGETS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The tests in an optimised Release build, which must give the same results as a Debug build.
