@@ -51,18 +51,18 @@ QFont OrvaneTheme::systemFont(double pixelSize, QFont::Weight weight) {
 }
 
 QFont OrvaneTheme::font(TextStyle style) {
-    const TextStyleSpec spec = textStyleSpec(style);
-    if (spec.design == FontDesign::monospaced) {
+    const TextStyleFont look = textStyleFont(style);
+    if (look.design == FontDesign::monospaced) {
         return digitsFont(style);
     }
-    return serifFont(spec.pointSize, qtWeight(spec.weight));
+    return serifFont(look.pointSize, qtWeight(look.weight));
 }
 
 QFont OrvaneTheme::digitsFont(TextStyle style) {
-    const TextStyleSpec spec = textStyleSpec(style);
+    const TextStyleFont look = textStyleFont(style);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setWeight(qtWeight(spec.weight));
-    setSize(font, spec.pointSize);
+    font.setWeight(qtWeight(look.weight));
+    setSize(font, look.pointSize);
     return font;
 }
 

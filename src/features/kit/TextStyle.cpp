@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-TextStyleSpec textStyleSpec(TextStyle style) {
+TextStyleFont textStyleFont(TextStyle style) {
     switch (style) {
         case TextStyle::screenTitle: return {34, FontWeight::semibold, FontDesign::serif};
         case TextStyle::sectionTitle: return {16, FontWeight::semibold, FontDesign::serif};

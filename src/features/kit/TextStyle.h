@@ -8,12 +8,12 @@ enum class TextStyle { screenTitle, sectionTitle, body, bodyEmphasis, secondary,
 enum class FontWeight { regular, medium, semibold };
 enum class FontDesign { serif, monospaced };
 
-struct TextStyleSpec {
+struct TextStyleFont {
     double pointSize;
     FontWeight weight;
     FontDesign design;
 };
 
-TextStyleSpec textStyleSpec(TextStyle style);
+TextStyleFont textStyleFont(TextStyle style);
 
 }  // namespace orvane
