@@ -4,12 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <string_view>
 
+#include "common/RenderingTool.h"
 #include "AccountPreviewFixture.h"
 #include "features/account/ui/AccountPage.h"
 #include "features/audit/ui/AccountAuditSheet.h"
-#include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneTheme.h"
 
 namespace {
@@ -62,46 +61,26 @@ bool renderSheet(const orvane::AccountAuditSheetState& state, bool dark, const Q
 // orvane-account-preview --out DIR: the Account page and the audit sheet
 // with fixture data, in several states, as PNG files.
 int main(int argc, char** argv) {
-    QString outPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--out" && i + 1 < argc) {
-            outPath = QString::fromLocal8Bit(argv[++i]);
-        }
-    }
-    if (outPath.isEmpty()) {
-        std::fprintf(stderr, "usage: orvane-account-preview --out DIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setStyle(new orvane::CompactScrollerStyle);
-    QApplication::setEffectEnabled(Qt::UI_General, false);
-    const QDir out(outPath);
-    if (!QDir().mkpath(outPath)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(outPath));
-        return 1;
-    }
-    const auto now = std::chrono::system_clock::now();
-    const auto fixture = AccountPreviewFixture::pageState(now);
-    orvane::AccountPageState empty;
-    orvane::AccountPageState failing = fixture;
-    failing.fetchIssue = "Hiscores were just checked. Try again in 24 seconds.";
-    failing.startupWarnings = {{"The backup before opening could not be written: disk full."}};
-    failing.gearIssue = "Equipment payload could not be parsed.";
-    orvane::AccountAuditSheetState noAudit;
-    noAudit.hasActiveProfile = true;
-    orvane::AccountAuditSheetState running = AccountPreviewFixture::sheetState(now);
-    running.isRunningAccountAudit = true;
+    return orvane::runRenderingTool(argc, argv, "orvane-account-preview", [](const QDir& out) {
+        const auto now = std::chrono::system_clock::now();
+        const auto fixture = AccountPreviewFixture::pageState(now);
+        orvane::AccountPageState empty;
+        orvane::AccountPageState failing = fixture;
+        failing.fetchIssue = "Hiscores were just checked. Try again in 24 seconds.";
+        failing.startupWarnings = {{"The backup before opening could not be written: disk full."}};
+        failing.gearIssue = "Equipment payload could not be parsed.";
+        orvane::AccountAuditSheetState noAudit;
+        noAudit.hasActiveProfile = true;
+        orvane::AccountAuditSheetState running = AccountPreviewFixture::sheetState(now);
+        running.isRunningAccountAudit = true;
 
-    const bool ok = renderPage(fixture, 1100, true, out, QStringLiteral("account-wide-dark.png")) &&
-                    renderPage(fixture, 700, false, out, QStringLiteral("account-narrow-light.png")) &&
-                    renderPage(empty, 900, true, out, QStringLiteral("account-empty-dark.png")) &&
-                    renderPage(failing, 900, true, out, QStringLiteral("account-warnings-dark.png")) &&
-                    renderSheet(AccountPreviewFixture::sheetState(now), true, out, QStringLiteral("audit-report-dark.png")) &&
-                    renderSheet(noAudit, true, out, QStringLiteral("audit-empty-dark.png")) &&
-                    renderSheet(running, false, out, QStringLiteral("audit-running-light.png"));
-    return ok ? 0 : 1;
+        const bool ok = renderPage(fixture, 1100, true, out, QStringLiteral("account-wide-dark.png")) &&
+                        renderPage(fixture, 700, false, out, QStringLiteral("account-narrow-light.png")) &&
+                        renderPage(empty, 900, true, out, QStringLiteral("account-empty-dark.png")) &&
+                        renderPage(failing, 900, true, out, QStringLiteral("account-warnings-dark.png")) &&
+                        renderSheet(AccountPreviewFixture::sheetState(now), true, out, QStringLiteral("audit-report-dark.png")) &&
+                        renderSheet(noAudit, true, out, QStringLiteral("audit-empty-dark.png")) &&
+                        renderSheet(running, false, out, QStringLiteral("audit-running-light.png"));
+        return ok ? 0 : 1;
+    });
 }

@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <string_view>
 
+#include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "features/minipanel/ui/MiniPanelView.h"
 #include "features/palette/PaletteModel.h"
@@ -21,7 +21,6 @@
 #include "features/tray/TrayModel.h"
 #include "features/tray/ui/TrayController.h"
 #include "foundation/UserDefaults.h"
-#include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 
@@ -200,24 +199,8 @@ void render(const QDir& out) {
 }  // namespace orvane
 
 int main(int argc, char** argv) {
-    QString out;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
-            out = QString::fromLocal8Bit(argv[++i]);
-        }
-    }
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: orvane-shell-gallery --out DIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setStyle(new orvane::CompactScrollerStyle);
-    if (!QDir().mkpath(out)) {
-        return 1;
-    }
-    orvane::render(QDir(out));
-    return 0;
+    return orvane::runRenderingTool(argc, argv, "orvane-shell-gallery", [](const QDir& out) {
+        orvane::render(out);
+        return 0;
+    });
 }

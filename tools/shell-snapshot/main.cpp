@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <functional>
-#include <string_view>
 
+#include "common/RenderingTool.h"
 #include "app/ApplicationWindow.h"
 #include "app/ProfileSetupSheet.h"
 #include "app/RootView.h"
@@ -18,7 +18,6 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
-#include "ui/CompactScrollerStyle.h"
 
 #include <QTemporaryDir>
 
@@ -79,82 +78,63 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
 // orvane-shell-snapshot --out DIR: the main window in its layouts, the
 // first-run sheet, and the palette, Tools and Account page over the preview model.
 int main(int argc, char** argv) {
-    QString out;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
-            out = QString::fromLocal8Bit(argv[++i]);
-        }
-    }
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: orvane-shell-snapshot --out DIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The window under test-host mode would show only a placeholder.
     qunsetenv("ORVANE_UNIT_TESTING");
-    QApplication app(argc, argv);
-    QApplication::setStyle(new orvane::CompactScrollerStyle);
-    QApplication::setEffectEnabled(Qt::UI_General, false);
-    const QDir dir(out);
-    if (!QDir().mkpath(out)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
-        return 1;
-    }
+    return orvane::runRenderingTool(argc, argv, "orvane-shell-snapshot", [](const QDir& dir) {
+        bool ok = renderWindow(dir, QStringLiteral("window-wide-1280"), {1280, 800});
+        ok = renderWindow(dir, QStringLiteral("window-wide-760"), {760, 800},
+                          [](ApplicationWindow& window) {
+                              window.rootView()->topBar()->searchField()->setText(QStringLiteral("fire cape"));
+                          }) && ok;
+        ok = renderWindow(dir, QStringLiteral("window-settings"), {1280, 800},
+                          [](ApplicationWindow& window) {
+                              window.findChild<QAbstractButton*>(QStringLiteral("footer-settings"))->click();
+                          }) && ok;
+        ok = renderWindow(dir, QStringLiteral("window-compact-480"), {480, 800},
+                          [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
+             ok;
+        ok = renderWindow(dir, QStringLiteral("window-compact-360"), {360, 640}) && ok;
+        ok = renderWindow(dir, QStringLiteral("window-notifications"), {1280, 800},
+                          [&ok, &dir](ApplicationWindow& window) {
+                              window.findChild<QAbstractButton*>(QStringLiteral("notifications-open"))->click();
+                              QApplication::processEvents();
+                              auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
+                              ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
+                          }) && ok;
 
-    bool ok = renderWindow(dir, QStringLiteral("window-wide-1280"), {1280, 800});
-    ok = renderWindow(dir, QStringLiteral("window-wide-760"), {760, 800},
-                      [](ApplicationWindow& window) {
-                          window.rootView()->topBar()->searchField()->setText(QStringLiteral("fire cape"));
-                      }) && ok;
-    ok = renderWindow(dir, QStringLiteral("window-settings"), {1280, 800},
-                      [](ApplicationWindow& window) {
-                          window.findChild<QAbstractButton*>(QStringLiteral("footer-settings"))->click();
-                      }) && ok;
-    ok = renderWindow(dir, QStringLiteral("window-compact-480"), {480, 800},
-                      [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
-         ok;
-    ok = renderWindow(dir, QStringLiteral("window-compact-360"), {360, 640}) && ok;
-    ok = renderWindow(dir, QStringLiteral("window-notifications"), {1280, 800},
-                      [&ok, &dir](ApplicationWindow& window) {
-                          window.findChild<QAbstractButton*>(QStringLiteral("notifications-open"))->click();
-                          QApplication::processEvents();
-                          auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
-                          ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
-                      }) && ok;
+        ok = renderWiredWindow(dir, QStringLiteral("wired-palette"), {1280, 800},
+                               [](ApplicationWindow&, orvane::DevAppModel& model) {
+                                   model.isCommandPalettePresented.set(true);
+                               }) && ok;
+        ok = renderWiredWindow(dir, QStringLiteral("wired-tools"), {1280, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::tools);
+                               }) && ok;
+        ok = renderWiredWindow(dir, QStringLiteral("wired-account"), {1280, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::profile);
+                               }) && ok;
+        ok = renderWiredWindow(dir, QStringLiteral("wired-account-compact"), {480, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::profile);
+                               }) && ok;
 
-    ok = renderWiredWindow(dir, QStringLiteral("wired-palette"), {1280, 800},
-                           [](ApplicationWindow&, orvane::DevAppModel& model) {
-                               model.isCommandPalettePresented.set(true);
-                           }) && ok;
-    ok = renderWiredWindow(dir, QStringLiteral("wired-tools"), {1280, 800},
-                           [](ApplicationWindow& window, orvane::DevAppModel&) {
-                               window.rootView()->setSelection(RootDestination::tools);
-                           }) && ok;
-    ok = renderWiredWindow(dir, QStringLiteral("wired-account"), {1280, 800},
-                           [](ApplicationWindow& window, orvane::DevAppModel&) {
-                               window.rootView()->setSelection(RootDestination::profile);
-                           }) && ok;
-    ok = renderWiredWindow(dir, QStringLiteral("wired-account-compact"), {480, 800},
-                           [](ApplicationWindow& window, orvane::DevAppModel&) {
-                               window.rootView()->setSelection(RootDestination::profile);
-                           }) && ok;
-
-    {
-        PreviewShellModel model(true);
-        ApplicationWindow window(model);
-        window.show();
-        QApplication::processEvents();
-        orvane::ProfileSetupSheet* sheet = window.rootView()->profileSetupSheet();
-        if (sheet == nullptr) {
-            std::fprintf(stderr, "the first-run sheet did not open\n");
-            return 1;
+        {
+            PreviewShellModel model(true);
+            ApplicationWindow window(model);
+            window.show();
+            QApplication::processEvents();
+            orvane::ProfileSetupSheet* sheet = window.rootView()->profileSetupSheet();
+            if (sheet == nullptr) {
+                std::fprintf(stderr, "the first-run sheet did not open\n");
+                return 1;
+            }
+            QApplication::processEvents();
+            ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet")) && ok;
+            sheet->findChild<QLineEdit*>(QStringLiteral("profile-name"))->setText(QStringLiteral(" \t "));
+            QApplication::processEvents();
+            ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet-blank-name")) && ok;
         }
-        QApplication::processEvents();
-        ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet")) && ok;
-        sheet->findChild<QLineEdit*>(QStringLiteral("profile-name"))->setText(QStringLiteral(" \t "));
-        QApplication::processEvents();
-        ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet-blank-name")) && ok;
-    }
-    return ok ? 0 : 1;
+        return ok ? 0 : 1;
+    });
 }

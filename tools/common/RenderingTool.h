@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "ui/CompactScrollerStyle.h"
+
+namespace orvane {
+
+// The shared start of the tools that draw screens into PNG files: reads
+// `--out DIR`, uses the offscreen platform unless one is chosen, and runs
+// `render` inside an application with the kit's style and no animations, so
+// every rendering shows its widgets at rest. Exit 2 on bad arguments, 1 when
+// the folder cannot be made, else what `render` returns.
+inline int runRenderingTool(int argc, char** argv, const char* toolName,
+                            const std::function<int(const QDir& out)>& render) {
+    QString out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
+            out = QString::fromLocal8Bit(argv[++i]);
+        }
+    }
+    if (out.isEmpty()) {
+        std::fprintf(stderr, "usage: %s --out DIR\n", toolName);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(new CompactScrollerStyle);
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+    return render(QDir(out));
+}
+
+}  // namespace orvane
