@@ -6,72 +6,14 @@
 #include <thread>
 
 #include "BenchFolder.h"
-#include "features/goals/NoNotificationScheduler.h"
-#include "foundation/FolderBundledResources.h"
+#include "BenchModelCollaborators.h"
 #include "foundation/ManualExecutor.h"
-#include "foundation/SystemClock.h"
 #include "foundation/ThreadPoolExecutor.h"
-#include "ingest/IngestListener.h"
-#include "ingest/InMemoryTokenBackend.h"
-#include "model/DevAppModel.h"
-#include "storage/content/SQLiteGameDatabase.h"
-#include "storage/player/SQLitePlayerDatabase.h"
 
 namespace {
 
 using namespace orvane;
-
-class IdleListener final : public IngestListener {
-public:
-    void start(StateHandler) override {}
-    void cancel() override {}
-};
-
-class IdleScheduler final : public PollingScheduler {
-public:
-    std::unique_ptr<Handle> repeat(std::chrono::milliseconds, std::function<void()>) override {
-        return std::make_unique<Handle>();
-    }
-};
-
-class NoTransport final : public HTTPTransport {
-public:
-    HTTPTransportResponse send(const HTTPRequest&) override { return HTTPTransportResponse("", 503, {}); }
-};
-
-class NoSleep final : public HiscoresRetrySleeper {
-public:
-    void sleep(std::chrono::milliseconds, std::stop_token) override {}
-};
-
-// The shipped game.db and a fresh player.db; no socket, no network.
-DevAppModelCollaborators collaborators(Executor& main, Executor& worker, const std::filesystem::path& folder) {
-    DevAppModelCollaborators c;
-    c.mainExecutor = &main;
-    c.workerExecutor = &worker;
-    c.clock = std::make_shared<SystemClock>();
-    c.resources = std::make_shared<FolderBundledResources>(std::filesystem::path(ORVANE_BUILT_GAME_DB).parent_path());
-    c.userDefaults = std::make_shared<UserDefaults>();
-    c.httpTransport = std::make_shared<NoTransport>();
-    c.retrySleeper = std::make_shared<NoSleep>();
-    c.notificationScheduler = std::make_shared<NoNotificationScheduler>();
-    c.openGameDatabase = [](const std::filesystem::path& path, std::string_view version) {
-        return std::make_shared<SQLiteGameDatabase>(path, version);
-    };
-    c.openPlayerDatabase = [folder](Instant now) -> std::shared_ptr<PlayerDatabase> {
-        return std::make_shared<SQLitePlayerDatabase>(folder / "player.db", folder / "Backups", now);
-    };
-    c.tokenStore = std::make_shared<LoopbackTokenStore>(
-        std::vector<std::shared_ptr<LoopbackTokenBackend>>{std::make_shared<testing::InMemoryTokenBackend>()});
-    c.listenerFactory = [](DinkHTTPServer::Configuration) -> std::unique_ptr<IngestListener> {
-        return std::make_unique<IdleListener>();
-    };
-    c.pollingScheduler = std::make_shared<IdleScheduler>();
-    c.homeDirectory = folder;
-    c.dataDirectory = folder;
-    c.appVersion = "bench";
-    return c;
-}
+using bench::modelCollaborators;
 
 // Construction and start-up to the end, draining the main queue on this
 // thread; `longestStall` is the longest single main-thread job.
@@ -79,7 +21,7 @@ void constructAndBootstrap(const std::filesystem::path& folder, std::chrono::dur
     ManualExecutor main;
     ThreadPoolExecutor worker(4);
     const auto constructionStart = std::chrono::steady_clock::now();
-    DevAppModel model(DevAppModelMode::normal, collaborators(main, worker, folder));
+    DevAppModel model(DevAppModelMode::normal, modelCollaborators(main, worker, folder));
     longestStall = std::chrono::steady_clock::now() - constructionStart;
     bool finished = false;
     startDetached([](DevAppModel& m, bool& done) -> Task<void> {
@@ -128,7 +70,7 @@ void BM_DevAppModelBootstrapMainStall(benchmark::State& state) {
         ManualExecutor main;
         ThreadPoolExecutor worker(4);
         {
-            DevAppModel model(DevAppModelMode::normal, collaborators(main, worker, folder));
+            DevAppModel model(DevAppModelMode::normal, modelCollaborators(main, worker, folder));
             bool finished = false;
             startDetached([](DevAppModel& m, bool& done) -> Task<void> {
                 co_await m.bootstrap();

@@ -1,8 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -58,18 +53,6 @@ PlayerProfile profileFor(const std::string& id, const std::string& rsn, Instant 
                          .updatedAt = createdAt};
 }
 
-std::uint16_t freePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-}
-
 std::string jsonRequest(const std::string& path, const std::string& body) {
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -95,7 +78,7 @@ class LiveIngestRig {
 public:
     void start(const std::vector<PlayerProfile>& withProfiles = {},
                const std::map<std::string, std::string>& settings = {}) {
-        port_ = freePort();
+        port_ = LoopbackClient::freePort();
         auto collaborators = harness.collaborators();
         auto makeServer = DinkConnectionController::httpServerFactory();
         // Records what the store held at the moment the listener was told the

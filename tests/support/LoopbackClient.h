@@ -57,6 +57,19 @@ public:
         }
     }
 
+    // A loopback port that was free a moment ago, for a listener the test starts.
+    static std::uint16_t freePort() {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(probe);
+        return ntohs(address.sin_port);
+    }
+
     // Sends a whole request and returns the reply.
     static std::string exchange(std::uint16_t port, std::string_view request) {
         LoopbackClient client(port);

@@ -117,12 +117,14 @@ std::vector<UnmatchedRSNSummary> EventRows::fetchUnmatchedRSNSummaries(sqlite::C
 }
 
 std::int64_t EventRows::countUnmatchedRSNEvents(sqlite::Connection& db, const std::set<std::string>& ignoredRSNs) {
-    auto rows = db.prepare(std::string("SELECT rsn ") + kUnmatchedNamed);
+    // Grouped by name so the unmatched-events index serves it: it runs after
+    // every Dink post, and a row per event would read every Dink event.
+    auto rows = db.prepare(std::string("SELECT rsn, COUNT(*) AS event_count ") + kUnmatchedNamed + "GROUP BY rsn");
     rows.bindAll(toString(PlayerEventSource::dink));
     std::int64_t count = 0;
     while (rows.step()) {
         if (!ignoredRSNs.contains(PlayerEventParser::normalizedRSN(rows.text("rsn")))) {
-            ++count;
+            count += rows.int64("event_count");
         }
     }
     return count;

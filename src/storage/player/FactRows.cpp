@@ -84,9 +84,15 @@ std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& 
     const std::string order = "ORDER BY source, pinned, observed_at DESC, id DESC LIMIT 1";
     auto first = db.prepare(where + order);
     first.bindAll(profileID, entityType, entityKey, factKey);
+    // The next group is sought in two steps: SQLite narrows a row-value bound
+    // such as (source, pinned) > (?, ?) on `source` alone and would walk the
+    // whole rest of the current source's history.
+    auto samePinLater = db.prepare(where + "AND source = ? AND pinned > ? " + order);
+    auto laterSource = db.prepare(where + "AND source > ? " + order);
     std::vector<FactObservation> facts;
-    auto next = db.prepare(where + "AND (source, pinned) > (?, ?) " + order);
-    for (auto* row = &first; row->step(); row = &next) {
+    sqlite::Statement* row = &first;
+    bool hasRow = first.step();
+    while (hasRow) {
         // A pin stored as something other than an integer would not compare
         // with a bound integer as stored; such rows take the grouping read.
         const int pinned = row->columnIndex("pinned");
@@ -96,8 +102,16 @@ std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& 
         facts.push_back(read(*row));
         const auto source = row->text("source");
         const auto pin = row->int64(pinned);
-        next.reset();
-        next.bindAll(profileID, entityType, entityKey, factKey, source, pin);
+        samePinLater.reset();
+        samePinLater.bindAll(profileID, entityType, entityKey, factKey, source, pin);
+        if (samePinLater.step()) {
+            row = &samePinLater;
+            continue;
+        }
+        laterSource.reset();
+        laterSource.bindAll(profileID, entityType, entityKey, factKey, source);
+        row = &laterSource;
+        hasRow = laterSource.step();
     }
     return facts;
 }

@@ -571,6 +571,14 @@ CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_
 )SQL");
 }
 
+// Every companion reload lists the profile's quarantined observations; a
+// suffix match cannot seek an index, so the few such rows get their own.
+void v20QuarantinedFactIndex(Connection& db) {
+    db.execute(R"SQL(
+CREATE INDEX fact_quarantined ON fact(profile_id, observed_at DESC) WHERE fact_key LIKE '%.quarantined';
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -594,6 +602,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v17-inventory", v17Inventory);
     migrator.registerMigration("v18-mistake-events", v18MistakeEvents);
     migrator.registerMigration("v19-ingest-indexes", v19IngestIndexes);
+    migrator.registerMigration("v20-quarantined-fact-index", v20QuarantinedFactIndex);
     return migrator;
 }
 

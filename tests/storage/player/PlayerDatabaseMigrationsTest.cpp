@@ -143,12 +143,16 @@ TEST_F(PlayerDatabaseMigrationsTest, IngestIndexesKeepRowsAndServeTheIngestReads
         }
         return details;
     };
-    EXPECT_THAT(plan("SELECT id FROM fact WHERE profile_id = 'p1' AND entity_type = 'boss' AND entity_key = 'zulrah' "
-                     "AND fact_key = 'kc' AND (source, pinned) > ('manual', 1) "
-                     "ORDER BY source, pinned, observed_at DESC, id DESC LIMIT 1"),
-                ::testing::AllOf(::testing::HasSubstr("fact_newest_per_source"),
-                                 ::testing::HasSubstr("(source,pinned)>(?,?)"),
-                                 ::testing::Not(::testing::HasSubstr("TEMP B-TREE"))));
+    // The newest row of the next pin of a source, then of the next source.
+    for (const auto* bound : {"AND source = 'manual' AND pinned > 1 ", "AND source > 'manual' "}) {
+        EXPECT_THAT(plan(std::string("SELECT id FROM fact WHERE profile_id = 'p1' AND entity_type = 'boss' "
+                                     "AND entity_key = 'zulrah' AND fact_key = 'kc' ") +
+                         bound + "ORDER BY source, pinned, observed_at DESC, id DESC LIMIT 1"),
+                    ::testing::AllOf(::testing::HasSubstr("fact_newest_per_source"),
+                                     ::testing::HasSubstr("fact_key=? AND source"),
+                                     ::testing::Not(::testing::HasSubstr("TEMP B-TREE"))))
+            << bound;
+    }
     EXPECT_THAT(plan("SELECT id FROM attempt WHERE profile_id = 'p1' AND encounter_slug = 'inferno' "
                      "AND outcome = 'in_progress' ORDER BY started_at DESC LIMIT 1"),
                 ::testing::AllOf(::testing::HasSubstr("attempt_in_progress"),
@@ -156,6 +160,25 @@ TEST_F(PlayerDatabaseMigrationsTest, IngestIndexesKeepRowsAndServeTheIngestReads
     EXPECT_EQ(column(db, "SELECT id FROM attempt INDEXED BY attempt_in_progress WHERE profile_id = 'p1' "
                          "AND encounter_slug = 'inferno' AND outcome = 'in_progress'"),
               (std::vector<std::string>{"a2"}));
+}
+
+TEST_F(PlayerDatabaseMigrationsTest, QuarantinedFactIndexServesTheQuarantineList) {
+    migrateFixture(file(), "v19-ingest-indexes", std::string(kProfileRow) + R"SQL(
+        INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, pinned)
+        VALUES ('f1', 'p1', 'boss', 'zulrah', 'kc', '5', 'synced', '2025-01-01T10:00:00.000Z', 0),
+               ('f2', 'p1', 'boss', 'zulrah', 'kc.quarantined', '3', 'synced', '2025-01-01T11:00:00.000Z', 0);
+    )SQL");
+    auto& db = openStore();
+    auto plan = db.prepare("EXPLAIN QUERY PLAN SELECT id FROM fact WHERE profile_id = 'p1' "
+                           "AND fact_key LIKE '%.quarantined' ORDER BY observed_at DESC, id");
+    std::string details;
+    while (plan.step()) {
+        details += plan.text("detail") + "\n";
+    }
+    EXPECT_THAT(details, ::testing::HasSubstr("fact_quarantined"));
+    EXPECT_EQ(column(db, "SELECT id FROM fact INDEXED BY fact_quarantined WHERE profile_id = 'p1' "
+                         "AND fact_key LIKE '%.quarantined'"),
+              (std::vector<std::string>{"f2"}));
 }
 
 }  // namespace

@@ -402,3 +402,4 @@ CREATE INDEX fact_newest_per_source
     ON fact(profile_id, entity_type, entity_key, fact_key, source, pinned, observed_at DESC, id DESC);
 CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_at DESC)
     WHERE outcome = 'in_progress';
+CREATE INDEX fact_quarantined ON fact(profile_id, observed_at DESC) WHERE fact_key LIKE '%.quarantined';
