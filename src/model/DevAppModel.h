@@ -141,6 +141,16 @@ public:
     Published<std::vector<RawPlayerEvent>> recentEvents;
     Published<std::optional<std::string>> companionIssue;
 
+    // --- Companion data reload: the rest of the active profile's lists ---
+    Published<std::vector<PlayerSessionSummary>> sessions;  // latest start first
+    Published<std::vector<LootRecord>> loot;                // newest 300
+    Published<std::vector<DeathRecord>> deaths;             // newest 300
+    Published<std::vector<PersonalBestRecord>> personalBests;
+    // Run history by routine id.
+    Published<std::map<std::string, std::vector<RoutineRunHistory>>> routineHistory;
+    // What every notification is told, built from the notification settings.
+    NotificationPreferences notificationPreferences() const;
+
     // --- Completion marks and facts ---
     Published<std::map<std::string, ResolvedFact>> questCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> diaryTaskCompletionFacts;
@@ -373,6 +383,22 @@ private:
     Task<void> routeStoredEvent(RawPlayerEvent event);
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
+
+    // Steps of the companion data reload (DevAppModelReload.cpp); none throws.
+    Task<void> loadPinnedNotesOrder(std::shared_ptr<PlayerDatabase> database, std::string profileID);
+    Task<void> noteNewDeathIfNeeded(std::string profileID);
+    Task<void> loadResetNotificationSettings(std::shared_ptr<PlayerDatabase> database);
+    Task<void> rescheduleResetNotifications();
+    Task<void> reloadCompletionMaps(std::string profileID);
+    Task<void> reloadBossFacts(std::string profileID);
+    Task<void> reloadConnectBoostedLevels(std::string profileID);
+    Task<void> syncTemplateGoalMilestones(std::string profileID);
+    struct SeenDeath {
+        std::string profileID;
+        std::string deathID;
+    };
+    // The newest death of the previous reload; kept for this launch only.
+    std::optional<SeenDeath> lastSeenDeath_;
 
     DevAppModelMode mode_;
     Executor* main_;

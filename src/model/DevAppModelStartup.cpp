@@ -463,22 +463,6 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     }
 }
 
-Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
-    if (!playerDatabase_) {
-        co_return;
-    }
-    // The companion loaders (goals, routines, timers, notes, events,
-    // sessions, completion maps) join here; the fact reviews are already ours.
-    co_await reloadQuarantinedFacts(profileID);
-    co_await reloadUnlockFacts(profileID);
-    co_await reloadRoutinesTimersAndNotes(profileID);
-}
-
-Task<void> DevAppModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase>, std::string) {
-    // Read with the week-in-review card.
-    co_return;
-}
-
 Task<void> DevAppModel::loadLateFeatureData() {
     // The watchlist, bank value, inventory and gear captures, attempt trends,
     // practice results and the prices probe load here once their models exist.

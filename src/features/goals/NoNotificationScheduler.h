@@ -9,6 +9,7 @@ namespace orvane {
 class NoNotificationScheduler final : public TimerNotificationScheduling {
 public:
     OrvaneNotificationPermission permission() override { return OrvaneNotificationPermission::notRequested; }
+    void postImmediateNotification(const std::string&, const std::string&, const NotificationPreferences&) override {}
 };
 
 }  // namespace orvane

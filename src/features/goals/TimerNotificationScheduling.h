@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "features/goals/NotificationPreferences.h"
 #include "features/goals/OrvaneNotificationPermission.h"
 
 namespace orvane {
@@ -12,6 +15,12 @@ public:
 
     // The current authorisation; never asks the user.
     virtual OrvaneNotificationPermission permission() = 0;
+
+    // Posts a notice at once. Nothing is shown while the preferences switch
+    // notifications off or the user refused them; quiet hours do not apply.
+    // Never fails: the scheduler keeps its own errors.
+    virtual void postImmediateNotification(const std::string& title, const std::string& body,
+                                           const NotificationPreferences& preferences) = 0;
 };
 
 }  // namespace orvane

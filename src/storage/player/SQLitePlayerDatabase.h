@@ -13,7 +13,8 @@ namespace orvane {
 
 // The one implementation of PlayerDatabase: player.db on one serialised
 // connection. Opening backs up an existing file and migrates the schema.
-class SQLitePlayerDatabase final : public PlayerDatabase {
+// Not final: tests wrap single operations to make them fail.
+class SQLitePlayerDatabase : public PlayerDatabase {
 public:
     static constexpr std::size_t backupLimit = 20;
 

@@ -1,0 +1,53 @@
+#include "model/FactMapFolding.h"
+
+#include <algorithm>
+
+#include "foundation/StrictInteger.h"
+
+namespace orvane {
+
+std::map<std::string, std::int64_t> FactMapFolding::bossKillCounts(const std::vector<FactObservation>& killCounts) {
+    std::map<std::string, std::int64_t> counts;
+    for (const auto& observation : killCounts) {
+        const auto value = StrictInteger::parse(observation.valueJSON);
+        if (!value) {
+            continue;
+        }
+        auto& stored = counts[observation.entityKey];  // 0 when new
+        stored = std::max(stored, *value);
+    }
+    return counts;
+}
+
+std::map<std::string, bool> FactMapFolding::collectionLog(const std::vector<FactObservation>& logged) {
+    std::map<std::string, bool> items;
+    for (const auto& observation : logged) {
+        items[observation.entityKey] = observation.valueJSON == "true";
+    }
+    return items;
+}
+
+std::map<std::string, std::int64_t> FactMapFolding::boostedLevels(const std::vector<FactObservation>& levels,
+                                                                  const std::vector<FactObservation>& boostedLevels) {
+    std::map<std::string, std::int64_t> base;
+    for (const auto& observation : levels) {
+        if (const auto value = StrictInteger::parse(observation.valueJSON)) {
+            base[observation.entityKey] = *value;
+        }
+    }
+    std::map<std::string, std::int64_t> boosted;
+    for (const auto& observation : boostedLevels) {
+        const auto value = StrictInteger::parse(observation.valueJSON);
+        if (!value) {
+            continue;
+        }
+        const auto level = base.find(observation.entityKey);
+        const bool above = level != base.end() ? *value > level->second : *value >= 1;
+        if (above) {
+            boosted[observation.entityKey] = *value;
+        }
+    }
+    return boosted;
+}
+
+}  // namespace orvane
