@@ -62,12 +62,15 @@ std::vector<std::string> JournalFileReader::splitLines(std::string_view text) {
 }
 
 std::vector<std::string> JournalFileReader::readLines(const std::filesystem::path& path) {
+    // Unknown for anything but a regular file.
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kMaxBytes) {
+    const bool sizeKnown = !sizeError;
+    if (sizeKnown && size > kMaxBytes) {
         throw JournalFileError(JournalFileError::Kind::tooLarge);
     }
-    if (std::filesystem::is_directory(path, sizeError)) {
+    std::error_code kindError;
+    if (std::filesystem::is_directory(path, kindError)) {
         throw JournalFileError(JournalFileError::Kind::unreadable, systemDescription(EISDIR));
     }
 
@@ -79,7 +82,9 @@ std::vector<std::string> JournalFileReader::readLines(const std::filesystem::pat
     // The size asked above may be unknown (a pipe) or stale (a growing file):
     // never read more than one byte past the limit.
     std::string text;
-    text.reserve(sizeError ? 0 : static_cast<std::size_t>(size));
+    if (sizeKnown) {
+        text.reserve(static_cast<std::size_t>(size));
+    }
     char buffer[65536];
     while (in) {
         in.read(buffer, sizeof buffer);

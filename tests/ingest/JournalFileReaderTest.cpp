@@ -77,6 +77,19 @@ TEST_F(JournalFileReaderFiles, ReadsUpToTheLimitAndRefusesOneByteMore) {
     }
 }
 
+// Where the size is unknown beforehand, the read itself stops past the limit.
+TEST_F(JournalFileReaderFiles, EndlessSourceIsRefusedOncePastTheLimit) {
+    if (!std::filesystem::exists("/dev/zero")) {
+        GTEST_SKIP() << "no /dev/zero";
+    }
+    try {
+        JournalFileReader::readLines("/dev/zero");
+        FAIL() << "an endless source was read";
+    } catch (const JournalFileError& error) {
+        EXPECT_EQ(error.kind(), JournalFileError::Kind::tooLarge);
+    }
+}
+
 TEST_F(JournalFileReaderFiles, RefusesFilesItCannotReadAsUTF8Text) {
     struct Case {
         const char* name;
