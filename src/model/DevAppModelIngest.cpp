@@ -60,13 +60,14 @@ Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, 
         const auto count = companionRecordCount(payloadJSON);
         auto filtered = ConnectPayloadFilter::filter(payloadJSON, connectCategoryPermissions());
         if (!filtered) {
-            // An unreadable payload is not one the switches chose to drop.
+            // Dropped by the user's switches (or unreadable): nothing to keep,
+            // nothing to retry. An unreadable payload is not one the user
+            // chose to drop, so it counts as failed.
             if (count) {
                 tally.filtered += *count;
             } else {
                 tally.failed += 1;
             }
-            // Dropped by the user's switches: nothing to keep, nothing to retry.
             co_return IngestDelivery::stored;
         }
         payloadJSON = std::move(*filtered);
