@@ -24,6 +24,7 @@
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
 #include "ingest/ConnectCategoryPermissions.h"
+#include "ingest/ConnectEventCategory.h"
 #include "ingest/DinkConnectionController.h"
 #include "ingest/DinkIngestHandler.h"
 #include "ingest/EventMediaStore.h"
@@ -32,6 +33,8 @@
 #include "ingest/RuneLiteJournalConnectionController.h"
 #include "ingest/UnmatchedRSNSummary.h"
 #include "model/IngestDeliveryGate.h"
+#include "model/ConnectImportProgress.h"
+#include "model/IngestTally.h"
 #include "model/DevAppModelCollaborators.h"
 #include "model/DevAppModelMode.h"
 #include "model/HiscoresRefreshTrigger.h"
@@ -190,6 +193,8 @@ public:
     Published<bool> showsFirstDinkEventCelebration{false};
     Published<bool> isImportingConnectFile{false};
     Published<std::optional<std::string>> connectImportStatus;
+    // Lines of the running journal import handed on so far; absent when none runs.
+    Published<std::optional<ConnectImportProgress>> connectImportProgress;
     Published<std::int64_t> unmatchedRSNEventCount{0};
     Published<std::vector<UnmatchedRSNSummary>> recentUnknownRSNs;
 
@@ -296,6 +301,20 @@ public:
     void saveEventScreenshot(const std::string& eventID, std::string_view data);
     ConnectCategoryPermissions connectCategoryPermissions() const;
 
+    // --- Ingest settings and journal file import ---
+    // Each publishes the new value first, then stores it; a failed write is
+    // reported in `companionIssue` and the new value stays. The listener
+    // setters reconfigure the listener at once (it restarts only on a change).
+    Task<void> setDinkListenerEnabled(bool enabled);
+    Task<void> setDinkListenerPort(std::uint16_t port);
+    Task<void> setDinkEventMediaEnabled(bool enabled);
+    // `core` is always accepted: nothing changes for it.
+    Task<void> setConnectCategory(ConnectEventCategory category, bool enabled);
+    // Reads the file on the worker and hands each line to the journal's
+    // ingest road, one after another; ends with `connectImportStatus`. A
+    // request while an import runs returns at once.
+    Task<void> importConnectFile(std::filesystem::path path);
+
     // --- Unknown player names ---
     Task<void> ignoreUnknownRSN(std::string rsn);
     // Creates a profile named after the trimmed name and gives it that
@@ -381,6 +400,10 @@ private:
     // until it is stored.
     DinkIngestHandler waitingHandler(PlayerEventSource source);
     Task<void> routeStoredEvent(RawPlayerEvent event);
+    // `ingestEvent`, adding what became of each record to `tally`.
+    Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                             std::optional<std::string> screenshotData, IngestTally& tally);
+    Task<void> storeIngestSetting(std::string key, std::string value);
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
 

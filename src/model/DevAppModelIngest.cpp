@@ -4,6 +4,7 @@
 #include "foundation/Json.h"
 #include "foundation/UnicodeWhitespace.h"
 #include "ingest/ConnectPayloadFilter.h"
+#include "ingest/EventPayload.h"
 #include "ingest/PlayerEventDerivation.h"
 #include "ingest/PlayerEventParser.h"
 #include "model/DevAppModel.h"
@@ -15,6 +16,20 @@ namespace {
 
 constexpr std::int64_t kRecentEventLimit = 300;
 constexpr std::int64_t kUnknownRSNLimit = 8;
+
+// How many events a companion payload holds before filtering: the events of a
+// batch, else one; absent when it is not a readable, non-empty JSON object.
+std::optional<std::int64_t> companionRecordCount(std::string_view payloadJSON) {
+    const auto envelope = payload::readObject(payloadJSON);
+    if (!envelope || envelope->empty()) {
+        return std::nullopt;
+    }
+    const Json* events = payload::find(&*envelope, "events");
+    if (events != nullptr && payload::isArrayOfObjects(*events)) {
+        return static_cast<std::int64_t>(events->size());
+    }
+    return 1;
+}
 
 }  // namespace
 
@@ -28,17 +43,35 @@ ConnectCategoryPermissions DevAppModel::connectCategoryPermissions() const {
 
 Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::string payloadJSON,
                                               Instant receivedAt, std::optional<std::string> screenshotData) {
+    IngestTally unused;
+    auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), unused);
+    co_return co_await ingest;
+}
+
+Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
+                                                      Instant receivedAt, std::optional<std::string> screenshotData,
+                                                      IngestTally& tally) {
     const auto database = playerDatabase_;
     if (!database) {
         co_return IngestDelivery::failed;
     }
+    std::int64_t records = 1;
     if (source != PlayerEventSource::dink) {
+        const auto count = companionRecordCount(payloadJSON);
         auto filtered = ConnectPayloadFilter::filter(payloadJSON, connectCategoryPermissions());
         if (!filtered) {
-            // Dropped by the user's switches: nothing to keep, nothing to retry.
+            // Dropped by the user's switches (or unreadable): nothing to keep,
+            // nothing to retry. An unreadable payload is not one the user
+            // chose to drop, so it counts as failed.
+            if (count) {
+                tally.filtered += *count;
+            } else {
+                tally.failed += 1;
+            }
             co_return IngestDelivery::stored;
         }
         payloadJSON = std::move(*filtered);
+        records = count.value_or(1);
     }
     companionIssue.set(std::nullopt);
 
@@ -47,6 +80,7 @@ Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::str
         batch.push_back(std::move(payloadJSON));
     } else {
         batch = PlayerEventParser::splitConnectBatch(payloadJSON);
+        tally.filtered += std::max<std::int64_t>(0, records - static_cast<std::int64_t>(batch.size()));
     }
 
     std::vector<RawPlayerEvent> ingested;
@@ -55,13 +89,17 @@ Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::str
         std::optional<RawPlayerEvent> event;
         try {
             auto store = onWorker([database, source, text = std::move(text), receivedAt] {
-                return database->ingestEvent(source, text, receivedAt);
+                return database->ingestEventWithOutcome(source, text, receivedAt);
             });
-            event = co_await store;
+            auto outcome = co_await store;
+            (outcome.wasInserted ? tally.stored : tally.duplicates) += 1;
+            event = std::move(outcome.event);
         } catch (const std::exception& error) {
             failure = error.what();
         }
         if (failure) {
+            // This event and the rest of the batch are not stored.
+            tally.failed += static_cast<std::int64_t>(batch.size() - ingested.size());
             companionIssue.set(std::move(failure));
             co_return IngestDelivery::failed;
         }

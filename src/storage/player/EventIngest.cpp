@@ -22,12 +22,12 @@ bool EventIngest::inSavepoint(sqlite::Connection& db, const char* name, const st
     return true;
 }
 
-RawPlayerEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
+IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
                                    const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
                                    const CATaskNameMap& caTaskNameMap, Instant now) {
     auto profileID = EventRows::matchProfileID(db, parsed.rsn);
     if (auto stored = EventRows::findStored(db, source, parsed.externalID)) {
-        return std::move(*stored);
+        return IngestedEvent{std::move(*stored), false};
     }
     const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,
                                receivedAt,  parsed.type,          parsed.rsn,  payloadJSON,
@@ -43,7 +43,7 @@ RawPlayerEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sou
         inSavepoint(db, "derived_writes", [&] { DerivedWriteRows::apply(db, event, caTaskNameMap, now); });
     }
     inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
-    return event;
+    return IngestedEvent{event, true};
 }
 
 std::int64_t EventIngest::rematch(sqlite::Connection& db, const std::string& normalizedRSN,

@@ -8,6 +8,7 @@
 #include "ingest/ParsedPlayerEvent.h"
 #include "ingest/PlayerEventSource.h"
 #include "ingest/RawPlayerEvent.h"
+#include "storage/player/IngestedEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -20,10 +21,10 @@ public:
     using CATaskNameMap = std::map<std::string, std::string>;
 
     // The stored event: the one already stored under the same identity,
-    // unchanged, or the new one. Only matching, the duplicate lookup and the
-    // insert can fail it; each derived step runs in its own savepoint and a
-    // failing one is rolled back alone.
-    static RawPlayerEvent ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
+    // unchanged, or the new one (`wasInserted`). Only matching, the duplicate
+    // lookup and the insert can fail it; each derived step runs in its own
+    // savepoint and a failing one is rolled back alone.
+    static IngestedEvent ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
                                  const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
                                  const CATaskNameMap& caTaskNameMap, Instant now);
 

@@ -34,6 +34,7 @@
 #include "storage/player/GrowTimer.h"
 #include "storage/player/HiscoreSnapshot.h"
 #include "storage/player/HiscoresFetchResult.h"
+#include "storage/player/IngestedEvent.h"
 #include "storage/player/InventoryItemLine.h"
 #include "storage/player/InventorySnapshot.h"
 #include "storage/player/LootRecord.h"
@@ -103,6 +104,9 @@ public:
     // sessions, facts, personal bests, loot, deaths and attempts follow from it.
     virtual RawPlayerEvent ingestEvent(PlayerEventSource source, const std::string& payloadJSON,
                                        Instant receivedAt) = 0;
+    // The same ingest, also telling whether the event was new.
+    virtual IngestedEvent ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
+                                                 Instant receivedAt) = 0;
     virtual std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
                                                           std::int64_t limit) = 0;
     virtual std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) = 0;

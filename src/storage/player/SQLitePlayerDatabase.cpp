@@ -118,6 +118,11 @@ std::shared_ptr<sqlite::ChangeStream> SQLitePlayerDatabase::observeChanges() { r
 
 RawPlayerEvent SQLitePlayerDatabase::ingestEvent(PlayerEventSource source, const std::string& payloadJSON,
                                                  Instant receivedAt) {
+    return ingestEventWithOutcome(source, payloadJSON, receivedAt).event;
+}
+
+IngestedEvent SQLitePlayerDatabase::ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
+                                                           Instant receivedAt) {
     const auto parsed = PlayerEventParser::parse(payloadJSON);
     const auto names = caTaskNameMap();
     const auto id = randomUuidText();

@@ -66,6 +66,8 @@ public:
     FactObservation acceptQuarantinedFact(const FactObservation& observation) override;
 
     RawPlayerEvent ingestEvent(PlayerEventSource source, const std::string& payloadJSON, Instant receivedAt) override;
+    IngestedEvent ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
+                                         Instant receivedAt) override;
     std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
                                                   std::int64_t limit) override;
     std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) override;
