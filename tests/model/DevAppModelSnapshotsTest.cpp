@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/shell/DevAppShellModel.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "support/DevAppModelHarness.h"
 
@@ -100,6 +101,22 @@ TEST_F(DevAppModelSnapshots, EquipmentEventSentTwiceGivesOneSnapshotAndTheRepeat
         EXPECT_EQ(rig.model->latestGearItems(), kWorn);
         EXPECT_EQ(rig.store().fetchGearSnapshots(profileID, 100).size(), 1u);
     }
+}
+
+TEST_F(DevAppModelSnapshots, TheAccountPageSeesTheNewestGear) {
+    rig.createProfile("Gear Tester");
+    DevAppShellModel shell(*rig.model, nullptr);
+    int changes = 0;
+    auto connection = shell.accountPageStateChanged()->connect([&changes] { ++changes; });
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, equipment("eq-1", "Gear Tester")),
+              IngestDelivery::stored);
+
+    EXPECT_GE(changes, 1);
+    const auto state = shell.accountPageState();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->gearSnapshots, rig.model->gearSnapshots());
+    EXPECT_EQ(state->latestGearItems, kWorn);
+    EXPECT_EQ(state->gearIssue, std::nullopt);
 }
 
 TEST_F(DevAppModelSnapshots, CaptureTimeFallsBackToTheReceiptTime) {
