@@ -322,6 +322,26 @@ public:
     Task<void> createProfileForUnknownRSN(std::string rsn);
     const std::set<std::string>& ignoredDinkRSNs() const { return ignoredDinkRSNs_; }
 
+    // --- Inventory and gear snapshots ---
+    // The active profile's newest 24 captures of each kind (newest first), the
+    // lines of the newest one and the last problem of each kind.
+    Published<std::vector<InventorySnapshot>> inventorySnapshots;
+    Published<std::vector<InventoryItemLine>> latestInventoryItems;  // by item id
+    Published<std::optional<std::string>> inventoryIssue;
+    Published<std::vector<GearSnapshot>> gearSnapshots;
+    Published<std::vector<GearSnapshotItem>> latestGearItems;  // by slot
+    Published<std::optional<std::string>> gearIssue;
+    // Without a store or an active profile both lists empty and the issue stays.
+    Task<void> loadInventorySnapshots();
+    Task<void> loadGearSnapshots();
+    // One stored event into at most one snapshot under the event's own
+    // profile (a repeat only reloads); failures land in the kind's issue.
+    Task<void> processInventorySnapshotEvent(RawPlayerEvent event);
+    Task<void> processGearSnapshotEvent(RawPlayerEvent event);
+    // Takes the snapshots of the profile's gear and inventory events that
+    // have none yet, such as events refused before a re-match gave them a profile.
+    Task<void> captureWaitingSnapshots(std::string profileID);
+
     // --- Support ---
     // The active profile's data after a write; also run by the observation.
     Task<void> reloadCompanionData(std::string profileID);

@@ -149,12 +149,19 @@ Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, 
 }
 
 Task<void> DevAppModel::routeStoredEvent(RawPlayerEvent event) {
-    // Bank valuation and the inventory and gear captures attach here once
-    // their handlers exist; those events are only stored until then.
-    if (event.type == "SKILL_CHANGED") {
+    if (event.type == "BANK_SNAPSHOT") {
+        // Bank valuation (pricing, the prices reachability, the diagnostics
+        // refresh) joins here with its model; until then the event is only stored.
+        objectWillChange.emit();
+    } else if (event.type == "INVENTORY_SNAPSHOT") {
+        auto inventory = processInventorySnapshotEvent(std::move(event));
+        co_await inventory;
+    } else if (event.type == "EQUIPMENT_CHANGED") {
+        auto gear = processGearSnapshotEvent(std::move(event));
+        co_await gear;
+    } else if (event.type == "SKILL_CHANGED") {
         noteConnectBoostedLevel(event);
     }
-    co_return;
 }
 
 void DevAppModel::noteConnectBoostedLevel(const RawPlayerEvent& event) {
@@ -274,9 +281,11 @@ Task<void> DevAppModel::createProfileForUnknownRSN(std::string rsn) {
     if (match == list.end()) {
         co_return;
     }
+    // The profile list may be replaced while this waits.
+    const std::string profileID = match->id;
     std::optional<std::string> failure;
     try {
-        auto rematch = onWorker([database, key, id = match->id] { database->rematchUnmatchedEvents(key, id); });
+        auto rematch = onWorker([database, key, id = profileID] { database->rematchUnmatchedEvents(key, id); });
         co_await rematch;
         auto read = onWorker([database, id = activeProfileID()] {
             return database->fetchRecentEvents(id, kRecentEventLimit);
@@ -290,6 +299,9 @@ Task<void> DevAppModel::createProfileForUnknownRSN(std::string rsn) {
         companionIssue.set(std::move(failure));
         co_return;
     }
+    // Captures refused while the events had no profile are taken now.
+    auto capture = captureWaitingSnapshots(profileID);
+    co_await capture;
     co_await reloadUnmatchedRSNStats(database);
 }
 

@@ -171,8 +171,12 @@ Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
 
     // The sub-models of the active profile (not necessarily `profileID`)
     // reload from here on, each followed by objectWillChange: the Grand
-    // Exchange watchlist and its alerts, then bank value over 90 days.
-    // step 14: the inventory captures, then the gear captures.
+    // Exchange watchlist and its alerts, then bank value over 90 days, join
+    // here once their models exist.
+    auto inventory = loadInventorySnapshots();
+    co_await inventory;
+    auto gear = loadGearSnapshots();
+    co_await gear;
     // Then attempt trends of every encounter, the practice results and the
     // mistake derivation of `profileID`.
 }

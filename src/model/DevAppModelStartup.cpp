@@ -464,9 +464,12 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData() {
-    // The watchlist, bank value, inventory and gear captures, attempt trends,
-    // practice results and the prices probe load here once their models exist.
-    co_return;
+    // The watchlist, bank value, attempt trends, practice results and the
+    // prices probe load here once their models exist.
+    auto inventory = loadInventorySnapshots();
+    co_await inventory;
+    auto gear = loadGearSnapshots();
+    co_await gear;
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {

@@ -20,6 +20,9 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
     connections_.push_back(model_.items.observe(forward));
     connections_.push_back(model_.latestAuditReport.observe(forward));
     connections_.push_back(model_.isRunningAccountAudit.observe(forward));
+    connections_.push_back(model_.gearSnapshots.observe(forward));
+    connections_.push_back(model_.latestGearItems.observe(forward));
+    connections_.push_back(model_.gearIssue.observe(forward));
 }
 
 Published<bool>* DevAppShellModel::accountAuditSheetPresented() {
@@ -48,7 +51,9 @@ std::optional<AccountPageState> DevAppShellModel::accountPageState() const {
     state.snapshots = model_.snapshots();
     state.skillOrder = model_.skillOrder();
     state.items = model_.items();
-    // The model keeps no gear captures yet: the page shows its gear hint.
+    state.gearSnapshots = model_.gearSnapshots();
+    state.latestGearItems = model_.latestGearItems();
+    state.gearIssue = model_.gearIssue();
     return state;
 }
 

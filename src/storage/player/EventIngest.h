@@ -28,9 +28,10 @@ public:
                                  const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
                                  const CATaskNameMap& caTaskNameMap, Instant now);
 
-    // Attaches the unmatched Dink events whose RSN has this key, rebuilds the
-    // profile's sessions once and gives each attached event the derived
-    // writes and telemetry it missed. Returns how many were attached.
+    // Attaches the unmatched Dink events (and companion gear and inventory
+    // captures) whose RSN has this key, rebuilds the profile's sessions once
+    // and gives each attached event the derived writes and telemetry it
+    // missed. Returns how many were attached.
     static std::int64_t rematch(sqlite::Connection& db, const std::string& normalizedRSN,
                                 const std::string& profileID, const CATaskNameMap& caTaskNameMap, Instant now);
 

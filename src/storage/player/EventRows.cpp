@@ -131,14 +131,35 @@ std::int64_t EventRows::countUnmatchedRSNEvents(sqlite::Connection& db, const st
 }
 
 std::vector<RawPlayerEvent> EventRows::fetchUnmatched(sqlite::Connection& db, const std::string& normalizedRSN) {
+    // Companion captures come along: their snapshots are taken once they have a profile.
     auto rows = db.prepare(std::string(kSelect) +
-                           "WHERE profile_id IS NULL AND source = ? AND rsn IS NOT NULL ORDER BY received_at, id");
-    rows.bindAll(toString(PlayerEventSource::dink));
+                           "WHERE profile_id IS NULL AND rsn IS NOT NULL AND (source = ? OR (source IN (?, ?) "
+                           "AND type IN ('EQUIPMENT_CHANGED', 'INVENTORY_SNAPSHOT'))) ORDER BY received_at, id");
+    rows.bindAll(toString(PlayerEventSource::dink), toString(PlayerEventSource::runeLiteJournal),
+                 toString(PlayerEventSource::runeLiteConnect));
     std::vector<RawPlayerEvent> events;
     while (rows.step()) {
         if (PlayerEventParser::normalizedRSN(rows.text("rsn")) == normalizedRSN) {
             events.push_back(read(rows));
         }
+    }
+    return events;
+}
+
+std::vector<RawPlayerEvent> EventRows::fetchUncapturedSnapshotEvents(sqlite::Connection& db,
+                                                                     const std::string& profileID) {
+    auto rows = db.prepare(
+        std::string(kSelect) +
+        "WHERE profile_id = ? AND parse_error = 0 AND ("
+        "(type = 'EQUIPMENT_CHANGED' AND NOT EXISTS "
+        "(SELECT 1 FROM gear_snapshot WHERE gear_snapshot.event_id = event.external_id)) OR "
+        "(type = 'INVENTORY_SNAPSHOT' AND NOT EXISTS "
+        "(SELECT 1 FROM inventory_snapshot WHERE inventory_snapshot.event_id = event.external_id))) "
+        "ORDER BY received_at, id");
+    rows.bindAll(profileID);
+    std::vector<RawPlayerEvent> events;
+    while (rows.step()) {
+        events.push_back(read(rows));
     }
     return events;
 }

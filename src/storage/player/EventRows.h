@@ -33,8 +33,12 @@ public:
                                                    std::int64_t limit);
     static std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(sqlite::Connection& db, std::int64_t limit);
     static std::int64_t countUnmatchedRSNEvents(sqlite::Connection& db, const std::set<std::string>& ignoredRSNs);
-    // Unmatched Dink events whose RSN normalises to the key, oldest first.
+    // Unmatched Dink events, and unmatched companion gear and inventory
+    // captures, whose RSN normalises to the key, oldest first.
     static std::vector<RawPlayerEvent> fetchUnmatched(sqlite::Connection& db, const std::string& normalizedRSN);
+    // The profile's readable gear and inventory events that have no snapshot yet, oldest first.
+    static std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(sqlite::Connection& db,
+                                                                     const std::string& profileID);
     static void setProfile(sqlite::Connection& db, const std::string& eventID, const std::string& profileID);
 };
 

@@ -112,8 +112,12 @@ public:
     virtual std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) = 0;
     // Unmatched Dink events whose normalised RSN is not among the given ones.
     virtual std::int64_t countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) = 0;
-    // Attaches unmatched Dink events to the profile and applies what they imply; returns how many.
+    // Attaches unmatched Dink events (and unmatched companion gear and
+    // inventory captures) to the profile and applies what they imply; returns how many.
     virtual std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) = 0;
+    // The profile's readable "EQUIPMENT_CHANGED" and "INVENTORY_SNAPSHOT"
+    // events that no snapshot was taken from yet, oldest first.
+    virtual std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) = 0;
 
     // Sessions, latest start first; a kind change to an unknown id changes nothing.
     virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;

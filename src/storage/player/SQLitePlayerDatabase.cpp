@@ -153,6 +153,10 @@ std::int64_t SQLitePlayerDatabase::rematchUnmatchedEvents(const std::string& nor
     });
 }
 
+std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchUncapturedSnapshotEvents(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return EventRows::fetchUncapturedSnapshotEvents(db, profileID); });
+}
+
 std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessions(const std::string& profileID) {
     return queue().read([&](Connection& db) { return SessionRows::fetch(db, profileID); });
 }

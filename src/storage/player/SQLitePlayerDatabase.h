@@ -73,6 +73,7 @@ public:
     std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) override;
     std::int64_t countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) override;
     std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) override;
+    std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) override;
     std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
     void setSessionKind(const std::string& id, SessionKind kind) override;
     std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
