@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "features/shell/DevAppShellModel.h"
@@ -145,6 +146,13 @@ TEST_F(DevAppModelSnapshots, UnreadablePayloadStoresNoSnapshotAndSaysSo) {
         {"EQUIPMENT_CHANGED", "Equipment payload could not be parsed."},
         {"INVENTORY_SNAPSHOT", "Inventory snapshot payload could not be parsed."},
     };
+    // A later successful load (the change observation's reload) clears the
+    // issue again, so what counts is that it was published.
+    std::vector<std::optional<std::string>> gearIssues;
+    std::vector<std::optional<std::string>> inventoryIssues;
+    const auto gearWatch = rig.model->gearIssue.observe([&](const auto& issue) { gearIssues.push_back(issue); });
+    const auto inventoryWatch =
+        rig.model->inventoryIssue.observe([&](const auto& issue) { inventoryIssues.push_back(issue); });
     for (const auto& c : cases) {
         // The store reads the type from "eventType"; the capture parsers only from "type".
         const auto payload = std::string(R"({"eventType":")") + c.type + R"(","playerName":"Gear Tester","id":"x-)" +
@@ -153,8 +161,8 @@ TEST_F(DevAppModelSnapshots, UnreadablePayloadStoresNoSnapshotAndSaysSo) {
         ASSERT_EQ(rig.ingest(PlayerEventSource::dink, payload), IngestDelivery::stored) << c.type;
         ASSERT_EQ(rig.model->recentEvents().at(0).type, std::string(c.type));
     }
-    EXPECT_EQ(rig.model->gearIssue(), cases[0].issue);
-    EXPECT_EQ(rig.model->inventoryIssue(), cases[1].issue);
+    EXPECT_THAT(gearIssues, ::testing::Contains(std::optional<std::string>(cases[0].issue)));
+    EXPECT_THAT(inventoryIssues, ::testing::Contains(std::optional<std::string>(cases[1].issue)));
     EXPECT_TRUE(rig.store().fetchGearSnapshots(profileID, 10).empty());
     EXPECT_TRUE(rig.store().fetchInventorySnapshots(profileID, 10).empty());
 }
