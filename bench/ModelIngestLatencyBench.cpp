@@ -71,8 +71,10 @@ void drainUntil(ManualExecutor& main, const std::function<bool()>& done) {
 }
 
 // From the first byte of a Dink post to the 204, which the model sends only
-// once the event is stored and published: 1,000 posts into a profile that
-// already holds 10,000 events.
+// once the event is stored and published, into a profile that already holds
+// the given number of events. Back to back, each post also waits for the
+// companion reload the previous one set off; with a pause between posts (as
+// the plug-in posts in play) that reload has finished.
 void BM_DinkPostUntilStored(benchmark::State& state) {
     const auto folder = bench::benchFolder("post-latency");
     ManualExecutor main;
@@ -107,9 +109,11 @@ void BM_DinkPostUntilStored(benchmark::State& state) {
 
         std::vector<double> latencies;
         const int posts = static_cast<int>(state.range(1));
+        const auto pause = std::chrono::milliseconds(state.range(2));
         for (auto _ : state) {
             MainLoop loop(main);
             for (int i = 0; i < posts; ++i) {
+                std::this_thread::sleep_for(pause);
                 const auto request = postRequest(token, killCountPayload(stored + i));
                 const auto start = std::chrono::steady_clock::now();
                 const auto reply = testing::LoopbackClient::exchange(port, request);
@@ -129,6 +133,12 @@ void BM_DinkPostUntilStored(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_DinkPostUntilStored)->Args({0, 1'000})->Args({10'000, 1'000})->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: events already stored, posts, pause between posts in ms.
+BENCHMARK(BM_DinkPostUntilStored)
+    ->Args({0, 1'000, 0})
+    ->Args({10'000, 1'000, 0})
+    ->Args({10'000, 1'000, 100})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
