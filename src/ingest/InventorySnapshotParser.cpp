@@ -3,51 +3,20 @@
 #include <limits>
 #include <map>
 
-#include "foundation/UnicodeCase.h"
+#include "ingest/CapturePayload.h"
 #include "ingest/EventPayload.h"
 #include "ingest/LenientJson.h"
-#include "ingest/MillisecondInstant.h"
 
 namespace orvane {
 
-namespace {
-
-const Json* stringMember(const Json* object, std::string_view key) {
-    const Json* value = payload::find(object, key);
-    return value != nullptr && value->is_string() ? value : nullptr;
-}
-
-const Json* objectMember(const Json* object, std::string_view key) {
-    const Json* value = payload::find(object, key);
-    return value != nullptr && value->is_object() ? value : nullptr;
-}
-
-}  // namespace
-
 std::optional<InventorySnapshotParser::Result> InventorySnapshotParser::parseItems(std::string_view payloadJSON) {
-    const auto top = payload::readObject(payloadJSON);
-    if (!top) {
+    const auto capture = CapturePayload::read(payloadJSON, "INVENTORY_SNAPSHOT");
+    if (!capture) {
         return std::nullopt;
-    }
-    const Json* event = payload::firstBatchEvent(*top);
-    if (event != nullptr && event->empty()) {
-        event = nullptr;
-    }
-    const Json* type = stringMember(event, "type");
-    if (type == nullptr) {
-        type = stringMember(&*top, "type");
-    }
-    if (type == nullptr || unicodeUppercased(type->get_ref<const std::string&>()) != "INVENTORY_SNAPSHOT") {
-        return std::nullopt;
-    }
-    const Json* data = objectMember(event, "data");
-    if (data == nullptr) {
-        data = objectMember(&*top, "data");
     }
 
     std::map<std::int64_t, std::int64_t> totals;
-    const Json* items = payload::find(data, "items");
-    if (items != nullptr && payload::isArrayOfObjects(*items)) {
+    if (const Json* items = capture->items()) {
         for (const Json& element : *items) {
             const auto id = lenient::integer(payload::find(&element, "id"));
             const auto quantity = lenient::integer(payload::find(&element, "quantity"));
@@ -66,13 +35,7 @@ std::optional<InventorySnapshotParser::Result> InventorySnapshotParser::parseIte
     for (const auto& [itemID, quantity] : totals) {
         result.items.push_back({itemID, quantity});
     }
-    auto at = lenient::integer(payload::find(event, "at"));
-    if (!at) {
-        at = lenient::integer(payload::find(&*top, "at"));
-    }
-    if (at) {
-        result.capturedAt = instantFromMilliseconds(*at);
-    }
+    result.capturedAt = capture->capturedAt();
     return result;
 }
 

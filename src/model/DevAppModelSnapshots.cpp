@@ -29,166 +29,147 @@ Header captureHeader(const RawPlayerEvent& event, const std::optional<Instant>& 
     return header;
 }
 
-}  // namespace
-
-Task<void> DevAppModel::loadInventorySnapshots() {
-    const auto database = playerDatabase_;
-    const auto profileID = activeProfileID();
+// The active profile's newest captures of one kind and the lines of the
+// newest; without a store or an active profile both lists empty and the
+// issue stays. A read failure becomes the issue.
+template <typename Header, typename Line, typename FetchHeaders, typename FetchLines>
+Task<void> loadCaptures(Executor& worker, Executor& main, std::shared_ptr<PlayerDatabase> database,
+                        std::optional<std::string> profileID, Published<std::vector<Header>>& headersField,
+                        Published<std::vector<Line>>& linesField, Published<std::optional<std::string>>& issueField,
+                        FetchHeaders fetchHeaders, FetchLines fetchLines) {
     if (!database || !profileID) {
-        inventorySnapshots.set({});
-        latestInventoryItems.set({});
+        headersField.set({});
+        linesField.set({});
         co_return;
     }
     std::optional<std::string> failure;
     try {
-        auto readHeaders = onWorker([database, id = *profileID] {
-            return database->fetchInventorySnapshots(id, kSnapshotListLimit);
+        auto readHeaders = runOn(worker, main, [database, id = *profileID, fetchHeaders] {
+            return fetchHeaders(*database, id);
         });
         auto headers = co_await readHeaders;
         const auto newest = headers.empty() ? std::nullopt : std::optional(headers.front().id);
-        inventorySnapshots.set(std::move(headers));
+        headersField.set(std::move(headers));
         if (newest) {
-            auto readLines = onWorker([database, id = *newest] { return database->fetchInventorySnapshotItems(id); });
+            auto readLines = runOn(worker, main, [database, id = *newest, fetchLines] { return fetchLines(*database, id); });
             auto lines = co_await readLines;
-            latestInventoryItems.set(std::move(lines));
+            linesField.set(std::move(lines));
         } else {
-            latestInventoryItems.set({});
+            linesField.set({});
         }
-        inventoryIssue.set(std::nullopt);
+        issueField.set(std::nullopt);
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
-        inventoryIssue.set(std::move(failure));
+        issueField.set(std::move(failure));
     }
 }
 
-Task<void> DevAppModel::loadGearSnapshots() {
-    const auto database = playerDatabase_;
-    const auto profileID = activeProfileID();
-    if (!database || !profileID) {
-        gearSnapshots.set({});
-        latestGearItems.set({});
-        co_return;
-    }
-    std::optional<std::string> failure;
-    try {
-        auto readHeaders = onWorker([database, id = *profileID] {
-            return database->fetchGearSnapshots(id, kSnapshotListLimit);
-        });
-        auto headers = co_await readHeaders;
-        const auto newest = headers.empty() ? std::nullopt : std::optional(headers.front().id);
-        gearSnapshots.set(std::move(headers));
-        if (newest) {
-            auto readItems = onWorker([database, id = *newest] { return database->fetchGearSnapshotItems(id); });
-            auto items = co_await readItems;
-            latestGearItems.set(std::move(items));
-        } else {
-            latestGearItems.set({});
-        }
-        gearIssue.set(std::nullopt);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        gearIssue.set(std::move(failure));
-    }
-}
-
-Task<void> DevAppModel::processInventorySnapshotEvent(RawPlayerEvent event) {
-    const auto database = playerDatabase_;
+// One stored capture event: `capture` runs on the worker (check, parse and
+// store in one hop, as payloads can be large) and answers nothing when the
+// event was captured already, false when its payload is unreadable, true
+// once stored; then the published captures are reloaded.
+template <typename Capture, typename Reload>
+Task<void> processCapture(Executor& worker, Executor& main, std::shared_ptr<PlayerDatabase> database,
+                          RawPlayerEvent event, Published<std::optional<std::string>>& issueField,
+                          const char* waitingText, const char* unreadableText, Capture capture, Reload reload) {
     if (!database) {
         co_return;
     }
     if (!event.profileID) {
-        inventoryIssue.set(kInventoryWaiting);
+        issueField.set(std::string(waitingText));
         co_return;
     }
     if (event.hasParseError) {
         co_return;
     }
-    // Check, parse and store in one hop: payloads can be large. Nothing
-    // means stored already, false means unreadable.
     std::optional<bool> stored;
     std::optional<std::string> failure;
     try {
-        auto capture = onWorker([database, event = std::move(event)]() -> std::optional<bool> {
-            if (database->inventorySnapshotExists(event.externalID)) {
-                return std::nullopt;
-            }
-            auto parsed = InventorySnapshotParser::parseItems(event.payloadJSON);
-            if (!parsed) {
-                return false;
-            }
-            const auto header =
-                captureHeader<InventorySnapshot>(event, parsed->capturedAt, parsed->items.size());
-            database->insertInventorySnapshot(header, parsed->items);
-            return true;
-        });
-        stored = co_await capture;
+        auto store = runOn(worker, main, [database, event = std::move(event), capture] { return capture(*database, event); });
+        stored = co_await store;
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
-        inventoryIssue.set(std::move(failure));
+        issueField.set(std::move(failure));
         co_return;
     }
     if (stored && !*stored) {
-        inventoryIssue.set(kInventoryUnreadable);
+        issueField.set(std::string(unreadableText));
         co_return;
     }
     if (stored) {
         // Cleared before the reload, so a failed reload stays visible.
-        inventoryIssue.set(std::nullopt);
+        issueField.set(std::nullopt);
     }
-    auto reload = loadInventorySnapshots();
-    co_await reload;
+    auto reloaded = reload();
+    co_await reloaded;
 }
 
-Task<void> DevAppModel::processGearSnapshotEvent(RawPlayerEvent event) {
-    const auto database = playerDatabase_;
-    if (!database) {
-        co_return;
-    }
-    if (!event.profileID) {
-        gearIssue.set(kGearWaiting);
-        co_return;
-    }
-    if (event.hasParseError) {
-        co_return;
-    }
-    std::optional<bool> stored;
-    std::optional<std::string> failure;
-    try {
-        auto capture = onWorker([database, event = std::move(event)]() -> std::optional<bool> {
-            if (database->gearSnapshotExists(event.externalID)) {
+}  // namespace
+
+Task<void> DevAppModel::loadInventorySnapshots() {
+    auto load = loadCaptures(
+        *worker_, *main_, playerDatabase_, activeProfileID(), inventorySnapshots, latestInventoryItems,
+        inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
+            return database.fetchInventorySnapshots(profileID, kSnapshotListLimit);
+        },
+        [](PlayerDatabase& database, const std::string& snapshotID) {
+            return database.fetchInventorySnapshotItems(snapshotID);
+        });
+    co_await load;
+}
+
+Task<void> DevAppModel::loadGearSnapshots() {
+    auto load = loadCaptures(
+        *worker_, *main_, playerDatabase_, activeProfileID(), gearSnapshots, latestGearItems, gearIssue,
+        [](PlayerDatabase& database, const std::string& profileID) {
+            return database.fetchGearSnapshots(profileID, kSnapshotListLimit);
+        },
+        [](PlayerDatabase& database, const std::string& snapshotID) {
+            return database.fetchGearSnapshotItems(snapshotID);
+        });
+    co_await load;
+}
+
+Task<void> DevAppModel::processInventorySnapshotEvent(RawPlayerEvent event) {
+    auto process = processCapture(
+        *worker_, *main_, playerDatabase_, std::move(event), inventoryIssue, kInventoryWaiting, kInventoryUnreadable,
+        [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
+            if (database.inventorySnapshotExists(stored.externalID)) {
                 return std::nullopt;
             }
-            auto parsed = GearSnapshotParser::parse(event.payloadJSON);
+            auto parsed = InventorySnapshotParser::parseItems(stored.payloadJSON);
             if (!parsed) {
                 return false;
             }
-            const auto header = captureHeader<GearSnapshot>(event, parsed->capturedAt, parsed->items.size());
-            database->insertGearSnapshot(header, parsed->items);
+            database.insertInventorySnapshot(
+                captureHeader<InventorySnapshot>(stored, parsed->capturedAt, parsed->items.size()), parsed->items);
             return true;
-        });
-        stored = co_await capture;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        gearIssue.set(std::move(failure));
-        co_return;
-    }
-    if (stored && !*stored) {
-        gearIssue.set(kGearUnreadable);
-        co_return;
-    }
-    if (stored) {
-        gearIssue.set(std::nullopt);
-    }
-    auto reload = loadGearSnapshots();
-    co_await reload;
+        },
+        [this] { return loadInventorySnapshots(); });
+    co_await process;
+}
+
+Task<void> DevAppModel::processGearSnapshotEvent(RawPlayerEvent event) {
+    auto process = processCapture(
+        *worker_, *main_, playerDatabase_, std::move(event), gearIssue, kGearWaiting, kGearUnreadable,
+        [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
+            if (database.gearSnapshotExists(stored.externalID)) {
+                return std::nullopt;
+            }
+            auto parsed = GearSnapshotParser::parse(stored.payloadJSON);
+            if (!parsed) {
+                return false;
+            }
+            database.insertGearSnapshot(captureHeader<GearSnapshot>(stored, parsed->capturedAt, parsed->items.size()),
+                                        parsed->items);
+            return true;
+        },
+        [this] { return loadGearSnapshots(); });
+    co_await process;
 }
 
 Task<void> DevAppModel::captureWaitingSnapshots(std::string profileID) {
