@@ -28,7 +28,9 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     ThreadPoolExecutor worker(4);
     DevAppModel appModel(DevAppModel::processMode(options.preview),
                          DevAppModelCollaborators::production(main, worker, options.dataDirectory));
-    UserDefaults defaults(UserDefaults::defaultFile());
+    // The model's preferences: two instances over one file would each write
+    // back their own copy and lose the other's changes.
+    auto& defaults = *appModel.userDefaults();
     DevAppShellModel model(appModel, &defaults);
     ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
     if (auto* root = window.rootView()) {

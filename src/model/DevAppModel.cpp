@@ -41,7 +41,10 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       worker_(collaborators.workerExecutor),
       clock_(std::move(collaborators.clock)),
       resources_(std::move(collaborators.resources)),
-      userDefaults_(std::move(collaborators.userDefaults)),
+      // A preview shows sample data: nothing changed in it may reach the
+      // user's real preferences.
+      userDefaults_(mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>()
+                                                     : std::move(collaborators.userDefaults)),
       openGameDatabase_(std::move(collaborators.openGameDatabase)),
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
       dataDirectory_(std::move(collaborators.dataDirectory)),

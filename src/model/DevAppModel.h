@@ -225,6 +225,9 @@ public:
     // The stores; empty when not opened (test host, preview, or a launch issue).
     const std::shared_ptr<PlayerDatabase>& playerDatabase() const { return playerDatabase_; }
     const std::shared_ptr<GameDatabase>& gameDatabase() const { return gameDatabase_; }
+    // The preferences file; one instance per process, so writes from the
+    // model and the screens never overwrite each other. In memory for previews.
+    const std::shared_ptr<UserDefaults>& userDefaults() const { return userDefaults_; }
     const ServiceReachability& lastHiscoresReachability() const { return lastHiscoresReachability_; }
     const std::optional<EventMediaStore>& eventMediaStore() const { return eventMediaStore_; }
     const std::string& appVersion() const { return appVersion_; }

@@ -517,6 +517,20 @@ TEST(DevAppModelSwitches, MenuBarSwitchWithoutAStoreStillUpdatesTheDefault) {
     EXPECT_EQ(harness.userDefaults->boolValue("orvane.menuBarExtra.enabled"), false);
 }
 
+TEST(DevAppModelSwitches, PreviewKeepsPreferencesInMemory) {
+    DevAppModelHarness harness;
+    harness.userDefaults->setValue("orvane.menuBarExtra.enabled", Json(true));
+    auto model = harness.makeModel(DevAppModelMode::preview);
+    harness.run(model->setMenuBarExtraEnabled(false));
+    model->userDefaults()->setValue("palette.recent", Json("from the preview"));
+
+    EXPECT_FALSE(model->isMenuBarExtraEnabled());
+    EXPECT_NE(model->userDefaults(), harness.userDefaults);
+    // The user's own preferences are untouched.
+    EXPECT_EQ(harness.userDefaults->boolValue("orvane.menuBarExtra.enabled"), true);
+    EXPECT_EQ(harness.userDefaults->value("palette.recent"), std::nullopt);
+}
+
 TEST_F(DevAppModelProfiles, MenuBarSwitchWritesBothStores) {
     harness.run(model->setMenuBarExtraEnabled(false));
     EXPECT_EQ(store().settingValue("menu_bar_extra_enabled"), "false");
