@@ -275,8 +275,9 @@ public:
     Task<void> fetchHiscoresManually() { return fetchHiscores(HiscoresRefreshTrigger::manual); }
 
     // --- Companion operations (palette, mini panel) ---
-    // Each does nothing without a player store or an active profile, reloads
-    // the list it changed and reports a failure in `companionIssue`.
+    // Each does nothing without a player store or an active profile, then
+    // reloads the profile's companion data and reports a failure in
+    // `companionIssue`.
     Task<void> toggleRoutineStep(std::string routineID, std::string stepID);
     // A timer of the growth time's kind, ready after its minutes; unknown
     // kinds and kinds without minutes start nothing.
@@ -412,7 +413,6 @@ private:
     void handleHiscoresError(const HiscoresClientError& error, Instant requestedAt);
     void refreshDiagnosticsSnapshot();
     Task<void> autoRunAccountAuditIfNeeded();
-    Task<void> reloadRoutinesTimersAndNotes(std::string profileID);
     Task<void> loadLateFeatureData();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
@@ -423,9 +423,9 @@ private:
     // until it is stored.
     DinkIngestHandler waitingHandler(PlayerEventSource source);
     Task<void> routeStoredEvent(RawPlayerEvent event);
-    // `ingestEvent`, adding what became of each record to `tally`.
+    // `ingestEvent`, adding what became of each record to `tally` when one is given.
     Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
-                                             std::optional<std::string> screenshotData, IngestTally& tally);
+                                             std::optional<std::string> screenshotData, IngestTally* tally);
     Task<void> storeIngestSetting(std::string key, std::string value);
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);

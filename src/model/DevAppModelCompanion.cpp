@@ -34,36 +34,6 @@ std::string runDateFor(const PlayerRoutine& routine, Instant now) {
 
 }  // namespace
 
-Task<void> DevAppModel::reloadRoutinesTimersAndNotes(std::string profileID) {
-    const auto database = playerDatabase_;
-    if (!database) {
-        co_return;
-    }
-    struct Lists {
-        std::vector<PlayerRoutine> routines;
-        std::vector<GrowTimer> timers;
-        std::vector<PlayerNote> notes;
-        std::optional<StoredAuditReport> report;
-    };
-    const auto runDate = GameDay::key(now());
-    std::optional<Lists> read;
-    try {
-        auto fetch = onWorker([database, profileID, runDate] {
-            return Lists{database->fetchRoutines(profileID, runDate), database->fetchActiveGrowTimers(profileID),
-                         database->fetchNotes(profileID), database->fetchLatestAuditReport(profileID)};
-        });
-        read = co_await fetch;
-    } catch (const std::exception& error) {
-        companionIssue.set(std::string(error.what()));
-        co_return;
-    }
-    auto& lists = *read;
-    routines.set(std::move(lists.routines));
-    growTimers.set(std::move(lists.timers));
-    notes.set(std::move(lists.notes));
-    auditRunner_->latestAuditReport.set(std::move(lists.report));
-}
-
 Task<void> DevAppModel::toggleRoutineStep(std::string routineID, std::string stepID) {
     const auto database = playerDatabase_;
     const auto profileID = activeProfileID();
@@ -77,18 +47,11 @@ Task<void> DevAppModel::toggleRoutineStep(std::string routineID, std::string ste
     }
     const auto time = now();
     const auto runDate = runDateFor(*routine, time);
-    std::optional<std::string> failure;
-    try {
-        auto toggle = onWorker([database, routineID, stepID, runDate, time] {
-            database->toggleRoutineStep(routineID, stepID, runDate, time);
-        });
-        co_await toggle;
-        co_await reloadRoutinesTimersAndNotes(*profileID);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto toggle = tryOnWorker([database, routineID, stepID, runDate, time] {
+        database->toggleRoutineStep(routineID, stepID, runDate, time);
+    });
+    if (co_await toggle) {
+        co_await reloadCompanionData(*profileID);
     }
 }
 
@@ -110,16 +73,9 @@ Task<void> DevAppModel::startGrowthTimer(std::string kind) {
                     .label = growth->label,
                     .startedAt = started,
                     .readyAt = started + std::chrono::minutes(*growth->minutes)};
-    std::optional<std::string> failure;
-    try {
-        auto create = onWorker([database, timer] { database->createGrowTimer(timer); });
-        co_await create;
-        co_await reloadRoutinesTimersAndNotes(*profileID);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto create = tryOnWorker([database, timer] { database->createGrowTimer(timer); });
+    if (co_await create) {
+        co_await reloadCompanionData(*profileID);
     }
 }
 
@@ -137,16 +93,9 @@ Task<void> DevAppModel::createStandaloneNote(std::string body) {
     note.bodyMarkdown = trimmed;
     note.createdAt = time;
     note.updatedAt = time;
-    std::optional<std::string> failure;
-    try {
-        auto create = onWorker([database, note] { database->createNote(note); });
-        co_await create;
-        co_await reloadRoutinesTimersAndNotes(*profileID);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
+    auto create = tryOnWorker([database, note] { database->createNote(note); });
+    if (co_await create) {
+        co_await reloadCompanionData(*profileID);
     }
 }
 

@@ -43,30 +43,28 @@ ConnectCategoryPermissions DevAppModel::connectCategoryPermissions() const {
 
 Task<IngestDelivery> DevAppModel::ingestEvent(PlayerEventSource source, std::string payloadJSON,
                                               Instant receivedAt, std::optional<std::string> screenshotData) {
-    IngestTally unused;
-    auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), unused);
+    auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), nullptr);
     co_return co_await ingest;
 }
 
 Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
                                                       Instant receivedAt, std::optional<std::string> screenshotData,
-                                                      IngestTally& tally) {
+                                                      IngestTally* tally) {
     const auto database = playerDatabase_;
     if (!database) {
         co_return IngestDelivery::failed;
     }
     std::int64_t records = 1;
     if (source != PlayerEventSource::dink) {
-        const auto count = companionRecordCount(payloadJSON);
+        // Counting reads the payload once more; only an import asks for it.
+        const auto count = tally ? companionRecordCount(payloadJSON) : std::nullopt;
         auto filtered = ConnectPayloadFilter::filter(payloadJSON, connectCategoryPermissions());
         if (!filtered) {
             // Dropped by the user's switches (or unreadable): nothing to keep,
             // nothing to retry. An unreadable payload is not one the user
             // chose to drop, so it counts as failed.
-            if (count) {
-                tally.filtered += *count;
-            } else {
-                tally.failed += 1;
+            if (tally) {
+                (count ? tally->filtered : tally->failed) += count.value_or(1);
             }
             co_return IngestDelivery::stored;
         }
@@ -80,7 +78,9 @@ Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, 
         batch.push_back(std::move(payloadJSON));
     } else {
         batch = PlayerEventParser::splitConnectBatch(payloadJSON);
-        tally.filtered += std::max<std::int64_t>(0, records - static_cast<std::int64_t>(batch.size()));
+        if (tally) {
+            tally->filtered += std::max<std::int64_t>(0, records - static_cast<std::int64_t>(batch.size()));
+        }
     }
 
     std::vector<RawPlayerEvent> ingested;
@@ -92,14 +92,18 @@ Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, 
                 return database->ingestEventWithOutcome(source, text, receivedAt);
             });
             auto outcome = co_await store;
-            (outcome.wasInserted ? tally.stored : tally.duplicates) += 1;
+            if (tally) {
+                (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
+            }
             event = std::move(outcome.event);
         } catch (const std::exception& error) {
             failure = error.what();
         }
         if (failure) {
             // This event and the rest of the batch are not stored.
-            tally.failed += static_cast<std::int64_t>(batch.size() - ingested.size());
+            if (tally) {
+                tally->failed += static_cast<std::int64_t>(batch.size() - ingested.size());
+            }
             companionIssue.set(std::move(failure));
             co_return IngestDelivery::failed;
         }

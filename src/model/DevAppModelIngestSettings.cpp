@@ -112,7 +112,7 @@ Task<void> DevAppModel::importConnectFile(std::filesystem::path path) {
         auto& line = lines[static_cast<std::size_t>(done)];
         if (!whitespace::trimSpaces(line).empty()) {
             auto ingest =
-                ingestEventCounting(PlayerEventSource::runeLiteJournal, std::move(line), now(), std::nullopt, tally);
+                ingestEventCounting(PlayerEventSource::runeLiteJournal, std::move(line), now(), std::nullopt, &tally);
             co_await ingest;
         }
         connectImportProgress.set(ConnectImportProgress{done + 1, lineCount});

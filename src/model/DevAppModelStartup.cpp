@@ -465,11 +465,9 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 
 Task<void> DevAppModel::loadLateFeatureData() {
     // The watchlist, bank value, attempt trends, practice results and the
-    // prices probe load here once their models exist.
-    auto inventory = loadInventorySnapshots();
-    co_await inventory;
-    auto gear = loadGearSnapshots();
-    co_await gear;
+    // prices probe load here once their models exist. The inventory and gear
+    // captures came with the active profile's companion reload.
+    co_return;
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {

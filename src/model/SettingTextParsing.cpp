@@ -3,30 +3,12 @@
 #include <limits>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/StrictInteger.h"
 
 namespace orvane {
 
 std::optional<std::int64_t> SettingTextParsing::decimalInteger(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        const int digit = c - '0';
-        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return StrictInteger::parse(text);
 }
 
 std::optional<std::uint16_t> SettingTextParsing::listenerPort(std::string_view text) {

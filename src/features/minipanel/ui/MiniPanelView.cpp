@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>

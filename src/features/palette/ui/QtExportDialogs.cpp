@@ -17,8 +17,10 @@ std::optional<QString> QtExportDialogs::chooseSavePath(const QString& proposedFi
 
 void QtExportDialogs::showError(const QString& message, const QString& detail) {
     QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, parent_);
-    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
+    // After the detail exists, so both labels take it: the detail can carry
+    // outside text (file names, system errors).
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
