@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -409,6 +410,9 @@ private:
     Task<void> reloadQuarantinedFacts(std::string profileID);
 
     Task<void> reloadActiveProfile(bool setupWhenNoneActive);
+    // Runs a profile write on the worker, then reloads the active profile;
+    // a failure of either lands in `companionIssue`.
+    Task<void> changeProfilesThenReload(std::function<void()> write, bool setupWhenNoneActive);
     Task<void> fetchHiscores(HiscoresRefreshTrigger trigger);
     void handleHiscoresError(const HiscoresClientError& error, Instant requestedAt);
     void refreshDiagnosticsSnapshot();

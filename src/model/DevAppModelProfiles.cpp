@@ -55,6 +55,21 @@ Task<void> DevAppModel::reloadActiveProfile(bool setupWhenNoneActive) {
     co_await loadProfileSettings(id);
 }
 
+Task<void> DevAppModel::changeProfilesThenReload(std::function<void()> write, bool setupWhenNoneActive) {
+    companionIssue.set(std::nullopt);
+    std::optional<std::string> failure;
+    try {
+        auto change = onWorker(std::move(write));
+        co_await change;
+        co_await reloadActiveProfile(setupWhenNoneActive);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set(failure);
+    }
+}
+
 Task<void> DevAppModel::createProfile(std::string name, std::optional<std::string> givenRSN, AccountType type) {
     const auto database = playerDatabase_;
     if (!database) {
@@ -116,19 +131,9 @@ Task<void> DevAppModel::switchProfile(std::string id) {
     if (target == list.end() || target->isArchived || activeProfileID() == id) {
         co_return;
     }
-    companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        const auto time = now();
-        auto activate = onWorker([database, id, time] { database->setActiveProfile(id, time); });
-        co_await activate;
-        co_await reloadActiveProfile(false);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
-    }
+    const auto time = now();
+    auto activate = changeProfilesThenReload([database, id, time] { database->setActiveProfile(id, time); }, false);
+    co_await activate;
 }
 
 Task<void> DevAppModel::renameProfile(std::string id, std::string name) {
@@ -156,19 +161,9 @@ Task<void> DevAppModel::archiveProfile(std::string id) {
     if (!database) {
         co_return;
     }
-    companionIssue.set(std::nullopt);
-    std::optional<std::string> failure;
-    try {
-        const auto time = now();
-        auto archive = onWorker([database, id, time] { database->archiveProfile(id, time); });
-        co_await archive;
-        co_await reloadActiveProfile(true);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        companionIssue.set(failure);
-    }
+    const auto time = now();
+    auto archive = changeProfilesThenReload([database, id, time] { database->archiveProfile(id, time); }, true);
+    co_await archive;
 }
 
 Task<void> DevAppModel::setActiveProfileAccountType(AccountType type) {

@@ -11,7 +11,10 @@
 #include "storage/content/GameItem.h"
 #include "storage/content/GameQuest.h"
 #include "storage/content/PlayerNote.h"
+#include "foundation/Instant.h"
+#include "storage/player/GearSnapshot.h"
 #include "storage/player/PlayerGoal.h"
+#include "storage/player/PlayerProfile.h"
 #include "storage/player/RoutineStep.h"
 
 // Records with only the fields a test cares about; the rest keep their defaults.
@@ -63,6 +66,30 @@ inline PlayerNote makeNote(std::string id, std::optional<std::string> title, std
 inline GameItem makeItem(std::string slug, std::string name) {
     GameItem item;
     item.slug = std::move(slug);
+    item.name = std::move(name);
+    return item;
+}
+
+inline PlayerProfile makeProfile(const std::string& id, bool isActive) {
+    PlayerProfile profile;
+    profile.id = id;
+    profile.name = id;
+    profile.rsn = id;
+    profile.isActive = isActive;
+    return profile;
+}
+
+inline GearSnapshot makeGearSnapshot(std::string id, Instant capturedAt, std::string profileID = "p1") {
+    GearSnapshot snapshot;
+    snapshot.id = std::move(id);
+    snapshot.profileID = std::move(profileID);
+    snapshot.capturedAt = capturedAt;
+    return snapshot;
+}
+
+inline GameItem makeItem(std::int64_t id, std::string name) {
+    GameItem item;
+    item.id = id;
     item.name = std::move(name);
     return item;
 }

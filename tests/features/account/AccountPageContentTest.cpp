@@ -7,6 +7,7 @@
 #include "features/account/AccountPageContent.h"
 #include "features/account/AccountSkillOrder.h"
 #include "features/account/XPGainedWindow.h"
+#include "support/RecordBuilders.h"
 
 namespace orvane {
 namespace {
@@ -15,29 +16,9 @@ using std::chrono::seconds;
 
 const Instant kNow = Instant{} + seconds(1'750'000'000);
 
-PlayerProfile profile(const std::string& id, bool active) {
-    PlayerProfile made;
-    made.id = id;
-    made.name = id;
-    made.rsn = id;
-    made.isActive = active;
-    return made;
-}
-
-GearSnapshot gearSnapshot(const std::string& id, Instant capturedAt) {
-    GearSnapshot made;
-    made.id = id;
-    made.profileID = "p1";
-    made.capturedAt = capturedAt;
-    return made;
-}
-
-GameItem item(std::int64_t id, const std::string& name) {
-    GameItem made;
-    made.id = id;
-    made.name = name;
-    return made;
-}
+using testing::makeGearSnapshot;
+using testing::makeItem;
+using testing::makeProfile;
 
 HiscoreSnapshot snapshot(const std::string& id, Instant fetchedAt, std::optional<std::int64_t> overallXP) {
     HiscoreSnapshot made;
@@ -127,7 +108,7 @@ TEST(AccountPageContentTest, FetchPanelTitlesAndEnabling) {
     };
     for (const auto& c : cases) {
         AccountPageState state;
-        state.profiles = {profile("p0", false), profile("p1", c.activeProfile)};
+        state.profiles = {makeProfile("p0", false), makeProfile("p1", c.activeProfile)};
         state.rsn = c.rsn;
         state.isFetchingHiscores = c.fetching;
         EXPECT_EQ(AccountPageContent::fetchPanelOf(state), c.expected) << c.rsn;
@@ -187,9 +168,9 @@ TEST(AccountPageContentTest, GearStripStates) {
     EXPECT_EQ(strip.body, AccountPageContent::GearBody::hint);
     EXPECT_EQ(strip.capturedAt, std::nullopt);
 
-    state.gearSnapshots = {gearSnapshot("g2", kNow), gearSnapshot("g1", Instant{})};
+    state.gearSnapshots = {makeGearSnapshot("g2", kNow), makeGearSnapshot("g1", Instant{})};
     state.latestGearItems = {{0, 10828, 1}, {8, 12345, 1}, {13, 892, 120}};
-    state.items = {item(10828, "Helm of neitiznot"), item(892, "Rune arrow")};
+    state.items = {makeItem(10828, "Helm of neitiznot"), makeItem(892, "Rune arrow")};
     strip = AccountPageContent::gearStripOf(state);
     EXPECT_EQ(strip.capturedAt, kNow);
     EXPECT_EQ(strip.body, AccountPageContent::GearBody::tiles);

@@ -16,6 +16,7 @@
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvaneWarningBanner.h"
+#include "support/RecordBuilders.h"
 
 namespace orvane {
 namespace {
@@ -24,29 +25,9 @@ using std::chrono::seconds;
 
 const Instant kNow = Instant{} + seconds(1'750'000'000);
 
-PlayerProfile profile(const std::string& id, bool active) {
-    PlayerProfile made;
-    made.id = id;
-    made.name = id;
-    made.rsn = id;
-    made.isActive = active;
-    return made;
-}
-
-GearSnapshot gearSnapshot(const std::string& id, Instant capturedAt) {
-    GearSnapshot made;
-    made.id = id;
-    made.profileID = "p1";
-    made.capturedAt = capturedAt;
-    return made;
-}
-
-GameItem item(std::int64_t id, const std::string& name) {
-    GameItem made;
-    made.id = id;
-    made.name = name;
-    return made;
-}
+using testing::makeGearSnapshot;
+using testing::makeItem;
+using testing::makeProfile;
 
 QStringList visibleTexts(const QWidget& root) {
     // Widgets added to a shown page appear on the next turn of the event loop.
@@ -73,7 +54,7 @@ HiscoreSnapshot snapshot(const std::string& id, Instant fetchedAt) {
 AccountPageState withSnapshot() {
     AccountPageState state;
     state.rsn = "Zezima";
-    state.profiles = {profile("p1", true)};
+    state.profiles = {makeProfile("p1", true)};
     state.snapshots = {snapshot("new", kNow - seconds(60)), snapshot("old", kNow - seconds(86400 * 9))};
     state.currentSnapshot = state.snapshots.front();
     return state;
@@ -149,9 +130,9 @@ TEST_F(AccountPageTest, AbsentRanksReadDashForSkillsAndUnrankedForActivities) {
 
 TEST_F(AccountPageTest, UnknownGearItemIsNamedByItsID) {
     auto state = withSnapshot();
-    state.gearSnapshots = {gearSnapshot("g1", kNow)};
+    state.gearSnapshots = {makeGearSnapshot("g1", kNow)};
     state.latestGearItems = {{3, 12345, 1}, {0, 10828, 1}};
-    state.items = {item(10828, "<b>Helm</b> of neitiznot")};
+    state.items = {makeItem(10828, "<b>Helm</b> of neitiznot")};
     page.setState(state);
     const QStringList texts = visibleTexts(page);
     EXPECT_TRUE(texts.contains("Item 12345"));
