@@ -48,31 +48,36 @@ Task<void> DevAppModel::setDinkEventMediaEnabled(bool enabled) {
 
 Task<void> DevAppModel::setConnectCategory(ConnectEventCategory category, bool enabled) {
     Published<bool> DevAppModel::*property = nullptr;
+    std::string_view key;
     switch (category) {
         case ConnectEventCategory::core:
             co_return;
         case ConnectEventCategory::progression:
             property = &DevAppModel::connectProgressionEnabled;
+            key = AppSettingsKey::connectCategoryProgressionEnabled;
             break;
         case ConnectEventCategory::equipment:
             property = &DevAppModel::connectEquipmentEnabled;
+            key = AppSettingsKey::connectCategoryEquipmentEnabled;
             break;
         case ConnectEventCategory::bank:
             property = &DevAppModel::connectBankEnabled;
+            key = AppSettingsKey::connectCategoryBankEnabled;
             break;
         case ConnectEventCategory::inventory:
             property = &DevAppModel::connectInventoryEnabled;
+            key = AppSettingsKey::connectCategoryInventoryEnabled;
             break;
         case ConnectEventCategory::combatTelemetry:
             property = &DevAppModel::connectCombatTelemetryEnabled;
+            key = AppSettingsKey::connectCategoryCombatTelemetryEnabled;
             break;
     }
     if (property == nullptr) {
         co_return;
     }
     (this->*property).set(enabled);
-    auto store = storeIngestSetting("connect_category_" + std::string(toString(category)) + "_enabled",
-                                    switchText(enabled));
+    auto store = storeIngestSetting(std::string(key), switchText(enabled));
     co_await store;
 }
 
