@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "features/goals/NoNotificationScheduler.h"
+#include "platform/NoNotificationScheduler.h"
 #include "foundation/FolderBundledResources.h"
 #include "foundation/SystemClock.h"
 #include "ingest/IngestListener.h"

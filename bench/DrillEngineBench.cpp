@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/sim/DrillEngine.h"
-#include "core/sim/DrillHeadlessRun.h"
-#include "core/sim/DrillScenarioCatalog.h"
+#include "sim/DrillEngine.h"
+#include "sim/DrillHeadlessRun.h"
+#include "features/practice/DrillScenarioCatalog.h"
 
 namespace {
 

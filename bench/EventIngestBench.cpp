@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
-#include "ingest/PlayerEventSource.h"
+#include "records/events/PlayerEventSource.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "BenchFolder.h"
-#include "storage/player/HiscoresPayload.h"
+#include "records/hiscores/HiscoresPayload.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
 namespace {

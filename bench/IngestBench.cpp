@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "ingest/ConnectPayloadFilter.h"
-#include "ingest/PlayerEventDerivation.h"
-#include "ingest/PlayerEventParser.h"
+#include "events/ConnectPayloadFilter.h"
+#include "events/PlayerEventDerivation.h"
+#include "events/PlayerEventParser.h"
 
 namespace orvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/Json.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/ThreadPoolExecutor.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 #include "support/LoopbackClient.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "features/account/ui/AccountPage.h"
+#include "screens/account/AccountPage.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ingest/Utf8Text.h"
+#include "events/Utf8Text.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "ingest/JournalFileError.h"
-#include "ingest/Utf8Text.h"
+#include "events/Utf8Text.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "features/goals/NoNotificationScheduler.h"
+#include "platform/NoNotificationScheduler.h"
 #include "features/shell/TestHostDetection.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/content/SQLiteGameDatabase.h"

@@ -1,6 +1,6 @@
 #include "model/DevAppModelCollaborators.h"
 
-#include "features/goals/NoNotificationScheduler.h"
+#include "platform/NoNotificationScheduler.h"
 #include "features/hiscores/HiscoresClient.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"

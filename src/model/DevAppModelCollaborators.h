@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/goals/TimerNotificationScheduling.h"
+#include "platform/TimerNotificationScheduling.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Clock.h"
 #include "foundation/Executor.h"

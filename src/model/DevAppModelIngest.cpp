@@ -3,12 +3,12 @@
 
 #include "foundation/Json.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "ingest/ConnectPayloadFilter.h"
-#include "ingest/EventPayload.h"
-#include "ingest/PlayerEventDerivation.h"
-#include "ingest/PlayerEventParser.h"
+#include "events/ConnectPayloadFilter.h"
+#include "events/EventPayload.h"
+#include "events/PlayerEventDerivation.h"
+#include "events/PlayerEventParser.h"
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include "foundation/UnicodeWhitespace.h"
 #include "ingest/JournalFileReader.h"
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
 

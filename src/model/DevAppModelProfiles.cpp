@@ -7,7 +7,7 @@
 #include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
 

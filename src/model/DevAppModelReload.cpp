@@ -7,7 +7,7 @@
 #include "model/DevAppModel.h"
 #include "model/FactMapFolding.h"
 #include "model/PinnedNotesOrdering.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
 namespace {

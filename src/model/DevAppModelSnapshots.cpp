@@ -2,7 +2,7 @@
 
 #include "features/dps/GearSnapshotParser.h"
 #include "foundation/RandomUuid.h"
-#include "ingest/InventorySnapshotParser.h"
+#include "events/InventorySnapshotParser.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 #include "foundation/OperationCancelled.h"
 #include "model/DevAppModel.h"
 #include "model/SettingTextParsing.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
 

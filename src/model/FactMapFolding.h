@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/FactObservation.h"
+#include "records/facts/FactObservation.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/PlayerNote.h"
+#include "records/notes/PlayerNote.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "storage/player/PlayerDatabase.h"
-#include "storage/player/PlayerImportPlan.h"
+#include "records/export/PlayerImportPlan.h"
 
 namespace orvane {
 

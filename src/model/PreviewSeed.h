@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "storage/content/GameDatabase.h"
-#include "storage/content/SkillOrderEntry.h"
-#include "storage/player/HiscoreSnapshot.h"
+#include "records/content/SkillOrderEntry.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 
 namespace orvane {
 

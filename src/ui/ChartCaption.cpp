@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "features/kit/TimeSeries.h"
+#include "kit/TimeSeries.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {

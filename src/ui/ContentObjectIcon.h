@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "features/kit/ArtworkMetrics.h"
+#include "kit/ArtworkMetrics.h"
 
 namespace orvane {
 

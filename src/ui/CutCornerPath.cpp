@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "features/kit/LowPolyPanelShape.h"
+#include "kit/LowPolyPanelShape.h"
 
 namespace orvane {
 

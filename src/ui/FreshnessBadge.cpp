@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "features/kit/BadgeStyle.h"
+#include "kit/BadgeStyle.h"
 #include "ui/QtText.h"
-#include "features/kit/RelativeTime.h"
+#include "kit/RelativeTime.h"
 
 namespace orvane {
 FreshnessBadge::FreshnessBadge(FreshnessState state, Instant timestamp, QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "features/kit/FreshnessState.h"
+#include "kit/FreshnessState.h"
 #include "foundation/Instant.h"
 #include "ui/OrvaneBadge.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "features/kit/ArtworkMetrics.h"
+#include "kit/ArtworkMetrics.h"
 #include "ui/CutCornerPath.h"
 #include "ui/MissingContentIcon.h"
 #include "ui/OrvaneTheme.h"

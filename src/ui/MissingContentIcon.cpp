@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "features/kit/ArtworkMetrics.h"
+#include "kit/ArtworkMetrics.h"
 #include "ui/CutCornerPath.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/SymbolGlyphs.h"

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "features/kit/ButtonAppearance.h"
+#include "kit/ButtonAppearance.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
-#include "features/kit/ArtworkMetrics.h"
+#include "kit/ArtworkMetrics.h"
 #include "ui/ArtworkCatalogue.h"
 #include "ui/OrvaneTheme.h"
 

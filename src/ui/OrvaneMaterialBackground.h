@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "features/kit/ColorToken.h"
+#include "kit/ColorToken.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "features/kit/RelativeTime.h"
+#include "kit/RelativeTime.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"

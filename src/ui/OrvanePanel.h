@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "features/kit/PanelSurfaceAppearance.h"
+#include "kit/PanelSurfaceAppearance.h"
 
 class QVBoxLayout;
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "features/kit/PanelSurfaceAppearance.h"
+#include "kit/PanelSurfaceAppearance.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/SurfacePainter.h"
 

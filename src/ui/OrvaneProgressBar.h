@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "features/kit/ProgressTone.h"
+#include "kit/ProgressTone.h"
 
 namespace orvane {
 

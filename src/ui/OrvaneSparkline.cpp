@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/kit/TimeSeries.h"
+#include "kit/TimeSeries.h"
 #include "ui/ChartCaption.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/StateTransition.h"

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QFont>
 
-#include "features/kit/ColorToken.h"
-#include "features/kit/TextStyle.h"
+#include "kit/ColorToken.h"
+#include "kit/TextStyle.h"
 
 class QWidget;
 

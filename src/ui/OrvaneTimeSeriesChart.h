@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/kit/TimeSeries.h"
+#include "kit/TimeSeries.h"
 
 namespace orvane {
 

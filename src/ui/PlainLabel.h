@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "features/kit/ColorToken.h"
-#include "features/kit/TextStyle.h"
+#include "kit/ColorToken.h"
+#include "kit/TextStyle.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "features/kit/BadgeStyle.h"
+#include "kit/BadgeStyle.h"
 #include "ui/QtText.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/PlainLabel.h"

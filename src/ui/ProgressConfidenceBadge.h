@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "features/goals/ProgressConfidenceAssessment.h"
+#include "records/goals/ProgressConfidenceAssessment.h"
 
 namespace orvane {
 

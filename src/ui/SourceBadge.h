@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/player/FactSource.h"
+#include "records/facts/FactSource.h"
 #include "ui/OrvaneBadge.h"
 
 namespace orvane {

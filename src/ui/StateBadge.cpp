@@ -1,6 +1,6 @@
 #include "ui/StateBadge.h"
 
-#include "features/kit/BadgeStyle.h"
+#include "kit/BadgeStyle.h"
 #include "ui/QtText.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/kit/OrvaneState.h"
+#include "kit/OrvaneState.h"
 #include "ui/OrvaneBadge.h"
 
 namespace orvane {

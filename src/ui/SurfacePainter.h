@@ -3,7 +3,7 @@
 #include <QMargins>
 #include <QRectF>
 
-#include "features/kit/PanelSurfaceAppearance.h"
+#include "kit/PanelSurfaceAppearance.h"
 
 class QPainter;
 

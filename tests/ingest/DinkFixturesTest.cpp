@@ -7,8 +7,8 @@
 
 #include "foundation/Digest.h"
 #include "foundation/JsonDecoding.h"
-#include "ingest/PlayerEventDerivation.h"
-#include "ingest/PlayerEventParser.h"
+#include "events/PlayerEventDerivation.h"
+#include "events/PlayerEventParser.h"
 #include "support/SharedData.h"
 
 namespace orvane {

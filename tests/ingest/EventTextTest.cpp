@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ingest/EventSlug.h"
-#include "ingest/IsoDuration.h"
-#include "ingest/LenientJson.h"
+#include "events/EventSlug.h"
+#include "events/IsoDuration.h"
+#include "events/LenientJson.h"
 
 namespace orvane {
 namespace {

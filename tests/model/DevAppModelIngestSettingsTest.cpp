@@ -5,7 +5,7 @@
 
 #include "ingest/JournalFileReader.h"
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 #include "storage/sqlite/Connection.h"
 #include "storage/player/PlayerStoreFixture.h"
 #include "support/DevAppModelHarness.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 #include "support/DevAppModelHarness.h"
 #include "support/LoopbackClient.h"
 #include "support/SharedData.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/GameDay.h"
 #include "model/DevAppModel.h"
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "features/shell/DevAppShellModel.h"
+#include "model/DevAppShellModel.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "support/DevAppModelHarness.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/content/AppSettingsKey.h"
+#include "records/settings/AppSettingsKey.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/sqlite/Connection.h"

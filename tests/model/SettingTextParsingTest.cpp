@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/MenuBarCountdown.h"
+#include "features/tray/MenuBarCountdown.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/sim/DrillTickTimer.h"
+#include "sim/DrillTickTimer.h"
 #include "support/FakeMonotonicClock.h"
 
 namespace orvane::testing {

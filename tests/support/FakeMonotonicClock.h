@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/sim/MonotonicClock.h"
+#include "sim/MonotonicClock.h"
 
 namespace orvane::testing {
 

@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "features/teaching/GameClueStep.h"
-#include "features/teaching/GameGuide.h"
-#include "features/teaching/GameSlayerTask.h"
-#include "storage/content/GameGrowthTime.h"
-#include "storage/content/GameItem.h"
-#include "storage/content/GameQuest.h"
-#include "storage/content/PlayerNote.h"
+#include "records/teaching/GameClueStep.h"
+#include "records/teaching/GameGuide.h"
+#include "records/teaching/GameSlayerTask.h"
+#include "records/content/GameGrowthTime.h"
+#include "records/content/GameItem.h"
+#include "records/content/GameQuest.h"
+#include "records/notes/PlayerNote.h"
 #include "foundation/Instant.h"
-#include "storage/player/GearSnapshot.h"
-#include "storage/player/PlayerGoal.h"
-#include "storage/player/PlayerProfile.h"
-#include "storage/player/RoutineStep.h"
+#include "records/captures/GearSnapshot.h"
+#include "records/goals/PlayerGoal.h"
+#include "records/profiles/PlayerProfile.h"
+#include "records/routines/RoutineStep.h"
 
 // Records with only the fields a test cares about; the rest keep their defaults.
 namespace orvane::testing {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sim/CueAudioSink.h"
+#include "sim/CueAudioSink.h"
 
 namespace orvane::testing {
 

@@ -7,8 +7,8 @@
 
 #include "common/RenderingTool.h"
 #include "AccountPreviewFixture.h"
-#include "features/account/ui/AccountPage.h"
-#include "features/audit/ui/AccountAuditSheet.h"
+#include "screens/account/AccountPage.h"
+#include "screens/audit/AccountAuditSheet.h"
 #include "ui/OrvaneTheme.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "ContentNames.h"
 #include "PackTables.h"
 #include "foundation/JsonDecoding.h"
-#include "storage/content/ContentRequirements.h"
+#include "records/content/ContentRequirements.h"
 
 namespace orvane::contentbuild {
 

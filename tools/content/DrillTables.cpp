@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "PackTables.h"
-#include "core/sim/DrillScenarioCatalog.h"
+#include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/ContentRow.h"
 #include "storage/content/DrillScenarioRowDecoder.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PackBuilder.h"
-#include "core/sim/DrillScenarioDefinition.h"
+#include "sim/DrillScenarioDefinition.h"
 #include "foundation/Json.h"
 
 namespace orvane::contentbuild {

@@ -17,10 +17,10 @@
 
 #include <fmt/core.h>
 
-#include "core/sim/DrillHeadlessRun.h"
-#include "core/sim/DrillInputScript.h"
-#include "core/sim/DrillScenarioCatalog.h"
-#include "core/sim/DrillStateDigest.h"
+#include "sim/DrillHeadlessRun.h"
+#include "sim/DrillInputScript.h"
+#include "features/practice/DrillScenarioCatalog.h"
+#include "sim/DrillStateDigest.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
 namespace {

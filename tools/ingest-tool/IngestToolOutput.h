@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/Json.h"
-#include "ingest/DerivedEventWrites.h"
-#include "ingest/ParsedPlayerEvent.h"
+#include "events/DerivedEventWrites.h"
+#include "events/ParsedPlayerEvent.h"
 
 namespace orvane::tools {
 

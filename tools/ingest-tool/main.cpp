@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "IngestToolOutput.h"
-#include "ingest/PlayerEventDerivation.h"
-#include "ingest/PlayerEventParser.h"
+#include "events/PlayerEventDerivation.h"
+#include "events/PlayerEventParser.h"
 
 int main(int argc, char** argv) {
     using namespace orvane;

@@ -13,7 +13,7 @@
 #include "app/RootView.h"
 #include "app/TopBar.h"
 #include "app/QtMainThreadExecutor.h"
-#include "features/shell/DevAppShellModel.h"
+#include "model/DevAppShellModel.h"
 #include "features/shell/PreviewShellModel.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "features/account/AccountPageState.h"
-#include "features/kit/FreshnessState.h"
-#include "features/kit/LocalizedFormatter.h"
+#include "kit/FreshnessState.h"
+#include "kit/LocalizedFormatter.h"
 #include "foundation/Instant.h"
 
 namespace orvane {

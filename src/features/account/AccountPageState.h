@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/GameItem.h"
-#include "storage/content/SkillOrderEntry.h"
-#include "storage/player/AccountType.h"
-#include "storage/player/GearSnapshot.h"
-#include "storage/player/GearSnapshotItem.h"
-#include "storage/player/HiscoreSnapshot.h"
+#include "records/content/GameItem.h"
+#include "records/content/SkillOrderEntry.h"
+#include "records/profiles/AccountType.h"
+#include "records/captures/GearSnapshot.h"
+#include "records/captures/GearSnapshotItem.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 #include "storage/player/PlayerDatabaseWarning.h"
-#include "storage/player/PlayerProfile.h"
+#include "records/profiles/PlayerProfile.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "storage/content/SkillOrderEntry.h"
-#include "storage/player/HiscoreSkill.h"
+#include "records/content/SkillOrderEntry.h"
+#include "records/hiscores/HiscoreSkill.h"
 
 namespace orvane {
 

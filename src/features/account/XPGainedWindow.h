@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/Instant.h"
-#include "storage/player/HiscoreSnapshot.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 
 #include "foundation/LocalizedNameOrder.h"
 #include "foundation/UnicodeCase.h"
-#include "storage/content/CombatLevelCalculator.h"
-#include "storage/content/EligibilityEvaluator.h"
+#include "features/audit/CombatLevelCalculator.h"
+#include "features/audit/EligibilityEvaluator.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "features/audit/AccountAuditInput.h"
-#include "storage/player/AccountAuditReport.h"
+#include "records/audit/AccountAuditReport.h"
 
 namespace orvane {
 

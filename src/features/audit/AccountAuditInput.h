@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/GameDiary.h"
-#include "storage/content/GameDiaryTask.h"
-#include "storage/content/GameQuest.h"
-#include "storage/content/GameRoutineTemplate.h"
-#include "storage/content/GameUnlockThreshold.h"
-#include "storage/player/HiscoreSnapshot.h"
-#include "storage/player/PlayerGoal.h"
-#include "storage/player/PlayerRoutine.h"
+#include "records/content/GameDiary.h"
+#include "records/content/GameDiaryTask.h"
+#include "records/content/GameQuest.h"
+#include "records/routines/GameRoutineTemplate.h"
+#include "records/content/GameUnlockThreshold.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+#include "records/goals/PlayerGoal.h"
+#include "records/routines/PlayerRoutine.h"
 
 namespace orvane {
 

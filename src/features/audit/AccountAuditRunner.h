@@ -11,7 +11,7 @@
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "storage/player/PlayerDatabase.h"
-#include "storage/player/StoredAuditReport.h"
+#include "records/audit/StoredAuditReport.h"
 
 namespace orvane {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "features/kit/LocalizedFormatter.h"
-#include "storage/player/StoredAuditReport.h"
+#include "kit/LocalizedFormatter.h"
+#include "records/audit/StoredAuditReport.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "features/codex/CAPlanner.h"
 
-#include "ingest/EventSlug.h"
+#include "events/EventSlug.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/GameCombatAchievement.h"
+#include "records/codex/GameCombatAchievement.h"
 
 namespace orvane {
 

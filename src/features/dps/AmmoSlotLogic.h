@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "features/dps/GameItemStats.h"
+#include "records/dps/GameItemStats.h"
 #include "foundation/EnumText.h"
 
 namespace orvane {

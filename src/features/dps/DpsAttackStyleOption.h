@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "features/dps/DpsStance.h"
-#include "features/dps/DpsCombatStyle.h"
-#include "features/dps/GameItemStats.h"
+#include "records/dps/DpsCombatStyle.h"
+#include "records/dps/GameItemStats.h"
 
 namespace orvane {
 

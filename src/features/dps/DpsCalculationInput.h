@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "features/dps/DpsCombatStyle.h"
-#include "features/dps/DpsEquipmentBonuses.h"
+#include "records/dps/DpsCombatStyle.h"
+#include "records/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

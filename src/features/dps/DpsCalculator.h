@@ -8,7 +8,7 @@
 #include "features/dps/DpsCalculationInput.h"
 #include "features/dps/DpsCalculationResult.h"
 #include "features/dps/DpsWornItems.h"
-#include "features/dps/DpsEquipmentBonuses.h"
+#include "records/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

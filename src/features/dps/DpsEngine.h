@@ -9,7 +9,7 @@
 #include "features/dps/DpsInput.h"
 #include "features/dps/DpsOutput.h"
 #include "features/dps/MeleeRangedRollRequest.h"
-#include "features/dps/DpsEquipmentBonuses.h"
+#include "records/dps/DpsEquipmentBonuses.h"
 
 namespace orvane {
 

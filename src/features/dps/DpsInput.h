@@ -8,8 +8,8 @@
 #include "features/dps/PotionBoost.h"
 #include "features/dps/PrayerBoost.h"
 #include "features/dps/SpellChoice.h"
-#include "features/dps/DpsCombatStyle.h"
-#include "features/dps/GameMonsterStats.h"
+#include "records/dps/DpsCombatStyle.h"
+#include "records/dps/GameMonsterStats.h"
 
 namespace orvane {
 

@@ -7,9 +7,9 @@
 #include "features/dps/DpsInput.h"
 #include "features/dps/DpsOutput.h"
 #include "features/dps/DpsProbeRequest.h"
-#include "features/dps/GameItemStats.h"
-#include "features/dps/GameMonsterStats.h"
-#include "features/dps/GameSpell.h"
+#include "records/dps/GameItemStats.h"
+#include "records/dps/GameMonsterStats.h"
+#include "records/dps/GameSpell.h"
 #include "foundation/Json.h"
 #include "storage/content/GameDatabase.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "features/dps/DpsCombatStyle.h"
-#include "features/dps/DpsEquipmentSlot.h"
+#include "records/dps/DpsCombatStyle.h"
+#include "records/dps/DpsEquipmentSlot.h"
 #include "features/dps/DpsPotionPreset.h"
 #include "features/dps/DpsPrayerPreset.h"
 #include "features/dps/DpsStance.h"

@@ -6,7 +6,7 @@
 
 #include "features/dps/DpsAttackStyleOption.h"
 #include "features/dps/DpsStance.h"
-#include "features/dps/DpsCombatStyle.h"
+#include "records/dps/DpsCombatStyle.h"
 
 namespace orvane {
 

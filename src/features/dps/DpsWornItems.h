@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "features/dps/DpsEquipmentSlot.h"
-#include "features/dps/GameItemStats.h"
+#include "records/dps/DpsEquipmentSlot.h"
+#include "records/dps/GameItemStats.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <set>
 
-#include "ingest/CapturePayload.h"
-#include "ingest/EventPayload.h"
-#include "ingest/LenientJson.h"
+#include "events/CapturePayload.h"
+#include "events/EventPayload.h"
+#include "events/LenientJson.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/Instant.h"
-#include "storage/player/GearSnapshotItem.h"
+#include "records/captures/GearSnapshotItem.h"
 
 namespace orvane {
 

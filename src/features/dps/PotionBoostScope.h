@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "features/dps/DpsCombatStyle.h"
+#include "records/dps/DpsCombatStyle.h"
 
 namespace orvane {
 

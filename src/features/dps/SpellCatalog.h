@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "features/dps/SpellChoice.h"
-#include "features/dps/GameSpell.h"
+#include "records/dps/GameSpell.h"
 
 namespace orvane {
 

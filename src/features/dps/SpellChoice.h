@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "features/dps/GameSpell.h"
+#include "records/dps/GameSpell.h"
 
 namespace orvane {
 

@@ -9,8 +9,8 @@
 #include "foundation/HTTPRequest.h"
 #include "foundation/HTTPTransport.h"
 #include "foundation/HiscoresRetrySleeper.h"
-#include "storage/player/AccountType.h"
-#include "storage/player/HiscoresFetchResult.h"
+#include "records/profiles/AccountType.h"
+#include "records/hiscores/HiscoresFetchResult.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "storage/player/AccountType.h"
+#include "records/profiles/AccountType.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "features/hiscores/HiscoresSnapshotDiff.h"
-#include "storage/player/HiscoreSnapshot.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 
 namespace orvane {
 

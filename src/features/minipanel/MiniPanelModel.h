@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/Signal.h"
-#include "storage/content/PlayerNote.h"
-#include "storage/player/GrowTimer.h"
-#include "storage/player/PlayerRoutine.h"
+#include "records/notes/PlayerNote.h"
+#include "records/timers/GrowTimer.h"
+#include "records/routines/PlayerRoutine.h"
 
 namespace orvane {
 

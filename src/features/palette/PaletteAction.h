@@ -5,7 +5,7 @@
 
 #include "features/shell/RootDestination.h"
 #include "features/tools/ToolsSection.h"
-#include "storage/content/GameSearchResult.h"
+#include "records/content/GameSearchResult.h"
 
 namespace orvane {
 

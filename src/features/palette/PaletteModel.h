@@ -5,7 +5,7 @@
 #include "features/palette/PaletteSnapshot.h"
 #include "foundation/Instant.h"
 #include "foundation/Signal.h"
-#include "storage/content/GameSearchResult.h"
+#include "records/content/GameSearchResult.h"
 
 namespace orvane {
 

@@ -2,15 +2,15 @@
 
 #include <span>
 
-#include "features/teaching/GameClueStep.h"
-#include "features/teaching/GameGuide.h"
-#include "features/teaching/GameSlayerTask.h"
-#include "storage/content/GameGrowthTime.h"
-#include "storage/content/GameItem.h"
-#include "storage/content/GameQuest.h"
-#include "storage/content/PlayerNote.h"
-#include "storage/player/PlayerGoal.h"
-#include "storage/player/PlayerRoutine.h"
+#include "records/teaching/GameClueStep.h"
+#include "records/teaching/GameGuide.h"
+#include "records/teaching/GameSlayerTask.h"
+#include "records/content/GameGrowthTime.h"
+#include "records/content/GameItem.h"
+#include "records/content/GameQuest.h"
+#include "records/notes/PlayerNote.h"
+#include "records/goals/PlayerGoal.h"
+#include "records/routines/PlayerRoutine.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "features/sessions/PlayerSession.h"
-#include "features/sessions/PlayerSessionSummary.h"
+#include "records/sessions/PlayerSession.h"
+#include "records/sessions/PlayerSessionSummary.h"
 
 namespace orvane {
 

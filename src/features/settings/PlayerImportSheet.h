@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/player/PlayerDataExportEnvelope.h"
-#include "storage/player/PlayerImportPlan.h"
-#include "storage/player/PlayerImportSummary.h"
-#include "storage/player/PlayerProfile.h"
+#include "records/export/PlayerDataExportEnvelope.h"
+#include "records/export/PlayerImportPlan.h"
+#include "records/export/PlayerImportSummary.h"
+#include "records/profiles/PlayerProfile.h"
 
 namespace orvane {
 

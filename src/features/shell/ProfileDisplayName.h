@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PlayerProfile.h"
+#include "records/profiles/PlayerProfile.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "storage/player/AccountType.h"
+#include "records/profiles/AccountType.h"
 
 namespace orvane {
 

@@ -9,8 +9,8 @@
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
-#include "storage/player/AccountType.h"
-#include "storage/player/PlayerProfile.h"
+#include "records/profiles/AccountType.h"
+#include "records/profiles/PlayerProfile.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "model/MenuBarCountdown.h"
+#include "features/tray/MenuBarCountdown.h"
 
 namespace orvane {
 

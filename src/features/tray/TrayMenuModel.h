@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Instant.h"
-#include "storage/player/GrowTimer.h"
-#include "storage/player/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
+#include "records/routines/PlayerRoutine.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "storage/player/GrowTimer.h"
-#include "storage/player/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
+#include "records/routines/PlayerRoutine.h"
 
 namespace orvane {
 

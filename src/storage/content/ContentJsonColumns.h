@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "features/goals/GoalTemplateMilestoneRequirements.h"
-#include "features/money/MoneyMethodDetail.h"
-#include "features/money/MoneyMethodSources.h"
+#include "records/goals/GoalTemplateMilestoneRequirements.h"
+#include "records/money/MoneyMethodDetail.h"
+#include "records/money/MoneyMethodSources.h"
 #include "foundation/Json.h"
-#include "storage/content/ContentRequirements.h"
+#include "records/content/ContentRequirements.h"
 #include "storage/content/ContentRow.h"
 
 namespace orvane {

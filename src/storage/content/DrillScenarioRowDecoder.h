@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/sim/DrillScenarioDefinition.h"
+#include "sim/DrillScenarioDefinition.h"
 #include "storage/content/ContentRow.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include "foundation/Json.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "ingest/EventSlug.h"
+#include "events/EventSlug.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/StoredValue.h"
 

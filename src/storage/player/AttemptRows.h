@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/attempts/AttemptDetail.h"
-#include "features/attempts/CombatAttempt.h"
+#include "records/attempts/AttemptDetail.h"
+#include "records/attempts/CombatAttempt.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/attempts/AttemptEventParser.h"
+#include "events/AttemptEventParser.h"
 #include "foundation/RandomUuid.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/RowCount.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "features/attempts/ParsedAttemptSignal.h"
-#include "ingest/RawPlayerEvent.h"
+#include "events/ParsedAttemptSignal.h"
+#include "events/RawPlayerEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

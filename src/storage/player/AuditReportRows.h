@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/StoredAuditReport.h"
+#include "records/audit/StoredAuditReport.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

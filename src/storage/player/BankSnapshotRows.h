@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/BankPricedLine.h"
-#include "storage/player/BankSnapshot.h"
+#include "records/captures/BankPricedLine.h"
+#include "records/captures/BankSnapshot.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

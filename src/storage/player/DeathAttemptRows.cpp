@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/mistakes/DeathAttemptSuggestionMatcher.h"
+#include "storage/player/DeathAttemptSuggestionMatcher.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/Json.h"
 #include "storage/player/AttemptRows.h"

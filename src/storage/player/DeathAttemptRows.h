@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "features/attempts/CombatAttempt.h"
-#include "features/mistakes/DeathEventRow.h"
+#include "records/attempts/CombatAttempt.h"
+#include "records/mistakes/DeathEventRow.h"
 #include "foundation/Instant.h"
 #include "storage/sqlite/Connection.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ingest/DerivedDeath.h"
-#include "ingest/RawPlayerEvent.h"
-#include "storage/player/DeathRecord.h"
+#include "events/DerivedDeath.h"
+#include "events/RawPlayerEvent.h"
+#include "records/loot/DeathRecord.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -1,8 +1,8 @@
 #include "storage/player/DerivedWriteRows.h"
 
 #include "foundation/RandomUuid.h"
-#include "ingest/EventSlug.h"
-#include "ingest/PlayerEventDerivation.h"
+#include "events/EventSlug.h"
+#include "events/PlayerEventDerivation.h"
 #include "storage/player/DeathRows.h"
 #include "storage/player/FactResolver.h"
 #include "storage/player/FactRows.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ingest/DerivedEventWrites.h"
-#include "ingest/RawPlayerEvent.h"
+#include "events/DerivedEventWrites.h"
+#include "events/RawPlayerEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/DpsLoadoutPreset.h"
+#include "records/dps/DpsLoadoutPreset.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "ingest/ParsedPlayerEvent.h"
-#include "ingest/PlayerEventSource.h"
-#include "ingest/RawPlayerEvent.h"
+#include "events/ParsedPlayerEvent.h"
+#include "records/events/PlayerEventSource.h"
+#include "events/RawPlayerEvent.h"
 #include "storage/player/IngestedEvent.h"
 #include "storage/sqlite/Connection.h"
 

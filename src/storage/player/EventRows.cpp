@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ingest/PlayerEventParser.h"
+#include "events/PlayerEventParser.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/StoredValue.h"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/player/FactMonotonicity.h"
-#include "storage/player/FactObservation.h"
-#include "storage/player/ResolvedFact.h"
+#include "records/facts/FactMonotonicity.h"
+#include "records/facts/FactObservation.h"
+#include "records/facts/ResolvedFact.h"
 
 namespace orvane {
 

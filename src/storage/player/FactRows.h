@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/FactMonotonicity.h"
-#include "storage/player/FactObservation.h"
+#include "records/facts/FactMonotonicity.h"
+#include "records/facts/FactObservation.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

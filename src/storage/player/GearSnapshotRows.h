@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/GearSnapshot.h"
-#include "storage/player/GearSnapshotItem.h"
+#include "records/captures/GearSnapshot.h"
+#include "records/captures/GearSnapshotItem.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PlayerGoal.h"
+#include "records/goals/PlayerGoal.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/GrowTimer.h"
+#include "records/timers/GrowTimer.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

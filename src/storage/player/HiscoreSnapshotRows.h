@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/HiscoreSnapshot.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

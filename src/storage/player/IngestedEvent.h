@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ingest/RawPlayerEvent.h"
+#include "events/RawPlayerEvent.h"
 
 namespace orvane {
 

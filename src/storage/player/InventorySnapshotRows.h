@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/InventorySnapshot.h"
-#include "storage/player/InventoryItemLine.h"
+#include "records/captures/InventorySnapshot.h"
+#include "records/captures/InventoryItemLine.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

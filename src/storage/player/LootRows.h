@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ingest/DerivedLoot.h"
-#include "ingest/RawPlayerEvent.h"
-#include "storage/player/LootRecord.h"
+#include "events/DerivedLoot.h"
+#include "events/RawPlayerEvent.h"
+#include "records/loot/LootRecord.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

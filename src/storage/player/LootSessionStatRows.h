@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/money/MethodSessionStat.h"
+#include "records/money/MethodSessionStat.h"
 #include "foundation/Instant.h"
 #include "storage/sqlite/Connection.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

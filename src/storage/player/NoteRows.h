@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/PlayerNote.h"
+#include "records/notes/PlayerNote.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PersonalBestRecord.h"
+#include "records/loot/PersonalBestRecord.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

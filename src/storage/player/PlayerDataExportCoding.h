@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Json.h"
-#include "storage/player/PlayerDataExportEnvelope.h"
+#include "records/export/PlayerDataExportEnvelope.h"
 
 namespace orvane {
 

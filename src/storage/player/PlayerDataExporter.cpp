@@ -1,6 +1,6 @@
 #include "storage/player/PlayerDataExporter.h"
 
-#include "foundation/GameDay.h"
+#include "records/export/PlayerDataExportFileName.h"
 #include "storage/player/PlayerDataExportCoding.h"
 
 namespace orvane {
@@ -12,7 +12,7 @@ std::string PlayerDataExporter::encode(const PlayerDataExportEnvelope& envelope)
 }
 
 std::string PlayerDataExporter::fileName(Instant exportedAt) {
-    return "orvane-rs-export-" + GameDay::key(exportedAt) + ".json";
+    return playerDataExportFileName(exportedAt);
 }
 
 }  // namespace orvane

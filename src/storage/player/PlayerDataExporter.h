@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/Instant.h"
-#include "storage/player/PlayerDataExportEnvelope.h"
+#include "records/export/PlayerDataExportEnvelope.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "storage/player/PlayerDataExportEnvelope.h"
+#include "records/export/PlayerDataExportEnvelope.h"
 
 namespace orvane {
 

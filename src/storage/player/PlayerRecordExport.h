@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "storage/player/PlayerDataExportEnvelope.h"
+#include "records/export/PlayerDataExportEnvelope.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

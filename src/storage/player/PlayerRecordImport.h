@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "storage/player/PlayerImportPlan.h"
-#include "storage/player/PlayerProfileImportResult.h"
+#include "records/export/PlayerImportPlan.h"
+#include "records/export/PlayerProfileImportResult.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

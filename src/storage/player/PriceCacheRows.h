@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "storage/player/CachedPrice.h"
+#include "records/prices/CachedPrice.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

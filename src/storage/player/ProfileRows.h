@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PlayerProfile.h"
+#include "records/profiles/PlayerProfile.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

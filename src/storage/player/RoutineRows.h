@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PlayerRoutine.h"
-#include "storage/player/RoutineRunHistory.h"
+#include "records/routines/PlayerRoutine.h"
+#include "records/routines/RoutineRunHistory.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "features/mistakes/MistakeDerivation.h"
-#include "features/mistakes/MistakeEvent.h"
-#include "features/mistakes/MistakeKindDef.h"
-#include "storage/player/MistakeBackfillSummary.h"
+#include "storage/player/MistakeDerivation.h"
+#include "records/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeKindDef.h"
+#include "records/mistakes/MistakeBackfillSummary.h"
 #include "storage/player/PlayerDatabase.h"
 #include "storage/sqlite/DatabaseQueue.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/money/SessionLabel.h"
+#include "records/money/SessionLabel.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "features/sessions/PlayerSessionSummary.h"
-#include "features/sessions/SessionKind.h"
-#include "features/sessions/Sessionizer.h"
+#include "records/sessions/PlayerSessionSummary.h"
+#include "records/sessions/SessionKind.h"
+#include "events/Sessionizer.h"
 #include "foundation/Instant.h"
 #include "storage/sqlite/Connection.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sim/SimResult.h"
+#include "sim/SimResult.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/WatchlistItem.h"
+#include "records/prices/WatchlistItem.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

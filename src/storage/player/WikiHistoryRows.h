@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/WikiHistoryEntry.h"
+#include "records/wiki/WikiHistoryEntry.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

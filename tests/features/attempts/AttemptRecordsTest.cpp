@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/attempts/AttemptDetail.h"
-#include "features/attempts/EncounterWaveSection.h"
+#include "records/attempts/AttemptDetail.h"
+#include "events/EncounterWaveSection.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "features/dps/DpsInput.h"
-#include "features/dps/GameItemStats.h"
-#include "features/dps/GameMonsterStats.h"
+#include "records/dps/GameItemStats.h"
+#include "records/dps/GameMonsterStats.h"
 
 namespace orvane::testing {
 

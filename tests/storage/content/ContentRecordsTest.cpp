@@ -4,13 +4,13 @@
 
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/JsonDecoding.h"
-#include "storage/content/AssumedUnlocksCatalog.h"
-#include "storage/content/CombatAchievementTier.h"
-#include "storage/content/ContentRequirements.h"
-#include "storage/content/DiaryTier.h"
-#include "storage/content/PlayerNote.h"
-#include "storage/content/RecommendationStyle.h"
-#include "storage/content/WikiHistoryEntry.h"
+#include "features/audit/AssumedUnlocksCatalog.h"
+#include "records/codex/CombatAchievementTier.h"
+#include "records/content/ContentRequirements.h"
+#include "records/content/DiaryTier.h"
+#include "records/notes/PlayerNote.h"
+#include "records/content/RecommendationStyle.h"
+#include "records/wiki/WikiHistoryEntry.h"
 #include "support/TempDirectory.h"
 
 namespace orvane {

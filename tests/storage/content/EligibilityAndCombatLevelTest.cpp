@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "storage/content/CombatLevelCalculator.h"
-#include "storage/content/EligibilityEvaluator.h"
+#include "features/audit/CombatLevelCalculator.h"
+#include "features/audit/EligibilityEvaluator.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/JsonDecodingError.h"
-#include "storage/player/AccountAuditReport.h"
+#include "records/audit/AccountAuditReport.h"
 
 namespace orvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "ingest/PlayerEventSource.h"
+#include "records/events/PlayerEventSource.h"
 #include "storage/player/PlayerStoreTest.h"
 
 namespace orvane::testing {

@@ -5,8 +5,8 @@
 
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/JsonDecoding.h"
-#include "storage/player/HiscoreSnapshot.h"
-#include "storage/player/HiscoresPayload.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+#include "records/hiscores/HiscoresPayload.h"
 #include "support/SharedData.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "features/dps/GearModifier.h"
-#include "features/dps/GameItemStats.h"
+#include "records/dps/GameItemStats.h"
 
 namespace orvane {
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/Json.h"
+#include "events/DerivedEventWrites.h"
+
+namespace orvane {
+
+// The derivation of Orvane Connect progression events from their "data" object.
+class CompanionEventDerivation {
+public:
+    // Whether the upper-case type is one of the companion's own types.
+    static bool handles(std::string_view type);
+    static DerivedEventWrites derive(std::string_view type, const Json& data);
+};
+
+}  // namespace orvane

@@ -1,0 +1,76 @@
+#include "events/EventPayload.h"
+
+#include <algorithm>
+
+#include "foundation/JsonDecoding.h"
+
+namespace orvane::payload {
+
+namespace {
+
+// Far deeper than any plug-in writes, shallow enough that re-serialising
+// (which recurses per level) cannot exhaust a thread's stack.
+constexpr int kMaxNesting = 256;
+
+bool nestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Json> readObject(std::string_view payloadJSON) {
+    if (nestsTooDeeply(payloadJSON)) {
+        return std::nullopt;
+    }
+    auto value = json::tryParse(payloadJSON);
+    if (!value || !value->is_object()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool isArrayOfObjects(const Json& value) {
+    return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& element) {
+               return element.is_object();
+           });
+}
+
+const Json* firstBatchEvent(const Json& payload) {
+    const Json* events = find(&payload, "events");
+    if (events == nullptr || events->empty() || !isArrayOfObjects(*events)) {
+        return nullptr;
+    }
+    return &events->front();
+}
+
+const Json* find(const Json* object, std::string_view key) {
+    if (object == nullptr || !object->is_object()) {
+        return nullptr;
+    }
+    const auto it = object->find(key);
+    return it == object->end() ? nullptr : &*it;
+}
+
+}  // namespace orvane::payload

@@ -1,7 +1,0 @@
-#include "features/mistakes/DeathAttemptSuggestion.h"
-
-namespace orvane {
-
-std::string DeathAttemptSuggestion::prompt() const { return "Log this as an " + encounterTitle + " attempt?"; }
-
-}  // namespace orvane

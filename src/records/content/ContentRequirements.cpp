@@ -1,0 +1,36 @@
+#include "records/content/ContentRequirements.h"
+
+#include "foundation/JsonDecoding.h"
+
+namespace orvane {
+
+std::int64_t ContentRequirements::requirementScore() const {
+    std::int64_t score = 0;
+    for (const auto& [skill, level] : skills) {
+        score += level;
+    }
+    return score + 10 * static_cast<std::int64_t>(quests.size());
+}
+
+Json ContentRequirements::toJson() const {
+    Json skillsObject = Json::object();
+    for (const auto& [skill, level] : skills) {
+        skillsObject[skill] = level;
+    }
+    return Json{{"skills", skillsObject}, {"quests", quests}};
+}
+
+ContentRequirements ContentRequirements::fromJson(const Json& value) {
+    json::requireObject(value);
+    ContentRequirements requirements;
+    const Json& skillsObject = json::requireObject(json::requireMember(value, "skills"), "skills");
+    for (const auto& [skill, level] : skillsObject.items()) {
+        requirements.skills[skill] = json::asInt(level, skill);
+    }
+    for (const Json& quest : json::requireArray(json::requireMember(value, "quests"), "quests")) {
+        requirements.quests.push_back(json::asString(quest, "quests"));
+    }
+    return requirements;
+}
+
+}  // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "records/dps/DpsCombatStyle.h"
+
+namespace orvane {
+
+// Combat stats of one target; identified by its slug. Absent stats are unknown.
+struct GameMonsterStats {
+    std::string slug;
+    std::string name;
+    std::optional<std::string> variant;
+    std::optional<std::string> bossSlug;
+    std::optional<std::int64_t> hitpoints;
+    std::optional<std::int64_t> defenceLevel;
+    std::optional<std::int64_t> magicLevel;
+    std::optional<std::int64_t> stabDef;
+    std::optional<std::int64_t> slashDef;
+    std::optional<std::int64_t> crushDef;
+    std::optional<std::int64_t> magicDef;
+    std::optional<std::int64_t> rangedDef;
+    std::optional<std::int64_t> size;
+    std::optional<std::string> attributesJSON;
+    std::optional<std::string> defenceReductionCapsJSON;
+    bool unverified = false;
+
+    // The defence bonus against a style; absent when unknown.
+    std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {
+        switch (style) {
+            case DpsCombatStyle::stab: return stabDef;
+            case DpsCombatStyle::slash: return slashDef;
+            case DpsCombatStyle::crush: return crushDef;
+            case DpsCombatStyle::ranged: return rangedDef;
+            case DpsCombatStyle::magic: return magicDef;
+        }
+        return std::nullopt;
+    }
+
+    bool operator==(const GameMonsterStats&) const = default;
+};
+
+}  // namespace orvane

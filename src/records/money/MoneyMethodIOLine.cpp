@@ -1,0 +1,12 @@
+#include "records/money/MoneyMethodIOLine.h"
+
+#include "foundation/JsonDecoding.h"
+
+namespace orvane {
+
+MoneyMethodIOLine MoneyMethodIOLine::fromJson(const Json& value) {
+    json::requireObject(value);
+    return {json::requireInt(value, "itemId"), json::requireDouble(value, "qtyPerHour")};
+}
+
+}  // namespace orvane

@@ -1,0 +1,13 @@
+#include "records/teaching/GameSlayerTaskBecause.h"
+
+#include "foundation/JsonDecoding.h"
+
+namespace orvane {
+
+GameSlayerTaskBecause GameSlayerTaskBecause::fromJson(const Json& value) {
+    json::requireObject(value);
+    return {json::requireString(value, "xp"), json::requireString(value, "gp"), json::requireString(value, "bossing"),
+            json::requireString(value, "afk")};
+}
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/palette/ExportDialogs.h"
+#include "foundation/Instant.h"
+
+namespace orvane {
+
+// Saves the player record export: produce the bytes, ask where, write them
+// atomically; any failure shows "Export failed" with the error's text.
+class PlayerDataExportFlow {
+public:
+    enum class Outcome { written, cancelled, failed };
+
+    // `produce` yields the encoded export and throws on failure.
+    static Outcome run(const std::function<std::string(Instant)>& produce, Instant now, ExportDialogs& dialogs);
+};
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screens/palette/ExportDialogs.h"
+
+class QWidget;
+
+namespace orvane {
+
+// The export dialogs as modal Qt dialogs over a parent window.
+class QtExportDialogs : public ExportDialogs {
+public:
+    explicit QtExportDialogs(QWidget* parent) : parent_(parent) {}
+
+    std::optional<QString> chooseSavePath(const QString& proposedFileName) override;
+    void showError(const QString& message, const QString& detail) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,112 @@
+#include "screens/hotkey/GlobalHotKeyMonitor.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace orvane {
+namespace {
+
+TEST(GlobalHotKeyMonitor, WithoutX11ItReportsTheHotKeyUnavailable) {
+    // The test binary runs offscreen.
+    EXPECT_EQ(GlobalHotKeyMonitor::install([] {}), GlobalHotKeyMonitor::Status::unavailableWithoutX11);
+    EXPECT_NE(std::string(GlobalHotKeyMonitor::statusText(GlobalHotKeyMonitor::status())), "");
+}
+
+// Starts Xvfb on a display it picks itself and stops it at the end.
+class VirtualDisplay {
+public:
+    bool start() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            return false;
+        }
+        process_.setProgram(xvfb);
+        process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        process_.start();
+        if (!process_.waitForStarted(5000)) {
+            return false;
+        }
+        // Xvfb writes the display number once it accepts clients.
+        QByteArray number;
+        while (!number.contains('\n') && process_.waitForReadyRead(10000)) {
+            number += process_.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            return false;
+        }
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            process_.waitForFinished(5000);
+        }
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess process_;
+    QString display_;
+};
+
+TEST(GlobalHotKeyMonitor, UnderXvfbEachPressTogglesOnce) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString probePath = QStringLiteral(ORVANE_HOTKEY_PROBE);
+    if (xdotool.isEmpty() || !QFile::exists(probePath)) {
+        GTEST_SKIP() << "needs xdotool and the probe";
+    }
+    VirtualDisplay display;
+    if (!display.start()) {
+        GTEST_SKIP() << "no Xvfb";
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(probePath, {});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    QByteArray output;
+    while (!output.contains("ready") && probe.waitForReadyRead(10000)) {
+        output += probe.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("ready 1")) << output.toStdString();
+
+    const auto press = [&](const QString& keys) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(xdotool, {QStringLiteral("key"), keys});
+        ASSERT_TRUE(tool.waitForFinished(10000));
+        ASSERT_EQ(tool.exitCode(), 0);
+    };
+    const auto togglesAfter = [&](const QString& keys) {
+        output.clear();
+        press(keys);
+        // A toggle line arrives well within this; no line arrives for a key
+        // that does not match.
+        while (probe.waitForReadyRead(1500)) {
+            output += probe.readAllStandardOutput();
+        }
+        output += probe.readAllStandardOutput();
+        return output.count("toggle");
+    };
+    EXPECT_EQ(togglesAfter(QStringLiteral("ctrl+alt+e")), 1);
+    EXPECT_EQ(togglesAfter(QStringLiteral("ctrl+alt+e")), 1);
+    EXPECT_EQ(togglesAfter(QStringLiteral("ctrl+alt+shift+e")), 0);
+    EXPECT_EQ(togglesAfter(QStringLiteral("ctrl+e")), 0);
+
+    probe.terminate();
+    probe.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace orvane
