@@ -1,4 +1,4 @@
-#include "features/hotkey/GlobalHotKeyMatch.h"
+#include "platform/GlobalHotKeyMatch.h"
 
 #include <gtest/gtest.h>
 
