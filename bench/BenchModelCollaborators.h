@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/NoNotificationScheduler.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "foundation/FolderBundledResources.h"
 #include "foundation/SystemClock.h"
 #include "ingest/IngestListener.h"
-#include "ingest/InMemoryTokenBackend.h"
+#include "ingest/InMemorySecretStore.h"
 #include "model/DevAppModel.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
@@ -46,7 +46,7 @@ inline DevAppModelCollaborators modelCollaborators(Executor& main, Executor& wor
     c.userDefaults = std::make_shared<UserDefaults>();
     c.httpTransport = std::make_shared<NoTransport>();
     c.retrySleeper = std::make_shared<NoSleep>();
-    c.notificationScheduler = std::make_shared<NoNotificationScheduler>();
+    c.notificationScheduler = std::make_shared<PreviewNotificationScheduler>();
     c.openGameDatabase = [](const std::filesystem::path& path, std::string_view version) {
         return std::make_shared<SQLiteGameDatabase>(path, version);
     };
@@ -54,7 +54,7 @@ inline DevAppModelCollaborators modelCollaborators(Executor& main, Executor& wor
         return std::make_shared<SQLitePlayerDatabase>(folder / "player.db", folder / "Backups", now);
     };
     c.tokenStore = std::make_shared<LoopbackTokenStore>(
-        std::vector<std::shared_ptr<LoopbackTokenBackend>>{std::make_shared<testing::InMemoryTokenBackend>()});
+        std::vector<std::shared_ptr<SecretStore>>{std::make_shared<testing::InMemorySecretStore>()});
     c.listenerFactory = [](DinkHTTPServer::Configuration) -> std::unique_ptr<IngestListener> {
         return std::make_unique<IdleListener>();
     };

@@ -5,42 +5,76 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/AppIdentity.h"
+#include "foundation/AppLog.h"
 #include "ingest/DinkConnectionError.h"
-#include "ingest/FileTokenBackend.h"
-#include "ingest/SecretServiceTokenBackend.h"
+#include "platform/SecretServiceStore.h"
+#include "platform/SecretStoreError.h"
 
 namespace orvane {
 
-LoopbackTokenStore::LoopbackTokenStore(std::vector<std::shared_ptr<LoopbackTokenBackend>> backends)
-    : backends_(std::move(backends)) {}
+LoopbackTokenStore::LoopbackTokenStore(std::vector<std::shared_ptr<SecretStore>> stores) : stores_(std::move(stores)) {}
 
 std::shared_ptr<LoopbackTokenStore> LoopbackTokenStore::systemDefault(const std::filesystem::path& dataDirectory) {
-    return std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<LoopbackTokenBackend>>{
-        std::make_shared<SecretServiceTokenBackend>(), std::make_shared<FileTokenBackend>(dataDirectory)});
+    return std::make_shared<LoopbackTokenStore>(
+        std::vector<std::shared_ptr<SecretStore>>{keyring(), tokenFiles(dataDirectory)});
+}
+
+std::shared_ptr<LoopbackTokenStore> LoopbackTokenStore::keyringOnly() {
+    return std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<SecretStore>>{keyring()});
+}
+
+std::shared_ptr<SecretStore> LoopbackTokenStore::keyring() {
+    return std::make_shared<SecretServiceStore>(SecretServiceItemKind{
+        .schemaName = std::string(kAppId) + ".IngestToken",
+        .account = kLoopbackTokenAccount,
+        .labelPrefix = std::string(kAppDisplayName) + " ingest token",
+    });
+}
+
+std::shared_ptr<FileSecretStore> LoopbackTokenStore::tokenFiles(const std::filesystem::path& dataDirectory) {
+    return std::make_shared<FileSecretStore>(dataDirectory / "IngestTokens");
 }
 
 std::string LoopbackTokenStore::resolve(LoopbackTokenService service) {
-    for (const auto& backend : backends_) {
-        if (auto token = backend->load(service); token && isWellFormed(*token)) {
-            return *token;
-        }
+    try {
+        return resolveFromStores(loopbackTokenServiceName(service));
+    } catch (const SecretStoreError&) {
+        throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
     }
-    return regenerate(service);
 }
 
 std::string LoopbackTokenStore::regenerate(LoopbackTokenService service) {
-    const auto token = generateToken();
-    const auto keeper = std::find_if(backends_.begin(), backends_.end(),
-                                     [&](const auto& backend) { return backend->store(service, token); });
-    if (keeper == backends_.end()) {
+    try {
+        return regenerateInStores(loopbackTokenServiceName(service));
+    } catch (const SecretStoreError&) {
         throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
     }
-    for (auto other = backends_.begin(); other != backends_.end(); ++other) {
+}
+
+std::string LoopbackTokenStore::resolveFromStores(const std::string& name) {
+    for (const auto& store : stores_) {
+        if (auto token = store->load(name); token && isWellFormed(*token)) {
+            return *token;
+        }
+    }
+    return regenerateInStores(name);
+}
+
+std::string LoopbackTokenStore::regenerateInStores(const std::string& name) {
+    const auto token = generateToken();
+    const auto keeper =
+        std::find_if(stores_.begin(), stores_.end(), [&](const auto& store) { return store->store(name, token); });
+    if (keeper == stores_.end()) {
+        throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
+    }
+    for (auto other = stores_.begin(); other != stores_.end(); ++other) {
         if (other != keeper) {
             try {
-                (*other)->remove(service);
-            } catch (const DinkConnectionError&) {
+                (*other)->remove(name);
+            } catch (const SecretStoreError& error) {
                 // Best effort: the new token is already kept.
+                AppLog::warning("tokens", std::string("An older token copy was not removed: ") + error.what());
             }
         }
     }

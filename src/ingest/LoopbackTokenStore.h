@@ -6,35 +6,48 @@
 #include <string_view>
 #include <vector>
 
-#include "ingest/LoopbackTokenBackend.h"
 #include "ingest/LoopbackTokenService.h"
+#include "platform/FileSecretStore.h"
+#include "platform/SecretStore.h"
 
 namespace orvane {
 
 // Resolves and replaces the path tokens of the ingest routes. Tokens are
-// 64 lower-case hex digits of 32 random bytes, made on this machine.
-// Thread-safe as far as its backends are; called off the owner's thread.
+// 64 lower-case hex digits of 32 random bytes, made on this machine, and kept
+// under the route's service name. Secret store failures become
+// DinkConnectionError (tokenStorageFailed). Thread-safe as far as its stores
+// are; called off the owner's thread.
 class LoopbackTokenStore {
 public:
-    // Backends in order of preference.
-    explicit LoopbackTokenStore(std::vector<std::shared_ptr<LoopbackTokenBackend>> backends);
+    // Stores in order of preference.
+    explicit LoopbackTokenStore(std::vector<std::shared_ptr<SecretStore>> stores);
 
     // The Secret Service, then a 0600 file in the data folder.
     static std::shared_ptr<LoopbackTokenStore> systemDefault(const std::filesystem::path& dataDirectory);
+    // The Secret Service alone, for a process without a data folder.
+    static std::shared_ptr<LoopbackTokenStore> keyringOnly();
+
+    // The keyring items of the tokens: schema "<app id>.IngestToken", account
+    // "localhost-ingest-token".
+    static std::shared_ptr<SecretStore> keyring();
+    // One 0600 file per token in the data folder's "IngestTokens".
+    static std::shared_ptr<FileSecretStore> tokenFiles(const std::filesystem::path& dataDirectory);
 
     // The first well-formed stored token in order of preference; a new one
     // when none is stored or the stored text is malformed.
     std::string resolve(LoopbackTokenService service);
-    // A new token, stored in the first backend that takes it and only then
+    // A new token, stored in the first store that takes it and only then
     // removed from the others.
     std::string regenerate(LoopbackTokenService service);
 
     static bool isWellFormed(std::string_view token);
 
 private:
+    std::string resolveFromStores(const std::string& name);
+    std::string regenerateInStores(const std::string& name);
     static std::string generateToken();
 
-    std::vector<std::shared_ptr<LoopbackTokenBackend>> backends_;
+    std::vector<std::shared_ptr<SecretStore>> stores_;
 };
 
 }  // namespace orvane

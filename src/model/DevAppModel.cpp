@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/NoNotificationScheduler.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "features/shell/TestHostDetection.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -20,7 +20,7 @@ std::shared_ptr<TimerNotificationScheduling> schedulerOrDefault(std::shared_ptr<
     if (given) {
         return given;
     }
-    return std::make_shared<NoNotificationScheduler>();
+    return std::make_shared<PreviewNotificationScheduler>();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "model/DevAppModelCollaborators.h"
 
-#include "platform/NoNotificationScheduler.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "features/hiscores/HiscoresClient.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
@@ -9,7 +9,6 @@
 #include "foundation/SteadyClockHiscoresRetrySleeper.h"
 #include "foundation/SystemClock.h"
 #include "ingest/ExecutorPollingScheduler.h"
-#include "ingest/SecretServiceTokenBackend.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -25,7 +24,7 @@ DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Ex
     collaborators.userDefaults = std::make_shared<UserDefaults>(UserDefaults::defaultFile());
     collaborators.httpTransport = std::make_shared<CurlHTTPTransport>();
     collaborators.retrySleeper = std::make_shared<SteadyClockHiscoresRetrySleeper>();
-    collaborators.notificationScheduler = std::make_shared<NoNotificationScheduler>();
+    collaborators.notificationScheduler = std::make_shared<PreviewNotificationScheduler>();
     collaborators.openGameDatabase = [](const std::filesystem::path& path, std::string_view expectedSchemaVersion) {
         return std::make_shared<SQLiteGameDatabase>(path, expectedSchemaVersion);
     };
@@ -36,9 +35,7 @@ DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Ex
     // Without a data folder the tokens can only live in the Secret Service
     // (never in a shared temporary folder).
     collaborators.tokenStore =
-        dataFolder ? LoopbackTokenStore::systemDefault(*dataFolder)
-                   : std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<LoopbackTokenBackend>>{
-                         std::make_shared<SecretServiceTokenBackend>()});
+        dataFolder ? LoopbackTokenStore::systemDefault(*dataFolder) : LoopbackTokenStore::keyringOnly();
     collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
     collaborators.pollingScheduler = std::make_shared<ExecutorPollingScheduler>(main);
     collaborators.homeDirectory = AppPaths::homeDirectory().value_or(std::filesystem::path("/"));

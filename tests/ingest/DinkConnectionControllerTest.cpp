@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ManualExecutor.h"
-#include "ingest/InMemoryTokenBackend.h"
+#include "ingest/InMemorySecretStore.h"
 #include "ingest/WaitableExecutor.h"
 #include "support/LoopbackClient.h"
 
@@ -72,12 +72,12 @@ protected:
 
     testing::WaitableExecutor main_;
     ManualExecutor worker_;
-    std::shared_ptr<testing::InMemoryTokenBackend> keyring_ = std::make_shared<testing::InMemoryTokenBackend>();
+    std::shared_ptr<testing::InMemorySecretStore> keyring_ = std::make_shared<testing::InMemorySecretStore>();
     std::vector<std::shared_ptr<FakeListener::Record>> listeners_;
     bool refuseListeners_ = false;
     int changes_ = 0;
     DinkConnectionController controller_{
-        std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<LoopbackTokenBackend>>{keyring_}),
+        std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<SecretStore>>{keyring_}),
         fakeFactory(), main_, worker_};
     SignalConnection listeningChanges_;
 };
@@ -224,7 +224,7 @@ TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
         return std::make_unique<PortRecordingServer>(std::move(configuration), boundPort);
     };
     auto store = std::make_shared<LoopbackTokenStore>(
-        std::vector<std::shared_ptr<LoopbackTokenBackend>>{std::make_shared<testing::InMemoryTokenBackend>()});
+        std::vector<std::shared_ptr<SecretStore>>{std::make_shared<testing::InMemorySecretStore>()});
     DinkConnectionController controller(store, factory, main, worker);
     const auto drain = [&] {
         while (worker.runUntilIdle() > 0) {

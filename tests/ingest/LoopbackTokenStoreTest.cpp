@@ -7,23 +7,22 @@
 #include <fstream>
 
 #include "ingest/DinkConnectionError.h"
-#include "ingest/FileTokenBackend.h"
-#include "ingest/InMemoryTokenBackend.h"
-#include "ingest/SecretServiceTokenBackend.h"
+#include "ingest/InMemorySecretStore.h"
 #include "support/TempDirectory.h"
 
 namespace orvane {
 namespace {
 
 using Service = LoopbackTokenService;
-using testing::InMemoryTokenBackend;
+using testing::InMemorySecretStore;
 
 const std::string kStored = std::string(32, '0') + std::string(32, 'f');
+const std::string kDink = loopbackTokenServiceName(Service::dink);
 
 class LoopbackTokenStoreTest : public ::testing::Test {
 protected:
-    std::shared_ptr<InMemoryTokenBackend> keyring_ = std::make_shared<InMemoryTokenBackend>();
-    std::shared_ptr<InMemoryTokenBackend> fallback_ = std::make_shared<InMemoryTokenBackend>();
+    std::shared_ptr<InMemorySecretStore> keyring_ = std::make_shared<InMemorySecretStore>();
+    std::shared_ptr<InMemorySecretStore> fallback_ = std::make_shared<InMemorySecretStore>();
     LoopbackTokenStore store_{{keyring_, fallback_}};
 };
 
@@ -83,14 +82,22 @@ TEST_F(LoopbackTokenStoreTest, StorageFailures) {
     EXPECT_THROW(store_.resolve(Service::dink), DinkConnectionError);
 }
 
-TEST(FileTokenBackendTest, StoresPrivatelyAndRefusesFilesOthersCouldRead) {
-    testing::TempDirectory data;
-    FileTokenBackend backend(data.path());
-    EXPECT_FALSE(backend.load(Service::dink).has_value());
-    ASSERT_TRUE(backend.store(Service::dink, kStored));
-    EXPECT_EQ(backend.load(Service::dink), kStored);
+TEST_F(LoopbackTokenStoreTest, AnOlderCopyThatCannotBeRemovedDoesNotFailTheNewToken) {
+    fallback_->put(Service::dink, kStored);
+    fallback_->setFailingRemovals(true);
+    const auto token = store_.regenerate(Service::dink);
+    EXPECT_EQ(keyring_->item(Service::dink), token);
+    EXPECT_EQ(store_.resolve(Service::dink), token);
+}
 
-    const auto file = backend.fileFor(Service::dink);
+TEST(LoopbackTokenFilesTest, StoresPrivatelyAndRefusesFilesOthersCouldRead) {
+    testing::TempDirectory data;
+    const auto backend = LoopbackTokenStore::tokenFiles(data.path());
+    EXPECT_FALSE(backend->load(kDink).has_value());
+    ASSERT_TRUE(backend->store(kDink, kStored));
+    EXPECT_EQ(backend->load(kDink), kStored);
+
+    const auto file = backend->fileFor(kDink);
     EXPECT_EQ(file.parent_path(), data.path() / "IngestTokens");
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
@@ -99,7 +106,7 @@ TEST(FileTokenBackendTest, StoresPrivatelyAndRefusesFilesOthersCouldRead) {
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 
     ::chmod(file.c_str(), 0644);
-    EXPECT_FALSE(backend.load(Service::dink).has_value());
+    EXPECT_FALSE(backend->load(kDink).has_value());
 
     // A link planted in place of the file is not followed, and a store replaces the link itself.
     std::filesystem::remove(file);
@@ -107,14 +114,14 @@ TEST(FileTokenBackendTest, StoresPrivatelyAndRefusesFilesOthersCouldRead) {
     std::ofstream(elsewhere) << kStored;
     ::chmod(elsewhere.c_str(), 0600);
     std::filesystem::create_symlink(elsewhere, file);
-    EXPECT_FALSE(backend.load(Service::dink).has_value());
-    ASSERT_TRUE(backend.store(Service::dink, std::string(64, '1')));
+    EXPECT_FALSE(backend->load(kDink).has_value());
+    ASSERT_TRUE(backend->store(kDink, std::string(64, '1')));
     EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_EQ(backend.load(Service::dink), std::string(64, '1'));
+    EXPECT_EQ(backend->load(kDink), std::string(64, '1'));
 
-    backend.remove(Service::dink);
-    backend.remove(Service::dink);
-    EXPECT_FALSE(backend.load(Service::dink).has_value());
+    backend->remove(kDink);
+    backend->remove(kDink);
+    EXPECT_FALSE(backend->load(kDink).has_value());
 }
 
 // Sets an environment variable for one scope.
@@ -133,14 +140,14 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SecretServiceTokenBackendTest, WithoutSessionBusItIsAbsentNotFailing) {
+TEST(LoopbackTokenKeyringTest, WithoutSessionBusItIsAbsentNotFailing) {
     testing::TempDirectory runtime;
     ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
     ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.path().c_str());
-    SecretServiceTokenBackend backend;
-    EXPECT_FALSE(backend.load(Service::dink).has_value());
-    EXPECT_FALSE(backend.store(Service::dink, kStored));
-    EXPECT_NO_THROW(backend.remove(Service::dink));
+    const auto backend = LoopbackTokenStore::keyring();
+    EXPECT_FALSE(backend->load(kDink).has_value());
+    EXPECT_FALSE(backend->store(kDink, kStored));
+    EXPECT_NO_THROW(backend->remove(kDink));
 }
 
 }  // namespace

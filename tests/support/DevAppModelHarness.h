@@ -27,7 +27,7 @@
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "support/TempDirectory.h"
-#include "../ingest/InMemoryTokenBackend.h"
+#include "../ingest/InMemorySecretStore.h"
 
 namespace orvane::testing {
 
@@ -152,7 +152,7 @@ public:
             return std::make_shared<SQLitePlayerDatabase>(dataFolder() / "player.db", dataFolder() / "Backups", now);
         };
         c.tokenStore = std::make_shared<LoopbackTokenStore>(
-            std::vector<std::shared_ptr<LoopbackTokenBackend>>{std::make_shared<InMemoryTokenBackend>()});
+            std::vector<std::shared_ptr<SecretStore>>{std::make_shared<InMemorySecretStore>()});
         c.listenerFactory = [this](DinkHTTPServer::Configuration) -> std::unique_ptr<IngestListener> {
             ++listenersMade;
             return std::make_unique<IdleListener>();

@@ -2,25 +2,23 @@
 
 #include <functional>
 
+#include "platform/GlobalHotKey.h"
+
 namespace orvane {
 
-// Ctrl+Alt+E toggles the mini panel from any application. On X11 only that
-// one combination is grabbed (with its Caps and Num Lock variants); no other
-// key press ever reaches the application through it. Wayland offers no
-// global grab, so there only the in-application shortcut works.
+// Ctrl+Alt+E toggles the mini panel from any application, through the
+// desktop's global hot key. Where there is none (Wayland, offscreen) or
+// another client holds it, only the in-application shortcut works.
 class GlobalHotKeyMonitor {
 public:
-    enum class Status {
-        notInstalled,
-        installed,
-        // The session is not X11 (Wayland, offscreen).
-        unavailableWithoutX11,
-        // Another client holds the combination.
-        grabRefused,
-    };
+    using Status = GlobalHotKey::Status;
 
-    // Installs once per process; a later call keeps the first action.
+    // Installs Ctrl+Alt+E on the session's hot key, once per process (the
+    // grab is the display's); a later call keeps the first action.
     static Status install(std::function<void()> toggle);
+    // The same over a given hot key.
+    static Status install(GlobalHotKey& hotKey, std::function<void()> toggle);
+    // The session's hot key's status.
     static Status status();
     // The status as a sentence for diagnostics.
     static const char* statusText(Status status);

@@ -1,51 +1,51 @@
 #include "screens/tray/TrayController.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QPainter>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <chrono>
 
 #include "features/tray/TrayModel.h"
-#include "ui/OrvaneTheme.h"
-#include "ui/QtText.h"
-#include "ui/SymbolGlyphs.h"
+#include "platform/desktop/QtSystemTray.h"
 
 namespace orvane {
 
 namespace {
 
-QIcon symbolIcon(const std::string& symbol) {
-    QIcon icon;
-    for (const int size : {16, 22, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SymbolGlyphs::paint(painter, QRectF(0, 0, size, size), symbol, OrvaneTheme::color(ColorToken::accentAmber, true),
-                            size);
-        painter.end();
-        icon.addPixmap(pixmap);
+std::vector<SystemTrayMenuLine> menuLines(const TrayMenuModel& model) {
+    std::vector<SystemTrayMenuLine> lines;
+    lines.reserve(model.entries.size());
+    for (const auto& entry : model.entries) {
+        lines.push_back({.title = entry.title,
+                         .kind = static_cast<int>(entry.kind),
+                         .isSeparator = entry.kind == TrayMenuEntry::Kind::separator,
+                         .isEnabled = entry.isEnabled()});
     }
-    return icon;
+    return lines;
 }
 
 }  // namespace
 
 TrayController::TrayController(Hooks hooks, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks)), menu_(std::make_unique<QMenu>()) {
-    menu_->setObjectName(QStringLiteral("tray-menu"));
+    : QObject(parent), hooks_(std::move(hooks)), desktopTray_(std::make_unique<QtSystemTray>()), tray_(*desktopTray_) {
+    followChoices();
 }
 
-TrayController::~TrayController() {
-    delete icon_;
+TrayController::TrayController(Hooks hooks, SystemTray& tray, QObject* parent)
+    : QObject(parent), hooks_(std::move(hooks)), tray_(tray) {
+    followChoices();
 }
 
-bool TrayController::isTrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+void TrayController::followChoices() {
+    chosen_ = tray_.lineChosen.connect([this](const std::size_t& position) { choose(position); });
+}
 
-bool TrayController::isIconShown() const { return icon_ && icon_->isVisible(); }
+TrayController::~TrayController() = default;
+
+bool TrayController::isTrayAvailable() const { return tray_.isAvailable(); }
+
+bool TrayController::isIconShown() const { return tray_.isShown(); }
+
+QMenu* TrayController::menu() const { return desktopTray_ ? desktopTray_->menu() : nullptr; }
 
 void TrayController::attach(TrayModel& model) {
     model_ = &model;
@@ -72,19 +72,11 @@ void TrayController::tick() {
 
 void TrayController::rebuild() {
     if (!enabled_) {
-        if (icon_) {
-            icon_->hide();
-            delete icon_;
-            icon_ = nullptr;
-        }
+        tray_.hide();
         return;
     }
     // Without a tray the menu is still kept current, but nothing is shown.
-    if (!icon_ && isTrayAvailable()) {
-        icon_ = new QSystemTrayIcon(this);
-        icon_->setContextMenu(menu_.get());
-        icon_->show();
-    }
+    tray_.show();
     refresh();
 }
 
@@ -95,59 +87,31 @@ void TrayController::refresh() {
     const Instant now = hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
     const bool miniVisible = hooks_.isMiniPanelVisible && hooks_.isMiniPanelVisible();
     auto next = TrayMenuModel::make(model_->activeGrowTimers(), model_->dueRoutines(), miniVisible, now);
-    if (icon_) {
-        if (next.systemImage != current_.systemImage || icon_->icon().isNull()) {
-            icon_->setIcon(symbolIcon(next.systemImage));
-        }
-        icon_->setToolTip(toQString(next.title));
-    }
-    applyMenu(next);
+    tray_.setSymbol(next.systemImage);
+    tray_.setToolTip(next.title);
+    tray_.setMenu(menuLines(next));
     current_ = std::move(next);
 }
 
-void TrayController::applyMenu(const TrayMenuModel& model) {
-    using Kind = TrayMenuEntry::Kind;
-    // The menu object stays; its lines are updated in place and only added
-    // or removed when their shape changes.
-    auto actions = menu_->actions();
-    bool sameShape = actions.size() == static_cast<qsizetype>(model.entries.size());
-    for (qsizetype i = 0; sameShape && i < actions.size(); ++i) {
-        sameShape = actions[i]->isSeparator() == (model.entries[static_cast<std::size_t>(i)].kind == Kind::separator) &&
-                    actions[i]->data().toInt() == static_cast<int>(model.entries[static_cast<std::size_t>(i)].kind);
+void TrayController::choose(std::size_t position) {
+    if (position >= current_.entries.size()) {
+        return;
     }
-    if (!sameShape) {
-        menu_->clear();
-        for (const auto& entry : model.entries) {
-            QAction* action = entry.kind == Kind::separator ? menu_->addSeparator() : menu_->addAction(QString());
-            action->setData(static_cast<int>(entry.kind));
-            action->setEnabled(entry.isEnabled());
-            if (entry.kind == Kind::toggleMiniPanel) {
-                connect(action, &QAction::triggered, this, [this] {
-                    if (hooks_.toggleMiniPanel) {
-                        hooks_.toggleMiniPanel();
-                    }
-                    refresh();
-                });
-            } else if (entry.kind == Kind::openMainWindow) {
-                connect(action, &QAction::triggered, this, [this] {
-                    if (hooks_.openMainWindow) {
-                        hooks_.openMainWindow();
-                    }
-                });
+    switch (current_.entries[position].kind) {
+        case TrayMenuEntry::Kind::toggleMiniPanel:
+            if (hooks_.toggleMiniPanel) {
+                hooks_.toggleMiniPanel();
             }
-        }
-        actions = menu_->actions();
-    }
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        const auto& entry = model.entries[static_cast<std::size_t>(i)];
-        if (entry.kind != Kind::separator) {
-            // Menus treat "&" as a mnemonic; a label is shown as written.
-            QString text = toQString(entry.title);
-            text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            if (actions[i]->text() != text) {
-                actions[i]->setText(text);
+            refresh();
+            break;
+        case TrayMenuEntry::Kind::openMainWindow:
+            if (hooks_.openMainWindow) {
+                hooks_.openMainWindow();
             }
-        }
+            break;
+        case TrayMenuEntry::Kind::info:
+        case TrayMenuEntry::Kind::separator:
+            break;
     }
 }
 

@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "features/tray/TrayMenuModel.h"
+#include "foundation/Signal.h"
 
 class QMenu;
-class QSystemTrayIcon;
 class QTimer;
 
 namespace orvane {
 
+class QtSystemTray;
+class SystemTray;
 class TrayModel;
 
 // The tray item: an icon whose tooltip and first menu line carry the
@@ -28,7 +30,10 @@ public:
         std::function<Instant()> now;
     };
 
+    // Over the desktop's tray.
     explicit TrayController(Hooks hooks, QObject* parent = nullptr);
+    // Over a given tray, which must outlive the controller.
+    TrayController(Hooks hooks, SystemTray& tray, QObject* parent = nullptr);
     ~TrayController() override;
 
     // Replaces the model, updates at once and restarts the one-second tick.
@@ -41,18 +46,21 @@ public:
     // Whether the item is meant to be shown (the setting, as last acted on).
     bool isEnabled() const { return enabled_; }
     bool isIconShown() const;
-    QMenu* menu() const { return menu_.get(); }
+    // The desktop tray's menu; none over a given tray.
+    QMenu* menu() const;
     const TrayMenuModel& current() const { return current_; }
 
 private:
     void rebuild();
     void refresh();
-    void applyMenu(const TrayMenuModel& model);
+    void followChoices();
+    void choose(std::size_t position);
 
     Hooks hooks_;
+    std::unique_ptr<QtSystemTray> desktopTray_;
+    SystemTray& tray_;
+    SignalConnection chosen_;
     TrayModel* model_ = nullptr;
-    std::unique_ptr<QMenu> menu_;
-    QSystemTrayIcon* icon_ = nullptr;
     QTimer* timer_ = nullptr;
     TrayMenuModel current_;
     bool enabled_ = true;

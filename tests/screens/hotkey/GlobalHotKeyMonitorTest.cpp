@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "platform/GlobalHotKeyMatch.h"
+#include "support/FakeGlobalHotKey.h"
+
 namespace orvane {
 namespace {
 
@@ -14,6 +17,38 @@ TEST(GlobalHotKeyMonitor, WithoutX11ItReportsTheHotKeyUnavailable) {
     // The test binary runs offscreen.
     EXPECT_EQ(GlobalHotKeyMonitor::install([] {}), GlobalHotKeyMonitor::Status::unavailableWithoutX11);
     EXPECT_NE(std::string(GlobalHotKeyMonitor::statusText(GlobalHotKeyMonitor::status())), "");
+}
+
+TEST(GlobalHotKeyMonitor, OverAHotKeyCtrlAltEToggles) {
+    testing::FakeGlobalHotKey hotKey;
+    int toggles = 0;
+    EXPECT_EQ(GlobalHotKeyMonitor::install(hotKey, [&toggles] { ++toggles; }), GlobalHotKeyMonitor::Status::installed);
+    EXPECT_EQ(hotKey.combination, GlobalHotKeyMatch::controlAltE);
+    hotKey.press();
+    hotKey.press();
+    EXPECT_EQ(toggles, 2);
+
+    // A later install keeps the first action and asks nothing of the desktop.
+    int later = 0;
+    EXPECT_EQ(GlobalHotKeyMonitor::install(hotKey, [&later] { ++later; }), GlobalHotKeyMonitor::Status::installed);
+    hotKey.press();
+    EXPECT_EQ(hotKey.installs, 1);
+    EXPECT_EQ(toggles, 3);
+    EXPECT_EQ(later, 0);
+}
+
+TEST(GlobalHotKeyMonitor, WhereTheDesktopRefusesALaterInstallAsksAgain) {
+    using Status = GlobalHotKeyMonitor::Status;
+    for (const auto refusal : {Status::unavailableWithoutX11, Status::grabRefused}) {
+        testing::FakeGlobalHotKey hotKey;
+        hotKey.answer = refusal;
+        EXPECT_EQ(GlobalHotKeyMonitor::install(hotKey, [] {}), refusal);
+        EXPECT_NE(std::string(GlobalHotKeyMonitor::statusText(refusal)),
+                  GlobalHotKeyMonitor::statusText(Status::installed));
+        hotKey.answer = Status::installed;
+        EXPECT_EQ(GlobalHotKeyMonitor::install(hotKey, [] {}), Status::installed);
+        EXPECT_EQ(hotKey.installs, 2);
+    }
 }
 
 // Starts Xvfb on a display it picks itself and stops it at the end.

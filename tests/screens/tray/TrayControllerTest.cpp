@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "features/tray/TrayModel.h"
+#include "support/FakeSystemTray.h"
 
 namespace orvane {
 namespace {
@@ -93,6 +94,70 @@ TEST(TrayController, FollowsTheSettingOnTheNextTick) {
     EXPECT_TRUE(f.tray.isEnabled());
     // Offscreen there is no tray: nothing is shown and nothing fails.
     EXPECT_EQ(f.tray.isIconShown(), f.tray.isTrayAvailable());
+}
+
+struct FakeTrayFixture {
+    FakeTrayModel model;
+    testing::FakeSystemTray desktop;
+    bool miniVisible = false;
+    int toggles = 0;
+    int opens = 0;
+    TrayController tray{{[this] { return miniVisible; }, [this] {
+                             ++toggles;
+                             miniVisible = !miniVisible;
+                         },
+                         [this] { ++opens; }, [] { return now; }},
+                        desktop};
+};
+
+TEST(TrayControllerOverATray, ChosenLinesRunTheirCommandsByMeaning) {
+    FakeTrayFixture f;
+    GrowTimer herbs;
+    herbs.label = "Herbs & more";
+    herbs.readyAt = now + std::chrono::seconds(245);
+    f.model.timers = {herbs};
+    f.tray.attach(f.model);
+    EXPECT_TRUE(f.desktop.shown);
+    EXPECT_EQ(f.desktop.toolTip, "04:05");
+    EXPECT_EQ(f.desktop.symbol, f.tray.current().systemImage);
+    // Titles go to the tray as written; escaping is the menu's business.
+    EXPECT_EQ(f.desktop.titles(), (std::vector<std::string>{"04:05", "—", "Active Timers", "Herbs & more \u00B7 04:05",
+                                                           "—", "Show Mini Panel", "Open Orvane RS"}));
+    EXPECT_FALSE(f.desktop.lines[0].isEnabled);
+    EXPECT_TRUE(f.desktop.lines[1].isSeparator);
+
+    // Information lines, separators and positions past the menu do nothing.
+    for (const std::size_t position : {0u, 1u, 3u, 7u, 100u}) {
+        f.desktop.choose(position);
+    }
+    EXPECT_EQ(f.toggles, 0);
+    EXPECT_EQ(f.opens, 0);
+
+    f.desktop.choose(5);
+    EXPECT_EQ(f.toggles, 1);
+    EXPECT_EQ(f.desktop.lines[5].title, "Hide Mini Panel");
+    f.desktop.choose(6);
+    EXPECT_EQ(f.opens, 1);
+}
+
+TEST(TrayControllerOverATray, TheSettingShowsAndHidesTheItem) {
+    FakeTrayFixture f;
+    f.model.enabled = false;
+    f.tray.attach(f.model);
+    EXPECT_FALSE(f.desktop.shown);
+    f.model.enabled = true;
+    f.tray.tick();
+    EXPECT_TRUE(f.desktop.shown);
+    EXPECT_TRUE(f.tray.isIconShown());
+    f.model.enabled = false;
+    f.tray.tick();
+    EXPECT_FALSE(f.desktop.shown);
+    // Without a tray the menu is still kept for when one appears.
+    f.desktop.available = false;
+    f.model.enabled = true;
+    f.tray.tick();
+    EXPECT_FALSE(f.tray.isIconShown());
+    EXPECT_EQ(f.desktop.titles(), (std::vector<std::string>{"Show Mini Panel", "Open Orvane RS"}));
 }
 
 }  // namespace

@@ -3,41 +3,46 @@
 #include <map>
 #include <mutex>
 
-#include "ingest/DinkConnectionError.h"
-#include "ingest/LoopbackTokenBackend.h"
+#include "ingest/LoopbackTokenService.h"
+#include "platform/SecretStore.h"
+#include "platform/SecretStoreError.h"
 
 namespace orvane::testing {
 
-// A token backend in memory that can be switched off or made to fail.
-class InMemoryTokenBackend final : public LoopbackTokenBackend {
+// A secret store in memory that can be switched off or made to fail. Its
+// items can be reached by the token route they belong to.
+class InMemorySecretStore final : public SecretStore {
 public:
-    std::optional<std::string> load(LoopbackTokenService service) override {
+    std::optional<std::string> load(const std::string& name) override {
         std::lock_guard lock(mutex_);
         failIfAsked();
-        const auto item = items_.find(service);
+        const auto item = items_.find(name);
         return available_ && item != items_.end() ? std::optional(item->second) : std::nullopt;
     }
-    bool store(LoopbackTokenService service, const std::string& token) override {
+    bool store(const std::string& name, const std::string& secret) override {
         std::lock_guard lock(mutex_);
         failIfAsked();
         if (available_) {
-            items_[service] = token;
+            items_[name] = secret;
         }
         return available_;
     }
-    void remove(LoopbackTokenService service) override {
+    void remove(const std::string& name) override {
         std::lock_guard lock(mutex_);
         failIfAsked();
-        items_.erase(service);
+        if (failingRemovals_) {
+            throw SecretStoreError();
+        }
+        items_.erase(name);
     }
 
     void put(LoopbackTokenService service, std::string token) {
         std::lock_guard lock(mutex_);
-        items_[service] = std::move(token);
+        items_[loopbackTokenServiceName(service)] = std::move(token);
     }
     std::optional<std::string> item(LoopbackTokenService service) {
         std::lock_guard lock(mutex_);
-        const auto found = items_.find(service);
+        const auto found = items_.find(loopbackTokenServiceName(service));
         return found == items_.end() ? std::nullopt : std::optional(found->second);
     }
     void setAvailable(bool available) {
@@ -48,18 +53,24 @@ public:
         std::lock_guard lock(mutex_);
         failing_ = failing;
     }
+    // Only removals fail, as when an older copy cannot be deleted.
+    void setFailingRemovals(bool failing) {
+        std::lock_guard lock(mutex_);
+        failingRemovals_ = failing;
+    }
 
 private:
     void failIfAsked() const {
         if (failing_) {
-            throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
+            throw SecretStoreError();
         }
     }
 
     std::mutex mutex_;
-    std::map<LoopbackTokenService, std::string> items_;
+    std::map<std::string, std::string> items_;
     bool available_ = true;
     bool failing_ = false;
+    bool failingRemovals_ = false;
 };
 
 }  // namespace orvane::testing

@@ -1,14 +1,15 @@
-#include "ingest/FileTokenBackend.h"
+#include "platform/FileSecretStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "foundation/RandomUuid.h"
-#include "ingest/DinkConnectionError.h"
+#include "platform/SecretStoreError.h"
 
 namespace orvane {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 4096;
 
-[[noreturn]] void storageFailed() { throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed); }
+[[noreturn]] void storageFailed() { throw SecretStoreError(); }
 
 class FileDescriptor {
 public:
@@ -51,14 +52,18 @@ bool writeAll(int descriptor, const std::string& text) {
 
 }  // namespace
 
-FileTokenBackend::FileTokenBackend(std::filesystem::path dataDirectory) : folder_(std::move(dataDirectory) / "IngestTokens") {}
+FileSecretStore::FileSecretStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::filesystem::path FileTokenBackend::fileFor(LoopbackTokenService service) const {
-    return folder_ / loopbackTokenServiceName(service);
+std::filesystem::path FileSecretStore::fileFor(const std::string& name) const {
+    // A name is one file of the folder, never a path that leaves it.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        throw std::invalid_argument("a secret's name must be a plain file name");
+    }
+    return folder_ / name;
 }
 
-std::optional<std::string> FileTokenBackend::load(LoopbackTokenService service) {
-    FileDescriptor file(::open(fileFor(service).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+std::optional<std::string> FileSecretStore::load(const std::string& name) {
+    FileDescriptor file(::open(fileFor(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
         // A link in place of the file is never followed; the next store replaces it.
         if (errno == ENOENT || errno == ELOOP) {
@@ -71,7 +76,7 @@ std::optional<std::string> FileTokenBackend::load(LoopbackTokenService service) 
         storageFailed();
     }
     // A file others could read or replace is no secret any more: it is
-    // treated as absent, so a new token replaces it.
+    // treated as absent, so a new secret replaces it.
     if (!S_ISREG(status.st_mode) || status.st_uid != ::getuid() || (status.st_mode & 077) != 0 ||
         static_cast<std::size_t>(status.st_size) > kMaxFileBytes) {
         return std::nullopt;
@@ -95,13 +100,13 @@ std::optional<std::string> FileTokenBackend::load(LoopbackTokenService service) 
     return text;
 }
 
-bool FileTokenBackend::store(LoopbackTokenService service, const std::string& token) {
+bool FileSecretStore::store(const std::string& name, const std::string& secret) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error || ::chmod(folder_.c_str(), 0700) != 0) {
         storageFailed();
     }
-    const auto target = fileFor(service);
+    const auto target = fileFor(name);
     auto temporary = target;
     temporary += ".new-" + randomUuidText();
     {
@@ -109,7 +114,7 @@ bool FileTokenBackend::store(LoopbackTokenService service, const std::string& to
         if (file.get() < 0) {
             storageFailed();
         }
-        if (!writeAll(file.get(), token) || ::fsync(file.get()) != 0) {
+        if (!writeAll(file.get(), secret) || ::fsync(file.get()) != 0) {
             ::unlink(temporary.c_str());
             storageFailed();
         }
@@ -121,8 +126,8 @@ bool FileTokenBackend::store(LoopbackTokenService service, const std::string& to
     return true;
 }
 
-void FileTokenBackend::remove(LoopbackTokenService service) {
-    if (::unlink(fileFor(service).c_str()) != 0 && errno != ENOENT) {
+void FileSecretStore::remove(const std::string& name) {
+    if (::unlink(fileFor(name).c_str()) != 0 && errno != ENOENT) {
         storageFailed();
     }
 }

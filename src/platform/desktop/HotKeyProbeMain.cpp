@@ -1,15 +1,17 @@
-// Installs the global hot key in an X11 client and prints "toggle" for each
-// press, so a test can drive it with xdotool under Xvfb.
+// Installs Ctrl+Alt+E in an X11 client and prints "toggle" for each press,
+// so a test can drive the global hot key with xdotool under Xvfb.
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "screens/hotkey/GlobalHotKeyMonitor.h"
+#include "platform/GlobalHotKeyMatch.h"
+#include "platform/desktop/X11GlobalHotKey.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const auto status = orvane::GlobalHotKeyMonitor::install([] {
+    orvane::X11GlobalHotKey hotKey;
+    const auto status = hotKey.install(orvane::GlobalHotKeyMatch::controlAltE, [] {
         std::printf("toggle\n");
         std::fflush(stdout);
     });

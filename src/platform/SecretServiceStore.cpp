@@ -1,22 +1,22 @@
-#include "ingest/SecretServiceTokenBackend.h"
+#include "platform/SecretServiceStore.h"
 
 #include <libsecret/secret.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
-#include "foundation/AppIdentity.h"
-#include "ingest/DinkConnectionError.h"
+#include "platform/SecretStoreError.h"
 
 namespace orvane {
 
 namespace {
 
-const SecretSchema* tokenSchema() {
-    static const std::string name = std::string(kAppId) + ".IngestToken";
-    static const SecretSchema schema = {
-        name.c_str(),
+// Points at the kind's text; built for each call, which is all it must outlive.
+SecretSchema schemaOf(const SecretServiceItemKind& kind) {
+    return {
+        kind.schemaName.c_str(),
         SECRET_SCHEMA_NONE,
         {
             {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
@@ -25,7 +25,6 @@ const SecretSchema* tokenSchema() {
         },
         0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     };
-    return &schema;
 }
 
 // Without a session bus the library would try to start one; there is then
@@ -52,60 +51,62 @@ bool meansUnavailable(const GError* error) {
 
 }  // namespace
 
-std::optional<std::string> SecretServiceTokenBackend::load(LoopbackTokenService service) {
+SecretServiceStore::SecretServiceStore(SecretServiceItemKind kind) : kind_(std::move(kind)) {}
+
+std::optional<std::string> SecretServiceStore::load(const std::string& name) {
     if (!sessionBusReachable()) {
         return std::nullopt;
     }
-    const auto serviceName = loopbackTokenServiceName(service);
+    const auto schema = schemaOf(kind_);
     GError* rawError = nullptr;
-    gchar* secret = secret_password_lookup_sync(tokenSchema(), nullptr, &rawError, "service", serviceName.c_str(),
-                                                "account", kLoopbackTokenAccount, nullptr);
+    gchar* secret = secret_password_lookup_sync(&schema, nullptr, &rawError, "service", name.c_str(),
+                                                "account", kind_.account.c_str(), nullptr);
     ErrorPointer error(rawError);
     if (error) {
         if (meansUnavailable(error.get())) {
             return std::nullopt;
         }
-        throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
+        throw SecretStoreError();
     }
     if (secret == nullptr) {
         return std::nullopt;
     }
-    std::string token(secret);
+    std::string text(secret);
     secret_password_free(secret);
-    return token;
+    return text;
 }
 
-bool SecretServiceTokenBackend::store(LoopbackTokenService service, const std::string& token) {
+bool SecretServiceStore::store(const std::string& name, const std::string& secret) {
     if (!sessionBusReachable()) {
         return false;
     }
-    const auto serviceName = loopbackTokenServiceName(service);
-    const std::string label = std::string(kAppDisplayName) + " ingest token (" + serviceName + ")";
+    const auto schema = schemaOf(kind_);
+    const std::string label = kind_.labelPrefix + " (" + name + ")";
     GError* rawError = nullptr;
     const gboolean stored =
-        secret_password_store_sync(tokenSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), token.c_str(), nullptr,
-                                   &rawError, "service", serviceName.c_str(), "account", kLoopbackTokenAccount, nullptr);
+        secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
+                                   &rawError, "service", name.c_str(), "account", kind_.account.c_str(), nullptr);
     ErrorPointer error(rawError);
     if (error && meansUnavailable(error.get())) {
         return false;
     }
     if (error || !stored) {
-        throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
+        throw SecretStoreError();
     }
     return true;
 }
 
-void SecretServiceTokenBackend::remove(LoopbackTokenService service) {
+void SecretServiceStore::remove(const std::string& name) {
     if (!sessionBusReachable()) {
         return;
     }
-    const auto serviceName = loopbackTokenServiceName(service);
+    const auto schema = schemaOf(kind_);
     GError* rawError = nullptr;
-    secret_password_clear_sync(tokenSchema(), nullptr, &rawError, "service", serviceName.c_str(), "account",
-                               kLoopbackTokenAccount, nullptr);
+    secret_password_clear_sync(&schema, nullptr, &rawError, "service", name.c_str(), "account",
+                               kind_.account.c_str(), nullptr);
     ErrorPointer error(rawError);
     if (error && !meansUnavailable(error.get())) {
-        throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
+        throw SecretStoreError();
     }
 }
 
