@@ -72,11 +72,12 @@ double rawInsertRate(const fs::path& store, const fs::path& folder) {
     db.setForeignKeysEnabled(true);
     bench::PlayHistory history(0, Instant{});
     auto insert = db.prepare("INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
-                             "payload_json, parse_error) VALUES (?, 'bench', 'dink', NULL, ?, 'KILL_COUNT', ?, ?, 0)");
+                             "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
     const auto start = Clock::now();
     for (int i = 0; i < kPostsPerRun; ++i) {
         insert.reset();
-        insert.bindAll(randomUuidText(), "2030-01-01T00:00:" + std::to_string(10 + i % 50) + ".000Z",
+        const auto id = randomUuidText();
+        insert.bindAll(id, id, "2030-01-01T00:00:" + std::to_string(10 + i % 50) + ".000Z",
                        std::string(bench::kPlayerName), history.payload());
         insert.run();
     }
