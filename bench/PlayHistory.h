@@ -121,6 +121,8 @@ inline void storeWithHistory(int events, const std::filesystem::path& destinatio
         const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
         {
             SQLitePlayerDatabase store(building / "player.db", building / "Backups", now);
+            // Only the build waits less for the disk; every event still takes the real ingest.
+            store.queue().withConnection([](sqlite::Connection& db) { db.execute("PRAGMA synchronous = OFF"); });
             PlayHistory history(events, now);
             createBenchProfile(store, now - std::chrono::hours(24 * 365));
             std::fprintf(stderr, "building a store of %d events (cached in %s)\n", events, cacheFolder.c_str());
