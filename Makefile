@@ -49,9 +49,10 @@ test-release: deps
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(RELEASE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench orvane_bare_window orvane-rs
 	$(BUILD_DIR)/bench/orvane_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/orvane_ui_bench
+	python3 bench/idle-memory.py $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -15,52 +15,6 @@ namespace {
 using namespace orvane;
 using bench::modelCollaborators;
 
-// Construction and start-up to the end, draining the main queue on this
-// thread; `longestStall` is the longest single main-thread job.
-void constructAndBootstrap(const std::filesystem::path& folder, std::chrono::duration<double, std::milli>& longestStall) {
-    ManualExecutor main;
-    ThreadPoolExecutor worker(4);
-    const auto constructionStart = std::chrono::steady_clock::now();
-    DevAppModel model(DevAppModelMode::normal, modelCollaborators(main, worker, folder));
-    longestStall = std::chrono::steady_clock::now() - constructionStart;
-    bool finished = false;
-    startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-        co_await m.bootstrap();
-        done = true;
-    }(model, finished));
-    while (!finished) {
-        const auto start = std::chrono::steady_clock::now();
-        if (main.runOne()) {
-            longestStall = std::max<std::chrono::duration<double, std::milli>>(
-                longestStall, std::chrono::steady_clock::now() - start);
-        } else {
-            std::this_thread::yield();
-        }
-    }
-    if (model.launchIssue()) {
-        throw std::runtime_error(*model.launchIssue());
-    }
-}
-
-// Building the model and running bootstrap with the shipped pack and a fresh player.db.
-void BM_DevAppModelConstructionAndBootstrap(benchmark::State& state) {
-    double longest = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto folder = bench::benchFolder("model");
-        state.ResumeTiming();
-        std::chrono::duration<double, std::milli> stall{};
-        constructAndBootstrap(folder, stall);
-        state.PauseTiming();
-        longest = std::max(longest, stall.count());
-        std::filesystem::remove_all(folder);
-        state.ResumeTiming();
-    }
-    // Construction opens both stores on the main thread; it counts as one stall.
-    state.counters["longest_main_stall_ms"] = longest;
-}
-BENCHMARK(BM_DevAppModelConstructionAndBootstrap)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // The longest the main thread is kept busy by one job of bootstrap alone
 // (construction excluded); the aim is one frame, 16 ms.
 void BM_DevAppModelBootstrapMainStall(benchmark::State& state) {

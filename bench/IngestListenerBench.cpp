@@ -32,24 +32,6 @@ double peakResidentMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One connection per request, as the plug-ins post.
-void SequentialSmallJsonPosts(benchmark::State& state) {
-    const auto server = startedServer();
-    const std::string body = R"({"type":"LEVEL","playerName":"Dink Tester","extra":{"levelledSkills":{"Attack":99}}})";
-    const std::string request = "POST /ingest/dink/" + kToken +
-                                " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
-    for (auto _ : state) {
-        const auto reply = orvane::testing::LoopbackClient::exchange(server->localPort(), request);
-        if (!reply.starts_with("HTTP/1.1 204 ")) {
-            state.SkipWithError("unexpected reply");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(SequentialSmallJsonPosts)->Unit(benchmark::kMicrosecond);
-
 // The largest request the endpoint takes: a screenshot just under the cap.
 void OneTenMebibyteMultipartPost(benchmark::State& state) {
     const auto server = startedServer();

@@ -131,8 +131,10 @@ std::vector<FactObservation> FactRows::fetchAll(sqlite::Connection& db, const st
 
 FactObservation FactRows::append(sqlite::Connection& db, const FactObservation& observation,
                                  std::optional<FactMonotonicity> monotonicity) {
-    const auto existing =
-        fetch(db, observation.profileID, observation.entityType, observation.entityKey, observation.factKey);
+    // The winner of a resolution is always the newest observation of some
+    // source and pin group, so those rows decide whether the value goes back.
+    const auto existing = fetchNewestPerSource(db, observation.profileID, observation.entityType,
+                                               observation.entityKey, observation.factKey);
     auto prepared = FactResolver::prepareForInsertion(observation, existing, monotonicity);
     insert(db, prepared);
     return prepared;

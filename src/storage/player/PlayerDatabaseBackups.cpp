@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fstream>
+#include <vector>
 
 #include "foundation/DatabaseDateCoding.h"
 #include "storage/sqlite/Connection.h"
@@ -56,6 +58,62 @@ std::string describe(const fs::filesystem_error& error) {
     return text;
 }
 
+// Same size and same bytes; a changed store differs early, in the change
+// counter of its header.
+bool sameContents(const fs::path& a, const fs::path& b) {
+    if (fs::file_size(a) != fs::file_size(b)) {
+        return false;
+    }
+    std::ifstream left(a, std::ios::binary);
+    std::ifstream right(b, std::ios::binary);
+    if (!left || !right) {
+        return false;
+    }
+    constexpr std::size_t kChunk = 1 << 20;
+    std::vector<char> leftChunk(kChunk);
+    std::vector<char> rightChunk(kChunk);
+    while (left && right) {
+        left.read(leftChunk.data(), kChunk);
+        right.read(rightChunk.data(), kChunk);
+        if (left.gcount() != right.gcount() ||
+            !std::equal(leftChunk.begin(), leftChunk.begin() + left.gcount(), rightChunk.begin())) {
+            return false;
+        }
+    }
+    return left.eof() && right.eof();
+}
+
+fs::path freeBackupPath(const fs::path& folder, Instant now) {
+    auto candidate = now;
+    auto destination = folder / backupFileName(candidate);
+    while (fs::exists(destination)) {
+        candidate += std::chrono::milliseconds(1);
+        destination = folder / backupFileName(candidate);
+    }
+    return destination;
+}
+
+void keepNewest(const fs::path& folder, std::size_t limit) {
+    const auto backups = sortedBackupURLs(folder);
+    for (std::size_t i = limit; i < backups.size(); ++i) {
+        fs::remove(backups[i]);
+    }
+}
+
+template <typename Copy>
+std::optional<PlayerDatabaseWarning> warningOf(Copy&& copy) {
+    try {
+        copy();
+    } catch (const fs::filesystem_error& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + describe(error)};
+    } catch (const sqlite::SqliteError& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + error.message()};
+    } catch (const std::exception& error) {
+        return PlayerDatabaseWarning{kWarningPrefix + std::string(error.what())};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string backupFileName(Instant instant) { return "player-" + DatabaseDateCoding::string(instant) + ".db"; }
@@ -85,29 +143,39 @@ std::optional<Instant> latestBackupDate(const fs::path& folder) {
     return latest;
 }
 
+bool hasJournal(const fs::path& database) {
+    std::error_code error;
+    const auto journal = fs::path(database.string() + "-journal");
+    return fs::exists(journal, error) && fs::file_size(journal, error) > 0;
+}
+
+std::optional<PlayerDatabaseWarning> backUpFile(const fs::path& database, const fs::path& folder, Instant now,
+                                                std::size_t limit) {
+    return warningOf([&] {
+        fs::create_directories(folder);
+        const auto backups = sortedBackupURLs(folder);
+        // An unchanged store needs no second copy of the same bytes.
+        if (backups.empty() || !sameContents(database, backups.front())) {
+            const auto destination = freeBackupPath(folder, now);
+            try {
+                fs::copy_file(database, destination);
+            } catch (...) {
+                std::error_code ignored;
+                fs::remove(destination, ignored);
+                throw;
+            }
+        }
+        keepNewest(folder, limit);
+    });
+}
+
 std::optional<PlayerDatabaseWarning> backUp(sqlite::Connection& source, const fs::path& folder, Instant now,
                                             std::size_t limit) {
-    try {
+    return warningOf([&] {
         fs::create_directories(folder);
-        auto candidate = now;
-        auto destination = folder / backupFileName(candidate);
-        while (fs::exists(destination)) {
-            candidate += std::chrono::milliseconds(1);
-            destination = folder / backupFileName(candidate);
-        }
-        copyDatabase(source, destination);
-        const auto backups = sortedBackupURLs(folder);
-        for (std::size_t i = limit; i < backups.size(); ++i) {
-            fs::remove(backups[i]);
-        }
-    } catch (const fs::filesystem_error& error) {
-        return PlayerDatabaseWarning{kWarningPrefix + describe(error)};
-    } catch (const sqlite::SqliteError& error) {
-        return PlayerDatabaseWarning{kWarningPrefix + error.message()};
-    } catch (const std::exception& error) {
-        return PlayerDatabaseWarning{kWarningPrefix + std::string(error.what())};
-    }
-    return std::nullopt;
+        copyDatabase(source, freeBackupPath(folder, now));
+        keepNewest(folder, limit);
+    });
 }
 
 }  // namespace orvane::PlayerDatabaseSupport

@@ -25,9 +25,19 @@ std::vector<std::filesystem::path> sortedBackupURLs(const std::filesystem::path&
 // Throws when the folder cannot be listed or a time cannot be read.
 std::optional<Instant> latestBackupDate(const std::filesystem::path& folder);
 
-// Copies the open database into the backup folder under a name not yet taken
-// (the time moves on by 1 ms until it is free), then keeps only the `limit`
-// newest backups. Any failure ends the backup and becomes the one warning.
+// Whether a rollback journal lies beside the database: a plain copy of the
+// file alone could then hold a half-written transaction.
+bool hasJournal(const std::filesystem::path& database);
+
+// Copies the database file, before anything opens it, into the backup folder
+// under a name not yet taken (the time moves on by 1 ms until it is free),
+// unless the newest backup already holds the same bytes; then keeps only the
+// `limit` newest backups. Any failure ends the backup and becomes the one warning.
+std::optional<PlayerDatabaseWarning> backUpFile(const std::filesystem::path& database,
+                                                const std::filesystem::path& folder, Instant now, std::size_t limit);
+
+// The same through an open connection, which first rolls back a hot journal;
+// for a file left with one, where the plain copy would not do.
 std::optional<PlayerDatabaseWarning> backUp(sqlite::Connection& source, const std::filesystem::path& folder,
                                             Instant now, std::size_t limit);
 

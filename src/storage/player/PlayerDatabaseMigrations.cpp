@@ -579,6 +579,14 @@ CREATE INDEX fact_quarantined ON fact(profile_id, observed_at DESC) WHERE fact_k
 )SQL");
 }
 
+// Start-up reads a profile's hiscores snapshots newest first; one is saved
+// every few hours of play, so they too must be sought, not scanned.
+void v21HiscoreSnapshotIndex(Connection& db) {
+    db.execute(R"SQL(
+CREATE INDEX hiscore_snapshot_profile_fetched ON hiscore_snapshot(profile_id, fetched_at DESC, id DESC);
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -603,6 +611,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v18-mistake-events", v18MistakeEvents);
     migrator.registerMigration("v19-ingest-indexes", v19IngestIndexes);
     migrator.registerMigration("v20-quarantined-fact-index", v20QuarantinedFactIndex);
+    migrator.registerMigration("v21-hiscore-snapshot-index", v21HiscoreSnapshotIndex);
     return migrator;
 }
 

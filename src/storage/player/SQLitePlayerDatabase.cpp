@@ -73,13 +73,22 @@ SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs
     : backupDirectoryURL_(backupDirectoryURL) {
     fs::create_directories(databaseURL.parent_path());
     const bool existed = fs::exists(databaseURL);
+    // A plain file copy before the store opens costs a fraction of reading
+    // the store through SQLite; only a file left with a hot journal is copied
+    // through the connection, which rolls the journal back first.
+    const bool journalLeft = existed && PlayerDatabaseSupport::hasJournal(databaseURL);
+    if (existed && !journalLeft) {
+        if (auto warning = PlayerDatabaseSupport::backUpFile(databaseURL, backupDirectoryURL_, now, backupLimit)) {
+            warnings_.push_back(*warning);
+        }
+    }
 
     queue_ = std::make_unique<sqlite::DatabaseQueue>(
         databaseURL, [](sqlite::Connection& connection) { connection.setForeignKeysEnabled(true); },
         "OrvaneRS.player");
 
-    // The copy is taken from the open connection, before any migration runs.
-    if (existed) {
+    // Either copy is taken before any migration runs.
+    if (journalLeft) {
         queue_->withConnection([&](sqlite::Connection& connection) {
             if (auto warning = PlayerDatabaseSupport::backUp(connection, backupDirectoryURL_, now, backupLimit)) {
                 warnings_.push_back(*warning);

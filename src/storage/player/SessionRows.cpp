@@ -50,11 +50,15 @@ std::vector<SessionRows::ExistingSession> SessionRows::readExisting(sqlite::Stat
 }
 
 std::vector<PlayerSessionSummary> SessionRows::fetch(sqlite::Connection& db, const std::string& profileID) {
+    // Each count is one range of event_profile_received bounded at both ends:
+    // with "ended_at IS NULL OR ..." in one condition SQLite uses the lower
+    // bound only and walks every later event for every session.
     auto rows = db.prepare(
-        "SELECT s.id, s.profile_id, s.started_at, s.ended_at, s.kind, COUNT(e.id) AS event_count FROM session s "
-        "LEFT JOIN event e ON e.profile_id = s.profile_id AND e.received_at >= s.started_at "
-        "AND (s.ended_at IS NULL OR e.received_at <= s.ended_at) "
-        "WHERE s.profile_id = ? GROUP BY s.id ORDER BY s.started_at DESC");
+        "SELECT s.id, s.profile_id, s.started_at, s.ended_at, s.kind, CASE WHEN s.ended_at IS NULL "
+        "THEN (SELECT COUNT(*) FROM event e WHERE e.profile_id = s.profile_id AND e.received_at >= s.started_at) "
+        "ELSE (SELECT COUNT(*) FROM event e WHERE e.profile_id = s.profile_id AND e.received_at >= s.started_at "
+        "AND e.received_at <= s.ended_at) END AS event_count "
+        "FROM session s WHERE s.profile_id = ? ORDER BY s.started_at DESC");
     rows.bindAll(profileID);
     std::vector<PlayerSessionSummary> summaries;
     while (rows.step()) {

@@ -40,12 +40,29 @@ TEST(PlayerDatabaseBackups, OpeningAnExistingFile) {
         std::function<void(const fs::path& backups)> prepare;
         int opens;  // openings of an existing file, all with the same `now`
         std::function<void(const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings)> check;
+        bool writesAfterEachOpen = false;  // the player uses the store, so the file changes
     };
     const Case cases[] = {
         {"same instant twice gives names 1 ms apart", [](const fs::path&) {}, 2,
          [](const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings) {
              EXPECT_TRUE(warnings.empty());
              EXPECT_EQ(entries(backups), (std::set<std::string>{backupAt(1738332187123), backupAt(1738332187124)}));
+         },
+         true},
+        {"an unchanged file is not copied again", [](const fs::path&) {}, 3,
+         [](const fs::path& backups, const std::vector<PlayerDatabaseWarning>& warnings) {
+             EXPECT_TRUE(warnings.empty());
+             EXPECT_EQ(entries(backups), (std::set<std::string>{backupAt(1738332187123)}));
+         }},
+        {"a newest backup of the same size but other bytes is no reason to skip",
+         [](const fs::path& backups) {
+             fs::create_directories(backups);
+             const auto size = fs::file_size(backups.parent_path() / "player.db");
+             std::ofstream(backups / backupAt(1700000000000)) << std::string(size, 'x');
+         },
+         1,
+         [](const fs::path& backups, const std::vector<PlayerDatabaseWarning>&) {
+             EXPECT_EQ(entries(backups), (std::set<std::string>{backupAt(1700000000000), backupAt(1738332187123)}));
          }},
         {"25 backups leave the 20 newest; other files untouched",
          [](const fs::path& backups) {
@@ -92,6 +109,9 @@ TEST(PlayerDatabaseBackups, OpeningAnExistingFile) {
             SQLitePlayerDatabase store(dir / "player.db", backups, kNow);
             warnings = store.startupWarnings();
             EXPECT_TRUE(store.migrationsAppliedAtOpen().empty());
+            if (c.writesAfterEachOpen) {
+                store.setSettingValue(std::to_string(i), "opened");
+            }
         }
         c.check(backups, warnings);
     }
@@ -112,6 +132,31 @@ TEST(PlayerDatabaseBackups, BackupIsAReadableCopyOfTheData) {
     auto statement = copy.prepare("SELECT value_json FROM app_setting WHERE key = 'k'");
     ASSERT_TRUE(statement.step());
     EXPECT_EQ(statement.text(0), "\"v\"");
+}
+
+// A file left with a hot journal (a crash mid-write) is copied as SQLite
+// reads it, with the journal rolled back, not as the half-written file.
+TEST(PlayerDatabaseBackups, AFileLeftWithAJournalIsCopiedRolledBack) {
+    TempDirectory dir;
+    { SQLitePlayerDatabase created(dir / "player.db", dir / "Backups", kNow); }
+    fs::remove_all(dir / "Backups");
+    {
+        sqlite::Connection db(dir / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        db.execute("PRAGMA cache_size = 1; BEGIN; INSERT INTO app_setting (key, value_json) VALUES ('k', '\"v\"')");
+        // Copies of the file and its journal mid-transaction, as a crash leaves them.
+        db.execute("CREATE TABLE filler (x); INSERT INTO filler VALUES (zeroblob(200000))");
+        fs::copy_file(dir / "player.db", dir / "crashed.db");
+        fs::copy_file(dir / "player.db-journal", dir / "crashed.db-journal");
+        db.execute("ROLLBACK");
+    }
+    ASSERT_TRUE(PlayerDatabaseSupport::hasJournal(dir / "crashed.db"));
+    { SQLitePlayerDatabase reopened(dir / "crashed.db", dir / "Backups", kNow); }
+    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
+    ASSERT_EQ(backups.size(), 1u);
+    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
+    auto statement = copy.prepare("SELECT COUNT(*) FROM app_setting WHERE key = 'k'");
+    ASSERT_TRUE(statement.step());
+    EXPECT_EQ(statement.int64(0), 0);
 }
 
 }  // namespace

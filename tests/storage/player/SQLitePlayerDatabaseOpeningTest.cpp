@@ -19,7 +19,8 @@ const std::vector<std::string> kAllMigrations = {
     "v1", "v2-companion", "v3-events", "v4-phase1b", "v5-profile-archive", "v6-phase2", "v7-watchlist",
     "v8-bank", "v9-gear", "v10-attempts", "v11-connect-event-identity", "v12-attempt-analysis",
     "v13-sim-results", "v14-sim-result-v2", "v15-dps-loadout", "v16-session-label", "v17-inventory",
-    "v18-mistake-events", "v19-ingest-indexes", "v20-quarantined-fact-index"};
+    "v18-mistake-events", "v19-ingest-indexes", "v20-quarantined-fact-index",
+    "v21-hiscore-snapshot-index"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 

@@ -403,3 +403,4 @@ CREATE INDEX fact_newest_per_source
 CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_at DESC)
     WHERE outcome = 'in_progress';
 CREATE INDEX fact_quarantined ON fact(profile_id, observed_at DESC) WHERE fact_key LIKE '%.quarantined';
+CREATE INDEX hiscore_snapshot_profile_fetched ON hiscore_snapshot(profile_id, fetched_at DESC, id DESC);

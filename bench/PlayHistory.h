@@ -1,0 +1,141 @@
+#pragma once
+
+// A player's history as months of evening play leave it, stored through the
+// real ingest: sessions of one to three hours with gaps of hours between,
+// mixed Dink event kinds, kill counts mostly on a few bosses.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/Json.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+
+namespace orvane::bench {
+
+inline constexpr const char* kPlayerName = "Bench Player";
+
+// Deterministic: the same count gives the same history.
+class PlayHistory {
+public:
+    // The history ends a day before `end`, so a post made now starts a new session.
+    PlayHistory(int events, Instant end) : events_(events), random_(20250131) {
+        const auto span = averageSessionSpacing() * (events_ / kEventsPerSession + 1);
+        clock_ = end - std::chrono::hours(24) - span;
+    }
+
+    // The next event's payload and receive time.
+    std::pair<std::string, Instant> next() {
+        if (inSession_ == 0) {
+            clock_ += std::chrono::minutes(std::uniform_int_distribution<int>(120, 20 * 60)(random_));
+            sessionLength_ = std::chrono::minutes(std::uniform_int_distribution<int>(60, 180)(random_));
+        }
+        clock_ += sessionLength_ / kEventsPerSession;
+        inSession_ = (inSession_ + 1) % kEventsPerSession;
+        return {payload(), clock_};
+    }
+
+    // A Dink post as the plug-in sends one; also used for the timed posts.
+    std::string payload() {
+        ++serial_;
+        const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
+        Json post = {{"playerName", kPlayerName}, {"accountType", "NORMAL"}, {"dinkAccountHash", "bench-hash"}};
+        if (kind < 40) {
+            // Seven kills in ten are on the player's three favourite bosses.
+            static const char* favourites[] = {"Vorkath", "Zulrah", "General Graardor"};
+            const bool favourite = std::uniform_int_distribution<int>(0, 9)(random_) < 7;
+            const std::string boss = favourite ? favourites[serial_ % 3]
+                                               : "Boss " + std::to_string(std::uniform_int_distribution<int>(1, 30)(random_));
+            post["type"] = "KILL_COUNT";
+            post["extra"] = {{"boss", boss}, {"count", ++kills_[boss]}, {"isPersonalBest", false}};
+        } else if (kind < 65) {
+            post["type"] = "LOOT";
+            post["extra"] = {{"source", "Vorkath"},
+                             {"items", Json::array({{{"id", 1751}, {"name", "Blue dragonhide"}, {"quantity", 2},
+                                                     {"priceEach", 1400}}})}};
+        } else if (kind < 75) {
+            const std::string skill = skills()[serial_ % 23];
+            post["type"] = "LEVEL";
+            post["extra"] = {{"levelledSkills", {{skill, std::min(99, 1 + ++levels_[skill] / 40)}}}};
+        } else if (kind < 80) {
+            post["type"] = "DEATH";
+            post["extra"] = {{"killerName", "Vorkath"}, {"valueLost", 25000}};
+        } else if (kind < 88) {
+            post["type"] = "SLAYER";
+            post["extra"] = {{"slayerTask", "Blue dragons"}, {"slayerCompleted", "120"}, {"killCount", 40}};
+        } else {
+            post["type"] = "CHAT";
+            post["extra"] = {{"type", "GAMEMESSAGE"}, {"message", "You feel refreshed. " + std::to_string(serial_)}};
+        }
+        return post.dump();
+    }
+
+private:
+    static constexpr int kEventsPerSession = 50;
+    static std::chrono::minutes averageSessionSpacing() { return std::chrono::minutes(11 * 60 + 120); }
+    static const std::vector<std::string>& skills() {
+        static const std::vector<std::string> names = {
+            "Attack",  "Defence",  "Strength", "Hitpoints", "Ranged",    "Prayer",   "Magic",    "Cooking",
+            "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining", "Herblore",
+            "Agility", "Thieving", "Slayer",   "Farming",   "Runecraft", "Hunter",   "Construction"};
+        return names;
+    }
+
+    int events_;
+    std::mt19937 random_;
+    Instant clock_;
+    std::chrono::minutes sessionLength_{60};
+    int inSession_ = 0;
+    long serial_ = 0;
+    std::map<std::string, int> kills_;
+    std::map<std::string, int> levels_;
+};
+
+inline void createBenchProfile(PlayerDatabase& store, Instant at) {
+    store.createProfile(PlayerProfile{.id = "bench",
+                                      .name = kPlayerName,
+                                      .rsn = kPlayerName,
+                                      .accountType = AccountType::main,
+                                      .isActive = true,
+                                      .isArchived = false,
+                                      .createdAt = at,
+                                      .updatedAt = at});
+}
+
+// A player.db holding `events` events of one active profile, built once
+// through the real ingest and kept in the temp folder for later runs (a
+// large history takes minutes to build); copied to `destination`.
+inline void storeWithHistory(int events, const std::filesystem::path& destination) {
+    namespace fs = std::filesystem;
+    const auto cacheFolder = fs::temp_directory_path() / "orvane-bench-history";
+    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v1.db");
+    if (!fs::exists(cached)) {
+        fs::create_directories(cacheFolder);
+        const auto building = cacheFolder / ("building-" + std::to_string(::getpid()));
+        fs::remove_all(building);
+        const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+        {
+            SQLitePlayerDatabase store(building / "player.db", building / "Backups", now);
+            // Only the build waits less for the disk; every event still takes the real ingest.
+            store.queue().withConnection([](sqlite::Connection& db) { db.execute("PRAGMA synchronous = OFF"); });
+            PlayHistory history(events, now);
+            createBenchProfile(store, now - std::chrono::hours(24 * 365));
+            std::fprintf(stderr, "building a store of %d events (cached in %s)\n", events, cacheFolder.c_str());
+            for (int i = 0; i < events; ++i) {
+                const auto [payload, at] = history.next();
+                store.ingestEvent(PlayerEventSource::dink, payload, at);
+            }
+        }
+        fs::rename(building / "player.db", cached);
+        fs::remove_all(building);
+    }
+    fs::create_directories(destination.parent_path());
+    fs::copy_file(cached, destination, fs::copy_options::overwrite_existing);
+}
+
+}  // namespace orvane::bench

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Idle memory: resident size of the application after start-up, beside a
+bare Qt Widgets window measured in the same run (the anchor).
+
+Usage: bench/idle-memory.py BUILD_DIR [STORE]
+STORE is an optional player.db to start with (for example one of the cached
+histories the benchmarks build); without it the application starts empty.
+Both processes run on the offscreen platform, each is given a fixed time to
+settle and is then stopped; nothing is left running.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SETTLE_SECONDS = 8
+
+
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024.0
+    raise RuntimeError("no VmRSS for the process")
+
+
+def settled_rss(command, env):
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(SETTLE_SECONDS)
+        if process.poll() is not None:
+            raise RuntimeError(f"{command[0]} exited early with {process.returncode}")
+        return resident_mib(process.pid)
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    build = sys.argv[1]
+    store = sys.argv[2] if len(sys.argv) > 2 else None
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
+        env["HOME"] = data
+        if store:
+            shutil.copyfile(store, os.path.join(data, "player.db"))
+        bare = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env)
+        app = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env)
+    print(f"IdleMemory  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  app_over_bare={app / bare:.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
