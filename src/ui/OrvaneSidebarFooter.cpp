@@ -9,6 +9,7 @@
 
 #include "ui/ContentObjectIcon.h"
 #include "ui/CutCornerPath.h"
+#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/SymbolGlyphs.h"
@@ -88,18 +89,6 @@ protected:
     }
 };
 
-// The hairline between the tiles and the legend.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(this), 0.72));
-    }
-};
-
 QWidget* legendItem(const QString& title, const char* symbol, ColorToken tint, QWidget* parent) {
     auto* item = new QWidget(parent);
     auto* row = new QHBoxLayout(item);
@@ -143,7 +132,10 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(std::function<void()> openSettings, std
         tiles->addWidget(tile, 1);
     }
     column->addLayout(tiles);
-    column->addWidget(new Divider(this));
+    // The hairline between the tiles and the legend.
+    auto* divider = new OrvaneRowDivider(ColorToken::borderDim, this);
+    divider->setOpacity(0.72);
+    column->addWidget(divider);
 
     auto* legend = new QHBoxLayout;
     legend->setSpacing(8);

@@ -183,6 +183,7 @@ void render(const QDir& out) {
     for (const auto segment : {MiniPanelContent::Segment::today, MiniPanelContent::Segment::checklist,
                                MiniPanelContent::Segment::pinned}) {
         MiniPanelView view(model);
+        OrvaneTheme::applyScheme(&view, true);
         view.setSegment(segment);
         view.resize(320, 480);
         save(view, out, QStringLiteral("mini-") + QString::fromUtf8(MiniPanelContent::segmentTitle(segment).data()).toLower());

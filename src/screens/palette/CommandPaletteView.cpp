@@ -18,6 +18,7 @@
 #include "screens/palette/PlayerDataExportFlow.h"
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
+#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/SymbolGlyphs.h"
 
@@ -42,17 +43,6 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         SymbolGlyphs::paint(painter, rect(), "magnifyingglass",
                             OrvaneTheme::color(ColorToken::textSecondary, OrvaneTheme::isDark(this)), 17);
-    }
-};
-
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(this)));
     }
 };
 
@@ -128,7 +118,7 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     field_->installEventFilter(this);
     searchRow->addWidget(field_, 1);
     column->addLayout(searchRow);
-    column->addWidget(new Divider(panel_));
+    column->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel_));
 
     scroll_ = new QScrollArea(panel_);
     scroll_->setFrameShape(QFrame::NoFrame);
