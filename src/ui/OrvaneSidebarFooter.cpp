@@ -107,9 +107,7 @@ const char* OrvaneSidebarFooter::wikiAddress() {
     return "https://oldschool.runescape.wiki";
 }
 
-OrvaneSidebarFooter::OrvaneSidebarFooter(std::function<void()> openSettings, std::function<void()> openCodex,
-                                         QWidget* parent)
-    : QWidget(parent) {
+OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(12);
@@ -124,8 +122,8 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(std::function<void()> openSettings, std
     settings->setObjectName(QStringLiteral("footer-settings"));
     codex->setObjectName(QStringLiteral("footer-codex"));
     wiki->setObjectName(QStringLiteral("footer-wiki"));
-    connect(settings, &QAbstractButton::clicked, this, [openSettings] { openSettings(); });
-    connect(codex, &QAbstractButton::clicked, this, [openCodex] { openCodex(); });
+    connect(settings, &QAbstractButton::clicked, this, &OrvaneSidebarFooter::settingsRequested);
+    connect(codex, &QAbstractButton::clicked, this, &OrvaneSidebarFooter::codexRequested);
     connect(wiki, &QAbstractButton::clicked, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(wikiAddress()))); });
     for (auto* tile : {settings, codex, wiki}) {

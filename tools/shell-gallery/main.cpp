@@ -161,7 +161,7 @@ void render(const QDir& out) {
         Backdrop window;
         OrvaneTheme::applyScheme(&window, true);
         window.resize(900, 600);
-        CommandPaletteView palette(model, defaults, dialogs, {}, &window);
+        CommandPaletteView palette(model, defaults, dialogs, &window);
         palette.present();
         palette.searchField()->setText(QString::fromUtf8(query));
         save(window, out, QString::fromUtf8(name));
@@ -189,7 +189,8 @@ void render(const QDir& out) {
         save(view, out, QStringLiteral("mini-") + QString::fromUtf8(MiniPanelContent::segmentTitle(segment).data()).toLower());
     }
 
-    TrayController tray({[] { return false; }, [] {}, [] {}, [] { return now; }});
+    TrayController tray;
+    tray.setClock([] { return now; });
     tray.attach(model);
     OrvaneTheme::applyScheme(tray.menu(), true);
     tray.menu()->adjustSize();

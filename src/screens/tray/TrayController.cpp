@@ -34,13 +34,20 @@ QIcon symbolIcon(const std::string& symbol) {
 
 }  // namespace
 
-TrayController::TrayController(Hooks hooks, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks)), menu_(std::make_unique<QMenu>()) {
+TrayController::TrayController(QObject* parent)
+    : QObject(parent), clock_([] { return std::chrono::system_clock::now(); }), menu_(std::make_unique<QMenu>()) {
     menu_->setObjectName(QStringLiteral("tray-menu"));
 }
 
 TrayController::~TrayController() {
     delete icon_;
+}
+
+void TrayController::setClock(Clock clock) { clock_ = std::move(clock); }
+
+void TrayController::setMiniPanelVisible(bool visible) {
+    miniPanelVisible_ = visible;
+    tick();
 }
 
 bool TrayController::isTrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -92,9 +99,7 @@ void TrayController::refresh() {
     if (!model_ || !enabled_) {
         return;
     }
-    const Instant now = hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
-    const bool miniVisible = hooks_.isMiniPanelVisible && hooks_.isMiniPanelVisible();
-    auto next = TrayMenuModel::make(model_->activeGrowTimers(), model_->dueRoutines(), miniVisible, now);
+    auto next = TrayMenuModel::make(model_->activeGrowTimers(), model_->dueRoutines(), miniPanelVisible_, clock_());
     if (icon_) {
         if (next.systemImage != current_.systemImage || icon_->icon().isNull()) {
             icon_->setIcon(symbolIcon(next.systemImage));
@@ -123,17 +128,11 @@ void TrayController::applyMenu(const TrayMenuModel& model) {
             action->setEnabled(entry.isEnabled());
             if (entry.kind == Kind::toggleMiniPanel) {
                 connect(action, &QAction::triggered, this, [this] {
-                    if (hooks_.toggleMiniPanel) {
-                        hooks_.toggleMiniPanel();
-                    }
+                    Q_EMIT miniPanelToggleRequested();
                     refresh();
                 });
             } else if (entry.kind == Kind::openMainWindow) {
-                connect(action, &QAction::triggered, this, [this] {
-                    if (hooks_.openMainWindow) {
-                        hooks_.openMainWindow();
-                    }
-                });
+                connect(action, &QAction::triggered, this, &TrayController::mainWindowRequested);
             }
         }
         actions = menu_->actions();

@@ -21,14 +21,9 @@ class TrayModel;
 class TrayController : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<bool()> isMiniPanelVisible;
-        std::function<void()> toggleMiniPanel;
-        std::function<void()> openMainWindow;
-        std::function<Instant()> now;
-    };
+    using Clock = std::function<Instant()>;
 
-    explicit TrayController(Hooks hooks, QObject* parent = nullptr);
+    explicit TrayController(QObject* parent = nullptr);
     ~TrayController() override;
 
     // Replaces the model, updates at once and restarts the one-second tick.
@@ -44,12 +39,22 @@ public:
     QMenu* menu() const { return menu_.get(); }
     const TrayMenuModel& current() const { return current_; }
 
+    // The clock of the countdown; tests fix it.
+    void setClock(Clock clock);
+    // Whether the mini panel shows, for the show/hide line; ticks at once.
+    void setMiniPanelVisible(bool visible);
+
+Q_SIGNALS:
+    void miniPanelToggleRequested();
+    void mainWindowRequested();
+
 private:
     void rebuild();
     void refresh();
     void applyMenu(const TrayMenuModel& model);
 
-    Hooks hooks_;
+    Clock clock_;
+    bool miniPanelVisible_ = false;
     TrayModel* model_ = nullptr;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;

@@ -37,11 +37,18 @@ struct TrayFixture {
     int toggles = 0;
     int opens = 0;
     Instant clock = now;
-    TrayController tray{{[this] { return miniVisible; }, [this] {
-                             ++toggles;
-                             miniVisible = !miniVisible;
-                         },
-                         [this] { ++opens; }, [this] { return clock; }}};
+    TrayController tray;
+
+    TrayFixture() {
+        tray.setClock([this] { return clock; });
+        // As the window wires it: the panel toggles and reports its visibility back.
+        QObject::connect(&tray, &TrayController::miniPanelToggleRequested, [this] {
+            ++toggles;
+            miniVisible = !miniVisible;
+            tray.setMiniPanelVisible(miniVisible);
+        });
+        QObject::connect(&tray, &TrayController::mainWindowRequested, [this] { ++opens; });
+    }
 };
 
 TEST(TrayController, WithoutTimersTheMenuHoldsTheTwoCommands) {
