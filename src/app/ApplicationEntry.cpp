@@ -8,6 +8,8 @@
 #include "screens/hotkey/GlobalHotKeyMonitor.h"
 #include "model/DevAppShellModel.h"
 #include "foundation/AppIdentity.h"
+#include "foundation/AppLog.h"
+#include "foundation/AppPaths.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
@@ -17,6 +19,13 @@
 namespace orvane {
 
 int ApplicationEntry::run(int argc, char** argv, const Options& options) {
+    // Only a run over the real stores writes to the data folder; preview and
+    // test-host runs log to standard error alone.
+    if (DevAppModel::processMode(options.preview) == DevAppModelMode::normal) {
+        if (const auto dataFolder = AppPaths::dataDirectory(options.dataDirectory)) {
+            AppLog::startFile(*dataFolder / "Logs");
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));

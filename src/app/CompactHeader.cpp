@@ -48,7 +48,7 @@ QIcon symbolIcon(std::string_view symbol, const QColor& color) {
 
 }  // namespace
 
-CompactHeader::CompactHeader(Navigate navigate, QWidget* parent) : QWidget(parent), navigate_(std::move(navigate)) {
+CompactHeader::CompactHeader(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("compact-header"));
     setFixedHeight(static_cast<int>(ShellLayout::headerHeight));
     auto* row = new QHBoxLayout(this);
@@ -67,7 +67,7 @@ CompactHeader::CompactHeader(Navigate navigate, QWidget* parent) : QWidget(paren
     row->addWidget(crest_);
 
     connect(menuButton, &QAbstractButton::clicked, this, [this] { openMenu(); });
-    connect(crest_, &QAbstractButton::clicked, this, [this] { navigate_(RootDestination::profile); });
+    connect(crest_, &QAbstractButton::clicked, this, [this] { Q_EMIT navigateRequested(RootDestination::profile); });
 }
 
 void CompactHeader::setSelection(RootDestination selection) {
@@ -88,7 +88,7 @@ void CompactHeader::populateMenu(QMenu& menu) {
         QAction* action = menu.addAction(symbolIcon(rootDestinationSystemImage(destination), iconColor),
                                          toQString(rootDestinationTitle(destination)));
         action->setObjectName(QStringLiteral("menu-") + toQString(toString(destination)));
-        connect(action, &QAction::triggered, this, [this, destination] { navigate_(destination); });
+        connect(action, &QAction::triggered, this, [this, destination] { Q_EMIT navigateRequested(destination); });
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 #include "features/shell/RootDestination.h"
 
 class QMenu;
@@ -18,9 +16,7 @@ class ProfileCrestButton;
 class CompactHeader : public QWidget {
     Q_OBJECT
 public:
-    using Navigate = std::function<void(RootDestination)>;
-
-    explicit CompactHeader(Navigate navigate, QWidget* parent = nullptr);
+    explicit CompactHeader(QWidget* parent = nullptr);
 
     void setSelection(RootDestination selection);
     void setProfileDisplayName(const QString& displayName);
@@ -30,13 +26,15 @@ public:
     // Fills the destination menu: every destination but Settings, in order.
     void populateMenu(QMenu& menu);
 
+Q_SIGNALS:
+    void navigateRequested(RootDestination destination);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void openMenu();
 
-    Navigate navigate_;
     QWidget* menuButton_;
     PlainLabel* title_;
     ProfileCrestButton* crest_;

@@ -49,8 +49,8 @@ QVBoxLayout* labelled(const QString& title, QWidget* field) {
     return stack;
 }
 
-QString fieldStyle() {
-    const auto hex = [](ColorToken token) { return OrvaneTheme::color(token, true).name(); };
+QString fieldStyle(bool dark) {
+    const auto hex = [dark](ColorToken token) { return OrvaneTheme::color(token, dark).name(); };
     return QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
                           "QLineEdit:focus { border-color: %4; }")
         .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
@@ -90,7 +90,7 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
                                        std::pair{rsn_, tr("RuneScape name (optional)")}}) {
         field->setPlaceholderText(title);
         field->setAccessibleName(title);
-        field->setStyleSheet(fieldStyle());
+        field->setStyleSheet(fieldStyle(OrvaneTheme::isDark(this)));
         column->addLayout(labelled(title, field));
     }
     const QStringList labels = accountTypeLabels();

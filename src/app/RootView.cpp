@@ -71,15 +71,17 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     auto* wideRow = new QHBoxLayout(wide);
     wideRow->setContentsMargins(0, 0, 0, 0);
     wideRow->setSpacing(0);
-    sidebar_ = new SidebarPanel(navigate, wide);
+    sidebar_ = new SidebarPanel(wide);
+    connect(sidebar_, &SidebarPanel::navigateRequested, this, navigate);
     wideRow->addWidget(sidebar_);
     auto* mainColumn = new QVBoxLayout;
     mainColumn->setSpacing(0);
-    topBar_ = new TopBar({.submitSearch = [this] { setSelection(RootDestination::codex); },
-                          .openCommandPalette = [this] { model_.isCommandPalettePresented().set(true); },
-                          .toggleMiniPanel = [this] { toggleMiniPanel(); },
-                          .openProfile = [this] { setSelection(RootDestination::profile); }},
-                         wide);
+    topBar_ = new TopBar(wide);
+    connect(topBar_, &TopBar::searchSubmitted, this, [this] { setSelection(RootDestination::codex); });
+    connect(topBar_, &TopBar::commandPaletteRequested, this,
+            [this] { model_.isCommandPalettePresented().set(true); });
+    connect(topBar_, &TopBar::miniPanelToggleRequested, this, [this] { toggleMiniPanel(); });
+    connect(topBar_, &TopBar::profileRequested, this, [this] { setSelection(RootDestination::profile); });
     mainColumn->addWidget(topBar_);
     mainColumn->addWidget(new Rule(0.7, wide));
     wideSlot_ = makeSlot(wide);
@@ -92,7 +94,8 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     auto* compactColumn = new QVBoxLayout(compact);
     compactColumn->setContentsMargins(0, 0, 0, 0);
     compactColumn->setSpacing(0);
-    compactHeader_ = new CompactHeader(navigate, compact);
+    compactHeader_ = new CompactHeader(compact);
+    connect(compactHeader_, &CompactHeader::navigateRequested, this, navigate);
     compactColumn->addWidget(compactHeader_);
     compactColumn->addWidget(new Rule(1.0, compact));
     compactSlot_ = makeSlot(compact);
@@ -108,7 +111,6 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     connections_.push_back(model_.rsn().observe([this](const auto&) { refreshProfileName(); }));
     connections_.push_back(model_.needsProfileSetup().observe([this](const bool&) { syncProfileSetupSheet(); }));
 
-    const auto now = [] { return std::chrono::system_clock::now(); };
     if (auto* defaults = model_.userDefaults()) {
         if (auto* miniModel = model_.miniPanelModel()) {
             miniPanel_ = new MiniPanelController(*defaults, this);
@@ -116,31 +118,27 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
         }
         if (auto* paletteModel = model_.paletteModel()) {
             exportDialogs_ = std::make_unique<QtExportDialogs>(this);
-            palette_ = new CommandPaletteView(*paletteModel, *defaults, *exportDialogs_,
-                                              {.navigate = navigate,
-                                               .toggleMiniPanel = [this] { toggleMiniPanel(); },
-                                               .now = now},
-                                              this);
+            palette_ = new CommandPaletteView(*paletteModel, *defaults, *exportDialogs_, this);
+            connect(palette_, &CommandPaletteView::navigateRequested, this, navigate);
+            connect(palette_, &CommandPaletteView::miniPanelToggleRequested, this, [this] { toggleMiniPanel(); });
             palette_->hide();
             connections_.push_back(
                 model_.isCommandPalettePresented().observe([this](const bool&) { syncCommandPalette(); }));
         }
     }
     if (auto* trayModel = model_.trayModel()) {
-        tray_ = new TrayController({.isMiniPanelVisible = [this] { return miniPanel_ != nullptr && miniPanel_->isVisible(); },
-                                    .toggleMiniPanel = [this] { toggleMiniPanel(); },
-                                    .openMainWindow =
-                                        [this] {
-                                            window()->showNormal();
-                                            window()->raise();
-                                            window()->activateWindow();
-                                        },
-                                    .now = now},
-                                   this);
+        tray_ = new TrayController(this);
+        connect(tray_, &TrayController::miniPanelToggleRequested, this, [this] { toggleMiniPanel(); });
+        connect(tray_, &TrayController::mainWindowRequested, this, [this] {
+            window()->showNormal();
+            window()->raise();
+            window()->activateWindow();
+        });
         tray_->attach(*trayModel);
         if (miniPanel_ != nullptr) {
             // The tray's show/hide line follows the panel at once, not on the next tick.
-            connect(miniPanel_, &MiniPanelController::visibilityChanged, tray_, [this](bool) { tray_->tick(); });
+            tray_->setMiniPanelVisible(miniPanel_->isVisible());
+            connect(miniPanel_, &MiniPanelController::visibilityChanged, tray_, &TrayController::setMiniPanelVisible);
         }
     }
     if (auto* changed = model_.accountPageStateChanged()) {

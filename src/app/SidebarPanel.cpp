@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-SidebarPanel::SidebarPanel(Navigate navigate, QWidget* parent) : QWidget(parent) {
+SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sidebar-column"));
     setFixedWidth(static_cast<int>(ShellLayout::sidebarColumnWidth));
     const int inset = static_cast<int>(ShellLayout::sidebarOuterInset);
@@ -131,15 +131,19 @@ SidebarPanel::SidebarPanel(Navigate navigate, QWidget* parent) : QWidget(parent)
     rows->setSpacing(4);
     for (const RootDestination destination : navigationDestinations()) {
         auto* button = new NavigationButton(destination, sidebar);
-        connect(button, &QAbstractButton::clicked, this, [navigate, destination] { navigate(destination); });
+        connect(button, &QAbstractButton::clicked, this, [this, destination] { Q_EMIT navigateRequested(destination); });
         rows->addWidget(button);
         rows_[destination] = button->row();
     }
     column->addLayout(rows);
     column->addStretch(1);
     column->addSpacing(12);
-    column->addWidget(new OrvaneSidebarFooter([navigate] { navigate(RootDestination::settings); },
-                                              [navigate] { navigate(RootDestination::codex); }, sidebar));
+    auto* footer = new OrvaneSidebarFooter(sidebar);
+    connect(footer, &OrvaneSidebarFooter::settingsRequested, this,
+            [this] { Q_EMIT navigateRequested(RootDestination::settings); });
+    connect(footer, &OrvaneSidebarFooter::codexRequested, this,
+            [this] { Q_EMIT navigateRequested(RootDestination::codex); });
+    column->addWidget(footer);
 }
 
 void SidebarPanel::setSelection(RootDestination selection) {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <map>
 
 #include "features/shell/RootDestination.h"
@@ -17,13 +16,14 @@ class OrvaneSidebarRow;
 class SidebarPanel : public QWidget {
     Q_OBJECT
 public:
-    using Navigate = std::function<void(RootDestination)>;
-
-    explicit SidebarPanel(Navigate navigate, QWidget* parent = nullptr);
+    explicit SidebarPanel(QWidget* parent = nullptr);
 
     // Marks the row of the selection; none while Settings is selected.
     void setSelection(RootDestination selection);
     const OrvaneSidebarRow* row(RootDestination destination) const;
+
+Q_SIGNALS:
+    void navigateRequested(RootDestination destination);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

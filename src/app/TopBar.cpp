@@ -143,7 +143,7 @@ QString TopBar::nativeShortcutText(const QKeySequence& sequence) {
     return sequence.toString(QKeySequence::NativeText);
 }
 
-TopBar::TopBar(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
+TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("top-bar"));
     setFixedHeight(static_cast<int>(ShellLayout::topBarHeight));
     auto* row = new QHBoxLayout(this);
@@ -188,17 +188,17 @@ TopBar::TopBar(Actions actions, QWidget* parent) : QWidget(parent), actions_(std
     }
     notifications_ = new NotificationsPopover(this);
 
-    connect(search_, &QLineEdit::returnPressed, this, [this] { actions_.submitSearch(); });
+    connect(search_, &QLineEdit::returnPressed, this, &TopBar::searchSubmitted);
     const auto focusSearch = [this] { search_->setFocus(Qt::ShortcutFocusReason); };
     connect(chip, &QAbstractButton::clicked, this, focusSearch);
     // Ctrl+F anywhere in the window, but only while the bar is on screen.
     auto* find = new QShortcut(findShortcut(), this);
     find->setContext(Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, focusSearch);
-    connect(palette, &QAbstractButton::clicked, this, [this] { actions_.openCommandPalette(); });
-    connect(mini, &QAbstractButton::clicked, this, [this] { actions_.toggleMiniPanel(); });
+    connect(palette, &QAbstractButton::clicked, this, &TopBar::commandPaletteRequested);
+    connect(mini, &QAbstractButton::clicked, this, &TopBar::miniPanelToggleRequested);
     connect(bell, &QAbstractButton::clicked, this, [this] { toggleNotifications(); });
-    connect(crest_, &QAbstractButton::clicked, this, [this] { actions_.openProfile(); });
+    connect(crest_, &QAbstractButton::clicked, this, &TopBar::profileRequested);
 }
 
 bool TopBar::showsNotifications() const {

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLineEdit;
 class QFrame;
 
@@ -18,14 +16,7 @@ class ProfileCrestButton;
 class TopBar : public QWidget {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void()> submitSearch;
-        std::function<void()> openCommandPalette;
-        std::function<void()> toggleMiniPanel;
-        std::function<void()> openProfile;
-    };
-
-    explicit TopBar(Actions actions, QWidget* parent = nullptr);
+    explicit TopBar(QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return search_; }
     ProfileCrestButton* crestButton() const { return crest_; }
@@ -35,10 +26,15 @@ public:
     // The key sequence texts as the desktop writes them ("Ctrl+K").
     static QString nativeShortcutText(const QKeySequence& sequence);
 
+Q_SIGNALS:
+    void searchSubmitted();
+    void commandPaletteRequested();
+    void miniPanelToggleRequested();
+    void profileRequested();
+
 private:
     void toggleNotifications();
 
-    Actions actions_;
     QLineEdit* search_;
     ProfileCrestButton* crest_;
     QFrame* notifications_;

@@ -3,16 +3,45 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <system_error>
 
 #include "foundation/AppIdentity.h"
+#include "foundation/LogFile.h"
+#include "foundation/LogRedaction.h"
 
 namespace orvane {
 
 namespace {
 
+// The process-wide sink (see AppLog.h); every access holds the mutex.
+struct FileSink {
+    std::mutex mutex;
+    std::unique_ptr<LogFile> file;
+};
+
+FileSink& fileSink() {
+    static FileSink sink;
+    return sink;
+}
+
 void writeLine(std::string_view level, std::string_view category, std::string_view message) {
-    // One fmt::print call per line, so lines from several threads never interleave.
-    fmt::print(stderr, "{} [{}] {}: {}\n", kAppId, category, level, message);
+    const std::string line = fmt::format("{} [{}] {}: {}\n", kAppId, category, level, redactIngestTokens(message));
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    // One write per line under the lock, so lines from several threads never interleave.
+    std::fputs(line.c_str(), stderr);
+    if (!sink.file) {
+        return;
+    }
+    try {
+        sink.file->append(line);
+    } catch (const std::system_error& failure) {
+        // A file that failed once would fail every line; standard error goes on.
+        fmt::print(stderr, "{} [AppLog] warning: log file stopped: {}\n", kAppId, failure.what());
+        sink.file.reset();
+    }
 }
 
 }  // namespace
@@ -24,5 +53,25 @@ void AppLog::warning(std::string_view category, std::string_view message) {
 }
 
 void AppLog::error(std::string_view category, std::string_view message) { writeLine("error", category, message); }
+
+bool AppLog::startFile(const std::filesystem::path& folder, std::uintmax_t capacityBytes) {
+    std::unique_ptr<LogFile> file;
+    try {
+        file = std::make_unique<LogFile>(folder, kFileName, capacityBytes);
+    } catch (const std::system_error& failure) {
+        warning("AppLog", fmt::format("no log file: {}", failure.what()));
+        return false;
+    }
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    sink.file = std::move(file);
+    return true;
+}
+
+void AppLog::stopFile() {
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    sink.file.reset();
+}
 
 }  // namespace orvane

@@ -1,18 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 namespace orvane {
 
 // The application's sparse diagnostic log: one line per call on standard
-// error, tagged with the application id, a level and a category. A failure
-// that is handled without reaching the user still leaves one line here.
-// Never pass tokens, webhook URLs or other secrets.
+// error, tagged with the application id, a level and a category, and, once
+// the application entry has called `startFile`, in a size-capped file too.
+// A failure that is handled without reaching the user still leaves one line
+// here. Never pass tokens, webhook URLs or other secrets; ingest path tokens
+// are redacted anyway as a second line of defence.
+//
+// The log is the one process-wide sink: a diagnostic line must be writable
+// from any layer and thread without threading a logger through every call.
 class AppLog {
 public:
+    static constexpr std::string_view kFileName = "orvane-rs.log";
+    static constexpr std::uintmax_t kFileCapacityBytes = 1024 * 1024;
+
     static void info(std::string_view category, std::string_view message);
     static void warning(std::string_view category, std::string_view message);
     static void error(std::string_view category, std::string_view message);
+
+    // Also writes every later line to `<folder>/orvane-rs.log`, rotated to one
+    // previous file past `capacityBytes`. Returns false, saying why on standard
+    // error, when the file cannot be opened; lines then go to standard error only.
+    static bool startFile(const std::filesystem::path& folder, std::uintmax_t capacityBytes = kFileCapacityBytes);
+    static void stopFile();
 };
 
 }  // namespace orvane

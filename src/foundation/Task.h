@@ -138,8 +138,17 @@ struct ResumeOn {
 
 inline ResumeOn resumeOn(Executor& executor) { return ResumeOn{executor}; }
 
+namespace detail {
+
+// One log line for a failure nobody awaited (defined beside AppLog's users,
+// so this header stays light).
+void logUnawaitedFailure(std::exception_ptr error) noexcept;
+
+}  // namespace detail
+
 // Starts a task without waiting for it. A failure goes to `onError` when given;
-// otherwise it is dropped (tasks report their own failures in model state).
+// otherwise it is logged (tasks report their own failures in model state, so
+// one that still escapes is a fault worth a trace).
 template <typename OnError>
 detail::DetachedTask startDetached(Task<void> task, OnError onError) {
     try {
@@ -153,6 +162,7 @@ inline detail::DetachedTask startDetached(Task<void> task) {
     try {
         co_await task;
     } catch (...) {
+        detail::logUnawaitedFailure(std::current_exception());
     }
 }
 
@@ -166,7 +176,7 @@ Task<std::invoke_result_t<F&>> runOn(Executor& worker, Executor& home, F work) {
         try {
             work();
         } catch (...) {
-            error = std::current_exception();
+            error = std::current_exception();  // Rethrown below, on `home`.
         }
         co_await resumeOn(home);
         if (error) {
@@ -177,7 +187,7 @@ Task<std::invoke_result_t<F&>> runOn(Executor& worker, Executor& home, F work) {
         try {
             result.emplace(work());
         } catch (...) {
-            error = std::current_exception();
+            error = std::current_exception();  // Rethrown below, on `home`.
         }
         co_await resumeOn(home);
         if (error) {

@@ -12,9 +12,14 @@ OrvaneRowDivider::OrvaneRowDivider(ColorToken tint, QWidget* parent) : QWidget(p
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void OrvaneRowDivider::setOpacity(double opacity) {
+    opacity_ = opacity;
+    update();
+}
+
 void OrvaneRowDivider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), OrvaneTheme::color(tint_, OrvaneTheme::isDark(this)));
+    painter.fillRect(rect(), OrvaneTheme::color(tint_, OrvaneTheme::isDark(this), opacity_));
 }
 
 }  // namespace orvane

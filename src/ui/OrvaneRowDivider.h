@@ -12,6 +12,9 @@ class OrvaneRowDivider : public QWidget {
 public:
     explicit OrvaneRowDivider(ColorToken tint = ColorToken::borderDim, QWidget* parent = nullptr);
 
+    // Below 1 the rule recedes, for a divider on a translucent surface.
+    void setOpacity(double opacity);
+
     QSize sizeHint() const override { return {1, 1}; }
 
 protected:
@@ -19,6 +22,7 @@ protected:
 
 private:
     ColorToken tint_;
+    double opacity_ = 1.0;
 };
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include "ui/ContentObjectIcon.h"
 #include "ui/CutCornerPath.h"
+#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/SymbolGlyphs.h"
@@ -88,18 +89,6 @@ protected:
     }
 };
 
-// The hairline between the tiles and the legend.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(this), 0.72));
-    }
-};
-
 QWidget* legendItem(const QString& title, const char* symbol, ColorToken tint, QWidget* parent) {
     auto* item = new QWidget(parent);
     auto* row = new QHBoxLayout(item);
@@ -118,9 +107,7 @@ const char* OrvaneSidebarFooter::wikiAddress() {
     return "https://oldschool.runescape.wiki";
 }
 
-OrvaneSidebarFooter::OrvaneSidebarFooter(std::function<void()> openSettings, std::function<void()> openCodex,
-                                         QWidget* parent)
-    : QWidget(parent) {
+OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(12);
@@ -135,15 +122,18 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(std::function<void()> openSettings, std
     settings->setObjectName(QStringLiteral("footer-settings"));
     codex->setObjectName(QStringLiteral("footer-codex"));
     wiki->setObjectName(QStringLiteral("footer-wiki"));
-    connect(settings, &QAbstractButton::clicked, this, [openSettings] { openSettings(); });
-    connect(codex, &QAbstractButton::clicked, this, [openCodex] { openCodex(); });
+    connect(settings, &QAbstractButton::clicked, this, &OrvaneSidebarFooter::settingsRequested);
+    connect(codex, &QAbstractButton::clicked, this, &OrvaneSidebarFooter::codexRequested);
     connect(wiki, &QAbstractButton::clicked, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(wikiAddress()))); });
     for (auto* tile : {settings, codex, wiki}) {
         tiles->addWidget(tile, 1);
     }
     column->addLayout(tiles);
-    column->addWidget(new Divider(this));
+    // The hairline between the tiles and the legend.
+    auto* divider = new OrvaneRowDivider(ColorToken::borderDim, this);
+    divider->setOpacity(0.72);
+    column->addWidget(divider);
 
     auto* legend = new QHBoxLayout;
     legend->setSpacing(8);

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace orvane {
 
 // The foot of the sidebar: the session card, tiles that open the settings,
@@ -11,10 +9,13 @@ namespace orvane {
 class OrvaneSidebarFooter : public QWidget {
     Q_OBJECT
 public:
-    OrvaneSidebarFooter(std::function<void()> openSettings, std::function<void()> openCodex,
-                        QWidget* parent = nullptr);
+    explicit OrvaneSidebarFooter(QWidget* parent = nullptr);
 
     static const char* wikiAddress();
+
+Q_SIGNALS:
+    void settingsRequested();
+    void codexRequested();
 };
 
 }  // namespace orvane

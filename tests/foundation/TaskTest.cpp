@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "foundation/AppLog.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "support/TempDirectory.h"
 
 namespace orvane {
 namespace {
@@ -44,6 +48,16 @@ TEST(Task, ExceptionsReachTheAwaiterOrTheErrorHandler) {
         }
     });
     EXPECT_EQ(message, "broken");
+}
+
+TEST(Task, AFailureWithoutAHandlerLeavesALogLine) {
+    testing::TempDirectory logs;
+    ASSERT_TRUE(AppLog::startFile(logs.path()));
+    startDetached(fail());
+    AppLog::stopFile();
+    std::ostringstream text;
+    text << std::ifstream(logs.path() / AppLog::kFileName).rdbuf();
+    EXPECT_NE(text.str().find("[Task] error: a detached task failed: broken"), std::string::npos) << text.str();
 }
 
 TEST(Task, HopsBetweenExecutors) {

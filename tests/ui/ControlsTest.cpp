@@ -77,7 +77,9 @@ TEST(ControlsTest, SidebarRowPlateExcludesItsCutCorners) {
 TEST(ControlsTest, FooterTilesRunTheirOwnActionOnce) {
     int settings = 0;
     int codex = 0;
-    OrvaneSidebarFooter footer([&] { ++settings; }, [&] { ++codex; });
+    OrvaneSidebarFooter footer;
+    QObject::connect(&footer, &OrvaneSidebarFooter::settingsRequested, [&] { ++settings; });
+    QObject::connect(&footer, &OrvaneSidebarFooter::codexRequested, [&] { ++codex; });
     footer.resize(260, 200);
     auto* settingsTile = footer.findChild<QAbstractButton*>(QStringLiteral("footer-settings"));
     auto* codexTile = footer.findChild<QAbstractButton*>(QStringLiteral("footer-codex"));

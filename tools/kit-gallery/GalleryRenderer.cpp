@@ -404,7 +404,7 @@ QWidget* buildSidebar(bool dark) {
                             240));
     column->addStretch(1);
     page->addRow(QStringLiteral("Rows: selected with badge, asset icon, long title"), column);
-    page->addRow(QStringLiteral("Footer"), sized(new OrvaneSidebarFooter([] {}, [] {}), 260));
+    page->addRow(QStringLiteral("Footer"), sized(new OrvaneSidebarFooter, 260));
     return page;
 }
 

@@ -161,7 +161,7 @@ void render(const QDir& out) {
         Backdrop window;
         OrvaneTheme::applyScheme(&window, true);
         window.resize(900, 600);
-        CommandPaletteView palette(model, defaults, dialogs, {}, &window);
+        CommandPaletteView palette(model, defaults, dialogs, &window);
         palette.present();
         palette.searchField()->setText(QString::fromUtf8(query));
         save(window, out, QString::fromUtf8(name));
@@ -183,12 +183,14 @@ void render(const QDir& out) {
     for (const auto segment : {MiniPanelContent::Segment::today, MiniPanelContent::Segment::checklist,
                                MiniPanelContent::Segment::pinned}) {
         MiniPanelView view(model);
+        OrvaneTheme::applyScheme(&view, true);
         view.setSegment(segment);
         view.resize(320, 480);
         save(view, out, QStringLiteral("mini-") + QString::fromUtf8(MiniPanelContent::segmentTitle(segment).data()).toLower());
     }
 
-    TrayController tray({[] { return false; }, [] {}, [] {}, [] { return now; }});
+    TrayController tray;
+    tray.setClock([] { return now; });
     tray.attach(model);
     OrvaneTheme::applyScheme(tray.menu(), true);
     tray.menu()->adjustSize();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/audit/AccountAuditBuilder.h"
+#include "foundation/AppLog.h"
 #include "foundation/RandomUuid.h"
 
 namespace orvane {
@@ -43,8 +44,10 @@ Task<void> AccountAuditRunner::run(std::shared_ptr<PlayerDatabase> store, std::o
         saved = co_await saving;
     } catch (const std::exception& error) {
         failure = error.what();
+        AppLog::warning("AccountAudit", "saving the report failed: " + failure);
     } catch (...) {
         failure = "The account audit could not be saved.";
+        AppLog::warning("AccountAudit", "saving the report failed with a value that is not an exception");
     }
     if (alive.expired()) {
         co_return;

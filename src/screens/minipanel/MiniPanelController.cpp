@@ -37,8 +37,7 @@ MiniPanelController::MiniPanelController(UserDefaults& defaults, QObject* parent
 
 MiniPanelController::~MiniPanelController() {
     if (panel_) {
-        panel_->onMovedOrResized = nullptr;
-        panel_->onClosed = nullptr;
+        panel_->disconnect(this);
         delete panel_.data();
     }
 }
@@ -53,13 +52,13 @@ void MiniPanelController::attach(MiniPanelModel& model) {
         const auto frame = MiniPanelGeometry::initialFrame(MiniPanelGeometry::read(defaults_), usableScreenAreas());
         panel_->resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
         panel_->move(static_cast<int>(frame.x), static_cast<int>(frame.y));
-        panel_->onMovedOrResized = [this] {
+        connect(panel_, &MiniPanelWindow::movedOrResized, this, [this] {
             const QPoint origin = panel_->pos();
             const QSize size = panel_->size();
             MiniPanelGeometry::write(defaults_, {static_cast<double>(origin.x()), static_cast<double>(origin.y()),
                                                  static_cast<double>(size.width()), static_cast<double>(size.height())});
-        };
-        panel_->onClosed = [this] { setVisible(false); };
+        });
+        connect(panel_, &MiniPanelWindow::closed, this, [this] { setVisible(false); });
     }
     panel_->setContent(new MiniPanelView(model));
 }

@@ -15,6 +15,8 @@
 
 #include "features/minipanel/MiniPanelModel.h"
 #include "model/PinnedNotesOrdering.h"
+#include "screens/minipanel/MiniPanelSegmentBar.h"
+#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
@@ -25,75 +27,13 @@ namespace orvane {
 namespace {
 
 using Segment = MiniPanelContent::Segment;
-constexpr Segment segments[] = {Segment::today, Segment::checklist, Segment::pinned};
-
-// The three-way segment picker.
-class SegmentBar : public QWidget {
-public:
-    SegmentBar(std::function<void(Segment)> choose, QWidget* parent) : QWidget(parent), choose_(std::move(choose)) {
-        setFixedHeight(28);
-        setAccessibleName(QStringLiteral("Segment"));
-        setCursor(Qt::PointingHandCursor);
-    }
-    void setCurrent(Segment segment) {
-        current_ = segment;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const bool dark = true;
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath outline;
-        outline.addRoundedRect(frame, 6, 6);
-        painter.fillPath(outline, OrvaneTheme::color(ColorToken::bgInset, dark));
-        const double width = frame.width() / 3;
-        for (int i = 0; i < 3; ++i) {
-            const QRectF cell(frame.left() + i * width, frame.top(), width, frame.height());
-            if (segments[i] == current_) {
-                QPainterPath plate;
-                plate.addRoundedRect(cell.adjusted(2, 2, -2, -2), 5, 5);
-                painter.fillPath(plate, OrvaneTheme::color(ColorToken::bgSelection, dark));
-                painter.setPen(QPen(OrvaneTheme::color(ColorToken::borderBronze, dark), 1));
-                painter.drawPath(plate);
-            }
-            painter.setFont(OrvaneTheme::font(TextStyle::secondary));
-            painter.setPen(OrvaneTheme::color(segments[i] == current_ ? ColorToken::textPrimary : ColorToken::textSecondary,
-                                              dark));
-            painter.drawText(cell, Qt::AlignCenter, toQString(MiniPanelContent::segmentTitle(segments[i])));
-        }
-        painter.setPen(QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(outline);
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        const int index = std::clamp(static_cast<int>(event->position().x() * 3 / std::max(1, width())), 0, 2);
-        choose_(segments[index]);
-    }
-
-private:
-    std::function<void(Segment)> choose_;
-    Segment current_ = Segment::today;
-};
-
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, true));
-    }
-};
 
 // A borderless row: a symbol, a title with an optional second line, and an
 // optional trailing text.
 class RowButton : public QAbstractButton {
 public:
-    RowButton(QString symbol, QColor symbolColor, QString title, QFont titleFont, QWidget* parent)
-        : QAbstractButton(parent), symbol_(std::move(symbol)), symbolColor_(symbolColor), titleFont_(std::move(titleFont)) {
+    RowButton(QString symbol, ColorToken symbolTint, QString title, QFont titleFont, QWidget* parent)
+        : QAbstractButton(parent), symbol_(std::move(symbol)), symbolTint_(symbolTint), titleFont_(std::move(titleFont)) {
         setText(title);
         setAccessibleName(title);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -120,12 +60,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor titleColor = OrvaneTheme::color(textColor_, true);
-        const QColor secondary = OrvaneTheme::color(ColorToken::textSecondary, true);
+        const bool dark = OrvaneTheme::isDark(this);
+        const QColor titleColor = OrvaneTheme::color(textColor_, dark);
+        const QColor secondary = OrvaneTheme::color(ColorToken::textSecondary, dark);
         const QFontMetricsF titleMetrics(titleFont_);
         const QFont caption = OrvaneTheme::font(TextStyle::caption);
         const double iconSize = 16;
-        SymbolGlyphs::paint(painter, QRectF(0, 2, iconSize + 2, iconSize), symbol_.toStdString(), symbolColor_, iconSize);
+        SymbolGlyphs::paint(painter, QRectF(0, 2, iconSize + 2, iconSize), symbol_.toStdString(),
+                            OrvaneTheme::color(symbolTint_, dark), iconSize);
         double right = width();
         if (!trailing_.isEmpty()) {
             QFont digits = OrvaneTheme::digitsFont(TextStyle::caption);
@@ -152,7 +94,7 @@ protected:
 
 private:
     QString symbol_;
-    QColor symbolColor_;
+    ColorToken symbolTint_;
     QFont titleFont_;
     QString subtitle_;
     QString trailing_;
@@ -182,7 +124,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath card;
         card.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(card, OrvaneTheme::color(ColorToken::bgInset, true));
+        painter.fillPath(card, OrvaneTheme::color(ColorToken::bgInset, OrvaneTheme::isDark(this)));
     }
 };
 
@@ -190,22 +132,17 @@ protected:
 
 MiniPanelView::MiniPanelView(MiniPanelModel& model, QWidget* parent)
     : QWidget(parent), model_(model), clock_([] { return std::chrono::system_clock::now(); }) {
-    OrvaneTheme::applyScheme(this, true);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, OrvaneTheme::color(ColorToken::bgVoid, true));
-    setPalette(background);
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = new SegmentBar([this](Segment segment) { setSegment(segment); }, this);
+    auto* bar = new MiniPanelSegmentBar(this);
+    connect(bar, &MiniPanelSegmentBar::chosen, this, &MiniPanelView::setSegment);
     segmentBar_ = bar;
     auto* barBox = new QVBoxLayout;
     barBox->setContentsMargins(10, 10, 10, 10);
     barBox->addWidget(bar);
     column->addLayout(barBox);
-    column->addWidget(new Divider(this));
+    column->addWidget(new OrvaneRowDivider(ColorToken::borderDim, this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -231,9 +168,15 @@ MiniPanelView::MiniPanelView(MiniPanelModel& model, QWidget* parent)
     reload();
 }
 
+void MiniPanelView::paintEvent(QPaintEvent*) {
+    // Drawn rather than filled from a palette of its own, so the view takes
+    // its scheme from the window it sits in.
+    QPainter(this).fillRect(rect(), OrvaneTheme::color(ColorToken::bgVoid, OrvaneTheme::isDark(this)));
+}
+
 void MiniPanelView::setSegment(MiniPanelContent::Segment segment) {
     segment_ = segment;
-    static_cast<SegmentBar*>(segmentBar_)->setCurrent(segment);
+    static_cast<MiniPanelSegmentBar*>(segmentBar_)->setCurrent(segment);
     reload();
 }
 
@@ -279,7 +222,7 @@ void MiniPanelView::buildToday() {
     }
     for (std::size_t i = 0; i < std::min(due.size(), MiniPanelContent::todayRoutineLimit); ++i) {
         const auto& routine = due[i];
-        auto* row = new RowButton(QStringLiteral("circle"), OrvaneTheme::color(ColorToken::textPrimary, true),
+        auto* row = new RowButton(QStringLiteral("circle"), ColorToken::textPrimary,
                                   toQString(routine.title), OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
         row->setSubtitle(toQString(MiniPanelContent::stepCountText(routine)));
         row->setObjectName(QStringLiteral("mini-routine-") + toQString(routine.id));
@@ -293,7 +236,7 @@ void MiniPanelView::buildToday() {
     }
     for (std::size_t i = 0; i < std::min(timers.size(), MiniPanelContent::todayTimerLimit); ++i) {
         const auto& timer = timers[i];
-        auto* row = new RowButton(QStringLiteral("timer"), OrvaneTheme::color(ColorToken::textSecondary, true),
+        auto* row = new RowButton(QStringLiteral("timer"), ColorToken::textSecondary,
                                   toQString(timer.label), OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
         row->setTextColor(ColorToken::textSecondary);
         row->setObjectName(QStringLiteral("mini-timer-") + toQString(timer.id));
@@ -319,7 +262,7 @@ void MiniPanelView::buildChecklist() {
     for (const auto& step : routine.steps) {
         auto* row = new RowButton(
             step.isDone ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
-            OrvaneTheme::color(step.isDone ? ColorToken::accentMoss : ColorToken::textSecondary, true),
+            step.isDone ? ColorToken::accentMoss : ColorToken::textSecondary,
             toQString(step.title), OrvaneTheme::font(TextStyle::secondary), rows_);
         row->setStruck(step.isDone);
         row->setObjectName(QStringLiteral("mini-step-") + toQString(step.id));

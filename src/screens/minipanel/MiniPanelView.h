@@ -16,7 +16,7 @@ namespace orvane {
 class MiniPanelModel;
 
 // The mini panel's content: Today, Checklist and Pinned segments over the
-// model's routines, timers and pinned notes. Always dark.
+// model's routines, timers and pinned notes, in its window's scheme.
 class MiniPanelView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,9 @@ public:
 
     // Rebuilds the rows from the model.
     void reload();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildToday();

@@ -13,10 +13,12 @@ MiniPanelWindow::MiniPanelWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Orvane Mini"));
     setObjectName(QStringLiteral("mini-panel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    OrvaneTheme::applyScheme(this, true);
+    // The window picks the scheme; everything inside reads it from the palette.
+    const bool dark = true;
+    OrvaneTheme::applyScheme(this, dark);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, OrvaneTheme::color(ColorToken::bgSearch, true));
+    background.setColor(QPalette::Window, OrvaneTheme::color(ColorToken::bgSearch, dark));
     setPalette(background);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,23 +38,21 @@ void MiniPanelWindow::setContent(QWidget* content) {
 
 void MiniPanelWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible() && onMovedOrResized) {
-        onMovedOrResized();
+    if (isVisible()) {
+        Q_EMIT movedOrResized();
     }
 }
 
 void MiniPanelWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isVisible() && onMovedOrResized) {
-        onMovedOrResized();
+    if (isVisible()) {
+        Q_EMIT movedOrResized();
     }
 }
 
 void MiniPanelWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (onClosed) {
-        onClosed();
-    }
+    Q_EMIT closed();
 }
 
 }  // namespace orvane

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace orvane {
 
 // The mini panel's window: a tool window titled "Orvane Mini" that stays
@@ -17,8 +15,10 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return content_; }
 
-    std::function<void()> onMovedOrResized;
-    std::function<void()> onClosed;
+Q_SIGNALS:
+    // Only while shown: placing a hidden window is not the user's doing.
+    void movedOrResized();
+    void closed();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -18,6 +18,7 @@
 #include "screens/palette/PlayerDataExportFlow.h"
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
+#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/SymbolGlyphs.h"
 
@@ -45,32 +46,16 @@ protected:
     }
 };
 
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(this)));
-    }
-};
-
 }  // namespace
 
 // Carries out a chosen row over the model, the window and the defaults.
 class CommandPaletteView::CommandTarget : public PaletteCommandTarget {
 public:
-    CommandTarget(CommandPaletteView& view, PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs,
-                  Hooks hooks)
-        : view_(view), model_(model), defaults_(defaults), dialogs_(dialogs), hooks_(std::move(hooks)) {}
+    CommandTarget(CommandPaletteView& view, PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs)
+        : view_(view), model_(model), defaults_(defaults), dialogs_(dialogs) {}
 
     void closePalette() override { view_.dismiss(); }
-    void navigate(RootDestination destination) override {
-        if (hooks_.navigate) {
-            hooks_.navigate(destination);
-        }
-    }
+    void navigate(RootDestination destination) override { Q_EMIT view_.navigateRequested(destination); }
     void chooseTool(ToolsSection section) override { ToolsSectionChoice::choose(defaults_, section); }
     void setFocusedRoutineID(const std::string& id) override { model_.setFocusedRoutineID(id); }
     void setRequestedCodexEntity(const GameSearchResult& entity) override { model_.setRequestedCodexEntity(entity); }
@@ -80,13 +65,9 @@ public:
     }
     void runAccountAudit() override { model_.runAccountAudit(); }
     void createStandaloneNote(const std::string& body) override { model_.createStandaloneNote(body); }
-    void toggleMiniPanel() override {
-        if (hooks_.toggleMiniPanel) {
-            hooks_.toggleMiniPanel();
-        }
-    }
+    void toggleMiniPanel() override { Q_EMIT view_.miniPanelToggleRequested(); }
     void exportPlayerData() override {
-        const Instant now = hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
+        const Instant now = view_.clock_();
         PlayerDataExportFlow::run([this](Instant at) { return model_.exportData(at); }, now, dialogs_);
     }
 
@@ -95,13 +76,14 @@ private:
     PaletteModel& model_;
     UserDefaults& defaults_;
     ExportDialogs& dialogs_;
-    Hooks hooks_;
 };
 
 CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs,
-                                       Hooks hooks, QWidget* parent)
-    : QWidget(parent), model_(model),
-      target_(std::make_unique<CommandTarget>(*this, model, defaults, dialogs, std::move(hooks))) {
+                                       QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      target_(std::make_unique<CommandTarget>(*this, model, defaults, dialogs)),
+      clock_([] { return std::chrono::system_clock::now(); }) {
     setObjectName(QStringLiteral("command-palette-overlay"));
     hide();
 
@@ -128,7 +110,7 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     field_->installEventFilter(this);
     searchRow->addWidget(field_, 1);
     column->addLayout(searchRow);
-    column->addWidget(new Divider(panel_));
+    column->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel_));
 
     scroll_ = new QScrollArea(panel_);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -141,7 +123,7 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     // The scroll area fills its content by default; the panel paints its own.
     list_->setAutoFillBackground(false);
     scroll_->setAutoFillBackground(false);
-    list_->onRowClicked = [this](std::size_t index) { runRow(index); };
+    connect(list_, &PaletteResultList::rowClicked, this, &CommandPaletteView::runRow);
     column->addWidget(scroll_, 1);
 
     connect(field_, &QLineEdit::textChanged, this, [this] {
@@ -161,6 +143,8 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
 }
 
 CommandPaletteView::~CommandPaletteView() = default;
+
+void CommandPaletteView::setClock(Clock clock) { clock_ = std::move(clock); }
 
 void CommandPaletteView::present() {
     field_->blockSignals(true);

@@ -23,14 +23,9 @@ class UserDefaults;
 class CommandPaletteView : public QWidget {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<void(RootDestination)> navigate;
-        std::function<void()> toggleMiniPanel;
-        std::function<Instant()> now;
-    };
+    using Clock = std::function<Instant()>;
 
-    CommandPaletteView(PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs, Hooks hooks,
-                       QWidget* parent);
+    CommandPaletteView(PaletteModel& model, UserDefaults& defaults, ExportDialogs& dialogs, QWidget* parent);
     ~CommandPaletteView() override;
 
     // Shows the palette afresh: empty query, first row selected, caret in the field.
@@ -43,6 +38,12 @@ public:
     std::ptrdiff_t selectedIndex() const;
     // The panel's rectangle in this widget.
     QRect panelRect() const;
+    // The clock that names and stamps an export; tests fix it.
+    void setClock(Clock clock);
+
+Q_SIGNALS:
+    void navigateRequested(RootDestination destination);
+    void miniPanelToggleRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     QLineEdit* field_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     PaletteResultList* list_ = nullptr;
+    Clock clock_;
     SignalConnection sourcesChanged_;
 };
 

@@ -131,9 +131,7 @@ void PaletteResultList::mousePressEvent(QMouseEvent* event) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rowRect(i).contains(event->position().toPoint())) {
             setSelectedIndex(static_cast<std::ptrdiff_t>(i));
-            if (onRowClicked) {
-                onRowClicked(i);
-            }
+            Q_EMIT rowClicked(i);
             return;
         }
     }

@@ -23,10 +23,11 @@ public:
     // The row's rectangle in this widget, for scrolling it into view.
     QRect rowRect(std::size_t index) const;
 
-    // A click selects the row, then reports it.
-    std::function<void(std::size_t)> onRowClicked;
-
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // A click selects the row, then reports it.
+    void rowClicked(std::size_t index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

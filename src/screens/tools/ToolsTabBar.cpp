@@ -82,11 +82,7 @@ void ToolsTabBar::rebuild(bool grouped) {
     const auto addButton = [&](QHBoxLayout* into, ToolsSection section) {
         auto* button = new ToolTabButton(section, row);
         button->setSelected(section == selected_);
-        connect(button, &QAbstractButton::clicked, this, [this, section] {
-            if (onChoose) {
-                onChoose(section);
-            }
-        });
+        connect(button, &QAbstractButton::clicked, this, [this, section] { Q_EMIT chosen(section); });
         buttons_.push_back(button);
         into->addWidget(button, 1);
     };

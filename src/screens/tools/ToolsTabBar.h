@@ -27,7 +27,8 @@ public:
     QStringList groupTitles() const;
     int dividerCount() const { return dividers_; }
 
-    std::function<void(ToolsSection)> onChoose;
+Q_SIGNALS:
+    void chosen(ToolsSection section);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,8 @@ ToolsTabView::ToolsTabView(UserDefaults& defaults, ToolFactory factory, QWidget*
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
     bar_ = new ToolsTabBar(content);
-    bar_->onChoose = [this](ToolsSection section) { ToolsSectionChoice::choose(defaults_, section); };
+    connect(bar_, &ToolsTabBar::chosen, this,
+            [this](ToolsSection section) { ToolsSectionChoice::choose(defaults_, section); });
     column->addWidget(bar_);
     host_ = new QWidget(content);
     auto* hostLayout = new QVBoxLayout(host_);

@@ -25,14 +25,24 @@ std::vector<SystemTrayMenuLine> menuLines(const TrayMenuModel& model) {
 
 }  // namespace
 
-TrayController::TrayController(Hooks hooks, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks)), desktopTray_(std::make_unique<QtSystemTray>()), tray_(*desktopTray_) {
+TrayController::TrayController(QObject* parent)
+    : QObject(parent),
+      clock_([] { return std::chrono::system_clock::now(); }),
+      desktopTray_(std::make_unique<QtSystemTray>()),
+      tray_(*desktopTray_) {
     followChoices();
 }
 
-TrayController::TrayController(Hooks hooks, SystemTray& tray, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks)), tray_(tray) {
+TrayController::TrayController(SystemTray& tray, QObject* parent)
+    : QObject(parent), clock_([] { return std::chrono::system_clock::now(); }), tray_(tray) {
     followChoices();
+}
+
+void TrayController::setClock(Clock clock) { clock_ = std::move(clock); }
+
+void TrayController::setMiniPanelVisible(bool visible) {
+    miniPanelVisible_ = visible;
+    tick();
 }
 
 void TrayController::followChoices() {
@@ -84,9 +94,7 @@ void TrayController::refresh() {
     if (!model_ || !enabled_) {
         return;
     }
-    const Instant now = hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
-    const bool miniVisible = hooks_.isMiniPanelVisible && hooks_.isMiniPanelVisible();
-    auto next = TrayMenuModel::make(model_->activeGrowTimers(), model_->dueRoutines(), miniVisible, now);
+    auto next = TrayMenuModel::make(model_->activeGrowTimers(), model_->dueRoutines(), miniPanelVisible_, clock_());
     tray_.setSymbol(next.systemImage);
     tray_.setToolTip(next.title);
     tray_.setMenu(menuLines(next));
@@ -99,15 +107,11 @@ void TrayController::choose(std::size_t position) {
     }
     switch (current_.entries[position].kind) {
         case TrayMenuEntry::Kind::toggleMiniPanel:
-            if (hooks_.toggleMiniPanel) {
-                hooks_.toggleMiniPanel();
-            }
+            Q_EMIT miniPanelToggleRequested();
             refresh();
             break;
         case TrayMenuEntry::Kind::openMainWindow:
-            if (hooks_.openMainWindow) {
-                hooks_.openMainWindow();
-            }
+            Q_EMIT mainWindowRequested();
             break;
         case TrayMenuEntry::Kind::info:
         case TrayMenuEntry::Kind::separator:

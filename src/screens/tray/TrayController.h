@@ -23,17 +23,12 @@ class TrayModel;
 class TrayController : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<bool()> isMiniPanelVisible;
-        std::function<void()> toggleMiniPanel;
-        std::function<void()> openMainWindow;
-        std::function<Instant()> now;
-    };
+    using Clock = std::function<Instant()>;
 
     // Over the desktop's tray.
-    explicit TrayController(Hooks hooks, QObject* parent = nullptr);
+    explicit TrayController(QObject* parent = nullptr);
     // Over a given tray, which must outlive the controller.
-    TrayController(Hooks hooks, SystemTray& tray, QObject* parent = nullptr);
+    explicit TrayController(SystemTray& tray, QObject* parent = nullptr);
     ~TrayController() override;
 
     // Replaces the model, updates at once and restarts the one-second tick.
@@ -50,13 +45,23 @@ public:
     QMenu* menu() const;
     const TrayMenuModel& current() const { return current_; }
 
+    // The clock of the countdown; tests fix it.
+    void setClock(Clock clock);
+    // Whether the mini panel shows, for the show/hide line; ticks at once.
+    void setMiniPanelVisible(bool visible);
+
+Q_SIGNALS:
+    void miniPanelToggleRequested();
+    void mainWindowRequested();
+
 private:
     void rebuild();
     void refresh();
     void followChoices();
     void choose(std::size_t position);
 
-    Hooks hooks_;
+    Clock clock_;
+    bool miniPanelVisible_ = false;
     std::unique_ptr<QtSystemTray> desktopTray_;
     SystemTray& tray_;
     SignalConnection chosen_;

@@ -44,6 +44,7 @@ void copyDatabase(sqlite::Connection& source, const fs::path& destinationPath) {
             throw sqlite::SqliteError(code, sqlite3_errstr(code));
         }
     } catch (...) {
+        // Only removes the half-written copy; the failure goes on to the caller.
         std::error_code ignored;
         fs::remove(destinationPath, ignored);
         throw;

@@ -84,6 +84,7 @@ void Migrator::apply(Connection& connection, const Migration& migration) {
         connection.prepare("INSERT INTO schema_migrations (identifier) VALUES (?)").bindAll(migration.identifier).run();
         transaction.commit();
     } catch (...) {
+        // Only restores the setting; the failure goes on to the caller.
         if (restoreForeignKeys) {
             connection.setForeignKeysEnabled(true);
         }

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "foundation/AppLog.h"
 #include "storage/sqlite/Connection.h"
+#include "storage/sqlite/SqliteError.h"
 
 namespace orvane::sqlite {
 
@@ -21,10 +23,14 @@ Savepoint::Savepoint(Connection& connection, std::string name) : connection_(con
 
 Savepoint::~Savepoint() {
     if (open_) {
+        // A destructor must not throw: the enclosing transaction's rollback
+        // still undoes the work, and the failure leaves a trace here.
         try {
             rollback();
+        } catch (const SqliteError& failure) {
+            AppLog::warning("SQLite", "rollback to savepoint " + name_ + " failed: " + failure.what());
         } catch (...) {
-            // The enclosing transaction's rollback still undoes the work.
+            AppLog::warning("SQLite", "rollback to savepoint " + name_ + " failed");
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "storage/sqlite/Transaction.h"
 
+#include <string>
+
+#include "foundation/AppLog.h"
 #include "storage/sqlite/Connection.h"
+#include "storage/sqlite/SqliteError.h"
 
 namespace orvane::sqlite {
 
@@ -10,10 +14,14 @@ Transaction::Transaction(Connection& connection, Kind kind) : connection_(connec
 
 Transaction::~Transaction() {
     if (open_) {
+        // A destructor must not throw: a failed rollback leaves SQLite to roll
+        // back when the connection closes, and leaves a trace here.
         try {
             rollback();
+        } catch (const SqliteError& failure) {
+            AppLog::warning("SQLite", std::string("transaction rollback failed: ") + failure.what());
         } catch (...) {
-            // A failed rollback leaves SQLite to roll back when the connection closes.
+            AppLog::warning("SQLite", "transaction rollback failed");
         }
     }
 }

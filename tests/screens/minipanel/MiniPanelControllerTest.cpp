@@ -11,12 +11,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "features/minipanel/MiniPanelGeometry.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "screens/minipanel/MiniPanelView.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "foundation/UserDefaults.h"
+#include "ui/OrvaneTheme.h"
 #include "support/RecordBuilders.h"
 
 namespace orvane {
@@ -169,6 +171,24 @@ TEST(MiniPanelController, GeometryIsSavedAndRestoredOntoAScreen) {
         controller.attach(model);
         const QRect placed(controller.panel()->pos(), controller.panel()->size());
         EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y();
+    }
+}
+
+TEST(MiniPanelView, PaintsInTheSchemeOfItsWindow) {
+    for (const bool dark : {true, false}) {
+        FakeMiniPanelModel model;
+        QWidget window;
+        OrvaneTheme::applyScheme(&window, dark);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* view = new MiniPanelView(model, &window);
+        layout->addWidget(view);
+        window.resize(320, 480);
+        const QImage image = view->grab().toImage();
+        // Below the rows: the view's own background. Right of the segment
+        // labels, inside the picker: its inset.
+        EXPECT_EQ(image.pixelColor(4, image.height() - 4), OrvaneTheme::color(ColorToken::bgVoid, dark)) << dark;
+        EXPECT_EQ(image.pixelColor(image.width() - 20, 13), OrvaneTheme::color(ColorToken::bgInset, dark)) << dark;
     }
 }
 

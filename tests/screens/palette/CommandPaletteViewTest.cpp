@@ -70,9 +70,11 @@ struct PaletteFixture {
     PaletteFixture() {
         OrvaneTheme::applyScheme(&window, true);
         window.resize(900, 640);
-        CommandPaletteView::Hooks hooks{[this](RootDestination d) { shown.push_back(d); }, [this] { ++miniToggles; },
-                                        [] { return *GameDay::date("2026-12-15") + std::chrono::hours(15); }};
-        palette = new CommandPaletteView(model, defaults, dialogs, hooks, &window);
+        palette = new CommandPaletteView(model, defaults, dialogs, &window);
+        QObject::connect(palette, &CommandPaletteView::navigateRequested,
+                         [this](RootDestination d) { shown.push_back(d); });
+        QObject::connect(palette, &CommandPaletteView::miniPanelToggleRequested, [this] { ++miniToggles; });
+        palette->setClock([] { return *GameDay::date("2026-12-15") + std::chrono::hours(15); });
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

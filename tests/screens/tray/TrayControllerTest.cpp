@@ -38,11 +38,18 @@ struct TrayFixture {
     int toggles = 0;
     int opens = 0;
     Instant clock = now;
-    TrayController tray{{[this] { return miniVisible; }, [this] {
-                             ++toggles;
-                             miniVisible = !miniVisible;
-                         },
-                         [this] { ++opens; }, [this] { return clock; }}};
+    TrayController tray;
+
+    TrayFixture() {
+        tray.setClock([this] { return clock; });
+        // As the window wires it: the panel toggles and reports its visibility back.
+        QObject::connect(&tray, &TrayController::miniPanelToggleRequested, [this] {
+            ++toggles;
+            miniVisible = !miniVisible;
+            tray.setMiniPanelVisible(miniVisible);
+        });
+        QObject::connect(&tray, &TrayController::mainWindowRequested, [this] { ++opens; });
+    }
 };
 
 TEST(TrayController, WithoutTimersTheMenuHoldsTheTwoCommands) {
@@ -102,12 +109,17 @@ struct FakeTrayFixture {
     bool miniVisible = false;
     int toggles = 0;
     int opens = 0;
-    TrayController tray{{[this] { return miniVisible; }, [this] {
-                             ++toggles;
-                             miniVisible = !miniVisible;
-                         },
-                         [this] { ++opens; }, [] { return now; }},
-                        desktop};
+    TrayController tray{desktop};
+
+    FakeTrayFixture() {
+        tray.setClock([] { return now; });
+        QObject::connect(&tray, &TrayController::miniPanelToggleRequested, [this] {
+            ++toggles;
+            miniVisible = !miniVisible;
+            tray.setMiniPanelVisible(miniVisible);
+        });
+        QObject::connect(&tray, &TrayController::mainWindowRequested, [this] { ++opens; });
+    }
 };
 
 TEST(TrayControllerOverATray, ChosenLinesRunTheirCommandsByMeaning) {
