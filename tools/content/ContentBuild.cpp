@@ -1,6 +1,6 @@
 // orvane-content-build [--sources DIR] --content DIR --out game.db
 // Builds the content pack from scratch: public game data (when a sources folder
-// is given or ../shared/data exists) plus the authored content.
+// is given; the build passes data/game) plus the authored content.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -37,9 +37,6 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
     }
     if (args.size() % 2 != 0 || !haveContent || !haveOut) {
         return std::nullopt;
-    }
-    if (!options.sources && std::filesystem::is_directory("../shared/data")) {
-        options.sources = "../shared/data";
     }
     if (options.sources && !std::filesystem::is_directory(*options.sources)) {
         options.sources.reset();
