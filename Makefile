@@ -29,12 +29,13 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/orvane-rs $(ARGS)
 
-# CI builds what the tests and the application need; the screenshot tools
-# (galleries, snapshots, previews) are left to developer builds.
+# CI builds what the tests and the application need; every executable is among
+# them, since a test checks how each answers for its options.
 ifdef CI
 TEST_TARGETS ?= --target orvane_core_tests orvane_ui_tests orvane_screen_tests orvane_app_tests \
-  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-rs \
-  orvane-drill-sim orvane-dps-probe orvane-ingest-tool
+  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-content-build orvane-rs \
+  orvane-drill-sim orvane-dps-probe orvane-ingest-tool \
+  orvane-shell-snapshot orvane-shell-gallery orvane-kit-gallery orvane-account-preview
 endif
 
 test: configure
