@@ -12,6 +12,7 @@
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "ui/CompactScrollerStyle.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
 
 namespace orvane {
@@ -21,6 +22,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));
     QApplication::setStyle(new CompactScrollerStyle);
+    OrvaneTheme::applyApplicationScheme(true);
     app.installEventFilter(new PlainToolTipFilter(&app));
 
     // The model's state changes on the GUI thread; store and content reads run on the workers.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include "kit/ColorToken.h"
 #include "kit/TextStyle.h"
@@ -27,8 +28,13 @@ public:
     static QColor mix(const QColor& a, const QColor& b, double t);
 
     static bool isDark(const QWidget* widget);
+    // The scheme's tokens in Qt's colour roles.
+    static QPalette palette(bool dark);
     // Sets the window's palette from the tokens; children inherit it.
     static void applyScheme(QWidget* window, bool dark);
+    // Popups, menus, tool tips and dialogs are windows of their own and
+    // inherit no window's palette: the application's follows the scheme.
+    static void applyApplicationScheme(bool dark);
 
     // False when the desktop asks for reduced motion (its UI effects are off).
     static bool motionAllowed();

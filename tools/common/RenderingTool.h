@@ -11,6 +11,7 @@
 
 #include "foundation/CommandLineUsage.h"
 #include "ui/CompactScrollerStyle.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 
@@ -44,6 +45,7 @@ inline int runRenderingTool(int argc, char** argv, const char* toolName,
     QApplication app(argc, argv);
     QApplication::setStyle(new CompactScrollerStyle);
     QApplication::setEffectEnabled(Qt::UI_General, false);
+    OrvaneTheme::applyApplicationScheme(true);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
         return 1;
