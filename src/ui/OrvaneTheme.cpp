@@ -67,6 +67,18 @@ QFont OrvaneTheme::digitsFont(TextStyle style) {
     return font;
 }
 
+QFont OrvaneTheme::tabularFiguresFont(TextStyle style) {
+    const TextStyleFont look = textStyleFont(style);
+    // Caladea's default figures are proportional and Qt 6.4 cannot ask a font
+    // for its tabular ones; DejaVu Serif's default figures are tabular.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(qtWeight(look.weight));
+    setSize(font, look.pointSize);
+    return font;
+}
+
 QColor OrvaneTheme::mix(const QColor& a, const QColor& b, double t) {
     const auto lerp = [t](float x, float y) { return x + static_cast<float>(t) * (y - x); };
     return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()), lerp(a.blueF(), b.blueF()),

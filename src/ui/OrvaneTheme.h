@@ -20,6 +20,9 @@ public:
     // A style's size and weight in the system fixed font, for figures whose
     // digits must line up.
     static QFont digitsFont(TextStyle style);
+    // A style's size and weight in a serif face whose digits share one width,
+    // for figures in serif text (levels, XP, ranks) that must line up.
+    static QFont tabularFiguresFont(TextStyle style);
     // The serif face at a size and weight the styles do not name.
     static QFont serifFont(double pixelSize, QFont::Weight weight = QFont::Normal);
     static QFont systemFont(double pixelSize, QFont::Weight weight = QFont::Normal);
