@@ -20,7 +20,9 @@ namespace orvane {
 int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));
+    // No display name: the desktop would append " — Orvane RS" to every window
+    // title, the mini panel's included. The main window's title is the name already.
+    QApplication::setDesktopFileName(QStringLiteral("orvane-rs"));
     QApplication::setStyle(new CompactScrollerStyle);
     OrvaneTheme::applyApplicationScheme(true);
     app.installEventFilter(new PlainToolTipFilter(&app));
