@@ -11,7 +11,7 @@ endif
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test test-release bench fuzz clean
+.PHONY: all deps configure build run test test-release bench fuzz clean install uninstall
 
 all: build
 
@@ -29,12 +29,23 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/orvane-rs $(ARGS)
 
-# CI builds what the tests and the application need; the screenshot tools
-# (galleries, snapshots, previews) are left to developer builds.
+# Optional: installs the application with a launcher entry and icons for the
+# current user; PREFIX=DIR installs elsewhere. `make uninstall` removes it.
+PREFIX ?= $(HOME)/.local
+install: build
+	scripts/install.sh install "$(BUILD_DIR)" "$(abspath $(PREFIX))"
+
+uninstall:
+	scripts/install.sh uninstall "$(abspath $(PREFIX))"
+
+# CI builds what the tests and the application need; every executable is among
+# them, since a test checks how each answers for its options.
 ifdef CI
 TEST_TARGETS ?= --target orvane_core_tests orvane_ui_tests orvane_screen_tests orvane_app_tests \
-  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-rs \
-  orvane-drill-sim orvane-dps-probe orvane-ingest-tool
+  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-content-build orvane-rs \
+  orvane-drill-sim orvane-dps-probe orvane-ingest-tool \
+  orvane-shell-snapshot orvane-shell-gallery orvane-kit-gallery orvane-account-preview \
+  orvane_app_icons
 endif
 
 test: configure

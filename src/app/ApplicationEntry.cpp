@@ -14,6 +14,7 @@
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "ui/CompactScrollerStyle.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
 
 namespace orvane {
@@ -28,8 +29,11 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppDisplayName));
+    // No display name: the desktop would append " — Orvane RS" to every window
+    // title, the mini panel's included. The main window's title is the name already.
+    QApplication::setDesktopFileName(QStringLiteral("orvane-rs"));
     QApplication::setStyle(new CompactScrollerStyle);
+    OrvaneTheme::applyApplicationScheme(true);
     app.installEventFilter(new PlainToolTipFilter(&app));
 
     // The model's state changes on the GUI thread; store and content reads run on the workers.

@@ -63,10 +63,9 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
     setObjectName(QStringLiteral("profile-setup-sheet"));
     setWindowTitle(tr("Welcome to Orvane RS"));
     setWindowModality(Qt::WindowModal);
-    // No close button where the window manager honours the hint; closeEvent covers the rest.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint &
-                   ~Qt::WindowContextHelpButtonHint);
-    OrvaneTheme::applyScheme(this, true);
+    // Shown inside the main window (over its dimmed content), never as a desktop
+    // window with buttons that could not close it. It takes the window's scheme.
+    setWindowFlags(Qt::Widget);
     setFixedWidth(520);
 
     auto* column = new QVBoxLayout(this);
@@ -127,7 +126,14 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
         }
     });
     connect(create_, &QAbstractButton::clicked, this, [this] { create(); });
-    // Return in a field must not press the button: it has no default role.
+    // Return in a field presses the button, only while it is enabled.
+    for (QLineEdit* field : {name_, rsn_}) {
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (create_->isEnabled()) {
+                create();
+            }
+        });
+    }
     create_->setFocusPolicy(Qt::TabFocus);
     refresh();
 }
@@ -171,6 +177,16 @@ void ProfileSetupSheet::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
     } else {
         event->ignore();
+    }
+}
+
+void ProfileSetupSheet::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The fields are made after the first change (the flags set in the constructor).
+    if (event->type() == QEvent::PaletteChange && name_ != nullptr && rsn_ != nullptr) {
+        for (QLineEdit* field : {name_, rsn_}) {
+            field->setStyleSheet(fieldStyle(OrvaneTheme::isDark(this)));
+        }
     }
 }
 

@@ -13,9 +13,10 @@ class OrvaneDropdown;
 class PlainLabel;
 class ShellModel;
 
-// The window-modal sheet that greets a player without a profile. It cannot
-// be dismissed: Escape and the window's close button leave it open until
-// the model has stored a profile and the window closes it.
+// The sheet that greets a player without a profile, shown inside the main
+// window over its dimmed content. It cannot be dismissed: Escape and every
+// close leave it open until the model has stored a profile and the window
+// closes it. Return in a field presses "Create Profile" while it is enabled.
 class ProfileSetupSheet : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -40,8 +42,8 @@ private:
 
     ShellModel& model_;
     ProfileSetupForm form_;
-    QLineEdit* name_;
-    QLineEdit* rsn_;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* rsn_ = nullptr;
     OrvaneDropdown* accountType_;
     PlainLabel* failure_;
     OrvaneButton* create_;

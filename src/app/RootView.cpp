@@ -11,6 +11,7 @@
 #include "app/CompactHeader.h"
 #include "app/DestinationPlaceholder.h"
 #include "app/ProfileSetupSheet.h"
+#include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
 #include "screens/account/AccountPage.h"
@@ -294,13 +295,19 @@ void RootView::syncProfileSetupSheet() {
     const bool needed = model_.needsProfileSetup().get();
     if (needed && sheet_ == nullptr && isVisible()) {
         // A fresh sheet for every presentation, so its fields start from their initial values.
-        sheet_ = new ProfileSetupSheet(model_, this);
-        sheet_->adjustSize();
+        sheetOverlay_ = new SheetOverlay(this);
+        sheet_ = new ProfileSetupSheet(model_, sheetOverlay_);
+        sheetOverlay_->present(sheet_);
         sheet_->open();
+        // Nothing behind the sheet takes keys or shortcuts while it is up.
+        layouts_->setEnabled(false);
+        sheet_->findChild<QLineEdit*>(QStringLiteral("profile-name"))->setFocus();
     } else if (!needed && sheet_ != nullptr) {
         sheet_->dismissAfterSetup();
-        sheet_->deleteLater();
+        sheetOverlay_->deleteLater();
+        sheetOverlay_ = nullptr;
         sheet_ = nullptr;
+        layouts_->setEnabled(true);
     }
 }
 
@@ -308,6 +315,9 @@ void RootView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (palette_ != nullptr) {
         palette_->setGeometry(rect());
+    }
+    if (sheetOverlay_ != nullptr) {
+        sheetOverlay_->setGeometry(rect());
     }
     if (ShellLayout::forWidth(width()) != layoutKind_ || layouts_->currentIndex() < 0) {
         applyLayout();

@@ -22,6 +22,7 @@ class CommandPaletteView;
 class CompactHeader;
 class MiniPanelController;
 class ProfileSetupSheet;
+class SheetOverlay;
 class QtExportDialogs;
 class TrayController;
 class ShellModel;
@@ -86,6 +87,7 @@ private:
     QWidget* compactSlot_;
     QWidget* screen_ = nullptr;
     QPointer<ProfileSetupSheet> sheet_;
+    QPointer<SheetOverlay> sheetOverlay_;
     std::unique_ptr<QtExportDialogs> exportDialogs_;
     CommandPaletteView* palette_ = nullptr;
     MiniPanelController* miniPanel_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -162,7 +163,11 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     search_->setFrame(false);
     search_->setPlaceholderText(tr("Search goals, skills, activities, quests…"));
     search_->setFont(OrvaneTheme::systemFont(15));
-    search_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    // Only the fill is cleared, so the capsule shows through; text and placeholder
+    // keep the window's palette (a style sheet here would reset them to Qt's light defaults).
+    QPalette clearFill;
+    clearFill.setColor(QPalette::Base, Qt::transparent);
+    search_->setPalette(clearFill);
     search_->setMinimumWidth(60);
     capsuleRow->addWidget(search_, 1);
     auto* chip = new ShortcutChip(capsule);

@@ -10,6 +10,7 @@
 #include "app/ApplicationEntry.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
+#include "foundation/CommandLineUsage.h"
 #include "model/HeadlessBootstrap.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
@@ -22,28 +23,53 @@ struct Options {
     bool bootstrap = false;
     bool preview = false;
     bool showHelp = false;
+    std::optional<std::string> mistake;
 };
+
+const orvane::CommandLineUsage& usage() {
+    static const orvane::CommandLineUsage text(
+        "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
+        "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n"
+        "\n"
+        "  --data-dir DIR   keep the player database in DIR instead of the default\n"
+        "                   ($ORVANE_DATA_DIR, else ~/.local/share/OrvaneRS)\n"
+        "  --preview        show the window with sample data; nothing is stored\n"
+        "  --headless       open the player database without a window and report it\n"
+        "  --bootstrap      with --headless: start up and print what was loaded\n"
+        "  -h, --help       show this help\n");
+    return text;
+}
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && !options.mistake; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--data-dir" && i + 1 < argc) {
-            options.dataDirectory = std::filesystem::path(argv[++i]);
+        if (argument == "--data-dir") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                options.mistake = "--data-dir needs a folder";
+            } else {
+                options.dataDirectory = std::filesystem::path(argv[++i]);
+            }
         } else if (argument.rfind("--data-dir=", 0) == 0) {
-            options.dataDirectory = std::filesystem::path(std::string(argument.substr(11)));
+            if (argument.size() == 11) {
+                options.mistake = "--data-dir needs a folder";
+            } else {
+                options.dataDirectory = std::filesystem::path(std::string(argument.substr(11)));
+            }
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--bootstrap") {
             options.bootstrap = true;
         } else if (argument == "--preview") {
             options.preview = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (orvane::CommandLineUsage::asksForHelp(argument)) {
             options.showHelp = true;
         } else {
-            std::cerr << "Unknown option: " << argument << "\n";
-            options.showHelp = true;
+            options.mistake = "Unknown option: " + std::string(argument);
         }
+    }
+    if (!options.mistake && options.bootstrap && !options.headless) {
+        options.mistake = "--bootstrap needs --headless";
     }
     return options;
 }
@@ -52,10 +78,11 @@ Options parseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
+    if (options.mistake) {
+        return usage().refuse(*options.mistake);
+    }
     if (options.showHelp) {
-        std::cout << "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
-                     "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n";
-        return 0;
+        return usage().showHelp();
     }
     if (!options.headless) {
         return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});

@@ -43,8 +43,11 @@ std::map<std::string, std::int64_t> FactMapFolding::boostedLevels(const std::vec
         }
         const auto level = base.find(observation.entityKey);
         const bool above = level != base.end() ? *value > level->second : *value >= 1;
+        // The newest reading decides: one at or below the base means the boost wore off.
         if (above) {
             boosted[observation.entityKey] = *value;
+        } else {
+            boosted.erase(observation.entityKey);
         }
     }
     return boosted;

@@ -18,8 +18,8 @@ public:
     static std::map<std::string, std::int64_t> bossKillCounts(const std::vector<FactObservation>& killCounts);
     // Item key → whether its latest observation is exactly "true".
     static std::map<std::string, bool> collectionLog(const std::vector<FactObservation>& logged);
-    // Skill → boosted level, kept only above the skill's latest base level,
-    // or from 1 up when the skill has no base level.
+    // Skill → its newest boosted level, kept only above the skill's latest
+    // base level, or from 1 up when the skill has no base level.
     static std::map<std::string, std::int64_t> boostedLevels(const std::vector<FactObservation>& levels,
                                                              const std::vector<FactObservation>& boostedLevels);
 

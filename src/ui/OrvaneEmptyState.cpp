@@ -12,6 +12,9 @@ namespace orvane {
 
 OrvaneEmptyState::OrvaneEmptyState(EmptyStateContent content, QWidget* parent)
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent) {
+    // As tall as its content wherever it is placed: a taller host must not
+    // spread the icon, title and message apart.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     QVBoxLayout* column = contentLayout();
     column->setSpacing(12);
     if (content.contentAssetName) {

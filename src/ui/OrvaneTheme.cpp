@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,6 +67,18 @@ QFont OrvaneTheme::digitsFont(TextStyle style) {
     return font;
 }
 
+QFont OrvaneTheme::tabularFiguresFont(TextStyle style) {
+    const TextStyleFont look = textStyleFont(style);
+    // Caladea's default figures are proportional and Qt 6.4 cannot ask a font
+    // for its tabular ones; DejaVu Serif's default figures are tabular.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(qtWeight(look.weight));
+    setSize(font, look.pointSize);
+    return font;
+}
+
 QColor OrvaneTheme::mix(const QColor& a, const QColor& b, double t) {
     const auto lerp = [t](float x, float y) { return x + static_cast<float>(t) * (y - x); };
     return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()), lerp(a.blueF(), b.blueF()),
@@ -77,8 +90,8 @@ bool OrvaneTheme::isDark(const QWidget* widget) {
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
-void OrvaneTheme::applyScheme(QWidget* window, bool dark) {
-    QPalette palette = window->palette();
+QPalette OrvaneTheme::palette(bool dark) {
+    QPalette palette;
     const auto set = [&](QPalette::ColorRole role, ColorToken token) {
         palette.setColor(QPalette::All, role, color(token, dark));
     };
@@ -97,8 +110,24 @@ void OrvaneTheme::applyScheme(QWidget* window, bool dark) {
     set(QPalette::Mid, ColorToken::borderDim);
     set(QPalette::Dark, ColorToken::edgeShadow);
     set(QPalette::Light, ColorToken::borderInner);
-    window->setPalette(palette);
+    set(QPalette::Midlight, ColorToken::borderInner);
+    set(QPalette::Shadow, ColorToken::shadow);
+    set(QPalette::BrightText, ColorToken::textPrimary);
+    set(QPalette::Link, ColorToken::accentAmber);
+    set(QPalette::LinkVisited, ColorToken::accentClay);
+    return palette;
+}
+
+void OrvaneTheme::applyScheme(QWidget* window, bool dark) {
+    window->setPalette(palette(dark));
     window->setAutoFillBackground(true);
+}
+
+void OrvaneTheme::applyApplicationScheme(bool dark) {
+    const QPalette scheme = palette(dark);
+    QApplication::setPalette(scheme);
+    QToolTip::setPalette(scheme);
+    QToolTip::setFont(font(TextStyle::secondary));
 }
 
 bool OrvaneTheme::motionAllowed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace orvane {
 
@@ -12,8 +13,14 @@ class PlainToolTipFilter : public QObject {
 public:
     using QObject::QObject;
 
+    // The widest tip, in pixels, that is kept on one line.
+    static constexpr int oneLineWidth = 420;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static void keepShortTipOnOneLine(const QString& plain);
 };
 
 }  // namespace orvane

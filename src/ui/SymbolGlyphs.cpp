@@ -56,7 +56,7 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 69> glyphTable{{
     {"books.vertical", 0xe02f},               // library_books
     {"person.crop.circle", 0xe853},           // account_circle
     {"gearshape", 0xe8b8},                    // settings
-    {"command", 0xeae7},                      // keyboard_command_key
+    {"command", 0xe312},                      // keyboard: the command-key glyph is no key on Linux
     {"macwindow.on.rectangle", 0xe911},       // picture_in_picture_alt
     {"bell", 0xe7f5},                         // notifications_none
     {"chart.bar", 0xe26b},                    // bar_chart

@@ -10,6 +10,7 @@
 #include "ShellTestEnvironment.h"
 #include "app/ApplicationWindow.h"
 #include "app/RootView.h"
+#include "app/TopBar.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/PlainLabel.h"
@@ -49,9 +50,35 @@ TEST(ProfileSetupSheet, CoversTheWindowAndCannotBeDismissed) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(sheet->close());
     EXPECT_TRUE(sheet->isVisible());
-    // Return in a field creates nothing.
-    QTest::keyClick(FirstRun::child<QLineEdit>(sheet, "profile-name"), Qt::Key_Return);
+}
+
+// The sheet lives inside the main window, over its dimmed content, which takes
+// no keys meanwhile; Return in a field presses "Create Profile" only while the
+// button is enabled.
+TEST(ProfileSetupSheet, IsPartOfTheWindowAndReturnPressesCreate) {
+    FirstRun run;
+    ProfileSetupSheet* sheet = run.show();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->isWindow());
+    EXPECT_EQ(sheet->window(), &run.window);
+    auto* overlay = run.window.findChild<QWidget*>(QStringLiteral("sheet-overlay"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry(), run.window.rootView()->rect());
+    EXPECT_TRUE(overlay->geometry().contains(sheet->geometry().translated(overlay->pos())));
+    EXPECT_FALSE(run.window.rootView()->topBar()->isEnabled());
+
+    auto* name = FirstRun::child<QLineEdit>(sheet, "profile-name");
+    auto* rsn = FirstRun::child<QLineEdit>(sheet, "profile-rsn");
+    name->setText(QStringLiteral(" \t "));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(rsn, Qt::Key_Return);
     EXPECT_TRUE(run.model.creations.empty());
+    name->setText(QStringLiteral("Iron Lass"));
+    QTest::keyClick(rsn, Qt::Key_Return);
+    ASSERT_EQ(run.model.creations.size(), 1u);
+    EXPECT_EQ(run.model.creations[0].name, "Iron Lass");
+    EXPECT_EQ(run.window.rootView()->profileSetupSheet(), nullptr);
+    EXPECT_TRUE(run.window.rootView()->topBar()->isEnabled());
 }
 
 TEST(ProfileSetupSheet, CreateProfileNeedsMoreThanBlanks) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/GameDay.h"
 #include "model/DevAppModel.h"
@@ -412,6 +414,37 @@ TEST(DevAppModelReload, FactMapsAndBoostedLevelsFromTheStore) {
     rig.reload();
     EXPECT_EQ(m.bossKillCounts().at("zulrah"), 20);
     EXPECT_TRUE(m.collectionLogFacts().empty());
+}
+
+// The newest boosted reading of a skill decides after a reload, as it does on
+// the ingest path: a boost that wore off (or turned into a drain) stays gone.
+TEST(DevAppModelReload, TheNewestBoostedReadingOfASkillDecides) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> readings;  // boosted levels one second apart; base level 70
+        std::optional<std::int64_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"boost wore off", {"75", "70"}, std::nullopt},
+        {"boost drained below base", {"75", "65"}, std::nullopt},
+        {"boosted again after wearing off", {"75", "70", "78"}, 78},
+        {"a newer reading that is no integer is skipped", {"75", "\"70\""}, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReloadRig rig;
+        const auto& p = rig.profileID;
+        rig.store->appendFact(fact(p, "skill", "Attack", "level", "70", 0s), std::nullopt);
+        auto offset = 1s;
+        for (const auto* reading : c.readings) {
+            rig.store->appendFact(fact(p, "skill", "Attack", "boosted_level", reading, offset), std::nullopt);
+            offset += 1s;
+        }
+        rig.reload();
+        const auto boosted = rig.model->connectBoostedLevels();
+        const auto found = boosted.find("Attack");
+        EXPECT_EQ(found == boosted.end() ? std::nullopt : std::optional(found->second), c.expected);
+    }
 }
 
 TEST(DevAppModelReload, ANewDeathOfTheSameProfileIsAnnouncedOnce) {

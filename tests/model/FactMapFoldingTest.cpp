@@ -60,8 +60,8 @@ TEST(FactMapFolding, BoostedLevelsAboveTheLatestBase) {
         {"latest base 62 under boost 63", {{"Strength", "60"}, {"Strength", "62"}}, {{"Strength", "63"}},
          {{"Strength", 63}}},
         {"unreadable base ignored", {{"Magic", "x"}}, {{"Magic", "3"}}, {{"Magic", 3}}},
-        {"failed later boost keeps earlier", {{"Ranged", "80"}}, {{"Ranged", "90"}, {"Ranged", "80"}},
-         {{"Ranged", 90}}},
+        {"later reading at base clears the earlier boost", {{"Ranged", "80"}}, {{"Ranged", "90"}, {"Ranged", "80"}},
+         {}},
         {"later boost replaces", {{"Ranged", "80"}}, {{"Ranged", "90"}, {"Ranged", "85"}}, {{"Ranged", 85}}},
     };
     for (const auto& c : cases) {

@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "foundation/CommandLineUsage.h"
 #include "ui/CompactScrollerStyle.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 
@@ -19,15 +22,22 @@ namespace orvane {
 // the folder cannot be made, else what `render` returns.
 inline int runRenderingTool(int argc, char** argv, const char* toolName,
                             const std::function<int(const QDir& out)>& render) {
+    const CommandLineUsage usage(std::string("Usage: ") + toolName +
+                                 " --out DIR\n\nWrites its PNG renderings into DIR (made when missing).\n"
+                                 "QT_SCALE_FACTOR=2 renders at twice the scale.\n");
     QString out;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
+        const std::string_view argument = argv[i];
+        if (argument == "--out" && i + 1 < argc) {
             out = QString::fromLocal8Bit(argv[++i]);
+        } else if (CommandLineUsage::asksForHelp(argument)) {
+            return usage.showHelp();
+        } else {
+            return usage.refuse("Unknown option: " + std::string(argument));
         }
     }
     if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: %s --out DIR\n", toolName);
-        return 2;
+        return usage.refuse("--out DIR is required");
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,6 +45,7 @@ inline int runRenderingTool(int argc, char** argv, const char* toolName,
     QApplication app(argc, argv);
     QApplication::setStyle(new CompactScrollerStyle);
     QApplication::setEffectEnabled(Qt::UI_General, false);
+    OrvaneTheme::applyApplicationScheme(true);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
         return 1;

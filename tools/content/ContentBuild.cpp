@@ -1,7 +1,9 @@
 // orvane-content-build [--sources DIR] --content DIR --out game.db
 // Builds the content pack from scratch: public game data (when a sources folder
-// is given or ../shared/data exists) plus the authored content.
+// is given; the build passes data/game) plus the authored content.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "PackBuild.h"
+#include "foundation/CommandLineUsage.h"
 
 namespace {
 
@@ -38,9 +41,6 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
     if (args.size() % 2 != 0 || !haveContent || !haveOut) {
         return std::nullopt;
     }
-    if (!options.sources && std::filesystem::is_directory("../shared/data")) {
-        options.sources = "../shared/data";
-    }
     if (options.sources && !std::filesystem::is_directory(*options.sources)) {
         options.sources.reset();
     }
@@ -50,10 +50,21 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parse(std::vector<std::string>(argv + 1, argv + argc));
+    const orvane::CommandLineUsage usage(
+        "Usage: orvane-content-build [--sources DIR] --content DIR --out game.db\n"
+        "\n"
+        "Builds the content pack from scratch.\n"
+        "  --sources DIR   the public game data (the build passes data/game); without\n"
+        "                  it, or when DIR is missing, the pack holds authored content only\n"
+        "  --content DIR   the authored content (content/ in the repository)\n"
+        "  --out FILE      the pack to write; replaced only when the build succeeds\n");
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::any_of(args.begin(), args.end(), orvane::CommandLineUsage::asksForHelp)) {
+        return usage.showHelp();
+    }
+    const auto options = parse(args);
     if (!options) {
-        std::fputs("usage: orvane-content-build [--sources DIR] --content DIR --out game.db\n", stderr);
-        return 2;
+        return usage.refuse("Wrong or missing options");
     }
     // Written beside the target and moved into place, so a failed build never leaves a half pack.
     const std::filesystem::path partial = options->out.string() + ".partial";

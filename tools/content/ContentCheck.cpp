@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
 namespace {
@@ -72,14 +75,34 @@ const std::vector<Check>& checks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "--require-full")) {
-        std::fputs("usage: orvane-content-check PATH/game.db [--require-full]\n", stderr);
-        return 2;
+    const orvane::CommandLineUsage usage(
+        "Usage: orvane-content-check PATH/game.db [--require-full]\n"
+        "\n"
+        "Runs every query of the content reader on the pack and prints one count per list.\n"
+        "  --require-full   fail when a list has fewer rows than a pack built from the\n"
+        "                   public game data holds\n");
+    std::optional<std::string> pack;
+    bool requireFull = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (orvane::CommandLineUsage::asksForHelp(argument)) {
+            return usage.showHelp();
+        }
+        if (argument == "--require-full") {
+            requireFull = true;
+        } else if (argument.starts_with("-")) {
+            return usage.refuse("Unknown option: " + std::string(argument));
+        } else if (pack) {
+            return usage.refuse("Only one pack is checked at a time");
+        } else {
+            pack = std::string(argument);
+        }
     }
-    const bool requireFull = args.size() == 2;
+    if (!pack) {
+        return usage.refuse("PATH/game.db is required");
+    }
     try {
-        const orvane::SQLiteGameDatabase db(args[0], orvane::SQLiteGameDatabase::supportedSchemaVersion);
+        const orvane::SQLiteGameDatabase db(*pack, orvane::SQLiteGameDatabase::supportedSchemaVersion);
         int shortfalls = 0;
         for (const auto& check : checks()) {
             const std::size_t count = check.count(db);

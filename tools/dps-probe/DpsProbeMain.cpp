@@ -8,6 +8,7 @@
 
 #include "features/dps/DpsProbe.h"
 #include "features/dps/DpsProbeError.h"
+#include "foundation/CommandLineUsage.h"
 #include "foundation/ResourceLocator.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -30,7 +31,7 @@ Options parseOptions(int argc, char** argv) {
             options.contentPack = std::filesystem::path(argv[++i]);
         } else if (argument.rfind("--content=", 0) == 0) {
             options.contentPack = std::filesystem::path(std::string(argument.substr(10)));
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (orvane::CommandLineUsage::asksForHelp(argument)) {
             options.showHelp = true;
         } else {
             options.unknownOption = std::string(argument);
@@ -43,12 +44,12 @@ Options parseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
-    if (options.showHelp || options.unknownOption) {
-        if (options.unknownOption) {
-            std::cerr << "Unknown option: " << *options.unknownOption << "\n";
-        }
-        (options.unknownOption ? std::cerr : std::cout) << orvane::DpsProbe::helpText();
-        return options.unknownOption ? kRequestFailure : 0;
+    const orvane::CommandLineUsage usage(orvane::DpsProbe::helpText());
+    if (options.unknownOption) {
+        return usage.refuse("Unknown option: " + *options.unknownOption);
+    }
+    if (options.showHelp) {
+        return usage.showHelp();
     }
 
     const auto packPath = options.contentPack ? options.contentPack : orvane::ResourceLocator::find("game.db");

@@ -2,6 +2,7 @@
 // Plays one drill without a screen and prints the final state and the
 // practice result JSON. The scenario comes from --pack, else the bundled
 // game.db, else the built-in legacy scenarios.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/CommandLineUsage.h"
 #include "sim/DrillHeadlessRun.h"
 #include "sim/DrillInputScript.h"
 #include "features/practice/DrillScenarioCatalog.h"
@@ -25,8 +27,15 @@
 
 namespace {
 
-constexpr const char* usage =
-    "usage: orvane-drill-sim --scenario SLUG --seed N --ticks N [--inputs FILE] [--pack FILE]\n";
+constexpr const char* usageText =
+    "Usage: orvane-drill-sim --scenario SLUG --seed N --ticks N [--inputs FILE] [--pack FILE]\n"
+    "\n"
+    "Plays one practice drill without a window and prints its result as JSON.\n"
+    "  --scenario SLUG   the drill scenario\n"
+    "  --seed N          the random seed (0 to 2^64-1)\n"
+    "  --ticks N         how many game ticks to play\n"
+    "  --inputs FILE     scripted inputs, one per line\n"
+    "  --pack FILE       the content pack to read the scenario from (default: bundled)\n";
 
 struct Options {
     std::string scenario;
@@ -152,10 +161,14 @@ void printSummary(const orvane::DrillScenarioDefinition& scenario, const Options
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parse(std::vector<std::string>(argv + 1, argv + argc));
+    const orvane::CommandLineUsage usage(usageText);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::any_of(args.begin(), args.end(), orvane::CommandLineUsage::asksForHelp)) {
+        return usage.showHelp();
+    }
+    const auto options = parse(args);
     if (!options) {
-        std::fputs(usage, stderr);
-        return 2;
+        return usage.refuse("Wrong or missing options");
     }
     orvane::DrillInputScript script;
     if (options->inputs) {

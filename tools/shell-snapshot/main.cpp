@@ -1,8 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cstdio>
 #include <functional>
@@ -18,6 +21,9 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
+#include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainToolTipFilter.h"
 
 #include <QTemporaryDir>
 
@@ -71,6 +77,124 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     prepare(window, appModel);
     QApplication::processEvents();
     return save(window.grab(), out, name);
+}
+
+// The window with a popup drawn where it opened: popups are windows of their
+// own, so a grab of the main window alone would leave them out.
+QPixmap withPopup(QWidget& window, QWidget& popup) {
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(popup.pos() - window.mapToGlobal(QPoint(0, 0)), popup.grab());
+    return picture;
+}
+
+QWidget* shownToolTip() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+// The views a player meets first, in one scheme: the top bar with typed text
+// and with its placeholder, a tool tip, the palette searching for a
+// coordinate clue, the Tools empty state and the first-run sheet with its
+// account-type drop-down open.
+bool renderFirstLook(const QDir& out, bool dark) {
+    const QString scheme = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+    orvane::OrvaneTheme::applyApplicationScheme(dark);
+    bool ok = renderWiredWindow(out, QStringLiteral("look-topbar-typed") + scheme, {1280, 800},
+                                [&](ApplicationWindow& window, orvane::DevAppModel&) {
+                                    orvane::OrvaneTheme::applyScheme(&window, dark);
+                                    auto* bar = window.rootView()->topBar();
+                                    bar->searchField()->setText(QStringLiteral("Dragon scimitar"));
+                                    QApplication::processEvents();
+                                    save(bar->grab(), out, QStringLiteral("look-topbar-field") + scheme);
+                                    bar->searchField()->clear();
+                                    QApplication::processEvents();
+                                    save(bar->grab(), out, QStringLiteral("look-topbar-placeholder") + scheme);
+                                    bar->searchField()->setText(QStringLiteral("Dragon scimitar"));
+                                });
+    ok = renderWiredWindow(out, QStringLiteral("look-tooltip") + scheme, {1280, 800},
+                           [&](ApplicationWindow& window, orvane::DevAppModel&) {
+                               orvane::OrvaneTheme::applyScheme(&window, dark);
+                               orvane::PlainToolTipFilter filter;
+                               qApp->installEventFilter(&filter);
+                               auto* button = window.findChild<QWidget*>(QStringLiteral("command-palette-open"));
+                               const QPoint at = button->rect().center();
+                               QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+                               QApplication::sendEvent(button, &help);
+                               QApplication::processEvents();
+                               if (QWidget* tip = shownToolTip()) {
+                                   save(tip->grab(), out, QStringLiteral("look-tooltip-alone") + scheme);
+                                   save(withPopup(window, *tip), out, QStringLiteral("look-tooltip-window") + scheme);
+                               } else {
+                                   std::fprintf(stderr, "no tool tip showed\n");
+                               }
+                               QToolTip::hideText();
+                               qApp->removeEventFilter(&filter);
+                           }) && ok;
+    ok = renderWiredWindow(out, QStringLiteral("look-palette-coordinate") + scheme, {1280, 800},
+                           [&](ApplicationWindow& window, orvane::DevAppModel& model) {
+                               orvane::OrvaneTheme::applyScheme(&window, dark);
+                               // Steps as the content pack holds them: a coordinate step has
+                               // no text, some steps no place, some a very long text.
+                               const auto step = [](const char* id, orvane::ClueStepKind kind, const char* text,
+                                                    const char* location) {
+                                   orvane::GameClueStep clue;
+                                   clue.id = id;
+                                   clue.kind = kind;
+                                   clue.clueText = text;
+                                   clue.location = location;
+                                   return clue;
+                               };
+                               model.clueSteps.set({
+                                   step("coordinate-146", orvane::ClueStepKind::coordinate, "", "2512, 3467, 0"),
+                                   step("coordinate-221", orvane::ClueStepKind::coordinate, "", "2820, 3078, 0"),
+                                   step("cryptic-405", orvane::ClueStepKind::cryptic,
+                                        "You'll have to plug your nose if you use this source of herbs, a coordinate "
+                                        "away from the swamp where the spectres wander through the night.",
+                                        ""),
+                               });
+                               model.isCommandPalettePresented.set(true);
+                               QApplication::processEvents();
+                               if (auto* query = window.findChild<QLineEdit*>(QStringLiteral("command-palette-query"))) {
+                                   query->setText(QStringLiteral("coordinate"));
+                               }
+                           }) && ok;
+    ok = renderWiredWindow(out, QStringLiteral("look-tools-empty") + scheme, {1280, 800},
+                           [&](ApplicationWindow& window, orvane::DevAppModel&) {
+                               orvane::OrvaneTheme::applyScheme(&window, dark);
+                               window.rootView()->setSelection(RootDestination::tools);
+                           }) && ok;
+    {
+        PreviewShellModel model(true);
+        ApplicationWindow window(model);
+        window.resize(1280, 800);
+        orvane::OrvaneTheme::applyScheme(&window, dark);
+        window.show();
+        QApplication::processEvents();
+        ok = save(window.grab(), out, QStringLiteral("look-first-run") + scheme) && ok;
+        auto* sheet = window.rootView()->profileSetupSheet();
+        auto* types = sheet != nullptr ? sheet->findChild<orvane::OrvaneDropdown*>(QStringLiteral("profile-account-type"))
+                                       : nullptr;
+        if (types == nullptr) {
+            std::fprintf(stderr, "the first-run sheet did not open\n");
+            return false;
+        }
+        // The drop-down's own menu, filled and placed as a click opens it.
+        QMenu menu(types);
+        menu.setFont(orvane::OrvaneTheme::font(orvane::TextStyle::body));
+        types->populateMenu(menu);
+        menu.setMinimumWidth(types->width() / 2);
+        menu.popup(types->mapToGlobal(QPoint(types->width() / 2, types->height())));
+        QApplication::processEvents();
+        ok = save(withPopup(window, menu), out, QStringLiteral("look-dropdown-open") + scheme) && ok;
+        menu.close();
+    }
+    orvane::OrvaneTheme::applyApplicationScheme(true);
+    return ok;
 }
 
 }  // namespace
@@ -135,6 +259,8 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             ok = save(sheet->grab(), dir, QStringLiteral("first-run-sheet-blank-name")) && ok;
         }
+        ok = renderFirstLook(dir, true) && ok;
+        ok = renderFirstLook(dir, false) && ok;
         return ok ? 0 : 1;
     });
 }

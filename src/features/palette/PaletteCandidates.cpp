@@ -11,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include "features/palette/PaletteFuzzySearch.h"
+#include "features/palette/PaletteRowText.h"
 #include "foundation/GraphemeText.h"
 #include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
@@ -43,14 +44,6 @@ std::string_view toolSymbol(ToolsSection section) {
             return "figure.fencing";
     }
     return {};
-}
-
-std::string capitalisedKind(ClueStepKind kind) {
-    std::string word(toString(kind));
-    if (!word.empty()) {
-        word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    }
-    return word;
 }
 
 template <typename T>
@@ -164,12 +157,12 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                   snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size());
 
     for (const auto& quest : firstOf(snapshot.quests, questCap)) {
-        items.push_back({"quest-" + quest.slug, quest.name,
+        items.push_back({"quest-" + quest.slug, PaletteRowText::readable(quest.name, quest.slug),
                          "Quest" + dot + std::to_string(quest.questPoints) + " QP", "scroll", "Quest",
                          {A::Navigate{RootDestination::codex}}});
     }
     for (const auto& goal : firstOf(snapshot.goals, goalCap)) {
-        items.push_back({"goal-" + goal.id, goal.title, "Goal", "scope", "Goal", {A::Navigate{RootDestination::goals}}});
+        items.push_back({"goal-" + goal.id, PaletteRowText::readable(goal.title, "Untitled goal"), "Goal", "scope", "Goal", {A::Navigate{RootDestination::goals}}});
     }
     for (const auto& note : firstOf(snapshot.notes, noteCap)) {
         items.push_back({"note-" + note.id, note.title && !note.title->empty() ? *note.title : "Untitled note",
@@ -177,20 +170,27 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                          {A::Navigate{RootDestination::today}}});
     }
     for (const auto& item : firstOf(snapshot.items, itemCap)) {
-        items.push_back({"item-" + item.slug, item.name, "Item", "shippingbox", "Item",
+        items.push_back({"item-" + item.slug, PaletteRowText::readable(item.name, item.slug), "Item", "shippingbox", "Item",
                          {A::Navigate{RootDestination::codex}}});
     }
     for (const auto& clue : snapshot.clueSteps) {
-        items.push_back({"clue-" + clue.id, clue.clueText, capitalisedKind(clue.kind) + dot + clue.location, "map",
-                         "Clue", {A::OpenCodex{{"clue_step", clue.id, clue.clueText}}}});
+        std::string title = PaletteRowText::clueTitle(clue);
+        items.push_back({"clue-" + clue.id, title, PaletteRowText::clueSubtitle(clue), "map", "Clue",
+                         {A::OpenCodex{{"clue_step", clue.id, std::move(title)}}}});
     }
     for (const auto& guide : snapshot.guides) {
-        items.push_back({"guide-" + guide.id, guide.title, guide.summary, "book.pages", "Guide",
-                         {A::OpenCodex{{"guide", guide.id, guide.title}}}});
+        std::string title = PaletteRowText::readable(guide.title, "Untitled guide");
+        std::optional<std::string> summary;
+        if (!whitespace::isBlank(guide.summary)) {
+            summary = guide.summary;
+        }
+        items.push_back({"guide-" + guide.id, title, std::move(summary), "book.pages", "Guide",
+                         {A::OpenCodex{{"guide", guide.id, std::move(title)}}}});
     }
     for (const auto& task : snapshot.slayerTasks) {
-        items.push_back({"slayer-" + task.id, task.name, "Slayer " + std::to_string(task.slayerLevel),
-                         "shield.lefthalf.filled", "Slayer", {A::OpenCodex{{"slayer_task", task.id, task.name}}}});
+        std::string title = PaletteRowText::readable(task.name, "Slayer task");
+        items.push_back({"slayer-" + task.id, title, "Slayer " + std::to_string(task.slayerLevel),
+                         "shield.lefthalf.filled", "Slayer", {A::OpenCodex{{"slayer_task", task.id, std::move(title)}}}});
     }
     return items;
 }

@@ -4,11 +4,24 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
+
+#include "foundation/CommandLineUsage.h"
 
 #include "platform/GlobalHotKeyMatch.h"
 #include "platform/desktop/X11GlobalHotKey.h"
 
 int main(int argc, char** argv) {
+    const orvane::CommandLineUsage usage(
+        "Usage: orvane-hotkey-probe\n"
+        "\n"
+        "Installs the global hot key (Ctrl+Alt+E) in an X11 session, prints \"ready N\"\n"
+        "with the install status, then \"toggle\" for each press; quits after 30 s.\n");
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        return orvane::CommandLineUsage::asksForHelp(argument) ? usage.showHelp()
+                                                               : usage.refuse("Unknown option: " + std::string(argument));
+    }
     QGuiApplication app(argc, argv);
     orvane::X11GlobalHotKey hotKey;
     const auto status = hotKey.install(orvane::GlobalHotKeyMatch::controlAltE, [] {

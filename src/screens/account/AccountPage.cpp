@@ -56,7 +56,7 @@ PlainLabel* label(const std::string& text, TextStyle style, ColorToken color, QW
 }
 
 PlainLabel* figure(const std::string& text, TextStyle style, ColorToken color, int minimumWidth, QWidget* parent) {
-    auto* made = new PlainLabel(toQString(text), OrvaneTheme::digitsFont(style), color, parent);
+    auto* made = new PlainLabel(toQString(text), OrvaneTheme::tabularFiguresFont(style), color, parent);
     made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     made->setMinimumWidth(minimumWidth);
     return made;
@@ -168,7 +168,7 @@ QWidget* xpGainedPanel(const AccountPageContent::SnapshotSection& snapshot, QWid
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
         column->addWidget(label(window.label, TextStyle::caption, ColorToken::textSecondary, box));
-        column->addWidget(new PlainLabel(toQString(window.gainedText), OrvaneTheme::digitsFont(TextStyle::sectionTitle),
+        column->addWidget(new PlainLabel(toQString(window.gainedText), OrvaneTheme::tabularFiguresFont(TextStyle::sectionTitle),
                                          ColorToken::textPrimary, box));
         if (window.notEnoughHistory) {
             column->addWidget(new PlainLabel(QStringLiteral("Not enough history yet"), TextStyle::caption,
@@ -252,7 +252,7 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
 
     emptyState_ = new OrvaneEmptyState(EmptyStateContent{
         .title = QStringLiteral("No hiscore snapshot yet"),
-        .message = QStringLiteral("Enter your RSN above to save the first public Jagex snapshot on this Mac."),
+        .message = QStringLiteral("Enter your RSN above to save the first public Jagex snapshot on this computer."),
         .systemImage = QStringLiteral("chart.bar.doc.horizontal"),
         .contentAssetName = QStringLiteral("ProfileSnapshot"),
         .contentIconSize = 82,

@@ -100,7 +100,8 @@ void PaletteResultList::paintEvent(QPaintEvent* event) {
                             row.systemImage, primary, iconSize);
 
         const QString kind = toQString(row.kindLabel);
-        const double kindWidth = captionMetrics.horizontalAdvance(kind);
+        // The kind label takes its whole width first; only the texts beside it are cut.
+        const double kindWidth = std::ceil(captionMetrics.horizontalAdvance(kind)) + 1;
         painter.setFont(captionFont);
         painter.setPen(secondary);
         painter.drawText(QRectF(inner.right() - kindWidth, inner.top(), kindWidth, inner.height()),

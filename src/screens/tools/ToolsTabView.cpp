@@ -89,6 +89,9 @@ void ToolsTabView::refresh() {
     screen->setObjectName(screen->objectName().isEmpty() ? QStringLiteral("tool-") + toQString(toString(section))
                                                           : screen->objectName());
     host_->layout()->addWidget(screen);
+    if (qobject_cast<OrvaneEmptyState*>(screen) != nullptr) {
+        host_->layout()->setAlignment(screen, Qt::AlignTop);
+    }
     screen_ = screen;
     screen_->show();
 }
