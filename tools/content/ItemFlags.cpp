@@ -94,7 +94,11 @@ const std::vector<NamedFlags>& namedFlags() {
 }  // namespace
 
 std::vector<std::string> itemFlags(const ItemFlagSource& item) {
-    const std::string name = lowered(item.name);
+    std::string name = lowered(item.name);
+    // Ornament kits ("(or)") change the look, not what the item is.
+    if (name.size() > 5 && name.ends_with(" (or)")) {
+        name.resize(name.size() - 5);
+    }
     std::set<std::string> flags;
     for (const auto& entry : namedFlags()) {
         if (entry.name == name) {
