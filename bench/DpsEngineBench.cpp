@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "features/dps/DpsEngine.h"
+#include "storage/content/SQLiteGameDatabase.h"
 #include "foundation/JsonDecoding.h"
 
 namespace {
@@ -149,5 +151,94 @@ void CalculateEveryWeaponAgainstBosses(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(calculations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(CalculateEveryWeaponAgainstBosses)->Unit(benchmark::kMillisecond);
+
+// A loadout of the grid: worn item ids and how they attack.
+struct GridLoadout {
+    DpsCombatStyle style;
+    DpsStance stance;
+    std::vector<std::pair<DpsEquipmentSlot, std::int64_t>> items;
+};
+
+// Special items of every kind the rules know, each with a plain body of gear.
+const std::vector<GridLoadout>& gridLoadouts() {
+    using S = DpsEquipmentSlot;
+    static const std::vector<GridLoadout> loadouts = {
+        {DpsCombatStyle::slash, DpsStance::accurate, {{S::weapon, 4151}, {S::head, 11865}, {S::amulet, 19553}}},
+        {DpsCombatStyle::stab, DpsStance::aggressive, {{S::weapon, 26219}, {S::amulet, 12018}}},
+        {DpsCombatStyle::slash, DpsStance::aggressive, {{S::weapon, 22325}, {S::amulet, 19553}}},
+        {DpsCombatStyle::stab, DpsStance::controlled, {{S::weapon, 22978}, {S::amulet, 19553}}},
+        {DpsCombatStyle::stab, DpsStance::aggressive, {{S::weapon, 25981}, {S::amulet, 19553}}},
+        {DpsCombatStyle::slash, DpsStance::aggressive, {{S::weapon, 29589}, {S::amulet, 19553}}},
+        {DpsCombatStyle::crush, DpsStance::aggressive,
+         {{S::weapon, 6528}, {S::head, 21298}, {S::body, 21301}, {S::legs, 21304}, {S::amulet, 11128}}},
+        {DpsCombatStyle::slash, DpsStance::accurate,
+         {{S::weapon, 4151}, {S::head, 11665}, {S::body, 13072}, {S::legs, 13073}, {S::gloves, 8842}}},
+        {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 20997}, {S::ammo, 11212}, {S::amulet, 19547}}},
+        {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 21012}, {S::ammo, 21905}, {S::amulet, 19547}}},
+        {DpsCombatStyle::ranged, DpsStance::rapid,
+         {{S::weapon, 25865}, {S::head, 23971}, {S::body, 23975}, {S::legs, 23979}}},
+        {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 12926}, {S::amulet, 19547}}},
+        {DpsCombatStyle::magic, DpsStance::accurate, {{S::weapon, 27275}, {S::amulet, 12002}}},
+        {DpsCombatStyle::magic, DpsStance::accurate, {{S::weapon, 22323}, {S::amulet, 12018}}},
+        {DpsCombatStyle::magic, DpsStance::accurate, {{S::weapon, 12899}, {S::amulet, 12002}}},
+    };
+    return loadouts;
+}
+
+// The loadouts above against every verified boss row of the built content
+// pack, items and monsters as the application reads them; evaluations per second.
+void EvaluateLoadoutGridFromPack(benchmark::State& state) {
+    const std::filesystem::path packPath(ORVANE_BUILT_GAME_DB);
+    if (!std::filesystem::exists(packPath)) {
+        state.SkipWithError("no built content pack");
+        return;
+    }
+    const SQLiteGameDatabase database(packPath, SQLiteGameDatabase::supportedSchemaVersion);
+    const auto items = database.fetchItemStats();
+    std::vector<GameMonsterStats> monsters;
+    for (auto& monster : database.fetchVerifiedMonsterStats()) {
+        if (monster.bossSlug) {
+            monsters.push_back(std::move(monster));
+        }
+    }
+    std::vector<DpsInput> inputs;
+    for (const auto& loadout : gridLoadouts()) {
+        DpsInput input;
+        input.style = loadout.style;
+        input.stance = loadout.stance;
+        input.visibleLevels = {99, 99, 99, 99};
+        input.potion = loadout.style == DpsCombatStyle::ranged  ? PotionBoost::ranging()
+                       : loadout.style == DpsCombatStyle::magic ? PotionBoost::saturatedHeart()
+                                                                : PotionBoost::superCombat();
+        input.prayer = loadout.style == DpsCombatStyle::ranged  ? PrayerBoost::rigour()
+                       : loadout.style == DpsCombatStyle::magic ? PrayerBoost::augury()
+                                                                : PrayerBoost::piety();
+        input.onSlayerTask = true;
+        for (const auto& [slot, id] : loadout.items) {
+            const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.itemID == id; });
+            if (found == items.end()) {
+                state.SkipWithError("the content pack lacks a grid item");
+                return;
+            }
+            input.equipment[slot] = *found;
+        }
+        inputs.push_back(std::move(input));
+    }
+    std::int64_t evaluations = 0;
+    for (auto _ : state) {
+        for (auto& input : inputs) {
+            for (const auto& monster : monsters) {
+                input.target = monster;
+                benchmark::DoNotOptimize(DpsEngine::calculate(input));
+                ++evaluations;
+            }
+        }
+    }
+    state.counters["loadouts"] = static_cast<double>(inputs.size());
+    state.counters["monsters"] = static_cast<double>(monsters.size());
+    state.counters["evaluations_per_second"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(EvaluateLoadoutGridFromPack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ContentNames.h"
+#include "ItemFlags.h"
 #include "PackTables.h"
 
 namespace orvane::contentbuild {
@@ -72,6 +73,16 @@ BossIndex buildBosses(PackBuilder& pack, const std::optional<Json>& join, const 
     return index;
 }
 
+// The data file's attributes with the target identities the DPS rules key on.
+Value attributesJSON(const Json& row) {
+    if (!row.contains("attributes")) {
+        return nullptr;
+    }
+    const auto attributes = monsterAttributes(
+        {*integer(row, "id"), *text(row, "name"), row.at("attributes").get<std::vector<std::string>>()});
+    return Json(attributes).dump();
+}
+
 void buildMonsters(PackBuilder& pack, const Json& monsters, const BossIndex& bosses) {
     for (const Json& row : monsters) {
         const std::string name = *text(row, "name");
@@ -91,9 +102,14 @@ void buildMonsters(PackBuilder& pack, const Json& monsters, const BossIndex& bos
                                       {"dcrush", orNull(integer(defence, "crush"))},
                                       {"dmagic", orNull(integer(defence, "magic"))},
                                       {"drange", orNull(integer(defence, "standard"))},
+                                      {"drange_light", orNull(integer(defence, "light"))},
+                                      {"drange_heavy", orNull(integer(defence, "heavy"))},
+                                      {"amagic", orNull(integer(row.at("offensive"), "magic"))},
+                                      {"slayer_monster", row.contains("is_slayer_monster")
+                                                             ? Value(std::int64_t{flag(row, "is_slayer_monster", false)})
+                                                             : Value(nullptr)},
                                       {"size", orNull(integer(row, "size"))},
-                                      {"attributes_json", row.contains("attributes") ? Value(row.at("attributes").dump())
-                                                                                       : Value(nullptr)},
+                                      {"attributes_json", attributesJSON(row)},
                                       {"defence_reduction_caps_json", nullptr},
                                       {"unverified", std::int64_t{0}},
                                       {"source_revision", nullptr},

@@ -1,5 +1,6 @@
 // Items, the tradeable catalogue, equipment stats and the GE tax rules.
 #include "ContentNames.h"
+#include "ItemFlags.h"
 #include "PackTables.h"
 
 namespace orvane::contentbuild {
@@ -56,7 +57,7 @@ void buildItemStats(PackBuilder& pack, const Json& equipment) {
         const Json& defence = row.at("defensive");
         const Json& other = row.at("bonuses");
         const auto speed = integer(row, "speed");
-        const Json flags{{"category", text(row, "category").value_or("")}, {"isTwoHanded", flag(row, "isTwoHanded", false)}};
+        const Json flags = itemFlags({*integer(row, "id"), name, slot, text(row, "category").value_or("")});
         pack.insert("item_stats",
                     {{"item_id", *integer(row, "id")},
                      {"name", version.empty() ? name : name + " (" + version + ")"},

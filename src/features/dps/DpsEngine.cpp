@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "features/dps/DpsCalculator.h"
+#include "features/dps/DpsDamageDistribution.h"
+#include "features/dps/DpsModifierSupport.h"
 #include "features/dps/DpsStanceResolver.h"
 #include "features/dps/GearModifiers.h"
 #include "features/dps/modifiers/PoweredStaffModifier.h"
+#include "features/dps/targets/DpsTargetRules.h"
 
 namespace orvane::DpsEngine {
 
@@ -24,10 +27,35 @@ double intervalSeconds(std::int64_t speedTicks) {
 // A roll below zero (bonuses under -64) would give a negative or above-one hit chance.
 std::int64_t nonNegative(std::int64_t value) { return std::max<std::int64_t>(0, value); }
 
-Rolls rollsForStyle(const DpsInput& input, const DpsEquipmentBonuses& bonuses) {
+constexpr std::int64_t kSpellTicks = 5;
+constexpr std::int64_t kHarmonisedStandardSpellTicks = 4;
+constexpr std::int64_t kTwinflameSpellTicks = 6;
+
+// The ranged defence the weapon meets: light for thrown weapons, heavy for
+// crossbows and chinchompas, the three averaged for salamanders, else standard.
+std::optional<std::int64_t> rangedDefenceAgainst(const DpsInput& input) {
+    const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
+    const auto& target = input.target;
+    if (weapon == input.equipment.end()) {
+        return target.rangedDef;
+    }
+    const auto flags = DpsModifierSupport::parseJSONStringArray(weapon->second.flagsJSON);
+    if (flags.contains("ranged_light")) {
+        return target.rangedLightDef ? target.rangedLightDef : target.rangedDef;
+    }
+    if (flags.contains("ranged_heavy")) {
+        return target.rangedHeavyDef ? target.rangedHeavyDef : target.rangedDef;
+    }
+    if (flags.contains("ranged_mixed") && target.rangedLightDef && target.rangedDef && target.rangedHeavyDef) {
+        return (*target.rangedLightDef + *target.rangedDef + *target.rangedHeavyDef) / 3;
+    }
+    return target.rangedDef;
+}
+
+Rolls rollsForStyle(const DpsInput& input, const DpsEquipmentBonuses& bonuses, const BasisAdjuster& adjust) {
     const auto stance = DpsStanceResolver::bonuses(input.stance, input.style);
     if (input.style == DpsCombatStyle::magic) {
-        return magicRolls(input, bonuses, stance.accuracy);
+        return magicRolls(input, bonuses, stance.accuracy, adjust);
     }
     const bool ranged = input.style == DpsCombatStyle::ranged;
     MeleeRangedRollRequest request;
@@ -40,7 +68,29 @@ Rolls rollsForStyle(const DpsInput& input, const DpsEquipmentBonuses& bonuses) {
     request.stanceStrength = stance.strength;
     request.equipment = bonuses;
     request.target = input.target;
-    return meleeRangedRolls(request);
+    if (ranged) {
+        request.target.rangedDef = rangedDefenceAgainst(input);
+    }
+    return meleeRangedRolls(request, adjust);
+}
+
+// Casting takes five ticks whatever the weapon; a few staves change that.
+std::optional<std::int64_t> spellTicks(const DpsInput& input) {
+    if (input.style != DpsCombatStyle::magic || !input.spell) {
+        return std::nullopt;
+    }
+    const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
+    if (weapon == input.equipment.end()) {
+        return kSpellTicks;
+    }
+    const auto flags = DpsModifierSupport::parseJSONStringArray(weapon->second.flagsJSON);
+    if (flags.contains("harmonised_staff") && input.spell->spellbook == "standard") {
+        return kHarmonisedStandardSpellTicks;
+    }
+    if (flags.contains("twinflame_staff")) {
+        return kTwinflameSpellTicks;
+    }
+    return kSpellTicks;
 }
 
 }  // namespace
@@ -51,7 +101,7 @@ std::int64_t effectiveLevel(std::int64_t baseLevel, std::int64_t boost, double p
 }
 
 std::int64_t maxHit(std::int64_t effectiveStrength, std::int64_t strengthBonus) {
-    return floorToInt(static_cast<double>(effectiveStrength) * static_cast<double>(strengthBonus + 64) / 640.0 + 0.5);
+    return DpsFraction{1, 640}.of(effectiveStrength * (strengthBonus + 64) + 320);
 }
 
 std::int64_t attackRoll(std::int64_t effectiveAttack, std::int64_t attackBonus) {
@@ -106,14 +156,22 @@ double ttkSeconds(std::int64_t hitpoints, double hitChance, std::int64_t maxHit,
     return hits * static_cast<double>(std::max<std::int64_t>(1, speedTicks)) * kSecondsPerTick;
 }
 
-Rolls meleeRangedRolls(const MeleeRangedRollRequest& request) {
+Rolls meleeRangedRolls(const MeleeRangedRollRequest& request) { return meleeRangedRolls(request, {}); }
+
+Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuster& adjust) {
     const std::int64_t accuracyBoost = request.potion.accuracyBoost(request.accuracyLevel, request.style);
     const std::int64_t strengthBoost = request.potion.strengthBoost(request.strengthLevel, request.style);
-    Rolls rolls;
-    rolls.effAtk = effectiveLevel(request.accuracyLevel, accuracyBoost, request.prayer.accuracyMultiplier,
+    DpsLevelBasis basis;
+    basis.effAtk = effectiveLevel(request.accuracyLevel, accuracyBoost, request.prayer.accuracyMultiplier,
                                   request.stanceAccuracy);
-    rolls.effStr = effectiveLevel(request.strengthLevel, strengthBoost, request.prayer.strengthMultiplier,
+    basis.effStr = effectiveLevel(request.strengthLevel, strengthBoost, request.prayer.strengthMultiplier,
                                   request.stanceStrength);
+    if (adjust) {
+        adjust(basis);
+    }
+    Rolls rolls;
+    rolls.effAtk = basis.effAtk;
+    rolls.effStr = basis.effStr;
     std::int64_t strengthBonus = 0;
     if (isMelee(request.style)) {
         strengthBonus = request.equipment.strength;
@@ -129,13 +187,37 @@ Rolls meleeRangedRolls(const MeleeRangedRollRequest& request) {
 }
 
 Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, std::int64_t stanceAccuracy) {
+    return magicRolls(input, equipment, stanceAccuracy, {});
+}
+
+Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, std::int64_t stanceAccuracy,
+                 const BasisAdjuster& adjust) {
     const std::int64_t magic = input.visibleLevels.magic;
     const std::int64_t boost = input.potion.accuracyBoost(magic, DpsCombatStyle::magic);
+    const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
+    const bool poweredStaff =
+        weapon != input.equipment.end() && PoweredStaffModifier::isPoweredStaff(weapon->second);
+
+    // Magic accuracy adds 9, and 2 more on the accurate stance only (its table figure less one).
+    DpsLevelBasis basis;
+    basis.effAtk = floorToInt(input.prayer.accuracyMultiplier * static_cast<double>(magic + boost)) + 9 +
+                   std::max<std::int64_t>(0, stanceAccuracy - 1);
+    basis.effStr = magic + boost + 8;
+    std::int64_t attackBonus = equipment.attack.magic;
+    std::int64_t gearDamagePercent = equipment.magicDamagePercent;
+    if (const auto factor = PoweredStaffModifier::gearBonusFactor(input)) {
+        attackBonus *= *factor;
+        gearDamagePercent = std::min(PoweredStaffModifier::kShadowDamagePercentCap, gearDamagePercent * *factor);
+    }
+    basis.magicDamagePercent = gearDamagePercent + input.prayer.magicDamagePercent;
+    if (adjust) {
+        adjust(basis);
+    }
+
     Rolls rolls;
-    rolls.effAtk = floorToInt(input.prayer.accuracyMultiplier * static_cast<double>(magic + boost)) +
-                   stanceAccuracy + 8;
-    rolls.effStr = magic + boost + 8;
-    rolls.attackRoll = attackRoll(rolls.effAtk, equipment.attack.magic);
+    rolls.effAtk = basis.effAtk;
+    rolls.effStr = basis.effStr;
+    rolls.attackRoll = attackRoll(rolls.effAtk, attackBonus);
 
     std::int64_t defenceLevel = 0;
     if (input.target.magicLevel) {
@@ -149,20 +231,15 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
     }
     rolls.defenceRoll = defenceRoll(defenceLevel, input.target.magicDef.value_or(0));
 
-    const double multiplier =
-        static_cast<double>(equipment.magicDamagePercent + input.prayer.magicDamagePercent) / 100.0 + 1.0;
-    const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
-    const bool poweredStaff =
-        weapon != input.equipment.end() && PoweredStaffModifier::isPoweredStaff(weapon->second);
+    const DpsFraction damage{100 + basis.magicDamagePercent, 100};
     if (input.spell && input.spell->baseMaxHit) {
-        rolls.maxHit = nonNegative(floorToInt(multiplier * static_cast<double>(*input.spell->baseMaxHit)));
+        rolls.maxHit = nonNegative(damage.of(*input.spell->baseMaxHit));
     } else if (poweredStaff) {
         const auto family = PoweredStaffModifier::formulaFamily(weapon->second);
         if (!family) {
             rolls.notes.emplace_back(PoweredStaffModifier::kUnrecognizedFamilyNote);
         } else {
-            const auto base = PoweredStaffModifier::baseMaxHit(*family, magic + boost);
-            rolls.maxHit = nonNegative(floorToInt(multiplier * static_cast<double>(base)));
+            rolls.maxHit = nonNegative(damage.of(PoweredStaffModifier::baseMaxHit(*family, magic + boost)));
         }
     } else if (!input.spell) {
         rolls.notes.emplace_back("magic spell / powered-staff base max hit");
@@ -172,30 +249,62 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
     return rolls;
 }
 
+double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution& attack) {
+    const auto& chances = attack.chances();
+    const double anyDamage = 1.0 - chances[0];
+    if (hitpoints < 1 || !(anyDamage > 1e-12)) {
+        return 0;
+    }
+    const auto highest = static_cast<std::int64_t>(chances.size()) - 1;
+    // expected[h]: attacks still needed with h hitpoints left; a killing blow adds nothing.
+    std::vector<double> expected(static_cast<std::size_t>(hitpoints) + 1, 0.0);
+    for (std::int64_t h = 1; h <= hitpoints; ++h) {
+        const std::int64_t lastDamage = std::min(highest, h - 1);
+        double sum = 0;
+        for (std::int64_t d = 1; d <= lastDamage; ++d) {
+            sum += chances[static_cast<std::size_t>(d)] * expected[static_cast<std::size_t>(h - d)];
+        }
+        expected[static_cast<std::size_t>(h)] = (1.0 + sum) / anyDamage;
+    }
+    return expected[static_cast<std::size_t>(hitpoints)];
+}
+
 DpsOutput calculate(const DpsInput& input) {
     const auto [bonuses, weaponSpeedTicks] = DpsCalculator::aggregateBonuses(input.equipment);
+    const auto& rules = GearModifiers::pipeline();
 
     ModifierState state;
     std::int64_t ticks = 0;
-    if (weaponSpeedTicks) {
+    if (const auto spell = spellTicks(input)) {
+        ticks = *spell;
+    } else if (weaponSpeedTicks) {
         ticks = DpsStanceResolver::speedTicks(*weaponSpeedTicks, input.stance);
     } else {
         state.addNote("weapon attack speed unknown");
         ticks = input.stance == DpsStance::rapid ? kUnknownSpeedTicksRapid : kUnknownSpeedTicks;
     }
 
-    const Rolls rolls = rollsForStyle(input, bonuses);
+    std::vector<const GearModifier*> firing;
+    for (const auto& rule : rules) {
+        if (rule->applies(input)) {
+            firing.push_back(rule.get());
+        }
+    }
+    const Rolls rolls = rollsForStyle(input, bonuses, [&firing, &input](DpsLevelBasis& basis) {
+        for (const auto* rule : firing) {
+            rule->adjustBasis(basis, input);
+        }
+    });
     for (const auto& note : rolls.notes) {
         state.addNote(note);
     }
     state.attackRoll = nonNegative(rolls.attackRoll);
     state.maxHit = rolls.maxHit;
+    state.baseAttackRoll = state.attackRoll;
+    state.baseMaxHit = state.maxHit;
     const std::int64_t defence = nonNegative(rolls.defenceRoll);
 
-    for (const auto& rule : GearModifiers::pipeline()) {
-        if (!rule->applies(input)) {
-            continue;
-        }
+    for (const auto* rule : firing) {
         rule->transform(state, input);
         state.appliedModifierIDs.push_back(rule->id());
         state.attackRoll = nonNegative(state.attackRoll);
@@ -203,16 +312,40 @@ DpsOutput calculate(const DpsInput& input) {
     }
 
     DpsOutput output;
+    output.hitChance = state.hitChanceOverride.value_or(hitChance(state.attackRoll, defence));
+
+    std::vector<const DpsTargetRule*> targetRules;
+    for (const auto& rule : DpsTargetRules::pipeline()) {
+        if (rule->applies(input)) {
+            targetRules.push_back(rule.get());
+            output.appliedTargetRules.push_back(rule->id());
+        }
+    }
+    const auto hitsplats = state.hitsplats.empty() ? std::vector<DpsHitRange>{{0, state.maxHit}} : state.hitsplats;
+    DpsDamageDistribution attack;
+    std::int64_t highest = 0;
+    for (const auto& range : hitsplats) {
+        auto hit = DpsDamageDistribution::uniform(range);
+        for (const auto& proc : state.procs) {
+            hit = hit.withProc(proc);
+        }
+        hit = hit.withAccurateZeroAsOne();
+        for (const auto* rule : targetRules) {
+            hit = rule->transform(hit, input);
+        }
+        highest += hit.highest();
+        attack = attack.plus(hit.withHitChance(output.hitChance));
+    }
+
     output.effAtk = rolls.effAtk;
     output.effStr = rolls.effStr;
     output.maxHit = state.maxHit;
-    output.displayMaxHit = state.displayMaxHit.value_or(state.maxHit);
+    output.displayMaxHit = highest;
     output.attackRoll = state.attackRoll;
     output.defenceRoll = defence;
-    output.hitChance = state.hitChanceOverride.value_or(hitChance(state.attackRoll, defence));
     output.attackIntervalSeconds = static_cast<double>(ticks) * kSecondsPerTick;
-    output.dps = dps(output.hitChance, state.maxHit, ticks);
-    const double hits = expectedHitsToKill(input.target.hitpoints.value_or(0), output.hitChance, state.maxHit);
+    output.dps = attack.mean() / intervalSeconds(ticks);
+    const double hits = expectedAttacksToKill(input.target.hitpoints.value_or(0), attack);
     output.ttkSeconds = hits > 0 ? output.attackIntervalSeconds * hits : 0;
     output.appliedModifiers = std::move(state.appliedModifierIDs);
     output.notModeled = std::move(state.notModeled);

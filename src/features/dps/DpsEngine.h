@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "features/dps/DpsCalculationInput.h"
 #include "features/dps/DpsCalculationResult.h"
+#include "features/dps/DpsDamageDistribution.h"
+#include "features/dps/DpsLevelBasis.h"
 #include "features/dps/DpsInput.h"
 #include "features/dps/DpsOutput.h"
 #include "features/dps/MeleeRangedRollRequest.h"
@@ -43,9 +46,18 @@ double dps(double hitChance, std::int64_t maxHit, std::int64_t speedTicks);
 double expectedHitsToKill(std::int64_t hitpoints, double hitChance, std::int64_t maxHit);
 double ttkSeconds(std::int64_t hitpoints, double hitChance, std::int64_t maxHit, std::int64_t speedTicks);
 
+// Expected attacks to kill when each attack deals damage as the distribution says.
+double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution& attack);
+
+// Lets the rules change the effective levels and summed bonuses before the rolls.
+using BasisAdjuster = std::function<void(DpsLevelBasis&)>;
+
 DpsOutput calculate(const DpsInput& input);
 Rolls meleeRangedRolls(const MeleeRangedRollRequest& request);
+Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuster& adjust);
 Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, std::int64_t stanceAccuracy);
+Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, std::int64_t stanceAccuracy,
+                 const BasisAdjuster& adjust);
 
 // The single-formula calculation of the legacy calculator.
 DpsCalculationResult calculateLegacy(const DpsCalculationInput& input);

@@ -19,6 +19,7 @@ struct DpsOutput {
     double ttkSeconds = 0;  // 0 when not computable
     double attackIntervalSeconds = 0;
     std::vector<std::string> appliedModifiers;
+    std::vector<std::string> appliedTargetRules;  // ids of the target's own rules that changed the damage
     std::vector<std::string> notModeled;
 
     friend bool operator==(const DpsOutput&, const DpsOutput&) = default;

@@ -69,6 +69,7 @@ Json report(const DpsInput& input, const DpsOutput& output) {
         {"ttk_seconds", output.ttkSeconds},
         {"attack_interval_seconds", output.attackIntervalSeconds},
         {"applied_modifiers", output.appliedModifiers},
+        {"applied_target_rules", output.appliedTargetRules},
         {"not_modeled", output.notModeled},
     };
 }
@@ -111,7 +112,9 @@ Example:
    "prayer": "piety"}
 
 Output keys: monster, max_hit, display_max_hit, accuracy, dps, ttk_seconds,
-attack_interval_seconds, applied_modifiers, not_modeled.
+attack_interval_seconds, applied_modifiers (the special-item rules that fired, in
+order), applied_target_rules (the target's own rules that changed the damage),
+not_modeled.
 
 Exit status: 0 on success, 1 when the content pack cannot be read, 2 for a
 request that cannot be calculated (the reason goes to standard error).

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "features/dps/DpsFraction.h"
 #include "features/dps/DpsInput.h"
+#include "features/dps/DpsLevelBasis.h"
 #include "features/dps/ModifierState.h"
 
 namespace orvane {
@@ -15,6 +17,9 @@ public:
 
     const std::string& id() const { return id_; }
     virtual bool applies(const DpsInput& input) const = 0;
+    // Rules the game applies to effective levels or summed bonuses change them
+    // here, before the rolls are made; the rest leave them alone.
+    virtual void adjustBasis(DpsLevelBasis& /*basis*/, const DpsInput& /*input*/) const {}
     // Re-checks its own conditions and leaves the state alone when they fail.
     virtual void transform(ModifierState& state, const DpsInput& input) const = 0;
 
@@ -22,7 +27,7 @@ private:
     std::string id_;
 };
 
-// floor(factor × value), the rounding of every real factor applied to a figure.
-std::int64_t scaled(std::int64_t value, double factor);
+// ⌊value · factor⌋ in integer arithmetic, the rounding of every game factor.
+inline std::int64_t scaled(std::int64_t value, DpsFraction factor) { return factor.of(value); }
 
 }  // namespace orvane

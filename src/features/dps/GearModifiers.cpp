@@ -1,6 +1,7 @@
 #include "features/dps/GearModifiers.h"
 
 #include "features/dps/modifiers/BerserkerNecklaceModifier.h"
+#include "features/dps/modifiers/CrystalBowModifier.h"
 #include "features/dps/modifiers/DemonbaneModifier.h"
 #include "features/dps/modifiers/DragonbaneModifier.h"
 #include "features/dps/modifiers/FangModifier.h"
@@ -19,6 +20,7 @@ namespace {
 
 std::vector<std::unique_ptr<const GearModifier>> makePipeline() {
     std::vector<std::unique_ptr<const GearModifier>> rules;
+    rules.push_back(std::make_unique<CrystalBowModifier>("crystal_bow"));
     rules.push_back(std::make_unique<VoidModifier>("void"));
     rules.push_back(std::make_unique<SalveModifier>("salve"));
     rules.push_back(std::make_unique<SlayerHelmModifier>("slayer_helm"));

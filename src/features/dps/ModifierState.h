@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "features/dps/DpsDamageProc.h"
+#include "features/dps/DpsHitRange.h"
+
 namespace orvane {
 
 // The figures a special-item rule may change.
@@ -16,6 +19,13 @@ struct ModifierState {
     std::optional<double> hitChanceOverride;
     std::vector<std::string> appliedModifierIDs;
     std::vector<std::string> notModeled;
+    // The roll and maximum before any rule, for rules that add a share of them.
+    std::int64_t baseAttackRoll = 0;
+    std::int64_t baseMaxHit = 0;
+    // The hitsplats of one accurate attack; empty means one of 0..maxHit.
+    std::vector<DpsHitRange> hitsplats;
+    // Chances that an accurate hitsplat deals more, applied in order.
+    std::vector<DpsDamageProc> procs;
 
     // A note is listed once, however many steps add it.
     void addNote(const std::string& note) {

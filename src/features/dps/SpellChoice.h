@@ -13,10 +13,11 @@ struct SpellChoice {
     std::string slug;
     std::string name;
     std::optional<std::int64_t> baseMaxHit;
+    std::string spellbook = {};  // "standard", "ancient", ... as the content pack names it
 
     friend bool operator==(const SpellChoice&, const SpellChoice&) = default;
 };
 
-inline SpellChoice asSpellChoice(const GameSpell& spell) { return {spell.slug, spell.name, spell.baseMaxHit}; }
+inline SpellChoice asSpellChoice(const GameSpell& spell) { return {spell.slug, spell.name, spell.baseMaxHit, spell.spellbook}; }
 
 }  // namespace orvane

@@ -26,6 +26,12 @@ struct GameMonsterStats {
     std::optional<std::string> attributesJSON;
     std::optional<std::string> defenceReductionCapsJSON;
     bool unverified = false;
+    // The ranged defence against thrown weapons (light) and crossbows (heavy);
+    // rangedDef is the one against bows.
+    std::optional<std::int64_t> rangedLightDef = std::nullopt;
+    std::optional<std::int64_t> rangedHeavyDef = std::nullopt;
+    std::optional<std::int64_t> magicAttack = std::nullopt;  // the target's own magic attack bonus
+    std::optional<bool> slayerMonster = std::nullopt;  // absent when the pack does not say
 
     // The defence bonus against a style; absent when unknown.
     std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {

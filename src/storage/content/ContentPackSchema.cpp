@@ -92,7 +92,8 @@ CREATE TABLE monster_stats (
     slug TEXT PRIMARY KEY, name TEXT NOT NULL, variant TEXT, boss_slug TEXT, hitpoints INTEGER,
     defence_level INTEGER, magic_level INTEGER, dstab INTEGER, dslash INTEGER, dcrush INTEGER,
     dmagic INTEGER, drange INTEGER, size INTEGER, attributes_json TEXT,
-    defence_reduction_caps_json TEXT, unverified INTEGER, source_revision INTEGER, source_url TEXT);
+    defence_reduction_caps_json TEXT, unverified INTEGER, source_revision INTEGER, source_url TEXT,
+    drange_light INTEGER, drange_heavy INTEGER, amagic INTEGER, slayer_monster INTEGER);
 CREATE TABLE mistake_kind (
     id TEXT PRIMARY KEY, name TEXT NOT NULL, description TEXT NOT NULL,
     detector_version INTEGER NOT NULL, source_grade TEXT NOT NULL, inference_assumption TEXT,

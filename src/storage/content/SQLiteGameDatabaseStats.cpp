@@ -20,9 +20,28 @@ constexpr const char* monsterStatsColumns =
     "SELECT slug, name, variant, boss_slug, hitpoints,\n"
     "       defence_level, magic_level,\n"
     "       dstab, dslash, dcrush, dmagic, drange,\n"
+    "       drange_light, drange_heavy, amagic, slayer_monster,\n"
     "       size, attributes_json, defence_reduction_caps_json,\n"
     "       unverified, source_revision, source_url\n"
     "FROM monster_stats\n";
+
+// Packs built before the light and heavy ranged defences, the magic attack
+// bonus and the slayer-monster flag were carried read those as unknown.
+constexpr const char* monsterStatsColumnsWithoutRangedTypes =
+    "SELECT slug, name, variant, boss_slug, hitpoints,\n"
+    "       defence_level, magic_level,\n"
+    "       dstab, dslash, dcrush, dmagic, drange,\n"
+    "       NULL AS drange_light, NULL AS drange_heavy, NULL AS amagic, NULL AS slayer_monster,\n"
+    "       size, attributes_json, defence_reduction_caps_json,\n"
+    "       unverified, source_revision, source_url\n"
+    "FROM monster_stats\n";
+
+std::string monsterStatsSelect(sqlite::Connection& db) {
+    auto statement =
+        db.prepare("SELECT COUNT(*) FROM pragma_table_info('monster_stats') WHERE name = 'drange_light'");
+    const bool carried = statement.step() && statement.int64(0) > 0;
+    return carried ? monsterStatsColumns : monsterStatsColumnsWithoutRangedTypes;
+}
 
 // Bonus columns: an integer as is, a real truncated toward zero, anything else 0.
 std::int64_t intStat(const ContentRow& row, std::string_view column) {
@@ -70,23 +89,33 @@ GameItemStats mapItemStatsRow(const ContentRow& row) {
     return stats;
 }
 
+std::optional<bool> slayerMonster(const ContentRow& row) {
+    const auto value = row.optionalInteger("slayer_monster");
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
+}
+
 GameMonsterStats mapMonsterStatsRow(const ContentRow& row) {
-    return {row.text("slug"),
-            row.text("name"),
-            row.optionalText("variant"),
-            row.optionalText("boss_slug"),
-            row.optionalInteger("hitpoints"),
-            row.optionalInteger("defence_level"),
-            row.optionalInteger("magic_level"),
-            row.optionalInteger("dstab"),
-            row.optionalInteger("dslash"),
-            row.optionalInteger("dcrush"),
-            row.optionalInteger("dmagic"),
-            row.optionalInteger("drange"),
-            row.optionalInteger("size"),
-            row.optionalText("attributes_json"),
-            row.optionalText("defence_reduction_caps_json"),
-            isUnverified(row)};
+    GameMonsterStats stats{row.text("slug"),
+                           row.text("name"),
+                           row.optionalText("variant"),
+                           row.optionalText("boss_slug"),
+                           row.optionalInteger("hitpoints"),
+                           row.optionalInteger("defence_level"),
+                           row.optionalInteger("magic_level"),
+                           row.optionalInteger("dstab"),
+                           row.optionalInteger("dslash"),
+                           row.optionalInteger("dcrush"),
+                           row.optionalInteger("dmagic"),
+                           row.optionalInteger("drange"),
+                           row.optionalInteger("size"),
+                           row.optionalText("attributes_json"),
+                           row.optionalText("defence_reduction_caps_json"),
+                           isUnverified(row),
+                           row.optionalInteger("drange_light"),
+                           row.optionalInteger("drange_heavy"),
+                           row.optionalInteger("amagic"),
+                           slayerMonster(row)};
+    return stats;
 }
 
 template <typename Record>
@@ -111,7 +140,7 @@ std::vector<GameItemStats> SQLiteGameDatabase::fetchItemStats() const {
 std::vector<GameMonsterStats> SQLiteGameDatabase::fetchMonsterStats() const {
     return pool_->read([](sqlite::Connection& db) {
         return content::mapRows(db,
-                                std::string(monsterStatsColumns) +
+                                monsterStatsSelect(db) +
                                     "ORDER BY name COLLATE NOCASE, variant COLLATE NOCASE, slug",
                                 mapMonsterStatsRow);
     });
@@ -125,7 +154,7 @@ std::optional<GameItemStats> SQLiteGameDatabase::itemStats(std::int64_t id) cons
 
 std::optional<GameMonsterStats> SQLiteGameDatabase::monsterStats(std::string_view slug) const {
     return pool_->read([slug](sqlite::Connection& db) {
-        return firstRow(db, std::string(monsterStatsColumns) + "WHERE slug = ?", mapMonsterStatsRow, slug);
+        return firstRow(db, monsterStatsSelect(db) + "WHERE slug = ?", mapMonsterStatsRow, slug);
     });
 }
 

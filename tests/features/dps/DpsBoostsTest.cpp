@@ -66,9 +66,9 @@ TEST(SpellCatalog, ChoicesKeepEveryRowAndTheFirstSlugWins) {
     };
     const auto choices = SpellCatalog::choices(spells);
     ASSERT_EQ(choices.size(), 3u);
-    EXPECT_EQ(choices[1], (SpellChoice{"mystery", "Mystery", std::nullopt}));
+    EXPECT_EQ(choices[1], (SpellChoice{"mystery", "Mystery", std::nullopt, "arceuus"}));
 
-    EXPECT_EQ(SpellCatalog::choice("fire-surge", spells), (SpellChoice{"fire-surge", "Fire Surge", 24}));
+    EXPECT_EQ(SpellCatalog::choice("fire-surge", spells), (SpellChoice{"fire-surge", "Fire Surge", 24, "standard"}));
     EXPECT_EQ(SpellCatalog::choice("Fire-Surge", spells), std::nullopt);
     EXPECT_EQ(SpellCatalog::choice("fire-surge", {}), std::nullopt);
 }

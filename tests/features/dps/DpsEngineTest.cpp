@@ -74,9 +74,10 @@ TEST(DpsEngine, WorkedMeleeExample) {
     EXPECT_EQ(output.defenceRoll, 12426);
     EXPECT_NEAR(output.hitChance, 0.745713, 5e-7);
     EXPECT_DOUBLE_EQ(output.attackIntervalSeconds, 2.4);
-    EXPECT_NEAR(output.dps, 6.2143, 5e-5);
+    // An accurate roll of 0 deals 1: p × (20 + 1/41) / 2.4, not p × 20 / 2.4.
+    EXPECT_NEAR(output.dps, 6.2219, 5e-5);
     EXPECT_NEAR(DpsEngine::expectedHitsToKill(200, output.hitChance, output.maxHit), 14.2816, 5e-5);
-    EXPECT_NEAR(output.ttkSeconds, 34.2759, 5e-5);
+    EXPECT_NEAR(output.ttkSeconds, 34.2316, 5e-5);
     EXPECT_TRUE(output.appliedModifiers.empty());
     EXPECT_TRUE(output.notModeled.empty());
 }
@@ -89,7 +90,7 @@ TEST(DpsEngine, WorkedMagicExample) {
     EXPECT_EQ(output.defenceRoll, 12426);
     EXPECT_EQ(output.maxHit, 34);  // floor(1.14 × 30)
     EXPECT_NEAR(output.hitChance, 0.717250, 5e-7);
-    EXPECT_NEAR(output.dps, 4.0644, 5e-5);
+    EXPECT_NEAR(output.dps, 4.0712, 5e-5);  // p × (17 + 1/35) / 3
     EXPECT_TRUE(output.notModeled.empty());
 }
 

@@ -28,9 +28,9 @@ TEST(DpsProbeContent, CalculatesAgainstAContentPack) {
         R"({"monster": "dummy", "magic": 99, "style": "magic", "stance": "autocast",
             "equipment": {"weapon": 12345}, "spell": "fire-surge"})",
         content));
-    // floor(24 × 1.05) = 25; the attack roll 107 × 84 far exceeds the defence roll 10 × 64.
+    // floor(24 × 1.05) = 25; the attack roll (99 + 9) × 84 far exceeds the defence roll 10 × 64.
     EXPECT_EQ(report.at("max_hit"), 25);
-    EXPECT_NEAR(report.at("accuracy").get<double>(), 1.0 - 642.0 / (2.0 * (107 * 84 + 1)), 1e-12);
+    EXPECT_NEAR(report.at("accuracy").get<double>(), 1.0 - 642.0 / (2.0 * (108 * 84 + 1)), 1e-12);
     EXPECT_DOUBLE_EQ(report.at("attack_interval_seconds").get<double>(), 3.0);
 }
 

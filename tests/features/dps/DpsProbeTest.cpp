@@ -94,7 +94,8 @@ TEST(DpsProbe, ReportsTheEngineFigures) {
     EXPECT_EQ(report.at("monster"), "vorkath-post-quest");
     EXPECT_EQ(report.at("max_hit"), 35);
     EXPECT_NEAR(report.at("accuracy").get<double>(), 22192.0 / (2.0 * 38357.0), 1e-12);
-    EXPECT_NEAR(report.at("dps").get<double>(), 22192.0 / (2.0 * 38357.0) * 35 * 0.5 / 2.4, 1e-12);
+    // An accurate roll of 0 deals 1: the average accurate hit is (1 + 1 + 2 + ... + 35) / 36.
+    EXPECT_NEAR(report.at("dps").get<double>(), 22192.0 / (2.0 * 38357.0) * 631.0 / 36.0 / 2.4, 1e-12);
     EXPECT_GT(report.at("ttk_seconds").get<double>(), 0);
     EXPECT_TRUE(report.at("not_modeled").empty());
 }

@@ -68,7 +68,7 @@ TEST(GearModifiers, RulesInPipelineOrder) {
     const RuleCase cases[] = {
         {"salve (ei) wins over slayer helm (i)", G,
          {{Slot::amulet, R"(["salve_ei"])"}, {Slot::head, R"(["slayer_helm_i"])"}},
-         R"(["undead"])", true, 1, 100, 40, {"salve"}, 12000, 48, std::nullopt, {}},
+         R"(["undead"])", true, 1, 100, 40, {"salve"}, 12000, 40, std::nullopt, {}},
         {"salve without a ranged bonus leaves the imbued helm", R,
          {{Slot::amulet, R"(["salve"])"}, {Slot::head, R"(["Slayer_Helm_I"])"}}, R"(["undead"])", true, 1, 100, 40,
          {"slayer_helm"}, 11500, 46, std::nullopt, {}},
@@ -80,21 +80,22 @@ TEST(GearModifiers, RulesInPipelineOrder) {
          {"slayer_helm"}, 11666, 46, std::nullopt, {}},
         {"slayer helm off task", M, {{Slot::head, R"(["slayer_helm"])"}}, nullptr, false, 1, 100, 40, {}, 10000, 40,
          std::nullopt, {}},
+        // Void scales effective levels before the rolls (see BasisRules), so the rolls stay.
         {"void elite ranged", R, {{Slot::body, R"(["void_range","void_elite"])"}}, nullptr, false, 1, 100, 40,
-         {"void"}, 11000, 45, std::nullopt, {}},
-        {"void magic, not elite", G, {{Slot::body, R"(["void_magic"])"}}, nullptr, false, 1, 100, 40, {"void"}, 14500,
+         {"void"}, 10000, 40, std::nullopt, {}},
+        {"void magic, not elite", G, {{Slot::body, R"(["void_magic"])"}}, nullptr, false, 1, 100, 40, {"void"}, 10000,
          40, std::nullopt, {}},
         {"void elite magic", G, {{Slot::body, R"(["void_magic","void_elite"])"}}, nullptr, false, 1, 100, 40,
-         {"void"}, 14500, 42, std::nullopt, {}},
+         {"void"}, 10000, 40, std::nullopt, {}},
         {"void pieces resolve melee by the helmet", M,
          {{Slot::head, R"(["void_piece:melee"])"}, {Slot::body, R"(["void_top"])"}, {Slot::legs, R"(["void_robe"])"},
           {Slot::gloves, R"(["void_gloves"])"}},
-         nullptr, false, 1, 100, 40, {"void"}, 11000, 44, std::nullopt, {}},
+         nullptr, false, 1, 100, 40, {"void"}, 10000, 40, std::nullopt, {}},
         {"void pieces without gloves", M,
          {{Slot::head, R"(["void_piece:melee"])"}, {Slot::body, R"(["void_top"])"}, {Slot::legs, R"(["void_robe"])"}},
          nullptr, false, 1, 100, 40, {}, 10000, 40, std::nullopt, {}},
         {"void then salve (e), in that order", M, {{Slot::body, R"(["void_melee"])"}, {Slot::amulet, R"(["salve_e"])"}},
-         R"(["undead"])", false, 1, 100, 40, {"void", "salve"}, 13200, 52, std::nullopt, {}},
+         R"(["undead"])", false, 1, 100, 40, {"void", "salve"}, 12000, 48, std::nullopt, {}},
         {"dragon hunter lance", M, {{Slot::weapon, R"(["dragonbane_lance"])"}}, R"(["dragon"])", false, 1, 100, 40,
          {"dragonbane"}, 12000, 48, std::nullopt, {}},
         {"dragon hunter crossbow", R, {{Slot::weapon, R"(["dragonbane_crossbow"])"}}, R"(["Dragon"])", false, 1, 100,
@@ -108,11 +109,21 @@ TEST(GearModifiers, RulesInPipelineOrder) {
          nullptr, false, 1, 100, 40, {"obsidian", "berserker_necklace"}, 11000, 52, std::nullopt, {}},
         {"twisted bow against magic 250", R, {{Slot::weapon, R"(["tbow"])"}}, nullptr, false, 1, 250, 40, {"tbow"},
          14000, 86, std::nullopt, {}},
+        {"crystal bow with the full set", R,
+         {{Slot::weapon, R"(["crystal_bow"])"}, {Slot::head, R"(["crystal_helm"])"},
+          {Slot::body, R"(["crystal_body"])"}, {Slot::legs, R"(["crystal_legs"])"}},
+         nullptr, false, 1, 100, 40, {"crystal_bow"}, 13000, 46, std::nullopt, {}},
+        {"crystal bow with the helm only", R,
+         {{Slot::weapon, R"(["crystal_bow"])"}, {Slot::head, R"(["crystal_helm"])"}}, nullptr, false, 1, 100, 40,
+         {"crystal_bow"}, 10500, 41, std::nullopt, {}},
+        {"crystal armour without the bow", R, {{Slot::head, R"(["crystal_helm"])"}}, nullptr, false, 1, 100, 40, {},
+         10000, 40, std::nullopt, {}},
         {"twisted bow, target magic unknown", R, {{Slot::weapon, R"(["tbow"])"}}, nullptr, false, 1, std::nullopt, 40,
          {"tbow"}, 10000, 40, std::nullopt, {"twisted bow: target magic level unknown"}},
         {"fang band of 40", M, {{Slot::weapon, R"(["fang"])"}}, nullptr, false, 1, 100, 40, {"fang"}, 10000, 40, 34,
          {}},
-        {"fang band of 41", M, {{Slot::weapon, R"(["fang"])"}}, nullptr, false, 1, 100, 41, {"fang"}, 10000, 40, 34,
+        // The band's top is the maximum less its bottom ⌊3M/20⌋.
+        {"fang band of 41", M, {{Slot::weapon, R"(["fang"])"}}, nullptr, false, 1, 100, 41, {"fang"}, 10000, 41, 35,
          {}},
         {"scythe, size 1", M, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 1, 100, 40, {"scythe"}, 10000, 40, 40,
          {}},
@@ -124,19 +135,23 @@ TEST(GearModifiers, RulesInPipelineOrder) {
          71, 41, {}},
         {"scythe, size unknown", M, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, std::nullopt, 100, 40,
          {"scythe"}, 10000, 40, std::nullopt, {"scythe multi-hit: target size unknown"}},
-        {"scythe, size 0", R, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 0, 100, 40, {"scythe"}, 10000, 40, 40,
+        {"scythe, size 0", M, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 0, 100, 40, {"scythe"}, 10000, 40, 40,
          {"scythe multi-hit: invalid target size"}},
-        // A third more: floor(51 × 4/3) = 68 shown; the 1-in-51 triple hit averages 68 × 53/51 = 70.67.
+        {"scythe with a ranged style", R, {{Slot::weapon, R"(["scythe"])"}}, nullptr, false, 3, 100, 40, {}, 10000, 40,
+         std::nullopt, {}},
+        // ⌊51 × 133/100⌋ = 67; the 1-in-51 triple hit shows 201. Only the partisan of breaching is more accurate.
         {"keris against a kalphite", M, {{Slot::weapon, R"(["keris"])"}}, R"(["kalphite"])", false, 1, 100, 51,
-         {"keris"}, 10000, 70, 68, {}},
+         {"keris"}, 10000, 67, 201, {}},
+        {"keris partisan of breaching", M, {{Slot::weapon, R"(["keris","keris_breaching"])"}}, R"(["kalphite"])",
+         false, 1, 100, 51, {"keris"}, 13300, 67, 201, {}},
         {"keris against anything else", M, {{Slot::weapon, R"(["keris"])"}}, R"(["undead"])", false, 1, 100, 51, {},
          10000, 51, std::nullopt, {}},
     };
     for (const auto& c : cases) {
         const DpsInput input = inputFor(c);
         ModifierState state;
-        state.attackRoll = 10000;
-        state.maxHit = c.startMax;
+        state.attackRoll = state.baseAttackRoll = 10000;
+        state.maxHit = state.baseMaxHit = c.startMax;
         for (const auto& each : GearModifiers::pipeline()) {
             if (each->applies(input)) {
                 each->transform(state, input);
@@ -156,7 +171,7 @@ TEST(GearModifiers, PipelineOrderIsFixed) {
     for (const auto& each : GearModifiers::pipeline()) {
         ids.push_back(each->id());
     }
-    EXPECT_EQ(ids, (Strings{"void", "salve", "slayer_helm", "dragonbane", "demonbane", "obsidian",
+    EXPECT_EQ(ids, (Strings{"crystal_bow", "void", "salve", "slayer_helm", "dragonbane", "demonbane", "obsidian",
                             "berserker_necklace", "tbow", "fang", "scythe", "keris", "powered_staff"}));
 }
 
@@ -166,8 +181,8 @@ TEST(GearModifiers, TwistedBowMultipliers) {
         double accuracy;
         double damage;
     };
-    // A = 140 + (x - 10)/100 - (x/10 - 100)^2/100 and D likewise, x = 3 × magic clamped to 0..250.
-    const Case cases[] = {{250, 1.4, 2.1511}, {400, 1.4, 2.1511}, {1, 0.405291, 0.547291}, {-5, 0.399, 0.5386}};
+    // Whole percents: A = 140 + T((3m - 10)/100) - ⌊(⌊3m/10⌋ - 100)²/100⌋, D likewise, m clamped to 0..250.
+    const Case cases[] = {{250, 1.4, 2.15}, {400, 1.4, 2.15}, {1, 0.40, 0.54}, {-5, 0.40, 0.54}};
     for (const auto& c : cases) {
         const auto multipliers = TwistedBowModifier::multipliers(c.magic);
         EXPECT_NEAR(multipliers.accuracy, c.accuracy, 1e-9) << c.magic;
@@ -183,9 +198,11 @@ TEST(GearModifiers, FangRollsAccuracyTwice) {
     state.attackRoll = 10000;
     state.maxHit = 40;
     rule("fang").transform(state, input);
-    const double single = 10000.0 / (2.0 * (109 * 114 + 1));
+    // The higher of two attack rolls against one defence roll D = 109 × 114, with R ≤ D.
+    const double r = 10000.0;
+    const double d = 109.0 * 114.0;
     ASSERT_TRUE(state.hitChanceOverride);
-    EXPECT_DOUBLE_EQ(*state.hitChanceOverride, 1 - (1 - single) * (1 - single));
+    EXPECT_DOUBLE_EQ(*state.hitChanceOverride, r * (4 * r + 5) / (6 * (r + 1) * (d + 1)));
 }
 
 TEST(GearModifiers, NotesAreListedOnce) {
@@ -236,7 +253,7 @@ TEST(PoweredStaffModifier, FamiliesByFlagThenName) {
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::seas, 99), 28);
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::seas, 17), 1);
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::swamp, 17), 4);
-    EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::sanguinesti, 99), 32);
+    EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::sanguinesti, 99), 33);  // ⌊99 / 3⌋, at least 1
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::shadow, 10), 4);
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::shadow, -10), 1);
 }

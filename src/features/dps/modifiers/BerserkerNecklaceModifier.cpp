@@ -14,7 +14,12 @@ bool BerserkerNecklaceModifier::applies(const DpsInput& input) const {
 
 void BerserkerNecklaceModifier::transform(ModifierState& state, const DpsInput& input) const {
     if (applies(input)) {
-        state.maxHit = scaled(state.maxHit, 1.2);
+        // Every hit's rolled damage is raised, so the average grows a little less than the maximum.
+        if (state.hitsplats.empty()) {
+            state.hitsplats = {{0, state.maxHit}};
+        }
+        state.procs.push_back({{1, 1}, {6, 5}, 0});
+        state.maxHit = scaled(state.maxHit, {6, 5});
     }
 }
 

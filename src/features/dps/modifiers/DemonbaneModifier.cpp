@@ -4,14 +4,14 @@
 
 namespace orvane {
 
-std::optional<double> DemonbaneModifier::resolvedFactor(const DpsInput& input) {
+std::optional<DpsFraction> DemonbaneModifier::resolvedFactor(const DpsInput& input) {
     if (!isMelee(input.style) ||
         !DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("demon")) {
         return std::nullopt;
     }
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
     if (flags.contains("arclight") || flags.contains("emberlight")) {
-        return 1.7;
+        return DpsFraction{17, 10};
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ class DemonbaneModifier final : public GearModifier {
 public:
     using GearModifier::GearModifier;
 
-    static std::optional<double> resolvedFactor(const DpsInput& input);
+    static std::optional<DpsFraction> resolvedFactor(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;

@@ -10,10 +10,10 @@ std::optional<DragonbaneModifier::Multipliers> DragonbaneModifier::resolvedMulti
     }
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
     if (flags.contains("dragonbane_lance") && isMelee(input.style)) {
-        return Multipliers{1.2, 1.2};
+        return Multipliers{{6, 5}, {6, 5}};
     }
     if (flags.contains("dragonbane_crossbow") && input.style == DpsCombatStyle::ranged) {
-        return Multipliers{1.3, 1.25};
+        return Multipliers{{13, 10}, {5, 4}};
     }
     return std::nullopt;
 }

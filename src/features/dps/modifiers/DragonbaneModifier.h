@@ -10,8 +10,8 @@ namespace orvane {
 class DragonbaneModifier final : public GearModifier {
 public:
     struct Multipliers {
-        double accuracy = 1;
-        double damage = 1;
+        DpsFraction accuracy;
+        DpsFraction damage;
         friend bool operator==(const Multipliers&, const Multipliers&) = default;
     };
 

@@ -5,9 +5,12 @@
 namespace orvane {
 
 namespace {
-constexpr double kKalphiteBoost = 4.0 / 3.0;
-// 50/51 of hits deal the roll and 1/51 deal three times it: 53/51 on average.
-constexpr double kTripleHitAverage = 53.0 / 51.0;
+
+constexpr DpsFraction kKalphiteBoost{133, 100};
+constexpr DpsFraction kAmascutBoost{115, 100};
+// One hit in 51 deals three times its roll.
+constexpr DpsDamageProc kTripleHit{{1, 51}, {3, 1}, 0};
+
 }  // namespace
 
 bool KerisModifier::applies(const DpsInput& input) const {
@@ -19,9 +22,13 @@ void KerisModifier::transform(ModifierState& state, const DpsInput& input) const
     if (!applies(input)) {
         return;
     }
-    const std::int64_t boosted = scaled(state.maxHit, kKalphiteBoost);
-    state.displayMaxHit = boosted;
-    state.maxHit = scaled(boosted, kTripleHitAverage);
+    const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
+    if (flags.contains("keris_breaching")) {
+        state.attackRoll = scaled(state.attackRoll, kKalphiteBoost);
+    }
+    state.maxHit = scaled(state.maxHit, flags.contains("keris_amascut") ? kAmascutBoost : kKalphiteBoost);
+    state.displayMaxHit = kTripleHit.factor.of(state.maxHit);
+    state.procs.push_back(kTripleHit);
 }
 
 }  // namespace orvane

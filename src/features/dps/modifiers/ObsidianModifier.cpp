@@ -30,8 +30,9 @@ bool ObsidianModifier::applies(const DpsInput& input) const {
 
 void ObsidianModifier::transform(ModifierState& state, const DpsInput& input) const {
     if (applies(input)) {
-        state.attackRoll = scaled(state.attackRoll, 1.1);
-        state.maxHit = scaled(state.maxHit, 1.1);
+        // A tenth of the figures before any other bonus, added.
+        state.attackRoll += scaled(state.baseAttackRoll, {1, 10});
+        state.maxHit += scaled(state.baseMaxHit, {1, 10});
     }
 }
 

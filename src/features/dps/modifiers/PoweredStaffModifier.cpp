@@ -57,10 +57,21 @@ std::int64_t PoweredStaffModifier::baseMaxHit(FormulaFamily family, std::int64_t
     switch (family) {
         case FormulaFamily::seas: return low ? 1 : k - 5;
         case FormulaFamily::swamp: return low ? 4 : k - 2;
-        case FormulaFamily::sanguinesti: return low ? 5 : k - 1;
+        case FormulaFamily::sanguinesti: return std::max<std::int64_t>(1, k);
         case FormulaFamily::shadow: return k + 1;
     }
     return 0;
+}
+
+std::optional<std::int64_t> PoweredStaffModifier::gearBonusFactor(const DpsInput& input) {
+    const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
+    if (input.style != DpsCombatStyle::magic || input.spell || weapon == input.equipment.end() ||
+        !isPoweredStaff(weapon->second) || formulaFamily(weapon->second) != FormulaFamily::shadow) {
+        return std::nullopt;
+    }
+    const bool tombs =
+        DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("tombs_of_amascut");
+    return tombs ? 4 : 3;
 }
 
 bool PoweredStaffModifier::applies(const DpsInput& input) const {
@@ -80,6 +91,9 @@ void PoweredStaffModifier::transform(ModifierState& state, const DpsInput& input
         state.addNote(kUnrecognizedFamilyNote);
     } else if (*family == FormulaFamily::shadow) {
         state.addNote(kShadowNote);
+    } else if (*family == FormulaFamily::sanguinesti) {
+        // One accurate hit in five deals 8 more, after every damage bonus.
+        state.procs.push_back({{1, 5}, {1, 1}, 8});
     }
 }
 

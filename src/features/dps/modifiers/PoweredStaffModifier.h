@@ -8,14 +8,16 @@
 
 namespace orvane {
 
-// Powered staves cast their own built-in spell; this rule only adds notes, the
-// magic rolls take the maximum hit from baseMaxHit.
+// Powered staves cast their own built-in spell. The magic rolls take the maximum
+// hit from baseMaxHit and Tumeken's shadow's gear factor from gearBonusFactor;
+// the rule itself adds the sanguinesti staff's extra damage and the notes.
 class PoweredStaffModifier final : public GearModifier {
 public:
     enum class FormulaFamily { seas, swamp, sanguinesti, shadow };
 
     static constexpr const char* kUnrecognizedFamilyNote = "powered staff: unrecognized formula family";
     static constexpr const char* kShadowNote = "Tumeken's Shadow multipliers";
+    static constexpr std::int64_t kShadowDamagePercentCap = 100;
 
     using GearModifier::GearModifier;
 
@@ -23,6 +25,9 @@ public:
     static bool isPoweredStaff(const GameItemStats& item);
     static std::optional<FormulaFamily> formulaFamily(const GameItemStats& item);
     static std::int64_t baseMaxHit(FormulaFamily family, std::int64_t visibleMagic);
+    // What Tumeken's shadow multiplies the gear's magic attack and damage bonuses
+    // by (4 inside the Tombs of Amascut); nothing for any other weapon or a spell.
+    static std::optional<std::int64_t> gearBonusFactor(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;

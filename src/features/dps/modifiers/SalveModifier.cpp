@@ -5,23 +5,27 @@
 namespace orvane {
 
 namespace {
-constexpr double kSevenSixths = 7.0 / 6.0;
-}
 
-std::optional<double> SalveModifier::resolvedBonus(const DpsInput& input) {
+constexpr DpsFraction kSixFifths{6, 5};
+constexpr DpsFraction kSevenSixths{7, 6};
+constexpr DpsFraction kImbuedMagic{115, 100};
+
+}  // namespace
+
+std::optional<DpsFraction> SalveModifier::resolvedBonus(const DpsInput& input) {
     if (!DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("undead")) {
         return std::nullopt;
     }
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
     const bool melee = isMelee(input.style);
     if (flags.contains("salve_ei")) {
-        return 1.2;
+        return kSixFifths;
     }
     if (flags.contains("salve_e")) {
-        return melee ? std::optional(1.2) : std::nullopt;
+        return melee ? std::optional(kSixFifths) : std::nullopt;
     }
     if (flags.contains("salve_i")) {
-        return input.style == DpsCombatStyle::magic ? 1.15 : kSevenSixths;
+        return input.style == DpsCombatStyle::magic ? kImbuedMagic : kSevenSixths;
     }
     if (flags.contains("salve")) {
         return melee ? std::optional(kSevenSixths) : std::nullopt;
@@ -31,10 +35,19 @@ std::optional<double> SalveModifier::resolvedBonus(const DpsInput& input) {
 
 bool SalveModifier::applies(const DpsInput& input) const { return resolvedBonus(input).has_value(); }
 
+void SalveModifier::adjustBasis(DpsLevelBasis& basis, const DpsInput& input) const {
+    const auto bonus = resolvedBonus(input);
+    if (bonus && input.style == DpsCombatStyle::magic) {
+        basis.magicDamagePercent += bonus->numerator * 100 / bonus->denominator - 100;
+    }
+}
+
 void SalveModifier::transform(ModifierState& state, const DpsInput& input) const {
     if (const auto bonus = resolvedBonus(input)) {
         state.attackRoll = scaled(state.attackRoll, *bonus);
-        state.maxHit = scaled(state.maxHit, *bonus);
+        if (input.style != DpsCombatStyle::magic) {
+            state.maxHit = scaled(state.maxHit, *bonus);
+        }
     }
 }
 

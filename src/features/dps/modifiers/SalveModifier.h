@@ -11,9 +11,12 @@ class SalveModifier final : public GearModifier {
 public:
     using GearModifier::GearModifier;
 
-    static std::optional<double> resolvedBonus(const DpsInput& input);
+    // Melee and ranged: the factor on roll and maximum. Magic: the roll's factor,
+    // whose extra percent also joins the magic damage bonus.
+    static std::optional<DpsFraction> resolvedBonus(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
+    void adjustBasis(DpsLevelBasis& basis, const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;
 };
 

@@ -6,14 +6,15 @@
 namespace orvane {
 
 namespace {
-constexpr double kSevenSixths = 7.0 / 6.0;
+constexpr DpsFraction kSevenSixths{7, 6};
+constexpr DpsFraction kImbuedRangedMagic{23, 20};
 }
 
-std::optional<double> SlayerHelmModifier::resolvedBonus(const DpsInput& input) {
+std::optional<DpsFraction> SlayerHelmModifier::resolvedBonus(const DpsInput& input) {
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
     const bool melee = isMelee(input.style);
     if (flags.contains("slayer_helm_i") || flags.contains("black_mask_i")) {
-        return melee ? kSevenSixths : 1.15;
+        return melee ? kSevenSixths : kImbuedRangedMagic;
     }
     if (flags.contains("slayer_helm") || flags.contains("black_mask")) {
         return melee ? std::optional(kSevenSixths) : std::nullopt;
@@ -22,14 +23,16 @@ std::optional<double> SlayerHelmModifier::resolvedBonus(const DpsInput& input) {
 }
 
 bool SlayerHelmModifier::applies(const DpsInput& input) const {
-    return input.onSlayerTask && !SalveModifier::resolvedBonus(input) && resolvedBonus(input).has_value();
+    // A target the pack knows is no slayer monster is never a task's target.
+    return input.onSlayerTask && input.target.slayerMonster.value_or(true) && !SalveModifier::resolvedBonus(input) &&
+           resolvedBonus(input).has_value();
 }
 
 void SlayerHelmModifier::transform(ModifierState& state, const DpsInput& input) const {
     if (!applies(input)) {
         return;
     }
-    const double bonus = *resolvedBonus(input);
+    const DpsFraction bonus = *resolvedBonus(input);
     state.attackRoll = scaled(state.attackRoll, bonus);
     state.maxHit = scaled(state.maxHit, bonus);
 }

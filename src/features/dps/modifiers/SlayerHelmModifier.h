@@ -11,7 +11,7 @@ class SlayerHelmModifier final : public GearModifier {
 public:
     using GearModifier::GearModifier;
 
-    static std::optional<double> resolvedBonus(const DpsInput& input);
+    static std::optional<DpsFraction> resolvedBonus(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;

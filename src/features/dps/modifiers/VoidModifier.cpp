@@ -8,6 +8,8 @@ namespace orvane {
 
 namespace {
 
+constexpr std::int64_t kEliteMagicDamagePercent = 5;
+
 std::set<std::string> slotFlags(const DpsInput& input, DpsEquipmentSlot slot) {
     const auto item = input.equipment.find(slot);
     if (item == input.equipment.end()) {
@@ -70,27 +72,29 @@ std::optional<VoidModifier::VoidSet> VoidModifier::resolvedSet(const DpsInput& i
 
 bool VoidModifier::applies(const DpsInput& input) const { return resolvedSet(input).has_value(); }
 
-void VoidModifier::transform(ModifierState& state, const DpsInput& input) const {
+void VoidModifier::adjustBasis(DpsLevelBasis& basis, const DpsInput& input) const {
     const auto set = resolvedSet(input);
     if (!set) {
         return;
     }
     switch (set->kind) {
         case Kind::melee:
-            state.attackRoll = scaled(state.attackRoll, 1.1);
-            state.maxHit = scaled(state.maxHit, 1.1);
+            basis.effAtk = scaled(basis.effAtk, {11, 10});
+            basis.effStr = scaled(basis.effStr, {11, 10});
             break;
         case Kind::ranged:
-            state.attackRoll = scaled(state.attackRoll, 1.1);
-            state.maxHit = scaled(state.maxHit, set->elite ? 1.125 : 1.1);
+            basis.effAtk = scaled(basis.effAtk, {11, 10});
+            basis.effStr = scaled(basis.effStr, set->elite ? DpsFraction{9, 8} : DpsFraction{11, 10});
             break;
         case Kind::magic:
-            state.attackRoll = scaled(state.attackRoll, 1.45);
+            basis.effAtk = scaled(basis.effAtk, {29, 20});
             if (set->elite) {
-                state.maxHit = scaled(state.maxHit, 1.05);
+                basis.magicDamagePercent += kEliteMagicDamagePercent;
             }
             break;
     }
 }
+
+void VoidModifier::transform(ModifierState& /*state*/, const DpsInput& /*input*/) const {}
 
 }  // namespace orvane

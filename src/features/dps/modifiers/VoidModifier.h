@@ -23,6 +23,8 @@ public:
     static bool hasVoidGloves(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
+    // The set scales effective levels, not rolls; elite magic adds to the damage bonus.
+    void adjustBasis(DpsLevelBasis& basis, const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+// The figures the rolls are made from, which some rules change before any
+// roll exists: effective levels, and for magic the summed damage bonus.
+struct DpsLevelBasis {
+    std::int64_t effAtk = 0;
+    std::int64_t effStr = 0;
+    std::int64_t magicDamagePercent = 0;
+
+    friend bool operator==(const DpsLevelBasis&, const DpsLevelBasis&) = default;
+};
+
+}  // namespace orvane

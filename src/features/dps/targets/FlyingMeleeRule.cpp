@@ -1,0 +1,28 @@
+#include "features/dps/targets/FlyingMeleeRule.h"
+
+#include "features/dps/DpsModifierSupport.h"
+
+namespace orvane {
+
+namespace {
+
+bool targetIs(const DpsInput& input, const char* attribute) {
+    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
+}
+
+}  // namespace
+
+bool FlyingMeleeRule::applies(const DpsInput& input) const {
+    if (!isMelee(input.style) || !targetIs(input, "flying")) {
+        return false;
+    }
+    const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
+    const bool reaches = flags.contains("polearm") || flags.contains("salamander");
+    return !reaches || targetIs(input, "vespula");
+}
+
+DpsDamageDistribution FlyingMeleeRule::transform(const DpsDamageDistribution& hit, const DpsInput& /*input*/) const {
+    return hit.map([](std::int64_t) { return std::int64_t{0}; });
+}
+
+}  // namespace orvane

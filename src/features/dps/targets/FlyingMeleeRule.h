@@ -1,0 +1,15 @@
+#pragma once
+
+#include "features/dps/targets/DpsTargetRule.h"
+
+namespace orvane {
+
+// Flying targets take no melee damage but from halberds and salamanders; Vespula none at all.
+class FlyingMeleeRule final : public DpsTargetRule {
+public:
+    using DpsTargetRule::DpsTargetRule;
+    bool applies(const DpsInput& input) const override;
+    DpsDamageDistribution transform(const DpsDamageDistribution& hit, const DpsInput& input) const override;
+};
+
+}  // namespace orvane
