@@ -223,7 +223,9 @@ void DevAppModel::buildCompanionReload() {
     using Reload = CompanionReload;
     auto& steps = companionReload_;
     // The nine lists in one worker hop; a failed read ends the reload.
-    steps.add("lists", [this](std::string id) { return Reload::stoppingUnless(companion_.reloadLists(std::move(id))); });
+    steps.add("lists", [this](std::string id) {
+        return Reload::stoppingUnless(companion_.reloadLists(std::move(id)));
+    });
     steps.add("pinned notes", [this](std::string id) {
         return Reload::proceeding(companion_.reloadPinnedNotesOrder(std::move(id)));
     });
@@ -231,7 +233,9 @@ void DevAppModel::buildCompanionReload() {
         notifications_.noteNewDeathIfNeeded(id);
         return Reload::proceed();
     });
-    steps.add("routine history", [this](std::string) { return Reload::stoppingUnless(companion_.reloadRoutineHistory()); });
+    steps.add("routine history", [this](std::string) {
+        return Reload::stoppingUnless(companion_.reloadRoutineHistory());
+    });
     steps.add("reset notices", [this](std::string) {
         return Reload::proceeding(notifications_.reloadResetNotificationSettings());
     });
@@ -243,8 +247,12 @@ void DevAppModel::buildCompanionReload() {
     steps.add("quarantined facts", [this](std::string id) {
         return Reload::proceeding(facts_.reloadQuarantinedFacts(std::move(id)));
     });
-    steps.add("unlock facts", [this](std::string id) { return Reload::proceeding(facts_.reloadUnlockFacts(std::move(id))); });
-    steps.add("boss facts", [this](std::string id) { return Reload::proceeding(facts_.reloadBossFacts(std::move(id))); });
+    steps.add("unlock facts", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadUnlockFacts(std::move(id)));
+    });
+    steps.add("boss facts", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadBossFacts(std::move(id)));
+    });
     steps.add("boosted levels", [this](std::string id) {
         return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id)));
     });
@@ -252,7 +260,9 @@ void DevAppModel::buildCompanionReload() {
     // The sub-models of the active profile (not necessarily the reloaded
     // one) follow: the Grand Exchange watchlist and its alerts, then bank
     // value over 90 days, join here once their models exist.
-    steps.add("inventory captures", [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
+    steps.add("inventory captures", [this](std::string) {
+        return Reload::proceeding(captures_.loadInventorySnapshots());
+    });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
     // Then attempt trends of every encounter, the practice results and the
     // mistake derivation of the reloaded profile.

@@ -112,8 +112,8 @@ Task<void> processCapture(Executor& worker, Executor& main, std::shared_ptr<Play
 
 Task<void> CapturesModel::loadInventorySnapshots() {
     auto load = loadCaptures(
-        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), inventorySnapshots, latestInventoryItems,
-        inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
+        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), inventorySnapshots,
+        latestInventoryItems, inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
             return database.fetchInventorySnapshots(profileID, kSnapshotListLimit);
         },
         [](PlayerDatabase& database, const std::string& snapshotID) {
@@ -124,7 +124,8 @@ Task<void> CapturesModel::loadInventorySnapshots() {
 
 Task<void> CapturesModel::loadGearSnapshots() {
     auto load = loadCaptures(
-        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), gearSnapshots, latestGearItems, gearIssue,
+        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), gearSnapshots,
+        latestGearItems, gearIssue,
         [](PlayerDatabase& database, const std::string& profileID) {
             return database.fetchGearSnapshots(profileID, kSnapshotListLimit);
         },
@@ -177,7 +178,8 @@ Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto read = context_.tryOnWorker([database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
+    auto read = context_.tryOnWorker(
+        [database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
     auto events = co_await read;
     if (!events) {
         co_return;
