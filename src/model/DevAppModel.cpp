@@ -2,16 +2,19 @@
 
 #include <system_error>
 
-#include "platform/PreviewNotificationScheduler.h"
 #include "features/shell/TestHostDetection.h"
+#include "foundation/GameDay.h"
+#include "foundation/Json.h"
+#include "model/PreviewSeed.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/content/SQLiteGameDatabase.h"
+#include "storage/player/PlayerDataExporter.h"
 
 namespace orvane {
 
 namespace {
 
-constexpr const char* kMenuBarExtraDefaultsKey = "orvane.menuBarExtra.enabled";
 constexpr const char* kGameDatabaseResource = "game.db";
 
 std::string versionOrFallback(const std::string& version) { return version.empty() ? "0.0.1" : version; }
@@ -21,6 +24,21 @@ std::shared_ptr<TimerNotificationScheduling> schedulerOrDefault(std::shared_ptr<
         return given;
     }
     return std::make_shared<PreviewNotificationScheduler>();
+}
+
+bool factIsTrue(const ResolvedFact& fact) {
+    const auto value = Json::parse(fact.observation.valueJSON, nullptr, false);
+    return value.is_boolean() && value.get<bool>();
+}
+
+void collectFacts(const std::map<std::string, ResolvedFact>& facts, std::set<std::string>& completed,
+                  std::set<std::string>& tracked) {
+    for (const auto& [key, fact] : facts) {
+        tracked.insert(key);
+        if (factIsTrue(fact)) {
+            completed.insert(key);
+        }
+    }
 }
 
 }  // namespace
@@ -37,37 +55,151 @@ DevAppModelMode DevAppModel::processMode(bool preview) {
 
 DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collaborators)
     : mode_(mode),
-      main_(collaborators.mainExecutor),
-      worker_(collaborators.workerExecutor),
-      clock_(std::move(collaborators.clock)),
-      resources_(std::move(collaborators.resources)),
+      context_(*collaborators.mainExecutor, *collaborators.workerExecutor, std::move(collaborators.clock)),
+      content_(context_),
+      profiles_(context_, ProfilesModel::Hooks{
+                              .loadProfileData = [this](std::string id) { return loadProfileData(std::move(id)); },
+                              .fetchHiscores = [this] { return hiscores_.fetch(HiscoresRefreshTrigger::automatic); }}),
+      hiscores_(context_, profiles_,
+                HiscoresClient(versionOrFallback(collaborators.appVersion), std::move(collaborators.httpTransport),
+                               std::move(collaborators.retrySleeper),
+                               collaborators.hiscoresBaseURL.empty() ? std::string(HiscoresClient::officialBaseURL)
+                                                                     : collaborators.hiscoresBaseURL),
+                HiscoresModel::Hooks{
+                    .afterSnapshotSaved = [this](std::string id) { return afterHiscoresSaved(std::move(id)); },
+                    .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); }}),
+      companion_(context_, profiles_, content_,
+                 [this](std::string id) { return reloadCompanionData(std::move(id)); }),
+      notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
+      audit_(context_, profiles_, [this] { return auditInput(); }),
+      facts_(context_, profiles_, audit_),
+      captures_(context_, profiles_),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
-      userDefaults_(mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>()
-                                                     : std::move(collaborators.userDefaults)),
+      preferences_(context_, profiles_,
+                   mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>()
+                                                    : std::move(collaborators.userDefaults)),
+      navigation_(context_),
+      unknownNames_(context_, profiles_, companion_, captures_, [this] { refreshDiagnosticsSnapshot(); }),
+      ingest_(context_,
+              IngestModel::Connections{.tokenStore = std::move(collaborators.tokenStore),
+                                       .listenerFactory = std::move(collaborators.listenerFactory),
+                                       .homeDirectory = collaborators.homeDirectory,
+                                       .pollingScheduler = std::move(collaborators.pollingScheduler),
+                                       .dataDirectory = collaborators.dataDirectory},
+              IngestModel::Readers{.profiles = profiles_,
+                                   .companion = companion_,
+                                   .facts = facts_,
+                                   .captures = captures_,
+                                   .unknownNames = unknownNames_}),
+      journalImport_(context_, ingest_),
+      items(content_.items),
+      bosses(content_.bosses),
+      quests(content_.quests),
+      diaries(content_.diaries),
+      diaryTasks(content_.diaryTasks),
+      combatAchievements(content_.combatAchievements),
+      caThresholds(content_.caThresholds),
+      caTaskNameMap(content_.caTaskNameMap),
+      unlockThresholds(content_.unlockThresholds),
+      farmingPatches(content_.farmingPatches),
+      skillOrder(content_.skillOrder),
+      growthTimes(content_.growthTimes),
+      routineTemplates(content_.routineTemplates),
+      moneyMethods(content_.moneyMethods),
+      trainingMethods(content_.trainingMethods),
+      xpTable(content_.xpTable),
+      drops(content_.drops),
+      goalTemplates(content_.goalTemplates),
+      ladderSteps(content_.ladderSteps),
+      bossReadinessFactors(content_.bossReadinessFactors),
+      itemStats(content_.itemStats),
+      monsterStats(content_.monsterStats),
+      spells(content_.spells),
+      mistakeKinds(content_.mistakeKinds),
+      guides(content_.guides),
+      clueSteps(content_.clueSteps),
+      slayerMasters(content_.slayerMasters),
+      slayerTasks(content_.slayerTasks),
+      drillScenarios(content_.drillScenarios),
+      contentGeneratedAt(content_.contentGeneratedAt),
+      contentSchemaVersion(content_.contentSchemaVersion),
+      graveMinutes(content_.graveMinutes),
+      profiles(profiles_.profiles),
+      needsProfileSetup(profiles_.needsProfileSetup),
+      rsn(profiles_.rsn),
+      accountType(profiles_.accountType),
+      snapshots(profiles_.snapshots),
+      currentSnapshot(profiles_.currentSnapshot),
+      isFetchingHiscores(hiscores_.isFetchingHiscores),
+      fetchIssue(hiscores_.fetchIssue),
+      goals(companion_.goals),
+      routines(companion_.routines),
+      growTimers(companion_.growTimers),
+      notes(companion_.notes),
+      pinnedNotesOrder(companion_.pinnedNotesOrder),
+      recentEvents(companion_.recentEvents),
+      companionIssue(context_.companionIssue),
+      sessions(companion_.sessions),
+      loot(companion_.loot),
+      deaths(companion_.deaths),
+      personalBests(companion_.personalBests),
+      routineHistory(companion_.routineHistory),
+      questCompletionFacts(facts_.questCompletionFacts),
+      diaryTaskCompletionFacts(facts_.diaryTaskCompletionFacts),
+      caTaskCompletionFacts(facts_.caTaskCompletionFacts),
+      caTaskNameCompletionFacts(facts_.caTaskNameCompletionFacts),
+      latestAuditReport(audit_.latestAuditReport),
+      isRunningAccountAudit(audit_.isRunningAccountAudit),
+      isAccountAuditSheetPresented(audit_.isAccountAuditSheetPresented),
+      quarantinedFacts(facts_.quarantinedFacts),
+      unlockOwnership(facts_.unlockOwnership),
+      bossKillCounts(facts_.bossKillCounts),
+      collectionLogFacts(facts_.collectionLogFacts),
+      connectBoostedLevels(facts_.connectBoostedLevels),
+      notificationPermission(notifications_.notificationPermission),
+      notificationsEnabled(notifications_.notificationsEnabled),
+      quietHoursStart(notifications_.quietHoursStart),
+      quietHoursEnd(notifications_.quietHoursEnd),
+      resetNotificationRoutineIDs(notifications_.resetNotificationRoutineIDs),
+      isMenuBarExtraEnabled(preferences_.isMenuBarExtraEnabled),
+      recommendationStyle(preferences_.recommendationStyle),
+      isDinkListenerEnabled(ingest_.settings().isDinkListenerEnabled),
+      dinkListenerPort(ingest_.settings().dinkListenerPort),
+      isDinkEventMediaEnabled(ingest_.settings().isDinkEventMediaEnabled),
+      connectProgressionEnabled(ingest_.settings().connectProgressionEnabled),
+      connectEquipmentEnabled(ingest_.settings().connectEquipmentEnabled),
+      connectBankEnabled(ingest_.settings().connectBankEnabled),
+      connectInventoryEnabled(ingest_.settings().connectInventoryEnabled),
+      connectCombatTelemetryEnabled(ingest_.settings().connectCombatTelemetryEnabled),
+      hasReceivedFirstDinkEvent(ingest_.hasReceivedFirstDinkEvent),
+      showsFirstDinkEventCelebration(ingest_.showsFirstDinkEventCelebration),
+      isImportingConnectFile(journalImport_.isImportingConnectFile),
+      connectImportStatus(journalImport_.connectImportStatus),
+      connectImportProgress(journalImport_.connectImportProgress),
+      unmatchedRSNEventCount(unknownNames_.unmatchedRSNEventCount),
+      recentUnknownRSNs(unknownNames_.recentUnknownRSNs),
+      launchIssue(context_.launchIssue),
+      isBootstrapping(startup_.isBootstrapping),
+      startupWarnings(startup_.startupWarnings),
+      lastBackupDate(startup_.lastBackupDate),
+      isCommandPalettePresented(navigation_.isCommandPalettePresented),
+      requestedCodexEntity(navigation_.requestedCodexEntity),
+      focusedRoutineID(navigation_.focusedRoutineID),
+      dismissedDeathID(navigation_.dismissedDeathID),
+      weekInReviewDismissedWeekKey(navigation_.weekInReviewDismissedWeekKey),
+      objectWillChange(context_.objectWillChange),
+      inventorySnapshots(captures_.inventorySnapshots),
+      latestInventoryItems(captures_.latestInventoryItems),
+      inventoryIssue(captures_.inventoryIssue),
+      gearSnapshots(captures_.gearSnapshots),
+      latestGearItems(captures_.latestGearItems),
+      gearIssue(captures_.gearIssue),
+      resources_(std::move(collaborators.resources)),
       openGameDatabase_(std::move(collaborators.openGameDatabase)),
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
-      dataDirectory_(std::move(collaborators.dataDirectory)),
-      appVersion_(versionOrFallback(collaborators.appVersion)),
-      dinkConnection_(std::make_unique<DinkConnectionController>(
-          std::move(collaborators.tokenStore), std::move(collaborators.listenerFactory), *main_, *worker_)),
-      runeLiteJournalConnection_(std::make_unique<RuneLiteJournalConnectionController>(
-          collaborators.homeDirectory, std::move(collaborators.pollingScheduler))),
-      notificationScheduler_(schedulerOrDefault(std::move(collaborators.notificationScheduler))),
-      hiscoresClient_(appVersion_, std::move(collaborators.httpTransport), std::move(collaborators.retrySleeper),
-                      collaborators.hiscoresBaseURL.empty() ? std::string(HiscoresClient::officialBaseURL)
-                                                            : collaborators.hiscoresBaseURL) {
-    auditRunner_ = std::make_unique<AccountAuditRunner>(
-        *main_, *worker_, [this](const std::optional<std::string>& text) { companionIssue.set(text); },
-        [clock = clock_] { return clock->now(); });
-    auditMirrors_.push_back(auditRunner_->latestAuditReport.observe(
-        [this](const std::optional<StoredAuditReport>& report) { latestAuditReport.set(report); }));
-    auditMirrors_.push_back(
-        auditRunner_->isRunningAccountAudit.observe([this](const bool& running) { isRunningAccountAudit.set(running); }));
-    // Read before any store opens: the tray item shows before the database answers.
-    if (userDefaults_) {
-        isMenuBarExtraEnabled.set(userDefaults_->boolValue(kMenuBarExtraDefaultsKey).value_or(true));
-    }
+      appVersion_(versionOrFallback(collaborators.appVersion)) {
+    buildCompanionReload();
     switch (mode_) {
         case DevAppModelMode::preview:
             installPreviewFixtures();
@@ -81,13 +213,67 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
 }
 
 DevAppModel::~DevAppModel() {
-    // Answers payloads the listener's thread waits on, so stopping the
-    // listener below never waits for this thread.
-    deliveryGate_->close();
     // Wakes the observation's blocked read so the worker can finish.
     if (observedChanges_) {
         observedChanges_->cancel();
     }
+}
+
+void DevAppModel::buildCompanionReload() {
+    using Reload = CompanionReload;
+    auto& steps = companionReload_;
+    // The nine lists in one worker hop; a failed read ends the reload.
+    steps.add("lists", [this](std::string id) {
+        return Reload::stoppingUnless(companion_.reloadLists(std::move(id)));
+    });
+    steps.add("pinned notes", [this](std::string id) {
+        return Reload::proceeding(companion_.reloadPinnedNotesOrder(std::move(id)));
+    });
+    steps.add("death notice", [this](std::string id) {
+        notifications_.noteNewDeathIfNeeded(id);
+        return Reload::proceed();
+    });
+    steps.add("routine history", [this](std::string) {
+        return Reload::stoppingUnless(companion_.reloadRoutineHistory());
+    });
+    steps.add("reset notices", [this](std::string) {
+        return Reload::proceeding(notifications_.reloadResetNotificationSettings());
+    });
+    steps.add("due timers", [this](std::string) { return Reload::stoppingUnless(companion_.markDueGrowTimers()); });
+    // Reached goals are completed here once goal progress is measured.
+    steps.add("completion maps", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadCompletionMaps(std::move(id)));
+    });
+    steps.add("quarantined facts", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadQuarantinedFacts(std::move(id)));
+    });
+    steps.add("unlock facts", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadUnlockFacts(std::move(id)));
+    });
+    steps.add("boss facts", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadBossFacts(std::move(id)));
+    });
+    steps.add("boosted levels", [this](std::string id) {
+        return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id)));
+    });
+    // Template milestones are ticked here once goal templates are evaluated.
+    // The sub-models of the active profile (not necessarily the reloaded
+    // one) follow: the Grand Exchange watchlist and its alerts, then bank
+    // value over 90 days, join here once their models exist.
+    steps.add("inventory captures", [this](std::string) {
+        return Reload::proceeding(captures_.loadInventorySnapshots());
+    });
+    steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
+    // Then attempt trends of every encounter, the practice results and the
+    // mistake derivation of the reloaded profile.
+}
+
+Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
+    if (!context_.playerDatabase) {
+        co_return;
+    }
+    auto reload = companionReload_.run(std::move(profileID));
+    co_await reload;
 }
 
 void DevAppModel::openStores() {
@@ -98,7 +284,7 @@ void DevAppModel::openStores() {
         launchIssue.set(std::string(GameDatabaseError::missingDatabase(expected.string()).what()));
     } else {
         try {
-            gameDatabase_ = openGameDatabase_(*location, SQLiteGameDatabase::supportedSchemaVersion);
+            context_.gameDatabase = openGameDatabase_(*location, SQLiteGameDatabase::supportedSchemaVersion);
         } catch (const std::exception& error) {
             // A refused pack keeps the player store closed as well.
             launchIssue.set(std::string(error.what()));
@@ -106,15 +292,14 @@ void DevAppModel::openStores() {
         }
     }
     try {
-        playerDatabase_ = openPlayerDatabase_(now());
+        context_.playerDatabase = openPlayerDatabase_(context_.now());
     } catch (const std::exception& error) {
         launchIssue.set(std::string(error.what()));
     }
 }
 
-void DevAppModel::installPreviewFixtures() { seedPreviewContent(PreviewSeed::make(now())); }
-
-void DevAppModel::seedPreviewContent(PreviewSeed seed) {
+void DevAppModel::installPreviewFixtures() {
+    auto seed = PreviewSeed::make(context_.now());
     items.set(std::move(seed.items));
     bosses.set(std::move(seed.bosses));
     quests.set(std::move(seed.quests));
@@ -136,40 +321,26 @@ void DevAppModel::seedPreviewContent(PreviewSeed seed) {
     skillOrder.set(std::move(seed.skillOrder));
 }
 
-std::optional<std::string> DevAppModel::activeProfileID() const {
-    for (const auto& profile : profiles()) {
-        if (profile.isActive) {
-            return profile.id;
-        }
-    }
-    return std::nullopt;
+AccountAuditInput DevAppModel::auditInput() const {
+    AccountAuditInput input;
+    input.snapshot = currentSnapshot();
+    input.quests = quests();
+    input.diaryTasks = diaryTasks();
+    input.diaries = diaries();
+    input.unlockThresholds = unlockThresholds();
+    input.goals = goals();
+    input.routines = routines();
+    input.routineTemplates = routineTemplates();
+    collectFacts(questCompletionFacts(), input.completedQuestSlugs, input.trackedQuestSlugs);
+    collectFacts(diaryTaskCompletionFacts(), input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
+    return input;
 }
 
-std::vector<PlayerProfile> DevAppModel::activeProfiles() const {
-    std::vector<PlayerProfile> result;
-    for (const auto& profile : profiles()) {
-        if (!profile.isArchived) {
-            result.push_back(profile);
-        }
+std::string DevAppModel::exportData(Instant exportedAt) {
+    if (!context_.playerDatabase) {
+        throw std::runtime_error(playerDatabaseUnavailableText());
     }
-    return result;
-}
-
-std::vector<PlayerProfile> DevAppModel::archivedProfiles() const {
-    std::vector<PlayerProfile> result;
-    for (const auto& profile : profiles()) {
-        if (profile.isArchived) {
-            result.push_back(profile);
-        }
-    }
-    return result;
-}
-
-std::string DevAppModel::playerDatabaseUnavailableText() const {
-    if (launchIssue()) {
-        return *launchIssue();
-    }
-    return "No player database is open.";
+    return PlayerDataExporter::encode(context_.playerDatabase->makeExport(appVersion_, exportedAt));
 }
 
 std::optional<std::int64_t> DevAppModel::fileSize(const std::filesystem::path& path) {

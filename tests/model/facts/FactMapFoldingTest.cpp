@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/DeathNotice.h"
-#include "model/FactMapFolding.h"
+#include "model/notifications/DeathNotice.h"
+#include "model/facts/FactMapFolding.h"
 
 namespace orvane {
 namespace {

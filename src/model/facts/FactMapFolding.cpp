@@ -1,4 +1,4 @@
-#include "model/FactMapFolding.h"
+#include "model/facts/FactMapFolding.h"
 
 #include <algorithm>
 

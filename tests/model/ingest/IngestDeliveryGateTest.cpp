@@ -1,4 +1,4 @@
-#include "model/IngestDeliveryGate.h"
+#include "model/ingest/IngestDeliveryGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/IngestTally.h"
+#include "model/ingest/IngestTally.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,9 @@
-#include "model/ContentPackContents.h"
+#include "model/content/ContentPackContents.h"
 
+#include "foundation/AppLog.h"
 #include "model/SettingTextParsing.h"
+#include "storage/content/GameDatabaseError.h"
+#include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
 
@@ -38,8 +41,11 @@ ContentPackContents ContentPackContents::read(const GameDatabase& database) {
                 contents.graveMinutes = *minutes;
             }
         }
-    } catch (...) {
+    } catch (const GameDatabaseError& error) {
         // An unreadable value keeps the default.
+        AppLog::warning("ContentPack", std::string("grave_minutes unreadable: ") + error.what());
+    } catch (const sqlite::SqliteError& error) {
+        AppLog::warning("ContentPack", std::string("grave_minutes unreadable: ") + error.what());
     }
     return contents;
 }

@@ -3,7 +3,7 @@
 #include "features/dps/GearSnapshotParser.h"
 #include "foundation/RandomUuid.h"
 #include "events/InventorySnapshotParser.h"
-#include "model/DevAppModel.h"
+#include "model/captures/CapturesModel.h"
 
 namespace orvane {
 
@@ -110,10 +110,10 @@ Task<void> processCapture(Executor& worker, Executor& main, std::shared_ptr<Play
 
 }  // namespace
 
-Task<void> DevAppModel::loadInventorySnapshots() {
+Task<void> CapturesModel::loadInventorySnapshots() {
     auto load = loadCaptures(
-        *worker_, *main_, playerDatabase_, activeProfileID(), inventorySnapshots, latestInventoryItems,
-        inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
+        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), inventorySnapshots,
+        latestInventoryItems, inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
             return database.fetchInventorySnapshots(profileID, kSnapshotListLimit);
         },
         [](PlayerDatabase& database, const std::string& snapshotID) {
@@ -122,9 +122,10 @@ Task<void> DevAppModel::loadInventorySnapshots() {
     co_await load;
 }
 
-Task<void> DevAppModel::loadGearSnapshots() {
+Task<void> CapturesModel::loadGearSnapshots() {
     auto load = loadCaptures(
-        *worker_, *main_, playerDatabase_, activeProfileID(), gearSnapshots, latestGearItems, gearIssue,
+        context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), gearSnapshots,
+        latestGearItems, gearIssue,
         [](PlayerDatabase& database, const std::string& profileID) {
             return database.fetchGearSnapshots(profileID, kSnapshotListLimit);
         },
@@ -134,9 +135,9 @@ Task<void> DevAppModel::loadGearSnapshots() {
     co_await load;
 }
 
-Task<void> DevAppModel::processInventorySnapshotEvent(RawPlayerEvent event) {
+Task<void> CapturesModel::processInventorySnapshotEvent(RawPlayerEvent event) {
     auto process = processCapture(
-        *worker_, *main_, playerDatabase_, std::move(event), inventoryIssue, kInventoryWaiting, kInventoryUnreadable,
+        context_.worker, context_.main, context_.playerDatabase, std::move(event), inventoryIssue, kInventoryWaiting, kInventoryUnreadable,
         [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
             if (database.inventorySnapshotExists(stored.externalID)) {
                 return std::nullopt;
@@ -153,9 +154,9 @@ Task<void> DevAppModel::processInventorySnapshotEvent(RawPlayerEvent event) {
     co_await process;
 }
 
-Task<void> DevAppModel::processGearSnapshotEvent(RawPlayerEvent event) {
+Task<void> CapturesModel::processGearSnapshotEvent(RawPlayerEvent event) {
     auto process = processCapture(
-        *worker_, *main_, playerDatabase_, std::move(event), gearIssue, kGearWaiting, kGearUnreadable,
+        context_.worker, context_.main, context_.playerDatabase, std::move(event), gearIssue, kGearWaiting, kGearUnreadable,
         [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
             if (database.gearSnapshotExists(stored.externalID)) {
                 return std::nullopt;
@@ -172,12 +173,13 @@ Task<void> DevAppModel::processGearSnapshotEvent(RawPlayerEvent event) {
     co_await process;
 }
 
-Task<void> DevAppModel::captureWaitingSnapshots(std::string profileID) {
-    const auto database = playerDatabase_;
+Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
+    const auto database = context_.playerDatabase;
     if (!database) {
         co_return;
     }
-    auto read = tryOnWorker([database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
+    auto read = context_.tryOnWorker(
+        [database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
     auto events = co_await read;
     if (!events) {
         co_return;

@@ -1,4 +1,4 @@
-#include "model/DeathNotice.h"
+#include "model/notifications/DeathNotice.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/IngestTally.h"
+#include "model/ingest/IngestTally.h"
 
 namespace orvane {
 namespace {

@@ -1,0 +1,225 @@
+#include "model/companion/CompanionModel.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "foundation/GameDay.h"
+#include "foundation/Json.h"
+#include "foundation/RandomUuid.h"
+#include "foundation/UnicodeWhitespace.h"
+#include "model/PinnedNotesOrdering.h"
+#include "records/settings/AppSettingsKey.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::int64_t kListLimit = 300;
+
+// The nine lists of one profile, read in a fixed order. A list is present
+// only when its read, and every read before it, succeeded.
+struct CompanionLists {
+    std::optional<std::vector<PlayerGoal>> goals;
+    std::optional<std::vector<PlayerRoutine>> routines;
+    std::optional<std::vector<GrowTimer>> growTimers;
+    std::optional<std::vector<RawPlayerEvent>> recentEvents;
+    std::optional<std::vector<PlayerNote>> notes;
+    std::optional<std::vector<PlayerSessionSummary>> sessions;
+    std::optional<std::vector<LootRecord>> loot;
+    std::optional<std::vector<DeathRecord>> deaths;
+    std::optional<std::vector<PersonalBestRecord>> personalBests;
+    std::optional<std::string> failure;
+};
+
+CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID,
+                                  const std::string& runDate) {
+    CompanionLists lists;
+    try {
+        lists.goals = database.fetchGoals(profileID);
+        lists.routines = database.fetchRoutines(profileID, runDate);
+        lists.growTimers = database.fetchActiveGrowTimers(profileID);
+        lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
+        lists.notes = database.fetchNotes(profileID);
+        lists.sessions = database.fetchSessions(profileID);
+        lists.loot = database.fetchLoot(profileID, kListLimit);
+        lists.deaths = database.fetchDeaths(profileID, kListLimit);
+        lists.personalBests = database.fetchPersonalBests(profileID, std::nullopt);
+    } catch (const std::exception& error) {
+        lists.failure = error.what();
+    }
+    return lists;
+}
+
+template <typename T>
+void publishIfRead(Published<T>& field, std::optional<T>& value) {
+    if (value) {
+        field.set(std::move(*value));
+    }
+}
+
+// A saved order is a JSON array of strings; anything else counts as none.
+std::vector<std::string> decodeSavedOrder(const std::optional<std::string>& text) {
+    if (!text) {
+        return {};
+    }
+    const auto value = Json::parse(*text, nullptr, false);
+    if (!value.is_array()) {
+        return {};
+    }
+    std::vector<std::string> order;
+    for (const auto& element : value) {
+        if (!element.is_string()) {
+            return {};
+        }
+        order.push_back(element.get<std::string>());
+    }
+    return order;
+}
+
+std::string runDateFor(const PlayerRoutine& routine, Instant now) {
+    if (routine.cadence == RoutineCadence::weekly && routine.weeklyResetDay) {
+        return GameDay::weeklyResetKey(now, static_cast<int>(*routine.weeklyResetDay));
+    }
+    return GameDay::key(now);
+}
+
+}  // namespace
+
+Task<bool> CompanionModel::reloadLists(std::string profileID) {
+    const auto database = context_.playerDatabase;
+    const auto runDate = GameDay::key(context_.now());
+    auto readLists =
+        context_.onWorker([database, profileID, runDate] { return readCompanionLists(*database, profileID, runDate); });
+    auto lists = co_await readLists;
+    publishIfRead(goals, lists.goals);
+    publishIfRead(routines, lists.routines);
+    publishIfRead(growTimers, lists.growTimers);
+    publishIfRead(recentEvents, lists.recentEvents);
+    publishIfRead(notes, lists.notes);
+    publishIfRead(sessions, lists.sessions);
+    publishIfRead(loot, lists.loot);
+    publishIfRead(deaths, lists.deaths);
+    publishIfRead(personalBests, lists.personalBests);
+    if (lists.failure) {
+        context_.companionIssue.set(std::move(lists.failure));
+        co_return false;
+    }
+    co_return true;
+}
+
+Task<void> CompanionModel::reloadPinnedNotesOrder(std::string profileID) {
+    const std::vector<std::string> keys = {AppSettingsKey::pinnedNotesOrder(profileID)};
+    auto read = context_.readSettings(context_.playerDatabase, keys);
+    const auto values = co_await read;
+    std::vector<std::string> pinned;
+    for (const auto& note : notes()) {
+        if (note.isPinnedToday) {
+            pinned.push_back(note.id);
+        }
+    }
+    pinnedNotesOrder.set(PinnedNotesOrdering::reconciled(decodeSavedOrder(values.at(keys[0])), pinned));
+}
+
+Task<bool> CompanionModel::reloadRoutineHistory() {
+    const auto database = context_.playerDatabase;
+    std::vector<std::string> routineIDs;
+    for (const auto& routine : routines()) {
+        routineIDs.push_back(routine.id);
+    }
+    auto readHistory = context_.tryOnWorker([database, routineIDs] {
+        std::map<std::string, std::vector<RoutineRunHistory>> history;
+        for (const auto& id : routineIDs) {
+            history[id] = database->fetchRoutineHistory(id);
+        }
+        return history;
+    });
+    auto history = co_await readHistory;
+    if (!history) {
+        co_return false;
+    }
+    routineHistory.set(std::move(*history));
+    co_return true;
+}
+
+Task<bool> CompanionModel::markDueGrowTimers() {
+    auto markDue = context_.tryOnWorker([database = context_.playerDatabase, timers = growTimers(),
+                                         clock = context_.clock] {
+        for (const auto& timer : timers) {
+            if (!timer.isNotified && timer.readyAt <= clock->now()) {
+                database->markGrowTimerNotified(timer.id);
+            }
+        }
+    });
+    const auto marked = co_await markDue;
+    co_return marked.has_value();
+}
+
+Task<void> CompanionModel::toggleRoutineStep(std::string routineID, std::string stepID) {
+    const auto database = context_.playerDatabase;
+    const auto profileID = profiles_.activeProfileID();
+    if (!database || !profileID) {
+        co_return;
+    }
+    const auto& list = routines();
+    const auto routine = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.id == routineID; });
+    if (routine == list.end()) {
+        co_return;
+    }
+    const auto time = context_.now();
+    const auto runDate = runDateFor(*routine, time);
+    auto toggle = context_.tryOnWorker([database, routineID, stepID, runDate, time] {
+        database->toggleRoutineStep(routineID, stepID, runDate, time);
+    });
+    if (co_await toggle) {
+        auto reload = reload_(*profileID);
+        co_await reload;
+    }
+}
+
+Task<void> CompanionModel::startGrowthTimer(std::string kind) {
+    const auto database = context_.playerDatabase;
+    const auto profileID = profiles_.activeProfileID();
+    if (!database || !profileID) {
+        co_return;
+    }
+    const auto& times = content_.growthTimes();
+    const auto growth = std::find_if(times.begin(), times.end(), [&](const auto& g) { return g.kind == kind; });
+    if (growth == times.end() || !growth->minutes) {
+        co_return;
+    }
+    const auto started = context_.now();
+    GrowTimer timer{.id = randomUuidText(),
+                    .profileID = *profileID,
+                    .kind = growth->kind,
+                    .label = growth->label,
+                    .startedAt = started,
+                    .readyAt = started + std::chrono::minutes(*growth->minutes)};
+    auto create = context_.tryOnWorker([database, timer] { database->createGrowTimer(timer); });
+    if (co_await create) {
+        auto reload = reload_(*profileID);
+        co_await reload;
+    }
+}
+
+Task<void> CompanionModel::createStandaloneNote(std::string body) {
+    const auto database = context_.playerDatabase;
+    const auto profileID = profiles_.activeProfileID();
+    const std::string trimmed(whitespace::trim(body));
+    if (!database || !profileID || trimmed.empty()) {
+        co_return;
+    }
+    const auto time = context_.now();
+    PlayerNote note;
+    note.id = randomUuidText();
+    note.profileID = *profileID;
+    note.bodyMarkdown = trimmed;
+    note.createdAt = time;
+    note.updatedAt = time;
+    auto create = context_.tryOnWorker([database, note] { database->createNote(note); });
+    if (co_await create) {
+        auto reload = reload_(*profileID);
+        co_await reload;
+    }
+}
+
+}  // namespace orvane

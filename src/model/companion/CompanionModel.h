@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "model/content/ContentModel.h"
+#include "model/context/ModelContext.h"
+#include "model/profiles/ProfilesModel.h"
+#include "records/goals/PlayerGoal.h"
+#include "records/notes/PlayerNote.h"
+#include "records/routines/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
+
+namespace orvane {
+
+// The active profile's companion lists (goals, routines, timers, notes,
+// events, sessions, loot, deaths, personal bests), their reload steps and
+// the palette's and mini panel's companion operations.
+class CompanionModel {
+public:
+    // The whole companion reload of a profile, run after each operation.
+    using Reload = std::function<Task<void>(std::string profileID)>;
+
+    CompanionModel(ModelContext& context, const ProfilesModel& profiles, const ContentModel& content, Reload reload)
+        : context_(context), profiles_(profiles), content_(content), reload_(std::move(reload)) {}
+    CompanionModel(const CompanionModel&) = delete;
+    CompanionModel& operator=(const CompanionModel&) = delete;
+
+    Published<std::vector<PlayerGoal>> goals;
+    Published<std::vector<PlayerRoutine>> routines;
+    Published<std::vector<GrowTimer>> growTimers;
+    Published<std::vector<PlayerNote>> notes;
+    Published<std::vector<std::string>> pinnedNotesOrder;
+    Published<std::vector<RawPlayerEvent>> recentEvents;
+    Published<std::vector<PlayerSessionSummary>> sessions;  // latest start first
+    Published<std::vector<LootRecord>> loot;                // newest 300
+    Published<std::vector<DeathRecord>> deaths;             // newest 300
+    Published<std::vector<PersonalBestRecord>> personalBests;
+    // Run history by routine id.
+    Published<std::map<std::string, std::vector<RoutineRunHistory>>> routineHistory;
+
+    // Each does nothing without a player store or an active profile, then
+    // reloads the profile's companion data and reports a failure in
+    // `companionIssue`.
+    Task<void> toggleRoutineStep(std::string routineID, std::string stepID);
+    // A timer of the growth time's kind, ready after its minutes; unknown
+    // kinds and kinds without minutes start nothing.
+    Task<void> startGrowthTimer(std::string kind);
+    // A free-standing note; a blank body stores nothing.
+    Task<void> createStandaloneNote(std::string body);
+
+    // Reload steps. The nine lists are read in one worker hop, since the
+    // store serves one call at a time, and published in order; the first
+    // failing read ends with its text in `companionIssue` and false.
+    Task<bool> reloadLists(std::string profileID);
+    // The saved pinned-note order reconciled with the pinned notes.
+    Task<void> reloadPinnedNotesOrder(std::string profileID);
+    // The run history of every routine; false after a failed read.
+    Task<bool> reloadRoutineHistory();
+    // Marks due timers as notified (the flag shows after the next reload);
+    // false after a failed mark.
+    Task<bool> markDueGrowTimers();
+
+private:
+    ModelContext& context_;
+    const ProfilesModel& profiles_;
+    const ContentModel& content_;
+    Reload reload_;
+};
+
+}  // namespace orvane

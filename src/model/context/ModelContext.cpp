@@ -1,0 +1,35 @@
+#include "model/context/ModelContext.h"
+
+#include <exception>
+
+#include "foundation/AppLog.h"
+
+namespace orvane {
+
+std::string ModelContext::playerDatabaseUnavailableText() const {
+    if (launchIssue()) {
+        return *launchIssue();
+    }
+    return "No player database is open.";
+}
+
+Task<ModelContext::SettingValues> ModelContext::readSettings(std::shared_ptr<PlayerDatabase> database,
+                                                             std::vector<std::string> keys) {
+    auto read = onWorker([database, keys] {
+        SettingValues values;
+        for (const auto& key : keys) {
+            try {
+                values[key] = database->settingValue(key);
+            } catch (const std::exception& error) {
+                // An unreadable setting counts as absent.
+                AppLog::warning("Settings", "Reading " + key + " failed: " + error.what());
+                values[key] = std::nullopt;
+            }
+        }
+        return values;
+    });
+    auto values = co_await read;
+    co_return values;
+}
+
+}  // namespace orvane

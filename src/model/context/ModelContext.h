@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "foundation/Clock.h"
+#include "foundation/Executor.h"
+#include "foundation/Instant.h"
+#include "foundation/Published.h"
+#include "foundation/Signal.h"
+#include "foundation/Task.h"
+#include "storage/content/GameDatabase.h"
+#include "storage/player/PlayerDatabase.h"
+
+namespace orvane {
+
+// What every sub-model of the application model shares: the two threads, the
+// clock, the stores and the issue lines the screens show. Owned by the
+// application model and handed to each sub-model by reference.
+struct ModelContext {
+    ModelContext(Executor& mainExecutor, Executor& workerExecutor, std::shared_ptr<Clock> wallClock)
+        : main(mainExecutor), worker(workerExecutor), clock(std::move(wallClock)) {}
+    ModelContext(const ModelContext&) = delete;
+    ModelContext& operator=(const ModelContext&) = delete;
+
+    Executor& main;
+    Executor& worker;
+    std::shared_ptr<Clock> clock;
+    // Opened by the model's construction; empty in a test host, a preview or
+    // after a launch issue.
+    std::shared_ptr<GameDatabase> gameDatabase;
+    std::shared_ptr<PlayerDatabase> playerDatabase;
+
+    Published<std::optional<std::string>> companionIssue;
+    Published<std::optional<std::string>> launchIssue;
+    // Announced after a sub-model was reloaded.
+    Signal<> objectWillChange;
+
+    Instant now() const { return clock->now(); }
+
+    // What to say when an operation needs the player store and none is open:
+    // the launch issue's own text, else that the data folder is unavailable.
+    std::string playerDatabaseUnavailableText() const;
+
+    // Runs `work` on the worker and resumes on the main thread. Keep the
+    // returned task in a named variable and co_await that: GCC 12 destroys
+    // a capturing lambda twice when the call sits inside the co_await.
+    template <typename F>
+    auto onWorker(F work) {
+        return runOn(worker, main, std::move(work));
+    }
+    template <typename F>
+    using WorkerValue = std::conditional_t<std::is_void_v<std::invoke_result_t<F&>>, std::monostate,
+                                           std::invoke_result_t<F&>>;
+    // `onWorker` for a store call whose failure is the companion issue: the
+    // text is published and nothing comes back, so callers just stop.
+    template <typename F>
+    Task<std::optional<WorkerValue<F>>> tryOnWorker(F work) {
+        std::optional<WorkerValue<F>> value;
+        std::optional<std::string> failure;
+        try {
+            auto task = onWorker(std::move(work));
+            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+                co_await task;
+                value.emplace();
+            } else {
+                value = co_await task;
+            }
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            companionIssue.set(failure);
+        }
+        co_return value;
+    }
+
+    using SettingValues = std::map<std::string, std::optional<std::string>>;
+    // Reads the keys one after another in one worker hop; a failed read is
+    // absent (and logged).
+    Task<SettingValues> readSettings(std::shared_ptr<PlayerDatabase> database, std::vector<std::string> keys);
+};
+
+}  // namespace orvane

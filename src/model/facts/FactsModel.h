@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "model/audit/AuditModel.h"
+#include "model/context/ModelContext.h"
+#include "model/profiles/ProfilesModel.h"
+#include "records/facts/FactObservation.h"
+#include "records/facts/ResolvedFact.h"
+
+namespace orvane {
+
+// What the store knows of the active profile as facts: completion marks,
+// unlocks, quarantined observations waiting for an answer, kill counts, the
+// collection log and boosted levels; their reload steps and the answers.
+class FactsModel {
+public:
+    FactsModel(ModelContext& context, const ProfilesModel& profiles, AuditModel& audit)
+        : context_(context), profiles_(profiles), audit_(audit) {}
+    FactsModel(const FactsModel&) = delete;
+    FactsModel& operator=(const FactsModel&) = delete;
+
+    Published<std::map<std::string, ResolvedFact>> questCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> diaryTaskCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> caTaskCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>> caTaskNameCompletionFacts;
+    Published<std::vector<FactObservation>> quarantinedFacts;
+    Published<std::map<std::string, bool>> unlockOwnership;
+    Published<std::map<std::string, std::int64_t>> bossKillCounts;
+    Published<std::map<std::string, bool>> collectionLogFacts;
+    // Boosted levels by skill name from companion skill events, for the DPS
+    // calculator; a later observation at the base level removes the boost.
+    Published<std::map<std::string, std::int64_t>> connectBoostedLevels;
+
+    // Each does nothing without a store or an active profile; a failure
+    // lands in `companionIssue`.
+    Task<void> setUnlockOwned(std::string slug, bool owned);
+    Task<void> acceptQuarantinedFact(FactObservation observation);
+    Task<void> rejectQuarantinedFact(FactObservation observation);
+
+    // Reload steps; each reports its own failure and never ends the reload.
+    // The four completion maps and the latest audit report in one worker
+    // hop, published in order up to the first failing read.
+    Task<void> reloadCompletionMaps(std::string profileID);
+    Task<void> reloadQuarantinedFacts(std::string profileID);
+    Task<void> reloadUnlockFacts(std::string profileID);
+    // Kill counts, then the collection log.
+    Task<void> reloadBossFacts(std::string profileID);
+    // Rebuilt from the stored skill facts.
+    Task<void> reloadConnectBoostedLevels(std::string profileID);
+
+    // A stored skill event's boost, kept only above its base level.
+    void noteConnectBoostedLevel(const RawPlayerEvent& event);
+
+private:
+    ModelContext& context_;
+    const ProfilesModel& profiles_;
+    AuditModel& audit_;
+};
+
+}  // namespace orvane

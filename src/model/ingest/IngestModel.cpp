@@ -1,0 +1,265 @@
+#include "model/ingest/IngestModel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "events/ConnectPayloadFilter.h"
+#include "events/EventPayload.h"
+#include "events/PlayerEventParser.h"
+#include "foundation/AppLog.h"
+#include "foundation/Json.h"
+#include "records/settings/AppSettingsKey.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::int64_t kRecentEventLimit = 300;
+
+// How many events a companion payload holds before filtering: the events of a
+// batch, else one; absent when it is not a readable, non-empty JSON object.
+std::optional<std::int64_t> companionRecordCount(std::string_view payloadJSON) {
+    const auto envelope = payload::readObject(payloadJSON);
+    if (!envelope || envelope->empty()) {
+        return std::nullopt;
+    }
+    const Json* events = payload::find(&*envelope, "events");
+    if (events != nullptr && payload::isArrayOfObjects(*events)) {
+        return static_cast<std::int64_t>(events->size());
+    }
+    return 1;
+}
+
+}  // namespace
+
+IngestModel::IngestModel(ModelContext& context, Connections connections, Readers readers)
+    : context_(context),
+      readers_(readers),
+      dataDirectory_(std::move(connections.dataDirectory)),
+      dinkConnection_(std::make_unique<DinkConnectionController>(
+          std::move(connections.tokenStore), std::move(connections.listenerFactory), context.main, context.worker)),
+      journalConnection_(std::make_unique<RuneLiteJournalConnectionController>(
+          connections.homeDirectory, std::move(connections.pollingScheduler))),
+      settings_(context, *dinkConnection_) {}
+
+IngestModel::~IngestModel() {
+    // Answers payloads the listener's thread waits on, so stopping the
+    // listener below never waits for this thread.
+    deliveryGate_->close();
+}
+
+void IngestModel::startIntegrationsIfNeeded() {
+    if (didStartIntegrations_) {
+        return;
+    }
+    didStartIntegrations_ = true;
+    try {
+        eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
+    } catch (const std::exception& error) {
+        // Screenshots are then not kept; the ingest path tries again.
+        AppLog::warning("Ingest", std::string("Screenshot folder unavailable: ") + error.what());
+        eventMediaStore_.reset();
+    }
+    dinkConnection_->configure(settings_.dinkListenerPort(), settings_.isDinkListenerEnabled());
+    dinkConnection_->start(waitingHandler(PlayerEventSource::dink), waitingHandler(PlayerEventSource::runeLiteConnect));
+    journalConnection_->start([this](const std::string& line) {
+        deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt, nullptr);
+    });
+}
+
+DinkIngestHandler IngestModel::waitingHandler(PlayerEventSource source) {
+    // A stuck main thread must not hold the plug-in's request for ever; the
+    // plug-in retries a request answered as failed.
+    static constexpr std::chrono::seconds kStoreWaitLimit{30};
+    return [this, source, gate = deliveryGate_](const DinkIngestPayload& payload) {
+        auto slot = gate->open();
+        // A screenshot part of a companion post is not kept.
+        auto screenshot = source == PlayerEventSource::dink ? payload.screenshotData : std::nullopt;
+        deliverPayload(source, payload.payloadJSON, std::move(screenshot), slot);
+        return slot->wait(kStoreWaitLimit);
+    };
+}
+
+void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJSON,
+                                 std::optional<std::string> screenshot,
+                                 std::shared_ptr<IngestDeliveryGate::Slot> slot) {
+    // Called on the listener's thread or the main one; each payload gets a
+    // main-thread task of its own, dropped once the model is gone.
+    context_.main.post([this, alive = std::weak_ptr(alive_), source, payloadJSON = std::move(payloadJSON),
+                        screenshot = std::move(screenshot), slot = std::move(slot)]() mutable {
+        if (!alive.lock()) {
+            if (slot) {
+                slot->complete(IngestDelivery::failed);
+            }
+            return;
+        }
+        startDetached([](IngestModel& model, PlayerEventSource source, std::string payloadJSON,
+                         std::optional<std::string> screenshot,
+                         std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
+            auto ingest =
+                model.ingestEvent(source, std::move(payloadJSON), model.context_.now(), std::move(screenshot));
+            const auto delivery = co_await ingest;
+            if (slot) {
+                slot->complete(delivery);
+            }
+        }(*this, source, std::move(payloadJSON), std::move(screenshot), std::move(slot)));
+    });
+}
+
+Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::string payloadJSON,
+                                              Instant receivedAt, std::optional<std::string> screenshotData) {
+    auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), nullptr);
+    co_return co_await ingest;
+}
+
+Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
+                                                      Instant receivedAt, std::optional<std::string> screenshotData,
+                                                      IngestTally* tally) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return IngestDelivery::failed;
+    }
+    std::int64_t records = 1;
+    if (source != PlayerEventSource::dink) {
+        // Counting reads the payload once more; only an import asks for it.
+        const auto count = tally ? companionRecordCount(payloadJSON) : std::nullopt;
+        auto filtered = ConnectPayloadFilter::filter(payloadJSON, settings_.connectCategoryPermissions());
+        if (!filtered) {
+            // Dropped by the user's switches (or unreadable): nothing to keep,
+            // nothing to retry. An unreadable payload is not one the user
+            // chose to drop, so it counts as failed.
+            if (tally) {
+                (count ? tally->filtered : tally->failed) += count.value_or(1);
+            }
+            co_return IngestDelivery::stored;
+        }
+        payloadJSON = std::move(*filtered);
+        records = count.value_or(1);
+    }
+    context_.companionIssue.set(std::nullopt);
+
+    std::vector<std::string> batch;
+    if (source == PlayerEventSource::dink) {
+        batch.push_back(std::move(payloadJSON));
+    } else {
+        batch = PlayerEventParser::splitConnectBatch(payloadJSON);
+        if (tally) {
+            tally->filtered += std::max<std::int64_t>(0, records - static_cast<std::int64_t>(batch.size()));
+        }
+    }
+
+    std::vector<RawPlayerEvent> ingested;
+    for (auto& text : batch) {
+        std::optional<std::string> failure;
+        std::optional<RawPlayerEvent> event;
+        try {
+            auto store = context_.onWorker([database, source, text = std::move(text), receivedAt] {
+                return database->ingestEventWithOutcome(source, text, receivedAt);
+            });
+            auto outcome = co_await store;
+            if (tally) {
+                (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
+            }
+            event = std::move(outcome.event);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            // This event and the rest of the batch are not stored.
+            if (tally) {
+                tally->failed += static_cast<std::int64_t>(batch.size() - ingested.size());
+            }
+            context_.companionIssue.set(std::move(failure));
+            co_return IngestDelivery::failed;
+        }
+        ingested.push_back(*event);
+        co_await routeStoredEvent(std::move(*event));
+    }
+
+    if (source == PlayerEventSource::runeLiteConnect) {
+        // Attempt trends and mistake events reload here once their models exist.
+        context_.objectWillChange.emit();
+    } else if (source == PlayerEventSource::dink && !ingested.empty()) {
+        const auto& first = ingested.front();
+        if (settings_.isDinkEventMediaEnabled() && screenshotData && !screenshotData->empty()) {
+            std::optional<std::string> failure;
+            try {
+                saveEventScreenshot(first.id, *screenshotData);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            if (failure) {
+                // The event itself is kept.
+                context_.companionIssue.set(std::move(failure));
+                co_return IngestDelivery::stored;
+            }
+        }
+        co_await noteFirstDinkEventIfNeeded(database, first);
+    }
+
+    std::optional<std::string> failure;
+    try {
+        auto read = context_.onWorker([database, id = readers_.profiles.activeProfileID()] {
+            return database->fetchRecentEvents(id, kRecentEventLimit);
+        });
+        auto events = co_await read;
+        readers_.companion.recentEvents.set(std::move(events));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        context_.companionIssue.set(std::move(failure));
+        co_return IngestDelivery::stored;
+    }
+    if (source == PlayerEventSource::dink) {
+        co_await readers_.unknownNames.reloadStats(database);
+    }
+    co_return IngestDelivery::stored;
+}
+
+Task<void> IngestModel::routeStoredEvent(RawPlayerEvent event) {
+    if (event.type == "BANK_SNAPSHOT") {
+        // Bank valuation (pricing, the prices reachability, the diagnostics
+        // refresh) joins here with its model; until then the event is only stored.
+        context_.objectWillChange.emit();
+    } else if (event.type == "INVENTORY_SNAPSHOT") {
+        auto inventory = readers_.captures.processInventorySnapshotEvent(std::move(event));
+        co_await inventory;
+    } else if (event.type == "EQUIPMENT_CHANGED") {
+        auto gear = readers_.captures.processGearSnapshotEvent(std::move(event));
+        co_await gear;
+    } else if (event.type == "SKILL_CHANGED") {
+        readers_.facts.noteConnectBoostedLevel(event);
+    }
+}
+
+void IngestModel::saveEventScreenshot(const std::string& eventID, std::string_view data) {
+    if (!eventMediaStore_) {
+        // Opened on first use; a failure leaves it absent so the next call retries.
+        eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
+    }
+    eventMediaStore_->savePNG(eventID, data);
+}
+
+Task<void> IngestModel::noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event) {
+    if (hasReceivedFirstDinkEvent() || event.hasParseError) {
+        co_return;
+    }
+    hasReceivedFirstDinkEvent.set(true);
+    showsFirstDinkEventCelebration.set(true);
+    std::optional<std::string> failure;
+    try {
+        auto write = context_.onWorker([database] {
+            database->setSettingValue("true", std::string(AppSettingsKey::dinkFirstEventReceived));
+        });
+        co_await write;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        context_.companionIssue.set(std::move(failure));
+    }
+}
+
+}  // namespace orvane

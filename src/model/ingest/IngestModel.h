@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "ingest/DinkConnectionController.h"
+#include "ingest/DinkIngestHandler.h"
+#include "ingest/EventMediaStore.h"
+#include "ingest/LoopbackTokenStore.h"
+#include "ingest/PollingScheduler.h"
+#include "ingest/RuneLiteJournalConnectionController.h"
+#include "model/captures/CapturesModel.h"
+#include "model/companion/CompanionModel.h"
+#include "model/context/ModelContext.h"
+#include "model/facts/FactsModel.h"
+#include "model/ingest/IngestDeliveryGate.h"
+#include "model/ingest/IngestSettingsModel.h"
+#include "model/ingest/IngestTally.h"
+#include "model/ingest/UnknownNamesModel.h"
+#include "model/profiles/ProfilesModel.h"
+#include "records/events/PlayerEventSource.h"
+
+namespace orvane {
+
+// The plug-in integrations and the road of every received payload: the
+// listener and the journal watcher, storing each event and routing it by
+// type to the sub-models that read it.
+class IngestModel {
+public:
+    struct Connections {
+        std::shared_ptr<LoopbackTokenStore> tokenStore;
+        DinkConnectionController::ListenerFactory listenerFactory;
+        // The user's home folder (the companion journal lives under it).
+        std::filesystem::path homeDirectory;
+        std::shared_ptr<PollingScheduler> pollingScheduler;
+        // Screenshots go under it; nothing means the default data folder.
+        std::optional<std::filesystem::path> dataDirectory;
+    };
+    struct Readers {
+        const ProfilesModel& profiles;
+        CompanionModel& companion;
+        FactsModel& facts;
+        CapturesModel& captures;
+        UnknownNamesModel& unknownNames;
+    };
+
+    IngestModel(ModelContext& context, Connections connections, Readers readers);
+    // Answers every waiting payload as failed before the listener stops.
+    ~IngestModel();
+    IngestModel(const IngestModel&) = delete;
+    IngestModel& operator=(const IngestModel&) = delete;
+
+    Published<bool> hasReceivedFirstDinkEvent{false};
+    Published<bool> showsFirstDinkEventCelebration{false};
+
+    DinkConnectionController& dinkConnection() { return *dinkConnection_; }
+    RuneLiteJournalConnectionController& runeLiteJournalConnection() { return *journalConnection_; }
+    IngestSettingsModel& settings() { return settings_; }
+    const IngestSettingsModel& settings() const { return settings_; }
+    const std::optional<EventMediaStore>& eventMediaStore() const { return eventMediaStore_; }
+
+    // Starts the listener and the journal watcher once.
+    void startIntegrationsIfNeeded();
+
+    // The road of one received payload: companion filter, batch split, each
+    // event stored on the worker and routed by type, source extras, then the
+    // newest 300 events published. `stored` once every event of the payload
+    // is kept (or the user's switches dropped it); `failed` when any was lost.
+    // Never throws; failures land in `companionIssue`.
+    Task<IngestDelivery> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                     std::optional<std::string> screenshotData);
+    // `ingestEvent`, adding what became of each record to `tally` when one is given.
+    Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                             std::optional<std::string> screenshotData, IngestTally* tally);
+    // Keeps a Dink screenshot as `<data folder>/EventMedia/<event id>.png`;
+    // throws the media store's error.
+    void saveEventScreenshot(const std::string& eventID, std::string_view data);
+
+private:
+    Task<void> routeStoredEvent(RawPlayerEvent event);
+    Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
+    void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
+                        std::shared_ptr<IngestDeliveryGate::Slot> slot);
+    // The listener's side: hands the payload to the main thread and waits
+    // until it is stored.
+    DinkIngestHandler waitingHandler(PlayerEventSource source);
+
+    ModelContext& context_;
+    Readers readers_;
+    std::optional<std::filesystem::path> dataDirectory_;
+    std::unique_ptr<DinkConnectionController> dinkConnection_;
+    std::unique_ptr<RuneLiteJournalConnectionController> journalConnection_;
+    IngestSettingsModel settings_;
+    std::optional<EventMediaStore> eventMediaStore_;
+    bool didStartIntegrations_ = false;
+    std::shared_ptr<IngestDeliveryGate> deliveryGate_ = std::make_shared<IngestDeliveryGate>();
+    // Payloads posted to the main thread hold this weakly.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace orvane

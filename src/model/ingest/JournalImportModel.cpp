@@ -1,0 +1,56 @@
+#include "model/ingest/JournalImportModel.h"
+
+#include <exception>
+
+#include "foundation/UnicodeWhitespace.h"
+#include "ingest/JournalFileReader.h"
+
+namespace orvane {
+
+Task<void> JournalImportModel::importFile(std::filesystem::path path) {
+    if (isImportingConnectFile()) {
+        co_return;
+    }
+    isImportingConnectFile.set(true);
+    connectImportStatus.set(std::nullopt);
+    if (!context_.playerDatabase) {
+        // Nothing could be stored: say so rather than count lines as processed.
+        connectImportStatus.set("Import failed: " + context_.playerDatabaseUnavailableText());
+        isImportingConnectFile.set(false);
+        co_return;
+    }
+
+    std::vector<std::string> lines;
+    std::optional<std::string> failure;
+    try {
+        auto read = context_.onWorker([path = std::move(path)] { return JournalFileReader::readLines(path); });
+        lines = co_await read;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        connectImportStatus.set("Import failed: " + *failure);
+        isImportingConnectFile.set(false);
+        co_return;
+    }
+
+    // Each line is ingested before the next is offered; listener and watcher
+    // payloads may still be ingested in between.
+    IngestTally tally;
+    const auto lineCount = static_cast<std::int64_t>(lines.size());
+    connectImportProgress.set(ConnectImportProgress{0, lineCount});
+    for (std::int64_t done = 0; done < lineCount; ++done) {
+        auto& line = lines[static_cast<std::size_t>(done)];
+        if (!whitespace::trimSpaces(line).empty()) {
+            auto ingest = ingest_.ingestEventCounting(PlayerEventSource::runeLiteJournal, std::move(line),
+                                                      context_.now(), std::nullopt, &tally);
+            co_await ingest;
+        }
+        connectImportProgress.set(ConnectImportProgress{done + 1, lineCount});
+    }
+    connectImportProgress.set(std::nullopt);
+    connectImportStatus.set(tally.journalImportStatus());
+    isImportingConnectFile.set(false);
+}
+
+}  // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "model/context/ModelContext.h"
+#include "model/ingest/ConnectImportProgress.h"
+#include "model/ingest/IngestModel.h"
+
+namespace orvane {
+
+// Importing a companion journal file through the ingest road, line by line.
+class JournalImportModel {
+public:
+    JournalImportModel(ModelContext& context, IngestModel& ingest) : context_(context), ingest_(ingest) {}
+    JournalImportModel(const JournalImportModel&) = delete;
+    JournalImportModel& operator=(const JournalImportModel&) = delete;
+
+    Published<bool> isImportingConnectFile{false};
+    Published<std::optional<std::string>> connectImportStatus;
+    // Lines of the running journal import handed on so far; absent when none runs.
+    Published<std::optional<ConnectImportProgress>> connectImportProgress;
+
+    // Reads the file on the worker and hands each line to the journal's
+    // ingest road, one after another; ends with `connectImportStatus`. A
+    // request while an import runs returns at once.
+    Task<void> importFile(std::filesystem::path path);
+
+private:
+    ModelContext& context_;
+    IngestModel& ingest_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "foundation/Instant.h"
+#include "foundation/Published.h"
+#include "storage/player/PlayerDatabaseWarning.h"
+
+namespace orvane {
+
+// What start-up reports besides the launch issue: whether it runs, the
+// store's warnings and the newest backup.
+struct StartupStatus {
+    Published<bool> isBootstrapping{false};
+    Published<std::vector<PlayerDatabaseWarning>> startupWarnings;
+    Published<std::optional<Instant>> lastBackupDate;
+};
+
+}  // namespace orvane
