@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "features/settings/DinkTroubleshooting.h"
 #include "features/settings/ListenerStatus.h"
 #include "features/settings/PortDraft.h"
 #include "features/settings/SettingsPageModel.h"
-#include "ingest/DinkConnectionController.h"
 #include "screens/settings/CopyButton.h"
 #include "screens/settings/FirstEventCelebration.h"
 #include "screens/settings/MiddleElidedLabel.h"
@@ -123,7 +123,7 @@ QWidget* SettingsDinkPanel::makeControls() {
     box->addWidget(label(QStringLiteral("Port"), TextStyle::bodyEmphasis, ColorToken::textPrimary, portRow));
     portField_ = new QLineEdit(QString::number(model_.dinkListenerPort().get()), portRow);
     portField_->setObjectName(QStringLiteral("dink-port"));
-    portField_->setPlaceholderText(QString::number(DinkConnectionController::kDefaultPort));
+    portField_->setPlaceholderText(QString::number(DinkTroubleshooting::defaultPort()));
     portField_->setFixedWidth(88);
     connect(portField_, &QLineEdit::returnPressed, this, &SettingsDinkPanel::applyPortDraft);
     box->addWidget(portField_);
@@ -283,17 +283,13 @@ void SettingsDinkPanel::refreshTroubleshooting() {
         boxOf(line)->addWidget(shown, 1);
         boxOf(troubleshootingRows_)->addWidget(line);
     };
-    addRow(QStringLiteral("Listening"), model_.isListening().get() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    addRow(QStringLiteral("Port"), QString::number(model_.listenerPort().get()));
-    const auto& error = model_.listenerError().get();
-    addRow(QStringLiteral("Last error"), error ? toQString(*error) : QStringLiteral("None"));
-    QStringList types;
-    for (const auto type : DinkConnectionController::kAcceptedContentTypes) {
-        types << toQString(std::string(type));
+    std::optional<std::string> lastEvent;
+    if (const auto& at = model_.lastDinkEventAt().get()) {
+        lastEvent = dates_.dateShortTime(*at);
     }
-    addRow(QStringLiteral("Accepted content types"), types.join(QStringLiteral(", ")));
-    if (const auto& lastEvent = model_.lastDinkEventAt().get()) {
-        addRow(QStringLiteral("Last event"), toQString(dates_.dateShortTime(*lastEvent)));
+    for (const auto& [title, value] : DinkTroubleshooting::rows(model_.isListening().get(), model_.listenerPort().get(),
+                                                                model_.listenerError().get(), lastEvent)) {
+        addRow(toQString(title), toQString(value));
     }
 }
 
