@@ -15,7 +15,7 @@ CopyButton::CopyButton(QWidget* parent) : OrvaneButton(QStringLiteral("Copied"),
 void CopyButton::copy(const QString& text) {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     setText(QStringLiteral("Copied"));
-    QTimer::singleShot(kConfirmationMilliseconds, this, [this] { setText(QStringLiteral("Copy")); });
+    QTimer::singleShot(kConfirmationMilliseconds, Qt::PreciseTimer, this, [this] { setText(QStringLiteral("Copy")); });
 }
 
 }  // namespace orvane
