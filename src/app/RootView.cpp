@@ -20,6 +20,7 @@
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/palette/QtExportDialogs.h"
+#include "screens/settings/SettingsPage.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
@@ -200,6 +201,11 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                     [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
             accountPage_ = page;
             return page;
+        }
+    }
+    if (destination == RootDestination::settings) {
+        if (auto* settings = model_.settingsPageModel()) {
+            return new SettingsPage(*settings, this);
         }
     }
     return new DestinationPlaceholder(destination, this);

@@ -60,6 +60,9 @@ public:
         stateHandler_ = std::move(stateHandler);
         acceptor_.open(tcp::v4());
         asio::error_code error;
+        // A restart on the same port (a new token) must not wait out the
+        // closed connections' TIME_WAIT; a port another listener holds is still refused.
+        acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         acceptor_.bind(tcp::endpoint(asio::ip::address_v4::loopback(), configuration_.port), error);
         if (!error) {
             acceptor_.listen(asio::socket_base::max_listen_connections, error);

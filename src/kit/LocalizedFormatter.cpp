@@ -45,8 +45,12 @@ LocalizedFormatter::LocalizedFormatter(const std::optional<std::string>& localeN
         numbers_->setGroupingUsed(true);
     }
     dates_.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, locale));
-    if (dates_ && timeZoneID) {
-        dates_->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZoneID)));
+    shortTimeDates_.reset(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
+    for (auto* format : {dates_.get(), shortTimeDates_.get()}) {
+        if (format && timeZoneID) {
+            format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZoneID)));
+        }
     }
 }
 
@@ -61,13 +65,19 @@ std::string LocalizedFormatter::grouped(std::int64_t value) const {
     return utf8(text);
 }
 
-std::string LocalizedFormatter::dateTime(Instant instant) const {
+std::string LocalizedFormatter::dateTime(Instant instant) const { return formatted(dates_.get(), instant); }
+
+std::string LocalizedFormatter::dateShortTime(Instant instant) const {
+    return formatted(shortTimeDates_.get(), instant);
+}
+
+std::string LocalizedFormatter::formatted(const icu::DateFormat* format, Instant instant) {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
-    if (!dates_) {
+    if (format == nullptr) {
         return std::to_string(millis / 1000);
     }
     icu::UnicodeString text;
-    dates_->format(static_cast<UDate>(millis), text);
+    format->format(static_cast<UDate>(millis), text);
     return utf8(text);
 }
 

@@ -32,10 +32,15 @@ public:
 
     std::string grouped(std::int64_t value) const;
     std::string dateTime(Instant instant) const;
+    // The abbreviated date with the short time style ("Jan 5, 2025, 3:04 PM").
+    std::string dateShortTime(Instant instant) const;
 
 private:
+    static std::string formatted(const icu::DateFormat* format, Instant instant);
+
     std::unique_ptr<icu::NumberFormat> numbers_;
     std::unique_ptr<icu::DateFormat> dates_;
+    std::unique_ptr<icu::DateFormat> shortTimeDates_;
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "features/shell/ShellModel.h"
 #include "model/DevAppMiniPanelModel.h"
 #include "model/DevAppPaletteModel.h"
+#include "model/DevAppSettingsPageModel.h"
 #include "model/DevAppTrayModel.h"
 
 namespace orvane {
@@ -31,6 +32,7 @@ public:
     MiniPanelModel* miniPanelModel() override { return defaults_ ? &miniPanel_ : nullptr; }
     TrayModel* trayModel() override { return &tray_; }
     UserDefaults* userDefaults() override { return defaults_; }
+    SettingsPageModel* settingsPageModel() override { return &settings_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -48,6 +50,7 @@ private:
     DevAppPaletteModel palette_;
     DevAppMiniPanelModel miniPanel_;
     DevAppTrayModel tray_;
+    DevAppSettingsPageModel settings_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };

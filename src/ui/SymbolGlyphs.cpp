@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 69> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 74> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -81,6 +81,12 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 69> glyphTable{{
     {"checkmark.square.fill", 0xe834},        // check_box
     {"square", 0xe835},                       // check_box_outline_blank
     {"leaf.circle", 0xea35},                  // eco
+    // The Settings page and its credits.
+    {"chevron.right", 0xe5cc},                // chevron_right
+    {"pause.circle.fill", 0xe035},            // pause_circle_filled
+    {"party.popper.fill", 0xea65},            // celebration
+    {"link", 0xe157},                         // link
+    {"lock.shield", 0xe8e8},                  // verified_user
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -21,5 +21,14 @@ TEST(LocalizedFormatterTest, WritesAbbreviatedDateAndStandardTimeInTheGivenZone)
     EXPECT_NE(tokyo.find("Jan 6, 2025"), std::string::npos) << tokyo;
 }
 
+TEST(LocalizedFormatterTest, ShortTimeDropsTheSecondsAndKeepsTheZone) {
+    const Instant at = *DatabaseDateCoding::date("2025-01-05T15:04:05Z");
+    const std::string utc = LocalizedFormatter("en_US", "UTC").dateShortTime(at);
+    EXPECT_NE(utc.find("Jan 5, 2025"), std::string::npos) << utc;
+    EXPECT_NE(utc.find("3:04"), std::string::npos) << utc;
+    EXPECT_EQ(utc.find("3:04:05"), std::string::npos) << utc;
+    EXPECT_NE(LocalizedFormatter("en_US", "Asia/Tokyo").dateShortTime(at).find("Jan 6, 2025"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvane

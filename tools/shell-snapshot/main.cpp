@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "app/RootView.h"
 #include "app/TopBar.h"
 #include "app/QtMainThreadExecutor.h"
+#include "screens/settings/SettingsPage.h"
+#include "ui/OrvaneTheme.h"
 #include "model/DevAppShellModel.h"
 #include "features/shell/PreviewShellModel.h"
 #include "foundation/ThreadPoolExecutor.h"
@@ -242,6 +245,33 @@ int main(int argc, char** argv) {
                                [](ApplicationWindow& window, orvane::DevAppModel&) {
                                    window.rootView()->setSelection(RootDestination::profile);
                                }) && ok;
+
+        // The Settings destination over the preview (no tokens, listener stopped):
+        // the window, the whole scrolled column, and the credits dialog.
+        for (const bool dark : {true, false}) {
+            for (const int width : {1280, 800}) {
+                const QString name = QStringLiteral("wired-settings-%1-%2").arg(width).arg(dark ? "dark" : "light");
+                ok = renderWiredWindow(dir, name, {width, 800},
+                                       [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
+                                           orvane::OrvaneTheme::applyScheme(&window, dark);
+                                           window.rootView()->setSelection(RootDestination::settings);
+                                           QApplication::processEvents();
+                                           auto* page = window.findChild<orvane::SettingsPage*>();
+                                           auto* column = page->findChild<QWidget*>(QStringLiteral("settings-scroll"));
+                                           auto* content = static_cast<QScrollArea*>(column)->widget();
+                                           ok = save(content->grab(), dir, name + QStringLiteral("-page")) && ok;
+                                           if (width == 1280) {
+                                               page->showAttribution();
+                                               QApplication::processEvents();
+                                               ok = save(page->attributionView()->grab(), dir,
+                                                         name + QStringLiteral("-attribution")) &&
+                                                    ok;
+                                               page->attributionView()->close();
+                                           }
+                                       }) &&
+                     ok;
+            }
+        }
 
         {
             PreviewShellModel model(true);

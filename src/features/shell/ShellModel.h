@@ -16,6 +16,7 @@ namespace orvane {
 
 class MiniPanelModel;
 class PaletteModel;
+class SettingsPageModel;
 class TrayModel;
 class UserDefaults;
 
@@ -47,6 +48,8 @@ public:
     virtual MiniPanelModel* miniPanelModel() { return nullptr; }
     virtual TrayModel* trayModel() { return nullptr; }
     virtual UserDefaults* userDefaults() { return nullptr; }
+    // The Settings page's model; without one the destination shows its placeholder.
+    virtual SettingsPageModel* settingsPageModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -37,6 +37,7 @@
 #include "records/content/GameUnlockThreshold.h"
 #include "records/content/ItemCatalogEntry.h"
 #include "records/content/SkillOrderEntry.h"
+#include "records/content/SourceAttribution.h"
 #include "records/content/XPTableEntry.h"
 
 namespace orvane {
@@ -83,6 +84,8 @@ public:
     virtual std::vector<GameSlayerTask> fetchSlayerTasks() const = 0;
     virtual std::vector<GameSearchResult> search(std::string_view query, std::int64_t limit) const = 0;
     virtual std::optional<std::string> metadataValue(std::string_view key) const = 0;
+    // Each data set of the pack with its source and licence, by data set name.
+    virtual std::vector<SourceAttribution> fetchSourceAttributions() const = 0;
 
     static constexpr std::int64_t defaultSearchLimit = 50;
 

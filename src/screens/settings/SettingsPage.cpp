@@ -1,0 +1,123 @@
+#include "screens/settings/SettingsPage.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+#include "features/settings/SettingsPageModel.h"
+#include "screens/settings/AttributionView.h"
+#include "screens/settings/SettingsAttributionLink.h"
+#include "screens/settings/SettingsConnectPanel.h"
+#include "screens/settings/SettingsDinkPanel.h"
+#include "screens/settings/SettingsJournalPanel.h"
+#include "screens/settings/SettingsPanelParts.h"
+#include "ui/OrvanePanel.h"
+#include "ui/OrvaneParchmentCard.h"
+#include "ui/OrvaneRowDivider.h"
+#include "ui/OrvaneSectionHeader.h"
+#include "ui/PlainLabel.h"
+
+namespace orvane {
+
+using namespace settings_parts;
+
+namespace {
+
+QWidget* header(QWidget* parent) {
+    auto* made = column(4, parent);
+    boxOf(made)->addWidget(label(QStringLiteral("Settings"), TextStyle::screenTitle, ColorToken::textPrimary, made));
+    boxOf(made)->addWidget(label(QStringLiteral("Connect RuneLite activity while keeping account data on this computer."),
+                                 TextStyle::secondary, ColorToken::textSecondary, made));
+    return made;
+}
+
+QWidget* privacyNote(QWidget* parent) {
+    auto* card = new OrvaneParchmentCard(parent);
+    card->setObjectName(QStringLiteral("settings-privacy"));
+    card->contentLayout()->setSpacing(8);
+    card->contentLayout()->addWidget(
+        label(QStringLiteral("Local by default"), TextStyle::sectionTitle, ColorToken::textParchment, card));
+    auto* text = label(QStringLiteral("Orvane stores your profiles, plans, goals, timers, and incoming RuneLite events "
+                                      "on this computer. It contains no analytics or advertising SDKs."),
+                       TextStyle::body, ColorToken::textParchment, card);
+    text->setWordWrap(true);
+    card->contentLayout()->addWidget(text);
+    return card;
+}
+
+QWidget* sourceRow(const QString& name, const QString& detail, QWidget* parent) {
+    auto* line = row(8, parent);
+    line->setObjectName(QStringLiteral("settings-source-row"));
+    boxOf(line)->addWidget(label(name, TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
+    boxOf(line)->addStretch(1);
+    boxOf(line)->addSpacing(12);
+    boxOf(line)->addWidget(label(detail, TextStyle::caption, ColorToken::textSecondary, line));
+    return line;
+}
+
+QWidget* dataSources(QWidget* parent) {
+    auto* panel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent);
+    panel->setObjectName(QStringLiteral("settings-sources"));
+    auto* layout = panel->contentLayout();
+    layout->setSpacing(8);
+    layout->addWidget(new OrvaneSectionHeader(QStringLiteral("Data sources"), QStringLiteral("Public + local"), {}, panel));
+    layout->addWidget(sourceRow(QStringLiteral("Jagex Hiscores"), QStringLiteral("Public skills and ranked activities"), panel));
+    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
+    layout->addWidget(
+        sourceRow(QStringLiteral("Old School RuneScape Wiki"), QStringLiteral("Game content \u00b7 CC BY-NC-SA 3.0"), panel));
+    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
+    layout->addWidget(sourceRow(QStringLiteral("RuneLite + Dink"), QStringLiteral("Optional local gameplay events"), panel));
+    return panel;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("settings-page"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settings-scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+
+    auto* content = new QWidget(scroll);
+    content->setAutoFillBackground(false);
+    auto* contentLayout = new QHBoxLayout(content);
+    contentLayout->setContentsMargins(16, 16, 16, 16);
+    contentLayout->setSpacing(0);
+    auto* stack = column(16, content);
+    stack->setObjectName(QStringLiteral("settings-column"));
+    stack->setMaximumWidth(kColumnWidth);
+    contentLayout->addWidget(stack, 1, Qt::AlignTop);
+    contentLayout->addStretch(0);
+
+    // The profiles, preferences, notifications, unlocks, data review,
+    // diagnostics and player-data panels take their places here as they come.
+    auto* box = boxOf(stack);
+    box->addWidget(header(stack));
+    auto* link = new SettingsAttributionLink(stack);
+    connect(link, &QAbstractButton::clicked, this, &SettingsPage::showAttribution);
+    box->addWidget(link);
+    box->addWidget(new SettingsDinkPanel(model_, stack));
+    box->addWidget(new SettingsConnectPanel(model_, stack));
+    box->addWidget(new SettingsJournalPanel(model_, stack));
+    box->addWidget(privacyNote(stack));
+    box->addWidget(dataSources(stack));
+    scroll->setWidget(content);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void SettingsPage::showAttribution() {
+    if (attribution_ != nullptr) {
+        attribution_->raise();
+        return;
+    }
+    attribution_ = new AttributionView(model_.contentPackSources(), this);
+    attribution_->setAttribute(Qt::WA_DeleteOnClose);
+    attribution_->open();
+}
+
+}  // namespace orvane
