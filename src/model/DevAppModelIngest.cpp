@@ -59,6 +59,11 @@ Task<IngestDelivery> DevAppModel::ingestEventCounting(PlayerEventSource source, 
         // Counting reads the payload once more; only an import asks for it.
         const auto count = tally ? companionRecordCount(payloadJSON) : std::nullopt;
         auto filtered = ConnectPayloadFilter::filter(payloadJSON, connectCategoryPermissions());
+        if (!filtered && source == PlayerEventSource::runeLiteConnect && !payload::readObject(payloadJSON)) {
+            // An unreadable post is kept as a parse error, as a Dink one is,
+            // so that a 204 always means something was stored.
+            filtered = payloadJSON;
+        }
         if (!filtered) {
             // Dropped by the user's switches (or unreadable): nothing to keep,
             // nothing to retry. An unreadable payload is not one the user

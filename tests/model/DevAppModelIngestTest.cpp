@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -308,6 +310,20 @@ TEST_F(DevAppModelIngest, SwitchedOffCategoryStoresNothingAndKeepsTheIssue) {
     EXPECT_EQ(ingest(PlayerEventSource::dink, bankLine), IngestDelivery::stored);
     EXPECT_EQ(storedEvents(), 1u);
     EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+TEST_F(DevAppModelIngest, UnreadableCompanionPostIsStoredAsAParseError) {
+    const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
+    for (const auto& payload : {std::string("not json at all"), R"({"events":[)" + tooDeep + "]}"}) {
+        const auto before = storedEvents();
+        EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, payload), IngestDelivery::stored);
+        ASSERT_EQ(storedEvents(), before + 1) << payload.substr(0, 20);
+        const auto events = model->playerDatabase()->fetchRecentEvents(std::nullopt, 10);
+        const auto kept = std::find_if(events.begin(), events.end(),
+                                       [&](const RawPlayerEvent& event) { return event.payloadJSON == payload; });
+        ASSERT_NE(kept, events.end());
+        EXPECT_TRUE(kept->hasParseError);
+    }
 }
 
 TEST_F(DevAppModelIngest, CompanionBatchStoresEachEventWithOneReceiptTime) {
