@@ -7,6 +7,7 @@
 #include "events/EventPayload.h"
 #include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"
+#include "ingest/PNGImageCheck.h"
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
 
@@ -200,6 +201,8 @@ void DevAppModel::saveEventScreenshot(const std::string& eventID, std::string_vi
         // Opened on first use; a failure leaves it absent so the next call retries.
         eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
     }
+    // The signature alone lets anything through; only a decodable image is kept.
+    PNGImageCheck::require(data);
     eventMediaStore_->savePNG(eventID, data);
 }
 
