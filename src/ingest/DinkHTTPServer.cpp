@@ -6,7 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
-#include <set>
+#include <list>
 #include <thread>
 #include <vector>
 
@@ -213,28 +213,22 @@ private:
     // unread in the socket count as sent. False when every connection has
     // sent something: a request in progress is not cut off.
     bool displaceSilentConnection() {
-        ConnectionPointer oldest;
+        // In accept order, so the first silent one is the one silent longest.
         for (const auto& connection : connections_) {
             asio::error_code error;
-            if (connection->replied || connection->bytesReceived > 0 || connection->socket.available(error) > 0) {
-                continue;
-            }
-            if (!oldest || connection->acceptedAt < oldest->acceptedAt) {
-                oldest = connection;
+            if (!connection->replied && connection->bytesReceived == 0 && connection->socket.available(error) == 0) {
+                close(ConnectionPointer(connection), false);
+                return true;
             }
         }
-        if (!oldest) {
-            return false;
-        }
-        close(oldest, false);
-        return true;
+        return false;
     }
 
     void admit(const ConnectionPointer& connection) {
         asio::error_code ignored;
         connection->socket.non_blocking(true, ignored);
         connection->acceptedAt = Clock::now();
-        connections_.insert(connection);
+        connections_.push_back(connection);
         armDeadline(connection, connection->acceptedAt + std::min(limits_.headerTimeout, limits_.requestTimeout));
         readNext(connection);
     }
@@ -376,7 +370,12 @@ private:
         connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
         connection->socket.close(ignored);
         connection->timer.cancel();
-        if (connections_.erase(connection) == 0 || !admitWaiting) {
+        const auto entry = std::find(connections_.begin(), connections_.end(), connection);
+        if (entry == connections_.end()) {
+            return;
+        }
+        connections_.erase(entry);
+        if (!admitWaiting) {
             return;
         }
         if (waiting_) {
@@ -396,7 +395,7 @@ private:
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
     std::thread thread_;
     StateHandler stateHandler_;
-    std::set<ConnectionPointer> connections_;
+    std::list<ConnectionPointer> connections_;  // in accept order
     ConnectionPointer waiting_;  // accepted while every slot was busy
     std::vector<char> chunk_;
     bool accepting_ = false;
