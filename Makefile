@@ -68,11 +68,16 @@ bench: configure
 clean:
 	rm -rf $(BUILD_DIR)
 
-# Runs the request-parser fuzzer for FUZZ_SECONDS (clang, libFuzzer with ASan and UBSan).
+# Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer with ASan and
+# UBSan), starting from its seeds in fuzz/corpus/<target>.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := ingest_request player_event player_export journal_file
 fuzz:
 	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/ingest_request_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 $(FUZZ_DIR)/corpus fuzz/corpus
+	set -e; for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+	  $(FUZZ_DIR)/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	    $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target; \
+	done

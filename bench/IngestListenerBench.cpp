@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ingest/DinkHTTPServer.h"
 #include "support/LoopbackClient.h"
@@ -56,5 +58,31 @@ void OneTenMebibyteMultipartPost(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peakResidentMebibytes();
 }
 BENCHMARK(OneTenMebibyteMultipartPost)->Unit(benchmark::kMillisecond);
+
+// A local process holds 1,000 connections open and silent; a genuine post
+// must still be answered within a second (the time measured is the post's).
+void PostBehindThousandSilentConnections(benchmark::State& state) {
+    const auto server = startedServer();
+    const std::string request = "POST /ingest/dink/" + kToken +
+                                " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<orvane::testing::LoopbackClient>> silent;
+        for (int i = 0; i < 1000; ++i) {
+            silent.push_back(std::make_unique<orvane::testing::LoopbackClient>(server->localPort()));
+        }
+        state.ResumeTiming();
+        const auto reply = orvane::testing::LoopbackClient::exchange(server->localPort(), request);
+        if (!reply.starts_with("HTTP/1.1 204 ")) {
+            state.SkipWithError("unexpected reply");
+            break;
+        }
+        state.PauseTiming();
+        silent.clear();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MiB"] = peakResidentMebibytes();
+}
+BENCHMARK(PostBehindThousandSilentConnections)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "app/ApplicationWindow.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/TerminationSignalBridge.h"
 #include "screens/hotkey/GlobalHotKeyMonitor.h"
 #include "model/DevAppShellModel.h"
 #include "foundation/AppIdentity.h"
@@ -36,6 +38,22 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     OrvaneTheme::applyApplicationScheme(true);
     app.installEventFilter(new PlainToolTipFilter(&app));
 
+    // One instance per data folder: a second launch brings the first one forward.
+    std::unique_ptr<SingleInstanceGuard> instance;
+    const auto dataFolder = options.preview ? std::nullopt : AppPaths::dataDirectory(options.dataDirectory);
+    if (dataFolder) {
+        instance = std::make_unique<SingleInstanceGuard>(*dataFolder);
+        if (instance->claim() == SingleInstanceGuard::Claim::heldByAnother) {
+            instance->askOwnerToShow(std::chrono::seconds(3));
+            return 0;
+        }
+        instance->listenForShowRequests();
+    }
+    // A logout's SIGTERM or a Ctrl+C ends the run like closing the window:
+    // the event loop returns and everything below shuts down in order.
+    // exit() rather than quit(): a sheet that refuses to close must not keep the run alive.
+    TerminationSignalBridge termination([] { QApplication::exit(0); });
+
     // The model's state changes on the GUI thread; store and content reads run on the workers.
     QtMainThreadExecutor main;
     ThreadPoolExecutor worker(4);
@@ -48,6 +66,13 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
     if (auto* root = window.rootView()) {
         GlobalHotKeyMonitor::install([root] { root->toggleMiniPanel(); });
+    }
+    if (instance) {
+        QObject::connect(instance.get(), &SingleInstanceGuard::showRequested, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
     }
     window.show();
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/ApplicationEntry.h"
+#include "app/SingleInstanceGuard.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
 #include "foundation/CommandLineUsage.h"
@@ -86,6 +87,16 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
         return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});
+    }
+    // A command on a folder an open window is using would be a second writer.
+    const auto dataFolder = orvane::AppPaths::dataDirectory(options.dataDirectory);
+    std::optional<orvane::SingleInstanceGuard> instance;
+    if (dataFolder) {
+        instance.emplace(*dataFolder);
+        if (instance->claim() == orvane::SingleInstanceGuard::Claim::heldByAnother) {
+            std::cerr << orvane::SingleInstanceGuard::folderInUseMessage(*dataFolder) << "\n";
+            return 1;
+        }
     }
     if (options.bootstrap) {
         // No window: start the model, report what start-up found, exit.

@@ -76,6 +76,12 @@ std::optional<Instant> parse(std::string_view text, bool withFraction) {
     }
     const auto days = date::sys_days{ymd};
     const auto time = days + std::chrono::hours{hour} + std::chrono::minutes{minute} + std::chrono::seconds{second};
+    // An instant counts nanoseconds in 64 bits: about 1678 to 2262. A date
+    // outside that is unreadable rather than an overflow.
+    const auto limit = std::chrono::floor<std::chrono::seconds>(Instant::duration::max()) - std::chrono::seconds{1};
+    if (time.time_since_epoch() > limit || time.time_since_epoch() < -limit) {
+        return std::nullopt;
+    }
     return std::chrono::time_point_cast<Instant::duration>(time + fraction);
 }
 

@@ -13,7 +13,8 @@ std::string name(std::string_view what) { return std::string(what); }
 Json parse(std::string_view text) {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax: a number too large for a double is refused too.
         throw JsonDecodingError({}, std::string("invalid JSON: ") + error.what());
     }
 }

@@ -138,7 +138,11 @@ void DinkConnectionController::applyListenerState(const IngestListener::StateCha
             break;
         case IngestListener::State::failed:
             isListening.set(false);
-            lastError.set(change.errorDescription);
+            // The listener keeps trying a taken port; the player can also move it.
+            lastError.set(change.portInUse ? fmt::format("Port {} is in use by another program. Choose another port in "
+                                                         "Settings.",
+                                                         port())
+                                           : change.errorDescription);
             break;
         case IngestListener::State::cancelled:
             isListening.set(false);

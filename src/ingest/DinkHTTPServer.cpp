@@ -2,9 +2,11 @@
 
 #include <asio.hpp>
 #include <atomic>
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <optional>
-#include <set>
+#include <list>
 #include <thread>
 #include <vector>
 
@@ -28,8 +30,12 @@ const char* reasonPhrase(int status) {
             return "Bad Request";
         case 404:
             return "Not Found";
+        case 411:
+            return "Length Required";
         case 413:
             return "Content Too Large";
+        case 501:
+            return "Not Implemented";
         default:
             return "Error";
     }
@@ -51,32 +57,26 @@ bool routeMatches(std::string_view path, std::string_view prefix, std::string_vi
 class DinkHTTPServer::Engine {
 public:
     Engine(Configuration configuration, Limits limits)
-        : configuration_(std::move(configuration)), limits_(limits), acceptor_(context_) {}
+        : configuration_(std::move(configuration)),
+          limits_(limits),
+          acceptor_(context_),
+          bindRetry_(context_),
+          chunk_(std::max<std::size_t>(1, limits.chunkBytes)) {}
 
     ~Engine() { cancel(); }
 
     void start(StateHandler stateHandler) {
         cancel();
         stateHandler_ = std::move(stateHandler);
-        acceptor_.open(tcp::v4());
-        asio::error_code error;
-        // A restart on the same port (a new token) must not wait out the
-        // closed connections' TIME_WAIT; a port another listener holds is still refused.
-        acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
-        acceptor_.bind(tcp::endpoint(asio::ip::address_v4::loopback(), configuration_.port), error);
-        if (!error) {
-            acceptor_.listen(asio::socket_base::max_listen_connections, error);
-        }
-        StateChange outcome{State::ready, {}};
-        if (error) {
-            // Like any later failure, a taken port is reported as a state, not thrown.
-            acceptor_.close();
-            outcome = {State::failed, error.message()};
-        } else {
-            localPort_ = acceptor_.local_endpoint().port();
-            acceptNext();
-        }
-        asio::post(context_, [this, outcome] { report(outcome); });
+        cancelled_ = false;
+        retryDelay_ = limits_.bindRetryFirst;
+        const auto outcome = bind();
+        asio::post(context_, [this, outcome] {
+            report(outcome);
+            if (outcome.state == State::failed) {
+                scheduleBindRetry();
+            }
+        });
         context_.restart();
         work_.emplace(context_.get_executor());
         thread_ = std::thread([this] { context_.run(); });
@@ -87,8 +87,14 @@ public:
             return;
         }
         asio::post(context_, [this] {
+            cancelled_ = true;
+            bindRetry_.cancel();
             asio::error_code ignored;
             acceptor_.close(ignored);
+            if (waiting_) {
+                waiting_->socket.close(ignored);
+                waiting_.reset();
+            }
             for (const auto& connection : connections_) {
                 connection->socket.close(ignored);
                 connection->timer.cancel();
@@ -105,16 +111,63 @@ public:
     std::uint16_t localPort() const { return localPort_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Connection {
         Connection(asio::io_context& context, std::size_t maxRequestBytes)
             : socket(context), timer(context), reader(maxRequestBytes) {}
         tcp::socket socket;
         asio::steady_timer timer;
         IngestRequestReader reader;
-        std::vector<char> chunk;
+        Clock::time_point acceptedAt;
+        std::uint64_t bytesReceived = 0;
         bool replied = false;
+        bool lingering = false;
     };
     using ConnectionPointer = std::shared_ptr<Connection>;
+
+    // Binds and starts listening. The address is reused so the TIME-WAIT
+    // sockets of connections this server closed first do not keep a
+    // restarted listener off its port; SO_REUSEPORT is never set, so another
+    // process cannot share it.
+    StateChange bind() {
+        asio::error_code error;
+        acceptor_.open(tcp::v4(), error);
+        if (!error) {
+            acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+        }
+        if (!error) {
+            acceptor_.bind(tcp::endpoint(asio::ip::address_v4::loopback(), configuration_.port), error);
+        }
+        if (!error) {
+            acceptor_.listen(asio::socket_base::max_listen_connections, error);
+        }
+        if (error) {
+            // Like any later failure, a taken port is reported as a state, not thrown.
+            asio::error_code ignored;
+            acceptor_.close(ignored);
+            return {State::failed, error.message(), error == asio::error::address_in_use};
+        }
+        localPort_ = acceptor_.local_endpoint().port();
+        acceptNext();
+        return {State::ready, {}};
+    }
+
+    void scheduleBindRetry() {
+        bindRetry_.expires_after(retryDelay_);
+        retryDelay_ = std::min(retryDelay_ * 2, limits_.bindRetryLimit);
+        bindRetry_.async_wait([this](const asio::error_code& error) {
+            if (error || cancelled_) {
+                return;
+            }
+            const auto outcome = bind();
+            if (outcome.state == State::ready) {
+                report(outcome);
+            } else {
+                scheduleBindRetry();
+            }
+        });
+    }
 
     void report(const StateChange& change) {
         if (stateHandler_) {
@@ -122,10 +175,10 @@ private:
         }
     }
 
-    // Accepting pauses while the connection limit is reached and resumes when
-    // a connection ends.
+    // One accept is always pending unless a newcomer is already waiting for
+    // a slot; accepting resumes when a connection ends.
     void acceptNext() {
-        if (accepting_ || !acceptor_.is_open() || connections_.size() >= limits_.maxConnections) {
+        if (accepting_ || waiting_ || !acceptor_.is_open()) {
             return;
         }
         accepting_ = true;
@@ -135,51 +188,137 @@ private:
             if (error == asio::error::operation_aborted) {
                 return;
             }
-            if (!error) {
+            if (!error && isFromLoopback(*connection)) {
+                if (connections_.size() >= limits_.maxConnections && !displaceSilentConnection()) {
+                    waiting_ = connection;
+                    return;
+                }
                 admit(connection);
             }
             acceptNext();
         });
     }
 
-    void admit(const ConnectionPointer& connection) {
+    static bool isFromLoopback(Connection& connection) {
         asio::error_code error;
-        const auto peer = connection->socket.remote_endpoint(error);
+        const auto peer = connection.socket.remote_endpoint(error);
         if (error || !peer.address().is_loopback()) {
-            connection->socket.close(error);
-            return;
+            connection.socket.close(error);
+            return false;
         }
-        connections_.insert(connection);
-        connection->chunk.resize(std::max<std::size_t>(1, limits_.chunkBytes));
-        connection->timer.expires_after(limits_.requestTimeout);
-        connection->timer.async_wait([this, connection](const asio::error_code& timerError) {
-            if (!timerError && !connection->replied) {
-                close(connection);
+        return true;
+    }
+
+    // Closes the connection that has sent nothing for longest; bytes still
+    // unread in the socket count as sent. False when every connection has
+    // sent something: a request in progress is not cut off.
+    bool displaceSilentConnection() {
+        // In accept order, so the first silent one is the one silent longest.
+        for (const auto& connection : connections_) {
+            asio::error_code error;
+            if (!connection->replied && connection->bytesReceived == 0 && connection->socket.available(error) == 0) {
+                close(ConnectionPointer(connection), false);
+                return true;
             }
-        });
+        }
+        return false;
+    }
+
+    void admit(const ConnectionPointer& connection) {
+        asio::error_code ignored;
+        connection->socket.non_blocking(true, ignored);
+        connection->acceptedAt = Clock::now();
+        connections_.push_back(connection);
+        armDeadline(connection, connection->acceptedAt + std::min(limits_.headerTimeout, limits_.requestTimeout));
         readNext(connection);
     }
 
+    void armDeadline(const ConnectionPointer& connection, Clock::time_point deadline) {
+        connection->timer.expires_at(deadline);
+        connection->timer.async_wait([this, connection](const asio::error_code& timerError) {
+            if (!timerError && (!connection->replied || connection->lingering)) {
+                close(connection);
+            }
+        });
+    }
+
+    // Waits until the socket is readable and reads into the one shared chunk,
+    // so a connection that sends nothing holds no buffer.
     void readNext(const ConnectionPointer& connection) {
-        connection->socket.async_read_some(
-            asio::buffer(connection->chunk),
-            [this, connection](const asio::error_code& error, std::size_t count) {
-                if (error == asio::error::operation_aborted || connection->replied || !connection->socket.is_open()) {
-                    return;
-                }
-                const auto progress =
-                    connection->reader.append(std::string_view(connection->chunk.data(), count));
-                if (progress == IngestRequestReader::Progress::tooLarge) {
-                    reply(connection, 413);
-                } else if (progress == IngestRequestReader::Progress::complete) {
-                    connection->timer.cancel();
-                    reply(connection, process(*connection->reader.takeRequest()));
-                } else if (!error) {
-                    readNext(connection);
-                } else {
-                    reply(connection, 400);
-                }
-            });
+        connection->socket.async_wait(tcp::socket::wait_read, [this, connection](const asio::error_code& waitError) {
+            if (waitError == asio::error::operation_aborted || !connection->socket.is_open() ||
+                (connection->replied && !connection->lingering)) {
+                return;
+            }
+            asio::error_code error = waitError;
+            std::size_t count = 0;
+            if (!error) {
+                count = connection->socket.read_some(asio::buffer(chunk_), error);
+            }
+            if (error == asio::error::would_block || error == asio::error::try_again) {
+                readNext(connection);
+                return;
+            }
+            connection->bytesReceived += count;
+            if (connection->lingering) {
+                linger(connection, error);
+            } else {
+                consume(connection, std::string_view(chunk_.data(), count), error);
+            }
+        });
+    }
+
+    void consume(const ConnectionPointer& connection, std::string_view bytes, const asio::error_code& error) {
+        const bool hadHeaderBlock = connection->reader.hasHeaderBlock();
+        switch (connection->reader.append(bytes)) {
+            case IngestRequestReader::Progress::complete:
+                connection->timer.cancel();
+                reply(connection, process(*connection->reader.takeRequest()));
+                return;
+            case IngestRequestReader::Progress::tooLarge:
+                return refuse(connection, 413);
+            case IngestRequestReader::Progress::unreadableLength:
+                return refuse(connection, 400);
+            case IngestRequestReader::Progress::lengthRequired:
+                return refuse(connection, 411);
+            case IngestRequestReader::Progress::unsupportedEncoding:
+                return refuse(connection, 501);
+            case IngestRequestReader::Progress::needMore:
+                break;
+        }
+        if (error) {
+            reply(connection, 400);
+            return;
+        }
+        if (!hadHeaderBlock && connection->reader.hasHeaderBlock()) {
+            // The headers came in time; the body gets the rest of the request's time.
+            armDeadline(connection, connection->acceptedAt + limits_.requestTimeout);
+        }
+        readNext(connection);
+    }
+
+    // Answers before the body is read, then drops what the client still
+    // sends of its request so that it reads the reply rather than a reset.
+    void refuse(const ConnectionPointer& connection, int status) {
+        const auto declared = connection->reader.declaredRequestBytes();
+        if (declared && connection->bytesReceived >= *declared) {
+            reply(connection, status);
+            return;
+        }
+        connection->lingering = true;
+        armDeadline(connection, Clock::now() + limits_.lingerTimeout);
+        reply(connection, status);
+        readNext(connection);
+    }
+
+    void linger(const ConnectionPointer& connection, const asio::error_code& error) {
+        const auto declared = connection->reader.declaredRequestBytes();
+        const bool allRead = declared && connection->bytesReceived >= *declared;
+        if (error || allRead || connection->bytesReceived > 2 * std::uint64_t{limits_.maxRequestBytes}) {
+            close(connection);
+            return;
+        }
+        readNext(connection);
     }
 
     int process(const HTTPIngestRequest& request) const {
@@ -211,18 +350,39 @@ private:
 
     void reply(const ConnectionPointer& connection, int status) {
         connection->replied = true;
-        connection->timer.cancel();
+        if (!connection->lingering) {
+            connection->timer.cancel();
+        }
         auto text = std::make_shared<std::string>(replyText(status));
         asio::async_write(connection->socket, asio::buffer(*text),
-                          [this, connection, text](const asio::error_code&, std::size_t) { close(connection); });
+                          [this, connection, text](const asio::error_code& error, std::size_t) {
+                              if (connection->lingering && !error) {
+                                  asio::error_code ignored;
+                                  connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                                  return;
+                              }
+                              close(connection);
+                          });
     }
 
-    void close(const ConnectionPointer& connection) {
+    void close(const ConnectionPointer& connection, bool admitWaiting = true) {
         asio::error_code ignored;
         connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
         connection->socket.close(ignored);
         connection->timer.cancel();
-        connections_.erase(connection);
+        const auto entry = std::find(connections_.begin(), connections_.end(), connection);
+        if (entry == connections_.end()) {
+            return;
+        }
+        connections_.erase(entry);
+        if (!admitWaiting) {
+            return;
+        }
+        if (waiting_) {
+            auto next = std::move(waiting_);
+            waiting_.reset();
+            admit(next);
+        }
         acceptNext();
     }
 
@@ -230,11 +390,16 @@ private:
     Limits limits_;
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
+    asio::steady_timer bindRetry_;
+    std::chrono::milliseconds retryDelay_{};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
     std::thread thread_;
     StateHandler stateHandler_;
-    std::set<ConnectionPointer> connections_;
+    std::list<ConnectionPointer> connections_;  // in accept order
+    ConnectionPointer waiting_;  // accepted while every slot was busy
+    std::vector<char> chunk_;
     bool accepting_ = false;
+    bool cancelled_ = false;
     std::atomic<std::uint16_t> localPort_{0};
 };
 

@@ -28,7 +28,19 @@ public:
         std::size_t chunkBytes = 65'536;
         // A connection that has not delivered a complete request by then is closed.
         std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
-        std::size_t maxConnections = 32;
+        // The request line and headers must have arrived by then, so a silent
+        // or trickling client holds a slot only briefly.
+        std::chrono::milliseconds headerTimeout = std::chrono::seconds(2);
+        // After an early refusal the rest of the request is read and dropped
+        // for at most this long, so the client sees the reply, not a reset.
+        std::chrono::milliseconds lingerTimeout = std::chrono::seconds(1);
+        // When every slot is taken, a newcomer displaces the connection that
+        // has sent nothing for longest; only when none is silent does it wait.
+        std::size_t maxConnections = 128;
+        // A port another program holds is tried again, waiting twice as long
+        // each time up to the limit, until the listener is cancelled.
+        std::chrono::milliseconds bindRetryFirst = std::chrono::seconds(1);
+        std::chrono::milliseconds bindRetryLimit = std::chrono::seconds(30);
     };
 
     explicit DinkHTTPServer(Configuration configuration);

@@ -17,6 +17,9 @@ public:
     struct StateChange {
         State state;
         std::string errorDescription;  // set for `failed`
+        // `failed` because another program holds the port; the listener
+        // keeps trying to bind it until cancelled.
+        bool portInUse = false;
     };
 
     // Called on the listener's own thread with every state it enters.

@@ -47,5 +47,12 @@ TEST(JsonDecoding, ParseFailures) {
     EXPECT_THROW(json::requireInt(json::parse("[1]"), "i"), JsonDecodingError);
 }
 
+TEST(JsonDecoding, NumberBeyondADoubleIsAParseFailure) {
+    for (const char* text : {"[1e999]", "{\"n\":-1e400}"}) {
+        EXPECT_THROW(json::parse(text), JsonDecodingError) << text;
+        EXPECT_FALSE(json::tryParse(text).has_value()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -106,6 +106,18 @@ TEST_F(DinkConnectionControllerTest, StartsWithResolvedTokensAndPublishesListeni
     EXPECT_EQ(controller_.lastError(), "Address already in use");
 }
 
+TEST_F(DinkConnectionControllerTest, TakenPortIsExplainedInThePlayersWords) {
+    startController();
+    listeners_.back()->stateHandler({State::failed, "Address already in use", true});
+    drain();
+    EXPECT_FALSE(controller_.isListening());
+    EXPECT_EQ(controller_.lastError(), "Port 48631 is in use by another program. Choose another port in Settings.");
+    // The listener's retry got the port.
+    report(State::ready);
+    EXPECT_TRUE(controller_.isListening());
+    EXPECT_EQ(controller_.lastError(), std::nullopt);
+}
+
 TEST_F(DinkConnectionControllerTest, ConfigureRestartsOnlyOnChange) {
     startController();
     report(State::ready);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <sstream>
 #include <vector>
 
@@ -24,6 +25,8 @@ const std::string k204 = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnec
 const std::string k400 = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k404 = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k413 = "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k411 = "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k501 = "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 std::string jsonRequest(const std::string& path, const std::string& body, const std::string& method = "POST") {
@@ -279,6 +282,134 @@ TEST_F(DinkHTTPServerTest, PortInUseIsReportedAsFailedState) {
     ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return !changes.empty(); }));
     EXPECT_EQ(changes[0].state, IngestListener::State::failed);
     EXPECT_EQ(changes[0].errorDescription, "Address already in use");
+}
+
+// Collects the states of a server the test starts on a chosen port.
+struct StateLog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<IngestListener::StateChange> changes;
+
+    IngestListener::StateHandler handler() {
+        return [this](const IngestListener::StateChange& change) {
+            std::lock_guard lock(mutex);
+            changes.push_back(change);
+            changed.notify_all();
+        };
+    }
+    // The first `count` states, waiting at most ten seconds for them.
+    std::vector<IngestListener::StateChange> first(std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return changes.size() >= count; });
+        return changes;
+    }
+};
+
+TEST_F(DinkHTTPServerTest, RestartRebindsAtOnceAfterAnsweredRequests) {
+    startServer();
+    // Each answered request leaves this side's socket waiting out its close.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k204);
+    }
+    server_->cancel();
+    StateLog log;
+    DinkHTTPServer restarted(DinkHTTPServer::Configuration{port_, kDinkToken, kConnectToken, {}, {}});
+    restarted.start(log.handler());
+    const auto states = log.first(1);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states[0].state, IngestListener::State::ready) << states[0].errorDescription;
+    EXPECT_EQ(restarted.localPort(), port_);
+}
+
+TEST_F(DinkHTTPServerTest, TakenPortIsTriedAgainUntilItIsFree) {
+    // Another program's listener on the port.
+    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(blocker, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto port = ntohs(address.sin_port);
+
+    DinkHTTPServer::Limits limits;
+    limits.bindRetryFirst = std::chrono::milliseconds(10);
+    limits.bindRetryLimit = std::chrono::milliseconds(40);
+    StateLog log;
+    DinkHTTPServer server(
+        DinkHTTPServer::Configuration{port, kDinkToken, kConnectToken,
+                                      [](const DinkIngestPayload&) { return IngestDelivery::stored; }, {}},
+        limits);
+    server.start(log.handler());
+    auto states = log.first(1);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states[0].state, IngestListener::State::failed);
+    EXPECT_TRUE(states[0].portInUse);
+
+    ::close(blocker);
+    states = log.first(2);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1].state, IngestListener::State::ready);
+    EXPECT_EQ(LoopbackClient::exchange(port, jsonRequest(dinkPath(), "{}")), k204);
+}
+
+TEST_F(DinkHTTPServerTest, BodyFramingIsCheckedBeforeTheBodyIsRead) {
+    startServer();
+    const std::string head = "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\n";
+    struct Case {
+        std::string name;
+        std::string request;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"length not a number", head + "Content-Length: two\r\n\r\n{}", k400},
+        {"negative length", head + "Content-Length: -1\r\n\r\n{}", k400},
+        {"no length", head + "\r\n{\"type\":\"LOOT\"}", k411},
+        {"chunked body", head + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", k501},
+        // Answered at once: the body is never sent.
+        {"declared over the cap", head + "Content-Length: 10485761\r\n\r\n", k413},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoopbackClient::exchange(port_, c.request), c.reply) << c.name;
+    }
+    EXPECT_TRUE(received().empty());
+    // A refused request does not keep the next one waiting.
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k204);
+}
+
+TEST_F(DinkHTTPServerTest, ThousandSilentConnectionsDoNotHoldUpAPost) {
+    startServer();
+    std::vector<std::unique_ptr<LoopbackClient>> silent;
+    for (int i = 0; i < 1000; ++i) {
+        silent.push_back(std::make_unique<LoopbackClient>(port_));
+        ASSERT_TRUE(silent.back()->connected()) << i;
+    }
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k204);
+    ASSERT_EQ(received().size(), 1u);
+}
+
+TEST_F(DinkHTTPServerTest, TricklingHeadersAreCutButASlowBodyIsNot) {
+    DinkHTTPServer::Limits limits;
+    limits.maxConnections = 1;
+    limits.headerTimeout = std::chrono::milliseconds(100);
+    startServer(limits);
+    // Sends a little and then nothing: it holds the only slot until its headers are late.
+    LoopbackClient trickler(port_);
+    trickler.send("POST " + dinkPath() + " HTTP/1.1\r\n");
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(connectPath(), "{}")), k204);
+    EXPECT_EQ(trickler.receiveAll(), "");
+
+    // Headers in time, body after the header deadline: still taken.
+    const std::string body = R"({"type":"LOOT"})";
+    const std::string request = jsonRequest(dinkPath(), body);
+    LoopbackClient slow(port_);
+    slow.send(request.substr(0, request.size() - body.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    slow.send(body);
+    EXPECT_EQ(slow.receiveAll(), k204);
+    ASSERT_EQ(received().size(), 2u);
+    EXPECT_EQ(received()[1].payload.payloadJSON, body);
 }
 
 }  // namespace

@@ -38,5 +38,31 @@ TEST(IngestRequestReaderTest, UnreadableRequestLineNeverCompletes) {
     EXPECT_FALSE(reader.takeRequest().has_value());
 }
 
+TEST(IngestRequestReaderTest, BodyFramingIsDecidedWhenTheHeadersArrive) {
+    struct Case {
+        std::string name;
+        std::string head;
+        Progress progress;
+    };
+    const std::string post = "POST /p HTTP/1.1\r\nContent-Type: application/json\r\n";
+    const Case cases[] = {
+        {"letters", post + "Content-Length: ten\r\n\r\n", Progress::unreadableLength},
+        {"negative", post + "Content-Length: -5\r\n\r\n", Progress::unreadableLength},
+        {"signed", post + "Content-Length: +5\r\n\r\n", Progress::unreadableLength},
+        {"empty", post + "Content-Length:\r\n\r\n", Progress::unreadableLength},
+        {"trailing text", post + "Content-Length: 5 bytes\r\n\r\n", Progress::unreadableLength},
+        {"missing on a post", post + "\r\nabc", Progress::lengthRequired},
+        {"chunked", post + "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n", Progress::unsupportedEncoding},
+        {"declared over the cap", post + "Content-Length: 1000\r\n\r\n", Progress::tooLarge},
+        {"beyond 64 bits", post + "Content-Length: 99999999999999999999999\r\n\r\n", Progress::tooLarge},
+        {"declared within the cap", post + "Content-Length: 3\r\n\r\n", Progress::needMore},
+        {"get without a length", "GET /p HTTP/1.1\r\n\r\n", Progress::complete},
+    };
+    for (const auto& c : cases) {
+        IngestRequestReader reader(256);
+        EXPECT_EQ(reader.append(c.head), c.progress) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace orvane

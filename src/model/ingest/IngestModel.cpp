@@ -9,6 +9,7 @@
 #include "events/PlayerEventParser.h"
 #include "foundation/AppLog.h"
 #include "foundation/Json.h"
+#include "ingest/PNGImageCheck.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
@@ -125,6 +126,11 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         // Counting reads the payload once more; only an import asks for it.
         const auto count = tally ? companionRecordCount(payloadJSON) : std::nullopt;
         auto filtered = ConnectPayloadFilter::filter(payloadJSON, settings_.connectCategoryPermissions());
+        if (!filtered && source == PlayerEventSource::runeLiteConnect && !payload::readObject(payloadJSON)) {
+            // An unreadable post is kept as a parse error, as a Dink one is,
+            // so that a 204 always means something was stored.
+            filtered = payloadJSON;
+        }
         if (!filtered) {
             // Dropped by the user's switches (or unreadable): nothing to keep,
             // nothing to retry. An unreadable payload is not one the user
@@ -239,6 +245,8 @@ void IngestModel::saveEventScreenshot(const std::string& eventID, std::string_vi
         // Opened on first use; a failure leaves it absent so the next call retries.
         eventMediaStore_.emplace(EventMediaStore::openDefault(dataDirectory_));
     }
+    // The signature alone lets anything through; only a decodable image is kept.
+    PNGImageCheck::require(data);
     eventMediaStore_->savePNG(eventID, data);
 }
 

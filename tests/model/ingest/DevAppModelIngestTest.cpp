@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -8,6 +10,7 @@
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "support/DevAppModelHarness.h"
+#include "support/EncodedPNG.h"
 #include "support/LoopbackClient.h"
 #include "support/SharedData.h"
 
@@ -19,7 +22,7 @@ using testing::DevAppModelHarness;
 using testing::LoopbackClient;
 
 const std::string k204 = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-const std::string kPNG = std::string("\x89PNG\r\n\x1a\n", 8) + "image bytes";
+const std::string kPNG = testing::encodedPNG(4, 3);
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -308,6 +311,50 @@ TEST_F(DevAppModelIngest, SwitchedOffCategoryStoresNothingAndKeepsTheIssue) {
     EXPECT_EQ(ingest(PlayerEventSource::dink, bankLine), IngestDelivery::stored);
     EXPECT_EQ(storedEvents(), 1u);
     EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+TEST_F(DevAppModelIngest, UnreadableCompanionPostIsStoredAsAParseError) {
+    const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
+    for (const auto& payload : {std::string("not json at all"), R"({"events":[)" + tooDeep + "]}"}) {
+        const auto before = storedEvents();
+        EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, payload), IngestDelivery::stored);
+        ASSERT_EQ(storedEvents(), before + 1) << payload.substr(0, 20);
+        const auto events = model->playerDatabase()->fetchRecentEvents(std::nullopt, 10);
+        const auto kept = std::find_if(events.begin(), events.end(),
+                                       [&](const RawPlayerEvent& event) { return event.payloadJSON == payload; });
+        ASSERT_NE(kept, events.end());
+        EXPECT_TRUE(kept->hasParseError);
+    }
+}
+
+TEST_F(DevAppModelIngest, OnlyADecodableScreenshotIsSavedButTheEventIsKeptEither) {
+    const std::string signature("\x89PNG\r\n\x1a\n", 8);
+    const auto media = harness.dataFolder() / "EventMedia";
+    const auto fileOf = [&](const RawPlayerEvent& event) { return media / (event.id + ".png"); };
+    struct Case {
+        const char* name;
+        std::string image;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"real image", testing::encodedPNG(4, 3), true},
+        {"signature then garbage", signature + "not an image at all", false},
+        {"signature then zeros", signature + std::string(100'000, '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = storedEvents();
+        const std::string payload = std::string(R"({"type":"LOGIN","playerName":")") + c.name + "\"}";
+        EXPECT_EQ(ingest(PlayerEventSource::dink, payload, c.image), IngestDelivery::stored);
+        EXPECT_EQ(storedEvents(), before + 1);
+        const auto events = model->playerDatabase()->fetchRecentEvents(std::nullopt, 10);
+        const auto event = std::find_if(events.begin(), events.end(),
+                                        [&](const RawPlayerEvent& e) { return e.payloadJSON == payload; });
+        ASSERT_NE(event, events.end());
+        EXPECT_EQ(std::filesystem::exists(fileOf(*event)), c.saved);
+        EXPECT_EQ(model->companionIssue(),
+                  c.saved ? std::nullopt : std::optional<std::string>("The screenshot is not a PNG image."));
+    }
 }
 
 TEST_F(DevAppModelIngest, CompanionBatchStoresEachEventWithOneReceiptTime) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace orvane {
+
+// One running instance per data folder: a second writer on the player store
+// would race the first and take its own backup. The instance that holds the
+// lock file listens on a local socket named after the folder, so a second
+// launch can ask it to show its window instead. A lock left by a process that
+// no longer runs is taken over.
+class SingleInstanceGuard final : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        owned,
+        heldByAnother,
+    };
+
+    explicit SingleInstanceGuard(const std::filesystem::path& dataFolder, QObject* parent = nullptr);
+    ~SingleInstanceGuard() override;
+    SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+    SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+    Claim claim();
+    // Once owned: answers the show requests of later launches (same user only).
+    void listenForShowRequests();
+    // Asks the owner to show its window; false when it did not answer in time.
+    bool askOwnerToShow(std::chrono::milliseconds timeout) const;
+
+    // The local socket name of a data folder.
+    static QString channelName(const std::filesystem::path& dataFolder);
+    // What a command-line run is told when the folder is in use.
+    static std::string folderInUseMessage(const std::filesystem::path& dataFolder);
+
+Q_SIGNALS:
+    void showRequested();
+
+private:
+    std::filesystem::path dataFolder_;
+    QLockFile lock_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+}  // namespace orvane

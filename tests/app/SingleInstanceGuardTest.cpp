@@ -1,0 +1,70 @@
+#include "app/SingleInstanceGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSysInfo>
+#include <fstream>
+#include <future>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TempDirectory.h"
+
+namespace orvane {
+namespace {
+
+using Claim = SingleInstanceGuard::Claim;
+
+TEST(SingleInstanceGuardTest, SecondClaimOnAFolderAsksTheOwnerToShowItself) {
+    testing::TempDirectory folder;
+    SingleInstanceGuard owner(folder.path());
+    ASSERT_EQ(owner.claim(), Claim::owned);
+    owner.listenForShowRequests();
+    int shown = 0;
+    QObject::connect(&owner, &SingleInstanceGuard::showRequested, [&] { ++shown; });
+
+    SingleInstanceGuard second(folder.path());
+    EXPECT_EQ(second.claim(), Claim::heldByAnother);
+    // The second launch waits for the answer; the owner answers from its event loop.
+    auto answered = std::async(std::launch::async, [&] { return second.askOwnerToShow(std::chrono::seconds(10)); });
+    QDeadlineTimer deadline(10'000);
+    while (answered.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(shown, 1);
+
+    // Another folder is another instance.
+    testing::TempDirectory other;
+    SingleInstanceGuard elsewhere(other.path());
+    EXPECT_EQ(elsewhere.claim(), Claim::owned);
+    EXPECT_NE(SingleInstanceGuard::channelName(folder.path()), SingleInstanceGuard::channelName(other.path()));
+}
+
+TEST(SingleInstanceGuardTest, LockOfAProcessThatIsGoneIsTakenOver) {
+    testing::TempDirectory folder;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    // What a crashed owner leaves: its process id, name and host.
+    std::ofstream(folder / "orvane-rs.lock") << child << "\n"
+                                             << QCoreApplication::applicationName().toStdString() << "\n"
+                                             << QSysInfo::machineHostName().toStdString() << "\n";
+    SingleInstanceGuard guard(folder.path());
+    EXPECT_EQ(guard.claim(), Claim::owned);
+}
+
+TEST(SingleInstanceGuardTest, NobodyAnswersWhenNoOwnerListens) {
+    testing::TempDirectory folder;
+    SingleInstanceGuard lone(folder.path());
+    EXPECT_FALSE(lone.askOwnerToShow(std::chrono::milliseconds(200)));
+    EXPECT_NE(SingleInstanceGuard::folderInUseMessage(folder.path()).find(folder.path().string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvane
