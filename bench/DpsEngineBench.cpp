@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/dps/DpsEngine.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace {

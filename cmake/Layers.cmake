@@ -7,7 +7,8 @@
 #
 # FOLDERS are relative to src/. docs/architecture.md holds the table of layers
 # and what each may include; scripts/check-layers.py checks every include
-# against that table.
+# against that table. Each library precompiles the common third-party headers
+# (cmake/Precompiled.cmake).
 function(orvane_layer name)
   cmake_parse_arguments(LAYER "QT" "" "FOLDERS;LINKS;EXCLUDE" ${ARGN})
   set(root ${PROJECT_BINARY_DIR}/layers/${name})
@@ -29,5 +30,8 @@ function(orvane_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_LINKS})
   if(LAYER_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    orvane_precompile(${name} QT)
+  else()
+    orvane_precompile(${name} CORE)
   endif()
 endfunction()

@@ -3,6 +3,7 @@
 
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 
 namespace orvane::contentbuild {
 

@@ -1,6 +1,7 @@
 // Items, the tradeable catalogue, equipment stats and the GE tax rules.
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 
 namespace orvane::contentbuild {
 

@@ -17,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/Json.h"
 #include "sim/DrillHeadlessRun.h"
 #include "sim/DrillInputScript.h"
 #include "features/practice/DrillScenarioCatalog.h"

@@ -10,6 +10,7 @@
 #include "IngestToolOutput.h"
 #include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"
+#include "foundation/Json.h"
 
 int main(int argc, char** argv) {
     using namespace orvane;
