@@ -1,10 +1,11 @@
 # The two commands a player or developer needs: `make run` and `make test`.
 BUILD_DIR ?= build
 # CI builds once from a clean clone: unoptimised and without debug information
-# compiles about twice as fast; `make test-release` runs the tests optimised.
+# compiles about twice as fast, and a unity build (sources compiled in batches)
+# parses the shared headers once per batch; `make test-release` runs the tests optimised.
 ifdef CI
 BUILD_TYPE ?= Debug
-CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0
+CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_UNITY_BUILD=ON
 else
 BUILD_TYPE ?= RelWithDebInfo
 endif

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/dps/DpsEngine.h"
+#include "foundation/Json.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "foundation/JsonDecoding.h"
 

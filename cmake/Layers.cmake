@@ -8,7 +8,8 @@
 # FOLDERS are relative to src/. HIDE names sub-folders of FOLDERS that belong
 # to another layer: their headers stay out of this layer's include root. docs/architecture.md holds the table of layers
 # and what each may include; scripts/check-layers.py checks every include
-# against that table.
+# against that table. Each library precompiles the common third-party headers
+# (cmake/Precompiled.cmake).
 function(orvane_layer name)
   cmake_parse_arguments(LAYER "QT" "" "FOLDERS;LINKS;EXCLUDE;HIDE" ${ARGN})
   set(root ${PROJECT_BINARY_DIR}/layers/${name})
@@ -58,5 +59,13 @@ function(orvane_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_LINKS})
   if(LAYER_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # Qt Network defines its own macro, which a shared precompiled header must match.
+    if("Qt6::Network" IN_LIST LAYER_LINKS)
+      orvane_precompile(${name} QT_NETWORK)
+    else()
+      orvane_precompile(${name} QT)
+    endif()
+  else()
+    orvane_precompile(${name} CORE)
   endif()
 endfunction()

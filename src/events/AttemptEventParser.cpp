@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"

@@ -4,6 +4,7 @@
 
 #include "events/EventPayload.h"
 #include "events/HeaderText.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 

@@ -1,5 +1,6 @@
 #include "events/CapturePayload.h"
 
+#include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/LenientJson.h"

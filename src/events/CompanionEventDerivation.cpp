@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"

@@ -1,5 +1,6 @@
 #include "events/ConnectPayloadFilter.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "events/BatchEventIDs.h"
 #include "events/EventPayload.h"

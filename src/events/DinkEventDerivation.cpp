@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/AppLog.h"
+#include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"

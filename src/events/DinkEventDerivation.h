@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "events/DerivedEventWrites.h"
 #include "events/PlayerEventDerivation.h"
 

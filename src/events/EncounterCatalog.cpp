@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/ResourceLocator.h"
 

@@ -1,5 +1,6 @@
 #include "events/EncounterDefinition.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

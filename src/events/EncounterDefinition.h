@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/EncounterWaveSection.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

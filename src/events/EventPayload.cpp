@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane::payload {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 // The one way plug-in payloads are read: UTF-8 JSON whose top level is an object.
 namespace orvane::payload {

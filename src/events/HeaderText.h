@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -6,6 +6,7 @@
 #include "events/CapturePayload.h"
 #include "events/EventPayload.h"
 #include "events/LenientJson.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/Json.h"
+
 namespace orvane::lenient {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 // Forgiving readers of plug-in payload fields. A value of the wrong kind, or
 // a number outside 64 bits, reads as absent: never an error, never a crash.

@@ -1,5 +1,6 @@
 #include "events/PlayerEventDerivation.h"
 
+#include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 #include "events/CompanionEventDerivation.h"
 #include "events/DinkEventDerivation.h"

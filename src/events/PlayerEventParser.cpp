@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "foundation/Digest.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/UnicodeCase.h"
 #include "events/BatchEventIDs.h"

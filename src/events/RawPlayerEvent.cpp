@@ -1,5 +1,6 @@
 #include "events/RawPlayerEvent.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonInstant.h"
 

@@ -1,5 +1,6 @@
 #include "events/UnmatchedRSNSummary.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonInstant.h"
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "foundation/Json.h"
+
 namespace orvane::json {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "foundation/JsonDecodingError.h"
 
 // Strict decoding shared by every JSON decoder of the application:

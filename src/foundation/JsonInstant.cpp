@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane::json {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 // Instants in JSON records: the stored ISO-8601 text of DatabaseDateCoding.
 namespace orvane::json {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/AppPaths.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

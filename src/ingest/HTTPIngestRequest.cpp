@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "events/Utf8Text.h"
+#include "foundation/Utf8Validation.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "ingest/JournalFileError.h"
-#include "events/Utf8Text.h"
+#include "foundation/Utf8Validation.h"
 
 namespace orvane {
 

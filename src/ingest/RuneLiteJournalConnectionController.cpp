@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "events/Utf8Text.h"
+#include "foundation/Utf8Validation.h"
 
 namespace orvane {
 

@@ -1,5 +1,6 @@
 #include "kit/FreshnessState.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonDecodingError.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/EnumText.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

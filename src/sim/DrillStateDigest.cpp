@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/Digest.h"
+#include "foundation/Json.h"
 
 namespace orvane::DrillStateDigest {
 

@@ -1,5 +1,6 @@
 #include "sim/InfernoTripleJadParameters.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

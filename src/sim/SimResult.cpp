@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

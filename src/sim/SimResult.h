@@ -4,13 +4,11 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "sim/CombatTrainerKind.h"
 #include "sim/DrillReview.h"
 #include "sim/SimResultMetrics.h"
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

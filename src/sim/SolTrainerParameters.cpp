@@ -1,5 +1,6 @@
 #include "sim/SolTrainerParameters.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

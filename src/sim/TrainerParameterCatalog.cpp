@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/ResourceLocator.h"
 

@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "sim/InfernoTripleJadParameters.h"
 #include "sim/JadTrainerParameters.h"
 #include "sim/JadTrainerRules.h"
 #include "sim/SolTrainerParameters.h"
 #include "sim/SolTrainerRules.h"
 #include "sim/TrainerSceneFacts.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

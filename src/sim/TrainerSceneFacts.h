@@ -1,11 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "sim/VorkathTimingFacts.h"
 #include "sim/ZukTimingFacts.h"
 #include "sim/ZulrahTimingFacts.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

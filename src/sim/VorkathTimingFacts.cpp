@@ -1,5 +1,6 @@
 #include "sim/VorkathTimingFacts.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

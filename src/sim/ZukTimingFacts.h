@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
-
 #include "sim/SourceUrlList.h"
 #include "sim/TimingVerificationStatus.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "sim/SourceUrlList.h"
 #include "sim/TimingVerificationStatus.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

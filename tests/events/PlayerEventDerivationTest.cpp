@@ -1,4 +1,5 @@
 #include "events/PlayerEventDerivation.h"
+#include "foundation/Json.h"
 
 #include <gtest/gtest.h>
 

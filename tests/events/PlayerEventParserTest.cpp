@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Digest.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "events/RawPlayerEvent.h"
 

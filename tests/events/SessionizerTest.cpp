@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sessions/SessionAggregates.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

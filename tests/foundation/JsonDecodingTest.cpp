@@ -1,3 +1,4 @@
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "foundation/Digest.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"

@@ -3,6 +3,7 @@
 #include "events/EventSlug.h"
 #include "events/IsoDuration.h"
 #include "events/LenientJson.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Json.h"
 #include "kit/Freshness.h"
 #include "kit/OrvaneState.h"
 #include "foundation/JsonDecodingError.h"

@@ -1,3 +1,4 @@
+#include "foundation/Json.h"
 #include "model/DevAppModel.h"
 
 #include <gtest/gtest.h>

@@ -10,12 +10,13 @@
 #include "foundation/JsonDecoding.h"
 #include "storage/sqlite/Connection.h"
 #include "support/ContentPackFixture.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
 
 std::string readFixture(const std::string& name) {
-    std::ifstream stream(std::string(ORVANE_TEST_DATA_DIR) + "/sim/fixtures/" + name, std::ios::binary);
+    std::ifstream stream(std::string(orvane::testing::testDataFolder()) + "/sim/fixtures/" + name, std::ios::binary);
     std::stringstream text;
     text << stream.rdbuf();
     return text.str();

@@ -1,3 +1,4 @@
+#include "foundation/Json.h"
 #include "sim/TrainerParameterCatalog.h"
 
 #include <fstream>

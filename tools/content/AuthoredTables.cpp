@@ -2,6 +2,7 @@
 // factors, notable unlocks and skilling money-making methods.
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/content/ContentRequirements.h"
 

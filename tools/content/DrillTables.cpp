@@ -7,6 +7,7 @@
 
 #include "PackTables.h"
 #include "features/practice/DrillScenarioCatalog.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/ContentRow.h"
 #include "storage/content/DrillScenarioRowDecoder.h"

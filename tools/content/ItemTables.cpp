@@ -2,6 +2,7 @@
 #include "ContentNames.h"
 #include "ItemFlags.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 
 namespace orvane::contentbuild {
 

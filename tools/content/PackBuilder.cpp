@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/Json.h"
+
 namespace orvane::contentbuild {
 
 PackBuilder::PackBuilder(const std::filesystem::path& file) : db_(file, sqlite::Connection::Mode::ReadWriteCreate) {

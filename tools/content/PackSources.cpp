@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "PackTables.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane::contentbuild {

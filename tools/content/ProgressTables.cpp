@@ -4,6 +4,7 @@
 
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 
 namespace orvane::contentbuild {
 

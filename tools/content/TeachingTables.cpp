@@ -1,6 +1,7 @@
 // Clue steps and slayer masters and tasks.
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane::contentbuild {

@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 
 #include "foundation/CommandLineUsage.h"
+#include "foundation/Json.h"
 #include "sim/DrillHeadlessRun.h"
 #include "sim/DrillInputScript.h"
 #include "features/practice/DrillScenarioCatalog.h"

@@ -1,5 +1,7 @@
 #include "IngestToolOutput.h"
 
+#include "foundation/Json.h"
+
 namespace orvane::tools {
 
 namespace {

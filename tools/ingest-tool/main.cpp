@@ -11,6 +11,7 @@
 #include "foundation/CommandLineUsage.h"
 #include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"
+#include "foundation/Json.h"
 
 int main(int argc, char** argv) {
     using namespace orvane;

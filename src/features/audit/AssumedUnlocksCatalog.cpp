@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/ResourceLocator.h"
 

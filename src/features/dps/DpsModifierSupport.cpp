@@ -1,5 +1,6 @@
 #include "features/dps/DpsModifierSupport.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane::DpsModifierSupport {

@@ -6,6 +6,7 @@
 #include "features/dps/DpsModifierSupport.h"
 #include "features/dps/DpsProbeError.h"
 #include "features/dps/SpellCatalog.h"
+#include "foundation/Json.h"
 
 namespace orvane::DpsProbe {
 

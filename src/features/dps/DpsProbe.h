@@ -10,7 +10,7 @@
 #include "records/dps/GameItemStats.h"
 #include "records/dps/GameMonsterStats.h"
 #include "records/dps/GameSpell.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "storage/content/GameDatabase.h"
 
 namespace orvane {

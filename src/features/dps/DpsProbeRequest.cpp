@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/dps/DpsProbeError.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/EnumText.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "foundation/EnumText.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

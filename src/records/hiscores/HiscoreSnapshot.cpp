@@ -3,6 +3,7 @@
 #include <date/date.h>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/hiscores/HiscoresPayload.h"
 

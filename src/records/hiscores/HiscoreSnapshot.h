@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "records/hiscores/HiscoreActivity.h"
 #include "records/hiscores/HiscoreSkill.h"
 

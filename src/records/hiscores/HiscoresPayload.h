@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "records/hiscores/HiscoreActivity.h"
 #include "records/hiscores/HiscoreSkill.h"
 

@@ -1,5 +1,6 @@
 #include "records/notes/PlayerNote.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonInstant.h"
 #include "foundation/JsonDecoding.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

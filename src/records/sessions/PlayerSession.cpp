@@ -1,5 +1,6 @@
 #include "records/sessions/PlayerSession.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonInstant.h"
 

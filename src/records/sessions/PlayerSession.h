@@ -5,7 +5,7 @@
 
 #include "records/sessions/SessionKind.h"
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

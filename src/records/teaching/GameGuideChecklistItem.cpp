@@ -1,5 +1,6 @@
 #include "records/teaching/GameGuideChecklistItem.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "records/teaching/GuideGearTier.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

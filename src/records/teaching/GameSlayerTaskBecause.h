@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

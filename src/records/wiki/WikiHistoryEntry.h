@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/Instant.h"
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -1,5 +1,6 @@
 #include "storage/content/ContentJsonColumns.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/GameDatabaseError.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/UnicodeWhitespace.h"
 #include "storage/content/ContentJsonColumns.h"

@@ -1,4 +1,5 @@
 // The mistake-kind catalogue.
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/ContentJsonColumns.h"
 #include "storage/content/ContentQuery.h"

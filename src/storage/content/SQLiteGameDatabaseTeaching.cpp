@@ -1,4 +1,5 @@
 // Teaching content: guides, clue steps and slayer masters and tasks.
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/ContentJsonColumns.h"
 #include "storage/content/ContentQuery.h"

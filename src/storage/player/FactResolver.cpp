@@ -1,5 +1,6 @@
 #include "storage/player/FactResolver.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/UnicodeCase.h"
 

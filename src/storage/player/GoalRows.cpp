@@ -1,5 +1,6 @@
 #include "storage/player/GoalRows.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/RowCount.h"

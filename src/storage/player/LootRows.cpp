@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/RandomUuid.h"
 #include "storage/player/PlayerDatabaseError.h"

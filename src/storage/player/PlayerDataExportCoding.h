@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Json.h"
+#include "foundation/JsonFwd.h"
 #include "records/export/PlayerDataExportEnvelope.h"
 
 namespace orvane {

@@ -1,5 +1,6 @@
 #include "storage/player/PlayerDataExporter.h"
 
+#include "foundation/Json.h"
 #include "records/export/PlayerDataExportFileName.h"
 #include "storage/player/PlayerDataExportCoding.h"
 

@@ -1,5 +1,6 @@
 #include "storage/player/PlayerDataImporter.h"
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/player/PlayerDataExportCoding.h"
 #include "storage/player/PlayerDataImportError.h"

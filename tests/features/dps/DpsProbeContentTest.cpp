@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/dps/DpsProbe.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "support/ContentPackFixture.h"
 

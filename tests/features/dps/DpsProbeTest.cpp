@@ -3,6 +3,7 @@
 #include "features/dps/DpsFixtures.h"
 #include "features/dps/DpsProbe.h"
 #include "features/dps/DpsProbeError.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
 namespace orvane {

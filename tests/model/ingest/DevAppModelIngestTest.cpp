@@ -7,6 +7,7 @@
 #include <future>
 #include <sstream>
 
+#include "foundation/Json.h"
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "support/DevAppModelHarness.h"

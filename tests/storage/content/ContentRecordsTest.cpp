@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "features/audit/AssumedUnlocksCatalog.h"
 #include "records/codex/CombatAchievementTier.h"

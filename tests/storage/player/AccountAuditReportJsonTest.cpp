@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecodingError.h"
 #include "records/audit/AccountAuditReport.h"
 

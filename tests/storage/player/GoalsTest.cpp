@@ -1,3 +1,4 @@
+#include "foundation/Json.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreTest.h"
 #include "storage/sqlite/SqliteError.h"

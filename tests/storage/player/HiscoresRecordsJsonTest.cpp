@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/hiscores/HiscoreSnapshot.h"
 #include "records/hiscores/HiscoresPayload.h"

@@ -5,6 +5,7 @@
 #include "storage/player/PlayerDataExporter.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreTest.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(PlayerRecordExportTest, MatchesTheGoldenDocument) {
     const auto exportedAt = at("2025-01-31T20:00:00.400Z");  // a Friday
     const auto bytes = PlayerDataExporter::encode(store->makeExport("1.2.0", exportedAt));
 
-    const fs::path golden = fs::path(ORVANE_TEST_DATA_DIR) / "storage/player/golden/player-export.json";
+    const fs::path golden = fs::path(orvane::testing::testDataFolder()) / "storage/player/golden/player-export.json";
     if (std::getenv("ORVANE_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden, std::ios::binary) << bytes;
     }

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonDecodingError.h"
 #include "model/PlayerImportCommit.h"
@@ -11,6 +12,7 @@
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreTest.h"
 #include "storage/sqlite/SqliteError.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string goldenExport() {
-    std::ifstream in(fs::path(ORVANE_TEST_DATA_DIR) / "storage/player/golden/player-export.json", std::ios::binary);
+    std::ifstream in(fs::path(orvane::testing::testDataFolder()) / "storage/player/golden/player-export.json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

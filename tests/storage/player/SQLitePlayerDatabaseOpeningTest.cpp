@@ -8,6 +8,7 @@
 
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreFixture.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -56,7 +57,7 @@ TEST(SQLitePlayerDatabaseOpening, SchemaMatchesGoldenDump) {
     TempDirectory dir;
     { SQLitePlayerDatabase store(dir / "player.db", dir / "Backups", kNow); }
     const std::string dump = schemaDump(dir / "player.db");
-    const fs::path golden = fs::path(ORVANE_TEST_DATA_DIR) / "storage/player/golden/player-schema.sql";
+    const fs::path golden = fs::path(orvane::testing::testDataFolder()) / "storage/player/golden/player-schema.sql";
     if (std::getenv("ORVANE_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden) << dump;
     }

@@ -6,6 +6,7 @@
 #include "PackBuild.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -67,7 +68,7 @@ void writeSmallSources(const std::filesystem::path& folder) {
 TEST(ContentPackBuild, SmallSourcesBecomeAPackTheReaderAccepts) {
     testing::TempDirectory folder;
     writeSmallSources(folder / "data");
-    buildContentPack(folder / "data", ORVANE_CONTENT_DIR, folder / "game.db");
+    buildContentPack(folder / "data", orvane::testing::contentFolder(), folder / "game.db");
     const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
 
     const auto xp = db.fetchXPTable();
@@ -104,7 +105,7 @@ TEST(ContentPackBuild, SmallSourcesBecomeAPackTheReaderAccepts) {
 
 TEST(ContentPackBuild, WithoutSourcesThePackHoldsTheAuthoredContent) {
     testing::TempDirectory folder;
-    buildContentPack(std::nullopt, ORVANE_CONTENT_DIR, folder / "game.db");
+    buildContentPack(std::nullopt, orvane::testing::contentFolder(), folder / "game.db");
     const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
     EXPECT_EQ(db.itemName(995), "Coins");
     std::set<std::string> bosses;

@@ -7,6 +7,7 @@
 #include "PackTables.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -73,7 +74,7 @@ TEST(DrillTables, AttackersWhoseTimingReachesTheirCycleAreRefused) {
 
 TEST(DrillTables, AuthoredScenariosShipEveryNamedDrill) {
     testing::TempDirectory folder;
-    buildContentPack(std::nullopt, ORVANE_CONTENT_DIR, folder / "game.db");
+    buildContentPack(std::nullopt, orvane::testing::contentFolder(), folder / "game.db");
     const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
     std::set<std::string> slugs;
     for (const auto& scenario : db.fetchDrillScenarios()) {
@@ -90,7 +91,7 @@ TEST(DrillTables, AuthoredScenariosShipEveryNamedDrill) {
 
 TEST(DrillTables, TheBuildRefusesASilentScenario) {
     testing::TempDirectory folder;
-    std::filesystem::copy(ORVANE_CONTENT_DIR, folder / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(orvane::testing::contentFolder(), folder / "content", std::filesystem::copy_options::recursive);
     std::ofstream(folder / "content" / "drill-scenarios.json") << R"({"scenarios": [{
         "slug": "too-slow", "title": "Too slow", "category": "jad",
         "arena": {"width": 11, "height": 11, "blocked": []},
