@@ -23,7 +23,7 @@ TEST(GuideChecklistEvaluator, StagesDecideInOrderAndMissingDataIsUnknown) {
         {"no requirements, nothing captured", {"Ready", {}, {}, {}}, std::nullopt, {}, {}, std::nullopt,
          GuideChecklistState::met()},
         {"skills without a snapshot outrank incomplete quests and missing items",
-         {"l", {{"Ranged", 70}}, {"ds2"}, {"dhcb"}}, std::nullopt, {}, {"ds2"}, Owned{{}},
+         {"l", {{"Ranged", 70}}, {"ds2"}, {"dhcb"}}, std::nullopt, {}, {"ds2"}, Owned{std::set<std::string>{}},
          GuideChecklistState::unknown("No hiscores snapshot")},
         {"shortfalls sort by code point, not by the line's order",
          {"l", {{"Prayer", 70}, {"Herblore", 78}}, {}, {}}, levels, {}, {}, std::nullopt,
@@ -48,10 +48,10 @@ TEST(GuideChecklistEvaluator, StagesDecideInOrderAndMissingDataIsUnknown) {
          GuideChecklistState::unmet("Required quest incomplete")},
         {"no capture", {"l", {}, {}, {"dhcb"}}, levels, {}, {}, std::nullopt,
          GuideChecklistState::unknown("No gear or bank capture")},
-        {"an empty capture owns nothing", {"l", {}, {}, {"dhcb"}}, levels, {}, {}, Owned{{}},
+        {"an empty capture owns nothing", {"l", {}, {}, {"dhcb"}}, levels, {}, {}, Owned{std::set<std::string>{}},
          GuideChecklistState::unmet("No matching item captured")},
         {"the second alternative is owned", {"l", {}, {}, {"dhcb", "dragon-hunter-lance"}}, levels, {}, {},
-         Owned{{"dragon-hunter-lance"}}, GuideChecklistState::met()},
+         Owned{std::set<std::string>{"dragon-hunter-lance"}}, GuideChecklistState::met()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GuideChecklistEvaluator::evaluate(c.item, c.levels, c.completed, c.tracked, c.owned), c.expected)
