@@ -9,10 +9,10 @@
 
 namespace orvane {
 
-LocalizedNameOrder::LocalizedNameOrder() {
+LocalizedNameOrder::LocalizedNameOrder(const std::optional<std::string>& localeName) {
     // A C/POSIX environment maps to en_US_POSIX, whose order splits upper
     // and lower case; it names no language, so the root order serves.
-    icu::Locale locale = icu::Locale::getDefault();
+    icu::Locale locale = localeName ? icu::Locale(localeName->c_str()) : icu::Locale::getDefault();
     if (std::string_view(locale.getVariant()) == "POSIX") {
         locale = icu::Locale::getRoot();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unicode/uversion.h>
@@ -15,7 +16,8 @@ namespace orvane {
 // instance per sort: a collator is cheap to compare with, not to create.
 class LocalizedNameOrder {
 public:
-    LocalizedNameOrder();
+    // `localeName` (an ICU name such as "en_US") fixes the rules, for tests.
+    explicit LocalizedNameOrder(const std::optional<std::string>& localeName = std::nullopt);
     ~LocalizedNameOrder();
     LocalizedNameOrder(const LocalizedNameOrder&) = delete;
     LocalizedNameOrder& operator=(const LocalizedNameOrder&) = delete;

@@ -2,7 +2,10 @@
 // Runs every content query on a built pack and prints one line per list with
 // its count. The first failure prints its text and exits non-zero, so a bad
 // row never ships silently. --require-full also demands the counts a pack
-// built from the public game data must reach.
+// built from the public game data must reach and resolves every item, quest,
+// boss and skill the authored guides name. The teaching content's own rules
+// (five hazards, advice on every slayer task, ...) are checked always.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -15,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include "TeachingContentRules.h"
 #include "features/dps/DpsModifierSupport.h"
 #include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -69,6 +73,43 @@ std::size_t flaggedItems(const orvane::SQLiteGameDatabase& db) {
     return found;
 }
 
+std::size_t tasksWithAdvice(const orvane::SQLiteGameDatabase& db) {
+    std::size_t count = 0;
+    for (const auto& task : db.fetchSlayerTasks()) {
+        count += orvane::contentbuild::TeachingContentRules::slayerAdviceProblems(task).empty() ? 1 : 0;
+    }
+    return count;
+}
+
+std::size_t hasMaster(const orvane::SQLiteGameDatabase& db, const std::string& slug) {
+    const auto masters = db.fetchSlayerMasters();
+    return std::count_if(masters.begin(), masters.end(), [&](const auto& master) { return master.slug == slug; });
+}
+
+// The teaching rules over the pack; names are resolved only in a full pack,
+// since a pack of authored content alone has no items or quests to name.
+std::vector<std::string> teachingProblems(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    using orvane::contentbuild::TeachingContentRules;
+    std::vector<std::string> problems;
+    const auto keys = requireFull ? std::optional(orvane::contentbuild::PackKeys::read(db)) : std::nullopt;
+    for (const auto& guide : db.fetchGuides()) {
+        for (auto& problem : TeachingContentRules::guideShapeProblems(guide)) {
+            problems.push_back(std::move(problem));
+        }
+        if (keys) {
+            for (auto& problem : TeachingContentRules::guideReferenceProblems(guide, *keys)) {
+                problems.push_back(std::move(problem));
+            }
+        }
+    }
+    for (const auto& task : db.fetchSlayerTasks()) {
+        for (auto& problem : TeachingContentRules::slayerAdviceProblems(task)) {
+            problems.push_back(std::move(problem));
+        }
+    }
+    return problems;
+}
+
 template <typename T>
 std::size_t present(const std::optional<T>& value) {
     return value ? 1 : 0;
@@ -108,10 +149,12 @@ const std::vector<Check>& checks() {
         {"item_stats", [](const DB& db) { return db.fetchItemStats().size(); }, 5000},
         {"monster_stats", [](const DB& db) { return db.fetchMonsterStats().size(); }, 2500},
         {"dps_flagged_items", flaggedItems, std::size(kFlaggedItems)},
-        {"guides", [](const DB& db) { return db.fetchGuides().size(); }},
+        {"guides", [](const DB& db) { return db.fetchGuides().size(); }, 8},
         {"clue_steps", [](const DB& db) { return db.fetchClueSteps().size(); }, 900},
         {"slayer_masters", [](const DB& db) { return db.fetchSlayerMasters().size(); }},
+        {"slayer_master(duradel)", [](const DB& db) { return hasMaster(db, "duradel"); }, 1},
         {"slayer_tasks", [](const DB& db) { return db.fetchSlayerTasks().size(); }},
+        {"slayer_tasks_with_advice", tasksWithAdvice},
         {"search(dragon)", [](const DB& db) { return db.search("dragon", 50).size(); }, 1},
         {"metadata(generated_at)", [](const DB& db) { return present(db.metadataValue("generated_at")); }},
     };
@@ -126,7 +169,8 @@ int main(int argc, char** argv) {
         "\n"
         "Runs every query of the content reader on the pack and prints one count per list.\n"
         "  --require-full   fail when a list has fewer rows than a pack built from the\n"
-        "                   public game data holds\n");
+        "                   public game data holds, or when a guide names an item,\n"
+        "                   quest, boss or skill the pack does not hold exactly once\n");
     std::optional<std::string> pack;
     bool requireFull = false;
     for (int i = 1; i < argc; ++i) {
@@ -157,6 +201,10 @@ int main(int argc, char** argv) {
                 fmt::print(stderr, "{} has {} rows, expected at least {}\n", check.name, count, check.fullMinimum);
                 ++shortfalls;
             }
+        }
+        for (const auto& problem : teachingProblems(db, requireFull)) {
+            fmt::print(stderr, "{}\n", problem);
+            ++shortfalls;
         }
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {

@@ -10,7 +10,43 @@ namespace {
 
 constexpr const char* wikiLicence = "CC BY-NC-SA 3.0 (Old School RuneScape Wiki)";
 
+// A wiki page of its own in parentheses ("Shark (Last Man Standing)") marks a
+// variant; "#4_dose" only points into the item's page.
+bool isVariantPage(const std::string& wikiURL) {
+    return wikiURL.substr(0, wikiURL.find('#')).find('(') != std::string::npos;
+}
+
+// Slugs are the lookup key of guide item lists, so each names one row: the
+// item of the plain page with the lowest id keeps the name's slug, variants of
+// the same name get their id appended.
+std::map<std::int64_t, std::string> uniqueItemSlugs(const Json& rows) {
+    std::map<std::string, std::pair<bool, std::int64_t>> owner;  // slug -> (variant, id)
+    std::map<std::int64_t, std::string> slugs;
+    for (const Json& row : rows) {
+        const auto wiki = text(row, "wiki_url");
+        const auto name = text(row, "name");
+        if (!wiki || !name) {
+            continue;
+        }
+        const std::int64_t id = *integer(row, "id");
+        const std::string itemSlug = text(row, "slug").value_or(slug(*name));
+        slugs[id] = itemSlug;
+        const std::pair<bool, std::int64_t> rank{isVariantPage(*wiki), id};
+        const auto [found, added] = owner.try_emplace(itemSlug, rank);
+        if (!added && rank < found->second) {
+            found->second = rank;
+        }
+    }
+    for (auto& [id, itemSlug] : slugs) {
+        if (owner.at(itemSlug).second != id) {
+            itemSlug += "-" + std::to_string(id);
+        }
+    }
+    return slugs;
+}
+
 void buildItems(PackBuilder& pack, const Json& merged) {
+    const auto slugs = uniqueItemSlugs(merged.at("rows"));
     for (const Json& row : merged.at("rows")) {
         const auto wiki = text(row, "wiki_url");
         const auto name = text(row, "name");
@@ -19,7 +55,7 @@ void buildItems(PackBuilder& pack, const Json& merged) {
         }
         pack.insert("item", {{"id", *integer(row, "id")},
                              {"name", *name},
-                             {"slug", text(row, "slug").value_or(slug(*name))},
+                             {"slug", slugs.at(*integer(row, "id"))},
                              {"members", std::int64_t{flag(row, "members", false) ? 1 : 0}},
                              {"highalch", orNull(integer(row, "highalch"))},
                              {"buy_limit", orNull(integer(row, "buy_limit"))},

@@ -31,7 +31,7 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     buildItemTables(pack, data, content);
     buildBossTables(pack, data, content);
     buildProgressTables(pack, data, content);
-    buildTeachingTables(pack, data);
+    buildTeachingTables(pack, data, content);
     buildAuthoredTables(pack, content);
     buildDrillScenarios(pack, content);
     buildXPTable(pack);

@@ -43,7 +43,7 @@ std::string requirementsJSON(const std::map<std::string, std::int64_t>& skills, 
 void buildItemTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
 void buildBossTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
 void buildProgressTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
-void buildTeachingTables(PackBuilder& pack, const SourceData& data);
+void buildTeachingTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
 void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content);
 void buildXPTable(PackBuilder& pack);
 // The authored drill scenarios; throws when one of them could never land an attack.

@@ -1,6 +1,9 @@
-// Clue steps and slayer masters and tasks.
+// Clue steps, slayer masters and tasks with their authored advice, and the authored guides.
+#include <stdexcept>
+
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "TeachingContentRules.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 
@@ -116,7 +119,40 @@ struct SlayerTask {
     std::map<std::string, std::int64_t> weights;
 };
 
-void buildSlayer(PackBuilder& pack, const Json& current, const std::optional<Json>& complete) {
+// The authored advice of one task, checked as the reader will decode it.
+struct SlayerAdvice {
+    GameSlayerTaskScores scores;
+    GameSlayerTaskBecause because;
+};
+
+[[noreturn]] void refuse(const std::string& problem) { throw std::runtime_error(problem); }
+
+// Every authored file says where its words come from.
+void requireAuthoredProvenance(const Json& file, const std::string& name) {
+    const Json* checked = json::member(file, "checked_in_game");
+    if (json::optionalString(file, "provenance") != "authored" || !checked ||
+        !(checked->is_boolean() || checked->is_string())) {
+        refuse(name + ": needs \"provenance\": \"authored\" and \"checked_in_game\" (false or the date)");
+    }
+}
+
+std::map<std::string, SlayerAdvice> slayerAdvice(const Json& file) {
+    requireAuthoredProvenance(file, "slayer-advice.json");
+    std::map<std::string, SlayerAdvice> advice;
+    for (const Json& entry : file.at("tasks")) {
+        const std::string id = json::requireString(entry, "task");
+        try {
+            advice[id] = {GameSlayerTaskScores::fromJson(json::requireMember(entry, "scores")),
+                          GameSlayerTaskBecause::fromJson(json::requireMember(entry, "because"))};
+        } catch (const JsonDecodingError& error) {
+            refuse("slayer task " + id + ": advice does not decode (" + error.what() + ")");
+        }
+    }
+    return advice;
+}
+
+void buildSlayer(PackBuilder& pack, const Json& current, const std::optional<Json>& complete,
+                 std::map<std::string, SlayerAdvice> advice) {
     for (const Json& master : current.at("masters")) {
         const std::string name = *text(master, "name");
         pack.insert("slayer_master", {{"slug", *text(master, "masterId")},
@@ -157,37 +193,136 @@ void buildSlayer(PackBuilder& pack, const Json& current, const std::optional<Jso
             }
         }
     }
-    const std::string noScores = R"({"afk":0,"bossing":0,"gp":0,"xp":0})";
-    const std::string noReasons = R"({"afk":"","bossing":"","gp":"","xp":""})";
     for (const auto& [key, task] : tasks) {
+        const auto found = advice.find(key);
+        if (found == advice.end()) {
+            refuse("slayer task " + key + ": no advice in slayer-advice.json");
+        }
+        GameSlayerTask shipped;
+        shipped.id = key;
+        shipped.scores = found->second.scores;
+        shipped.because = found->second.because;
+        if (const auto problems = TeachingContentRules::slayerAdviceProblems(shipped); !problems.empty()) {
+            refuse(problems.front());
+        }
         pack.insert("slayer_task", {{"id", key},
                                     {"name", task.name},
                                     {"slayer_level", task.slayerLevel},
-                                    {"scores_json", noScores},
-                                    {"because_json", noReasons},
+                                    {"scores_json", json::dumpCompact(found->second.scores.toJson())},
+                                    {"because_json", json::dumpCompact(found->second.because.toJson())},
                                     {"source_url", wikiURL("Slayer task/" + task.name)}});
+        advice.erase(found);
         for (const auto& [master, weight] : task.weights) {
             pack.insert("slayer_task_master",
                         {{"task_id", key}, {"master_slug", master}, {"assignment_weight", weight}});
         }
     }
+    // Advice for a task the sources no longer list is stale, not harmless.
+    if (!advice.empty()) {
+        refuse("slayer task " + advice.begin()->first + ": advice for a task the pack does not ship");
+    }
+}
+
+std::vector<std::string> stringList(const Json& guide, const char* key) {
+    std::vector<std::string> values;
+    for (const Json& value : json::requireArray(json::requireMember(guide, key), key)) {
+        values.push_back(json::asString(value, key));
+    }
+    return values;
+}
+
+// The body is written as paragraphs; the closing line is added here so no guide lacks it.
+std::string guideBody(const Json& guide) {
+    std::string body;
+    for (const auto& paragraph : stringList(guide, "body")) {
+        body += paragraph + "\n\n";
+    }
+    return body + kGuideBodyClosing;
+}
+
+GameGuide authoredGuide(const Json& entry) {
+    GameGuide guide;
+    guide.id = json::requireString(entry, "id");
+    try {
+        guide.bossSlug = json::requireString(entry, "boss_slug");
+        guide.title = json::requireString(entry, "title");
+        guide.summary = json::requireString(entry, "summary");
+        guide.body = guideBody(entry);
+        guide.wikiURL = wikiURL(json::requireString(entry, "wiki_page"));
+        guide.fiveThings = stringList(entry, "five_things");
+        guide.mistakes = stringList(entry, "mistakes");
+        for (const Json& line : json::requireArray(json::requireMember(entry, "checklist"), "checklist")) {
+            guide.checklist.push_back(GameGuideChecklistItem::fromJson(line));
+        }
+        for (const Json& tier : json::requireArray(json::requireMember(entry, "gear_tiers"), "gear_tiers")) {
+            guide.gearTiers.push_back(GameGuideGearTier::fromJson(tier));
+        }
+        for (const Json& slot : json::requireArray(json::requireMember(entry, "inventory"), "inventory")) {
+            guide.inventory.push_back(slot.is_null() ? std::nullopt : std::optional(json::asString(slot, "inventory")));
+        }
+    } catch (const JsonDecodingError& error) {
+        refuse("guide " + guide.id + ": does not decode (" + error.what() + ")");
+    }
+    return guide;
+}
+
+Json listJson(const std::vector<std::string>& values) { return Json(values); }
+
+void buildGuides(PackBuilder& pack, const Json& file) {
+    requireAuthoredProvenance(file, "guides.json");
+    for (const Json& entry : file.at("guides")) {
+        const GameGuide guide = authoredGuide(entry);
+        if (const auto problems = TeachingContentRules::guideShapeProblems(guide); !problems.empty()) {
+            refuse(problems.front());
+        }
+        Json checklist = Json::array();
+        for (const auto& line : guide.checklist) {
+            checklist.push_back(line.toJson());
+        }
+        Json tiers = Json::array();
+        for (const auto& tier : guide.gearTiers) {
+            tiers.push_back(tier.toJson());
+        }
+        Json inventory = Json::array();
+        for (const auto& slot : guide.inventory) {
+            inventory.push_back(slot ? Json(*slot) : Json(nullptr));
+        }
+        pack.insert("guide", {{"id", pack.uniqueKey("guide", guide.id)},
+                              {"boss_slug", guide.bossSlug},
+                              {"title", guide.title},
+                              {"summary", guide.summary},
+                              {"body", guide.body},
+                              {"wiki_url", guide.wikiURL},
+                              {"five_things_json", json::dumpCompact(listJson(guide.fiveThings))},
+                              {"mistakes_json", json::dumpCompact(listJson(guide.mistakes))},
+                              {"checklist_json", json::dumpCompact(checklist)},
+                              {"gear_tiers_json", json::dumpCompact(tiers)},
+                              {"inventory_json", json::dumpCompact(inventory)}});
+    }
 }
 
 }  // namespace
 
-void buildTeachingTables(PackBuilder& pack, const SourceData& data) {
+void buildTeachingTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content) {
     if (const auto steps = data.load("clue/runelite_clue_steps.json")) {
         buildClueSteps(pack, *steps);
         pack.attribute("clue_step", "RuneLite clue-scroll plugin", "BSD-2-Clause", "2026-08-06",
                        "Steps without a tier are left out; item requirements are labels, not items.");
     }
     if (const auto current = data.load("slayer/aio_slayer_masters_and_tasks_partial.json")) {
-        buildSlayer(pack, *current, data.load("slayer/jamescer_slayerData.json"));
+        buildSlayer(pack, *current, data.load("slayer/jamescer_slayerData.json"),
+                    slayerAdvice(content.load("slayer-advice.json")));
         pack.attribute("slayer", "danieljglover/AIO-Slayer-Assistant (masters; 15 current tasks)",
                        "BSD-2-Clause; " + std::string("CC BY-NC-SA 3.0 (Old School RuneScape Wiki)"), "2026-09-08",
                        "Other task weights come from jamescer/osrs-tools (Apache-2.0/MIT), data of 2021: newer tasks "
                        "and masters' changes since then are missing.");
+        pack.attribute("slayer_task_advice", "Orvane RS editorial content, written from general game knowledge",
+                       "same terms as the application", "",
+                       "Scores (0-100) and reasons of every task; not yet checked in game.");
     }
+    buildGuides(pack, content.load("guides.json"));
+    pack.attribute("guide", "Orvane RS editorial content, written from general game knowledge",
+                   "same terms as the application", "", "Boss guides; not yet checked in game.");
 }
 
 }  // namespace orvane::contentbuild

@@ -29,4 +29,12 @@ GameGuideChecklistItem GameGuideChecklistItem::fromJson(const Json& value) {
     return item;
 }
 
+Json GameGuideChecklistItem::toJson() const {
+    Json skillLevels = Json::object();
+    for (const auto& [skill, level] : skills) {
+        skillLevels[skill] = level;
+    }
+    return Json{{"label", label}, {"skills", skillLevels}, {"quests", quests}, {"itemSlugs", itemSlugs}};
+}
+
 }  // namespace orvane

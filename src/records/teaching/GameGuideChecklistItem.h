@@ -18,6 +18,8 @@ struct GameGuideChecklistItem {
 
     // Every key is required; throws JsonDecodingError.
     static GameGuideChecklistItem fromJson(const Json& value);
+    // The same keys, "itemSlugs" as written.
+    Json toJson() const;
 
     bool operator==(const GameGuideChecklistItem&) const = default;
 };

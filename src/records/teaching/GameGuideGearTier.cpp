@@ -19,4 +19,8 @@ GameGuideGearTier GameGuideGearTier::fromJson(const Json& value) {
     return gearTier;
 }
 
+Json GameGuideGearTier::toJson() const {
+    return Json{{"tier", std::string(rawValue(tier))}, {"itemSlugs", itemSlugs}};
+}
+
 }  // namespace orvane

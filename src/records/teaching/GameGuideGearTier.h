@@ -15,6 +15,7 @@ struct GameGuideGearTier {
 
     // Keys "tier" and "itemSlugs", both required; throws JsonDecodingError.
     static GameGuideGearTier fromJson(const Json& value);
+    Json toJson() const;
 
     bool operator==(const GameGuideGearTier&) const = default;
 };

@@ -11,4 +11,6 @@ GameSlayerTaskBecause GameSlayerTaskBecause::fromJson(const Json& value) {
             json::requireString(value, "afk")};
 }
 
+Json GameSlayerTaskBecause::toJson() const { return Json{{"xp", xp}, {"gp", gp}, {"bossing", bossing}, {"afk", afk}}; }
+
 }  // namespace orvane

@@ -15,6 +15,7 @@ struct GameSlayerTaskBecause {
 
     // Every key is required; throws JsonDecodingError.
     static GameSlayerTaskBecause fromJson(const Json& value);
+    Json toJson() const;
 
     bool operator==(const GameSlayerTaskBecause&) const = default;
 };

@@ -11,4 +11,6 @@ GameSlayerTaskScores GameSlayerTaskScores::fromJson(const Json& value) {
             json::requireInt(value, "afk")};
 }
 
+Json GameSlayerTaskScores::toJson() const { return Json{{"xp", xp}, {"gp", gp}, {"bossing", bossing}, {"afk", afk}}; }
+
 }  // namespace orvane

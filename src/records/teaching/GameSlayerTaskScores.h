@@ -15,6 +15,7 @@ struct GameSlayerTaskScores {
 
     // Every key is required; throws JsonDecodingError.
     static GameSlayerTaskScores fromJson(const Json& value);
+    Json toJson() const;
 
     bool operator==(const GameSlayerTaskScores&) const = default;
 };

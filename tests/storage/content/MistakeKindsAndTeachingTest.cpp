@@ -134,5 +134,75 @@ TEST(TeachingContent, SlayerTasksCarryTheirMastersAndMastersSortByBytes) {
     EXPECT_EQ(tasks[0].because.afk, "d");
 }
 
+// Every key required, nothing coerced, unknown keys ignored; a fault fails the whole table.
+TEST(TeachingContent, JSONColumnsDecodeStrictly) {
+    constexpr const char* taskRow =
+        "INSERT INTO slayer_task VALUES ('t1', 'Task', 1, '{\"xp\": 1, \"gp\": 2, \"bossing\": 3, \"afk\": 4}',"
+        " '{\"xp\": \"a\", \"gp\": \"b\", \"bossing\": \"c\", \"afk\": \"d\"}', 'https://w/t');";
+    struct Case {
+        const char* change;
+        bool guides;  // else the slayer tasks
+        std::optional<std::string> error;
+    };
+    const std::string guideError = "Content database contains invalid teaching JSON in guide row g1.";
+    const std::string taskError = "Content database contains invalid teaching JSON in slayer_task row t1.";
+    const Case cases[] = {
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": [], \"itemSlugs\": []}]'",
+         true, std::nullopt},
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"quests\": [], \"itemSlugs\": []}]'", true,
+         guideError},
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {\"Ranged\": \"90\"}, \"quests\": [],"
+         " \"itemSlugs\": []}]'",
+         true, guideError},
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": [], \"item_slugs\": []}]'",
+         true, guideError},
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": \"ds2\", \"itemSlugs\": []}]'",
+         true, guideError},
+        {"UPDATE guide SET gear_tiers_json = '[{\"tier\": \"Budget\", \"itemSlugs\": []}]'", true, guideError},
+        {"UPDATE guide SET inventory_json = '[\"shark\", 3]'", true, guideError},
+        {"UPDATE guide SET five_things_json = 'not json'", true, guideError},
+        {"UPDATE slayer_task SET scores_json = '{\"xp\": 1, \"gp\": 2, \"bossing\": 3, \"afk\": 4, \"fun\": 9}'", false,
+         std::nullopt},
+        {"UPDATE slayer_task SET scores_json = '{\"xp\": 1, \"gp\": 2, \"bossing\": 3}'", false, taskError},
+        {"UPDATE slayer_task SET scores_json = '{\"xp\": 1, \"gp\": 2, \"bossing\": 3, \"afk\": 4.5}'", false,
+         taskError},
+        {"UPDATE slayer_task SET because_json = '{\"xp\": \"a\", \"gp\": \"b\", \"bossing\": \"c\", \"afk\": 4}'",
+         false, taskError},
+        {"UPDATE slayer_task SET source_url = ''", false, "Invalid wiki URL in slayer_task row t1: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ContentPackFixture pack(std::string(guideRow) + taskRow);
+        pack.execute(c.change);
+        const auto db = pack.open();
+        const auto read = [&] {
+            if (c.guides) {
+                db.fetchGuides();
+            } else {
+                db.fetchSlayerTasks();
+            }
+        };
+        if (c.error) {
+            expectGameDatabaseError(read, *c.error);
+        } else {
+            EXPECT_NO_THROW(read());
+        }
+    }
+}
+
+TEST(TeachingContent, AFullInventoryKeepsItsEmptySlotsInPlace) {
+    ContentPackFixture pack(guideRow);
+    pack.execute(
+        "UPDATE guide SET inventory_json = '[\"brew\", null, null, \"brew\", null, null, null, null, null, null,"
+        " null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,"
+        " \"restore\"]'");
+    const auto inventory = pack.open().fetchGuides().at(0).inventory;
+    ASSERT_EQ(inventory.size(), 28U);
+    EXPECT_EQ(inventory[0], "brew");
+    EXPECT_EQ(inventory[1], std::nullopt);
+    EXPECT_EQ(inventory[3], "brew");
+    EXPECT_EQ(inventory[27], "restore");
+}
+
 }  // namespace
 }  // namespace orvane
