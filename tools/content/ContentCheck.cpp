@@ -2,15 +2,18 @@
 // Runs every content query on a built pack and prints one line per list with
 // its count. The first failure prints its text and exits non-zero, so a bad
 // row never ships silently. --require-full also demands the counts a pack
-// built from the public game data must reach.
+// built from the public game data must reach. The goal templates are checked
+// too; with --require-full their kill-count facts must name known bosses.
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "features/goals/GoalTemplateContentCheck.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
 namespace {
@@ -69,6 +72,28 @@ const std::vector<Check>& checks() {
     return all;
 }
 
+// The skills as the hiscores name them; the pack's skill order adds any newer ones.
+std::set<std::string, std::less<>> hiscoreSkillNames(const orvane::SQLiteGameDatabase& db) {
+    std::set<std::string, std::less<>> names = {
+        "Overall", "Attack", "Defence", "Strength", "Hitpoints", "Ranged", "Prayer", "Magic", "Cooking",
+        "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining", "Herblore", "Agility",
+        "Thieving", "Slayer", "Farming", "Runecraft", "Hunter", "Construction", "Sailing"};
+    for (const auto& entry : db.fetchSkillOrder()) {
+        names.insert(entry.name);
+    }
+    return names;
+}
+
+int checkGoalTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    const auto problems = orvane::GoalTemplateContentCheck::problems(
+        db.fetchGoalTemplates(), hiscoreSkillNames(db),
+        requireFull ? std::optional(db.fetchBosses()) : std::nullopt);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +114,7 @@ int main(int argc, char** argv) {
                 ++shortfalls;
             }
         }
+        shortfalls += checkGoalTemplates(db, requireFull);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
