@@ -55,8 +55,8 @@ void buildGoalTemplates(PackBuilder& pack, const Json& file) {
             requirementTexts.push_back(json::dumpCompact(milestone.at("requirements")));
         }
     }
-    // Milestones are matched by id alone, so "fire" with eleven milestones and
-    // "fire-1" with one must not both ship.
+    // Milestones are matched by id alone, so no two may share one; a template
+    // slug used twice would give both templates the same ids.
     if (const auto duplicates = GoalTemplateContentCheck::duplicateMilestoneIDs(templates); !duplicates.empty()) {
         throw std::runtime_error(duplicates.front());
     }
