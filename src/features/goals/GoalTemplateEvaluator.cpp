@@ -1,7 +1,5 @@
 #include "features/goals/GoalTemplateEvaluator.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 namespace {
