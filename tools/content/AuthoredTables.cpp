@@ -1,7 +1,10 @@
 // Content written for the application: templates, the boss ladder, readiness
 // factors, notable unlocks and skilling money-making methods.
+#include <stdexcept>
+
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "features/goals/GoalTemplateContentCheck.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/content/ContentRequirements.h"
@@ -38,22 +41,39 @@ void buildRoutineTemplates(PackBuilder& pack, const Json& file) {
 }
 
 void buildGoalTemplates(PackBuilder& pack, const Json& file) {
+    std::vector<GameGoalTemplate> templates;
+    std::vector<std::string> requirementTexts;
     for (const Json& goal : file.at("templates")) {
-        const std::string slugText = json::requireString(goal, "slug");
-        pack.insert("goal_template", {{"slug", slugText},
-                                      {"name", json::requireString(goal, "name")},
-                                      {"description", json::requireString(goal, "description")},
-                                      {"wiki_url", wikiURL(json::requireString(goal, "wiki_page"))}});
+        GameGoalTemplate& record = templates.emplace_back(GameGoalTemplate{
+            json::requireString(goal, "slug"), json::requireString(goal, "name"),
+            json::requireString(goal, "description"), wikiURL(json::requireString(goal, "wiki_page")), {}});
         std::int64_t sort = 0;
         for (const Json& milestone : goal.at("milestones")) {
             ++sort;
-            pack.insert("goal_template_milestone",
-                        {{"id", slugText + "-" + std::to_string(sort)},
-                         {"template_slug", slugText},
-                         {"sort", sort},
-                         {"title", json::requireString(milestone, "title")},
-                         {"description", json::requireString(milestone, "description")},
-                         {"requirements_json", json::dumpCompact(milestone.at("requirements"))}});
+            record.milestones.push_back({record.slug + "-" + std::to_string(sort), record.slug, sort,
+                                         json::requireString(milestone, "title"),
+                                         json::requireString(milestone, "description"), {}});
+            requirementTexts.push_back(json::dumpCompact(milestone.at("requirements")));
+        }
+    }
+    // Milestones are matched by id alone, so no two may share one; a template
+    // slug used twice would give both templates the same ids.
+    if (const auto duplicates = GoalTemplateContentCheck::duplicateMilestoneIDs(templates); !duplicates.empty()) {
+        throw std::runtime_error(duplicates.front());
+    }
+    auto requirementsJSON = requirementTexts.begin();
+    for (const auto& record : templates) {
+        pack.insert("goal_template", {{"slug", record.slug},
+                                      {"name", record.name},
+                                      {"description", record.description},
+                                      {"wiki_url", record.wikiURL}});
+        for (const auto& milestone : record.milestones) {
+            pack.insert("goal_template_milestone", {{"id", milestone.id},
+                                                    {"template_slug", milestone.templateSlug},
+                                                    {"sort", milestone.sort},
+                                                    {"title", milestone.title},
+                                                    {"description", milestone.description},
+                                                    {"requirements_json", *requirementsJSON++}});
         }
     }
 }

@@ -4,7 +4,9 @@
 // row never ships silently. --require-full also demands the counts a pack
 // built from the public game data must reach and resolves every item, quest,
 // boss and skill the authored guides name. The teaching content's own rules
-// (five hazards, advice on every slayer task, ...) are checked always.
+// (five hazards, advice on every slayer task, ...) are checked always, and so
+// are the goal templates; with --require-full their kill-count facts must name
+// known bosses.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -20,6 +22,7 @@
 
 #include "TeachingContentRules.h"
 #include "features/dps/DpsModifierSupport.h"
+#include "features/goals/GoalTemplateContentCheck.h"
 #include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -161,6 +164,28 @@ const std::vector<Check>& checks() {
     return all;
 }
 
+// The skills as the hiscores name them; the pack's skill order adds any newer ones.
+std::set<std::string, std::less<>> hiscoreSkillNames(const orvane::SQLiteGameDatabase& db) {
+    std::set<std::string, std::less<>> names = {
+        "Overall", "Attack", "Defence", "Strength", "Hitpoints", "Ranged", "Prayer", "Magic", "Cooking",
+        "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining", "Herblore", "Agility",
+        "Thieving", "Slayer", "Farming", "Runecraft", "Hunter", "Construction", "Sailing"};
+    for (const auto& entry : db.fetchSkillOrder()) {
+        names.insert(entry.name);
+    }
+    return names;
+}
+
+int checkGoalTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    const auto problems = orvane::GoalTemplateContentCheck::problems(
+        db.fetchGoalTemplates(), hiscoreSkillNames(db),
+        requireFull ? std::optional(db.fetchBosses()) : std::nullopt);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +231,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "{}\n", problem);
             ++shortfalls;
         }
+        shortfalls += checkGoalTemplates(db, requireFull);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);

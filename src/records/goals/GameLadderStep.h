@@ -12,6 +12,9 @@ struct GameLadderStep {
     std::string why;
     std::string wikiURL;
 
+    // A step is known by its place on the ladder.
+    std::string id() const { return std::to_string(sort); }
+
     bool operator==(const GameLadderStep&) const = default;
 };
 

@@ -29,4 +29,20 @@ GoalTemplateMilestoneRequirements GoalTemplateMilestoneRequirements::fromJson(co
     return requirements;
 }
 
+Json GoalTemplateMilestoneRequirements::toJson() const {
+    Json factList = Json::array();
+    for (const auto& fact : facts) {
+        Json object = {{"kind", fact.kind}, {"slug", fact.slug}};
+        if (fact.count) {
+            object["count"] = *fact.count;
+        }
+        factList.push_back(std::move(object));
+    }
+    Json skillLevels = Json::object();
+    for (const auto& [skill, level] : skills) {
+        skillLevels[skill] = level;
+    }
+    return {{"skills", std::move(skillLevels)}, {"quests", quests}, {"facts", std::move(factList)}, {"manual", manual}};
+}
+
 }  // namespace orvane

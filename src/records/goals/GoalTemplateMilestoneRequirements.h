@@ -28,6 +28,8 @@ struct GoalTemplateMilestoneRequirements {
 
     // Every key is optional; throws JsonDecodingError on a wrong shape.
     static GoalTemplateMilestoneRequirements fromJson(const Json& value);
+    // Writes all four keys; a fact's "count" only when present.
+    Json toJson() const;
 
     bool operator==(const GoalTemplateMilestoneRequirements&) const = default;
 };

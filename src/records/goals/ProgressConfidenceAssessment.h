@@ -10,6 +10,8 @@ namespace orvane {
 struct ProgressConfidenceAssessment {
     ProgressConfidenceState state = ProgressConfidenceState::improving;
     std::string explanation;
+
+    bool operator==(const ProgressConfidenceAssessment&) const = default;
 };
 
 }  // namespace orvane

@@ -22,9 +22,11 @@ std::string placeholders(std::size_t count) {
 std::vector<PlayerRoutine> RoutineRows::fetchForRunDate(sqlite::Connection& db, const std::string& profileID,
                                                         const std::string& runDate) {
     return fetch(db, profileID, false, [&](RoutineCadence cadence, const std::optional<std::int64_t>& resetDay) {
-        if (cadence == RoutineCadence::weekly && resetDay) {
+        // A weekly routine without a reset day runs from Wednesday, as its
+        // streak and reset notifications count it.
+        if (cadence == RoutineCadence::weekly) {
             if (const auto day = GameDay::date(runDate)) {
-                return GameDay::weeklyResetKey(*day, static_cast<int>(*resetDay));
+                return GameDay::weeklyResetKey(*day, static_cast<int>(resetDay.value_or(GameDay::defaultWeeklyResetDay)));
             }
         }
         return runDate;

@@ -62,7 +62,8 @@ TEST_F(RoutinesTest, WeeklyRoutinesReadTheRunOfTheirResetDay) {
 
     auto withoutDay = routine(RoutineCadence::weekly, std::nullopt, {"a"});
     store->replaceRoutine(withoutDay);
-    EXPECT_EQ(read("2025-03-07").currentRunKey, "2025-03-07");
+    EXPECT_EQ(read("2025-03-07").currentRunKey, "2025-03-05");  // runs from the Wednesday reset
+    EXPECT_EQ(read("2024-05-07").currentRunKey, "2024-05-01");  // a Tuesday reads the Wednesday before
 }
 
 TEST_F(RoutinesTest, ReplacingMatchesStepsByIdAndKeepsRuns) {

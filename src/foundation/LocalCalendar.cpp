@@ -1,0 +1,46 @@
+#include "foundation/LocalCalendar.h"
+
+#include <exception>
+
+#include <date/tz.h>
+
+#include "foundation/AppLog.h"
+#include "foundation/LocalCalendarError.h"
+
+namespace orvane {
+
+namespace {
+
+const date::time_zone* locate(std::string_view zoneName) {
+    try {
+        return date::locate_zone(zoneName);
+    } catch (const std::exception&) {
+        throw LocalCalendarError::unknownZone(std::string(zoneName));
+    }
+}
+
+}  // namespace
+
+LocalCalendar::LocalCalendar(std::string_view zoneName) : zone_(locate(zoneName)) {}
+
+LocalCalendar LocalCalendar::system() {
+    try {
+        return LocalCalendar(date::current_zone());
+    } catch (const std::exception& error) {
+        AppLog::warning("calendar", std::string("The system time zone is unknown, using UTC: ") + error.what());
+        return LocalCalendar("Etc/UTC");
+    }
+}
+
+std::optional<Instant> LocalCalendar::addingDays(Instant instant, std::int64_t days) const {
+    try {
+        const auto local = zone_->to_local(instant) + date::days{days};
+        return zone_->to_sys(local, date::choose::earliest);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string LocalCalendar::zoneName() const { return std::string(zone_->name()); }
+
+}  // namespace orvane
