@@ -54,7 +54,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       runeLiteJournalConnection_(std::make_unique<RuneLiteJournalConnectionController>(
           collaborators.homeDirectory, std::move(collaborators.pollingScheduler))),
       notificationScheduler_(schedulerOrDefault(std::move(collaborators.notificationScheduler))),
-      hiscoresClient_(appVersion_, std::move(collaborators.httpTransport), std::move(collaborators.retrySleeper),
+      httpTransport_(collaborators.httpTransport),
+      hiscoresClient_(appVersion_, httpTransport_, std::move(collaborators.retrySleeper),
                       collaborators.hiscoresBaseURL.empty() ? std::string(HiscoresClient::officialBaseURL)
                                                             : collaborators.hiscoresBaseURL) {
     auditRunner_ = std::make_unique<AccountAuditRunner>(

@@ -20,6 +20,7 @@
 #include "platform/TimerNotificationScheduling.h"
 #include "features/hiscores/HiscoresClient.h"
 #include "features/hiscores/HiscoresRefreshPolicy.h"
+#include "features/wiki/WikiPageCache.h"
 #include "features/settings/ServiceReachability.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -53,6 +54,7 @@
 #include "records/goals/PlayerGoal.h"
 #include "records/profiles/PlayerProfile.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/wiki/WikiHistoryEntry.h"
 #include "records/facts/ResolvedFact.h"
 #include "records/audit/StoredAuditReport.h"
 #include "storage/sqlite/ChangeStream.h"
@@ -288,6 +290,12 @@ public:
     // Builds and stores a report of the active profile; a second request
     // while one runs is dropped.
     Task<void> runAccountAudit();
+
+    // Wiki viewer (DevAppModelWiki.cpp). The one page cache, opened on first use.
+    std::shared_ptr<WikiPageCache> wikiPageCache();
+    Task<std::optional<WikiHistoryEntry>> recordWikiPageView(std::string title, std::string url);
+    Task<void> setWikiPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID);
+
     // What an audit run reads, copied from the published state.
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.
@@ -467,7 +475,9 @@ private:
     std::unique_ptr<DinkConnectionController> dinkConnection_;
     std::unique_ptr<RuneLiteJournalConnectionController> runeLiteJournalConnection_;
     std::shared_ptr<TimerNotificationScheduling> notificationScheduler_;
+    std::shared_ptr<HTTPTransport> httpTransport_;
     HiscoresClient hiscoresClient_;
+    std::shared_ptr<WikiPageCache> wikiPageCache_;
     HiscoresRefreshPolicy hiscoresRefreshPolicy_ = HiscoresRefreshPolicy::standard;
 
     std::shared_ptr<GameDatabase> gameDatabase_;
