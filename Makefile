@@ -44,7 +44,7 @@ uninstall:
 ifdef CI
 TEST_TARGETS ?= --target orvane_core_tests orvane_ui_tests orvane_screen_tests orvane_app_tests \
   orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-content-build orvane-rs \
-  orvane-drill-sim orvane-dps-probe orvane-ingest-tool \
+  orvane-drill-sim orvane-dps-probe orvane-ingest-tool orvane-wiki-tool \
   orvane-shell-snapshot orvane-shell-gallery orvane-kit-gallery orvane-account-preview \
   orvane_app_icons
 endif

@@ -62,6 +62,16 @@ std::optional<std::filesystem::path> AppPaths::configDirectory() {
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> AppPaths::cacheDirectory() {
+    if (auto cacheHome = absoluteEnvironmentPath("XDG_CACHE_HOME")) {
+        return *cacheHome / kFolderName;
+    }
+    if (auto home = homeDirectory()) {
+        return *home / ".cache" / kFolderName;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::filesystem::path> AppPaths::companionJournalFile() {
     if (auto home = homeDirectory()) {
         return *home / ".runelite" / "orvane-rs" / "events.ndjson";

@@ -17,6 +17,10 @@ public:
     // The folder of user preferences: $XDG_CONFIG_HOME/OrvaneRS or ~/.config/OrvaneRS.
     static std::optional<std::filesystem::path> configDirectory();
 
+    // The folder of files that can be fetched again: $XDG_CACHE_HOME/OrvaneRS
+    // or ~/.cache/OrvaneRS. Not created here.
+    static std::optional<std::filesystem::path> cacheDirectory();
+
     // The companion plug-in's journal: ~/.runelite/orvane-rs/events.ndjson.
     static std::optional<std::filesystem::path> companionJournalFile();
 

@@ -32,6 +32,7 @@
 #include "model/profiles/ProfilesModel.h"
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
+#include "model/wiki/WikiModel.h"
 
 namespace orvane {
 
@@ -76,6 +77,7 @@ class DevAppModel {
     // listener stopped) before them.
     IngestModel ingest_;
     JournalImportModel journalImport_;
+    WikiModel wiki_;
     CompanionReload companionReload_;
 
 public:
@@ -303,6 +305,15 @@ public:
     // Builds and stores a report of the active profile; a second request
     // while one runs is dropped.
     Task<void> runAccountAudit() { return audit_.run(); }
+
+    // Wiki viewer: the one page cache, opened on first use; page history and pins.
+    std::shared_ptr<WikiPageCache> wikiPageCache() { return wiki_.pageCache(); }
+    Task<std::optional<WikiHistoryEntry>> recordWikiPageView(std::string title, std::string url) {
+        return wiki_.recordPageView(std::move(title), std::move(url));
+    }
+    Task<void> setWikiPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {
+        return wiki_.setPagePinned(std::move(pageURL), pinned, std::move(historyEntryID));
+    }
     // What an audit run reads, copied from the published state.
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.

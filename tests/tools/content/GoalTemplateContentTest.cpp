@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "support/TestPaths.h"
 #include "PackBuild.h"
 #include "features/goals/GoalTemplateContentCheck.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -22,7 +23,7 @@ const std::set<std::string, std::less<>> skillNames = {"Attack", "Prayer", "Rang
 class GoalTemplatePack {
 public:
     explicit GoalTemplatePack(const std::string& goalTemplatesJSON) {
-        std::filesystem::copy(ORVANE_CONTENT_DIR, folder_ / "content");
+        std::filesystem::copy(testing::contentFolder(), folder_ / "content");
         std::ofstream(folder_ / "content" / "goal-templates.json", std::ios::trunc) << goalTemplatesJSON;
         std::filesystem::create_directories(folder_ / "data" / "boss");
         std::ofstream(folder_ / "data" / "boss" / "boss_join.json") << R"({"rows": [

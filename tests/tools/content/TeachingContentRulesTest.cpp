@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/TestPaths.h"
 #include "PackBuild.h"
 #include "TeachingContentRules.h"
 #include "support/TempDirectory.h"
@@ -144,7 +145,7 @@ TEST(TeachingContentRules, TheBuildRefusesFaultyAuthoredContent) {
     };
     for (const auto& c : cases) {
         testing::TempDirectory folder;
-        std::filesystem::copy(ORVANE_CONTENT_DIR, folder / "content", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(testing::contentFolder(), folder / "content", std::filesystem::copy_options::recursive);
         write(folder / "data/slayer/aio_slayer_masters_and_tasks_partial.json", slayerSources);
         write(folder / "content/slayer-advice.json",
               R"({"provenance": "authored", "checked_in_game": false, "tasks": [)" + c.advice + "]}");

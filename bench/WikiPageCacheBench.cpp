@@ -1,0 +1,84 @@
+// The wiki page cache from disk: a cached load of a large page over a full
+// index (each load rewrites the index once), and one eviction pass.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchFolder.h"
+#include "features/wiki/WikiPageCache.h"
+#include "foundation/SystemClock.h"
+
+namespace {
+
+using namespace orvane;
+
+// Answers every request with one page of `bodyBytes`.
+class FixedPageTransport final : public HTTPTransport {
+public:
+    explicit FixedPageTransport(std::size_t bodyBytes)
+        : reply_(R"({"parse":{"title":"Page","text":{"*":")" + std::string(bodyBytes, 'x') + R"("}}})") {}
+    HTTPTransportResponse send(const HTTPRequest&) override { return HTTPTransportResponse(reply_, 200, {}); }
+
+private:
+    std::string reply_;
+};
+
+std::string page(int number) { return "https://oldschool.runescape.wiki/w/Page_" + std::to_string(number); }
+
+void BM_WikiCachedLoadOfAOneMegabytePage(benchmark::State& state) {
+    const auto folder = bench::benchFolder("wiki-load");
+    {
+        WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(64), "bench", std::make_shared<SystemClock>());
+        // 400 entries: 200 unpinned and 200 pinned, so none is evicted.
+        for (int number = 0; number < 400; ++number) {
+            cache.loadPage("Page", page(number));
+            if (number % 2 == 0) {
+                cache.setPinned(page(number), true);
+            }
+        }
+    }
+    WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(1 << 20), "bench", std::make_shared<SystemClock>());
+    cache.loadPage("Page", page(0), true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.loadPage("Page", page(0)));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WikiCachedLoadOfAOneMegabytePage)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", [](const std::vector<double>& values) {
+        auto sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+    });
+
+void BM_WikiEvictionPassAtTwoHundredAndOne(benchmark::State& state) {
+    const auto folder = bench::benchFolder("wiki-evict");
+    auto transport = std::make_shared<FixedPageTransport>(64);
+    WikiPageCache cache(folder, transport, "bench", std::make_shared<SystemClock>());
+    for (int number = 0; number < 200; ++number) {
+        cache.loadPage("Page", page(number));
+    }
+    int next = 200;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A 201st unpinned entry without a pass of its own: hold one page
+        // pinned while the new one is stored, then let it go.
+        const std::string held = page(next - 1);
+        cache.setPinned(held, true);
+        cache.loadPage("Page", page(next));
+        cache.setPinned(held, false);
+        state.ResumeTiming();
+        cache.evictUnpinnedEntriesIfNeeded();
+        ++next;
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WikiEvictionPassAtTwoHundredAndOne)->Unit(benchmark::kMillisecond);
+
+}  // namespace
