@@ -6,8 +6,13 @@ namespace orvane {
 
 namespace {
 
+// What an arrangement asks for: its size hint, never less than its minimum.
+QSize wanted(const QWidget* widget) {
+    return widget->sizeHint().expandedTo(widget->minimumSize());
+}
+
 int heightAt(const QWidget* widget, int width) {
-    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : wanted(widget).height();
 }
 
 }  // namespace
@@ -30,7 +35,7 @@ QWidget* FirstFittingContainer::currentArrangement() const {
 
 QWidget* FirstFittingContainer::arrangementFor(int width) const {
     for (QWidget* arrangement : arrangements_) {
-        if (arrangement->sizeHint().width() <= width) {
+        if (wanted(arrangement).width() <= width) {
             return arrangement;
         }
     }
@@ -38,7 +43,7 @@ QWidget* FirstFittingContainer::arrangementFor(int width) const {
 }
 
 QSize FirstFittingContainer::sizeHint() const {
-    return arrangements_.empty() ? QSize() : arrangements_.front()->sizeHint();
+    return arrangements_.empty() ? QSize() : wanted(arrangements_.front());
 }
 
 QSize FirstFittingContainer::minimumSizeHint() const {
@@ -46,7 +51,8 @@ QSize FirstFittingContainer::minimumSizeHint() const {
         return {};
     }
     const QWidget* narrowest = arrangements_.back();
-    return {narrowest->minimumSizeHint().width(), heightAt(narrowest, narrowest->sizeHint().width())};
+    return {narrowest->minimumSizeHint().expandedTo(narrowest->minimumSize()).width(),
+            heightAt(narrowest, wanted(narrowest).width())};
 }
 
 int FirstFittingContainer::heightForWidth(int width) const {

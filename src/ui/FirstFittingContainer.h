@@ -7,8 +7,8 @@
 namespace orvane {
 
 // Holds several arrangements of the same content, widest first, and shows
-// the first whose size hint fits the width it is given; the last one when
-// none fits.
+// the first whose size hint (never less than its minimum size) fits the
+// width it is given; the last one when none fits.
 class FirstFittingContainer : public QWidget {
     Q_OBJECT
 public:

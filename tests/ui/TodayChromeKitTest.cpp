@@ -58,6 +58,9 @@ TEST(TodayChromeKitTest, FirstFittingContainerShowsTheFirstArrangementThatFits) 
     container.addArrangement(wide);
     container.addArrangement(middle);
     container.addArrangement(narrow);
+    // Resize events reach shown widgets only.
+    container.setAttribute(Qt::WA_DontShowOnScreen);
+    container.show();
     QSignalSpy changes(&container, &FirstFittingContainer::arrangementChanged);
 
     struct Case {
@@ -77,7 +80,8 @@ TEST(TodayChromeKitTest, FirstFittingContainerShowsTheFirstArrangementThatFits) 
             }
         }
     }
-    EXPECT_EQ(changes.count(), 3);
+    // Wide to middle, middle to narrow.
+    EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(container.sizeHint().width(), 400);
 }
 

@@ -94,15 +94,19 @@ QWidget* headerRow(const TodayPanelHeader& header, QWidget* parent) {
 }  // namespace
 
 TodayDashboardPanel::TodayDashboardPanel(TodayPanelHeader header, QWidget* parent)
-    : QWidget(parent), header_(std::move(header)), body_(new QVBoxLayout) {
+    : QWidget(parent), header_(std::move(header)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(shadowRoom);
     column->setSpacing(0);
     column->addWidget(headerRow(header_, this));
     column->addSpacing(ruleHeight);
+    // A widget, not a bare layout: an empty body still takes the room below the header.
+    auto* bodyWidget = new QWidget(this);
+    bodyWidget->setObjectName(QStringLiteral("today-panel-body"));
+    body_ = new QVBoxLayout(bodyWidget);
     body_->setContentsMargins(12, 8, 12, 8);
     body_->setSpacing(0);
-    column->addLayout(body_, 1);
+    column->addWidget(bodyWidget, 1);
     setAccessibleName(header_.title);
 }
 

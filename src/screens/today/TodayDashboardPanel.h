@@ -51,7 +51,7 @@ private:
     QRectF plateRect() const;
 
     TodayPanelHeader header_;
-    QVBoxLayout* body_;
+    QVBoxLayout* body_ = nullptr;
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "features/today/TodayRowDividers.h"
 #include "screens/today/TodayCompletionMark.h"
 #include "screens/today/TodayDisclosureAction.h"
+#include "screens/today/TodayOneLineLabel.h"
 #include "screens/today/TodayPanelEmptyMessage.h"
 #include "screens/today/TodayRowButton.h"
 #include "screens/today/TodaySymbolLabel.h"
@@ -64,7 +65,8 @@ QWidget* TodayDuePanel::routineRow(const TodayRoutinePreview& preview) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(new PlainLabel(toQString(preview.title), TextStyle::body, ColorToken::textPrimary, button));
-    texts->addWidget(new PlainLabel(toQString(preview.detail), TextStyle::secondary, ColorToken::textSecondary, button));
+    texts->addWidget(
+        new TodayOneLineLabel(toQString(preview.detail), TextStyle::secondary, ColorToken::textSecondary, button));
     row->addLayout(texts, 1);
     row->addSpacing(8);
     row->addWidget(new TodayCompletionMark(preview.isDone, button));
@@ -90,9 +92,8 @@ void TodayDuePanel::addExpandedRoutine(const PlayerRoutine& routine) {
         button->setAccessibleDescription(step.isDone ? QStringLiteral("Complete") : QStringLiteral("Due"));
         button->row()->setSpacing(8);
         button->row()->addWidget(new TodayCompletionMark(step.isDone, button));
-        auto* label = new PlainLabel(toQString(step.title), TextStyle::secondary, ColorToken::textPrimary, button);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        button->row()->addWidget(label, 1);
+        button->row()->addWidget(
+            new TodayOneLineLabel(toQString(step.title), TextStyle::secondary, ColorToken::textPrimary, button), 1);
         const QString stepID = toQString(step.id);
         connect(button, &QAbstractButton::clicked, this,
                 [this, routineID, stepID] { Q_EMIT stepToggled(routineID, stepID); });

@@ -7,6 +7,7 @@
 #include "kit/LocalizedFormatter.h"
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayGoalRing.h"
+#include "screens/today/TodayOneLineLabel.h"
 #include "screens/today/TodayPanelEmptyMessage.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
@@ -34,10 +35,8 @@ QWidget* goalCell(const TodayGoalPreview& goal, const LocalizedFormatter& format
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addWidget(new TodayGoalRing(goal, percent, cell), 0, Qt::AlignHCenter);
-    auto* title = new PlainLabel(toQString(goal.title), TextStyle::body, ColorToken::textPrimary, cell);
+    auto* title = new TodayOneLineLabel(toQString(goal.title), TextStyle::body, ColorToken::textPrimary, cell);
     title->setAlignment(Qt::AlignHCenter);
-    // One line: a long title is cut rather than widening the cell.
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(title);
     auto* detail = new PlainLabel(toQString(goal.detail), OrvaneTheme::tabularFiguresFont(TextStyle::caption),
                                   ColorToken::textSecondary, cell);
