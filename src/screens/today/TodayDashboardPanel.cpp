@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "screens/today/TodayScoreShield.h"
@@ -132,11 +133,9 @@ QRect TodayDashboardPanel::ruleRect() const {
     return {cap.left(), cap.bottom() + 1, cap.width(), ruleHeight};
 }
 
-void TodayDashboardPanel::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
+void TodayDashboardPanel::paintFrame(QPainter& painter, bool dark) const {
     const auto color = [dark](ColorToken token, double opacity = 1) { return OrvaneTheme::color(token, dark, opacity); };
     const QRectF plate = plateRect();
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     ShadowCache::paint(painter, plate, cornerCut, color(ColorToken::shadow, 0.24), 3, 2);
 
@@ -158,6 +157,32 @@ void TodayDashboardPanel::paintEvent(QPaintEvent*) {
     strokeCutCorner(painter, plate, cornerCut, 0, color(ColorToken::edgeShadow), 3);
     strokeCutCorner(painter, plate, cornerCut, 0, color(ColorToken::borderDim), 1);
     strokeCutCorner(painter, plate, cornerCut, 1.5, color(ColorToken::borderInner, 0.72), 0.6);
+}
+
+void TodayDashboardPanel::paintEvent(QPaintEvent*) {
+    // The frame depends only on size, scheme and header shape: painted once
+    // into a cached pixmap, so a page of panels repaints by copying.
+    const bool dark = OrvaneTheme::isDark(this);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("today-panel:%1x%2:%3:%4:%5:%6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(dark)
+                            .arg(static_cast<int>(header_.bodyColor))
+                            .arg(header_.compactHeader)
+                            .arg(ratio);
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        frame = QPixmap((QSizeF(size()) * ratio).toSize());
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        paintFrame(framePainter, dark);
+        framePainter.end();
+        QPixmapCache::insert(key, frame);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, frame);
 }
 
 }  // namespace orvane

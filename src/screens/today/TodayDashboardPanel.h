@@ -8,6 +8,7 @@
 #include "kit/ColorToken.h"
 #include "kit/TodaySoftIconKind.h"
 
+class QPainter;
 class QVBoxLayout;
 
 namespace orvane {
@@ -49,6 +50,7 @@ protected:
 
 private:
     QRectF plateRect() const;
+    void paintFrame(QPainter& painter, bool dark) const;
 
     TodayPanelHeader header_;
     QVBoxLayout* body_ = nullptr;
