@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -32,11 +35,40 @@ std::string utf8(const icu::UnicodeString& text) {
     return out;
 }
 
+UDate udate(Instant instant) {
+    return static_cast<UDate>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count());
+}
+
+// A month-and-day pattern as the locale orders it ("MMM d", "d. MMM").
+icu::DateFormat* monthDayFormat(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(u"MMMd"), status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    auto* format = new icu::SimpleDateFormat(pattern, locale, status);
+    if (U_FAILURE(status)) {
+        delete format;
+        return nullptr;
+    }
+    return format;
+}
+
 }  // namespace
 
 LocalizedFormatter::LocalizedFormatter(const std::optional<std::string>& localeName,
                                        const std::optional<std::string>& timeZoneID) {
-    const icu::Locale locale = chosenLocale(localeName);
+    locale_ = std::make_unique<icu::Locale>(chosenLocale(localeName));
+    const icu::Locale& locale = *locale_;
+    if (timeZoneID) {
+        timeZone_.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZoneID)));
+    }
     UErrorCode status = U_ZERO_ERROR;
     numbers_.reset(icu::NumberFormat::createInstance(locale, status));
     if (U_FAILURE(status)) {
@@ -45,12 +77,8 @@ LocalizedFormatter::LocalizedFormatter(const std::optional<std::string>& localeN
         numbers_->setGroupingUsed(true);
     }
     dates_.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, locale));
-    shortTimeDates_.reset(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
-    for (auto* format : {dates_.get(), shortTimeDates_.get()}) {
-        if (format && timeZoneID) {
-            format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZoneID)));
-        }
+    if (dates_ && timeZone_) {
+        dates_->setTimeZone(*timeZone_);
     }
 }
 
@@ -65,20 +93,114 @@ std::string LocalizedFormatter::grouped(std::int64_t value) const {
     return utf8(text);
 }
 
-std::string LocalizedFormatter::dateTime(Instant instant) const { return formatted(dates_.get(), instant); }
-
-std::string LocalizedFormatter::dateShortTime(Instant instant) const {
-    return formatted(shortTimeDates_.get(), instant);
-}
-
-std::string LocalizedFormatter::formatted(const icu::DateFormat* format, Instant instant) {
+std::string LocalizedFormatter::dateTime(Instant instant) const {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
-    if (format == nullptr) {
+    if (!dates_) {
         return std::to_string(millis / 1000);
     }
     icu::UnicodeString text;
-    format->format(static_cast<UDate>(millis), text);
+    dates_->format(static_cast<UDate>(millis), text);
     return utf8(text);
+}
+
+std::string LocalizedFormatter::percent(double fraction) const {
+    if (!percents_) {
+        UErrorCode status = U_ZERO_ERROR;
+        percents_.reset(icu::NumberFormat::createPercentInstance(*locale_, status));
+        if (U_FAILURE(status)) {
+            percents_.reset();
+        } else {
+            percents_->setMaximumFractionDigits(0);
+        }
+    }
+    if (!percents_) {
+        return std::to_string(static_cast<long long>(fraction * 100)) + "%";
+    }
+    icu::UnicodeString text;
+    percents_->format(fraction, text);
+    return utf8(text);
+}
+
+std::string LocalizedFormatter::shortTime(Instant instant) const {
+    return formatDate(DateForm::shortTime, instant);
+}
+
+std::string LocalizedFormatter::abbreviatedDate(Instant instant) const {
+    return formatDate(DateForm::abbreviatedDate, instant);
+}
+
+std::string LocalizedFormatter::abbreviatedMonthDay(Instant instant) const {
+    return formatDate(DateForm::monthDay, instant);
+}
+
+std::string LocalizedFormatter::abbreviatedDateShortTime(Instant instant) const {
+    return formatDate(DateForm::abbreviatedDateShortTime, instant);
+}
+
+icu::DateFormat* LocalizedFormatter::dateFormat(DateForm form) const {
+    auto& slot = dateForms_[static_cast<int>(form)];
+    if (!slot) {
+        using F = icu::DateFormat;
+        switch (form) {
+            case DateForm::shortTime: slot.reset(F::createTimeInstance(F::kShort, *locale_)); break;
+            case DateForm::abbreviatedDate: slot.reset(F::createDateInstance(F::kMedium, *locale_)); break;
+            case DateForm::monthDay: slot.reset(monthDayFormat(*locale_)); break;
+            case DateForm::abbreviatedDateShortTime:
+                slot.reset(F::createDateTimeInstance(F::kMedium, F::kShort, *locale_));
+                break;
+            case DateForm::count: break;
+        }
+        if (slot && timeZone_) {
+            slot->setTimeZone(*timeZone_);
+        }
+    }
+    return slot.get();
+}
+
+std::string LocalizedFormatter::formatDate(DateForm form, Instant instant) const {
+    icu::DateFormat* format = dateFormat(form);
+    if (format == nullptr) {
+        return dateTime(instant);
+    }
+    icu::UnicodeString text;
+    format->format(udate(instant), text);
+    return utf8(text);
+}
+
+std::string LocalizedFormatter::relative(Instant then, Instant now) const {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(then - now).count();
+    const long long magnitude = seconds < 0 ? -seconds : seconds;
+    struct Step {
+        long long seconds;
+        URelativeDateTimeUnit unit;
+    };
+    // The largest unit of which at least one whole one has passed.
+    constexpr Step steps[] = {{365LL * 86'400, UDAT_REL_UNIT_YEAR}, {30LL * 86'400, UDAT_REL_UNIT_MONTH},
+                              {7LL * 86'400, UDAT_REL_UNIT_WEEK},   {86'400, UDAT_REL_UNIT_DAY},
+                              {3'600, UDAT_REL_UNIT_HOUR},          {60, UDAT_REL_UNIT_MINUTE}};
+    Step chosen{1, UDAT_REL_UNIT_SECOND};
+    for (const Step& step : steps) {
+        if (magnitude >= step.seconds) {
+            chosen = step;
+            break;
+        }
+    }
+    const double count = static_cast<double>(magnitude / chosen.seconds) * (seconds < 0 ? -1 : 1);
+    UErrorCode status = U_ZERO_ERROR;
+    if (!relative_) {
+        relative_ = std::make_unique<icu::RelativeDateTimeFormatter>(*locale_, nullptr, UDAT_STYLE_SHORT,
+                                                                      UDISPCTX_CAPITALIZATION_NONE, status);
+        if (U_FAILURE(status)) {
+            relative_.reset();
+        }
+    }
+    if (!relative_) {
+        return std::to_string(static_cast<long long>(count)) + " s";
+    }
+    status = U_ZERO_ERROR;
+    icu::UnicodeString text;
+    relative_->formatNumeric(count, chosen.unit, text, status);
+    return U_FAILURE(status) ? std::to_string(static_cast<long long>(count)) + " s" : utf8(text);
 }
 
 }  // namespace orvane

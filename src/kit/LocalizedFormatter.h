@@ -11,7 +11,10 @@
 
 U_NAMESPACE_BEGIN
 class DateFormat;
+class Locale;
 class NumberFormat;
+class RelativeDateTimeFormatter;
+class TimeZone;
 U_NAMESPACE_END
 
 namespace orvane {
@@ -32,15 +35,35 @@ public:
 
     std::string grouped(std::int64_t value) const;
     std::string dateTime(Instant instant) const;
-    // The abbreviated date with the short time style ("Jan 5, 2025, 3:04 PM").
-    std::string dateShortTime(Instant instant) const;
+
+    // 0.5 as "50%"; no fraction digits, values outside 0…1 kept ("130%").
+    std::string percent(double fraction) const;
+    // "3:04 PM"
+    std::string shortTime(Instant instant) const;
+    // "Jan 5, 2025"
+    std::string abbreviatedDate(Instant instant) const;
+    // "Jan 5"
+    std::string abbreviatedMonthDay(Instant instant) const;
+    // "Jan 5, 2025, 3:04 PM"
+    std::string abbreviatedDateShortTime(Instant instant) const;
+    // How long ago (or ahead) `then` is from `now`, in the largest whole unit
+    // that fits, in the locale's short numeric form: "5 min. ago", "in 2 hr.".
+    std::string relative(Instant then, Instant now) const;
 
 private:
-    static std::string formatted(const icu::DateFormat* format, Instant instant);
+    enum class DateForm { shortTime, abbreviatedDate, monthDay, abbreviatedDateShortTime, count };
 
+    std::string formatDate(DateForm form, Instant instant) const;
+    icu::DateFormat* dateFormat(DateForm form) const;
+
+    std::unique_ptr<icu::Locale> locale_;
+    std::unique_ptr<icu::TimeZone> timeZone_;
     std::unique_ptr<icu::NumberFormat> numbers_;
     std::unique_ptr<icu::DateFormat> dates_;
-    std::unique_ptr<icu::DateFormat> shortTimeDates_;
+    // The other forms are made on first use: most callers need one or two.
+    mutable std::unique_ptr<icu::NumberFormat> percents_;
+    mutable std::unique_ptr<icu::DateFormat> dateForms_[static_cast<int>(DateForm::count)];
+    mutable std::unique_ptr<icu::RelativeDateTimeFormatter> relative_;
 };
 
 }  // namespace orvane

@@ -27,6 +27,7 @@ ContentObjectIcon::ContentObjectIcon(const std::optional<QString>& assetName, co
 
 void ContentObjectIcon::setShadow(DropShadow shadow) {
     shadow_ = shadow;
+    artworkTried_ = false;
     setFixedSize(sizeHint());
     update();
 }
@@ -45,14 +46,22 @@ QRectF ContentObjectIcon::iconRect() const {
     return {room, room, size_, size_};
 }
 
+const QImage& ContentObjectIcon::artwork() {
+    const qreal ratio = devicePixelRatioF();
+    if (!artworkTried_ || (!artwork_.isNull() && artwork_.devicePixelRatio() != ratio)) {
+        artworkTried_ = true;
+        artwork_ = assetName_ ? ArtworkCatalogue::render(*assetName_, iconRect().size(), ratio) : QImage();
+    }
+    return artwork_;
+}
+
 void ContentObjectIcon::paintEvent(QPaintEvent*) {
     const bool dark = OrvaneTheme::isDark(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF square = iconRect();
-    const QImage artwork =
-        assetName_ ? ArtworkCatalogue::render(*assetName_, square.size(), devicePixelRatioF()) : QImage();
+    const QImage& artwork = this->artwork();
     if (artwork.isNull()) {
         MissingContentIcon::paint(painter, square, fallbackSystemImage_, dark);
         return;

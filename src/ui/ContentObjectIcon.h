@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -29,11 +30,15 @@ protected:
 
 private:
     QRectF iconRect() const;
+    const QImage& artwork();
 
     std::optional<QString> assetName_;
     double size_;
     QString fallbackSystemImage_;
     std::optional<DropShadow> shadow_;
+    // Rendered once per pixel ratio: parsing the SVG on every repaint is the costly part.
+    QImage artwork_;
+    bool artworkTried_ = false;
 };
 
 }  // namespace orvane

@@ -46,6 +46,12 @@ void OrvaneButton::setLeadingSymbol(const QString& symbolName) {
     update();
 }
 
+void OrvaneButton::setTrailingSymbol(const QString& symbolName) {
+    trailingSymbol_ = symbolName;
+    updateGeometry();
+    update();
+}
+
 void OrvaneButton::setHoverShown(bool hovered) {
     hover_->setOn(hovered);
 }
@@ -61,7 +67,8 @@ QSizeF OrvaneButton::labelSize() const {
     }
     const QFontMetricsF metrics(font());
     const double symbol = leadingSymbol_.isEmpty() ? 0 : metrics.height() + leadingSymbolGap;
-    return {symbol + metrics.horizontalAdvance(text()), metrics.height()};
+    const double trailing = trailingSymbol_.isEmpty() ? 0 : metrics.height() + leadingSymbolGap;
+    return {symbol + metrics.horizontalAdvance(text()) + trailing, metrics.height()};
 }
 
 QSize OrvaneButton::sizeHint() const {
@@ -127,16 +134,24 @@ void OrvaneButton::paintEvent(QPaintEvent*) {
         SymbolGlyphs::paint(painter, plate, symbol_.toStdString(), label, font().pixelSize() + 2);
         return;
     }
-    if (!leadingSymbol_.isEmpty()) {
+    if (!leadingSymbol_.isEmpty() || !trailingSymbol_.isEmpty()) {
         const QSizeF size = labelSize();
-        const QRectF content(plate.center().x() - size.width() / 2, plate.center().y() - size.height() / 2,
-                             size.width(), size.height());
-        SymbolGlyphs::paint(painter, QRectF(content.topLeft(), QSizeF(size.height(), size.height())),
-                            leadingSymbol_.toStdString(), label, font().pixelSize() + 2);
+        QRectF content(plate.center().x() - size.width() / 2, plate.center().y() - size.height() / 2, size.width(),
+                       size.height());
+        const QSizeF square(size.height(), size.height());
+        if (!leadingSymbol_.isEmpty()) {
+            SymbolGlyphs::paint(painter, QRectF(content.topLeft(), square), leadingSymbol_.toStdString(), label,
+                                font().pixelSize() + 2);
+            content.adjust(size.height() + leadingSymbolGap, 0, 0, 0);
+        }
+        if (!trailingSymbol_.isEmpty()) {
+            SymbolGlyphs::paint(painter, QRectF(QPointF(content.right() - size.height(), content.top()), square),
+                                trailingSymbol_.toStdString(), label, font().pixelSize() + 1);
+            content.adjust(0, 0, -(size.height() + leadingSymbolGap), 0);
+        }
         painter.setPen(label);
         painter.setFont(font());
-        painter.drawText(content.adjusted(size.height() + leadingSymbolGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text());
         return;
     }
     painter.setPen(label);

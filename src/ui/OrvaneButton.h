@@ -22,6 +22,8 @@ public:
     void setSymbol(const QString& symbolName);
     // A symbol drawn before the text, which stays visible.
     void setLeadingSymbol(const QString& symbolName);
+    // A symbol drawn after the text, such as a disclosure chevron.
+    void setTrailingSymbol(const QString& symbolName);
 
     OrvaneButtonRole role() const { return role_; }
     bool isCompact() const { return compact_; }
@@ -47,6 +49,7 @@ private:
     bool compact_;
     QString symbol_;
     QString leadingSymbol_;
+    QString trailingSymbol_;
     StateTransition* hover_;
     StateTransition* press_;
 };

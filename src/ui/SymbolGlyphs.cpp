@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 74> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 80> glyphTable{{
     {"globe", 0xe80b},                        // public
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"circle.dotted", 0xe3a2},                // blur_circular
@@ -87,6 +87,13 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 74> glyphTable{{
     {"party.popper.fill", 0xea65},            // celebration
     {"link", 0xe157},                         // link
     {"lock.shield", 0xe8e8},                  // verified_user
+    // Today panels and the fallbacks of the faceted icons.
+    {"shield.fill", 0xe9e0},                  // shield
+    {"bolt.slash", 0xe3e6},                   // flash_off
+    {"bag.fill", 0xf1cc},                     // shopping_bag
+    {"xmark.octagon.fill", 0xe99a},           // dangerous
+    {"mountain.2.fill", 0xe564},              // terrain
+    {"moon.zzz.fill", 0xef44},                // bedtime
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -41,6 +41,10 @@
 #include "ui/ProgressConfidenceBadge.h"
 #include "ui/SourceBadge.h"
 #include "ui/StateBadge.h"
+#include "ui/FirstFittingContainer.h"
+#include "ui/QtText.h"
+#include "ui/TodayDivider.h"
+#include "ui/TodaySoftFacetedIcon.h"
 
 namespace orvane {
 namespace {
@@ -408,6 +412,76 @@ QWidget* buildSidebar(bool dark) {
     return page;
 }
 
+// A captioned tile of one faceted icon, so each kind can be told apart.
+QWidget* iconTile(TodaySoftIconKind kind) {
+    auto* tile = new QWidget;
+    auto* column = new QVBoxLayout(tile);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(new TodaySoftFacetedIcon(kind, 46), 0, Qt::AlignHCenter);
+    auto* caption = new PlainLabel(toQString(todaySoftIconAccessibilityLabel(kind)), TextStyle::caption,
+                                   ColorToken::textSecondary);
+    caption->setAlignment(Qt::AlignHCenter);
+    column->addWidget(caption);
+    tile->setFixedWidth(92);
+    return tile;
+}
+
+QWidget* fittingArrangement(const QString& text, int width) {
+    auto* panel = new OrvanePanel(OrvaneSurfaceRole::raised, false, false);
+    panel->setMinimumWidth(width);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    panel->contentLayout()->addWidget(new PlainLabel(text, TextStyle::secondary, ColorToken::textPrimary));
+    return panel;
+}
+
+QWidget* fittingContainer(int width) {
+    auto* container = new FirstFittingContainer;
+    container->addArrangement(fittingArrangement(QStringLiteral("Wide arrangement: three columns side by side"), 420));
+    container->addArrangement(fittingArrangement(QStringLiteral("Narrow arrangement: stacked"), 200));
+    container->setFixedSize(width, 60);
+    return container;
+}
+
+QWidget* buildFacetedIcons(bool dark) {
+    auto* page = new GalleryPage(QStringLiteral("Faceted icons and dividers"), dark);
+    const auto& kinds = allTodaySoftIconKinds();
+    for (std::size_t start = 0; start < kinds.size(); start += 6) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        for (std::size_t index = start; index < std::min(kinds.size(), start + 6); ++index) {
+            row->addWidget(iconTile(kinds[index]));
+        }
+        row->addStretch(1);
+        page->addRow(start == 0 ? QStringLiteral("Every kind at 46") : QString(), row);
+    }
+    page->addRow(QStringLiteral("At 10, 26, 34 and 82"),
+                 rowOf({new TodaySoftFacetedIcon(TodaySoftIconKind::sessionLoot, 10),
+                        new TodaySoftFacetedIcon(TodaySoftIconKind::sessionLoot, 26),
+                        new TodaySoftFacetedIcon(TodaySoftIconKind::sessionLoot, 34),
+                        new TodaySoftFacetedIcon(TodaySoftIconKind::sessionLoot, 82)}));
+    page->addRow(QStringLiteral("Missing artwork: the kind's fallback"),
+                 rowOf({new ContentObjectIcon(QStringLiteral("NoSuchArtwork"), QStringLiteral("Death"), 46,
+                                              QStringLiteral("xmark.octagon.fill")),
+                        new ContentObjectIcon(QStringLiteral("NoSuchArtwork"), QStringLiteral("While you were away"),
+                                              46, QStringLiteral("moon.zzz.fill"))}));
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(6);
+    for (const QString& text : {QStringLiteral("Herb run"), QStringLiteral("Bird house run"),
+                                QStringLiteral("Farming contract")}) {
+        rows->addWidget(new PlainLabel(text, TextStyle::body, ColorToken::textPrimary));
+        if (text != QStringLiteral("Farming contract")) {
+            rows->addWidget(new TodayDivider);
+        }
+    }
+    auto* list = new QWidget;
+    list->setLayout(rows);
+    list->setFixedWidth(320);
+    page->addRow(QStringLiteral("Divider between rows"), list);
+    page->addRow(QStringLiteral("First that fits at 480 and 260"), rowOf({fittingContainer(480), fittingContainer(260)}));
+    return page;
+}
+
 void simulateHover(QWidget* page) {
     if (auto* chart = page->findChild<OrvaneTimeSeriesChart*>(QStringLiteral("hovered-chart"))) {
         const QPointF at(chart->width() * 0.62, chart->height() / 2.0);
@@ -440,7 +514,7 @@ QStringList GalleryRenderer::renderAll() {
         {"surfaces", buildSurfaces},       {"feedback", buildFeedback},
         {"progress-and-metrics", buildProgressAndMetrics}, {"badges", buildBadges},
         {"icons-and-brand", buildIcons},   {"charts", buildCharts},
-        {"sidebar", buildSidebar},
+        {"sidebar", buildSidebar},         {"faceted-icons", buildFacetedIcons},
     };
     for (const auto& [name, build] : families) {
         for (bool dark : {true, false}) {

@@ -1,5 +1,5 @@
 // orvane-shell-gallery --out DIR: writes PNGs of the command palette, the
-// Tools tab, the mini panel and the tray menu over sample data.
+// Tools tab, the mini panel, the tray menu and the Today panels over sample data.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "screens/minipanel/MiniPanelView.h"
@@ -195,6 +196,8 @@ void render(const QDir& out) {
     OrvaneTheme::applyScheme(tray.menu(), true);
     tray.menu()->adjustSize();
     save(*tray.menu(), out, QStringLiteral("tray-menu"));
+
+    renderTodayPanels(out);
 }
 
 }  // namespace

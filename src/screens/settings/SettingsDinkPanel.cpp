@@ -237,7 +237,7 @@ void SettingsDinkPanel::refresh() {
 
     const auto& lastEvent = model_.lastDinkEventAt().get();
     if (model_.hasReceivedFirstDinkEvent().get() && lastEvent) {
-        lastWebhook_->setContent(toQString("Last webhook " + dates_.dateShortTime(*lastEvent)),
+        lastWebhook_->setContent(toQString("Last webhook " + dates_.abbreviatedDateShortTime(*lastEvent)),
                                  QStringLiteral("bolt.fill"), ColorToken::accentMoss);
     } else {
         lastWebhook_->setContent(QStringLiteral("Waiting for the first Dink webhook"), QStringLiteral("hourglass"),
@@ -285,7 +285,7 @@ void SettingsDinkPanel::refreshTroubleshooting() {
     };
     std::optional<std::string> lastEvent;
     if (const auto& at = model_.lastDinkEventAt().get()) {
-        lastEvent = dates_.dateShortTime(*at);
+        lastEvent = dates_.abbreviatedDateShortTime(*at);
     }
     for (const auto& [title, value] : DinkTroubleshooting::rows(model_.isListening().get(), model_.listenerPort().get(),
                                                                 model_.listenerError().get(), lastEvent)) {

@@ -69,7 +69,7 @@ void SettingsJournalPanel::refresh() {
         break;
     case JournalStatus::Kind::lastEvent: {
         auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);
-        line->setContent(toQString(JournalStatus::lastEventPrefix + dates_.dateShortTime(*status.lastEventAt)),
+        line->setContent(toQString(JournalStatus::lastEventPrefix + dates_.abbreviatedDateShortTime(*status.lastEventAt)),
                          QStringLiteral("checkmark.circle.fill"), ColorToken::accentMoss);
         boxOf(statusSlot_)->addWidget(line);
         break;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "kit/TodaySoftIconKind.h"
+
+namespace orvane {
+
+// What the Today page shows of one row of the due-routines panel; `detail` reads "2 / 5 steps".
+struct TodayRoutinePreview {
+    std::string id;
+    std::string title;
+    std::string detail;
+    TodaySoftIconKind iconKind = TodaySoftIconKind::routineDailies;
+    bool isDone = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,104 @@
+#include "screens/today/TodaySignalsPanel.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "features/today/TodayRowDividers.h"
+#include "features/today/TodaySignalsPanelContent.h"
+#include "screens/today/TodayDisclosureAction.h"
+#include "screens/today/TodayPanelEmptyMessage.h"
+#include "screens/today/TodaySymbolLabel.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+#include "ui/TodayDivider.h"
+#include "ui/TodaySoftFacetedIcon.h"
+
+namespace orvane {
+namespace {
+
+TodayPanelHeader signalsHeader(std::size_t count) {
+    TodayPanelHeader header;
+    header.title = QStringLiteral("Live Signals");
+    header.softIcon = TodaySoftIconKind::routineHerbRun;
+    header.detail = toQString(TodaySignalsPanelContent::make(count).detail);
+    return header;
+}
+
+// The amber dot at the end of every signal row.
+class SignalDot : public QWidget {
+public:
+    explicit SignalDot(QWidget* parent) : QWidget(parent) { setFixedSize(6, 6); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(OrvaneTheme::color(ColorToken::accentAmber, OrvaneTheme::isDark(this)));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+}  // namespace
+
+TodaySignalsPanel::TodaySignalsPanel(const std::vector<TodaySignalPreview>& signals, QWidget* parent)
+    : TodayDashboardPanel(signalsHeader(signals.size()), parent) {
+    setObjectName(QStringLiteral("today-signals-panel"));
+    const TodaySignalsPanelContent content = TodaySignalsPanelContent::make(signals.size());
+    if (content.empty) {
+        body()->addSpacing(8);
+        body()->addWidget(new TodayPanelEmptyMessage(*content.empty, this));
+        body()->addSpacing(8);
+    }
+    for (std::size_t index = 0; index < signals.size(); ++index) {
+        body()->addWidget(signalRow(signals[index]));
+        if (todayRowHasDivider(signals, index)) {
+            body()->addWidget(new TodayDivider(this));
+        }
+    }
+    body()->addStretch(1);
+    body()->addSpacing(4);
+    if (content.waitingLabel) {
+        body()->addSpacing(7);
+        auto* waiting = new TodaySymbolLabel(toQString(*content.waitingLabel), toQString(content.waitingSymbol),
+                                             TextStyle::caption, this);
+        waiting->setObjectName(QStringLiteral("today-signals-waiting"));
+        waiting->setCentred(true);
+        body()->addWidget(waiting);
+    }
+    if (content.showsViewAll) {
+        body()->addSpacing(5);
+        // Leads nowhere yet: there is no page of every signal.
+        auto* viewAll = new TodayDisclosureAction(QStringLiteral("View all signals"), std::nullopt, true, false, this);
+        viewAll->setObjectName(QStringLiteral("today-signals-view-all"));
+        viewAll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        body()->addWidget(viewAll);
+    }
+}
+
+QWidget* TodaySignalsPanel::signalRow(const TodaySignalPreview& signal) {
+    auto* rowWidget = new QWidget(this);
+    rowWidget->setObjectName(QStringLiteral("today-signal-row"));
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(10);
+    row->addWidget(new TodaySoftFacetedIcon(signal.iconKind, 34, rowWidget));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto* title = new PlainLabel(toQString(signal.title), TextStyle::body, ColorToken::textPrimary, rowWidget);
+    title->setWordWrap(true);
+    auto* detail = new PlainLabel(toQString(signal.detail), TextStyle::secondary, ColorToken::textSecondary, rowWidget);
+    detail->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(detail);
+    row->addLayout(texts, 1);
+    row->addSpacing(6);
+    row->addWidget(new PlainLabel(toQString(signal.age), OrvaneTheme::tabularFiguresFont(TextStyle::caption),
+                                  ColorToken::textSecondary, rowWidget));
+    row->addWidget(new SignalDot(rowWidget));
+    return rowWidget;
+}
+
+}  // namespace orvane
