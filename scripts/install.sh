@@ -15,6 +15,17 @@ usage() {
     exit 2
 }
 
+# A cache left in a folder that holds nothing else was made for our files only.
+drop_lone_caches() {
+    local icons="$1/share/icons/hicolor" apps="$1/share/applications"
+    if [ -f "$icons/icon-theme.cache" ] && [ -z "$(find "$icons" -type f ! -name icon-theme.cache -print -quit)" ]; then
+        rm -f "$icons/icon-theme.cache"
+    fi
+    if [ -f "$apps/mimeinfo.cache" ] && [ -z "$(find "$apps" -type f ! -name mimeinfo.cache -print -quit)" ]; then
+        rm -f "$apps/mimeinfo.cache"
+    fi
+}
+
 refresh_caches() {
     # Launchers pick the entry up sooner with fresh caches; neither tool is required.
     if command -v update-desktop-database >/dev/null 2>&1; then
@@ -70,6 +81,7 @@ case "$action" in
         rm -f "$prefix/bin/orvane-rs" "$prefix/share/applications/orvane-rs.desktop"
         rm -f "$prefix"/share/icons/hicolor/*/apps/orvane-rs.png "$prefix"/share/icons/hicolor/*/apps/orvane-rs.svg
         refresh_caches "$prefix"
+        drop_lone_caches "$prefix"
         echo "Removed Orvane RS from $prefix"
         ;;
     *)
