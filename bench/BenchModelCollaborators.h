@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/PreviewNotificationScheduler.h"
 #include "foundation/FolderBundledResources.h"
 #include "foundation/SystemClock.h"
-#include "ingest/IngestListener.h"
 #include "ingest/InMemorySecretStore.h"
+#include "ingest/IngestListener.h"
 #include "model/DevAppModel.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -37,7 +37,8 @@ public:
 };
 
 // The shipped game.db and a fresh player.db; no socket, no network.
-inline DevAppModelCollaborators modelCollaborators(Executor& main, Executor& worker, const std::filesystem::path& folder) {
+inline DevAppModelCollaborators modelCollaborators(Executor& main, Executor& worker,
+                                                   const std::filesystem::path& folder) {
     DevAppModelCollaborators c;
     c.mainExecutor = &main;
     c.workerExecutor = &worker;

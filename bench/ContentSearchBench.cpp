@@ -13,13 +13,14 @@ namespace {
 // What the search field holds after each keystroke as a player types the
 // first one to four letters of a word: every one-letter prefix included.
 std::vector<std::string> typedPrefixes() {
-    const char* words[] = {"dragon",  "rune",     "whip",    "abyssal", "shark",    "zulrah",  "vorkath", "bandos",
-                           "armadyl", "godsword", "blowpipe", "prayer",  "potion",   "super",   "magic",   "logs",
-                           "bones",   "ranarr",   "seed",    "amulet",  "ring",     "boots",   "gloves",  "cape",
-                           "staff",   "bow",      "arrow",   "bolts",   "crossbow", "scimitar", "dagger", "helm",
-                           "platebody", "shield", "coins",   "barrows", "ahrim",    "dharok",  "karil",   "torag",
-                           "verac",   "guthan",   "twisted", "trident", "occult",   "infernal", "fire",   "ice",
-                           "blood",   "death",    "kraken",  "justiciar", "elder",  "nightmare", "yew",   "quest"};
+    const char* words[] = {"dragon",   "rune",     "whip",      "abyssal",  "shark",     "zulrah", "vorkath",
+                           "bandos",   "armadyl",  "godsword",  "blowpipe", "prayer",    "potion", "super",
+                           "magic",    "logs",     "bones",     "ranarr",   "seed",      "amulet", "ring",
+                           "boots",    "gloves",   "cape",      "staff",    "bow",       "arrow",  "bolts",
+                           "crossbow", "scimitar", "dagger",    "helm",     "platebody", "shield", "coins",
+                           "barrows",  "ahrim",    "dharok",    "karil",    "torag",     "verac",  "guthan",
+                           "twisted",  "trident",  "occult",    "infernal", "fire",      "ice",    "blood",
+                           "death",    "kraken",   "justiciar", "elder",    "nightmare", "yew",    "quest"};
     std::vector<std::string> prefixes;
     for (const std::string word : words) {
         for (std::size_t length = 1; length <= std::min<std::size_t>(4, word.size()); ++length) {
@@ -64,9 +65,8 @@ void measure(benchmark::State& state, Search&& search) {
 }
 
 void ContentSearchPerKeystroke(benchmark::State& state) {
-    measure(state, [](const orvane::SQLiteGameDatabase& db, const std::string& query) {
-        return db.search(query, 50).size();
-    });
+    measure(state,
+            [](const orvane::SQLiteGameDatabase& db, const std::string& query) { return db.search(query, 50).size(); });
 }
 
 void ItemCatalogSearchPerKeystroke(benchmark::State& state) {

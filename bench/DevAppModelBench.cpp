@@ -33,9 +33,9 @@ void BM_DevAppModelBootstrapMainStall(benchmark::State& state) {
             while (!finished) {
                 const auto start = std::chrono::steady_clock::now();
                 if (main.runOne()) {
-                    longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                                    std::chrono::steady_clock::now() - start)
-                                                    .count());
+                    longest = std::max(
+                        longest,
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 } else {
                     std::this_thread::yield();
                 }

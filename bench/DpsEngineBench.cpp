@@ -9,8 +9,8 @@
 
 #include "features/dps/DpsEngine.h"
 #include "foundation/Json.h"
-#include "storage/content/SQLiteGameDatabase.h"
 #include "foundation/JsonDecoding.h"
+#include "storage/content/SQLiteGameDatabase.h"
 
 namespace {
 
@@ -170,13 +170,16 @@ const std::vector<GridLoadout>& gridLoadouts() {
         {DpsCombatStyle::stab, DpsStance::controlled, {{S::weapon, 22978}, {S::amulet, 19553}}},
         {DpsCombatStyle::stab, DpsStance::aggressive, {{S::weapon, 25981}, {S::amulet, 19553}}},
         {DpsCombatStyle::slash, DpsStance::aggressive, {{S::weapon, 29589}, {S::amulet, 19553}}},
-        {DpsCombatStyle::crush, DpsStance::aggressive,
+        {DpsCombatStyle::crush,
+         DpsStance::aggressive,
          {{S::weapon, 6528}, {S::head, 21298}, {S::body, 21301}, {S::legs, 21304}, {S::amulet, 11128}}},
-        {DpsCombatStyle::slash, DpsStance::accurate,
+        {DpsCombatStyle::slash,
+         DpsStance::accurate,
          {{S::weapon, 4151}, {S::head, 11665}, {S::body, 13072}, {S::legs, 13073}, {S::gloves, 8842}}},
         {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 20997}, {S::ammo, 11212}, {S::amulet, 19547}}},
         {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 21012}, {S::ammo, 21905}, {S::amulet, 19547}}},
-        {DpsCombatStyle::ranged, DpsStance::rapid,
+        {DpsCombatStyle::ranged,
+         DpsStance::rapid,
          {{S::weapon, 25865}, {S::head, 23971}, {S::body, 23975}, {S::legs, 23979}}},
         {DpsCombatStyle::ranged, DpsStance::rapid, {{S::weapon, 12926}, {S::amulet, 19547}}},
         {DpsCombatStyle::magic, DpsStance::accurate, {{S::weapon, 27275}, {S::amulet, 12002}}},
@@ -216,7 +219,8 @@ void EvaluateLoadoutGridFromPack(benchmark::State& state) {
                                                                 : PrayerBoost::piety();
         input.onSlayerTask = true;
         for (const auto& [slot, id] : loadout.items) {
-            const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.itemID == id; });
+            const auto found =
+                std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.itemID == id; });
             if (found == items.end()) {
                 state.SkipWithError("the content pack lacks a grid item");
                 return;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "features/practice/DrillScenarioCatalog.h"
 #include "sim/DrillEngine.h"
 #include "sim/DrillHeadlessRun.h"
-#include "features/practice/DrillScenarioCatalog.h"
 
 namespace {
 

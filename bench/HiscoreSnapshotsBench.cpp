@@ -35,8 +35,8 @@ void FetchHiscoreSnapshotsOfAThousand(benchmark::State& state) {
     {
         orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());
         const auto start = std::chrono::system_clock::now() - std::chrono::hours(24 * 1000);
-        store.createProfile(orvane::PlayerProfile{.id = "p", .name = "p", .rsn = "p", .isActive = true,
-                                                  .createdAt = start, .updatedAt = start});
+        store.createProfile(orvane::PlayerProfile{
+            .id = "p", .name = "p", .rsn = "p", .isActive = true, .createdAt = start, .updatedAt = start});
         const auto body = sampleReply();
         const orvane::HiscoresFetchResult result{.payload = orvane::HiscoresPayload::decode(body),
                                                  .rawJSON = body,

@@ -59,8 +59,8 @@ BENCHMARK(BM_DinkKillCountPayload)->Unit(benchmark::kMicrosecond);
 
 void BM_CompanionBatchOf100(benchmark::State& state) {
     const std::string batch = companionBatch(100);
-    const ConnectCategoryPermissions permissions{.progression = true, .equipment = false, .bank = false,
-                                                 .inventory = false, .combatTelemetry = false};
+    const ConnectCategoryPermissions permissions{
+        .progression = true, .equipment = false, .bank = false, .inventory = false, .combatTelemetry = false};
     for (auto _ : state) {
         const auto kept = ConnectPayloadFilter::filter(batch, permissions);
         for (const auto& event : PlayerEventParser::splitConnectBatch(*kept)) {

@@ -44,13 +44,14 @@ double percentile(std::vector<double> values, double fraction) {
 // Runs main-thread jobs on its own thread, as the application's event loop would.
 class MainLoop {
 public:
-    explicit MainLoop(ManualExecutor& main) : thread_([this, &main] {
-        while (!stop_) {
-            if (!main.runOne()) {
-                std::this_thread::yield();
-            }
-        }
-    }) {}
+    explicit MainLoop(ManualExecutor& main)
+        : thread_([this, &main] {
+              while (!stop_) {
+                  if (!main.runOne()) {
+                      std::this_thread::yield();
+                  }
+              }
+          }) {}
     ~MainLoop() {
         stop_ = true;
         thread_.join();
@@ -71,8 +72,9 @@ double rawInsertRate(const fs::path& store, const fs::path& folder) {
     sqlite::Connection db(copy, sqlite::Connection::Mode::ReadWriteCreate);
     db.setForeignKeysEnabled(true);
     bench::PlayHistory history(0, Instant{});
-    auto insert = db.prepare("INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
-                             "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
+    auto insert = db.prepare(
+        "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
+        "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
     const auto start = Clock::now();
     for (int i = 0; i < kPostsPerRun; ++i) {
         insert.reset();
@@ -133,7 +135,8 @@ void IngestEndToEnd(benchmark::State& state) {
                 senders.emplace_back([&] {
                     for (int i = nextPost++; i < kPostsPerRun && !failed; i = nextPost++) {
                         const auto sent = Clock::now();
-                        const auto reply = testing::LoopbackClient::exchange(port, requests[static_cast<std::size_t>(i)]);
+                        const auto reply =
+                            testing::LoopbackClient::exchange(port, requests[static_cast<std::size_t>(i)]);
                         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
                         if (!reply.starts_with("HTTP/1.1 204 ")) {
                             failed = true;

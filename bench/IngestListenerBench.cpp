@@ -17,13 +17,13 @@ using orvane::IngestDelivery;
 const std::string kToken(64, 'a');
 
 std::unique_ptr<DinkHTTPServer> startedServer() {
-    auto server = std::make_unique<DinkHTTPServer>(DinkHTTPServer::Configuration{
-        0, kToken, kToken,
-        [](const DinkIngestPayload& payload) {
-            benchmark::DoNotOptimize(payload.payloadJSON.size());
-            return IngestDelivery::stored;
-        },
-        [](const DinkIngestPayload&) { return IngestDelivery::stored; }});
+    auto server = std::make_unique<DinkHTTPServer>(
+        DinkHTTPServer::Configuration{0, kToken, kToken,
+                                      [](const DinkIngestPayload& payload) {
+                                          benchmark::DoNotOptimize(payload.payloadJSON.size());
+                                          return IngestDelivery::stored;
+                                      },
+                                      [](const DinkIngestPayload&) { return IngestDelivery::stored; }});
     server->start([](const orvane::IngestListener::StateChange&) {});
     return server;
 }
@@ -38,9 +38,9 @@ double peakResidentMebibytes() {
 void OneTenMebibyteMultipartPost(benchmark::State& state) {
     const auto server = startedServer();
     const std::string boundary = "bench-boundary";
-    const std::string head = "--" + boundary +
-                             "\r\nContent-Disposition: form-data; name=\"payload_json\"\r\n\r\n{\"type\":\"LOOT\"}\r\n--" +
-                             boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n\r\n";
+    const std::string head =
+        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"payload_json\"\r\n\r\n{\"type\":\"LOOT\"}\r\n--" +
+        boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n\r\n";
     const std::string tail = "\r\n--" + boundary + "--\r\n";
     const std::size_t bodySize = 10'485'760 - 200;
     std::string body = head + std::string(bodySize - head.size() - tail.size(), 'p') + tail;
@@ -63,8 +63,8 @@ BENCHMARK(OneTenMebibyteMultipartPost)->Unit(benchmark::kMillisecond);
 // must still be answered within a second (the time measured is the post's).
 void PostBehindThousandSilentConnections(benchmark::State& state) {
     const auto server = startedServer();
-    const std::string request = "POST /ingest/dink/" + kToken +
-                                " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request =
+        "POST /ingest/dink/" + kToken + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::unique_ptr<orvane::testing::LoopbackClient>> silent;

@@ -12,8 +12,8 @@ namespace {
 
 using namespace orvane::testing;
 
-const char* const words[] = {"dragon", "rune", "varrock", "falador", "abyssal", "whip", "barrows", "zulrah",
-                             "slayer", "herb", "bird", "house", "clue", "shovel", "lumbridge", "agility"};
+const char* const words[] = {"dragon", "rune", "varrock", "falador", "abyssal", "whip",   "barrows",   "zulrah",
+                             "slayer", "herb", "bird",    "house",   "clue",    "shovel", "lumbridge", "agility"};
 
 std::string phrase(std::size_t seed, int length) {
     std::string text;
@@ -58,7 +58,8 @@ struct State {
             items.push_back(makeItem("i" + std::to_string(i), phrase(i, 2)));
         }
         for (std::size_t i = 0; i < 2400; ++i) {
-            clueSteps.push_back(makeClueStep("c" + std::to_string(i), ClueStepKind::emote, phrase(i, 8), phrase(i + 3, 2)));
+            clueSteps.push_back(
+                makeClueStep("c" + std::to_string(i), ClueStepKind::emote, phrase(i, 8), phrase(i + 3, 2)));
         }
         for (std::size_t i = 0; i < 150; ++i) {
             guides.push_back(makeGuide("gd" + std::to_string(i), phrase(i, 2), phrase(i, 12)));

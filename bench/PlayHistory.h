@@ -49,15 +49,17 @@ public:
             // Seven kills in ten are on the player's three favourite bosses.
             static const char* favourites[] = {"Vorkath", "Zulrah", "General Graardor"};
             const bool favourite = std::uniform_int_distribution<int>(0, 9)(random_) < 7;
-            const std::string boss = favourite ? favourites[serial_ % 3]
-                                               : "Boss " + std::to_string(std::uniform_int_distribution<int>(1, 30)(random_));
+            const std::string boss = favourite
+                                         ? favourites[serial_ % 3]
+                                         : "Boss " + std::to_string(std::uniform_int_distribution<int>(1, 30)(random_));
             post["type"] = "KILL_COUNT";
             post["extra"] = {{"boss", boss}, {"count", ++kills_[boss]}, {"isPersonalBest", false}};
         } else if (kind < 65) {
             post["type"] = "LOOT";
-            post["extra"] = {{"source", "Vorkath"},
-                             {"items", Json::array({{{"id", 1751}, {"name", "Blue dragonhide"}, {"quantity", 2},
-                                                     {"priceEach", 1400}}})}};
+            post["extra"] = {
+                {"source", "Vorkath"},
+                {"items",
+                 Json::array({{{"id", 1751}, {"name", "Blue dragonhide"}, {"quantity", 2}, {"priceEach", 1400}}})}};
         } else if (kind < 75) {
             const std::string skill = skills()[serial_ % 23];
             post["type"] = "LEVEL";
@@ -80,9 +82,9 @@ private:
     static std::chrono::minutes averageSessionSpacing() { return std::chrono::minutes(11 * 60 + 120); }
     static const std::vector<std::string>& skills() {
         static const std::vector<std::string> names = {
-            "Attack",  "Defence",  "Strength", "Hitpoints", "Ranged",    "Prayer",   "Magic",    "Cooking",
-            "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining", "Herblore",
-            "Agility", "Thieving", "Slayer",   "Farming",   "Runecraft", "Hunter",   "Construction"};
+            "Attack",      "Defence",   "Strength", "Hitpoints",  "Ranged",    "Prayer",   "Magic",       "Cooking",
+            "Woodcutting", "Fletching", "Fishing",  "Firemaking", "Crafting",  "Smithing", "Mining",      "Herblore",
+            "Agility",     "Thieving",  "Slayer",   "Farming",    "Runecraft", "Hunter",   "Construction"};
         return names;
     }
 

@@ -33,8 +33,9 @@ void OpenExistingHundredMegabyteFile(benchmark::State& state) {
         orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());
         store.queue().write([](orvane::sqlite::Connection& db) {
             db.execute("INSERT INTO profile (id, name, created_at, updated_at) VALUES ('p', 'p', 't', 't')");
-            auto insert = db.prepare("INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json) "
-                                     "VALUES (?, 'p', 'dink', ?, 't', ?)");
+            auto insert = db.prepare(
+                "INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json) "
+                "VALUES (?, 'p', 'dink', ?, 't', ?)");
             const std::string payload(1000, 'x');
             for (int i = 0; i < 70000; ++i) {
                 insert.reset();

@@ -19,7 +19,8 @@ void ExportLargeProfile(benchmark::State& state) {
         const auto now = std::chrono::system_clock::now();
         store.createProfile({"p", "Main", "Zezima", orvane::AccountType::main, true, false, now, now});
         store.queue().write([](orvane::sqlite::Connection& db) {
-            auto snapshot = db.prepare("INSERT INTO hiscore_snapshot VALUES (?, 'p', ?, 'https://example.invalid/hs', '{}')");
+            auto snapshot =
+                db.prepare("INSERT INTO hiscore_snapshot VALUES (?, 'p', ?, 'https://example.invalid/hs', '{}')");
             auto skill = db.prepare("INSERT INTO hiscore_skill VALUES (?, ?, 1000, 70, 750000)");
             auto fact = db.prepare("INSERT INTO fact VALUES (?, 'p', 'boss', ?, 'kc', '42', 'synced', ?, 0)");
             for (int i = 0; i < 2000; ++i) {
@@ -33,7 +34,8 @@ void ExportLargeProfile(benchmark::State& state) {
             }
             for (int i = 0; i < 10000; ++i) {
                 fact.reset();
-                fact.bindAll("f" + std::to_string(i), "boss" + std::to_string(i % 60), "2025-01-02T00:00:00.000Z").run();
+                fact.bindAll("f" + std::to_string(i), "boss" + std::to_string(i % 60), "2025-01-02T00:00:00.000Z")
+                    .run();
             }
         });
         for (auto _ : state) {

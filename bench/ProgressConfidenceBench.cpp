@@ -22,11 +22,10 @@ struct GoalsPage {
     std::vector<XPTableEntry> xpTable;
 
     GoalsPage() {
-        const std::vector<std::string> skills = {"Attack", "Strength", "Defence", "Ranged", "Prayer", "Magic",
-                                                 "Cooking", "Woodcutting", "Fletching", "Fishing", "Firemaking",
-                                                 "Crafting", "Smithing", "Mining", "Herblore", "Agility",
-                                                 "Thieving", "Slayer", "Farming", "Runecraft", "Hunter",
-                                                 "Construction", "Hitpoints", "Sailing"};
+        const std::vector<std::string> skills = {
+            "Attack",    "Strength", "Defence",    "Ranged",    "Prayer",   "Magic",        "Cooking",   "Woodcutting",
+            "Fletching", "Fishing",  "Firemaking", "Crafting",  "Smithing", "Mining",       "Herblore",  "Agility",
+            "Thieving",  "Slayer",   "Farming",    "Runecraft", "Hunter",   "Construction", "Hitpoints", "Sailing"};
         for (int level = 1; level <= 126; ++level) {
             xpTable.push_back({level, static_cast<std::int64_t>(level) * level * 1'000});
         }
@@ -103,8 +102,8 @@ void ProgressConfidenceFiftyGoalsRawEvents(benchmark::State& state) {
     const LocalCalendar calendar("Europe/London");
     for (auto _ : state) {
         for (const auto& goal : page.goals) {
-            benchmark::DoNotOptimize(ProgressConfidenceEvaluator::assess(goal, page.snapshots, page.events,
-                                                                         page.bosses, page.now, page.xpTable, calendar));
+            benchmark::DoNotOptimize(ProgressConfidenceEvaluator::assess(goal, page.snapshots, page.events, page.bosses,
+                                                                         page.now, page.xpTable, calendar));
         }
     }
 }

@@ -40,7 +40,8 @@ void BM_WikiCachedLoadOfAOneMegabytePage(benchmark::State& state) {
             }
         }
     }
-    WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(1 << 20), "bench", std::make_shared<SystemClock>());
+    WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(1 << 20), "bench",
+                        std::make_shared<SystemClock>());
     cache.loadPage("Page", page(0), true);
     for (auto _ : state) {
         benchmark::DoNotOptimize(cache.loadPage("Page", page(0)));

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                          .inventory = (switches & 8) != 0,
                                                          .combatTelemetry = (switches & 16) != 0};
     const auto filtered = orvane::ConnectPayloadFilter::filter(payload, permissions);
-    for (const auto& single : orvane::PlayerEventParser::splitConnectBatch(filtered ? *filtered : std::string(payload))) {
+    for (const auto& single :
+         orvane::PlayerEventParser::splitConnectBatch(filtered ? *filtered : std::string(payload))) {
         const auto event = orvane::PlayerEventParser::parse(single);
         (void)orvane::PlayerEventDerivation::derive(event.type, single);
     }

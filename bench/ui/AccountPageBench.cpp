@@ -32,12 +32,12 @@ AccountPageState thousandSnapshots(Instant newest) {
         snapshot.profileID = "p1";
         snapshot.fetchedAt = newest - hours(12 * n);
         for (int i = 0; i < 24; ++i) {
-            snapshot.skills.push_back({i == 0 ? "Overall" : "Skill " + std::to_string(i), 1000 + i, 60 + i,
-                                       50'000'000 - n * 20'000 + i});
+            snapshot.skills.push_back(
+                {i == 0 ? "Overall" : "Skill " + std::to_string(i), 1000 + i, 60 + i, 50'000'000 - n * 20'000 + i});
         }
         for (int i = 0; i < 83; ++i) {
-            snapshot.activities.push_back(
-                {"Activity " + std::to_string(i), 5000 + i, i % 3 == 0 ? std::nullopt : std::optional<std::int64_t>(i)});
+            snapshot.activities.push_back({"Activity " + std::to_string(i), 5000 + i,
+                                           i % 3 == 0 ? std::nullopt : std::optional<std::int64_t>(i)});
         }
         state.snapshots.push_back(std::move(snapshot));
     }

@@ -18,8 +18,8 @@ void BM_RepaintPageOfThirtyPanels(benchmark::State& state) {
     OrvaneTheme::applyScheme(&page, true);
     auto* grid = new QGridLayout(&page);
     for (int i = 0; i < 30; ++i) {
-        auto* panel = new OrvanePanel(i % 3 == 0 ? OrvaneSurfaceRole::raised : OrvaneSurfaceRole::standard,
-                                      i == 4, true);
+        auto* panel =
+            new OrvanePanel(i % 3 == 0 ? OrvaneSurfaceRole::raised : OrvaneSurfaceRole::standard, i == 4, true);
         panel->contentLayout()->addWidget(
             new PlainLabel(QStringLiteral("Panel %1").arg(i), TextStyle::bodyEmphasis, ColorToken::textPrimary));
         grid->addWidget(panel, i / 6, i % 6);

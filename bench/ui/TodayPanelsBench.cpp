@@ -47,23 +47,22 @@ void BM_RepaintSixTodayPanels(benchmark::State& state) {
     OrvaneTheme::applyScheme(&page, true);
     auto* grid = new QGridLayout(&page);
     grid->addWidget(new TodayDuePanel(fullRoutines(), true, unfoldedRoutine()), 0, 0);
-    grid->addWidget(new TodayTimersPanel({{"a", "Ranarr weed", "Falador", "Ready", TodaySoftIconKind::skillFarming, true},
-                                          {"b", "Magic tree", "Lumbridge", "5h 12m", TodaySoftIconKind::skillFarming, false},
-                                          {"c", "Bird houses", "Fossil Island", "38m",
-                                           TodaySoftIconKind::routineBirdhouseRun, false}}),
+    grid->addWidget(new TodayTimersPanel(
+                        {{"a", "Ranarr weed", "Falador", "Ready", TodaySoftIconKind::skillFarming, true},
+                         {"b", "Magic tree", "Lumbridge", "5h 12m", TodaySoftIconKind::skillFarming, false},
+                         {"c", "Bird houses", "Fossil Island", "38m", TodaySoftIconKind::routineBirdhouseRun, false}}),
                     0, 1);
     grid->addWidget(new TodayResetsPanel(std::chrono::system_clock::now(), true), 0, 2);
-    grid->addWidget(new TodayGoalsPanel({{"a", "Herblore 80", "1.9M / 2M XP", 0.9, TodaySoftIconKind::skillHerblore,
-                                          OrvaneProgressTone::positive},
-                                         {"b", "Farming 99", "8.2M / 13M XP", 0.63, TodaySoftIconKind::skillFarming,
-                                          OrvaneProgressTone::primary},
-                                         {"c", "Quest cape", "140 / 158", 0.08, TodaySoftIconKind::navigationGoals,
-                                          OrvaneProgressTone::warning}}),
-                    1, 0);
+    grid->addWidget(
+        new TodayGoalsPanel(
+            {{"a", "Herblore 80", "1.9M / 2M XP", 0.9, TodaySoftIconKind::skillHerblore, OrvaneProgressTone::positive},
+             {"b", "Farming 99", "8.2M / 13M XP", 0.63, TodaySoftIconKind::skillFarming, OrvaneProgressTone::primary},
+             {"c", "Quest cape", "140 / 158", 0.08, TodaySoftIconKind::navigationGoals, OrvaneProgressTone::warning}}),
+        1, 0);
     std::vector<TodaySignalPreview> signals;
     for (int index = 0; index < 4; ++index) {
-        signals.push_back({std::to_string(index), "Loot: Dragon bones", "Vorkath", "2 min. ago",
-                           TodaySoftIconKind::sessionLoot});
+        signals.push_back(
+            {std::to_string(index), "Loot: Dragon bones", "Vorkath", "2 min. ago", TodaySoftIconKind::sessionLoot});
     }
     grid->addWidget(new TodaySignalsPanel(signals), 1, 1);
     grid->addWidget(new TodayDuePanel(fullRoutines(), true, std::nullopt), 1, 2);

@@ -74,13 +74,9 @@ void CompactHeader::setSelection(RootDestination selection) {
     title_->setText(toQString(rootDestinationTitle(selection)));
 }
 
-void CompactHeader::setProfileDisplayName(const QString& displayName) {
-    crest_->setProfileDisplayName(displayName);
-}
+void CompactHeader::setProfileDisplayName(const QString& displayName) { crest_->setProfileDisplayName(displayName); }
 
-QString CompactHeader::title() const {
-    return title_->text();
-}
+QString CompactHeader::title() const { return title_->text(); }
 
 void CompactHeader::populateMenu(QMenu& menu) {
     const QColor iconColor = OrvaneTheme::color(ColorToken::textSecondary, true);

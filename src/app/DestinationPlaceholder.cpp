@@ -16,11 +16,10 @@ DestinationPlaceholder::DestinationPlaceholder(RootDestination destination, QWid
     column->addStretch(1);
     auto* row = new QHBoxLayout;
     const QString title = toQString(rootDestinationTitle(destination));
-    auto* state = new OrvaneEmptyState(
-        {.title = title,
-         .message = tr("The %1 page is not built yet.").arg(title),
-         .systemImage = toQString(rootDestinationSystemImage(destination))},
-        this);
+    auto* state = new OrvaneEmptyState({.title = title,
+                                        .message = tr("The %1 page is not built yet.").arg(title),
+                                        .systemImage = toQString(rootDestinationSystemImage(destination))},
+                                       this);
     // As wide as the column allows up to 460 points, so the message wraps instead of being cut.
     state->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     state->setMaximumWidth(460);

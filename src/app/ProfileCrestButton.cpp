@@ -39,9 +39,7 @@ QSize ProfileCrestButton::sizeHint() const {
     return {side, side};
 }
 
-QRectF ProfileCrestButton::crestRect() const {
-    return QRectF(QPointF(margin, margin), QSizeF(size_, size_));
-}
+QRectF ProfileCrestButton::crestRect() const { return QRectF(QPointF(margin, margin), QSizeF(size_, size_)); }
 
 void ProfileCrestButton::paintCrest(QPainter& painter, const QRectF& square, bool dark) {
     const double cut = square.width() * cutRatio;
@@ -57,8 +55,8 @@ void ProfileCrestButton::paintCrest(QPainter& painter, const QRectF& square, boo
         ArtworkCatalogue::render(QStringLiteral("NavProfile"), icon.size(), painter.device()->devicePixelRatioF());
     if (artwork.isNull()) {
         // The symbol fills about four fifths of its em box; size it so the drawn circle spans the icon side.
-        SymbolGlyphs::paint(painter, icon, "person.crop.circle",
-                            OrvaneTheme::color(ColorToken::textSecondary, dark), iconSide * 1.1);
+        SymbolGlyphs::paint(painter, icon, "person.crop.circle", OrvaneTheme::color(ColorToken::textSecondary, dark),
+                            iconSide * 1.1);
     } else {
         painter.drawImage(icon, artwork);
     }

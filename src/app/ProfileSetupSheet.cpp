@@ -19,9 +19,9 @@
 namespace orvane {
 namespace {
 
-constexpr std::array accountTypes{AccountType::main,           AccountType::ironman,
-                                  AccountType::hardcoreIronman, AccountType::ultimateIronman,
-                                  AccountType::groupIronman,    AccountType::other};
+constexpr std::array accountTypes{
+    AccountType::main,         AccountType::ironman, AccountType::hardcoreIronman, AccountType::ultimateIronman,
+    AccountType::groupIronman, AccountType::other};
 
 QStringList accountTypeLabels() {
     QStringList labels;
@@ -51,8 +51,9 @@ QVBoxLayout* labelled(const QString& title, QWidget* field) {
 
 QString fieldStyle(bool dark) {
     const auto hex = [dark](ColorToken token) { return OrvaneTheme::color(token, dark).name(); };
-    return QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
-                          "QLineEdit:focus { border-color: %4; }")
+    return QStringLiteral(
+               "QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
+               "QLineEdit:focus { border-color: %4; }")
         .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
              hex(ColorToken::accentAmber));
 }
@@ -74,10 +75,10 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
 
     auto* brand = new OrvaneBrandMark(70, this);
     column->addWidget(brand, 0, Qt::AlignLeft);
-    column->addWidget(new PlainLabel(tr("Welcome to Orvane RS"), TextStyle::screenTitle, ColorToken::textPrimary, this));
-    auto* intro = new PlainLabel(
-        tr("Create a local profile. An RSN is optional; public Hiscores need no Jagex login."), TextStyle::secondary,
-        ColorToken::textSecondary, this);
+    column->addWidget(
+        new PlainLabel(tr("Welcome to Orvane RS"), TextStyle::screenTitle, ColorToken::textPrimary, this));
+    auto* intro = new PlainLabel(tr("Create a local profile. An RSN is optional; public Hiscores need no Jagex login."),
+                                 TextStyle::secondary, ColorToken::textSecondary, this);
     intro->setWordWrap(true);
     column->addWidget(intro);
 
@@ -85,8 +86,8 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
     name_->setObjectName(QStringLiteral("profile-name"));
     rsn_ = new QLineEdit(toQString(form_.rsn), this);
     rsn_->setObjectName(QStringLiteral("profile-rsn"));
-    for (const auto& [field, title] : {std::pair{name_, tr("Profile name")},
-                                       std::pair{rsn_, tr("RuneScape name (optional)")}}) {
+    for (const auto& [field, title] :
+         {std::pair{name_, tr("Profile name")}, std::pair{rsn_, tr("RuneScape name (optional)")}}) {
         field->setPlaceholderText(title);
         field->setAccessibleName(title);
         field->setStyleSheet(fieldStyle(OrvaneTheme::isDark(this)));
@@ -144,8 +145,8 @@ void ProfileSetupSheet::create() {
         return;
     }
     refresh();
-    startDetached(createAndReport(model_, std::move(*request), QPointer<QObject>(this),
-                                  [this] { creationFinished(); }));
+    startDetached(
+        createAndReport(model_, std::move(*request), QPointer<QObject>(this), [this] { creationFinished(); }));
 }
 
 void ProfileSetupSheet::creationFinished() {

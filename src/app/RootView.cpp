@@ -14,6 +14,8 @@
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/shell/ProfileDisplayName.h"
+#include "features/shell/ShellModel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/minipanel/MiniPanelController.h"
@@ -21,10 +23,8 @@
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/palette/QtExportDialogs.h"
 #include "screens/settings/SettingsPage.h"
-#include "features/shell/ProfileDisplayName.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
-#include "features/shell/ShellModel.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
@@ -80,8 +80,7 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     mainColumn->setSpacing(0);
     topBar_ = new TopBar(wide);
     connect(topBar_, &TopBar::searchSubmitted, this, [this] { setSelection(RootDestination::codex); });
-    connect(topBar_, &TopBar::commandPaletteRequested, this,
-            [this] { model_.isCommandPalettePresented().set(true); });
+    connect(topBar_, &TopBar::commandPaletteRequested, this, [this] { model_.isCommandPalettePresented().set(true); });
     connect(topBar_, &TopBar::miniPanelToggleRequested, this, [this] { toggleMiniPanel(); });
     connect(topBar_, &TopBar::profileRequested, this, [this] { setSelection(RootDestination::profile); });
     mainColumn->addWidget(topBar_);
@@ -160,9 +159,7 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     applyLayout();
 }
 
-RootView::~RootView() {
-    connections_.clear();
-}
+RootView::~RootView() { connections_.clear(); }
 
 void RootView::toggleMiniPanel() {
     if (miniPanel_ != nullptr) {
@@ -187,15 +184,17 @@ void RootView::syncCommandPalette() {
 QWidget* RootView::makeScreen(RootDestination destination) {
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
         // No tool screen is built into the window yet: each tab shows its empty state.
-        return new ToolsTabView(*model_.userDefaults(), [](ToolsSection, QWidget*) -> QWidget* { return nullptr; },
-                                this);
+        return new ToolsTabView(
+            *model_.userDefaults(), [](ToolsSection, QWidget*) -> QWidget* { return nullptr; }, this);
     }
     if (destination == RootDestination::profile) {
         if (auto state = model_.accountPageState()) {
             auto* page = new AccountPage(this);
             page->setState(std::move(*state));
-            connect(page, &AccountPage::rsnEdited, this, [this](const QString& text) { model_.setRSN(text.toStdString()); });
-            connect(page, &AccountPage::accountTypeChosen, this, [this](AccountType type) { model_.setAccountType(type); });
+            connect(page, &AccountPage::rsnEdited, this,
+                    [this](const QString& text) { model_.setRSN(text.toStdString()); });
+            connect(page, &AccountPage::accountTypeChosen, this,
+                    [this](AccountType type) { model_.setAccountType(type); });
             connect(page, &AccountPage::fetchRequested, this, [this] { model_.fetchHiscores(); });
             connect(page, &AccountPage::warningDismissed, this,
                     [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
@@ -246,17 +245,11 @@ void RootView::syncAccountAuditSheet() {
     }
 }
 
-AccountAuditSheet* RootView::accountAuditSheet() const {
-    return auditSheet_.data();
-}
+AccountAuditSheet* RootView::accountAuditSheet() const { return auditSheet_.data(); }
 
-ProfileSetupSheet* RootView::profileSetupSheet() const {
-    return sheet_.data();
-}
+ProfileSetupSheet* RootView::profileSetupSheet() const { return sheet_.data(); }
 
-QString RootView::searchText() const {
-    return topBar_->searchField()->text();
-}
+QString RootView::searchText() const { return topBar_->searchField()->text(); }
 
 void RootView::setSelection(RootDestination destination) {
     const bool changed = destination != selection_ || screen_ == nullptr;

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 #include <memory>
 #include <vector>
 

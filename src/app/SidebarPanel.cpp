@@ -75,8 +75,8 @@ public:
         const std::optional<QString> artwork =
             ArtworkCatalogue::contains(asset) ? std::optional<QString>(asset) : std::nullopt;
         row_ = new OrvaneSidebarRow(toQString(rootDestinationTitle(destination)), artwork,
-                                    toQString(rootDestinationSystemImage(destination)), false, std::nullopt,
-                                    identifier, this);
+                                    toQString(rootDestinationSystemImage(destination)), false, std::nullopt, identifier,
+                                    this);
         row_->setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(identifier);
         setAccessibleName(row_->accessibleName());
@@ -131,7 +131,8 @@ SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
     rows->setSpacing(4);
     for (const RootDestination destination : navigationDestinations()) {
         auto* button = new NavigationButton(destination, sidebar);
-        connect(button, &QAbstractButton::clicked, this, [this, destination] { Q_EMIT navigateRequested(destination); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, destination] { Q_EMIT navigateRequested(destination); });
         rows->addWidget(button);
         rows_[destination] = button->row();
     }
@@ -194,7 +195,8 @@ void SidebarPanel::paintEvent(QPaintEvent*) {
     painter.restore();
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(OrvaneTheme::color(ColorToken::edgeShadow, dark), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(OrvaneTheme::color(ColorToken::edgeShadow, dark), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawPath(outline);
     painter.setPen(
         QPen(OrvaneTheme::color(ColorToken::borderInner, dark, 0.78), 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

@@ -87,10 +87,10 @@ bool SingleInstanceGuard::askOwnerToShow(std::chrono::milliseconds timeout) cons
 QString SingleInstanceGuard::channelName(const std::filesystem::path& dataFolder) {
     std::error_code ignored;
     const auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder), ignored);
-    const auto digest = QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()),
-                                                 QCryptographicHash::Sha256)
-                            .toHex()
-                            .left(24);
+    const auto digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()), QCryptographicHash::Sha256)
+            .toHex()
+            .left(24);
     return QStringLiteral("orvane-rs-") + QString::fromLatin1(digest);
 }
 

@@ -1,10 +1,10 @@
 #include "app/TerminationSignalBridge.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QSocketNotifier>
+#include <csignal>
 
 #include <array>
 #include <stdexcept>

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -140,9 +140,7 @@ protected:
 
 }  // namespace
 
-QString TopBar::nativeShortcutText(const QKeySequence& sequence) {
-    return sequence.toString(QKeySequence::NativeText);
-}
+QString TopBar::nativeShortcutText(const QKeySequence& sequence) { return sequence.toString(QKeySequence::NativeText); }
 
 TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("top-bar"));
@@ -206,13 +204,9 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     connect(crest_, &QAbstractButton::clicked, this, &TopBar::profileRequested);
 }
 
-bool TopBar::showsNotifications() const {
-    return notifications_->isVisible();
-}
+bool TopBar::showsNotifications() const { return notifications_->isVisible(); }
 
-void TopBar::setProfileDisplayName(const QString& displayName) {
-    crest_->setProfileDisplayName(displayName);
-}
+void TopBar::setProfileDisplayName(const QString& displayName) { crest_->setProfileDisplayName(displayName); }
 
 void TopBar::toggleNotifications() {
     if (notifications_->isVisible()) {

@@ -13,8 +13,8 @@
 #include "foundation/AppPaths.h"
 #include "foundation/CommandLineUsage.h"
 #include "model/HeadlessBootstrap.h"
-#include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
+#include "storage/player/SQLitePlayerDatabase.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         std::cout << orvane::kAppDisplayName << " " << orvane::kAppVersion << "\n";
         std::cout << "Data folder: " << store->databaseFileURL().parent_path().string() << "\n";
         std::cout << "Player database: " << store->databaseFileURL().string() << "\n";
-        std::cout << store->migrationsAppliedAtOpen().size() << " migrations applied; schema has " << total
-                  << " of " << total << "\n";
+        std::cout << store->migrationsAppliedAtOpen().size() << " migrations applied; schema has " << total << " of "
+                  << total << "\n";
         for (const auto& warning : store->startupWarnings()) {
             std::cout << "Warning: " << warning.message << "\n";
         }

@@ -4,12 +4,12 @@
 
 #include <initializer_list>
 
-#include "foundation/Json.h"
-#include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"
 #include "events/LenientJson.h"
 #include "events/MillisecondInstant.h"
+#include "foundation/Json.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 

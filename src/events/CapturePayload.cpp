@@ -1,10 +1,10 @@
 #include "events/CapturePayload.h"
 
-#include "foundation/Json.h"
-#include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/LenientJson.h"
 #include "events/MillisecondInstant.h"
+#include "foundation/Json.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 namespace {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Json.h"
-#include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"
 #include "events/LenientJson.h"
+#include "foundation/Json.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "foundation/JsonFwd.h"
 #include "events/DerivedEventWrites.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
 #include "events/ConnectPayloadFilter.h"
 
-#include "foundation/Json.h"
-#include "foundation/JsonDecoding.h"
 #include "events/BatchEventIDs.h"
 #include "events/EventPayload.h"
+#include "foundation/Json.h"
+#include "foundation/JsonDecoding.h"
 
 namespace orvane {
 

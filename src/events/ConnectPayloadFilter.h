@@ -14,7 +14,8 @@ public:
     // The payload to split and store, rewritten as compact JSON with sorted
     // keys; nothing when the whole payload is to be dropped (unreadable, or
     // no event of an allowed category left).
-    static std::optional<std::string> filter(std::string_view payloadJSON, const ConnectCategoryPermissions& permissions);
+    static std::optional<std::string> filter(std::string_view payloadJSON,
+                                             const ConnectCategoryPermissions& permissions);
 };
 
 }  // namespace orvane

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "foundation/AppLog.h"
-#include "foundation/Json.h"
-#include "foundation/UnicodeCase.h"
 #include "events/EventPayload.h"
 #include "events/EventSlug.h"
 #include "events/IsoDuration.h"
 #include "events/LenientJson.h"
+#include "foundation/AppLog.h"
+#include "foundation/Json.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 
@@ -39,8 +39,7 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
 std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;
     if (__builtin_mul_overflow(a, b, &product)) {
-        return (a < 0) == (b < 0) ? std::numeric_limits<std::int64_t>::max()
-                                  : std::numeric_limits<std::int64_t>::min();
+        return (a < 0) == (b < 0) ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     }
     return product;
 }

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "foundation/JsonFwd.h"
 #include "events/DerivedEventWrites.h"
 #include "events/PlayerEventDerivation.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -53,9 +53,8 @@ std::optional<Json> readObject(std::string_view payloadJSON) {
 }
 
 bool isArrayOfObjects(const Json& value) {
-    return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& element) {
-               return element.is_object();
-           });
+    return value.is_array() &&
+           std::all_of(value.begin(), value.end(), [](const Json& element) { return element.is_object(); });
 }
 
 const Json* firstBatchEvent(const Json& payload) {

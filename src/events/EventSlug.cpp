@@ -31,9 +31,7 @@ icu::UnicodeString foldingDiacritics(const icu::UnicodeString& text) {
     return U_FAILURE(status) ? text : composed;
 }
 
-bool isSlugCharacter(UChar32 c) {
-    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
-}
+bool isSlugCharacter(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0; }
 
 }  // namespace
 

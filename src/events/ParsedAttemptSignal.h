@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "records/attempts/AttemptOutcome.h"
 #include "events/ParsedAttemptHit.h"
 #include "events/ParsedAttemptSupply.h"
 #include "events/ParsedPrayerImpact.h"
 #include "foundation/Instant.h"
+#include "records/attempts/AttemptOutcome.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 #include "events/PlayerEventDerivation.h"
 
-#include "foundation/Json.h"
-#include "foundation/UnicodeCase.h"
 #include "events/CompanionEventDerivation.h"
 #include "events/DinkEventDerivation.h"
 #include "events/EventPayload.h"
+#include "foundation/Json.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 
@@ -29,8 +29,8 @@ DerivedEventWrites PlayerEventDerivation::derive(const std::optional<std::string
     const std::string upperType = unicodeUppercased(*type);
     if (CompanionEventDerivation::handles(upperType)) {
         const Json* eventData = payload::find(payload::firstBatchEvent(*top), "data");
-        const Json& data = objectOrEmpty(eventData != nullptr && eventData->is_object() ? eventData
-                                                                                          : payload::find(&*top, "data"));
+        const Json& data =
+            objectOrEmpty(eventData != nullptr && eventData->is_object() ? eventData : payload::find(&*top, "data"));
         return CompanionEventDerivation::derive(upperType, data);
     }
     return DinkEventDerivation::derive(upperType, objectOrEmpty(payload::find(&*top, "extra")), caTaskNameMap);

@@ -1,19 +1,18 @@
 #include "events/PlayerEventParser.h"
 
-
 #include <initializer_list>
 #include <optional>
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "events/BatchEventIDs.h"
+#include "events/EventPayload.h"
+#include "events/HeaderText.h"
 #include "foundation/Digest.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/UnicodeCase.h"
-#include "events/BatchEventIDs.h"
-#include "events/EventPayload.h"
-#include "events/HeaderText.h"
 
 namespace orvane {
 

@@ -7,9 +7,7 @@ namespace orvane {
 
 namespace {
 
-double secondsBetween(Instant earlier, Instant later) {
-    return std::chrono::duration<double>(later - earlier).count();
-}
+double secondsBetween(Instant earlier, Instant later) { return std::chrono::duration<double>(later - earlier).count(); }
 
 }  // namespace
 

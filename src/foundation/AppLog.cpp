@@ -48,9 +48,7 @@ void writeLine(std::string_view level, std::string_view category, std::string_vi
 
 void AppLog::info(std::string_view category, std::string_view message) { writeLine("info", category, message); }
 
-void AppLog::warning(std::string_view category, std::string_view message) {
-    writeLine("warning", category, message);
-}
+void AppLog::warning(std::string_view category, std::string_view message) { writeLine("warning", category, message); }
 
 void AppLog::error(std::string_view category, std::string_view message) { writeLine("error", category, message); }
 

@@ -36,7 +36,8 @@ std::optional<std::filesystem::path> AppPaths::homeDirectory() {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> AppPaths::dataDirectory(const std::optional<std::filesystem::path>& overrideDirectory) {
+std::optional<std::filesystem::path> AppPaths::dataDirectory(
+    const std::optional<std::filesystem::path>& overrideDirectory) {
     if (overrideDirectory && !overrideDirectory->empty()) {
         return std::filesystem::absolute(*overrideDirectory);
     }

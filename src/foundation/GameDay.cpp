@@ -36,7 +36,9 @@ std::optional<Instant> GameDay::date(std::string_view key) {
         !isDigits(key.substr(5, 2)) || !isDigits(key.substr(8, 2))) {
         return std::nullopt;
     }
-    const auto number = [&](std::size_t at, std::size_t length) { return std::stoi(std::string(key.substr(at, length))); };
+    const auto number = [&](std::size_t at, std::size_t length) {
+        return std::stoi(std::string(key.substr(at, length)));
+    };
     const date::year_month_day ymd{date::year{number(0, 4)}, date::month{static_cast<unsigned>(number(5, 2))},
                                    date::day{static_cast<unsigned>(number(8, 2))}};
     if (!ymd.ok()) {

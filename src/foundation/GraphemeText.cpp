@@ -1,8 +1,8 @@
 #include "foundation/GraphemeText.h"
 
 #include <unicode/ubrk.h>
-#include <unicode/utf8.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <cstdint>
 #include <memory>

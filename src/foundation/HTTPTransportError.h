@@ -12,8 +12,8 @@ public:
     enum class Kind {
         nonHTTPResponse,  // the peer answered with something other than HTTP
         timedOut,
-        bodyTooLarge,     // the reply body passed the transport's cap
-        loadingFailed,    // connection, name resolution, TLS and the like
+        bodyTooLarge,   // the reply body passed the transport's cap
+        loadingFailed,  // connection, name resolution, TLS and the like
     };
 
     static HTTPTransportError nonHTTPResponse();

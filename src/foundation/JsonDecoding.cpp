@@ -100,7 +100,9 @@ bool asBool(const Json& value, std::string_view what) {
     return value.get<bool>();
 }
 
-std::string requireString(const Json& object, std::string_view key) { return asString(requireMember(object, key), key); }
+std::string requireString(const Json& object, std::string_view key) {
+    return asString(requireMember(object, key), key);
+}
 std::int64_t requireInt(const Json& object, std::string_view key) { return asInt(requireMember(object, key), key); }
 double requireDouble(const Json& object, std::string_view key) { return asDouble(requireMember(object, key), key); }
 bool requireBool(const Json& object, std::string_view key) { return asBool(requireMember(object, key), key); }

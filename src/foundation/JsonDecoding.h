@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/JsonFwd.h"
 #include "foundation/JsonDecodingError.h"
+#include "foundation/JsonFwd.h"
 
 // Strict decoding shared by every JSON decoder of the application:
 // required keys must be present and non-null; integers come only from JSON

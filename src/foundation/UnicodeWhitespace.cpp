@@ -6,18 +6,14 @@ namespace orvane::whitespace {
 
 namespace {
 
-bool isLineBreak(std::uint32_t c) {
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
+bool isLineBreak(std::uint32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 
 bool isWhitespace(std::uint32_t c) {
     return c == 0x09 || isLineBreak(c) || c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
            c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool isSpace(std::uint32_t c) {
-    return isWhitespace(c) && !isLineBreak(c);
-}
+bool isSpace(std::uint32_t c) { return isWhitespace(c) && !isLineBreak(c); }
 
 // Length in bytes of the white-space character at `at`, or 0 when there is none.
 std::size_t whitespaceLength(std::string_view text, std::size_t at, bool (*matches)(std::uint32_t) = isWhitespace) {

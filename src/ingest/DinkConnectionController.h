@@ -29,14 +29,15 @@ public:
     using ListenerFactory = std::function<std::unique_ptr<IngestListener>(DinkHTTPServer::Configuration)>;
 
     static constexpr std::uint16_t kDefaultPort = 48631;
-    static constexpr std::array<std::string_view, 2> kAcceptedContentTypes = {"application/json", "multipart/form-data"};
+    static constexpr std::array<std::string_view, 2> kAcceptedContentTypes = {"application/json",
+                                                                              "multipart/form-data"};
 
     // The factory making the real loopback HTTP server.
     static ListenerFactory httpServerFactory();
 
     // Both executors must outlive the controller.
-    DinkConnectionController(std::shared_ptr<LoopbackTokenStore> tokens, ListenerFactory listenerFactory, Executor& main,
-                             Executor& worker);
+    DinkConnectionController(std::shared_ptr<LoopbackTokenStore> tokens, ListenerFactory listenerFactory,
+                             Executor& main, Executor& worker);
     ~DinkConnectionController();
     DinkConnectionController(const DinkConnectionController&) = delete;
     DinkConnectionController& operator=(const DinkConnectionController&) = delete;

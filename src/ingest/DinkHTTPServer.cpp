@@ -1,12 +1,12 @@
 #include "ingest/DinkHTTPServer.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <atomic>
-#include <algorithm>
 #include <chrono>
 #include <exception>
-#include <optional>
 #include <list>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -396,7 +396,7 @@ private:
     std::thread thread_;
     StateHandler stateHandler_;
     std::list<ConnectionPointer> connections_;  // in accept order
-    ConnectionPointer waiting_;  // accepted while every slot was busy
+    ConnectionPointer waiting_;                 // accepted while every slot was busy
     std::vector<char> chunk_;
     bool accepting_ = false;
     bool cancelled_ = false;
@@ -417,7 +417,8 @@ void DinkHTTPServer::cancel() { engine_->cancel(); }
 std::uint16_t DinkHTTPServer::localPort() const { return engine_->localPort(); }
 
 std::string DinkHTTPServer::replyText(int status) {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reasonPhrase(status));
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                       reasonPhrase(status));
 }
 
 }  // namespace orvane

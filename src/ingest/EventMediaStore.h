@@ -20,7 +20,8 @@ public:
     static std::filesystem::path defaultDirectory(
         const std::optional<std::filesystem::path>& dataDirectoryOverride = std::nullopt);
     // A store on the default folder with the 2 GiB cap; creates the folder.
-    static EventMediaStore openDefault(const std::optional<std::filesystem::path>& dataDirectoryOverride = std::nullopt);
+    static EventMediaStore openDefault(
+        const std::optional<std::filesystem::path>& dataDirectoryOverride = std::nullopt);
 
     const std::filesystem::path& directory() const { return directory_; }
     std::int64_t capacityBytes() const { return capacityBytes_; }

@@ -49,9 +49,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return pieces;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string_view unquoted(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -138,7 +136,8 @@ std::optional<HTTPIngestRequest> HTTPIngestRequest::parse(std::string bytes) {
 }
 
 bool HTTPIngestRequest::isComplete() const {
-    return contentLength_ < 0 || static_cast<std::uint64_t>(body().size()) >= static_cast<std::uint64_t>(contentLength_);
+    return contentLength_ < 0 ||
+           static_cast<std::uint64_t>(body().size()) >= static_cast<std::uint64_t>(contentLength_);
 }
 
 std::string HTTPIngestRequest::mediaType() const {
@@ -183,8 +182,8 @@ std::optional<std::string> HTTPIngestRequest::screenshotData() const {
 std::vector<HTTPMultipartPart> HTTPIngestRequest::owned(std::vector<PartView> views) {
     std::vector<HTTPMultipartPart> parts;
     for (auto& view : views) {
-        parts.push_back({std::move(view.name), std::move(view.filename), std::move(view.contentType),
-                         std::string(view.body)});
+        parts.push_back(
+            {std::move(view.name), std::move(view.filename), std::move(view.contentType), std::string(view.body)});
     }
     return parts;
 }

@@ -19,10 +19,10 @@ public:
     enum class Progress {
         needMore,
         complete,
-        tooLarge,            // over the cap, received or declared
-        unreadableLength,    // a Content-Length that is not a decimal number
-        lengthRequired,      // a POST without Content-Length
-        unsupportedEncoding, // any Transfer-Encoding: the plug-ins never send one
+        tooLarge,             // over the cap, received or declared
+        unreadableLength,     // a Content-Length that is not a decimal number
+        lengthRequired,       // a POST without Content-Length
+        unsupportedEncoding,  // any Transfer-Encoding: the plug-ins never send one
     };
 
     explicit IngestRequestReader(std::size_t maxRequestBytes);

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "ingest/JournalFileError.h"
 #include "foundation/Utf8Validation.h"
+#include "ingest/JournalFileError.h"
 
 namespace orvane {
 

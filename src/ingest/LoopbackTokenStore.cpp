@@ -82,8 +82,8 @@ std::string LoopbackTokenStore::regenerateInStores(const std::string& name) {
 }
 
 bool LoopbackTokenStore::isWellFormed(std::string_view token) {
-    return token.size() == 64 &&
-           std::all_of(token.begin(), token.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return token.size() == 64 && std::all_of(token.begin(), token.end(),
+                                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string LoopbackTokenStore::generateToken() {

@@ -4,17 +4,11 @@
 
 namespace orvane {
 
-DropShadow brandMarkShadow(double size) {
-    return {0.30, std::max(size * 0.06, 1.0), std::max(size * 0.04, 1.0)};
-}
+DropShadow brandMarkShadow(double size) { return {0.30, std::max(size * 0.06, 1.0), std::max(size * 0.04, 1.0)}; }
 
-double materialTextureOpacity(double requested) {
-    return std::min(std::max(requested, 0.0), 0.2);
-}
+double materialTextureOpacity(double requested) { return std::min(std::max(requested, 0.0), 0.2); }
 
-double missingIconCornerCut(double size) {
-    return std::max(size * 0.18, 4.0);
-}
+double missingIconCornerCut(double size) { return std::max(size * 0.18, 4.0); }
 
 std::string attributionDescription(const std::optional<std::string>& attribution,
                                    const std::optional<std::string>& sourceUrl) {

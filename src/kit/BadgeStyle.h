@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "records/goals/ProgressConfidenceState.h"
 #include "kit/ColorToken.h"
 #include "kit/FreshnessState.h"
 #include "kit/OrvaneState.h"
 #include "records/facts/FactSource.h"
+#include "records/goals/ProgressConfidenceState.h"
 
 namespace orvane {
 

@@ -20,9 +20,7 @@ ButtonColors buttonColors(OrvaneButtonRole role, bool hovered) {
     return {{ColorToken::accentAmber}, {ColorToken::borderBronze}, ColorToken::textOnAccent};
 }
 
-ButtonMetrics buttonMetrics(bool compact) {
-    return compact ? ButtonMetrics{8, 4, 26} : ButtonMetrics{12, 8, 32};
-}
+ButtonMetrics buttonMetrics(bool compact) { return compact ? ButtonMetrics{8, 4, 26} : ButtonMetrics{12, 8, 32}; }
 
 double buttonVerticalOffset(bool pressed, bool hovered) {
     if (pressed) {

@@ -65,9 +65,7 @@ constexpr std::array<ColorToken, colorTokenCount> tokenList = [] {
     return list;
 }();
 
-const TokenEntry& entry(ColorToken token) {
-    return tokenTable[static_cast<std::size_t>(token)];
-}
+const TokenEntry& entry(ColorToken token) { return tokenTable[static_cast<std::size_t>(token)]; }
 
 }  // namespace
 
@@ -76,12 +74,8 @@ SrgbColor resolve(ColorToken token, bool dark) {
     return SrgbColor{dark ? e.dark : e.light};
 }
 
-std::string_view colorTokenName(ColorToken token) {
-    return entry(token).name;
-}
+std::string_view colorTokenName(ColorToken token) { return entry(token).name; }
 
-const std::array<ColorToken, colorTokenCount>& allColorTokens() {
-    return tokenList;
-}
+const std::array<ColorToken, colorTokenCount>& allColorTokens() { return tokenList; }
 
 }  // namespace orvane

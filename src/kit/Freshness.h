@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "kit/FreshnessState.h"
 #include "foundation/Instant.h"
+#include "kit/FreshnessState.h"
 
 namespace orvane {
 

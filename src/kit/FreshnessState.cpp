@@ -6,9 +6,7 @@
 
 namespace orvane {
 
-void to_json(Json& json, FreshnessState state) {
-    json = std::string(toString(state));
-}
+void to_json(Json& json, FreshnessState state) { json = std::string(toString(state)); }
 
 void from_json(const Json& json, FreshnessState& state) {
     const std::string raw = json::asString(json, "freshness state");

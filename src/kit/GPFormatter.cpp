@@ -27,12 +27,8 @@ std::string format(std::int64_t n, const Units& units) {
 
 }  // namespace
 
-std::string GPFormatter::string(std::int64_t amount) {
-    return format(amount, {"M gp", "K gp", " gp"});
-}
+std::string GPFormatter::string(std::int64_t amount) { return format(amount, {"M gp", "K gp", " gp"}); }
 
-std::string GPFormatter::gpPerHour(std::int64_t rate) {
-    return format(rate, {"M/hr", "K/hr", "/hr"});
-}
+std::string GPFormatter::gpPerHour(std::int64_t rate) { return format(rate, {"M/hr", "K/hr", "/hr"}); }
 
 }  // namespace orvane

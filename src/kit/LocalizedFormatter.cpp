@@ -121,9 +121,7 @@ std::string LocalizedFormatter::percent(double fraction) const {
     return utf8(text);
 }
 
-std::string LocalizedFormatter::shortTime(Instant instant) const {
-    return formatDate(DateForm::shortTime, instant);
-}
+std::string LocalizedFormatter::shortTime(Instant instant) const { return formatDate(DateForm::shortTime, instant); }
 
 std::string LocalizedFormatter::abbreviatedDate(Instant instant) const {
     return formatDate(DateForm::abbreviatedDate, instant);
@@ -142,13 +140,20 @@ icu::DateFormat* LocalizedFormatter::dateFormat(DateForm form) const {
     if (!slot) {
         using F = icu::DateFormat;
         switch (form) {
-            case DateForm::shortTime: slot.reset(F::createTimeInstance(F::kShort, *locale_)); break;
-            case DateForm::abbreviatedDate: slot.reset(F::createDateInstance(F::kMedium, *locale_)); break;
-            case DateForm::monthDay: slot.reset(monthDayFormat(*locale_)); break;
+            case DateForm::shortTime:
+                slot.reset(F::createTimeInstance(F::kShort, *locale_));
+                break;
+            case DateForm::abbreviatedDate:
+                slot.reset(F::createDateInstance(F::kMedium, *locale_));
+                break;
+            case DateForm::monthDay:
+                slot.reset(monthDayFormat(*locale_));
+                break;
             case DateForm::abbreviatedDateShortTime:
                 slot.reset(F::createDateTimeInstance(F::kMedium, F::kShort, *locale_));
                 break;
-            case DateForm::count: break;
+            case DateForm::count:
+                break;
         }
         if (slot && timeZone_) {
             slot->setTimeZone(*timeZone_);
@@ -189,7 +194,7 @@ std::string LocalizedFormatter::relative(Instant then, Instant now) const {
     UErrorCode status = U_ZERO_ERROR;
     if (!relative_) {
         relative_ = std::make_unique<icu::RelativeDateTimeFormatter>(*locale_, nullptr, UDAT_STYLE_SHORT,
-                                                                      UDISPCTX_CAPITALIZATION_NONE, status);
+                                                                     UDISPCTX_CAPITALIZATION_NONE, status);
         if (U_FAILURE(status)) {
             relative_.reset();
         }

@@ -8,7 +8,6 @@
 #include <unicode/uversion.h>
 #include "foundation/Instant.h"
 
-
 U_NAMESPACE_BEGIN
 class DateFormat;
 class Locale;

@@ -3,9 +3,7 @@
 namespace orvane {
 namespace {
 
-bool hovered(const PanelSurfaceState& state) {
-    return state.interactive && state.hovering;
-}
+bool hovered(const PanelSurfaceState& state) { return state.interactive && state.hovering; }
 
 }  // namespace
 
@@ -17,9 +15,12 @@ ColorToken panelFill(const PanelSurfaceState& state) {
         return ColorToken::bgPanelRaised;
     }
     switch (state.role) {
-        case OrvaneSurfaceRole::standard: return ColorToken::bgPanel;
-        case OrvaneSurfaceRole::raised: return ColorToken::bgPanelRaised;
-        case OrvaneSurfaceRole::header: return ColorToken::bgHeader;
+        case OrvaneSurfaceRole::standard:
+            return ColorToken::bgPanel;
+        case OrvaneSurfaceRole::raised:
+            return ColorToken::bgPanelRaised;
+        case OrvaneSurfaceRole::header:
+            return ColorToken::bgHeader;
     }
     return ColorToken::bgPanel;
 }
@@ -34,12 +35,8 @@ PanelBorder panelBorder(const PanelSurfaceState& state) {
     return {ColorToken::borderDim, 1};
 }
 
-double panelKeylineOpacity(const PanelSurfaceState& state) {
-    return state.selected ? 0.72 : 1.0;
-}
+double panelKeylineOpacity(const PanelSurfaceState& state) { return state.selected ? 0.72 : 1.0; }
 
-double panelLift(const PanelSurfaceState& state) {
-    return hovered(state) ? -1 : 0;
-}
+double panelLift(const PanelSurfaceState& state) { return hovered(state) ? -1 : 0; }
 
 }  // namespace orvane

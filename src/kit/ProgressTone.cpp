@@ -6,11 +6,16 @@ namespace orvane {
 
 ColorToken progressToneColor(OrvaneProgressTone tone) {
     switch (tone) {
-        case OrvaneProgressTone::primary: return ColorToken::accentAmber;
-        case OrvaneProgressTone::positive: return ColorToken::accentMoss;
-        case OrvaneProgressTone::warning: return ColorToken::accentClay;
-        case OrvaneProgressTone::destructive: return ColorToken::accentWine;
-        case OrvaneProgressTone::neutral: return ColorToken::borderBronze;
+        case OrvaneProgressTone::primary:
+            return ColorToken::accentAmber;
+        case OrvaneProgressTone::positive:
+            return ColorToken::accentMoss;
+        case OrvaneProgressTone::warning:
+            return ColorToken::accentClay;
+        case OrvaneProgressTone::destructive:
+            return ColorToken::accentWine;
+        case OrvaneProgressTone::neutral:
+            return ColorToken::borderBronze;
     }
     return ColorToken::accentAmber;
 }

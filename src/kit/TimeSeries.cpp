@@ -1,7 +1,7 @@
 #include "kit/TimeSeries.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -26,10 +26,14 @@ std::optional<std::size_t> bestIndex(std::span<const TimeSeriesPoint> points, Be
 double niceStep(double rawStep) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(rawStep)));
     const double fraction = rawStep / magnitude;
-    if (fraction <= 1) return magnitude;
-    if (fraction <= 2) return 2 * magnitude;
-    if (fraction <= 2.5) return 2.5 * magnitude;
-    if (fraction <= 5) return 5 * magnitude;
+    if (fraction <= 1)
+        return magnitude;
+    if (fraction <= 2)
+        return 2 * magnitude;
+    if (fraction <= 2.5)
+        return 2.5 * magnitude;
+    if (fraction <= 5)
+        return 5 * magnitude;
     return 10 * magnitude;
 }
 
@@ -44,9 +48,7 @@ std::optional<std::size_t> maxPointIndex(std::span<const TimeSeriesPoint> points
 }
 
 std::optional<std::size_t> nearestPointIndex(std::span<const TimeSeriesPoint> points, Instant date) {
-    const auto distance = [date](const TimeSeriesPoint& p) {
-        return p.date > date ? p.date - date : date - p.date;
-    };
+    const auto distance = [date](const TimeSeriesPoint& p) { return p.date > date ? p.date - date : date - p.date; };
     return bestIndex(points,
                      [&](const TimeSeriesPoint& a, const TimeSeriesPoint& b) { return distance(a) < distance(b); });
 }
@@ -74,9 +76,7 @@ std::vector<ColumnSpan> columnEnvelope(std::span<const KitPoint> points) {
     return spans;
 }
 
-bool hasEnoughHistory(std::size_t valueCount) {
-    return valueCount >= 2;
-}
+bool hasEnoughHistory(std::size_t valueCount) { return valueCount >= 2; }
 
 std::string timeSeriesAccessibleName(std::string_view yLabel) {
     if (yLabel.empty()) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/LowPolyPanelShape.h"
 #include "foundation/Instant.h"
+#include "kit/LowPolyPanelShape.h"
 
 namespace orvane {
 

@@ -68,17 +68,16 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                 HiscoresModel::Hooks{
                     .afterSnapshotSaved = [this](std::string id) { return afterHiscoresSaved(std::move(id)); },
                     .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); }}),
-      companion_(context_, profiles_, content_,
-                 [this](std::string id) { return reloadCompanionData(std::move(id)); }),
+      companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
       audit_(context_, profiles_, [this] { return auditInput(); }),
       facts_(context_, profiles_, audit_),
       captures_(context_, profiles_),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
-      preferences_(context_, profiles_,
-                   mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>()
-                                                    : std::move(collaborators.userDefaults)),
+      preferences_(
+          context_, profiles_,
+          mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>() : std::move(collaborators.userDefaults)),
       navigation_(context_),
       unknownNames_(context_, profiles_, companion_, captures_, [this] { refreshDiagnosticsSnapshot(); }),
       ingest_(context_,
@@ -227,46 +226,36 @@ void DevAppModel::buildCompanionReload() {
     using Reload = CompanionReload;
     auto& steps = companionReload_;
     // The nine lists in one worker hop; a failed read ends the reload.
-    steps.add("lists", [this](std::string id) {
-        return Reload::stoppingUnless(companion_.reloadLists(std::move(id)));
-    });
-    steps.add("pinned notes", [this](std::string id) {
-        return Reload::proceeding(companion_.reloadPinnedNotesOrder(std::move(id)));
-    });
+    steps.add("lists",
+              [this](std::string id) { return Reload::stoppingUnless(companion_.reloadLists(std::move(id))); });
+    steps.add("pinned notes",
+              [this](std::string id) { return Reload::proceeding(companion_.reloadPinnedNotesOrder(std::move(id))); });
     steps.add("death notice", [this](std::string id) {
         notifications_.noteNewDeathIfNeeded(id);
         return Reload::proceed();
     });
-    steps.add("routine history", [this](std::string) {
-        return Reload::stoppingUnless(companion_.reloadRoutineHistory());
-    });
-    steps.add("reset notices", [this](std::string) {
-        return Reload::proceeding(notifications_.reloadResetNotificationSettings());
-    });
+    steps.add("routine history",
+              [this](std::string) { return Reload::stoppingUnless(companion_.reloadRoutineHistory()); });
+    steps.add("reset notices",
+              [this](std::string) { return Reload::proceeding(notifications_.reloadResetNotificationSettings()); });
     steps.add("due timers", [this](std::string) { return Reload::stoppingUnless(companion_.markDueGrowTimers()); });
     // Reached goals are completed here once goal progress is measured.
-    steps.add("completion maps", [this](std::string id) {
-        return Reload::proceeding(facts_.reloadCompletionMaps(std::move(id)));
-    });
-    steps.add("quarantined facts", [this](std::string id) {
-        return Reload::proceeding(facts_.reloadQuarantinedFacts(std::move(id)));
-    });
-    steps.add("unlock facts", [this](std::string id) {
-        return Reload::proceeding(facts_.reloadUnlockFacts(std::move(id)));
-    });
-    steps.add("boss facts", [this](std::string id) {
-        return Reload::proceeding(facts_.reloadBossFacts(std::move(id)));
-    });
-    steps.add("boosted levels", [this](std::string id) {
-        return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id)));
-    });
+    steps.add("completion maps",
+              [this](std::string id) { return Reload::proceeding(facts_.reloadCompletionMaps(std::move(id))); });
+    steps.add("quarantined facts",
+              [this](std::string id) { return Reload::proceeding(facts_.reloadQuarantinedFacts(std::move(id))); });
+    steps.add("unlock facts",
+              [this](std::string id) { return Reload::proceeding(facts_.reloadUnlockFacts(std::move(id))); });
+    steps.add("boss facts",
+              [this](std::string id) { return Reload::proceeding(facts_.reloadBossFacts(std::move(id))); });
+    steps.add("boosted levels",
+              [this](std::string id) { return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id))); });
     // Template milestones are ticked here once goal templates are evaluated.
     // The sub-models of the active profile (not necessarily the reloaded
     // one) follow: the Grand Exchange watchlist and its alerts, then bank
     // value over 90 days, join here once their models exist.
-    steps.add("inventory captures", [this](std::string) {
-        return Reload::proceeding(captures_.loadInventorySnapshots());
-    });
+    steps.add("inventory captures",
+              [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
     // Then attempt trends of every encounter, the practice results and the
     // mistake derivation of the reloaded profile.

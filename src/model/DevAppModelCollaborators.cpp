@@ -1,6 +1,5 @@
 #include "model/DevAppModelCollaborators.h"
 
-#include "platform/PreviewNotificationScheduler.h"
 #include "features/hiscores/HiscoresClient.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
@@ -9,6 +8,7 @@
 #include "foundation/SteadyClockHiscoresRetrySleeper.h"
 #include "foundation/SystemClock.h"
 #include "ingest/ExecutorPollingScheduler.h"
+#include "platform/PreviewNotificationScheduler.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 

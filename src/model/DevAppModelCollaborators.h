@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TimerNotificationScheduling.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Clock.h"
 #include "foundation/Executor.h"
@@ -18,6 +17,7 @@
 #include "ingest/DinkConnectionController.h"
 #include "ingest/LoopbackTokenStore.h"
 #include "ingest/PollingScheduler.h"
+#include "platform/TimerNotificationScheduling.h"
 #include "storage/content/GameDatabase.h"
 #include "storage/player/PlayerDatabase.h"
 

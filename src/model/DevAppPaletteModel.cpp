@@ -29,9 +29,7 @@ PaletteSnapshot DevAppPaletteModel::paletteSnapshot() const {
             .slayerTasks = model_.slayerTasks()};
 }
 
-void DevAppPaletteModel::setCommandPalettePresented(bool presented) {
-    model_.isCommandPalettePresented.set(presented);
-}
+void DevAppPaletteModel::setCommandPalettePresented(bool presented) { model_.isCommandPalettePresented.set(presented); }
 
 void DevAppPaletteModel::setFocusedRoutineID(const std::string& routineID) { model_.focusedRoutineID.set(routineID); }
 

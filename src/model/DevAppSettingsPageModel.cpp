@@ -35,9 +35,7 @@ void DevAppSettingsPageModel::setDinkEventMediaEnabled(bool enabled) {
     startDetached(model_.setDinkEventMediaEnabled(enabled));
 }
 
-void DevAppSettingsPageModel::dismissFirstDinkEventCelebration() {
-    model_.showsFirstDinkEventCelebration.set(false);
-}
+void DevAppSettingsPageModel::dismissFirstDinkEventCelebration() { model_.showsFirstDinkEventCelebration.set(false); }
 
 Published<bool>& DevAppSettingsPageModel::isListening() { return model_.dinkConnection().isListening; }
 Published<std::uint16_t>& DevAppSettingsPageModel::listenerPort() { return model_.dinkConnection().port; }
@@ -62,18 +60,18 @@ void DevAppSettingsPageModel::regenerateConnectToken() { model_.dinkConnection()
 
 Published<bool>& DevAppSettingsPageModel::connectCategoryEnabled(ConnectEventCategory category) {
     switch (category) {
-    case ConnectEventCategory::progression:
-        return model_.connectProgressionEnabled;
-    case ConnectEventCategory::equipment:
-        return model_.connectEquipmentEnabled;
-    case ConnectEventCategory::bank:
-        return model_.connectBankEnabled;
-    case ConnectEventCategory::inventory:
-        return model_.connectInventoryEnabled;
-    case ConnectEventCategory::combatTelemetry:
-        return model_.connectCombatTelemetryEnabled;
-    case ConnectEventCategory::core:
-        break;
+        case ConnectEventCategory::progression:
+            return model_.connectProgressionEnabled;
+        case ConnectEventCategory::equipment:
+            return model_.connectEquipmentEnabled;
+        case ConnectEventCategory::bank:
+            return model_.connectBankEnabled;
+        case ConnectEventCategory::inventory:
+            return model_.connectInventoryEnabled;
+        case ConnectEventCategory::combatTelemetry:
+            return model_.connectCombatTelemetryEnabled;
+        case ConnectEventCategory::core:
+            break;
     }
     throw std::invalid_argument("core events are always accepted and have no switch");
 }

@@ -25,9 +25,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
     connections_.push_back(model_.gearIssue.observe(forward));
 }
 
-Published<bool>* DevAppShellModel::accountAuditSheetPresented() {
-    return &model_.isAccountAuditSheetPresented;
-}
+Published<bool>* DevAppShellModel::accountAuditSheetPresented() { return &model_.isAccountAuditSheetPresented; }
 
 AccountAuditSheetState DevAppShellModel::accountAuditSheetState() const {
     return {.latestAuditReport = model_.latestAuditReport(),
@@ -35,9 +33,7 @@ AccountAuditSheetState DevAppShellModel::accountAuditSheetState() const {
             .hasActiveProfile = model_.activeProfileID().has_value()};
 }
 
-void DevAppShellModel::rerunAccountAudit() {
-    startDetached(model_.runAccountAudit());
-}
+void DevAppShellModel::rerunAccountAudit() { startDetached(model_.runAccountAudit()); }
 
 std::optional<AccountPageState> DevAppShellModel::accountPageState() const {
     AccountPageState state;
@@ -59,9 +55,7 @@ std::optional<AccountPageState> DevAppShellModel::accountPageState() const {
 
 void DevAppShellModel::setRSN(const std::string& rsn) { model_.rsn.set(rsn); }
 
-void DevAppShellModel::setAccountType(AccountType type) {
-    startDetached(model_.setActiveProfileAccountType(type));
-}
+void DevAppShellModel::setAccountType(AccountType type) { startDetached(model_.setActiveProfileAccountType(type)); }
 
 void DevAppShellModel::fetchHiscores() { startDetached(model_.fetchHiscoresManually()); }
 
@@ -69,29 +63,17 @@ void DevAppShellModel::dismissStartupWarning(const std::string& message) {
     model_.startupWarnings.set(AccountPageContent::withoutWarning(model_.startupWarnings(), message));
 }
 
-Published<bool>& DevAppShellModel::needsProfileSetup() {
-    return model_.needsProfileSetup;
-}
+Published<bool>& DevAppShellModel::needsProfileSetup() { return model_.needsProfileSetup; }
 
-Published<std::vector<PlayerProfile>>& DevAppShellModel::profiles() {
-    return model_.profiles;
-}
+Published<std::vector<PlayerProfile>>& DevAppShellModel::profiles() { return model_.profiles; }
 
-Published<std::string>& DevAppShellModel::rsn() {
-    return model_.rsn;
-}
+Published<std::string>& DevAppShellModel::rsn() { return model_.rsn; }
 
-Published<std::optional<std::string>>& DevAppShellModel::launchIssue() {
-    return model_.launchIssue;
-}
+Published<std::optional<std::string>>& DevAppShellModel::launchIssue() { return model_.launchIssue; }
 
-Published<bool>& DevAppShellModel::isCommandPalettePresented() {
-    return model_.isCommandPalettePresented;
-}
+Published<bool>& DevAppShellModel::isCommandPalettePresented() { return model_.isCommandPalettePresented; }
 
-Task<void> DevAppShellModel::bootstrap() {
-    return model_.bootstrap();
-}
+Task<void> DevAppShellModel::bootstrap() { return model_.bootstrap(); }
 
 Task<void> DevAppShellModel::createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) {
     return model_.createProfile(std::move(name), std::move(rsn), accountType);

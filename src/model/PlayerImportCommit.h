@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/player/PlayerDatabase.h"
 #include "records/export/PlayerImportPlan.h"
+#include "storage/player/PlayerDatabase.h"
 
 namespace orvane {
 

@@ -12,10 +12,22 @@ constexpr const char* kWikiURL = "https://oldschool.runescape.wiki/";
 
 std::vector<GameItem> previewItems() {
     return {
-        GameItem{.id = 1, .name = "Seed dibber", .slug = "seed-dibber", .members = true, .highAlch = 4,
-                 .buyLimit = std::nullopt, .wikiURL = kWikiURL, .icon = std::nullopt},
-        GameItem{.id = 2, .name = "Ultracompost", .slug = "ultracompost", .members = true, .highAlch = 388,
-                 .buyLimit = 600, .wikiURL = kWikiURL, .icon = std::nullopt},
+        GameItem{.id = 1,
+                 .name = "Seed dibber",
+                 .slug = "seed-dibber",
+                 .members = true,
+                 .highAlch = 4,
+                 .buyLimit = std::nullopt,
+                 .wikiURL = kWikiURL,
+                 .icon = std::nullopt},
+        GameItem{.id = 2,
+                 .name = "Ultracompost",
+                 .slug = "ultracompost",
+                 .members = true,
+                 .highAlch = 388,
+                 .buyLimit = 600,
+                 .wikiURL = kWikiURL,
+                 .icon = std::nullopt},
     };
 }
 
@@ -34,19 +46,33 @@ std::vector<GameQuest> previewQuests() {
 }
 
 std::vector<GameGoalTemplate> previewGoalTemplates() {
-    GameGoalTemplateMilestone milestone{.id = "inferno:0", .templateSlug = "inferno", .sort = 0,
-                                        .title = "Fire cape obtained", .description = "Fixture", .requirements = {}};
+    GameGoalTemplateMilestone milestone{.id = "inferno:0",
+                                        .templateSlug = "inferno",
+                                        .sort = 0,
+                                        .title = "Fire cape obtained",
+                                        .description = "Fixture",
+                                        .requirements = {}};
     milestone.requirements.facts.push_back({.kind = "item", .slug = "fire-cape", .count = std::nullopt});
-    return {GameGoalTemplate{.slug = "inferno", .name = "Inferno", .description = "Fixture inferno template",
-                             .wikiURL = kWikiURL, .milestones = {milestone}}};
+    return {GameGoalTemplate{.slug = "inferno",
+                             .name = "Inferno",
+                             .description = "Fixture inferno template",
+                             .wikiURL = kWikiURL,
+                             .milestones = {milestone}}};
 }
 
 std::vector<GameBossReadinessFactor> previewBossReadinessFactors() {
-    return {GameBossReadinessFactor{.id = "vorkath-ranged", .bossSlug = "vorkath", .sort = 0,
-                                    .kind = BossReadinessFactorKind::skill, .label = "75+ Ranged", .weight = 100,
-                                    .skill = "Ranged", .level = 75,
-                                    .unlockSlug = std::nullopt, .itemSlug = std::nullopt,
-                                    .predecessorSlug = std::nullopt, .minKC = std::nullopt}};
+    return {GameBossReadinessFactor{.id = "vorkath-ranged",
+                                    .bossSlug = "vorkath",
+                                    .sort = 0,
+                                    .kind = BossReadinessFactorKind::skill,
+                                    .label = "75+ Ranged",
+                                    .weight = 100,
+                                    .skill = "Ranged",
+                                    .level = 75,
+                                    .unlockSlug = std::nullopt,
+                                    .itemSlug = std::nullopt,
+                                    .predecessorSlug = std::nullopt,
+                                    .minKC = std::nullopt}};
 }
 
 std::vector<GameItemStats> previewItemStats() {
@@ -60,11 +86,22 @@ std::vector<GameItemStats> previewItemStats() {
 }
 
 std::vector<GameMonsterStats> previewMonsterStats() {
-    return {GameMonsterStats{.slug = "vorkath-post-quest", .name = "Vorkath", .variant = "Post-quest",
-                             .bossSlug = "vorkath", .hitpoints = 750, .defenceLevel = 214, .magicLevel = 150,
-                             .stabDef = 26, .slashDef = 108, .crushDef = 108, .magicDef = 240, .rangedDef = 26,
-                             .size = 7, .attributesJSON = R"(["dragon","undead","fiery"])",
-                             .defenceReductionCapsJSON = std::nullopt, .unverified = false}};
+    return {GameMonsterStats{.slug = "vorkath-post-quest",
+                             .name = "Vorkath",
+                             .variant = "Post-quest",
+                             .bossSlug = "vorkath",
+                             .hitpoints = 750,
+                             .defenceLevel = 214,
+                             .magicLevel = 150,
+                             .stabDef = 26,
+                             .slashDef = 108,
+                             .crushDef = 108,
+                             .magicDef = 240,
+                             .rangedDef = 26,
+                             .size = 7,
+                             .attributesJSON = R"(["dragon","undead","fiery"])",
+                             .defenceReductionCapsJSON = std::nullopt,
+                             .unverified = false}};
 }
 
 HiscoreSnapshot previewHiscoreSnapshot(Instant now) {
@@ -86,27 +123,41 @@ HiscoreSnapshot previewHiscoreSnapshot(Instant now) {
 PreviewSeed PreviewSeed::make(Instant now) {
     PreviewSeed seed;
     seed.items = previewItems();
-    seed.bosses = {GameBoss{.slug = "vorkath", .name = "Vorkath", .hiscoreActivityName = "Vorkath",
-                            .combatLevel = 732, .hitpoints = 750, .wikiURL = kWikiURL, .icon = std::nullopt}};
+    seed.bosses = {GameBoss{.slug = "vorkath",
+                            .name = "Vorkath",
+                            .hiscoreActivityName = "Vorkath",
+                            .combatLevel = 732,
+                            .hitpoints = 750,
+                            .wikiURL = kWikiURL,
+                            .icon = std::nullopt}};
     seed.quests = previewQuests();
-    seed.diaries = {GameDiary{.slug = "lumbridge-easy", .region = "Lumbridge", .tier = DiaryTier::easy,
-                              .wikiURL = kWikiURL}};
-    seed.diaryTasks = {GameDiaryTask{.id = "lumbridge-easy-1", .diarySlug = "lumbridge-easy", .sort = 1,
+    seed.diaries = {
+        GameDiary{.slug = "lumbridge-easy", .region = "Lumbridge", .tier = DiaryTier::easy, .wikiURL = kWikiURL}};
+    seed.diaryTasks = {GameDiaryTask{.id = "lumbridge-easy-1",
+                                     .diarySlug = "lumbridge-easy",
+                                     .sort = 1,
                                      .description = "Pick cabbages from the field north of Lumbridge",
                                      .requirements = {}}};
-    seed.combatAchievements = {GameCombatAchievement{.id = "vorkath-easy-1", .name = "Chop, Chop, Chop",
-                                                     .bossSlug = "vorkath", .tier = CombatAchievementTier::easy,
-                                                     .type = "Kill Count", .description = "Kill Vorkath 10 times.",
+    seed.combatAchievements = {GameCombatAchievement{.id = "vorkath-easy-1",
+                                                     .name = "Chop, Chop, Chop",
+                                                     .bossSlug = "vorkath",
+                                                     .tier = CombatAchievementTier::easy,
+                                                     .type = "Kill Count",
+                                                     .description = "Kill Vorkath 10 times.",
                                                      .points = 1}};
     seed.caTaskNameMap = CAPlanner::nameMap(seed.combatAchievements);
     seed.caThresholds = {
         GameCAThreshold{.id = "ca-41", .points = 41, .rewardName = "Ghommal's hilt 1", .wikiURL = kWikiURL},
         GameCAThreshold{.id = "ca-161", .points = 161, .rewardName = "Ghommal's hilt 2", .wikiURL = kWikiURL},
     };
-    seed.unlockThresholds = {GameUnlockThreshold{.id = "farming-45", .skill = "Farming", .level = 45,
-                                                 .unlockName = "Tree patches", .note = std::nullopt}};
-    seed.drops = {GameDrop{.id = "vorkath-vorki", .bossSlug = "vorkath", .itemName = "Vorki",
-                           .rarityDenominator = 3000, .isVerified = true, .wikiURL = kWikiURL}};
+    seed.unlockThresholds = {GameUnlockThreshold{
+        .id = "farming-45", .skill = "Farming", .level = 45, .unlockName = "Tree patches", .note = std::nullopt}};
+    seed.drops = {GameDrop{.id = "vorkath-vorki",
+                           .bossSlug = "vorkath",
+                           .itemName = "Vorki",
+                           .rarityDenominator = 3000,
+                           .isVerified = true,
+                           .wikiURL = kWikiURL}};
     seed.goalTemplates = previewGoalTemplates();
     seed.ladderSteps = {GameLadderStep{.sort = 0, .bossSlug = "scurrius", .why = "Fixture", .wikiURL = kWikiURL}};
     seed.bossReadinessFactors = previewBossReadinessFactors();
@@ -115,11 +166,11 @@ PreviewSeed PreviewSeed::make(Instant now) {
     seed.currentSnapshot = previewHiscoreSnapshot(now);
     seed.snapshots = {*seed.currentSnapshot};
     seed.contentGeneratedAt = now - std::chrono::seconds(3'600);
-    const char* const skillNames[] = {"Overall",  "Attack",      "Defence",   "Strength", "Hitpoints",
-                                      "Ranged",   "Prayer",      "Magic",     "Cooking",  "Woodcutting",
-                                      "Fletching", "Fishing",    "Firemaking", "Crafting", "Smithing",
-                                      "Mining",   "Herblore",    "Agility",   "Thieving", "Slayer",
-                                      "Farming",  "Runecraft",   "Hunter",    "Construction", "Sailing"};
+    const char* const skillNames[] = {"Overall",   "Attack",    "Defence",    "Strength",     "Hitpoints",
+                                      "Ranged",    "Prayer",    "Magic",      "Cooking",      "Woodcutting",
+                                      "Fletching", "Fishing",   "Firemaking", "Crafting",     "Smithing",
+                                      "Mining",    "Herblore",  "Agility",    "Thieving",     "Slayer",
+                                      "Farming",   "Runecraft", "Hunter",     "Construction", "Sailing"};
     for (const char* name : skillNames) {
         seed.skillOrder.push_back({static_cast<std::int64_t>(seed.skillOrder.size()), name});
     }

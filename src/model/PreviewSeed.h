@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/content/GameDatabase.h"
 #include "records/content/SkillOrderEntry.h"
 #include "records/hiscores/HiscoreSnapshot.h"
+#include "storage/content/GameDatabase.h"
 
 namespace orvane {
 

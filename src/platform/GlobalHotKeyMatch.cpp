@@ -5,7 +5,9 @@ namespace orvane {
 namespace {
 
 // Latin letters' upper-case keysyms sit 0x20 below the lower-case ones.
-std::uint32_t upperCaseKeysym(std::uint32_t keysym) { return keysym >= 0x61 && keysym <= 0x7A ? keysym - 0x20 : keysym; }
+std::uint32_t upperCaseKeysym(std::uint32_t keysym) {
+    return keysym >= 0x61 && keysym <= 0x7A ? keysym - 0x20 : keysym;
+}
 
 }  // namespace
 

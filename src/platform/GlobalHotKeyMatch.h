@@ -14,7 +14,7 @@ class GlobalHotKeyMatch {
 public:
     // X11 modifier bits of a key event's state.
     static constexpr std::uint16_t shiftMask = 1 << 0;
-    static constexpr std::uint16_t lockMask = 1 << 1;     // Caps Lock
+    static constexpr std::uint16_t lockMask = 1 << 1;  // Caps Lock
     static constexpr std::uint16_t controlMask = 1 << 2;
     static constexpr std::uint16_t altMask = 1 << 3;      // Mod1
     static constexpr std::uint16_t numLockMask = 1 << 4;  // Mod2 on common layouts

@@ -23,7 +23,14 @@ SecretSchema schemaOf(const SecretServiceItemKind& kind) {
             {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
 }
 
@@ -35,7 +42,8 @@ bool sessionBusReachable() {
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
-    return runtime != nullptr && *runtime != '\0' && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored);
+    return runtime != nullptr && *runtime != '\0' &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored);
 }
 
 struct ErrorFree {
@@ -59,8 +67,8 @@ std::optional<std::string> SecretServiceStore::load(const std::string& name) {
     }
     const auto schema = schemaOf(kind_);
     GError* rawError = nullptr;
-    gchar* secret = secret_password_lookup_sync(&schema, nullptr, &rawError, "service", name.c_str(),
-                                                "account", kind_.account.c_str(), nullptr);
+    gchar* secret = secret_password_lookup_sync(&schema, nullptr, &rawError, "service", name.c_str(), "account",
+                                                kind_.account.c_str(), nullptr);
     ErrorPointer error(rawError);
     if (error) {
         if (meansUnavailable(error.get())) {
@@ -102,8 +110,8 @@ void SecretServiceStore::remove(const std::string& name) {
     }
     const auto schema = schemaOf(kind_);
     GError* rawError = nullptr;
-    secret_password_clear_sync(&schema, nullptr, &rawError, "service", name.c_str(), "account",
-                               kind_.account.c_str(), nullptr);
+    secret_password_clear_sync(&schema, nullptr, &rawError, "service", name.c_str(), "account", kind_.account.c_str(),
+                               nullptr);
     ErrorPointer error(rawError);
     if (error && !meansUnavailable(error.get())) {
         throw SecretStoreError();

@@ -73,9 +73,7 @@ std::int64_t squaredDistance(TilePoint a, TilePoint b) {
 
 }  // namespace
 
-std::int64_t chebyshevDistance(TilePoint a, TilePoint b) {
-    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
+std::int64_t chebyshevDistance(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
 std::int64_t footprintEdgeDistance(const ArenaActor& a, const ArenaActor& b) {
     return std::max(axisGap(a.origin.x, a.maxX(), b.origin.x, b.maxX()),

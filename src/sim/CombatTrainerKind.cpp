@@ -10,9 +10,12 @@ constexpr std::string_view legacyPrefix = "legacy-";
 
 std::string_view rawValue(CombatTrainerKind kind) {
     switch (kind) {
-    case CombatTrainerKind::jad: return "jad";
-    case CombatTrainerKind::sol: return "sol";
-    case CombatTrainerKind::flick: return "flick";
+        case CombatTrainerKind::jad:
+            return "jad";
+        case CombatTrainerKind::sol:
+            return "sol";
+        case CombatTrainerKind::flick:
+            return "flick";
     }
     return "jad";
 }

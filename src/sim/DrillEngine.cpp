@@ -92,21 +92,23 @@ void synchronizeInventorySlotsIfNeeded(DrillPlayer& player) {
 
 void applySupplyEffect(DrillSupply::Kind kind, DrillPlayer& player) {
     switch (kind) {
-    case DrillSupply::Kind::shark: player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::sharkHeal()); break;
-    case DrillSupply::Kind::karambwan:
-        player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::karambwanHeal());
-        break;
-    case DrillSupply::Kind::brew: {
-        // A brew may lift hitpoints above the maximum by up to one heal; the
-        // player is changed in place so nothing clamps the overheal away.
-        const std::int64_t heal = DrillSupplyTable::brewHeal(player.maxHP);
-        player.hp = std::min(player.maxHP + heal, player.hp + heal);
-        break;
-    }
-    case DrillSupply::Kind::restore:
-        player.prayerPoints = std::min(player.maxPrayerPoints,
-                                       player.prayerPoints + DrillSupplyTable::restorePrayer(player.maxPrayerPoints));
-        break;
+        case DrillSupply::Kind::shark:
+            player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::sharkHeal());
+            break;
+        case DrillSupply::Kind::karambwan:
+            player.hp = std::min(player.maxHP, player.hp + DrillSupplyTable::karambwanHeal());
+            break;
+        case DrillSupply::Kind::brew: {
+            // A brew may lift hitpoints above the maximum by up to one heal; the
+            // player is changed in place so nothing clamps the overheal away.
+            const std::int64_t heal = DrillSupplyTable::brewHeal(player.maxHP);
+            player.hp = std::min(player.maxHP + heal, player.hp + heal);
+            break;
+        }
+        case DrillSupply::Kind::restore:
+            player.prayerPoints = std::min(
+                player.maxPrayerPoints, player.prayerPoints + DrillSupplyTable::restorePrayer(player.maxPrayerPoints));
+            break;
     }
 }
 
@@ -461,19 +463,22 @@ struct Grade {
 Grade gradeHit(const ScheduledHit& hit, const DrillState& state, const DrillRules& rules, SeededTickRandom& rng) {
     bool answered = false;
     switch (hit.kind) {
-    case DrillHitKind::prayer: answered = protectsAgainst(state.player.activeOverhead, hit.style); break;
-    case DrillHitKind::zukSafeLine:
-        if (const DrillActorState* shield = firstActorOfKind(state, "shield")) {
-            answered = isInsideZukSafeZone(state.player.position.x, *shield);
-        }
-        break;
-    case DrillHitKind::solDodge:
-        if (const DrillActorState* sol = firstActorOfKind(state, "sol")) {
-            const DrillSolTell tell = hit.solTell.value_or(state.activeSolTell.value_or(DrillSolTell::spear1));
-            answered = isOnSolDodgeTile(state.player.position, *sol, tell, rules);
-        }
-        break;
-    case DrillHitKind::melee: break;
+        case DrillHitKind::prayer:
+            answered = protectsAgainst(state.player.activeOverhead, hit.style);
+            break;
+        case DrillHitKind::zukSafeLine:
+            if (const DrillActorState* shield = firstActorOfKind(state, "shield")) {
+                answered = isInsideZukSafeZone(state.player.position.x, *shield);
+            }
+            break;
+        case DrillHitKind::solDodge:
+            if (const DrillActorState* sol = firstActorOfKind(state, "sol")) {
+                const DrillSolTell tell = hit.solTell.value_or(state.activeSolTell.value_or(DrillSolTell::spear1));
+                answered = isOnSolDodgeTile(state.player.position, *sol, tell, rules);
+            }
+            break;
+        case DrillHitKind::melee:
+            break;
     }
     if (answered) {
         return {0, true};

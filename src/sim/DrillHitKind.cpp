@@ -4,10 +4,14 @@ namespace orvane {
 
 std::string_view rawValue(DrillHitKind kind) {
     switch (kind) {
-    case DrillHitKind::prayer: return "prayer";
-    case DrillHitKind::zukSafeLine: return "zukSafeLine";
-    case DrillHitKind::solDodge: return "solDodge";
-    case DrillHitKind::melee: return "melee";
+        case DrillHitKind::prayer:
+            return "prayer";
+        case DrillHitKind::zukSafeLine:
+            return "zukSafeLine";
+        case DrillHitKind::solDodge:
+            return "solDodge";
+        case DrillHitKind::melee:
+            return "melee";
     }
     return "prayer";
 }

@@ -126,18 +126,32 @@ void DrillInputScript::applyBefore(std::int64_t tick, DrillSessionModel& model) 
     }
     for (const Request& request : found->second) {
         switch (request.kind) {
-        case Request::Kind::overhead:
-            model.setOverhead(request.text == "magic"    ? JadPrayer::magic
-                              : request.text == "ranged" ? JadPrayer::ranged
-                                                         : JadPrayer::none);
-            break;
-        case Request::Kind::key: model.handleKey(request.text, "1", "2", "3"); break;
-        case Request::Kind::move: model.moveTo({request.x, request.y}); break;
-        case Request::Kind::slot: model.useSupply(request.x); break;
-        case Request::Kind::run: model.toggleRun(); break;
-        case Request::Kind::tag: model.tagActor(request.text); break;
-        case Request::Kind::healer: model.tagHealer(request.x); break;
-        case Request::Kind::quickPrayer: model.toggleQuickPrayer(); break;
+            case Request::Kind::overhead:
+                model.setOverhead(request.text == "magic"    ? JadPrayer::magic
+                                  : request.text == "ranged" ? JadPrayer::ranged
+                                                             : JadPrayer::none);
+                break;
+            case Request::Kind::key:
+                model.handleKey(request.text, "1", "2", "3");
+                break;
+            case Request::Kind::move:
+                model.moveTo({request.x, request.y});
+                break;
+            case Request::Kind::slot:
+                model.useSupply(request.x);
+                break;
+            case Request::Kind::run:
+                model.toggleRun();
+                break;
+            case Request::Kind::tag:
+                model.tagActor(request.text);
+                break;
+            case Request::Kind::healer:
+                model.tagHealer(request.x);
+                break;
+            case Request::Kind::quickPrayer:
+                model.toggleQuickPrayer();
+                break;
         }
     }
 }

@@ -13,9 +13,7 @@ std::optional<MonotonicInstant> DrillLatencyTracker::earliestCueInstant() const 
         ->second;
 }
 
-void DrillLatencyTracker::markCue(const std::string& attackerID, MonotonicInstant at) {
-    cueInstants_[attackerID] = at;
-}
+void DrillLatencyTracker::markCue(const std::string& attackerID, MonotonicInstant at) { cueInstants_[attackerID] = at; }
 
 void DrillLatencyTracker::clearCue(const std::string& attackerID) { cueInstants_.erase(attackerID); }
 

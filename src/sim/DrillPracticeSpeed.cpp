@@ -28,18 +28,24 @@ std::string DrillPracticeSpeed::helpLabel() { return helpLabel(8); }
 
 std::string_view DrillPracticeSpeed::rawValue() const {
     switch (value_) {
-    case normal: return "1\u00D7";
-    case threeQuarters: return "0.75\u00D7";
-    case half: return "0.5\u00D7";
+        case normal:
+            return "1\u00D7";
+        case threeQuarters:
+            return "0.75\u00D7";
+        case half:
+            return "0.5\u00D7";
     }
     return "1\u00D7";
 }
 
 std::chrono::milliseconds DrillPracticeSpeed::tickDuration() const {
     switch (value_) {
-    case normal: return std::chrono::milliseconds(600);
-    case threeQuarters: return std::chrono::milliseconds(800);
-    case half: return std::chrono::milliseconds(1200);
+        case normal:
+            return std::chrono::milliseconds(600);
+        case threeQuarters:
+            return std::chrono::milliseconds(800);
+        case half:
+            return std::chrono::milliseconds(1200);
     }
     return std::chrono::milliseconds(600);
 }

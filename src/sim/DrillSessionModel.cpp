@@ -6,10 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "sim/DrillEngine.h"
-#include "sim/DrillScenarioSetup.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeCase.h"
+#include "sim/DrillEngine.h"
+#include "sim/DrillScenarioSetup.h"
 
 namespace orvane {
 
@@ -26,10 +26,14 @@ constexpr const char* healerTaggedText = "Healer tagged — it's coming to you."
 
 std::string supplyName(DrillSupply::Kind kind) {
     switch (kind) {
-    case DrillSupply::Kind::shark: return "Shark";
-    case DrillSupply::Kind::karambwan: return "Karambwan";
-    case DrillSupply::Kind::brew: return "Brew";
-    case DrillSupply::Kind::restore: return "Restore";
+        case DrillSupply::Kind::shark:
+            return "Shark";
+        case DrillSupply::Kind::karambwan:
+            return "Karambwan";
+        case DrillSupply::Kind::brew:
+            return "Brew";
+        case DrillSupply::Kind::restore:
+            return "Restore";
     }
     return "Supply";
 }
@@ -141,9 +145,7 @@ void DrillSessionModel::setPracticeSpeed(DrillPracticeSpeed speed) {
     }
 }
 
-void DrillSessionModel::stepOnce() {
-    advanceOneTick();
-}
+void DrillSessionModel::stepOnce() { advanceOneTick(); }
 
 void DrillSessionModel::cancelClockLoop() {
     ++loopGeneration_;
@@ -312,9 +314,7 @@ std::vector<DrillActorState> DrillSessionModel::healerActors() const {
     return healers;
 }
 
-std::int64_t DrillSessionModel::elapsedMilliseconds() const {
-    return elapsedClock_.elapsedMilliseconds(clock_.now());
-}
+std::int64_t DrillSessionModel::elapsedMilliseconds() const { return elapsedClock_.elapsedMilliseconds(clock_.now()); }
 
 JadPrayer DrillSessionModel::displayedOverhead() const {
     return pendingOverhead_.value_or(state_.player.activeOverhead);
@@ -344,15 +344,17 @@ void DrillSessionModel::setOverhead(JadPrayer prayer) {
     pendingOverhead_ = prayer;
     notify(Field::pendingInput);
     switch (prayer) {
-    case JadPrayer::magic:
-        assign(lastOverheadUsed_, std::optional(prayer), Field::lastOverheadUsed);
-        setStatusMessage("Protect from Magic up.");
-        break;
-    case JadPrayer::ranged:
-        assign(lastOverheadUsed_, std::optional(prayer), Field::lastOverheadUsed);
-        setStatusMessage("Protect from Missiles up.");
-        break;
-    case JadPrayer::none: setStatusMessage("Overhead off."); break;
+        case JadPrayer::magic:
+            assign(lastOverheadUsed_, std::optional(prayer), Field::lastOverheadUsed);
+            setStatusMessage("Protect from Magic up.");
+            break;
+        case JadPrayer::ranged:
+            assign(lastOverheadUsed_, std::optional(prayer), Field::lastOverheadUsed);
+            setStatusMessage("Protect from Missiles up.");
+            break;
+        case JadPrayer::none:
+            setStatusMessage("Overhead off.");
+            break;
     }
 }
 

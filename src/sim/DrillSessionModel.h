@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Signal.h"
 #include "sim/CueAudioSink.h"
 #include "sim/DrillActorState.h"
 #include "sim/DrillElapsedClock.h"
@@ -22,7 +23,6 @@
 #include "sim/SeededTickRandom.h"
 #include "sim/SimResult.h"
 #include "sim/TilePoint.h"
-#include "foundation/Signal.h"
 
 namespace orvane {
 

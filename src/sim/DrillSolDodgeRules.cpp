@@ -19,10 +19,14 @@ bool DrillSolDodgeRules::isSafe(DrillSolTell tell, const DrillActorState& sol, T
     const std::int64_t dx = player.x - centreColumn;
     const std::int64_t dy = player.y - firstRowBeyond;
     switch (tell) {
-    case DrillSolTell::spear1: return dy > 0;
-    case DrillSolTell::spear2: return spear2 == "off_centre" ? (dy >= 0 && dx != 0) : dx != 0;
-    case DrillSolTell::shield1: return dy >= shield1Tiles;
-    case DrillSolTell::shield2: return dy >= shield2Tiles;
+        case DrillSolTell::spear1:
+            return dy > 0;
+        case DrillSolTell::spear2:
+            return spear2 == "off_centre" ? (dy >= 0 && dx != 0) : dx != 0;
+        case DrillSolTell::shield1:
+            return dy >= shield1Tiles;
+        case DrillSolTell::shield2:
+            return dy >= shield2Tiles;
     }
     return false;
 }

@@ -4,10 +4,14 @@ namespace orvane {
 
 std::string_view rawValue(DrillSolTell tell) {
     switch (tell) {
-    case DrillSolTell::spear1: return "spear1";
-    case DrillSolTell::spear2: return "spear2";
-    case DrillSolTell::shield1: return "shield1";
-    case DrillSolTell::shield2: return "shield2";
+        case DrillSolTell::spear1:
+            return "spear1";
+        case DrillSolTell::spear2:
+            return "spear2";
+        case DrillSolTell::shield1:
+            return "shield1";
+        case DrillSolTell::shield2:
+            return "shield2";
     }
     return "spear1";
 }

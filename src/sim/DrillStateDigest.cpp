@@ -11,9 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json tile(TilePoint point) {
-    return Json::array({point.x, point.y});
-}
+Json tile(TilePoint point) { return Json::array({point.x, point.y}); }
 
 template <typename T>
 Json optional(const std::optional<T>& value) {
@@ -129,8 +127,6 @@ nlohmann::ordered_json canonicalJson(const DrillState& state) {
             {"impactsThisTick", impacts}};
 }
 
-std::string sha256(const DrillState& state) {
-    return sha256Hex(canonicalJson(state).dump());
-}
+std::string sha256(const DrillState& state) { return sha256Hex(canonicalJson(state).dump()); }
 
 }  // namespace orvane::DrillStateDigest

@@ -10,10 +10,14 @@ DrillSupply DrillSupply::make(Kind kind, std::int64_t quantity) {
 
 std::string_view rawValue(DrillSupply::Kind kind) {
     switch (kind) {
-    case DrillSupply::Kind::shark: return "shark";
-    case DrillSupply::Kind::karambwan: return "karambwan";
-    case DrillSupply::Kind::brew: return "brew";
-    case DrillSupply::Kind::restore: return "restore";
+        case DrillSupply::Kind::shark:
+            return "shark";
+        case DrillSupply::Kind::karambwan:
+            return "karambwan";
+        case DrillSupply::Kind::brew:
+            return "brew";
+        case DrillSupply::Kind::restore:
+            return "restore";
     }
     return "shark";
 }

@@ -5,9 +5,7 @@
 
 namespace orvane {
 
-FlickTrainerSession::FlickTrainerSession() {
-    engine_.scheduleAt(FlickTrainerEvent::beat, 1);
-}
+FlickTrainerSession::FlickTrainerSession() { engine_.scheduleAt(FlickTrainerEvent::beat, 1); }
 
 TickFrame<FlickTrainerEvent> FlickTrainerSession::step(std::optional<std::int64_t> clickOffsetMilliseconds) {
     auto frame = engine_.advance();

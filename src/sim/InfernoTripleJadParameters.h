@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/JsonFwd.h"
 #include "sim/SourceUrlList.h"
 #include "sim/TimingVerificationStatus.h"
-#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

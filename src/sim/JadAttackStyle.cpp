@@ -4,9 +4,12 @@ namespace orvane {
 
 std::string_view rawValue(JadAttackStyle style) {
     switch (style) {
-    case JadAttackStyle::magic: return "magic";
-    case JadAttackStyle::ranged: return "ranged";
-    case JadAttackStyle::melee: return "melee";
+        case JadAttackStyle::magic:
+            return "magic";
+        case JadAttackStyle::ranged:
+            return "ranged";
+        case JadAttackStyle::melee:
+            return "melee";
     }
     return "magic";
 }

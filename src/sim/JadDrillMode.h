@@ -26,17 +26,19 @@ struct EnumText<JadDrillMode> {
 
 constexpr std::int64_t attackerCount(JadDrillMode mode) {
     switch (mode) {
-    case JadDrillMode::single:
-    case JadDrillMode::healers: return 1;
-    case JadDrillMode::double_: return 2;
-    case JadDrillMode::triple: return 3;
-    case JadDrillMode::six: return 6;
+        case JadDrillMode::single:
+        case JadDrillMode::healers:
+            return 1;
+        case JadDrillMode::double_:
+            return 2;
+        case JadDrillMode::triple:
+            return 3;
+        case JadDrillMode::six:
+            return 6;
     }
     return 1;
 }
 
-constexpr std::int64_t healerCount(JadDrillMode mode) {
-    return mode == JadDrillMode::healers ? 4 : 0;
-}
+constexpr std::int64_t healerCount(JadDrillMode mode) { return mode == JadDrillMode::healers ? 4 : 0; }
 
 }  // namespace orvane

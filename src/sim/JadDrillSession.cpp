@@ -37,9 +37,7 @@ JadDrillStep JadDrillSession::step() {
     return result;
 }
 
-void JadDrillSession::tagNextHealer() {
-    taggedHealers_ = std::min(taggedHealers_ + 1, healerCount(mode_));
-}
+void JadDrillSession::tagNextHealer() { taggedHealers_ = std::min(taggedHealers_ + 1, healerCount(mode_)); }
 
 double JadDrillSession::accuracy() const {
     return totalImpacts_ == 0 ? 0.0 : static_cast<double>(correctImpacts_) / static_cast<double>(totalImpacts_);

@@ -4,9 +4,12 @@ namespace orvane {
 
 std::string_view rawValue(JadPrayer prayer) {
     switch (prayer) {
-    case JadPrayer::none: return "none";
-    case JadPrayer::magic: return "magic";
-    case JadPrayer::ranged: return "ranged";
+        case JadPrayer::none:
+            return "none";
+        case JadPrayer::magic:
+            return "magic";
+        case JadPrayer::ranged:
+            return "ranged";
     }
     return "none";
 }

@@ -17,8 +17,8 @@ struct ScheduledHit {
     // Flight time; 0 for melee hits and Sol's area attacks.
     std::int64_t travelTicks = 0;
     // When not given: the (clamped) resolve tick less the (clamped) travel time, at least 0.
-    std::int64_t launchTick = std::max<std::int64_t>(
-        0, std::max<std::int64_t>(0, resolveTick) - std::max<std::int64_t>(0, travelTicks));
+    std::int64_t launchTick =
+        std::max<std::int64_t>(0, std::max<std::int64_t>(0, resolveTick) - std::max<std::int64_t>(0, travelTicks));
     std::string attackerID{};
     JadAttackStyle style = JadAttackStyle::magic;
     std::int64_t maxHit = 0;

@@ -54,9 +54,9 @@ SimResult SimResult::forTrainer(std::string id, std::string profileID, CombatTra
 SimResult SimResult::fromDrillReview(std::string profileID, std::string scenarioSlug, std::string mode,
                                      std::uint64_t seed, std::int64_t durationMilliseconds, const DrillReview& review,
                                      std::string_view baseMetricsJSON, std::string id, Instant recordedAt) {
-    const double accuracy = review.totalImpacts == 0 ? 0.0
-                                                     : static_cast<double>(review.correctImpacts) /
-                                                           static_cast<double>(review.totalImpacts);
+    const double accuracy = review.totalImpacts == 0
+                                ? 0.0
+                                : static_cast<double>(review.correctImpacts) / static_cast<double>(review.totalImpacts);
     return SimResult(std::move(id), std::move(profileID), std::move(scenarioSlug), std::move(mode), seed,
                      durationMilliseconds, accuracy, review.mergingMetrics(baseMetricsJSON), recordedAt);
 }

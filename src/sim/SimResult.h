@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Instant.h"
+#include "foundation/JsonFwd.h"
 #include "sim/CombatTrainerKind.h"
 #include "sim/DrillReview.h"
 #include "sim/SimResultMetrics.h"
-#include "foundation/Instant.h"
-#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

@@ -21,11 +21,14 @@ SolTrainerRules SolTrainerRules::make(std::int64_t spearCycleTicks, std::int64_t
 
 std::int64_t SolTrainerRules::cycleTicks(SolAttackStyle style) const {
     switch (style) {
-    case SolAttackStyle::spearOne:
-    case SolAttackStyle::spearTwo: return spearCycleTicks;
-    case SolAttackStyle::shieldOne:
-    case SolAttackStyle::shieldTwo: return shieldCycleTicks;
-    case SolAttackStyle::grapple: return grappleCycleTicks;
+        case SolAttackStyle::spearOne:
+        case SolAttackStyle::spearTwo:
+            return spearCycleTicks;
+        case SolAttackStyle::shieldOne:
+        case SolAttackStyle::shieldTwo:
+            return shieldCycleTicks;
+        case SolAttackStyle::grapple:
+            return grappleCycleTicks;
     }
     return spearCycleTicks;
 }

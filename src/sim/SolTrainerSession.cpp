@@ -11,11 +11,16 @@ SolTrainerSession::SolTrainerSession(std::uint64_t seed, SolTrainerRules rules)
 
 SolResponse SolTrainerSession::expectedResponse(SolAttackStyle style) {
     switch (style) {
-    case SolAttackStyle::spearOne: return SolResponse::stepBack;
-    case SolAttackStyle::spearTwo: return SolResponse::diagonal;
-    case SolAttackStyle::shieldOne: return SolResponse::stepBack;
-    case SolAttackStyle::shieldTwo: return SolResponse::retreatTwo;
-    case SolAttackStyle::grapple: return SolResponse::parry;
+        case SolAttackStyle::spearOne:
+            return SolResponse::stepBack;
+        case SolAttackStyle::spearTwo:
+            return SolResponse::diagonal;
+        case SolAttackStyle::shieldOne:
+            return SolResponse::stepBack;
+        case SolAttackStyle::shieldTwo:
+            return SolResponse::retreatTwo;
+        case SolAttackStyle::grapple:
+            return SolResponse::parry;
     }
     return SolResponse::stepBack;
 }

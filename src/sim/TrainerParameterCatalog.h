@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "foundation/JsonFwd.h"
 #include "sim/InfernoTripleJadParameters.h"
 #include "sim/JadTrainerParameters.h"
 #include "sim/JadTrainerRules.h"
 #include "sim/SolTrainerParameters.h"
 #include "sim/SolTrainerRules.h"
 #include "sim/TrainerSceneFacts.h"
-#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

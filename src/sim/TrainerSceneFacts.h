@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/JsonFwd.h"
 #include "sim/VorkathTimingFacts.h"
 #include "sim/ZukTimingFacts.h"
 #include "sim/ZulrahTimingFacts.h"
-#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

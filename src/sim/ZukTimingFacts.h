@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "foundation/JsonFwd.h"
 #include "sim/SourceUrlList.h"
 #include "sim/TimingVerificationStatus.h"
-#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

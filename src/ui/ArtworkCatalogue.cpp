@@ -27,9 +27,7 @@ std::optional<QString> artworkPath(const QString& name) {
 
 }  // namespace
 
-bool ArtworkCatalogue::contains(const QString& name) {
-    return artworkPath(name).has_value();
-}
+bool ArtworkCatalogue::contains(const QString& name) { return artworkPath(name).has_value(); }
 
 QImage ArtworkCatalogue::render(const QString& name, QSizeF box, qreal pixelRatio, Qt::AspectRatioMode mode) {
     const auto path = artworkPath(name);

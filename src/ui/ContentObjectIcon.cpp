@@ -32,9 +32,7 @@ void ContentObjectIcon::setShadow(DropShadow shadow) {
     update();
 }
 
-bool ContentObjectIcon::showsArtwork() const {
-    return assetName_ && ArtworkCatalogue::contains(*assetName_);
-}
+bool ContentObjectIcon::showsArtwork() const { return assetName_ && ArtworkCatalogue::contains(*assetName_); }
 
 QSize ContentObjectIcon::sizeHint() const {
     const int side = static_cast<int>(std::ceil(size_)) + 2 * shadowRoom(shadow_);

@@ -45,9 +45,7 @@ QSize DropdownField::sizeHint() const {
     return {width, std::max(fieldMinimumHeight, fontMetrics().height() + 8)};
 }
 
-QSize DropdownField::minimumSizeHint() const {
-    return {fieldMinimumWidth, sizeHint().height()};
-}
+QSize DropdownField::minimumSizeHint() const { return {fieldMinimumWidth, sizeHint().height()}; }
 
 bool DropdownField::hitButton(const QPoint& pos) const {
     return cutCornerPath(QRectF(rect()).adjusted(1, 1, -1, -1), fieldCut).contains(QPointF(pos) + QPointF(0.5, 0.5));

@@ -7,9 +7,7 @@ namespace orvane {
 namespace {
 
 // What an arrangement asks for: its size hint, never less than its minimum.
-QSize wanted(const QWidget* widget) {
-    return widget->sizeHint().expandedTo(widget->minimumSize());
-}
+QSize wanted(const QWidget* widget) { return widget->sizeHint().expandedTo(widget->minimumSize()); }
 
 int heightAt(const QWidget* widget, int width) {
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : wanted(widget).height();
@@ -29,9 +27,7 @@ void FirstFittingContainer::addArrangement(QWidget* arrangement) {
     updateGeometry();
 }
 
-QWidget* FirstFittingContainer::currentArrangement() const {
-    return current_;
-}
+QWidget* FirstFittingContainer::currentArrangement() const { return current_; }
 
 QWidget* FirstFittingContainer::arrangementFor(int width) const {
     for (QWidget* arrangement : arrangements_) {
@@ -60,9 +56,7 @@ int FirstFittingContainer::heightForWidth(int width) const {
     return arrangement != nullptr ? heightAt(arrangement, width) : 0;
 }
 
-void FirstFittingContainer::resizeEvent(QResizeEvent*) {
-    choose();
-}
+void FirstFittingContainer::resizeEvent(QResizeEvent*) { choose(); }
 
 bool FirstFittingContainer::event(QEvent* event) {
     // A child whose content changed may now fit or no longer fit.

@@ -4,8 +4,8 @@
 #include <QLocale>
 
 #include "kit/BadgeStyle.h"
-#include "ui/QtText.h"
 #include "kit/RelativeTime.h"
+#include "ui/QtText.h"
 
 namespace orvane {
 FreshnessBadge::FreshnessBadge(FreshnessState state, Instant timestamp, QWidget* parent)
@@ -23,8 +23,7 @@ FreshnessBadge::FreshnessBadge(FreshnessState state, Instant timestamp, QWidget*
 }
 
 void FreshnessBadge::refreshAge() {
-    const QString age =
-        QString::fromStdString(relativeTimeText(timestamp_, std::chrono::system_clock::now()));
+    const QString age = QString::fromStdString(relativeTimeText(timestamp_, std::chrono::system_clock::now()));
     setTrailingText(age);
     setAccessibleDescription(age);
 }

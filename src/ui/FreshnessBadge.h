@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "kit/FreshnessState.h"
 #include "foundation/Instant.h"
+#include "kit/FreshnessState.h"
 #include "ui/OrvaneBadge.h"
 
 namespace orvane {

@@ -16,8 +16,7 @@ class GameEntityIcon : public QWidget {
 public:
     GameEntityIcon(const std::optional<QByteArray>& imageData, const QString& name,
                    const std::optional<QString>& attribution = std::nullopt,
-                   const std::optional<QString>& sourceUrl = std::nullopt, double size = 40,
-                   QWidget* parent = nullptr);
+                   const std::optional<QString>& sourceUrl = std::nullopt, double size = 40, QWidget* parent = nullptr);
 
     QString attributionDescription() const { return attributionDescription_; }
     bool showsImage() const { return !image_.isNull(); }

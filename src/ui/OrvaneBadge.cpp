@@ -30,9 +30,7 @@ void OrvaneBadge::setTrailingText(const QString& trailing) {
     update();
 }
 
-QString OrvaneBadge::content() const {
-    return trailing_.isEmpty() ? text_ : text_ + QStringLiteral(" · ") + trailing_;
-}
+QString OrvaneBadge::content() const { return trailing_.isEmpty() ? text_ : text_ + QStringLiteral(" · ") + trailing_; }
 
 QSize OrvaneBadge::sizeHint() const {
     const QFontMetricsF metrics(font());

@@ -21,7 +21,10 @@ constexpr double leadingSymbolGap = 6;
 }  // namespace
 
 OrvaneButton::OrvaneButton(const QString& text, OrvaneButtonRole role, bool compact, QWidget* parent)
-    : QAbstractButton(parent), role_(role), compact_(compact), hover_(new StateTransition(this)),
+    : QAbstractButton(parent),
+      role_(role),
+      compact_(compact),
+      hover_(new StateTransition(this)),
       press_(new StateTransition(this)) {
     setText(text);
     setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
@@ -52,13 +55,9 @@ void OrvaneButton::setTrailingSymbol(const QString& symbolName) {
     update();
 }
 
-void OrvaneButton::setHoverShown(bool hovered) {
-    hover_->setOn(hovered);
-}
+void OrvaneButton::setHoverShown(bool hovered) { hover_->setOn(hovered); }
 
-void OrvaneButton::setPressShown(bool pressed) {
-    press_->setOn(pressed);
-}
+void OrvaneButton::setPressShown(bool pressed) { press_->setOn(pressed); }
 
 QSizeF OrvaneButton::labelSize() const {
     if (!symbol_.isEmpty()) {
@@ -79,9 +78,7 @@ QSize OrvaneButton::sizeHint() const {
     return {static_cast<int>(std::ceil(width)) + 2, static_cast<int>(std::ceil(height)) + 2 * motionRoom};
 }
 
-QSize OrvaneButton::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize OrvaneButton::minimumSizeHint() const { return sizeHint(); }
 
 bool OrvaneButton::hitButton(const QPoint& pos) const {
     const QRectF plate = QRectF(rect()).adjusted(1, motionRoom, -1, -motionRoom);

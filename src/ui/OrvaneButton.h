@@ -14,8 +14,8 @@ class StateTransition;
 class OrvaneButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit OrvaneButton(const QString& text, OrvaneButtonRole role = OrvaneButtonRole::primary,
-                          bool compact = false, QWidget* parent = nullptr);
+    explicit OrvaneButton(const QString& text, OrvaneButtonRole role = OrvaneButtonRole::primary, bool compact = false,
+                          QWidget* parent = nullptr);
 
     // An icon-only button shows a symbol and carries the text as its tool tip
     // and accessible name.

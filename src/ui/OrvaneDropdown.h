@@ -16,8 +16,8 @@ class OrvaneDropdown : public QWidget {
     Q_OBJECT
 public:
     // controlWidth 0 lets the field stretch; labelWidth 0 keeps the title's own width.
-    OrvaneDropdown(const QString& title, const QStringList& options, const QString& selection,
-                   int controlWidth = 0, int labelWidth = 0, QWidget* parent = nullptr);
+    OrvaneDropdown(const QString& title, const QStringList& options, const QString& selection, int controlWidth = 0,
+                   int labelWidth = 0, QWidget* parent = nullptr);
 
     QString selection() const { return selection_; }
     void setSelection(const QString& selection);

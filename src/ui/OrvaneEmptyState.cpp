@@ -23,8 +23,8 @@ OrvaneEmptyState::OrvaneEmptyState(EmptyStateContent content, QWidget* parent)
         icon->setShadow({0.24, 3, 2});
         column->addWidget(icon, 0, Qt::AlignHCenter);
     } else {
-        column->addWidget(new PlainLabel(SymbolGlyphs::glyph(content.systemImage.toStdString()),
-                                         SymbolGlyphs::font(34), ColorToken::textSecondary, this),
+        column->addWidget(new PlainLabel(SymbolGlyphs::glyph(content.systemImage.toStdString()), SymbolGlyphs::font(34),
+                                         ColorToken::textSecondary, this),
                           0, Qt::AlignHCenter);
     }
     auto* texts = new QVBoxLayout;

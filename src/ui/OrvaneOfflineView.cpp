@@ -16,9 +16,9 @@ OrvaneOfflineView::OrvaneOfflineView(const QString& title, const QString& messag
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent), lastUpdated_(lastUpdated) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(new PlainLabel(SymbolGlyphs::glyph("wifi.slash"), SymbolGlyphs::font(24), ColorToken::accentClay,
-                                  this),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new PlainLabel(SymbolGlyphs::glyph("wifi.slash"), SymbolGlyphs::font(24), ColorToken::accentClay, this), 0,
+        Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(new PlainLabel(title, TextStyle::bodyEmphasis, ColorToken::textPrimary, this));

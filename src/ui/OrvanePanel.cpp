@@ -16,8 +16,11 @@ OrvanePanel::OrvanePanel(OrvaneSurfaceRole role, bool selected, bool interactive
     : OrvanePanel(role, selected, interactive, panelCornerCut, parent) {}
 
 OrvanePanel::OrvanePanel(OrvaneSurfaceRole role, bool selected, bool interactive, double cornerCut, QWidget* parent)
-    : QWidget(parent), state_{role, selected, interactive, false}, cornerCut_(cornerCut),
-      layout_(new QVBoxLayout(this)), hover_(new StateTransition(this)) {
+    : QWidget(parent),
+      state_{role, selected, interactive, false},
+      cornerCut_(cornerCut),
+      layout_(new QVBoxLayout(this)),
+      hover_(new StateTransition(this)) {
     layout_->setSpacing(8);
     setPadding(static_cast<int>(surfacePadding));
     setMouseTracking(interactive);

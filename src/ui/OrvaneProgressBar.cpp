@@ -62,8 +62,7 @@ OrvaneProgressBar::OrvaneProgressBar(double value, const std::optional<QString>&
         if (showsPercentage) {
             caption->addWidget(new PlainLabel(percentageText(), OrvaneTheme::digitsFont(TextStyle::caption),
                                               ColorToken::textPrimary, this),
-                               0,
-                               Qt::AlignBottom);
+                               0, Qt::AlignBottom);
         }
         column->addLayout(caption);
     }
@@ -72,9 +71,7 @@ OrvaneProgressBar::OrvaneProgressBar(double value, const std::optional<QString>&
     setAccessibleDescription(percentageText());
 }
 
-double OrvaneProgressBar::fraction() const {
-    return clampedProgressFraction(value_);
-}
+double OrvaneProgressBar::fraction() const { return clampedProgressFraction(value_); }
 
 QString OrvaneProgressBar::percentageText() const {
     const QLocale locale;

@@ -23,7 +23,8 @@ constexpr double cardCut = 7;
 // A 34-point cut-corner tile with one symbol; clickable over its whole plate.
 class UtilityTile : public QAbstractButton {
 public:
-    UtilityTile(const QString& symbol, const QString& help, QWidget* parent) : QAbstractButton(parent), symbol_(symbol) {
+    UtilityTile(const QString& symbol, const QString& help, QWidget* parent)
+        : QAbstractButton(parent), symbol_(symbol) {
         setToolTip(help);
         setAccessibleName(help);
         setFixedHeight(34);
@@ -44,8 +45,8 @@ protected:
         painter.setOpacity(isDown() ? 0.7 : 1.0);
         painter.fillPath(cutCornerPath(plate(), tileCut), OrvaneTheme::color(ColorToken::bgPanel, dark, 0.72));
         strokeCutCorner(painter, plate(), tileCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
-        SymbolGlyphs::paint(painter, plate(), symbol_.toStdString(), OrvaneTheme::color(ColorToken::textSecondary, dark),
-                            17);
+        SymbolGlyphs::paint(painter, plate(), symbol_.toStdString(),
+                            OrvaneTheme::color(ColorToken::textSecondary, dark), 17);
     }
 
 private:
@@ -67,8 +68,8 @@ public:
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(new PlainLabel(QObject::tr("Session"), OrvaneTheme::serifFont(12),
-                                        ColorToken::textSecondary, this));
+        texts->addWidget(
+            new PlainLabel(QObject::tr("Session"), OrvaneTheme::serifFont(12), ColorToken::textSecondary, this));
         texts->addWidget(new PlainLabel(QObject::tr("0h 00m"), OrvaneTheme::serifFont(16, QFont::Medium),
                                         ColorToken::textPrimary, this));
         texts->addWidget(new PlainLabel(QObject::tr("Start when you begin."), OrvaneTheme::serifFont(10),
@@ -103,9 +104,7 @@ QWidget* legendItem(const QString& title, const char* symbol, ColorToken tint, Q
 
 }  // namespace
 
-const char* OrvaneSidebarFooter::wikiAddress() {
-    return "https://oldschool.runescape.wiki";
-}
+const char* OrvaneSidebarFooter::wikiAddress() { return "https://oldschool.runescape.wiki"; }
 
 OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
@@ -117,8 +116,8 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     tiles->setSpacing(8);
     auto* settings = new UtilityTile(QStringLiteral("gearshape.fill"), tr("Open Settings"), this);
     auto* codex = new UtilityTile(QStringLiteral("book.closed.fill"), tr("Open Codex"), this);
-    auto* wiki = new UtilityTile(QStringLiteral("arrow.up.right.square.fill"),
-                                 tr("Open the Old School RuneScape Wiki"), this);
+    auto* wiki =
+        new UtilityTile(QStringLiteral("arrow.up.right.square.fill"), tr("Open the Old School RuneScape Wiki"), this);
     settings->setObjectName(QStringLiteral("footer-settings"));
     codex->setObjectName(QStringLiteral("footer-codex"));
     wiki->setObjectName(QStringLiteral("footer-wiki"));

@@ -40,8 +40,12 @@ OrvaneSidebarRow::OrvaneSidebarRow(const QString& title, const std::optional<QSt
                                    const QString& fallbackSystemImage, bool isSelected,
                                    const std::optional<QString>& badge, const QString& accessibilityIdentifier,
                                    QWidget* parent)
-    : QWidget(parent), title_(title), assetName_(assetName), fallbackSystemImage_(fallbackSystemImage),
-      selected_(isSelected), badge_(badge) {
+    : QWidget(parent),
+      title_(title),
+      assetName_(assetName),
+      fallbackSystemImage_(fallbackSystemImage),
+      selected_(isSelected),
+      badge_(badge) {
     setFixedHeight(rowHeight + 2 * static_cast<int>(std::ceil(edgeRoom)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(badge ? title + QStringLiteral(", ") + *badge : title);
@@ -55,9 +59,7 @@ void OrvaneSidebarRow::setSelected(bool selected) {
     }
 }
 
-QSize OrvaneSidebarRow::sizeHint() const {
-    return {220, height()};
-}
+QSize OrvaneSidebarRow::sizeHint() const { return {220, height()}; }
 
 bool OrvaneSidebarRow::hitsPlate(const QPoint& point) const {
     const QRectF plate = QRectF(rect()).adjusted(edgeRoom, edgeRoom, -edgeRoom, -edgeRoom);
@@ -103,8 +105,8 @@ void OrvaneSidebarRow::paintEvent(QPaintEvent*) {
         painter.fillPath(shape, OrvaneTheme::color(ColorToken::bgSelection, dark));
         // The sloped upper plane gives the plate its faceted look.
         QPainterPath upper;
-        upper.addPolygon(QPolygonF{{o + QPointF(8, 0), o + QPointF(w - 8, 0), o + QPointF(w - 18, 0.24 * h),
-                                    o + QPointF(18, 0.31 * h)}});
+        upper.addPolygon(QPolygonF{
+            {o + QPointF(8, 0), o + QPointF(w - 8, 0), o + QPointF(w - 18, 0.24 * h), o + QPointF(18, 0.31 * h)}});
         upper.closeSubpath();
         painter.fillPath(upper.intersected(shape), OrvaneTheme::color(ColorToken::selectionUpperPlane, dark, 0.48));
     }

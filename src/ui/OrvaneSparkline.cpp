@@ -47,7 +47,8 @@ void OrvaneSparkline::paintEvent(QPaintEvent*) {
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points_.size()));
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        const double x = frame.left() + frame.width() * static_cast<double>(i) / static_cast<double>(points_.size() - 1);
+        const double x =
+            frame.left() + frame.width() * static_cast<double>(i) / static_cast<double>(points_.size() - 1);
         const double t = span > 0 ? (points_[i] - *low) / span : 0.5;
         line << QPointF(x, frame.bottom() - t * frame.height());
     }

@@ -14,9 +14,12 @@ namespace {
 
 QFont::Weight qtWeight(FontWeight weight) {
     switch (weight) {
-        case FontWeight::regular: return QFont::Normal;
-        case FontWeight::medium: return QFont::Medium;
-        case FontWeight::semibold: return QFont::DemiBold;
+        case FontWeight::regular:
+            return QFont::Normal;
+        case FontWeight::medium:
+            return QFont::Medium;
+        case FontWeight::semibold:
+            return QFont::DemiBold;
     }
     return QFont::Normal;
 }
@@ -130,8 +133,6 @@ void OrvaneTheme::applyApplicationScheme(bool dark) {
     QToolTip::setFont(font(TextStyle::secondary));
 }
 
-bool OrvaneTheme::motionAllowed() {
-    return QApplication::isEffectEnabled(Qt::UI_General);
-}
+bool OrvaneTheme::motionAllowed() { return QApplication::isEffectEnabled(Qt::UI_General); }
 
 }  // namespace orvane

@@ -37,9 +37,9 @@ QString formatValue(double value) {
 // About five dates on round steps, from hours to years.
 std::vector<Instant> dateTicks(Instant start, Instant end) {
     using namespace std::chrono;
-    constexpr std::array<hours, 12> steps{hours(1), hours(3), hours(6), hours(12), hours(24), hours(48),
-                                          hours(24 * 7), hours(24 * 14), hours(24 * 30), hours(24 * 91),
-                                          hours(24 * 182), hours(24 * 365)};
+    constexpr std::array<hours, 12> steps{hours(1),       hours(3),       hours(6),        hours(12),
+                                          hours(24),      hours(48),      hours(24 * 7),   hours(24 * 14),
+                                          hours(24 * 30), hours(24 * 91), hours(24 * 182), hours(24 * 365)};
     const auto span = end - start;
     hours step = steps.back();
     for (const hours candidate : steps) {
@@ -66,9 +66,7 @@ QString hourAndMinuteFormat(const QLocale& locale) {
 }
 
 // More points than pixels across the plot.
-bool isDense(std::size_t count, double plotWidth) {
-    return static_cast<double>(count) > plotWidth;
-}
+bool isDense(std::size_t count, double plotWidth) { return static_cast<double>(count) > plotWidth; }
 
 QPen linePen(const QColor& color, double width) {
     QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -97,7 +95,10 @@ struct OrvaneTimeSeriesChart::Geometry {
 OrvaneTimeSeriesChart::OrvaneTimeSeriesChart(std::vector<TimeSeriesPoint> points,
                                              std::vector<OrvaneTimeSeriesBandPoint> bands, const QString& yLabel,
                                              QWidget* parent)
-    : QWidget(parent), points_(std::move(points)), bands_(std::move(bands)), yLabel_(yLabel),
+    : QWidget(parent),
+      points_(std::move(points)),
+      bands_(std::move(bands)),
+      yLabel_(yLabel),
       reveal_(new StateTransition(this, 200)) {
     setMouseTracking(true);
     setAccessibleName(toQString(timeSeriesAccessibleName(yLabel.toStdString())));
@@ -214,11 +215,11 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(color(ColorToken::borderDim), 1));
         painter.drawLine(QPointF(x, g.plot.bottom()), QPointF(x, g.plot.bottom() + 4));
         const QDate date = toDateTime(tick).date();
-        const QString label = locale.monthName(date.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                              locale.toString(date.day());
+        const QString label =
+            locale.monthName(date.month(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(date.day());
         painter.setPen(color(ColorToken::textSecondary));
-        painter.drawText(QRectF(x - 40, g.plot.bottom() + 5, 80, digitMetrics.height() + 2), Qt::AlignHCenter | Qt::AlignTop,
-                         label);
+        painter.drawText(QRectF(x - 40, g.plot.bottom() + 5, 80, digitMetrics.height() + 2),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
     }
 
     // Band, then line: both straight segments between dates, in array order.
@@ -234,11 +235,15 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
         if (isDense(highs.size(), g.plot.width())) {
             const std::vector<ColumnSpan> top = columnEnvelope(highs);
             const std::vector<ColumnSpan> bottom = columnEnvelope(lows);
-            for (const ColumnSpan& span : top) band << QPointF(span.x, span.top);
-            for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) band << QPointF(it->x, it->bottom);
+            for (const ColumnSpan& span : top)
+                band << QPointF(span.x, span.top);
+            for (auto it = bottom.rbegin(); it != bottom.rend(); ++it)
+                band << QPointF(it->x, it->bottom);
         } else {
-            for (const KitPoint& p : highs) band << QPointF(p.x, p.y);
-            for (auto it = lows.rbegin(); it != lows.rend(); ++it) band << QPointF(it->x, it->y);
+            for (const KitPoint& p : highs)
+                band << QPointF(p.x, p.y);
+            for (auto it = lows.rbegin(); it != lows.rend(); ++it)
+                band << QPointF(it->x, it->y);
         }
         painter.setBrush(color(ColorToken::accentMoss, 0.18));
         painter.drawPolygon(band);
@@ -253,13 +258,16 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
         // filling its per-pixel envelope widened by half the line width.
         const std::vector<ColumnSpan> spans = columnEnvelope(line);
         QPolygonF envelope;
-        for (const ColumnSpan& span : spans) envelope << QPointF(span.x, span.top - 1);
-        for (auto it = spans.rbegin(); it != spans.rend(); ++it) envelope << QPointF(it->x, it->bottom + 1);
+        for (const ColumnSpan& span : spans)
+            envelope << QPointF(span.x, span.top - 1);
+        for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+            envelope << QPointF(it->x, it->bottom + 1);
         painter.setBrush(color(ColorToken::accentMoss));
         painter.drawPolygon(envelope);
     } else {
         QPolygonF polyline;
-        for (const KitPoint& p : line) polyline << QPointF(p.x, p.y);
+        for (const KitPoint& p : line)
+            polyline << QPointF(p.x, p.y);
         painter.setPen(linePen(color(ColorToken::accentMoss), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(polyline);
@@ -311,7 +319,8 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
                                   locale.toString(when.time(), hourAndMinuteFormat(locale));
             const QString second = formatValue(p.value);
             const QFontMetricsF captionMetrics(captionFont);
-            const double w = std::max(captionMetrics.horizontalAdvance(first), digitMetrics.horizontalAdvance(second)) + 8;
+            const double w =
+                std::max(captionMetrics.horizontalAdvance(first), digitMetrics.horizontalAdvance(second)) + 8;
             const double h = captionMetrics.height() + 1 + digitMetrics.height() + 4;
             QRectF box(at.x() - w / 2, at.y() - scrubDiameter / 2 - 6 - h, w, h);
             box.moveLeft(std::clamp(box.left(), 0.0, width() - w));
@@ -324,9 +333,9 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
             painter.drawText(QRectF(box.left() + 4, box.top() + 2, w - 8, captionMetrics.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, first);
             painter.setFont(digitsFont);
-            painter.drawText(QRectF(box.left() + 4, box.top() + 2 + captionMetrics.height() + 1, w - 8,
-                                    digitMetrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter, second);
+            painter.drawText(
+                QRectF(box.left() + 4, box.top() + 2 + captionMetrics.height() + 1, w - 8, digitMetrics.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, second);
         }
     }
 }

@@ -51,8 +51,8 @@ void OrvaneWarningBanner::paintEvent(QPaintEvent*) {
     const bool dark = OrvaneTheme::isDark(this);
     QPainter painter(this);
     const QRectF plate = QRectF(rect()).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
-    SurfacePainter::paintPanel(painter, plate, {OrvaneSurfaceRole::raised, false, false, false}, bannerCut,
-                               isEnabled(), dark, 0);
+    SurfacePainter::paintPanel(painter, plate, {OrvaneSurfaceRole::raised, false, false, false}, bannerCut, isEnabled(),
+                               dark, 0);
     // The stripe runs along the straight part of the leading edge.
     painter.fillRect(QRectF(plate.left(), plate.top() + bannerCut, 1.5, plate.height() - 2 * bannerCut),
                      OrvaneTheme::color(ColorToken::accentClay, dark));

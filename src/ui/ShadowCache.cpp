@@ -35,7 +35,8 @@ void boxBlurAlpha(QImage& image, int radius) {
     };
     for (int y = 0; y < height; ++y) {
         uchar* row = image.scanLine(y);
-        blurLine(width, [&](int x) { return int{row[x]}; }, [&](int x, int v) { row[x] = static_cast<uchar>(v); });
+        blurLine(
+            width, [&](int x) { return int{row[x]}; }, [&](int x, int v) { row[x] = static_cast<uchar>(v); });
     }
     for (int x = 0; x < width; ++x) {
         blurLine(
@@ -48,11 +49,8 @@ void boxBlurAlpha(QImage& image, int radius) {
 // made once from the shape that `drawShape` paints in black.
 QPixmap cachedShadow(const QString& key, QSizeF logicalSize, const QColor& color, double radius, qreal pixelRatio,
                      const std::function<void(QPainter&, QPointF)>& drawShape) {
-    const QString fullKey = QStringLiteral("orvane-shadow:%1:%2:%3:%4")
-                                .arg(key)
-                                .arg(color.rgba(), 0, 16)
-                                .arg(radius)
-                                .arg(pixelRatio);
+    const QString fullKey =
+        QStringLiteral("orvane-shadow:%1:%2:%3:%4").arg(key).arg(color.rgba(), 0, 16).arg(radius).arg(pixelRatio);
     QPixmap cached;
     if (QPixmapCache::find(fullKey, &cached)) {
         return cached;
@@ -95,11 +93,10 @@ void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut
         return;
     }
     const QString key = QStringLiteral("plate:%1x%2:%3").arg(plate.width()).arg(plate.height()).arg(cornerCut);
-    const QPixmap shadow =
-        cachedShadow(key, plate.size(), color, radius, painter.device()->devicePixelRatioF(),
-                     [&](QPainter& p, QPointF origin) {
-                         p.fillPath(cutCornerPath(QRectF(origin, plate.size()), cornerCut), Qt::black);
-                     });
+    const QPixmap shadow = cachedShadow(
+        key, plate.size(), color, radius, painter.device()->devicePixelRatioF(), [&](QPainter& p, QPointF origin) {
+            p.fillPath(cutCornerPath(QRectF(origin, plate.size()), cornerCut), Qt::black);
+        });
     painter.drawPixmap(QPointF(plate.x() - radius, plate.y() - radius + offsetY), shadow);
 }
 
@@ -109,10 +106,9 @@ void ShadowCache::paintImageShadow(QPainter& painter, const QString& key, const 
         return;
     }
     const QString fullKey = QStringLiteral("image:%1:%2x%3").arg(key).arg(target.width()).arg(target.height());
-    const QPixmap shadow = cachedShadow(fullKey, target.size(), color, radius, painter.device()->devicePixelRatioF(),
-                                        [&](QPainter& p, QPointF origin) {
-                                            p.drawImage(QRectF(origin, target.size()), image);
-                                        });
+    const QPixmap shadow =
+        cachedShadow(fullKey, target.size(), color, radius, painter.device()->devicePixelRatioF(),
+                     [&](QPainter& p, QPointF origin) { p.drawImage(QRectF(origin, target.size()), image); });
     painter.drawPixmap(QPointF(target.x() - radius, target.y() - radius + offsetY), shadow);
 }
 

@@ -17,9 +17,7 @@ constexpr double shadowOffsetY = 2;
 
 }  // namespace
 
-QMargins SurfacePainter::surfaceMargins() {
-    return {3, 2, 3, 5};
-}
+QMargins SurfacePainter::surfaceMargins() { return {3, 2, 3, 5}; }
 
 void SurfacePainter::paintPanel(QPainter& painter, const QRectF& plateRect, const PanelSurfaceState& state,
                                 double cornerCut, bool enabled, bool dark, double hoverProgress) {
@@ -67,10 +65,10 @@ void SurfacePainter::paintParchment(QPainter& painter, const QRectF& plate, doub
     const double w = plate.width();
     const double h = plate.height();
     const QPointF o = plate.topLeft();
-    const QPolygonF light{{o + QPointF(0, 0), o + QPointF(0.22 * w, 0), o + QPointF(0.13 * w, 0.16 * h),
-                           o + QPointF(0, 0.25 * h)}};
-    const QPolygonF darkFacet{{o + QPointF(w, h), o + QPointF(0.76 * w, h), o + QPointF(0.88 * w, 0.83 * h),
-                               o + QPointF(w, 0.72 * h)}};
+    const QPolygonF light{
+        {o + QPointF(0, 0), o + QPointF(0.22 * w, 0), o + QPointF(0.13 * w, 0.16 * h), o + QPointF(0, 0.25 * h)}};
+    const QPolygonF darkFacet{
+        {o + QPointF(w, h), o + QPointF(0.76 * w, h), o + QPointF(0.88 * w, 0.83 * h), o + QPointF(w, 0.72 * h)}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.035f));
     painter.drawPolygon(light);

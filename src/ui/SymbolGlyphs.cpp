@@ -11,89 +11,89 @@ namespace {
 
 // Symbol name, Material Icons code point.
 constexpr std::array<std::pair<std::string_view, char16_t>, 80> glyphTable{{
-    {"globe", 0xe80b},                        // public
-    {"arrow.triangle.2.circlepath", 0xe627},  // sync
-    {"circle.dotted", 0xe3a2},                // blur_circular
-    {"pencil", 0xe3c9},                       // edit
-    {"questionmark.circle", 0xe8fd},          // help_outline
-    {"shippingbox", 0xe1a1},                  // inventory_2
-    {"internaldrive", 0xe1db},                // storage
-    {"clock.badge.exclamationmark", 0xf1bb},  // pending_actions
-    {"arrow.clockwise", 0xe5d5},              // refresh
-    {"exclamationmark.triangle", 0xf083},     // warning_amber
+    {"globe", 0xe80b},                          // public
+    {"arrow.triangle.2.circlepath", 0xe627},    // sync
+    {"circle.dotted", 0xe3a2},                  // blur_circular
+    {"pencil", 0xe3c9},                         // edit
+    {"questionmark.circle", 0xe8fd},            // help_outline
+    {"shippingbox", 0xe1a1},                    // inventory_2
+    {"internaldrive", 0xe1db},                  // storage
+    {"clock.badge.exclamationmark", 0xf1bb},    // pending_actions
+    {"arrow.clockwise", 0xe5d5},                // refresh
+    {"exclamationmark.triangle", 0xf083},       // warning_amber
     {"exclamationmark.triangle.fill", 0xe002},  // warning
-    {"checkmark.circle.fill", 0xe86c},        // check_circle
-    {"tray", 0xe156},                         // inbox
-    {"checkmark.seal.fill", 0xef76},          // verified
-    {"pause.circle", 0xe036},                 // pause_circle_outline
-    {"xmark.octagon", 0xe99a},                // dangerous
-    {"lock", 0xe897},                         // lock
-    {"arrow.up.right", 0xf1e1},               // north_east
-    {"wind", 0xefd8},                         // air
-    {"wifi.slash", 0xe648},                   // wifi_off
-    {"xmark", 0xe5cd},                        // close
-    {"checkmark", 0xe5ca},                    // check
-    {"chevron.up.chevron.down", 0xe5d7},      // unfold_more
-    {"cube.transparent", 0xe9fe},             // view_in_ar
-    {"gearshape.fill", 0xe8b8},               // settings
-    {"book.closed.fill", 0xea19},             // menu_book
-    {"arrow.up.right.square.fill", 0xe89e},   // open_in_new
-    {"hourglass", 0xe88b},                    // hourglass_empty
-    {"chart.line.uptrend.xyaxis", 0xe6e1},    // show_chart
-    {"magnifyingglass", 0xe8b6},              // search
-    {"clock", 0xe8b5},                        // schedule
-    {"timer", 0xe425},                        // timer
-    {"sparkles", 0xf092},                     // insights
-    {"dollarsign.circle", 0xf041},            // paid
-    {"banknote", 0xe2eb},                     // savings
-    {"square.grid.2x2", 0xe574},              // category
-    {"clock.arrow.circlepath", 0xe889},       // history
-    {"icloud.slash", 0xe2c1},                 // cloud_off
-    {"house", 0xe88a},                        // home
-    {"wrench.and.screwdriver", 0xf10b},       // handyman
-    {"checklist", 0xe6b1},                    // checklist
-    {"scope", 0xe55c},                        // gps_fixed
-    {"books.vertical", 0xe02f},               // library_books
-    {"person.crop.circle", 0xe853},           // account_circle
-    {"gearshape", 0xe8b8},                    // settings
-    {"command", 0xe312},                      // keyboard: the command-key glyph is no key on Linux
-    {"macwindow.on.rectangle", 0xe911},       // picture_in_picture_alt
-    {"bell", 0xe7f5},                         // notifications_none
-    {"chart.bar", 0xe26b},                    // bar_chart
-    {"chart.bar.doc.horizontal", 0xe85c},     // assessment
-    {"shield.lefthalf.filled", 0xe9e0},       // shield
-    {"sparkle.magnifyingglass", 0xf02f},      // manage_search
+    {"checkmark.circle.fill", 0xe86c},          // check_circle
+    {"tray", 0xe156},                           // inbox
+    {"checkmark.seal.fill", 0xef76},            // verified
+    {"pause.circle", 0xe036},                   // pause_circle_outline
+    {"xmark.octagon", 0xe99a},                  // dangerous
+    {"lock", 0xe897},                           // lock
+    {"arrow.up.right", 0xf1e1},                 // north_east
+    {"wind", 0xefd8},                           // air
+    {"wifi.slash", 0xe648},                     // wifi_off
+    {"xmark", 0xe5cd},                          // close
+    {"checkmark", 0xe5ca},                      // check
+    {"chevron.up.chevron.down", 0xe5d7},        // unfold_more
+    {"cube.transparent", 0xe9fe},               // view_in_ar
+    {"gearshape.fill", 0xe8b8},                 // settings
+    {"book.closed.fill", 0xea19},               // menu_book
+    {"arrow.up.right.square.fill", 0xe89e},     // open_in_new
+    {"hourglass", 0xe88b},                      // hourglass_empty
+    {"chart.line.uptrend.xyaxis", 0xe6e1},      // show_chart
+    {"magnifyingglass", 0xe8b6},                // search
+    {"clock", 0xe8b5},                          // schedule
+    {"timer", 0xe425},                          // timer
+    {"sparkles", 0xf092},                       // insights
+    {"dollarsign.circle", 0xf041},              // paid
+    {"banknote", 0xe2eb},                       // savings
+    {"square.grid.2x2", 0xe574},                // category
+    {"clock.arrow.circlepath", 0xe889},         // history
+    {"icloud.slash", 0xe2c1},                   // cloud_off
+    {"house", 0xe88a},                          // home
+    {"wrench.and.screwdriver", 0xf10b},         // handyman
+    {"checklist", 0xe6b1},                      // checklist
+    {"scope", 0xe55c},                          // gps_fixed
+    {"books.vertical", 0xe02f},                 // library_books
+    {"person.crop.circle", 0xe853},             // account_circle
+    {"gearshape", 0xe8b8},                      // settings
+    {"command", 0xe312},                        // keyboard: the command-key glyph is no key on Linux
+    {"macwindow.on.rectangle", 0xe911},         // picture_in_picture_alt
+    {"bell", 0xe7f5},                           // notifications_none
+    {"chart.bar", 0xe26b},                      // bar_chart
+    {"chart.bar.doc.horizontal", 0xe85c},       // assessment
+    {"shield.lefthalf.filled", 0xe9e0},         // shield
+    {"sparkle.magnifyingglass", 0xf02f},        // manage_search
     // The command palette, mini panel and tray.
-    {"list.clipboard", 0xe85d},               // assignment
-    {"square.and.arrow.up", 0xe6b8},          // ios_share
-    {"note.text", 0xf1fc},                    // sticky_note_2
-    {"number.square", 0xf045},                // pin
-    {"bolt.fill", 0xea0b},                    // bolt
-    {"building.columns.fill", 0xe84f},        // account_balance
-    {"waveform.path.ecg", 0xe922},            // timeline
-    {"chart.bar.fill", 0xe26b},               // bar_chart
-    {"figure.fencing", 0xeae9},               // sports_martial_arts
-    {"checkmark.circle", 0xe92d},             // check_circle_outline
-    {"scroll", 0xea3e},                       // history_edu
-    {"map", 0xe55b},                          // map
-    {"book.pages", 0xe666},                   // auto_stories
-    {"circle", 0xe836},                       // radio_button_unchecked
-    {"checkmark.square.fill", 0xe834},        // check_box
-    {"square", 0xe835},                       // check_box_outline_blank
-    {"leaf.circle", 0xea35},                  // eco
+    {"list.clipboard", 0xe85d},         // assignment
+    {"square.and.arrow.up", 0xe6b8},    // ios_share
+    {"note.text", 0xf1fc},              // sticky_note_2
+    {"number.square", 0xf045},          // pin
+    {"bolt.fill", 0xea0b},              // bolt
+    {"building.columns.fill", 0xe84f},  // account_balance
+    {"waveform.path.ecg", 0xe922},      // timeline
+    {"chart.bar.fill", 0xe26b},         // bar_chart
+    {"figure.fencing", 0xeae9},         // sports_martial_arts
+    {"checkmark.circle", 0xe92d},       // check_circle_outline
+    {"scroll", 0xea3e},                 // history_edu
+    {"map", 0xe55b},                    // map
+    {"book.pages", 0xe666},             // auto_stories
+    {"circle", 0xe836},                 // radio_button_unchecked
+    {"checkmark.square.fill", 0xe834},  // check_box
+    {"square", 0xe835},                 // check_box_outline_blank
+    {"leaf.circle", 0xea35},            // eco
     // The Settings page and its credits.
-    {"chevron.right", 0xe5cc},                // chevron_right
-    {"pause.circle.fill", 0xe035},            // pause_circle_filled
-    {"party.popper.fill", 0xea65},            // celebration
-    {"link", 0xe157},                         // link
-    {"lock.shield", 0xe8e8},                  // verified_user
+    {"chevron.right", 0xe5cc},      // chevron_right
+    {"pause.circle.fill", 0xe035},  // pause_circle_filled
+    {"party.popper.fill", 0xea65},  // celebration
+    {"link", 0xe157},               // link
+    {"lock.shield", 0xe8e8},        // verified_user
     // Today panels and the fallbacks of the faceted icons.
-    {"shield.fill", 0xe9e0},                  // shield
-    {"bolt.slash", 0xe3e6},                   // flash_off
-    {"bag.fill", 0xf1cc},                     // shopping_bag
-    {"xmark.octagon.fill", 0xe99a},           // dangerous
-    {"mountain.2.fill", 0xe564},              // terrain
-    {"moon.zzz.fill", 0xef44},                // bedtime
+    {"shield.fill", 0xe9e0},         // shield
+    {"bolt.slash", 0xe3e6},          // flash_off
+    {"bag.fill", 0xf1cc},            // shopping_bag
+    {"xmark.octagon.fill", 0xe99a},  // dangerous
+    {"mountain.2.fill", 0xe564},     // terrain
+    {"moon.zzz.fill", 0xef44},       // bedtime
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record
@@ -114,9 +114,7 @@ QString SymbolGlyphs::glyph(std::string_view symbolName) {
     return QString(QChar(code != nullptr ? *code : fallbackGlyph));
 }
 
-bool SymbolGlyphs::isKnown(std::string_view symbolName) {
-    return find(symbolName) != nullptr;
-}
+bool SymbolGlyphs::isKnown(std::string_view symbolName) { return find(symbolName) != nullptr; }
 
 QFont SymbolGlyphs::font(double pixelSize) {
     QFont font(QStringLiteral("Material Icons"));

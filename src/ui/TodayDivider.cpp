@@ -2,8 +2,6 @@
 
 namespace orvane {
 
-TodayDivider::TodayDivider(QWidget* parent) : OrvaneRowDivider(ColorToken::borderDim, parent) {
-    setOpacity(0.7);
-}
+TodayDivider::TodayDivider(QWidget* parent) : OrvaneRowDivider(ColorToken::borderDim, parent) { setOpacity(0.7); }
 
 }  // namespace orvane

@@ -86,8 +86,10 @@ TEST(ProfileSetupSheet, CreateProfileNeedsMoreThanBlanks) {
     ProfileSetupSheet* sheet = run.show();
     auto* name = FirstRun::child<QLineEdit>(sheet, "profile-name");
     OrvaneButton* create = sheet->createButton();
-    for (const auto& [text, enabled] : std::vector<std::pair<QString, bool>>{
-             {QString(), false}, {QStringLiteral(" \t "), false}, {QStringLiteral("\n"), true}, {QStringLiteral("a"), true}}) {
+    for (const auto& [text, enabled] : std::vector<std::pair<QString, bool>>{{QString(), false},
+                                                                             {QStringLiteral(" \t "), false},
+                                                                             {QStringLiteral("\n"), true},
+                                                                             {QStringLiteral("a"), true}}) {
         name->setText(text);
         EXPECT_EQ(create->isEnabled(), enabled) << text.toStdString();
     }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSysInfo>
 #include <fstream>
 #include <future>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/TempDirectory.h"
 

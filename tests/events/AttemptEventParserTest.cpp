@@ -40,10 +40,16 @@ TEST(AttemptEventParser, ReadsTelemetryEvents) {
     const Case cases[] = {
         {"lower-case type, text wave, fractional elapsed",
          event(R"("type":"wave_completed","data":{"encounter":"Inferno","wave":"12","elapsedMs":7.9})"),
-         signal("WAVE_COMPLETED", [](auto& s) { s.wave = 12; s.elapsedMilliseconds = 7; })},
-        {"category in another case", R"({"category":"Combat_Telemetry","eventId":"e1","type":"WAVE","data":{"encounter":"inferno"}})",
+         signal("WAVE_COMPLETED",
+                [](auto& s) {
+                    s.wave = 12;
+                    s.elapsedMilliseconds = 7;
+                })},
+        {"category in another case",
+         R"({"category":"Combat_Telemetry","eventId":"e1","type":"WAVE","data":{"encounter":"inferno"}})",
          std::nullopt},
-        {"category only inside data", R"({"eventId":"e1","type":"WAVE","data":{"category":"combat_telemetry","encounter":"inferno"}})",
+        {"category only inside data",
+         R"({"eventId":"e1","type":"WAVE","data":{"category":"combat_telemetry","encounter":"inferno"}})",
          std::nullopt},
         {"first event of a batch",
          R"({"events":[)" + event(R"("type":"WAVE","data":{"encounter":"inferno","wave":1})") +
@@ -78,22 +84,31 @@ TEST(AttemptEventParser, ReadsTelemetryEvents) {
          event(R"("type":"X","data":{"encounter":"inferno","damage":[{"source":"a","amount":0},)"
                R"({"source":"b","amount":-1},{"sourceNpcId":7,"amount":"3"},{"source":"","name":"Jad","amount":5},)"
                R"({"amount":4},{"source":"c"}]})"),
-         signal("X", [](auto& s) { s.damage = {hit("a", 0), hit("NPC 7", 3), hit("Jad", 5)}; })},
+         signal("X",
+                [](auto& s) {
+                    s.damage = {hit("a", 0), hit("NPC 7", 3), hit("Jad", 5)};
+                })},
         {"hit details and impacts from hits",
-         event(R"("type":"WAVE","data":{"encounter":"inferno","damage":[{"source":"Jal-Xil","amount":12,)"
-               R"("style":"ranged","expectedPrayer":"ranged","prayer":"magic","correct":"no"},{"source":"b","amount":1}]})"),
-         signal("WAVE", [](auto& s) {
-             s.damage = {{"Jal-Xil", 12, "ranged", "ranged", "magic", false}, hit("b", 1)};
-             s.prayerImpacts = {{"Jal-Xil", "ranged", "ranged", "magic", false}};
-         })},
+         event(
+             R"("type":"WAVE","data":{"encounter":"inferno","damage":[{"source":"Jal-Xil","amount":12,)"
+             R"("style":"ranged","expectedPrayer":"ranged","prayer":"magic","correct":"no"},{"source":"b","amount":1}]})"),
+         signal("WAVE",
+                [](auto& s) {
+                    s.damage = {{"Jal-Xil", 12, "ranged", "ranged", "magic", false}, hit("b", 1)};
+                    s.prayerImpacts = {{"Jal-Xil", "ranged", "ranged", "magic", false}};
+                })},
         {"supply from the data object", event(R"("type":"SUPPLY_USED","data":{"encounter":"inferno","itemId":3})"),
-         signal("SUPPLY_USED", [](auto& s) { s.supplies = {{3, std::nullopt, 1}}; })},
+         signal("SUPPLY_USED",
+                [](auto& s) {
+                    s.supplies = {{3, std::nullopt, 1}};
+                })},
         {"supply list with bad items",
          event(R"("type":"supplies_used","wave":9,"data":{"encounter":"inferno","items":[{"name":"Saradomin brew",)"
                R"("quantity":"2"},{"id":6685,"quantity":0},{"quantity":3},{"itemId":"x","id":139}]})"),
-         signal("SUPPLIES_USED", [](auto& s) {
-             s.supplies = {{std::nullopt, "Saradomin brew", 2}, {139, std::nullopt, 1}};
-         })},
+         signal("SUPPLIES_USED",
+                [](auto& s) {
+                    s.supplies = {{std::nullopt, "Saradomin brew", 2}, {139, std::nullopt, 1}};
+                })},
         {"empty supply list", event(R"("type":"SUPPLY_USED","data":{"encounter":"inferno","items":[],"itemId":3})"),
          signal("SUPPLY_USED")},
         {"supplies only for supply types", event(R"("type":"WAVE","data":{"encounter":"inferno","itemId":3})"),
@@ -101,25 +116,29 @@ TEST(AttemptEventParser, ReadsTelemetryEvents) {
         {"prayer impact from data, whatever the hits say",
          event(R"("type":"PRAYER_IMPACT","data":{"encounter":"inferno","source":"Jad","correct":"yes",)"
                R"("attackStyle":"magic","damage":[{"source":"b","amount":1,"correctPrayer":false}]})"),
-         signal("PRAYER_IMPACT", [](auto& s) {
-             s.damage = {hit("b", 1, false)};
-             s.prayerImpacts = {{"Jad", "magic", std::nullopt, std::nullopt, true}};
-         })},
+         signal("PRAYER_IMPACT",
+                [](auto& s) {
+                    s.damage = {hit("b", 1, false)};
+                    s.prayerImpacts = {{"Jad", "magic", std::nullopt, std::nullopt, true}};
+                })},
         {"prayer impact without a readable flag uses the hits",
          event(R"("type":"PRAYER_IMPACT","data":{"encounter":"inferno","source":"Jad","correct":"y",)"
                R"("damage":[{"source":"b","amount":1,"correctPrayer":2},{"source":"c","amount":2}]})"),
-         signal("PRAYER_IMPACT", [](auto& s) {
-             s.damage = {hit("b", 1, true), hit("c", 2)};
-             s.prayerImpacts = {{"b", std::nullopt, std::nullopt, std::nullopt, true}};
-         })},
+         signal("PRAYER_IMPACT",
+                [](auto& s) {
+                    s.damage = {hit("b", 1, true), hit("c", 2)};
+                    s.prayerImpacts = {{"b", std::nullopt, std::nullopt, std::nullopt, true}};
+                })},
         {"death keeps every hit",
-         event(R"("type":"DEATH","data":{"encounter":"inferno","wave":69,"lastHits":[{"source":"a","amount":1},)"
-               R"({"source":"b","amount":2},{"source":"c","amount":3},{"source":"d","amount":4},{"source":"e","amount":5}]})"),
-         signal("DEATH", [](auto& s) {
-             s.wave = 69;
-             s.outcome = AttemptOutcome::death;
-             s.damage = {hit("a", 1), hit("b", 2), hit("c", 3), hit("d", 4), hit("e", 5)};
-         })},
+         event(
+             R"("type":"DEATH","data":{"encounter":"inferno","wave":69,"lastHits":[{"source":"a","amount":1},)"
+             R"({"source":"b","amount":2},{"source":"c","amount":3},{"source":"d","amount":4},{"source":"e","amount":5}]})"),
+         signal("DEATH",
+                [](auto& s) {
+                    s.wave = 69;
+                    s.outcome = AttemptOutcome::death;
+                    s.damage = {hit("a", 1), hit("b", 2), hit("c", 3), hit("d", 4), hit("e", 5)};
+                })},
         {"completion", event(R"("type":"COMPLETION","data":{"encounter":"inferno"})"),
          signal("COMPLETION", [](auto& s) { s.outcome = AttemptOutcome::completed; })},
         {"abandoned", event(R"("type":"attempt_abandoned","data":{"encounter":"inferno"})"),

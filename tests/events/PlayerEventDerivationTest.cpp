@@ -49,13 +49,12 @@ TEST(PlayerEventDerivation, DinkNotifications) {
         {"loot in lower-case type", "loot",
          R"({"extra":{"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":1000,"priceEach":1},)"
          R"({"name":"Bones","quantity":1},{"name":"No quantity"}]}})",
-         DerivedEventWrites::of(DerivedLoot{
-             "Goblin", {{995, "Coins", 1000, 1}, {std::nullopt, "Bones", 1, std::nullopt}}, 1000})},
+         DerivedEventWrites::of(
+             DerivedLoot{"Goblin", {{995, "Coins", 1000, 1}, {std::nullopt, "Bones", 1, std::nullopt}}, 1000})},
         {"loot value saturates", "LOOT",
          R"({"extra":{"items":[{"name":"A","quantity":9223372036854775807,"priceEach":2},{"name":"B","quantity":1,"priceEach":5}]}})",
-         DerivedEventWrites::of(DerivedLoot{std::nullopt,
-                                            {{std::nullopt, "A", INT64_MAX, 2}, {std::nullopt, "B", 1, 5}},
-                                            INT64_MAX})},
+         DerivedEventWrites::of(
+             DerivedLoot{std::nullopt, {{std::nullopt, "A", INT64_MAX, 2}, {std::nullopt, "B", 1, 5}}, INT64_MAX})},
         {"loot without usable items", "LOOT", R"({"extra":{"items":[{"name":"x"}]}})", {}},
         {"death with region only", "DEATH", R"({"extra":{"location":{"regionId":12850}}})",
          DerivedEventWrites::of(DerivedDeath{std::nullopt, "Region 12850", std::nullopt})},
@@ -79,8 +78,10 @@ TEST(PlayerEventDerivation, CompanionEvents) {
         {"skill changed inside a batch", "skill_changed",
          R"({"data":{"skill":"Top","level":1},"events":[{"data":{"skill":"Magic","level":99}}]})",
          levels({{"Magic", 99, std::nullopt, std::nullopt}})},
-        {"skill changed without data is no Dink derivation", "SKILL_CHANGED",
-         R"({"extra":{"levelledSkills":{"Attack":5}}})", {}},
+        {"skill changed without data is no Dink derivation",
+         "SKILL_CHANGED",
+         R"({"extra":{"levelledSkills":{"Attack":5}}})",
+         {}},
         {"quest in progress", "QUEST_STATE", R"({"data":{"questName":"Dragon Slayer I","state":"IN_PROGRESS"}})",
          completion("quest", "dragon-slayer-i", false)},
         {"quest finished by slug", "QUEST_STATE", R"({"data":{"questSlug":"cooks-assistant","state":"Finished"}})",

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "events/RawPlayerEvent.h"
 #include "foundation/Digest.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
-#include "events/RawPlayerEvent.h"
 
 namespace orvane {
 namespace {
@@ -27,19 +27,17 @@ TEST(PlayerEventParser, ParsesHeaderFactsInKeyOrder) {
         {"batch id as fallback", R"({"batchId":"b7","events":[{"type":"skill_changed"}]})", "b7", "SKILL_CHANGED",
          std::nullopt},
         {"numeric id", R"({"eventId":42})", "42", std::nullopt, std::nullopt},
-        {"boolean and fractional ids", R"({"eventId":true,"events":[{"id":1.5}]})", "1.5", std::nullopt,
-         std::nullopt},
+        {"boolean and fractional ids", R"({"eventId":true,"events":[{"id":1.5}]})", "1.5", std::nullopt, std::nullopt},
         {"empty id skipped", R"({"eventId":"","id":"x"})", "x", std::nullopt, std::nullopt},
         {"blank text counts", R"({"rsn":"  "})", std::nullopt, std::nullopt, "  "},
-        {"extra before top level", R"({"rsn":"A","extra":{"eventType":"b","characterName":"C","id":"i"}})", "i",
-         "B", "C"},
+        {"extra before top level", R"({"rsn":"A","extra":{"eventType":"b","characterName":"C","id":"i"}})", "i", "B",
+         "C"},
         {"top-level type before extra", R"({"type":"CHAT","extra":{"type":"GAMEMESSAGE"}})", std::nullopt, "CHAT",
          std::nullopt},
         {"event before extra", R"({"extra":{"type":"b"},"events":[{"player":"P","type":"a"}]})", std::nullopt, "A",
          "P"},
         {"empty events use extra and top", R"({"events":[],"type":"t","rsn":"R"})", std::nullopt, "T", "R"},
-        {"non-object events ignored", R"({"events":[1,{"type":"X"}],"type":"top"})", std::nullopt, "TOP",
-         std::nullopt},
+        {"non-object events ignored", R"({"events":[1,{"type":"X"}],"type":"top"})", std::nullopt, "TOP", std::nullopt},
         {"null, arrays and objects skipped", R"({"type":null,"eventType":["x"],"playerName":{},"rsn":"r"})",
          std::nullopt, std::nullopt, "r"},
         {"full unicode upper case", R"({"type":"straße"})", std::nullopt, "STRASSE", std::nullopt},
@@ -102,8 +100,13 @@ TEST(PlayerEventParser, EventsWithoutIdsInABatchGetTheBatchIdAndTheirPosition) {
 
 TEST(PlayerEventParser, SplitKeepsPayloadsThatAreNoMultiEventBatch) {
     const char* unchanged[] = {
-        "not json", "[1,2]", "{}", R"({"type":"LOOT"})", R"({"events":[1,{"type":"X"}]})",
-        R"({"events":{"type":"X"}})", R"({"batchId": "b", "events": [{"type": "X"}]})",
+        "not json",
+        "[1,2]",
+        "{}",
+        R"({"type":"LOOT"})",
+        R"({"events":[1,{"type":"X"}]})",
+        R"({"events":{"type":"X"}})",
+        R"({"batchId": "b", "events": [{"type": "X"}]})",
     };
     for (const char* payload : unchanged) {
         EXPECT_EQ(PlayerEventParser::splitConnectBatch(payload), std::vector<std::string>{payload}) << payload;
@@ -113,8 +116,13 @@ TEST(PlayerEventParser, SplitKeepsPayloadsThatAreNoMultiEventBatch) {
 
 TEST(PlayerEventParser, NormalizesPlayerNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Iron_Man 42", "ironman42"}, {"iron-man42", "ironman42"}, {"IRON MAN 42", "ironman42"},
-        {"Iron\u00A0Man\t42", "ironman42"}, {"", ""}, {" _-_ ", ""}, {"Zürich", "zürich"},
+        {"Iron_Man 42", "ironman42"},
+        {"iron-man42", "ironman42"},
+        {"IRON MAN 42", "ironman42"},
+        {"Iron\u00A0Man\t42", "ironman42"},
+        {"", ""},
+        {" _-_ ", ""},
+        {"Zürich", "zürich"},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(PlayerEventParser::normalizedRSN(name), expected) << name;
@@ -122,8 +130,15 @@ TEST(PlayerEventParser, NormalizesPlayerNames) {
 }
 
 TEST(RawPlayerEvent, JsonFormLeavesOutAbsentOptionals) {
-    const RawPlayerEvent event{"id-1", std::nullopt, PlayerEventSource::runeLiteJournal, "x",
-                               Instant(std::chrono::milliseconds(1700000000123)), "LOOT", std::nullopt, "{}", false};
+    const RawPlayerEvent event{"id-1",
+                               std::nullopt,
+                               PlayerEventSource::runeLiteJournal,
+                               "x",
+                               Instant(std::chrono::milliseconds(1700000000123)),
+                               "LOOT",
+                               std::nullopt,
+                               "{}",
+                               false};
     const Json json = event;
     EXPECT_EQ(json::dumpCompact(json),
               R"({"externalID":"x","hasParseError":false,"id":"id-1","payloadJSON":"{}",)"

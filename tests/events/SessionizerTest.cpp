@@ -38,9 +38,13 @@ TEST(Sessionizer, CutsWhereTheGapExceedsTheThreshold) {
         {"one event, closed just past the threshold", {0}, 1800.001, {{at(0), at(0), at(0), 1}}},
         {"gaps of exactly 1,800 s stay together", {0, 1800, 3600}, 3600, {{at(0), at(3600), std::nullopt, 3}}},
         {"a gap of 1,801 s splits", {0, 1801}, 1801, {{at(0), at(0), at(0), 1}, {at(1801), at(1801), std::nullopt, 1}}},
-        {"a gap of 1,800.5 s splits", {0, 1800.5}, 5000,
+        {"a gap of 1,800.5 s splits",
+         {0, 1800.5},
+         5000,
          {{at(0), at(0), at(0), 1}, {at(1800.5), at(1800.5), at(1800.5), 1}}},
-        {"unsorted input, duplicates counted", {4000, 10, 0, 10}, 4000,
+        {"unsorted input, duplicates counted",
+         {4000, 10, 0, 10},
+         4000,
          {{at(0), at(10), at(10), 3}, {at(4000), at(4000), std::nullopt, 1}}},
         {"now before the last event keeps it open", {0, 100}, 50, {{at(0), at(100), std::nullopt, 2}}},
     };
@@ -64,8 +68,7 @@ TEST(SessionAggregates, LeavesOutLearningSessionsInOrder) {
     };
     const std::vector<PlayerSession> sessions{session("a", SessionKind::normal), session("b", SessionKind::learning),
                                               session("c", SessionKind::speed)};
-    EXPECT_EQ(SessionAggregates::excludingLearning(sessions),
-              (std::vector<PlayerSession>{sessions[0], sessions[2]}));
+    EXPECT_EQ(SessionAggregates::excludingLearning(sessions), (std::vector<PlayerSession>{sessions[0], sessions[2]}));
     EXPECT_TRUE(SessionAggregates::excludingLearning(std::vector<PlayerSession>{}).empty());
     const std::vector<PlayerSessionSummary> summaries{{sessions[1], 3}, {sessions[2], 4}};
     EXPECT_EQ(SessionAggregates::excludingLearning(summaries), (std::vector<PlayerSessionSummary>{summaries[1]}));

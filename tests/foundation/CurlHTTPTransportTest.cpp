@@ -40,7 +40,8 @@ TEST(CurlHTTPTransport, ReturnsEveryStatusWithLowerCasedHeadersAndSendsRequestHe
         return Reply::of(status, "body:" + request.target, {{"Retry-After", "7"}});
     });
     CurlHTTPTransport transport;
-    for (const auto& [path, status] : std::vector<std::pair<std::string, int>>{{"/ok", 200}, {"/missing", 404}, {"/busy", 503}}) {
+    for (const auto& [path, status] :
+         std::vector<std::pair<std::string, int>>{{"/ok", 200}, {"/missing", 404}, {"/busy", 503}}) {
         const auto response = transport.send(get(server.baseURL() + path));
         EXPECT_EQ(response.statusCode(), status) << path;
         EXPECT_EQ(response.data(), "body:" + path);

@@ -55,14 +55,9 @@ TEST(DatabaseDateCoding, DatesAnInstantCannotHoldAreUnreadable) {
         bool readable;
     };
     const Case cases[] = {
-        {"2262-04-11T23:47:15Z", true},
-        {"2262-04-11T23:47:15.999Z", true},
-        {"2262-04-12T00:00:00Z", false},
-        {"8786-01-31T18:04:05Z", false},
-        {"9999-12-31T23:59:59.999Z", false},
-        {"1677-09-22T00:00:00Z", true},
-        {"1677-09-20T00:00:00Z", false},
-        {"0000-01-01T00:00:00Z", false},
+        {"2262-04-11T23:47:15Z", true},  {"2262-04-11T23:47:15.999Z", true},  {"2262-04-12T00:00:00Z", false},
+        {"8786-01-31T18:04:05Z", false}, {"9999-12-31T23:59:59.999Z", false}, {"1677-09-22T00:00:00Z", true},
+        {"1677-09-20T00:00:00Z", false}, {"0000-01-01T00:00:00Z", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DatabaseDateCoding::date(c.text).has_value(), c.readable) << c.text;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-
 namespace orvane {
 namespace {
 
@@ -16,10 +15,10 @@ TEST(GraphemeText, CountsUserPerceivedCharacters) {
     const Case cases[] = {
         {"", 0},
         {"abc", 3},
-        {"a\r\nb", 3},                                     // CR LF is one character
-        {"e\u0301", 1},                                    // e + combining acute
+        {"a\r\nb", 3},                                      // CR LF is one character
+        {"e\u0301", 1},                                     // e + combining acute
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family joined by ZWJ
-        {"\U0001F1EC\U0001F1E7x", 2},                      // flag + x
+        {"\U0001F1EC\U0001F1E7x", 2},                       // flag + x
         {"caf\u00E9", 4},
     };
     for (const auto& c : cases) {

@@ -6,8 +6,10 @@ namespace orvane {
 namespace {
 
 TEST(HTTPTransportResponse, StoresHeaderNamesLowerCased) {
-    const HTTPTransportResponse response("{}", 200, {{"Retry-After", "5"}, {"Content-Type", "a"}, {"CONTENT-type", "b"}});
-    EXPECT_EQ(response.headerFields(), (std::map<std::string, std::string>{{"content-type", "b"}, {"retry-after", "5"}}));
+    const HTTPTransportResponse response("{}", 200,
+                                         {{"Retry-After", "5"}, {"Content-Type", "a"}, {"CONTENT-type", "b"}});
+    EXPECT_EQ(response.headerFields(),
+              (std::map<std::string, std::string>{{"content-type", "b"}, {"retry-after", "5"}}));
     EXPECT_EQ(response, HTTPTransportResponse("{}", 200, {{"retry-after", "5"}, {"content-type", "b"}}));
     EXPECT_NE(response, HTTPTransportResponse("{}", 201, {{"retry-after", "5"}, {"content-type", "b"}}));
 }

@@ -47,9 +47,8 @@ TEST(UserDefaults, DamagedFileStartsEmptyAndIsReplacedOnWrite) {
 TEST(UserDefaults, SignalsEachWriteWithItsKeyAfterStoringIt) {
     UserDefaults defaults;
     std::vector<std::pair<std::string, std::optional<std::string>>> seen;
-    const auto connection = defaults.changed().connect([&](const std::string& key) {
-        seen.emplace_back(key, defaults.stringValue(key));
-    });
+    const auto connection =
+        defaults.changed().connect([&](const std::string& key) { seen.emplace_back(key, defaults.stringValue(key)); });
     defaults.setValue("orvane.tools.section", "watchlist");
     defaults.remove("orvane.tools.section");
     const decltype(seen) expected{{"orvane.tools.section", "watchlist"}, {"orvane.tools.section", std::nullopt}};

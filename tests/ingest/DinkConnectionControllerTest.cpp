@@ -77,8 +77,8 @@ protected:
     bool refuseListeners_ = false;
     int changes_ = 0;
     DinkConnectionController controller_{
-        std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<SecretStore>>{keyring_}),
-        fakeFactory(), main_, worker_};
+        std::make_shared<LoopbackTokenStore>(std::vector<std::shared_ptr<SecretStore>>{keyring_}), fakeFactory(), main_,
+        worker_};
     SignalConnection listeningChanges_;
 };
 
@@ -96,7 +96,8 @@ TEST_F(DinkConnectionControllerTest, StartsWithResolvedTokensAndPublishesListeni
     EXPECT_EQ(configuration.connectToken, controller_.connectToken());
     EXPECT_EQ(keyring_->item(Service::dink), controller_.token());
     EXPECT_EQ(controller_.connectionURL(), "http://127.0.0.1:48631/ingest/dink/" + controller_.token());
-    EXPECT_EQ(controller_.connectConnectionURL(), "http://127.0.0.1:48631/ingest/connect/" + controller_.connectToken());
+    EXPECT_EQ(controller_.connectConnectionURL(),
+              "http://127.0.0.1:48631/ingest/connect/" + controller_.connectToken());
     EXPECT_FALSE(controller_.isListening());
 
     report(State::ready);
@@ -186,10 +187,8 @@ TEST_F(DinkConnectionControllerTest, FailuresEndInLastError) {
         std::string lastError;
     };
     const Case cases[] = {
-        {"keyring", [this] { keyring_->setFailing(true); },
-         "Orvane could not access the Dink token in the keyring."},
-        {"port 0", [this] { controller_.configure(0, true); },
-         "The configured Dink listener port is invalid."},
+        {"keyring", [this] { keyring_->setFailing(true); }, "Orvane could not access the Dink token in the keyring."},
+        {"port 0", [this] { controller_.configure(0, true); }, "The configured Dink listener port is invalid."},
         {"listener refused", [this] { refuseListeners_ = true; }, "The listener could not be created."},
     };
     for (const auto& c : cases) {

@@ -5,11 +5,11 @@
 #include <map>
 #include <sstream>
 
+#include "events/PlayerEventDerivation.h"
+#include "events/PlayerEventParser.h"
 #include "foundation/Digest.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
-#include "events/PlayerEventDerivation.h"
-#include "events/PlayerEventParser.h"
 #include "support/SharedData.h"
 
 namespace orvane {
@@ -27,8 +27,8 @@ std::map<std::string, DerivedEventWrites> expectedWrites() {
         return DerivedEventWrites::of(DerivedDeath{std::move(killer), "Region 10546 (plane 0)", 300});
     };
     return {
-        {"kill_count", DerivedEventWrites::of(
-                           DerivedKillCount{"Chambers of Xeric", "chambers-of-xeric", 69, 2794.0, true})},
+        {"kill_count",
+         DerivedEventWrites::of(DerivedKillCount{"Chambers of Xeric", "chambers-of-xeric", 69, 2794.0, true})},
         {"level", DerivedEventWrites::of(std::vector{DerivedLevel{"Attack", 30, std::nullopt, std::nullopt}})},
         {"loot", DerivedEventWrites::of(
                      DerivedLoot{"Tombs of Amascut", {DerivedLootItem{1234, "Some item", 1, 42069}}, 42069})},

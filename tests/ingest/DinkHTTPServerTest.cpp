@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <thread>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "support/LoopbackClient.h"
@@ -45,8 +45,8 @@ std::string dinkMultipartRequest(const std::string& path, const std::string& jso
                              "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n"
                              "Content-Type: image/png\r\n\r\n" +
                              image + "\r\n--" + boundary + "--\r\n";
-    return "POST " + path + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=" + boundary +
-           contentTypeSuffix + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "POST " + path + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=" + boundary + contentTypeSuffix +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 class DinkHTTPServerTest : public ::testing::Test {
@@ -135,7 +135,8 @@ TEST_F(DinkHTTPServerTest, BodyFollowsTheBytesReceived) {
     EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "")), k204);
     // Bytes beyond Content-Length that arrive with the request stay in the body.
     EXPECT_EQ(LoopbackClient::exchange(
-                  port_, "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}  "),
+                  port_, "POST " + dinkPath() +
+                             " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}  "),
               k204);
     const auto payloads = received();
     ASSERT_EQ(payloads.size(), 2u);
@@ -168,7 +169,8 @@ TEST_F(DinkHTTPServerTest, RequestSizeCapCountsEveryByte) {
     startServer();
     constexpr std::size_t cap = 10'485'760;
     const auto requestOfSize = [&](std::size_t total) {
-        const std::string head = "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: ";
+        const std::string head =
+            "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: ";
         // The digit count of the length is the same for both sizes used here.
         const std::size_t bodySize = total - head.size() - 8 - 4;
         std::string request = head + std::to_string(bodySize) + "\r\n\r\n";
@@ -338,8 +340,8 @@ TEST_F(DinkHTTPServerTest, TakenPortIsTriedAgainUntilItIsFree) {
     limits.bindRetryLimit = std::chrono::milliseconds(40);
     StateLog log;
     DinkHTTPServer server(
-        DinkHTTPServer::Configuration{port, kDinkToken, kConnectToken,
-                                      [](const DinkIngestPayload&) { return IngestDelivery::stored; }, {}},
+        DinkHTTPServer::Configuration{
+            port, kDinkToken, kConnectToken, [](const DinkIngestPayload&) { return IngestDelivery::stored; }, {}},
         limits);
     server.start(log.handler());
     auto states = log.first(1);

@@ -31,9 +31,9 @@ TEST(EventSlug, FoldsDiacriticsAndJoinsWordsWithHyphens) {
 
 TEST(IsoDuration, ReadsTheTimePart) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"PT1H2M3.5S", 3723.5}, {"PT1M2.4S", 62.4},   {"PT45S", 45.0},     {"PT2M", 120.0},
-        {"PT46M34S", 2794.0},   {"PTxM5S", 5.0},      {"PT1e1S", 10.0},    {"PT", std::nullopt},
-        {"P1DT2H", std::nullopt}, {"pt1m", std::nullopt}, {"PTinfS", std::nullopt}, {"PT1e400S", std::nullopt},
+        {"PT1H2M3.5S", 3723.5},       {"PT1M2.4S", 62.4},     {"PT45S", 45.0},          {"PT2M", 120.0},
+        {"PT46M34S", 2794.0},         {"PTxM5S", 5.0},        {"PT1e1S", 10.0},         {"PT", std::nullopt},
+        {"P1DT2H", std::nullopt},     {"pt1m", std::nullopt}, {"PTinfS", std::nullopt}, {"PT1e400S", std::nullopt},
         {"PT1.7e308H", std::nullopt},
     };
     for (const auto& [text, seconds] : cases) {
@@ -76,9 +76,15 @@ TEST(LenientJson, IntegersAreRangeCheckedBeforeConversion) {
 TEST(LenientJson, FlagsAcceptNumbersAndWords) {
     const std::tuple<const char*, std::optional<bool>, std::optional<bool>> cases[] = {
         // value, numericFlag, wordFlag
-        {"true", true, true},       {"0", false, false},         {"2", true, true},
-        {"0.5", true, std::nullopt}, {"\"yes\"", std::nullopt, true}, {"\"FALSE\"", std::nullopt, false},
-        {"\"1\"", std::nullopt, true}, {"\"y\"", std::nullopt, std::nullopt}, {"null", std::nullopt, std::nullopt},
+        {"true", true, true},
+        {"0", false, false},
+        {"2", true, true},
+        {"0.5", true, std::nullopt},
+        {"\"yes\"", std::nullopt, true},
+        {"\"FALSE\"", std::nullopt, false},
+        {"\"1\"", std::nullopt, true},
+        {"\"y\"", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
     };
     for (const auto& [text, numeric, word] : cases) {
         const Json value = Json::parse(text);

@@ -22,7 +22,7 @@ std::string multipartRequest(const std::string& contentType, const std::string& 
 
 TEST(HTTPIngestRequestTest, NoRequestUntilRequestLineAndHeaderBlockAreReadable) {
     for (const auto& data : {""s, "POST /x HTTP/1.1"s, "POST /x HTTP/1.1\r\n"s, "POST /x HTTP/1.1\r\nA: b\r\n"s,
-                                   "POST\r\n\r\n"s, "\xff /x HTTP/1.1\r\n\r\n"s}) {
+                             "POST\r\n\r\n"s, "\xff /x HTTP/1.1\r\n\r\n"s}) {
         EXPECT_FALSE(HTTPIngestRequest::parse(data).has_value()) << data;
     }
 }
@@ -54,9 +54,9 @@ TEST(HTTPIngestRequestTest, CompletenessFollowsContentLength) {
         bool complete;
     };
     const Case cases[] = {
-        {"", "", true},      {"5", "abcd", false}, {"5", "abcde", true}, {"+5", "abcd", false},
-        {"-3", "", true},    {"five", "", true},   {"", "", true},       {"99999999999999999999", "", true},
-        {"+-5", "", true},   {" 7", "", false},    {"0x10", "", true},   {"3", "abcdef", true},
+        {"", "", true},    {"5", "abcd", false}, {"5", "abcde", true}, {"+5", "abcd", false},
+        {"-3", "", true},  {"five", "", true},   {"", "", true},       {"99999999999999999999", "", true},
+        {"+-5", "", true}, {" 7", "", false},    {"0x10", "", true},   {"3", "abcdef", true},
     };
     for (const auto& c : cases) {
         const std::string header = c.contentLength.empty() ? "" : "Content-Length: " + c.contentLength + "\r\n";

@@ -24,15 +24,31 @@ TEST(JournalFileReader, SplitsAtEveryLineBreakAndDropsEmptyPieces) {
         {"carriage return plus line feed", "a\r\nb\r\n", {"a", "b"}},
         {"carriage returns alone", "a\rb\r", {"a", "b"}},
         {"vertical tab and form feed", "a\vb\fc", {"a", "b", "c"}},
-        {"next line", "a\xC2\x85" "b", {"a", "b"}},
-        {"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", {"a", "b", "c"}},
-        {"runs of breaks give no empty lines", "\n\r\n\ra\n\n\r\n\xE2\x80\xA8" "b", {"a", "b"}},
+        {"next line",
+         "a\xC2\x85"
+         "b",
+         {"a", "b"}},
+        {"line and paragraph separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         {"a", "b", "c"}},
+        {"runs of breaks give no empty lines",
+         "\n\r\n\ra\n\n\r\n\xE2\x80\xA8"
+         "b",
+         {"a", "b"}},
         {"no break at the end", "a", {"a"}},
         {"nothing", "", {}},
         {"only breaks", "\r\n\n\v", {}},
         // Blank lines are the caller's to judge; lines are kept as read.
         {"spaces are kept", "  a \t\n \t \n", {"  a \t", " \t "}},
-        {"other separators are not breaks", "a\xC2\xA0" "b\xE2\x80\xA7" "c\td", {"a\xC2\xA0" "b\xE2\x80\xA7" "c\td"}},
+        {"other separators are not breaks",
+         "a\xC2\xA0"
+         "b\xE2\x80\xA7"
+         "c\td",
+         {"a\xC2\xA0"
+          "b\xE2\x80\xA7"
+          "c\td"}},
         {"a leading byte-order mark is dropped", "\xEF\xBB\xBF{}\n{}", {"{}", "{}"}},
     };
     for (const auto& c : cases) {

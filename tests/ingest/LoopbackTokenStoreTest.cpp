@@ -36,7 +36,7 @@ TEST_F(LoopbackTokenStoreTest, ResolveCreatesOnceThenFindsTheStoredToken) {
 
 TEST_F(LoopbackTokenStoreTest, MalformedStoredTokensAreReplaced) {
     for (const auto& stored : {std::string(), std::string(64, 'A'), std::string(63, 'a'), std::string(65, 'a'),
-                                     std::string(63, 'a') + "g", std::string(63, 'a') + "\n"}) {
+                               std::string(63, 'a') + "g", std::string(63, 'a') + "\n"}) {
         keyring_->put(Service::dink, stored);
         const auto token = store_.resolve(Service::dink);
         EXPECT_TRUE(LoopbackTokenStore::isWellFormed(token)) << stored;

@@ -46,9 +46,7 @@ protected:
         fs::create_directories(journal().parent_path());
         std::ofstream(journal(), std::ios::binary | std::ios::app) << bytes;
     }
-    void replace(const std::string& bytes) {
-        std::ofstream(journal(), std::ios::binary | std::ios::trunc) << bytes;
-    }
+    void replace(const std::string& bytes) { std::ofstream(journal(), std::ios::binary | std::ios::trunc) << bytes; }
     const fs::path& journal() const { return controller_.journalFile(); }
 
     testing::TempDirectory home_;

@@ -45,9 +45,7 @@ void expectTable() {
     }
 }
 
-TEST(GPFormatterTest, BandsByMagnitudeAndKeepsTheSign) {
-    expectTable();
-}
+TEST(GPFormatterTest, BandsByMagnitudeAndKeepsTheSign) { expectTable(); }
 
 TEST(GPFormatterTest, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);

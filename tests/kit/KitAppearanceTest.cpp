@@ -62,8 +62,7 @@ TEST(KitAppearanceTest, PanelRulesPickTheFirstMatchingRow) {
 TEST(KitAppearanceTest, ProgressFractionIsClamped) {
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, double> cases[] = {
-        {0.5, 0.5}, {1.7, 1}, {-0.2, 0}, {0, 0}, {1, 1},
-        {std::nan(""), 0}, {inf, 0}, {-inf, 0},
+        {0.5, 0.5}, {1.7, 1}, {-0.2, 0}, {0, 0}, {1, 1}, {std::nan(""), 0}, {inf, 0}, {-inf, 0},
     };
     for (const auto& [value, fraction] : cases) {
         EXPECT_EQ(clampedProgressFraction(value), fraction) << value;

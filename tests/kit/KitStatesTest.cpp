@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Json.h"
+#include "foundation/JsonDecodingError.h"
 #include "kit/Freshness.h"
 #include "kit/OrvaneState.h"
-#include "foundation/JsonDecodingError.h"
 
 namespace orvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "kit/LocalizedFormatter.h"
 #include "foundation/DatabaseDateCoding.h"
+#include "kit/LocalizedFormatter.h"
 
 namespace orvane {
 namespace {
@@ -29,7 +29,8 @@ TEST(LocalizedFormatterTest, ShortTimeDropsTheSecondsAndKeepsTheZone) {
     EXPECT_NE(utc.find("Jan 5, 2025"), std::string::npos) << utc;
     EXPECT_NE(utc.find("3:04"), std::string::npos) << utc;
     EXPECT_EQ(utc.find("3:04:05"), std::string::npos) << utc;
-    EXPECT_NE(LocalizedFormatter("en_US", "Asia/Tokyo").abbreviatedDateShortTime(at).find("Jan 6, 2025"), std::string::npos);
+    EXPECT_NE(LocalizedFormatter("en_US", "Asia/Tokyo").abbreviatedDateShortTime(at).find("Jan 6, 2025"),
+              std::string::npos);
 }
 
 TEST(LocalizedFormatterTest, WritesPercentTimeAndDateFormsAsTheLocaleDoes) {
@@ -61,9 +62,9 @@ TEST(LocalizedFormatterTest, RelativeTimeUsesTheLargestWholeUnitInTheShortNumeri
         long long offset;
         const char* text;
     };
-    for (const Case& c : {Case{-300, "5 min. ago"}, Case{-359, "5 min. ago"}, Case{-59, "59 sec. ago"},
-                          Case{-7'200, "2 hr. ago"}, Case{-3 * 86'400, "3 days ago"}, Case{600, "in 10 min."},
-                          Case{0, "in 0 sec."}}) {
+    for (const Case& c :
+         {Case{-300, "5 min. ago"}, Case{-359, "5 min. ago"}, Case{-59, "59 sec. ago"}, Case{-7'200, "2 hr. ago"},
+          Case{-3 * 86'400, "3 days ago"}, Case{600, "in 10 min."}, Case{0, "in 0 sec."}}) {
         EXPECT_EQ(english.relative(now + seconds(c.offset), now), c.text) << c.offset;
     }
     EXPECT_EQ(LocalizedFormatter("de_DE", "UTC").relative(now - seconds(300), now), "vor 5 Min.");

@@ -9,9 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Instant at(int hours) {
-    return Instant{} + std::chrono::hours(hours);
-}
+Instant at(int hours) { return Instant{} + std::chrono::hours(hours); }
 
 TEST(TimeSeriesTest, ExtremesPreferTheEarliestOfEqualValues) {
     const std::vector<TimeSeriesPoint> points{{at(0), 5}, {at(1), 3}, {at(2), 5}, {at(3), 3}};
@@ -32,8 +30,8 @@ TEST(TimeSeriesTest, NearestPointWithEqualDatesIsTheEarlierInArrayOrder) {
 
 TEST(TimeSeriesTest, FormatsValuesWithGroupingAndUpToTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
-        {1234.567, "1,234.57"}, {1234, "1,234"}, {0.5, "0.5"}, {-1234567.1, "-1,234,567.1"},
-        {-0.001, "0"}, {999.999, "1,000"}, {12, "12"},
+        {1234.567, "1,234.57"}, {1234, "1,234"},    {0.5, "0.5"}, {-1234567.1, "-1,234,567.1"},
+        {-0.001, "0"},          {999.999, "1,000"}, {12, "12"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(formatChartValue(value), text) << value;

@@ -20,13 +20,13 @@ TEST(TodaySoftIconKindTest, OnlySessionAndReentryKindsFallBackToTheirOwnSymbol) 
         TodaySoftIconKind kind;
         const char* fallback;
     };
-    for (const Case& c : {Case{TodaySoftIconKind::sessionActive, "bolt.fill"},
-                          Case{TodaySoftIconKind::sessionLoot, "bag.fill"},
-                          Case{TodaySoftIconKind::sessionDeath, "xmark.octagon.fill"},
-                          Case{TodaySoftIconKind::sessionGrave, "mountain.2.fill"},
-                          Case{TodaySoftIconKind::reentryBrief, "moon.zzz.fill"},
-                          Case{TodaySoftIconKind::routineHerbRun, "cube.transparent"},
-                          Case{TodaySoftIconKind::sessionHourglass, "cube.transparent"}}) {
+    for (const Case& c :
+         {Case{TodaySoftIconKind::sessionActive, "bolt.fill"}, Case{TodaySoftIconKind::sessionLoot, "bag.fill"},
+          Case{TodaySoftIconKind::sessionDeath, "xmark.octagon.fill"},
+          Case{TodaySoftIconKind::sessionGrave, "mountain.2.fill"},
+          Case{TodaySoftIconKind::reentryBrief, "moon.zzz.fill"},
+          Case{TodaySoftIconKind::routineHerbRun, "cube.transparent"},
+          Case{TodaySoftIconKind::sessionHourglass, "cube.transparent"}}) {
         EXPECT_EQ(todaySoftIconFallbackSymbol(c.kind), c.fallback) << todaySoftIconAssetName(c.kind);
     }
 }

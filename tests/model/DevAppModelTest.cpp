@@ -29,10 +29,9 @@ PlayerProfile makeProfile(const std::string& id, std::optional<std::string> rsn,
 }
 
 HiscoresFetchResult fetchResult() {
-    return HiscoresFetchResult{
-        .payload = HiscoresPayload::decode(testing::ScriptedHiscoresTransport::validBody),
-        .rawJSON = testing::ScriptedHiscoresTransport::validBody,
-        .endpoint = "https://example.invalid/m=hiscore_oldschool/index_lite.json?player=x"};
+    return HiscoresFetchResult{.payload = HiscoresPayload::decode(testing::ScriptedHiscoresTransport::validBody),
+                               .rawJSON = testing::ScriptedHiscoresTransport::validBody,
+                               .endpoint = "https://example.invalid/m=hiscore_oldschool/index_lite.json?player=x"};
 }
 
 // ---- Construction ----
@@ -40,8 +39,8 @@ HiscoresFetchResult fetchResult() {
 TEST(DevAppModelConstruction, NormalWithoutContentPackOpensThePlayerStore) {
     DevAppModelHarness harness;
     auto model = harness.makeModel();
-    EXPECT_EQ(model->launchIssue(), "Bundled game database was not found at " +
-                                        (harness.resourcesFolder() / "game.db").string() + ".");
+    EXPECT_EQ(model->launchIssue(),
+              "Bundled game database was not found at " + (harness.resourcesFolder() / "game.db").string() + ".");
     EXPECT_EQ(model->gameDatabase(), nullptr);
     EXPECT_NE(model->playerDatabase(), nullptr);
 }
@@ -170,22 +169,39 @@ TEST(DevAppModelSettings, LoadersReadStoredTextsExactly) {
         {"port 0", {{"dink_listener_port", "0"}}, [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 48631); }},
         {"port 70000", {{"dink_listener_port", "70000"}}, [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 48631); }},
         {"port letters", {{"dink_listener_port", "abc"}}, [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 48631); }},
-        {"port leading space", {{"dink_listener_port", " 5000"}}, [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 48631); }},
+        {"port leading space",
+         {{"dink_listener_port", " 5000"}},
+         [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 48631); }},
         {"port plus sign", {{"dink_listener_port", "+5000"}}, [](auto& m) { EXPECT_EQ(m.dinkListenerPort(), 5000); }},
-        {"listener False", {{"dink_listener_enabled", "False"}}, [](auto& m) { EXPECT_TRUE(m.isDinkListenerEnabled()); }},
-        {"listener false", {{"dink_listener_enabled", "false"}}, [](auto& m) { EXPECT_FALSE(m.isDinkListenerEnabled()); }},
-        {"media false", {{"dink_event_media_enabled", "false"}}, [](auto& m) { EXPECT_FALSE(m.isDinkEventMediaEnabled()); }},
-        {"category TRUE", {{"connect_category_bank_enabled", "TRUE"}}, [](auto& m) { EXPECT_FALSE(m.connectBankEnabled()); }},
-        {"category true", {{"connect_category_combat_telemetry_enabled", "true"}},
+        {"listener False",
+         {{"dink_listener_enabled", "False"}},
+         [](auto& m) { EXPECT_TRUE(m.isDinkListenerEnabled()); }},
+        {"listener false",
+         {{"dink_listener_enabled", "false"}},
+         [](auto& m) { EXPECT_FALSE(m.isDinkListenerEnabled()); }},
+        {"media false",
+         {{"dink_event_media_enabled", "false"}},
+         [](auto& m) { EXPECT_FALSE(m.isDinkEventMediaEnabled()); }},
+        {"category TRUE",
+         {{"connect_category_bank_enabled", "TRUE"}},
+         [](auto& m) { EXPECT_FALSE(m.connectBankEnabled()); }},
+        {"category true",
+         {{"connect_category_combat_telemetry_enabled", "true"}},
          [](auto& m) { EXPECT_TRUE(m.connectCombatTelemetryEnabled()); }},
-        {"first event", {{"dink_first_event_received", "true"}}, [](auto& m) { EXPECT_TRUE(m.hasReceivedFirstDinkEvent()); }},
-        {"notifications off", {{"notifications_enabled", "false"}}, [](auto& m) { EXPECT_FALSE(m.notificationsEnabled()); }},
-        {"quiet hours as typed", {{"quiet_hours_start", "25:99"}, {"quiet_hours_end", "6:5"}},
+        {"first event",
+         {{"dink_first_event_received", "true"}},
+         [](auto& m) { EXPECT_TRUE(m.hasReceivedFirstDinkEvent()); }},
+        {"notifications off",
+         {{"notifications_enabled", "false"}},
+         [](auto& m) { EXPECT_FALSE(m.notificationsEnabled()); }},
+        {"quiet hours as typed",
+         {{"quiet_hours_start", "25:99"}, {"quiet_hours_end", "6:5"}},
          [](auto& m) {
              EXPECT_EQ(m.quietHoursStart(), "25:99");
              EXPECT_EQ(m.quietHoursEnd(), "6:5");
          }},
-        {"quiet hours null or empty", {{"quiet_hours_start", "null"}, {"quiet_hours_end", ""}},
+        {"quiet hours null or empty",
+         {{"quiet_hours_start", "null"}, {"quiet_hours_end", ""}},
          [](auto& m) {
              EXPECT_EQ(m.quietHoursStart(), "22:00");
              EXPECT_EQ(m.quietHoursEnd(), "07:00");
@@ -205,13 +221,18 @@ TEST(DevAppModelSettings, LoadersReadStoredTextsExactly) {
 
 TEST(DevAppModelSettings, ProfileSettingsNeedAnActiveProfile) {
     const std::vector<SettingsCase> cases = {
-        {"style JSON-quoted", {{"profile.p1.recommendation_style", "\"relaxed\""}},
+        {"style JSON-quoted",
+         {{"profile.p1.recommendation_style", "\"relaxed\""}},
          [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::relaxed); }},
-        {"style bare", {{"profile.p1.recommendation_style", "low-attention"}},
+        {"style bare",
+         {{"profile.p1.recommendation_style", "low-attention"}},
          [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::lowAttention); }},
-        {"style capitalised", {{"profile.p1.recommendation_style", "\"Relaxed\""}},
+        {"style capitalised",
+         {{"profile.p1.recommendation_style", "\"Relaxed\""}},
          [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::efficient); }},
-        {"menu bar off", {{"menu_bar_extra_enabled", "false"}}, [](auto& m) { EXPECT_FALSE(m.isMenuBarExtraEnabled()); }},
+        {"menu bar off",
+         {{"menu_bar_extra_enabled", "false"}},
+         [](auto& m) { EXPECT_FALSE(m.isMenuBarExtraEnabled()); }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -288,8 +309,8 @@ TEST(DevAppModelBootstrap, AutomaticFetchWhenTheNewestSnapshotIsSixHoursOld) {
         std::optional<std::string> rsn;
         std::size_t requests;
     };
-    for (const auto& [age, rsn, requests] : std::vector<Case>{
-             {21'600s, "Alice", 1}, {21'599s, "Alice", 0}, {90'000s, std::nullopt, 0}}) {
+    for (const auto& [age, rsn, requests] :
+         std::vector<Case>{{21'600s, "Alice", 1}, {21'599s, "Alice", 0}, {90'000s, std::nullopt, 0}}) {
         SCOPED_TRACE(age.count());
         DevAppModelHarness harness;
         auto model = harness.makeModel();
@@ -320,8 +341,7 @@ TEST(DevAppModelBootstrap, ContentMetadataIsReadByItsExactRules) {
         auto model = harness.makeModel();
         harness.run(model->bootstrap());
         EXPECT_EQ(model->graveMinutes(), expected);
-        EXPECT_EQ(model->contentGeneratedAt(),
-                  std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + 3h + 4min + 5s);
+        EXPECT_EQ(model->contentGeneratedAt(), std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + 3h + 4min + 5s);
         EXPECT_EQ(model->launchIssue(), std::nullopt);
     }
 }
@@ -612,7 +632,6 @@ TEST(DevAppModelIntegrations, ADisabledListenerStillStartsTheJournalWatcher) {
     EXPECT_EQ(harness.scheduler->repeats, 1);
 }
 
-
 TEST(DevAppModelSupport, FileSizesForDiagnostics) {
     testing::DevAppModelHarness harness;
     auto withoutPack = harness.makeModel(DevAppModelMode::testHost);
@@ -622,10 +641,8 @@ TEST(DevAppModelSupport, FileSizesForDiagnostics) {
     testing::ContentPackFixture pack;
     harness.bundleGameDatabase(pack.file());
     auto withPack = harness.makeModel(DevAppModelMode::testHost);
-    EXPECT_EQ(withPack->bundledGameDatabaseBytes(),
-              static_cast<std::int64_t>(std::filesystem::file_size(pack.file())));
+    EXPECT_EQ(withPack->bundledGameDatabaseBytes(), static_cast<std::int64_t>(std::filesystem::file_size(pack.file())));
 }
-
 
 TEST(DevAppModelObservation, AWriteThatActivatesAnotherProfileLoadsItsSnapshots) {
     DevAppModelHarness harness;

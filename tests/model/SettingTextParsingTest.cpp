@@ -9,9 +9,9 @@ namespace {
 
 TEST(SettingTextParsing, ListenerPort) {
     const std::pair<const char*, std::optional<std::uint16_t>> cases[] = {
-        {"48631", 48631}, {"+5000", 5000}, {"65535", 65535}, {"0", std::nullopt},
+        {"48631", 48631},        {"+5000", 5000},       {"65535", 65535},        {"0", std::nullopt},
         {"70000", std::nullopt}, {"abc", std::nullopt}, {" 5000", std::nullopt}, {"5000 ", std::nullopt},
-        {"-1", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"-1", std::nullopt},    {"", std::nullopt},    {"+", std::nullopt},     {"99999999999999999999", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(SettingTextParsing::listenerPort(text), expected) << "'" << text << "'";
@@ -33,8 +33,8 @@ TEST(SettingTextParsing, WholeSecondDates) {
 
 TEST(MenuBarCountdown, Formats) {
     const std::pair<double, const char*> cases[] = {
-        {0.2, "00:01"}, {59.5, "01:00"}, {3599.2, "1h 00m"}, {3661, "1h 01m"},
-        {7199, "1h 59m"}, {90061, "25h 01m"}, {-4, "00:00"}, {0, "00:00"},
+        {0.2, "00:01"},   {59.5, "01:00"},    {3599.2, "1h 00m"}, {3661, "1h 01m"},
+        {7199, "1h 59m"}, {90061, "25h 01m"}, {-4, "00:00"},      {0, "00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(formatMenuBarCountdown(seconds), text) << seconds;

@@ -14,7 +14,7 @@ TEST(FileSecretStore, ANameNeverLeavesTheFolder) {
     testing::TempDirectory data;
     FileSecretStore store(data.path() / "Secrets");
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("../escaped"),
-                                   std::string("a/b"), std::string("/etc/x"), std::string("a\0b", 3)}) {
+                                    std::string("a/b"), std::string("/etc/x"), std::string("a\0b", 3)}) {
         EXPECT_THROW(store.store(name, "secret"), std::invalid_argument) << name;
         EXPECT_THROW(store.load(name), std::invalid_argument) << name;
         EXPECT_THROW(store.remove(name), std::invalid_argument) << name;

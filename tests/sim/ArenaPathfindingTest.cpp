@@ -8,9 +8,7 @@ namespace {
 using namespace ArenaPathfinding;
 using Path = std::vector<TilePoint>;
 
-ArenaActor actorAt(TilePoint origin, std::int64_t size = 1) {
-    return ArenaActor::make("a", "healer", size, origin);
-}
+ArenaActor actorAt(TilePoint origin, std::int64_t size = 1) { return ArenaActor::make("a", "healer", size, origin); }
 
 TEST(ArenaMap, ConstructionAndTileTests) {
     const ArenaMap tiny = ArenaMap::make(0, -2, {});

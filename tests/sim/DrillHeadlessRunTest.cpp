@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "sim/DrillStateDigest.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
+#include "sim/DrillStateDigest.h"
 #include "storage/sqlite/Connection.h"
 #include "support/ContentPackFixture.h"
 #include "support/TestPaths.h"

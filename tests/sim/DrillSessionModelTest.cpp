@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "sim/DrillEngine.h"
 #include "features/practice/DrillScenarioCatalog.h"
+#include "sim/DrillEngine.h"
 #include "support/FakeDrillTickTimer.h"
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingCueAudioSink.h"

@@ -24,8 +24,7 @@ TEST(DrillSupplyTable, HealsAndRestoresByBoundedLevel) {
 
 TEST(DrillSupplyTable, OnlyKarambwanShortensTheDelay) {
     for (auto kind : DrillSupply::allKinds) {
-        EXPECT_EQ(DrillSupplyTable::delayTicks(kind), kind == DrillSupply::Kind::karambwan ? 2 : 3)
-            << rawValue(kind);
+        EXPECT_EQ(DrillSupplyTable::delayTicks(kind), kind == DrillSupply::Kind::karambwan ? 2 : 3) << rawValue(kind);
     }
 }
 

@@ -121,8 +121,7 @@ TEST(DrillPlayer, FullInitialiserClamps) {
     // Slots follow the inventory unless given.
     const std::vector<DrillSupply> restores{DrillSupply::make(Kind::restore, 1)};
     EXPECT_EQ(DrillPlayer::make({.inventory = restores}).inventorySlots[0], DrillInventoryItem::make(Kind::restore));
-    EXPECT_EQ(DrillPlayer::make({.inventory = restores, .inventorySlots = {}}).inventorySlots,
-              DrillInventorySlots(28));
+    EXPECT_EQ(DrillPlayer::make({.inventory = restores, .inventorySlots = {}}).inventorySlots, DrillInventorySlots(28));
 }
 
 TEST(DrillPlayer, RunEnergyPercentRoundsDown) {
@@ -132,8 +131,8 @@ TEST(DrillPlayer, RunEnergyPercentRoundsDown) {
 }
 
 TEST(DrillPlayer, InventorySlotLayout) {
-    const auto full = DrillPlayer::expandedInventorySlots(
-        {DrillSupply::make(Kind::shark, 20), DrillSupply::make(Kind::brew, 10)});
+    const auto full =
+        DrillPlayer::expandedInventorySlots({DrillSupply::make(Kind::shark, 20), DrillSupply::make(Kind::brew, 10)});
     ASSERT_EQ(full.size(), 28U);
     for (std::size_t i = 0; i < 28; ++i) {
         const auto expected = i < 20 ? DrillInventoryItem::make(Kind::shark) : DrillInventoryItem{Kind::brew, 4};
@@ -159,9 +158,12 @@ TEST(DrillInventoryItem, DosesOnlyForPotions) {
         std::optional<std::int64_t> given, expected;
     };
     const Case cases[] = {
-        {Kind::shark, 3, std::nullopt},   {Kind::karambwan, std::nullopt, std::nullopt},
-        {Kind::brew, 9, 4},               {Kind::brew, 0, 1},
-        {Kind::restore, std::nullopt, 4}, {Kind::restore, 2, 2},
+        {Kind::shark, 3, std::nullopt},
+        {Kind::karambwan, std::nullopt, std::nullopt},
+        {Kind::brew, 9, 4},
+        {Kind::brew, 0, 1},
+        {Kind::restore, std::nullopt, 4},
+        {Kind::restore, 2, 2},
     };
     for (const Case& c : cases) {
         const auto item = DrillInventoryItem::make(c.kind, c.given);

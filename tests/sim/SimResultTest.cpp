@@ -86,8 +86,8 @@ TEST(SimResult, ConstructorClamps) {
 }
 
 TEST(SimResult, FromDrillReview) {
-    DrillReview review = DrillReview::make(
-        {.switchLatenciesMs = {300, 450}, .bestStreak = 3, .damageTaken = 12, .suppliesUsed = 2});
+    DrillReview review =
+        DrillReview::make({.switchLatenciesMs = {300, 450}, .bestStreak = 3, .damageTaken = 12, .suppliesUsed = 2});
     const auto none = SimResult::fromDrillReview("p1", "jad-basic", "graded", 42, -5, review, "", "id-1", recorded);
     EXPECT_EQ(none.accuracy(), 0.0);
     EXPECT_EQ(none.durationMilliseconds(), 0);
@@ -96,9 +96,8 @@ TEST(SimResult, FromDrillReview) {
 
     review.correctImpacts = 7;
     review.totalImpacts = 8;
-    const auto graded =
-        SimResult::fromDrillReview("p1", "jad-basic", "graded", 42, 61000, review, R"({"seed_note":1})", "id-2",
-                                   recorded);
+    const auto graded = SimResult::fromDrillReview("p1", "jad-basic", "graded", 42, 61000, review, R"({"seed_note":1})",
+                                                   "id-2", recorded);
     EXPECT_EQ(graded.accuracy(), 0.875);
     EXPECT_EQ(graded.seed(), 42U);
     EXPECT_EQ(graded.id(), "id-2");
@@ -109,10 +108,9 @@ TEST(SimResult, FromDrillReview) {
 TEST(SimResult, JsonRoundTripKeepsTheFullSeed) {
     const SimResult result = resultWith(std::numeric_limits<std::uint64_t>::max(), 3750, 0.5);
     const std::string text = result.toJson().dump();
-    EXPECT_EQ(text,
-              R"({"id":"9a1c0f2e-3b4d-4e5f-8a6b-7c8d9e0f1a2b","profileID":"p1","scenarioSlug":"jad-basic",)"
-              R"("mode":"graded","seed":18446744073709551615,"durationMilliseconds":3750,"accuracy":0.5,)"
-              R"("metricsJSON":"{}","recordedAt":"2026-03-01T18:30:05.250Z"})");
+    EXPECT_EQ(text, R"({"id":"9a1c0f2e-3b4d-4e5f-8a6b-7c8d9e0f1a2b","profileID":"p1","scenarioSlug":"jad-basic",)"
+                    R"("mode":"graded","seed":18446744073709551615,"durationMilliseconds":3750,"accuracy":0.5,)"
+                    R"("metricsJSON":"{}","recordedAt":"2026-03-01T18:30:05.250Z"})");
     EXPECT_EQ(SimResult::fromJson(json::parse(text)), result);
 }
 
@@ -142,9 +140,13 @@ TEST(CombatTrainerKind, LegacySlugs) {
         std::optional<CombatTrainerKind> kind;
     };
     const Case cases[] = {
-        {"legacy-jad", CombatTrainerKind::jad}, {"legacy-sol", CombatTrainerKind::sol},
-        {"legacy-flick", CombatTrainerKind::flick}, {"legacy-Sol", std::nullopt},
-        {"sol", std::nullopt}, {"legacy-", std::nullopt}, {"legacy-sol-2", std::nullopt},
+        {"legacy-jad", CombatTrainerKind::jad},
+        {"legacy-sol", CombatTrainerKind::sol},
+        {"legacy-flick", CombatTrainerKind::flick},
+        {"legacy-Sol", std::nullopt},
+        {"sol", std::nullopt},
+        {"legacy-", std::nullopt},
+        {"legacy-sol-2", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(combatTrainerKindFromLegacySlug(c.slug), c.kind) << c.slug;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ingest/InMemorySecretStore.h"
 #include "foundation/Clock.h"
 #include "foundation/FolderBundledResources.h"
 #include "foundation/HTTPTransport.h"
@@ -27,7 +28,6 @@
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "support/TempDirectory.h"
-#include "../ingest/InMemorySecretStore.h"
 
 namespace orvane::testing {
 
@@ -114,7 +114,9 @@ public:
 // executor is drained by hand; store reads run on two worker threads.
 class DevAppModelHarness {
 public:
-    static Instant startTime() { return std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(12); }
+    static Instant startTime() {
+        return std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(12);
+    }
 
     DevAppModelHarness() {
         std::filesystem::create_directories(resourcesFolder());

@@ -25,7 +25,7 @@ class LocalHttpServer {
 public:
     struct Request {
         std::string method;
-        std::string target;  // path and query as sent
+        std::string target;                          // path and query as sent
         std::map<std::string, std::string> headers;  // names lower-cased
     };
 

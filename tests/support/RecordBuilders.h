@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "records/teaching/GameClueStep.h"
-#include "records/teaching/GameGuide.h"
-#include "records/teaching/GameSlayerTask.h"
+#include "foundation/Instant.h"
+#include "records/captures/GearSnapshot.h"
 #include "records/content/GameGrowthTime.h"
 #include "records/content/GameItem.h"
 #include "records/content/GameQuest.h"
-#include "records/notes/PlayerNote.h"
-#include "foundation/Instant.h"
-#include "records/captures/GearSnapshot.h"
 #include "records/goals/PlayerGoal.h"
+#include "records/notes/PlayerNote.h"
 #include "records/profiles/PlayerProfile.h"
 #include "records/routines/RoutineStep.h"
+#include "records/teaching/GameClueStep.h"
+#include "records/teaching/GameGuide.h"
+#include "records/teaching/GameSlayerTask.h"
 
 // Records with only the fields a test cares about; the rest keep their defaults.
 namespace orvane::testing {

@@ -11,8 +11,8 @@ class TempDirectory {
 public:
     TempDirectory() {
         std::random_device device;
-        path_ = std::filesystem::temp_directory_path() / ("orvane-test-" + std::to_string(device()) + "-" +
-                                                          std::to_string(device()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("orvane-test-" + std::to_string(device()) + "-" + std::to_string(device()));
         std::filesystem::create_directories(path_);
     }
     ~TempDirectory() {

@@ -93,8 +93,9 @@ TEST(ControlsTest, FooterTilesRunTheirOwnActionOnce) {
                              QStringLiteral("Source: Manual")};
     for (const QString& name : legend) {
         const auto widgets = footer.findChildren<QWidget*>();
-        EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(), [&](QWidget* w) { return w->accessibleName() == name; }))
-            << name.toStdString();
+        EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(), [&](QWidget* w) {
+            return w->accessibleName() == name;
+        })) << name.toStdString();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include <limits>
 

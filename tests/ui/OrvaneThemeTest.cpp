@@ -39,7 +39,8 @@ TEST(OrvaneThemeTest, TheApplicationSchemeReachesPopupsAndToolTips) {
         QMenu menu;
         EXPECT_EQ(menu.palette().color(QPalette::Window), OrvaneTheme::color(ColorToken::bgVoid, dark));
         EXPECT_EQ(menu.palette().color(QPalette::WindowText), OrvaneTheme::color(ColorToken::textPrimary, dark));
-        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase),
+                  OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
         EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), OrvaneTheme::color(ColorToken::textPrimary, dark));
         EXPECT_EQ(OrvaneTheme::isDark(nullptr), dark);
     }

@@ -20,24 +20,24 @@ struct SkillLine {
 };
 
 constexpr std::array<SkillLine, 24> skillLines{{
-    {"Overall", 1712, 48'210'554, 312'044},  {"Attack", 82, 2'421'355, 401'220},
-    {"Defence", 80, 1'986'068, 398'515},     {"Strength", 90, 5'346'332, 310'022},
-    {"Hitpoints", 88, 4'385'776, 355'710},   {"Ranged", 91, 5'902'831, 244'816},
-    {"Prayer", 70, 737'627, 420'117},        {"Magic", 85, 3'258'594, 300'105},
-    {"Cooking", 75, 1'210'421, 612'004},     {"Woodcutting", 71, 847'388, 590'331},
-    {"Fletching", 70, 745'001, 508'220},     {"Fishing", 76, 1'336'443, 401'773},
-    {"Firemaking", 66, 501'023, 650'114},    {"Crafting", 61, 302'288, 611'990},
-    {"Smithing", 60, 273'742, 588'301},      {"Mining", 62, 335'921, 540'633},
-    {"Herblore", 58, 224'466, 480'902},      {"Agility", 68, 605'032, 370'448},
-    {"Thieving", 65, 449'428, 402'776},      {"Slayer", 79, 1'837'081, 250'339},
-    {"Farming", 72, 899'257, 410'520},       {"Runecraft", 55, 166'636, std::nullopt},
-    {"Hunter", 63, 368'599, 498'001},        {"Construction", 64, 407'015, 512'660},
+    {"Overall", 1712, 48'210'554, 312'044}, {"Attack", 82, 2'421'355, 401'220},
+    {"Defence", 80, 1'986'068, 398'515},    {"Strength", 90, 5'346'332, 310'022},
+    {"Hitpoints", 88, 4'385'776, 355'710},  {"Ranged", 91, 5'902'831, 244'816},
+    {"Prayer", 70, 737'627, 420'117},       {"Magic", 85, 3'258'594, 300'105},
+    {"Cooking", 75, 1'210'421, 612'004},    {"Woodcutting", 71, 847'388, 590'331},
+    {"Fletching", 70, 745'001, 508'220},    {"Fishing", 76, 1'336'443, 401'773},
+    {"Firemaking", 66, 501'023, 650'114},   {"Crafting", 61, 302'288, 611'990},
+    {"Smithing", 60, 273'742, 588'301},     {"Mining", 62, 335'921, 540'633},
+    {"Herblore", 58, 224'466, 480'902},     {"Agility", 68, 605'032, 370'448},
+    {"Thieving", 65, 449'428, 402'776},     {"Slayer", 79, 1'837'081, 250'339},
+    {"Farming", 72, 899'257, 410'520},      {"Runecraft", 55, 166'636, std::nullopt},
+    {"Hunter", 63, 368'599, 498'001},       {"Construction", 64, 407'015, 512'660},
 }};
 
 const std::array<std::string, 24> skillOrderNames{
-    "Overall", "Attack",   "Defence",  "Strength", "Hitpoints", "Ranged",    "Prayer",  "Magic",
-    "Cooking", "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining",
-    "Herblore", "Agility", "Thieving", "Slayer",   "Farming",   "Runecraft", "Hunter",  "Construction"};
+    "Overall",  "Attack",      "Defence",   "Strength", "Hitpoints",  "Ranged",    "Prayer",   "Magic",
+    "Cooking",  "Woodcutting", "Fletching", "Fishing",  "Firemaking", "Crafting",  "Smithing", "Mining",
+    "Herblore", "Agility",     "Thieving",  "Slayer",   "Farming",    "Runecraft", "Hunter",   "Construction"};
 
 GameItem item(std::int64_t id, const std::string& name) {
     GameItem made;
@@ -99,7 +99,7 @@ AccountPageState AccountPreviewFixture::pageState(Instant now, int snapshotCount
         state.skillOrder.push_back({static_cast<std::int64_t>(i), skillOrderNames[i]});
     }
     state.gearSnapshots = {GearSnapshot{"g1", "p1", "e1", now - hours(5), "runelite_connect", 9}};
-    state.latestGearItems = {{0, 10828, 1}, {1, 21295, 1}, {2, 6585, 1}, {3, 12926, 1},  {4, 12492, 1},
+    state.latestGearItems = {{0, 10828, 1}, {1, 21295, 1}, {2, 6585, 1},   {3, 12926, 1},  {4, 12492, 1},
                              {7, 12494, 1}, {9, 7462, 1},  {10, 13239, 1}, {12, 90001, 1}, {13, 11212, 84}};
     state.items = {item(10828, "Helm of neitiznot"),
                    item(21295, "Infernal cape"),

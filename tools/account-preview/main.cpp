@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "common/RenderingTool.h"
 #include "AccountPreviewFixture.h"
+#include "common/RenderingTool.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "ui/OrvaneTheme.h"
@@ -74,13 +74,14 @@ int main(int argc, char** argv) {
         orvane::AccountAuditSheetState running = AccountPreviewFixture::sheetState(now);
         running.isRunningAccountAudit = true;
 
-        const bool ok = renderPage(fixture, 1100, true, out, QStringLiteral("account-wide-dark.png")) &&
-                        renderPage(fixture, 700, false, out, QStringLiteral("account-narrow-light.png")) &&
-                        renderPage(empty, 900, true, out, QStringLiteral("account-empty-dark.png")) &&
-                        renderPage(failing, 900, true, out, QStringLiteral("account-warnings-dark.png")) &&
-                        renderSheet(AccountPreviewFixture::sheetState(now), true, out, QStringLiteral("audit-report-dark.png")) &&
-                        renderSheet(noAudit, true, out, QStringLiteral("audit-empty-dark.png")) &&
-                        renderSheet(running, false, out, QStringLiteral("audit-running-light.png"));
+        const bool ok =
+            renderPage(fixture, 1100, true, out, QStringLiteral("account-wide-dark.png")) &&
+            renderPage(fixture, 700, false, out, QStringLiteral("account-narrow-light.png")) &&
+            renderPage(empty, 900, true, out, QStringLiteral("account-empty-dark.png")) &&
+            renderPage(failing, 900, true, out, QStringLiteral("account-warnings-dark.png")) &&
+            renderSheet(AccountPreviewFixture::sheetState(now), true, out, QStringLiteral("audit-report-dark.png")) &&
+            renderSheet(noAudit, true, out, QStringLiteral("audit-empty-dark.png")) &&
+            renderSheet(running, false, out, QStringLiteral("audit-running-light.png"));
         return ok ? 0 : 1;
     });
 }

@@ -44,15 +44,21 @@ void buildGoalTemplates(PackBuilder& pack, const Json& file) {
     std::vector<GameGoalTemplate> templates;
     std::vector<std::string> requirementTexts;
     for (const Json& goal : file.at("templates")) {
-        GameGoalTemplate& record = templates.emplace_back(GameGoalTemplate{
-            json::requireString(goal, "slug"), json::requireString(goal, "name"),
-            json::requireString(goal, "description"), wikiURL(json::requireString(goal, "wiki_page")), {}});
+        GameGoalTemplate& record =
+            templates.emplace_back(GameGoalTemplate{json::requireString(goal, "slug"),
+                                                    json::requireString(goal, "name"),
+                                                    json::requireString(goal, "description"),
+                                                    wikiURL(json::requireString(goal, "wiki_page")),
+                                                    {}});
         std::int64_t sort = 0;
         for (const Json& milestone : goal.at("milestones")) {
             ++sort;
-            record.milestones.push_back({record.slug + "-" + std::to_string(sort), record.slug, sort,
+            record.milestones.push_back({record.slug + "-" + std::to_string(sort),
+                                         record.slug,
+                                         sort,
                                          json::requireString(milestone, "title"),
-                                         json::requireString(milestone, "description"), {}});
+                                         json::requireString(milestone, "description"),
+                                         {}});
             requirementTexts.push_back(json::dumpCompact(milestone.at("requirements")));
         }
     }

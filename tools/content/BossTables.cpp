@@ -91,30 +91,31 @@ void buildMonsters(PackBuilder& pack, const Json& monsters, const BossIndex& bos
         const std::string key = pack.uniqueKey("monster_stats", slug(version.empty() ? name : name + " " + version));
         const Json& skills = row.at("skills");
         const Json& defence = row.at("defensive");
-        pack.insert("monster_stats", {{"slug", key},
-                                      {"name", name},
-                                      {"variant", version.empty() ? Value(nullptr) : Value(version)},
-                                      {"boss_slug", orNull(bosses.find(name))},
-                                      {"hitpoints", orNull(integer(skills, "hp"))},
-                                      {"defence_level", orNull(integer(skills, "def"))},
-                                      {"magic_level", orNull(integer(skills, "magic"))},
-                                      {"dstab", orNull(integer(defence, "stab"))},
-                                      {"dslash", orNull(integer(defence, "slash"))},
-                                      {"dcrush", orNull(integer(defence, "crush"))},
-                                      {"dmagic", orNull(integer(defence, "magic"))},
-                                      {"drange", orNull(integer(defence, "standard"))},
-                                      {"drange_light", orNull(integer(defence, "light"))},
-                                      {"drange_heavy", orNull(integer(defence, "heavy"))},
-                                      {"amagic", orNull(integer(row.at("offensive"), "magic"))},
-                                      {"slayer_monster", row.contains("is_slayer_monster")
-                                                             ? Value(std::int64_t{flag(row, "is_slayer_monster", false)})
-                                                             : Value(nullptr)},
-                                      {"size", orNull(integer(row, "size"))},
-                                      {"attributes_json", attributesJSON(row)},
-                                      {"defence_reduction_caps_json", nullptr},
-                                      {"unverified", std::int64_t{0}},
-                                      {"source_revision", nullptr},
-                                      {"source_url", wikiURL(name)}});
+        pack.insert("monster_stats",
+                    {{"slug", key},
+                     {"name", name},
+                     {"variant", version.empty() ? Value(nullptr) : Value(version)},
+                     {"boss_slug", orNull(bosses.find(name))},
+                     {"hitpoints", orNull(integer(skills, "hp"))},
+                     {"defence_level", orNull(integer(skills, "def"))},
+                     {"magic_level", orNull(integer(skills, "magic"))},
+                     {"dstab", orNull(integer(defence, "stab"))},
+                     {"dslash", orNull(integer(defence, "slash"))},
+                     {"dcrush", orNull(integer(defence, "crush"))},
+                     {"dmagic", orNull(integer(defence, "magic"))},
+                     {"drange", orNull(integer(defence, "standard"))},
+                     {"drange_light", orNull(integer(defence, "light"))},
+                     {"drange_heavy", orNull(integer(defence, "heavy"))},
+                     {"amagic", orNull(integer(row.at("offensive"), "magic"))},
+                     {"slayer_monster", row.contains("is_slayer_monster")
+                                            ? Value(std::int64_t{flag(row, "is_slayer_monster", false)})
+                                            : Value(nullptr)},
+                     {"size", orNull(integer(row, "size"))},
+                     {"attributes_json", attributesJSON(row)},
+                     {"defence_reduction_caps_json", nullptr},
+                     {"unverified", std::int64_t{0}},
+                     {"source_revision", nullptr},
+                     {"source_url", wikiURL(name)}});
     }
 }
 
@@ -194,8 +195,8 @@ void buildBossTables(PackBuilder& pack, const SourceData& data, const AuthoredCo
     const auto join = data.load("boss/boss_join.json");
     const BossIndex bosses = buildBosses(pack, join, content.load("core-content.json"));
     if (join) {
-        pack.attribute("boss", "wise-old-man metrics joined with osrs-dps-calc monsters", "MIT; GPL-3.0; " +
-                       std::string(wikiLicence), "2026-08-01",
+        pack.attribute("boss", "wise-old-man metrics joined with osrs-dps-calc monsters",
+                       "MIT; GPL-3.0; " + std::string(wikiLicence), "2026-08-01",
                        "Raids and minigame bosses carry no single combat level or hitpoints.");
     }
     if (const auto monsters = data.load("monster_stats/monsters.json")) {
@@ -220,8 +221,8 @@ void buildBossTables(PackBuilder& pack, const SourceData& data, const AuthoredCo
     }
     if (const auto spells = data.load("spell/spells.json")) {
         buildSpells(pack, *spells);
-        pack.attribute("spell", "weirdgloop/osrs-dps-calc spells", "GPL-3.0; " + std::string(wikiLicence),
-                       "2026-06-30", "Combat spells only.");
+        pack.attribute("spell", "weirdgloop/osrs-dps-calc spells", "GPL-3.0; " + std::string(wikiLicence), "2026-06-30",
+                       "Combat spells only.");
     }
 }
 

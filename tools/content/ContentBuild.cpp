@@ -3,8 +3,8 @@
 // is given; the build passes data/game) plus the authored content.
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 

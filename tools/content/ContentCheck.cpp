@@ -41,23 +41,57 @@ struct FlaggedItem {
 };
 
 constexpr FlaggedItem kFlaggedItems[] = {
-    {4081, "salve"},           {10588, "salve_e"},        {12017, "salve_i"},
-    {12018, "salve_ei"},       {11864, "slayer_helm"},    {11865, "slayer_helm_i"},
-    {8921, "black_mask"},      {11784, "black_mask_i"},   {11665, "void_piece:melee"},
-    {11664, "void_piece:range"}, {11663, "void_piece:magic"}, {8839, "void_top"},
-    {8840, "void_robe"},       {8842, "void_gloves"},     {13072, "void_elite"},
-    {13073, "void_elite"},     {22978, "dragonbane_lance"}, {21012, "dragonbane_crossbow"},
-    {19675, "arclight"},       {29589, "emberlight"},     {29589, "demonbane"},
-    {4151, "abyssal_weapon"},  {21298, "set_obsidian"},   {21301, "set_obsidian"},
-    {21304, "set_obsidian"},   {6528, "obsidian_melee_weapon"}, {11128, "berserker_necklace"},
-    {20997, "tbow"},           {26219, "fang"},           {27246, "fang"},
-    {22325, "scythe"},         {25736, "scythe"},         {25739, "scythe"},
-    {25981, "keris_breaching"}, {25979, "keris"},         {30891, "keris_amascut"},
-    {25865, "crystal_bow"},    {23983, "crystal_bow"},    {23971, "crystal_helm"},
-    {23975, "crystal_body"},   {23979, "crystal_legs"},   {11905, "trident_seas"},
-    {12899, "trident_swamp"},  {22323, "sanguinesti"},    {25731, "sanguinesti"},
-    {27275, "shadow"},         {24423, "harmonised_staff"}, {12926, "ranged_light"},
-    {21012, "ranged_heavy"},   {10149, "ranged_mixed"},   {28988, "blue_moon_spear"},
+    {4081, "salve"},
+    {10588, "salve_e"},
+    {12017, "salve_i"},
+    {12018, "salve_ei"},
+    {11864, "slayer_helm"},
+    {11865, "slayer_helm_i"},
+    {8921, "black_mask"},
+    {11784, "black_mask_i"},
+    {11665, "void_piece:melee"},
+    {11664, "void_piece:range"},
+    {11663, "void_piece:magic"},
+    {8839, "void_top"},
+    {8840, "void_robe"},
+    {8842, "void_gloves"},
+    {13072, "void_elite"},
+    {13073, "void_elite"},
+    {22978, "dragonbane_lance"},
+    {21012, "dragonbane_crossbow"},
+    {19675, "arclight"},
+    {29589, "emberlight"},
+    {29589, "demonbane"},
+    {4151, "abyssal_weapon"},
+    {21298, "set_obsidian"},
+    {21301, "set_obsidian"},
+    {21304, "set_obsidian"},
+    {6528, "obsidian_melee_weapon"},
+    {11128, "berserker_necklace"},
+    {20997, "tbow"},
+    {26219, "fang"},
+    {27246, "fang"},
+    {22325, "scythe"},
+    {25736, "scythe"},
+    {25739, "scythe"},
+    {25981, "keris_breaching"},
+    {25979, "keris"},
+    {30891, "keris_amascut"},
+    {25865, "crystal_bow"},
+    {23983, "crystal_bow"},
+    {23971, "crystal_helm"},
+    {23975, "crystal_body"},
+    {23979, "crystal_legs"},
+    {11905, "trident_seas"},
+    {12899, "trident_swamp"},
+    {22323, "sanguinesti"},
+    {25731, "sanguinesti"},
+    {27275, "shadow"},
+    {24423, "harmonised_staff"},
+    {12926, "ranged_light"},
+    {21012, "ranged_heavy"},
+    {10149, "ranged_mixed"},
+    {28988, "blue_moon_spear"},
 };
 
 // How many of the rules' items carry their flag; names each one that does not.
@@ -65,8 +99,8 @@ std::size_t flaggedItems(const orvane::SQLiteGameDatabase& db) {
     std::size_t found = 0;
     for (const auto& wanted : kFlaggedItems) {
         const auto item = db.itemStats(wanted.itemID);
-        const auto flags = item ? orvane::DpsModifierSupport::parseJSONStringArray(item->flagsJSON)
-                                : std::set<std::string>{};
+        const auto flags =
+            item ? orvane::DpsModifierSupport::parseJSONStringArray(item->flagsJSON) : std::set<std::string>{};
         if (flags.contains(wanted.flag)) {
             ++found;
         } else {
@@ -166,10 +200,11 @@ const std::vector<Check>& checks() {
 
 // The skills as the hiscores name them; the pack's skill order adds any newer ones.
 std::set<std::string, std::less<>> hiscoreSkillNames(const orvane::SQLiteGameDatabase& db) {
-    std::set<std::string, std::less<>> names = {
-        "Overall", "Attack", "Defence", "Strength", "Hitpoints", "Ranged", "Prayer", "Magic", "Cooking",
-        "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining", "Herblore", "Agility",
-        "Thieving", "Slayer", "Farming", "Runecraft", "Hunter", "Construction", "Sailing"};
+    std::set<std::string, std::less<>> names = {"Overall",   "Attack",    "Defence",    "Strength",     "Hitpoints",
+                                                "Ranged",    "Prayer",    "Magic",      "Cooking",      "Woodcutting",
+                                                "Fletching", "Fishing",   "Firemaking", "Crafting",     "Smithing",
+                                                "Mining",    "Herblore",  "Agility",    "Thieving",     "Slayer",
+                                                "Farming",   "Runecraft", "Hunter",     "Construction", "Sailing"};
     for (const auto& entry : db.fetchSkillOrder()) {
         names.insert(entry.name);
     }
@@ -178,8 +213,7 @@ std::set<std::string, std::less<>> hiscoreSkillNames(const orvane::SQLiteGameDat
 
 int checkGoalTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
     const auto problems = orvane::GoalTemplateContentCheck::problems(
-        db.fetchGoalTemplates(), hiscoreSkillNames(db),
-        requireFull ? std::optional(db.fetchBosses()) : std::nullopt);
+        db.fetchGoalTemplates(), hiscoreSkillNames(db), requireFull ? std::optional(db.fetchBosses()) : std::nullopt);
     for (const auto& problem : problems) {
         fmt::print(stderr, "{}\n", problem);
     }

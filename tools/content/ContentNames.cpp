@@ -16,9 +16,8 @@ std::string foldDiacritics(std::string_view name) {
     if (U_FAILURE(status)) {
         return std::string(name);
     }
-    const icu::UnicodeString decomposed =
-        nfd->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size()))),
-                       status);
+    const icu::UnicodeString decomposed = nfd->normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size()))), status);
     icu::UnicodeString folded;
     for (int32_t i = 0; i < decomposed.length(); ++i) {
         if (u_charType(decomposed.charAt(i)) != U_NON_SPACING_MARK) {

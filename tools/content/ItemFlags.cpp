@@ -166,12 +166,30 @@ std::vector<std::string> monsterAttributes(const MonsterAttributeSource& monster
     if (name == "vespula") {
         attributes.insert("vespula");
     }
-    static const std::set<std::string> tombs = {
-        "akkha", "akkha's shadow", "ba-ba", "kephri", "zebak", "tumeken's warden", "elidinis' warden",
-        "baboon", "baboon brawler", "baboon mage", "baboon shaman", "baboon thrall", "baboon thrower",
-        "cursed baboon", "volatile baboon", "agile scarab", "arcane scarab", "soldier scarab", "spitting scarab",
-        "crocodile (tombs of amascut)", "egg (tombs of amascut)", "obelisk (tombs of amascut)",
-        "scarab (tombs of amascut)", "scarab swarm (tombs of amascut)"};
+    static const std::set<std::string> tombs = {"akkha",
+                                                "akkha's shadow",
+                                                "ba-ba",
+                                                "kephri",
+                                                "zebak",
+                                                "tumeken's warden",
+                                                "elidinis' warden",
+                                                "baboon",
+                                                "baboon brawler",
+                                                "baboon mage",
+                                                "baboon shaman",
+                                                "baboon thrall",
+                                                "baboon thrower",
+                                                "cursed baboon",
+                                                "volatile baboon",
+                                                "agile scarab",
+                                                "arcane scarab",
+                                                "soldier scarab",
+                                                "spitting scarab",
+                                                "crocodile (tombs of amascut)",
+                                                "egg (tombs of amascut)",
+                                                "obelisk (tombs of amascut)",
+                                                "scarab (tombs of amascut)",
+                                                "scarab swarm (tombs of amascut)"};
     if (tombs.contains(name)) {
         attributes.insert("tombs_of_amascut");
     }

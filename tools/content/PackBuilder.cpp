@@ -60,8 +60,8 @@ std::string PackBuilder::uniqueKey(std::string_view table, std::string key) {
 }
 
 bool PackBuilder::exists(std::string_view table, std::string_view keyColumn, const Value& key) {
-    auto statement = db_.prepare("SELECT 1 FROM \"" + std::string(table) + "\" WHERE \"" + std::string(keyColumn) +
-                                 "\" = ?");
+    auto statement =
+        db_.prepare("SELECT 1 FROM \"" + std::string(table) + "\" WHERE \"" + std::string(keyColumn) + "\" = ?");
     std::visit([&](const auto& v) { statement.bind(1, v); }, key);
     return statement.step();
 }
@@ -81,8 +81,7 @@ std::optional<std::int64_t> integer(const Json& object, const char* key) {
     if (it == object.end() || !it->is_number()) {
         return std::nullopt;
     }
-    return it->is_number_float() ? static_cast<std::int64_t>(std::llround(it->get<double>()))
-                                 : it->get<std::int64_t>();
+    return it->is_number_float() ? static_cast<std::int64_t>(std::llround(it->get<double>())) : it->get<std::int64_t>();
 }
 
 std::optional<double> number(const Json& object, const char* key) {

@@ -26,7 +26,8 @@ public:
 
     void insert(std::string_view table, const Row& row);
     // One full-text entry; `terms` are further words that find it (item ids, a boss's name again).
-    void addSearchEntry(std::string_view type, std::string_view key, std::string_view name, std::string_view terms = {});
+    void addSearchEntry(std::string_view type, std::string_view key, std::string_view name,
+                        std::string_view terms = {});
     void attribute(std::string_view dataset, std::string_view source, std::string_view licence,
                    std::string_view dataDate, std::string_view note);
     void setMeta(std::string_view key, std::string_view value);

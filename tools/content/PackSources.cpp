@@ -37,8 +37,8 @@ Json AuthoredContent::load(const std::string& name) const { return parseFile(fol
 
 std::optional<std::string> hiscoreSkillName(const std::string& name) {
     static const std::map<std::string, std::string> renamed = {{"Runecrafting", "Runecraft"}};
-    static const std::set<std::string> notSkills = {"Quest point", "Quest points", "Kudos", "Combat", "Combat level",
-                                                    "Total level"};
+    static const std::set<std::string> notSkills = {"Quest point", "Quest points", "Kudos",
+                                                    "Combat",      "Combat level", "Total level"};
     if (notSkills.contains(name)) {
         return std::nullopt;
     }

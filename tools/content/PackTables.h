@@ -6,8 +6,8 @@
 #include <string>
 
 #include "PackBuilder.h"
-#include "sim/DrillScenarioDefinition.h"
 #include "foundation/Json.h"
+#include "sim/DrillScenarioDefinition.h"
 
 namespace orvane::contentbuild {
 

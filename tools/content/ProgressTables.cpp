@@ -55,10 +55,9 @@ void buildDiaries(PackBuilder& pack, const Json& diaries) {
         const std::string tier = *text(row, "tier");
         const std::string diarySlug = slug(region + " " + tier);
         if (!pack.exists("diary", "slug", diarySlug)) {
-            pack.insert("diary", {{"slug", diarySlug},
-                                  {"region", region},
-                                  {"tier", tier},
-                                  {"wiki_url", wikiURL(region + " Diary")}});
+            pack.insert(
+                "diary",
+                {{"slug", diarySlug}, {"region", region}, {"tier", tier}, {"wiki_url", wikiURL(region + " Diary")}});
             pack.addSearchEntry("diary", diarySlug, region + " Diary (" + tier + ")");
         }
         std::map<std::string, std::int64_t> skills;
@@ -112,17 +111,16 @@ void buildTrainingMethods(PackBuilder& pack, const Json& training) {
             skills[*skill] = row.at("level_band").at(0).get<std::int64_t>();
         }
         const std::string name = family == "main" ? *method : *method + " (" + family + ")";
-        pack.insert("training_method",
-                    {{"id", pack.uniqueKey("training_method", slug(*skill + " " + name + " " +
-                                                                   std::to_string(skills[*skill])))},
-                     {"skill", *skill},
-                     {"name", name},
-                     {"xp_hr_low", xpPerHour},
-                     {"xp_hr_high", xpPerHour},
-                     {"gp_per_xp", nullptr},
-                     {"requirements_json", requirementsJSON(skills, {})},
-                     {"wiki_url", *url},
-                     {"unverified", std::int64_t{0}}});
+        pack.insert("training_method", {{"id", pack.uniqueKey("training_method", slug(*skill + " " + name + " " +
+                                                                                      std::to_string(skills[*skill])))},
+                                        {"skill", *skill},
+                                        {"name", name},
+                                        {"xp_hr_low", xpPerHour},
+                                        {"xp_hr_high", xpPerHour},
+                                        {"gp_per_xp", nullptr},
+                                        {"requirements_json", requirementsJSON(skills, {})},
+                                        {"wiki_url", *url},
+                                        {"unverified", std::int64_t{0}}});
     }
 }
 
@@ -145,13 +143,12 @@ void buildFarming(PackBuilder& pack, const Json& patches, const Json& growth, co
         const std::string type = *text(patch, "patch_type");
         const auto part = text(patch, "patch_name");
         const std::string location = part ? region + " (" + *part + ")" : region;
-        pack.insert("farming_patch",
-                    {{"slug", pack.uniqueKey("farming_patch", slug(location + " " + type))},
-                     {"patch_type", displayCase(type)},
-                     {"location_name", location},
-                     {"teleport_note", ""},
-                     {"unlock_note", nullptr},
-                     {"disease_free", std::int64_t{diseaseFree.contains({region, type}) ? 1 : 0}}});
+        pack.insert("farming_patch", {{"slug", pack.uniqueKey("farming_patch", slug(location + " " + type))},
+                                      {"patch_type", displayCase(type)},
+                                      {"location_name", location},
+                                      {"teleport_note", ""},
+                                      {"unlock_note", nullptr},
+                                      {"disease_free", std::int64_t{diseaseFree.contains({region, type}) ? 1 : 0}}});
     }
     for (const Json& row : growth.at("rows")) {
         const std::string name = *text(row, "name");
@@ -272,7 +269,8 @@ void buildProgressTables(PackBuilder& pack, const SourceData& data, const Author
     if (const auto training = data.load("training_method/planner_skills_training.json")) {
         buildTrainingMethods(pack, *training);
         pack.attribute("training_method", "OSRS Wiki training guides (retrogramx/osrs-planner-tool)", wikiLicence,
-                       "2026-06-26", "Rates are the guides' figures; melee, Hitpoints, Farming and Sailing are absent.");
+                       "2026-06-26",
+                       "Rates are the guides' figures; melee, Hitpoints, Farming and Sailing are absent.");
     }
     const auto patches = data.load("farming/runelite_farming_patches.json");
     const auto growth = data.load("farming/runelite_produce_growth.json");
@@ -294,8 +292,7 @@ void buildXPTable(PackBuilder& pack) {
     // The game's formula: the XP for level L is floor(sum_{n<L} floor(n + 300 * 2^(n/7)) / 4).
     double points = 0;
     for (std::int64_t level = 1; level <= 126; ++level) {
-        pack.insert("xp_table",
-                    {{"level", level}, {"xp", static_cast<std::int64_t>(std::floor(points / 4.0))}});
+        pack.insert("xp_table", {{"level", level}, {"xp", static_cast<std::int64_t>(std::floor(points / 4.0))}});
         points += std::floor(static_cast<double>(level) + 300.0 * std::pow(2.0, static_cast<double>(level) / 7.0));
     }
 }

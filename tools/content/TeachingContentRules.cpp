@@ -68,8 +68,7 @@ std::vector<std::string> TeachingContentRules::guideShapeProblems(const GameGuid
         problems.push_back(row + ": gear tiers must be budget, mid and max, in that order");
     }
     if (guide.inventory.size() > 28) {
-        problems.push_back(row + ": " + std::to_string(guide.inventory.size()) +
-                           " inventory entries, at most 28 fit");
+        problems.push_back(row + ": " + std::to_string(guide.inventory.size()) + " inventory entries, at most 28 fit");
     }
     if (!guide.body.ends_with(kGuideBodyClosing)) {
         problems.push_back(row + ": the body must end with the closing line");

@@ -73,16 +73,15 @@ void buildClueSteps(PackBuilder& pack, const Json& steps) {
             requirements.push_back(*item);
         }
         const std::string location = firstOf(row, {"area", "challenger"});
-        pack.insert("clue_step",
-                    {{"id", type + "-" + std::to_string(index)},
-                     {"kind", kind->kind},
-                     {"tier", *tier},
-                     {"clue_text", firstOf(row, {"text", "directions", "song", "question"})},
-                     {"solution", firstOf(row, {"solution", "answer", "npc", "directions", "song"})},
-                     {"location", location.empty() ? tileText(row) : location},
-                     {"requirements_json", requirements.dump()},
-                     {"item_slugs_json", "[]"},
-                     {"source_url", wikiURL(kind->guidePage)}});
+        pack.insert("clue_step", {{"id", type + "-" + std::to_string(index)},
+                                  {"kind", kind->kind},
+                                  {"tier", *tier},
+                                  {"clue_text", firstOf(row, {"text", "directions", "song", "question"})},
+                                  {"solution", firstOf(row, {"solution", "answer", "npc", "directions", "song"})},
+                                  {"location", location.empty() ? tileText(row) : location},
+                                  {"requirements_json", requirements.dump()},
+                                  {"item_slugs_json", "[]"},
+                                  {"source_url", wikiURL(kind->guidePage)}});
     }
 }
 
@@ -164,8 +163,8 @@ void buildSlayer(PackBuilder& pack, const Json& current, const std::optional<Jso
     // The complete tables are from 2021; weights of the current source replace them task by task.
     if (complete) {
         static const std::map<std::string, std::string> masterIDs = {
-            {"Turael", "turael"}, {"Mazchna", "mazchna"}, {"Vannaka", "vannaka"}, {"Chaelder", "chaeldar"},
-            {"Duradel", "duradel"}, {"Nieve", "nieve"}, {"Krystilia", "krystilia"}, {"Konar quo Maten", "konar"}};
+            {"Turael", "turael"},   {"Mazchna", "mazchna"}, {"Vannaka", "vannaka"},     {"Chaelder", "chaeldar"},
+            {"Duradel", "duradel"}, {"Nieve", "nieve"},     {"Krystilia", "krystilia"}, {"Konar quo Maten", "konar"}};
         for (const auto& [masterName, table] : complete->items()) {
             const auto id = masterIDs.find(masterName);
             if (id == masterIDs.end()) {

@@ -18,11 +18,11 @@
 
 #include <fmt/core.h>
 
+#include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/Json.h"
 #include "sim/DrillHeadlessRun.h"
 #include "sim/DrillInputScript.h"
-#include "features/practice/DrillScenarioCatalog.h"
 #include "sim/DrillStateDigest.h"
 #include "storage/content/SQLiteGameDatabase.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Json.h"
 #include "events/DerivedEventWrites.h"
 #include "events/ParsedPlayerEvent.h"
+#include "foundation/Json.h"
 
 namespace orvane::tools {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "IngestToolOutput.h"
-#include "foundation/CommandLineUsage.h"
 #include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"
+#include "foundation/CommandLineUsage.h"
 #include "foundation/Json.h"
 
 int main(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "ui/ContentObjectIcon.h"
+#include "ui/FirstFittingContainer.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/GameEntityIcon.h"
 #include "ui/MetricView.h"
@@ -39,10 +40,9 @@
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
 #include "ui/ProgressConfidenceBadge.h"
+#include "ui/QtText.h"
 #include "ui/SourceBadge.h"
 #include "ui/StateBadge.h"
-#include "ui/FirstFittingContainer.h"
-#include "ui/QtText.h"
 #include "ui/TodayDivider.h"
 #include "ui/TodaySoftFacetedIcon.h"
 
@@ -147,14 +147,14 @@ QWidget* buildDropdownsAndHeaders(bool dark) {
     const QStringList styles{QStringLiteral("Accurate"), QStringLiteral("Aggressive"), QStringLiteral("Defensive")};
     page->addRow(QStringLiteral("Titled, stretching"),
                  sized(new OrvaneDropdown(QStringLiteral("Attack style"), styles, styles[1]), 420));
-    page->addRow(QStringLiteral("Untitled, control width 160"),
-                 new OrvaneDropdown({}, styles, styles[0], 160));
+    page->addRow(QStringLiteral("Untitled, control width 160"), new OrvaneDropdown({}, styles, styles[0], 160));
     page->addRow(QStringLiteral("Selection outside the options"),
                  new OrvaneDropdown(QStringLiteral("Spell"), styles, QStringLiteral("None"), 200, 60));
     page->addRow(QStringLiteral("Long label cut to one line"),
                  new OrvaneDropdown(QStringLiteral("Target"), styles,
                                     QStringLiteral("Tztok-Jad of the Inferno, second phase with healers"), 240));
-    page->addRow(QStringLiteral("Header, title only"), sized(new OrvaneSectionHeader(QStringLiteral("Recent loot")), 420));
+    page->addRow(QStringLiteral("Header, title only"),
+                 sized(new OrvaneSectionHeader(QStringLiteral("Recent loot")), 420));
     page->addRow(QStringLiteral("Header with symbol and detail"),
                  sized(new OrvaneSectionHeader(QStringLiteral("Price history"), QStringLiteral("Last 30 days"),
                                                QStringLiteral("chart.line.uptrend.xyaxis")),
@@ -218,32 +218,33 @@ QWidget* buildFeedback(bool dark) {
                                                     QStringLiteral("Fetching the latest Grand Exchange prices")),
                               300),
                         sized(new OrvaneLoadingView(QStringLiteral("Hiscores")), 240)}));
-    page->addRow(QStringLiteral("Empty state with action"),
-                 wide(new OrvaneEmptyState({QStringLiteral("No goals yet"),
-                                            QStringLiteral("Set a goal to see your progress towards it here."),
-                                            QStringLiteral("tray"), std::nullopt, 72, QStringLiteral("New goal"),
-                                            [] {}})));
+    page->addRow(
+        QStringLiteral("Empty state with action"),
+        wide(new OrvaneEmptyState({QStringLiteral("No goals yet"),
+                                   QStringLiteral("Set a goal to see your progress towards it here."),
+                                   QStringLiteral("tray"), std::nullopt, 72, QStringLiteral("New goal"), [] {}})));
     page->addRow(QStringLiteral("Empty state with content artwork, action title but no action"),
                  wide(new OrvaneEmptyState({QStringLiteral("No sessions recorded"),
                                             QStringLiteral("Play with the plug-in connected and sessions appear."),
-                                            QStringLiteral("tray"), QStringLiteral("SessionHourglass"), 72,
-                                            QStringLiteral("Start"), {}})));
+                                            QStringLiteral("tray"),
+                                            QStringLiteral("SessionHourglass"),
+                                            72,
+                                            QStringLiteral("Start"),
+                                            {}})));
     page->addRow(QStringLiteral("Warning banner, dismissable and not"),
                  rowOf({sized(new OrvaneWarningBanner(QStringLiteral("Companion data could not be loaded"),
-                                                      QStringLiteral("The player database is busy; try again."),
-                                                      [] {}),
+                                                      QStringLiteral("The player database is busy; try again."), [] {}),
                               360),
                         sized(new OrvaneWarningBanner(QStringLiteral("Live database updates stopped"),
                                                       QStringLiteral("Disk I/O error")),
                               300)}));
-    page->addRow(QStringLiteral("Offline view, with last update and retry; bare"),
-                 rowOf({sized(new OrvaneOfflineView(QStringLiteral("Hiscores unavailable"),
-                                                    QStringLiteral("The hiscores service did not answer."),
-                                                    std::chrono::system_clock::now() - 3h, [] {}),
-                              380),
-                        sized(new OrvaneOfflineView(QStringLiteral("Prices offline"),
-                                                    QStringLiteral("No connection.")),
-                              280)}));
+    page->addRow(
+        QStringLiteral("Offline view, with last update and retry; bare"),
+        rowOf({sized(new OrvaneOfflineView(QStringLiteral("Hiscores unavailable"),
+                                           QStringLiteral("The hiscores service did not answer."),
+                                           std::chrono::system_clock::now() - 3h, [] {}),
+                     380),
+               sized(new OrvaneOfflineView(QStringLiteral("Prices offline"), QStringLiteral("No connection.")), 280)}));
     return page;
 }
 
@@ -256,9 +257,9 @@ QWidget* buildProgressAndMetrics(bool dark) {
                                                                 {OrvaneProgressTone::neutral, "Neutral"}};
     double value = 0.2;
     for (const auto& [tone, name] : tones) {
-        page->addRow(QString::fromLatin1(name) + QStringLiteral(" tone"),
-                     sized(new OrvaneProgressBar(value, QString::fromLatin1(name) + QStringLiteral(" goal"), tone, true),
-                           360));
+        page->addRow(
+            QString::fromLatin1(name) + QStringLiteral(" tone"),
+            sized(new OrvaneProgressBar(value, QString::fromLatin1(name) + QStringLiteral(" goal"), tone, true), 360));
         value += 0.17;
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -270,7 +271,7 @@ QWidget* buildProgressAndMetrics(bool dark) {
                  sized(new OrvaneProgressBar(0.5, std::nullopt, OrvaneProgressTone::primary, false, 6), 360));
     page->addRow(QStringLiteral("Metric views"),
                  rowOf({sized(new MetricView(QStringLiteral("Bank value"), QStringLiteral("123.5M gp"),
-                                       QStringLiteral("+2.1M since last week"), QStringLiteral("banknote")),
+                                             QStringLiteral("+2.1M since last week"), QStringLiteral("banknote")),
                               200),
                         new MetricView(QStringLiteral("Total level"), QStringLiteral("1,872")),
                         sized(new MetricView(QStringLiteral("Best method"), QStringLiteral("Blast furnace gold bars"),
@@ -305,15 +306,14 @@ QWidget* buildBadges(bool dark) {
     states->addWidget(new StateBadge(OrvaneState::due, QStringLiteral("Due in 2 hr")), 1, 4, Qt::AlignLeft);
     states->setColumnStretch(5, 1);
     page->addRow(QStringLiteral("State, and one with its own label"), states);
-    page->addRow(QStringLiteral("Progress confidence"),
-                 rowOf({sized(new ProgressConfidenceBadge({ProgressConfidenceState::improving,
-                                                           "Up 4 levels in the last week."}),
-                              190),
-                        sized(new ProgressConfidenceBadge({ProgressConfidenceState::stuck, "No progress in 9 days."}),
-                              190),
-                        sized(new ProgressConfidenceBadge({ProgressConfidenceState::drifting,
-                                                           "Further from the target than a week ago."}),
-                              190)}));
+    page->addRow(
+        QStringLiteral("Progress confidence"),
+        rowOf({sized(new ProgressConfidenceBadge({ProgressConfidenceState::improving, "Up 4 levels in the last week."}),
+                     190),
+               sized(new ProgressConfidenceBadge({ProgressConfidenceState::stuck, "No progress in 9 days."}), 190),
+               sized(new ProgressConfidenceBadge(
+                         {ProgressConfidenceState::drifting, "Further from the target than a week ago."}),
+                     190)}));
     page->addRow(QStringLiteral("Badge look on a plain label"),
                  rowOf({new OrvaneBadge(QStringLiteral("+12%"), ColorToken::accentMoss),
                         new OrvaneBadge(QStringLiteral("Members"), ColorToken::accentAmber)}));
@@ -338,12 +338,12 @@ QByteArray pixelArtPng() {
 
 QWidget* buildIcons(bool dark) {
     auto* page = new GalleryPage(QStringLiteral("Icons and brand"), dark);
-    page->addRow(QStringLiteral("Game entity: good, bad and absent bytes"),
-                 rowOf({new GameEntityIcon(pixelArtPng(), QStringLiteral("Gold bar"), QStringLiteral("Wiki"),
-                                           QStringLiteral("https://oldschool.runescape.wiki/w/Gold_bar"), 48),
-                        new GameEntityIcon(QByteArray("not an image"), QStringLiteral("Broken"), std::nullopt,
-                                           std::nullopt, 48),
-                        new GameEntityIcon(std::nullopt, QStringLiteral("Absent"), std::nullopt, std::nullopt, 48)}));
+    page->addRow(
+        QStringLiteral("Game entity: good, bad and absent bytes"),
+        rowOf({new GameEntityIcon(pixelArtPng(), QStringLiteral("Gold bar"), QStringLiteral("Wiki"),
+                                  QStringLiteral("https://oldschool.runescape.wiki/w/Gold_bar"), 48),
+               new GameEntityIcon(QByteArray("not an image"), QStringLiteral("Broken"), std::nullopt, std::nullopt, 48),
+               new GameEntityIcon(std::nullopt, QStringLiteral("Absent"), std::nullopt, std::nullopt, 48)}));
     page->addRow(QStringLiteral("Content object: asset, missing asset, no name"),
                  rowOf({new ContentObjectIcon(QStringLiteral("SessionHourglass"), QStringLiteral("Hourglass"), 48,
                                               QStringLiteral("cube.transparent")),
@@ -354,9 +354,9 @@ QWidget* buildIcons(bool dark) {
     page->addRow(QStringLiteral("Placeholder at 20 and 100"),
                  rowOf({new MissingContentIcon(QStringLiteral("Small"), 20, QStringLiteral("shippingbox")),
                         new MissingContentIcon(QStringLiteral("Large"), 100, QStringLiteral("cube.transparent"))}));
-    page->addRow(QStringLiteral("Brand mark at 70, 34, 20 and 10"),
-                 rowOf({new OrvaneBrandMark(70), new OrvaneBrandMark(34), new OrvaneBrandMark(20),
-                        new OrvaneBrandMark(10)}));
+    page->addRow(
+        QStringLiteral("Brand mark at 70, 34, 20 and 10"),
+        rowOf({new OrvaneBrandMark(70), new OrvaneBrandMark(34), new OrvaneBrandMark(20), new OrvaneBrandMark(10)}));
     return page;
 }
 
@@ -372,7 +372,9 @@ std::vector<TimeSeriesPoint> priceHistory() {
 
 QWidget* buildCharts(bool dark) {
     auto* page = new GalleryPage(QStringLiteral("Charts"), dark);
-    const auto spark = [](std::vector<double> values) { return sized(new OrvaneSparkline(std::move(values)), 140, 36); };
+    const auto spark = [](std::vector<double> values) {
+        return sized(new OrvaneSparkline(std::move(values)), 140, 36);
+    };
     page->addRow(QStringLiteral("Sparklines with 0, 1, 2 and 10 points"),
                  rowOf({spark({}), spark({4}), spark({3, 5}), spark({5, 7, 6, 9, 8, 12, 10, 11, 15, 14})}));
     page->addRow(QStringLiteral("Flat sparkline"), spark({3, 3, 3, 3}));
@@ -395,13 +397,13 @@ QWidget* buildSidebar(bool dark) {
     auto* page = new GalleryPage(QStringLiteral("Sidebar"), dark);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(sized(new OrvaneSidebarRow(QStringLiteral("Today"), std::nullopt, QStringLiteral("sparkles"), true,
-                                                 QStringLiteral("3"), QStringLiteral("nav-today")),
+    column->addWidget(sized(new OrvaneSidebarRow(QStringLiteral("Today"), std::nullopt, QStringLiteral("sparkles"),
+                                                 true, QStringLiteral("3"), QStringLiteral("nav-today")),
                             240));
-    column->addWidget(sized(new OrvaneSidebarRow(QStringLiteral("Sessions"), QStringLiteral("SessionHourglass"),
-                                                 QStringLiteral("clock"), false, std::nullopt,
-                                                 QStringLiteral("nav-sessions")),
-                            240));
+    column->addWidget(
+        sized(new OrvaneSidebarRow(QStringLiteral("Sessions"), QStringLiteral("SessionHourglass"),
+                                   QStringLiteral("clock"), false, std::nullopt, QStringLiteral("nav-sessions")),
+              240));
     column->addWidget(sized(new OrvaneSidebarRow(QStringLiteral("A destination with a very long name"), std::nullopt,
                                                  QStringLiteral("square.grid.2x2"), false, QStringLiteral("12"),
                                                  QStringLiteral("nav-long")),
@@ -419,8 +421,8 @@ QWidget* iconTile(TodaySoftIconKind kind) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addWidget(new TodaySoftFacetedIcon(kind, 46), 0, Qt::AlignHCenter);
-    auto* caption = new PlainLabel(toQString(todaySoftIconAccessibilityLabel(kind)), TextStyle::caption,
-                                   ColorToken::textSecondary);
+    auto* caption =
+        new PlainLabel(toQString(todaySoftIconAccessibilityLabel(kind)), TextStyle::caption, ColorToken::textSecondary);
     caption->setAlignment(Qt::AlignHCenter);
     column->addWidget(caption);
     tile->setFixedWidth(92);
@@ -467,8 +469,8 @@ QWidget* buildFacetedIcons(bool dark) {
                                               46, QStringLiteral("moon.zzz.fill"))}));
     auto* rows = new QVBoxLayout;
     rows->setSpacing(6);
-    for (const QString& text : {QStringLiteral("Herb run"), QStringLiteral("Bird house run"),
-                                QStringLiteral("Farming contract")}) {
+    for (const QString& text :
+         {QStringLiteral("Herb run"), QStringLiteral("Bird house run"), QStringLiteral("Farming contract")}) {
         rows->addWidget(new PlainLabel(text, TextStyle::body, ColorToken::textPrimary));
         if (text != QStringLiteral("Farming contract")) {
             rows->addWidget(new TodayDivider);
@@ -478,7 +480,8 @@ QWidget* buildFacetedIcons(bool dark) {
     list->setLayout(rows);
     list->setFixedWidth(320);
     page->addRow(QStringLiteral("Divider between rows"), list);
-    page->addRow(QStringLiteral("First that fits at 480 and 260"), rowOf({fittingContainer(480), fittingContainer(260)}));
+    page->addRow(QStringLiteral("First that fits at 480 and 260"),
+                 rowOf({fittingContainer(480), fittingContainer(260)}));
     return page;
 }
 
@@ -510,11 +513,16 @@ void GalleryRenderer::renderFamily(const QString& name, bool dark, QWidget* (*bu
 
 QStringList GalleryRenderer::renderAll() {
     const std::pair<const char*, QWidget* (*)(bool)> families[] = {
-        {"buttons", buildButtons},         {"dropdown-and-header", buildDropdownsAndHeaders},
-        {"surfaces", buildSurfaces},       {"feedback", buildFeedback},
-        {"progress-and-metrics", buildProgressAndMetrics}, {"badges", buildBadges},
-        {"icons-and-brand", buildIcons},   {"charts", buildCharts},
-        {"sidebar", buildSidebar},         {"faceted-icons", buildFacetedIcons},
+        {"buttons", buildButtons},
+        {"dropdown-and-header", buildDropdownsAndHeaders},
+        {"surfaces", buildSurfaces},
+        {"feedback", buildFeedback},
+        {"progress-and-metrics", buildProgressAndMetrics},
+        {"badges", buildBadges},
+        {"icons-and-brand", buildIcons},
+        {"charts", buildCharts},
+        {"sidebar", buildSidebar},
+        {"faceted-icons", buildFacetedIcons},
     };
     for (const auto& [name, build] : families) {
         for (bool dark : {true, false}) {

@@ -61,13 +61,12 @@ std::vector<TodayTimerPreview> timers() {
 }
 
 std::vector<TodayGoalPreview> goals(std::size_t count) {
-    const std::vector<TodayGoalPreview> all{
-        {"herb", "Herblore 80", "1,986,068 / 1,986,068 XP", 1.3, TodaySoftIconKind::skillHerblore,
-         OrvaneProgressTone::positive},
-        {"farm", "Farming 99 with a title long enough to cut", "8.2M / 13M XP", 0.63, TodaySoftIconKind::skillFarming,
-         OrvaneProgressTone::primary},
-        {"quest", "Quest cape", "140 / 158 quests", 0.08, TodaySoftIconKind::navigationGoals,
-         OrvaneProgressTone::warning}};
+    const std::vector<TodayGoalPreview> all{{"herb", "Herblore 80", "1,986,068 / 1,986,068 XP", 1.3,
+                                             TodaySoftIconKind::skillHerblore, OrvaneProgressTone::positive},
+                                            {"farm", "Farming 99 with a title long enough to cut", "8.2M / 13M XP",
+                                             0.63, TodaySoftIconKind::skillFarming, OrvaneProgressTone::primary},
+                                            {"quest", "Quest cape", "140 / 158 quests", 0.08,
+                                             TodaySoftIconKind::navigationGoals, OrvaneProgressTone::warning}};
     return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
@@ -112,13 +111,13 @@ void renderSheet(const QDir& out, const QString& name, const std::vector<std::pa
 
 void renderTodayPanels(const QDir& out) {
     const Instant now = *DatabaseDateCoding::date("2025-01-07T13:41:00Z");
-    renderSheet(out, QStringLiteral("today-due"),
-                {{QStringLiteral("No routines"), [] { return new TodayDuePanel({}, false, std::nullopt); }},
-                 {QStringLiteral("All caught up, one unfolded"),
-                  [] { return new TodayDuePanel({}, true, unfolded(2)); }},
-                 {QStringLiteral("Due rows, unfolded with 5 steps"),
-                  [] { return new TodayDuePanel(routines(), true, unfolded(5)); }}},
-                340, 430);
+    renderSheet(
+        out, QStringLiteral("today-due"),
+        {{QStringLiteral("No routines"), [] { return new TodayDuePanel({}, false, std::nullopt); }},
+         {QStringLiteral("All caught up, one unfolded"), [] { return new TodayDuePanel({}, true, unfolded(2)); }},
+         {QStringLiteral("Due rows, unfolded with 5 steps"),
+          [] { return new TodayDuePanel(routines(), true, unfolded(5)); }}},
+        340, 430);
     renderSheet(out, QStringLiteral("today-timers-and-resets"),
                 {{QStringLiteral("No timers"), [] { return new TodayTimersPanel({}); }},
                  {QStringLiteral("Ready and running"), [] { return new TodayTimersPanel(timers()); }},
@@ -145,11 +144,11 @@ void renderTodayPanels(const QDir& out) {
     progress.softIcon = TodaySoftIconKind::navigationSkills;
     progress.detail = QStringLiteral("Jan 5");
     progress.bodyColor = ColorToken::bgProgress;
-    renderSheet(out, QStringLiteral("today-chrome"),
-                {{QStringLiteral("Compact cap, symbol, score"), [compact] { return new TodayDashboardPanel(compact); }},
-                 {QStringLiteral("Progress body, date detail"),
-                  [progress] { return new TodayDashboardPanel(progress); }}},
-                380, 150);
+    renderSheet(
+        out, QStringLiteral("today-chrome"),
+        {{QStringLiteral("Compact cap, symbol, score"), [compact] { return new TodayDashboardPanel(compact); }},
+         {QStringLiteral("Progress body, date detail"), [progress] { return new TodayDashboardPanel(progress); }}},
+        380, 150);
 }
 
 }  // namespace orvane

@@ -14,14 +14,14 @@
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
-#include "screens/minipanel/MiniPanelView.h"
 #include "features/palette/PaletteModel.h"
+#include "features/tray/TrayModel.h"
+#include "foundation/UserDefaults.h"
+#include "screens/minipanel/MiniPanelView.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/palette/ExportDialogs.h"
 #include "screens/tools/ToolsTabView.h"
-#include "features/tray/TrayModel.h"
 #include "screens/tray/TrayController.h"
-#include "foundation/UserDefaults.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 
@@ -157,8 +157,8 @@ void render(const QDir& out) {
     UserDefaults defaults;
     NoDialogs dialogs;
 
-    for (const auto& [name, query] : {std::pair{"palette-empty", ""}, std::pair{"palette-mini", "mini"},
-                                      std::pair{"palette-tool", "tool"}}) {
+    for (const auto& [name, query] :
+         {std::pair{"palette-empty", ""}, std::pair{"palette-mini", "mini"}, std::pair{"palette-tool", "tool"}}) {
         Backdrop window;
         OrvaneTheme::applyScheme(&window, true);
         window.resize(900, 600);
@@ -181,13 +181,14 @@ void render(const QDir& out) {
         save(tools, out, QStringLiteral("tools-%1").arg(width));
     }
 
-    for (const auto segment : {MiniPanelContent::Segment::today, MiniPanelContent::Segment::checklist,
-                               MiniPanelContent::Segment::pinned}) {
+    for (const auto segment :
+         {MiniPanelContent::Segment::today, MiniPanelContent::Segment::checklist, MiniPanelContent::Segment::pinned}) {
         MiniPanelView view(model);
         OrvaneTheme::applyScheme(&view, true);
         view.setSegment(segment);
         view.resize(320, 480);
-        save(view, out, QStringLiteral("mini-") + QString::fromUtf8(MiniPanelContent::segmentTitle(segment).data()).toLower());
+        save(view, out,
+             QStringLiteral("mini-") + QString::fromUtf8(MiniPanelContent::segmentTitle(segment).data()).toLower());
     }
 
     TrayController tray;

@@ -11,19 +11,18 @@
 #include <cstdio>
 #include <functional>
 
-#include "common/RenderingTool.h"
 #include "app/ApplicationWindow.h"
 #include "app/ProfileSetupSheet.h"
+#include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/TopBar.h"
-#include "app/QtMainThreadExecutor.h"
-#include "screens/settings/SettingsPage.h"
-#include "ui/OrvaneTheme.h"
-#include "model/DevAppShellModel.h"
+#include "common/RenderingTool.h"
 #include "features/shell/PreviewShellModel.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
+#include "model/DevAppShellModel.h"
+#include "screens/settings/SettingsPage.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -137,40 +136,44 @@ bool renderFirstLook(const QDir& out, bool dark) {
                                }
                                QToolTip::hideText();
                                qApp->removeEventFilter(&filter);
-                           }) && ok;
-    ok = renderWiredWindow(out, QStringLiteral("look-palette-coordinate") + scheme, {1280, 800},
-                           [&](ApplicationWindow& window, orvane::DevAppModel& model) {
-                               orvane::OrvaneTheme::applyScheme(&window, dark);
-                               // Steps as the content pack holds them: a coordinate step has
-                               // no text, some steps no place, some a very long text.
-                               const auto step = [](const char* id, orvane::ClueStepKind kind, const char* text,
-                                                    const char* location) {
-                                   orvane::GameClueStep clue;
-                                   clue.id = id;
-                                   clue.kind = kind;
-                                   clue.clueText = text;
-                                   clue.location = location;
-                                   return clue;
-                               };
-                               model.clueSteps.set({
-                                   step("coordinate-146", orvane::ClueStepKind::coordinate, "", "2512, 3467, 0"),
-                                   step("coordinate-221", orvane::ClueStepKind::coordinate, "", "2820, 3078, 0"),
-                                   step("cryptic-405", orvane::ClueStepKind::cryptic,
-                                        "You'll have to plug your nose if you use this source of herbs, a coordinate "
-                                        "away from the swamp where the spectres wander through the night.",
-                                        ""),
-                               });
-                               model.isCommandPalettePresented.set(true);
-                               QApplication::processEvents();
-                               if (auto* query = window.findChild<QLineEdit*>(QStringLiteral("command-palette-query"))) {
-                                   query->setText(QStringLiteral("coordinate"));
-                               }
-                           }) && ok;
+                           }) &&
+         ok;
+    ok =
+        renderWiredWindow(out, QStringLiteral("look-palette-coordinate") + scheme, {1280, 800},
+                          [&](ApplicationWindow& window, orvane::DevAppModel& model) {
+                              orvane::OrvaneTheme::applyScheme(&window, dark);
+                              // Steps as the content pack holds them: a coordinate step has
+                              // no text, some steps no place, some a very long text.
+                              const auto step = [](const char* id, orvane::ClueStepKind kind, const char* text,
+                                                   const char* location) {
+                                  orvane::GameClueStep clue;
+                                  clue.id = id;
+                                  clue.kind = kind;
+                                  clue.clueText = text;
+                                  clue.location = location;
+                                  return clue;
+                              };
+                              model.clueSteps.set({
+                                  step("coordinate-146", orvane::ClueStepKind::coordinate, "", "2512, 3467, 0"),
+                                  step("coordinate-221", orvane::ClueStepKind::coordinate, "", "2820, 3078, 0"),
+                                  step("cryptic-405", orvane::ClueStepKind::cryptic,
+                                       "You'll have to plug your nose if you use this source of herbs, a coordinate "
+                                       "away from the swamp where the spectres wander through the night.",
+                                       ""),
+                              });
+                              model.isCommandPalettePresented.set(true);
+                              QApplication::processEvents();
+                              if (auto* query = window.findChild<QLineEdit*>(QStringLiteral("command-palette-query"))) {
+                                  query->setText(QStringLiteral("coordinate"));
+                              }
+                          }) &&
+        ok;
     ok = renderWiredWindow(out, QStringLiteral("look-tools-empty") + scheme, {1280, 800},
                            [&](ApplicationWindow& window, orvane::DevAppModel&) {
                                orvane::OrvaneTheme::applyScheme(&window, dark);
                                window.rootView()->setSelection(RootDestination::tools);
-                           }) && ok;
+                           }) &&
+         ok;
     {
         PreviewShellModel model(true);
         ApplicationWindow window(model);
@@ -180,8 +183,9 @@ bool renderFirstLook(const QDir& out, bool dark) {
         QApplication::processEvents();
         ok = save(window.grab(), out, QStringLiteral("look-first-run") + scheme) && ok;
         auto* sheet = window.rootView()->profileSetupSheet();
-        auto* types = sheet != nullptr ? sheet->findChild<orvane::OrvaneDropdown*>(QStringLiteral("profile-account-type"))
-                                       : nullptr;
+        auto* types = sheet != nullptr
+                          ? sheet->findChild<orvane::OrvaneDropdown*>(QStringLiteral("profile-account-type"))
+                          : nullptr;
         if (types == nullptr) {
             std::fprintf(stderr, "the first-run sheet did not open\n");
             return false;
@@ -212,13 +216,16 @@ int main(int argc, char** argv) {
         ok = renderWindow(dir, QStringLiteral("window-wide-760"), {760, 800},
                           [](ApplicationWindow& window) {
                               window.rootView()->topBar()->searchField()->setText(QStringLiteral("fire cape"));
-                          }) && ok;
+                          }) &&
+             ok;
         ok = renderWindow(dir, QStringLiteral("window-settings"), {1280, 800},
                           [](ApplicationWindow& window) {
                               window.findChild<QAbstractButton*>(QStringLiteral("footer-settings"))->click();
-                          }) && ok;
-        ok = renderWindow(dir, QStringLiteral("window-compact-480"), {480, 800},
-                          [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
+                          }) &&
+             ok;
+        ok = renderWindow(
+                 dir, QStringLiteral("window-compact-480"), {480, 800},
+                 [](ApplicationWindow& window) { window.rootView()->setSelection(RootDestination::routines); }) &&
              ok;
         ok = renderWindow(dir, QStringLiteral("window-compact-360"), {360, 640}) && ok;
         ok = renderWindow(dir, QStringLiteral("window-notifications"), {1280, 800},
@@ -227,49 +234,54 @@ int main(int argc, char** argv) {
                               QApplication::processEvents();
                               auto* popover = window.findChild<QWidget*>(QStringLiteral("notifications-popover"));
                               ok = save(popover->grab(), dir, QStringLiteral("notifications-popover")) && ok;
-                          }) && ok;
+                          }) &&
+             ok;
 
-        ok = renderWiredWindow(dir, QStringLiteral("wired-palette"), {1280, 800},
-                               [](ApplicationWindow&, orvane::DevAppModel& model) {
-                                   model.isCommandPalettePresented.set(true);
-                               }) && ok;
+        ok = renderWiredWindow(
+                 dir, QStringLiteral("wired-palette"), {1280, 800},
+                 [](ApplicationWindow&, orvane::DevAppModel& model) { model.isCommandPalettePresented.set(true); }) &&
+             ok;
         ok = renderWiredWindow(dir, QStringLiteral("wired-tools"), {1280, 800},
                                [](ApplicationWindow& window, orvane::DevAppModel&) {
                                    window.rootView()->setSelection(RootDestination::tools);
-                               }) && ok;
+                               }) &&
+             ok;
         ok = renderWiredWindow(dir, QStringLiteral("wired-account"), {1280, 800},
                                [](ApplicationWindow& window, orvane::DevAppModel&) {
                                    window.rootView()->setSelection(RootDestination::profile);
-                               }) && ok;
+                               }) &&
+             ok;
         ok = renderWiredWindow(dir, QStringLiteral("wired-account-compact"), {480, 800},
                                [](ApplicationWindow& window, orvane::DevAppModel&) {
                                    window.rootView()->setSelection(RootDestination::profile);
-                               }) && ok;
+                               }) &&
+             ok;
 
         // The Settings destination over the preview (no tokens, listener stopped):
         // the window, the whole scrolled column, and the credits dialog.
         for (const bool dark : {true, false}) {
             for (const int width : {1280, 800}) {
                 const QString name = QStringLiteral("wired-settings-%1-%2").arg(width).arg(dark ? "dark" : "light");
-                ok = renderWiredWindow(dir, name, {width, 800},
-                                       [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
-                                           orvane::OrvaneTheme::applyScheme(&window, dark);
-                                           window.rootView()->setSelection(RootDestination::settings);
-                                           QApplication::processEvents();
-                                           auto* page = window.findChild<orvane::SettingsPage*>();
-                                           auto* column = page->findChild<QWidget*>(QStringLiteral("settings-scroll"));
-                                           auto* content = static_cast<QScrollArea*>(column)->widget();
-                                           ok = save(content->grab(), dir, name + QStringLiteral("-page")) && ok;
-                                           if (width == 1280) {
-                                               page->showAttribution();
-                                               QApplication::processEvents();
-                                               ok = save(page->attributionView()->grab(), dir,
-                                                         name + QStringLiteral("-attribution")) &&
-                                                    ok;
-                                               page->attributionView()->close();
-                                           }
-                                       }) &&
-                     ok;
+                ok =
+                    renderWiredWindow(dir, name, {width, 800},
+                                      [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
+                                          orvane::OrvaneTheme::applyScheme(&window, dark);
+                                          window.rootView()->setSelection(RootDestination::settings);
+                                          QApplication::processEvents();
+                                          auto* page = window.findChild<orvane::SettingsPage*>();
+                                          auto* column = page->findChild<QWidget*>(QStringLiteral("settings-scroll"));
+                                          auto* content = static_cast<QScrollArea*>(column)->widget();
+                                          ok = save(content->grab(), dir, name + QStringLiteral("-page")) && ok;
+                                          if (width == 1280) {
+                                              page->showAttribution();
+                                              QApplication::processEvents();
+                                              ok = save(page->attributionView()->grab(), dir,
+                                                        name + QStringLiteral("-attribution")) &&
+                                                   ok;
+                                              page->attributionView()->close();
+                                          }
+                                      }) &&
+                    ok;
             }
         }
 

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "orvane-wiki-tool: not an OSRS Wiki page address\n");
             return 1;
         }
-        std::printf("%s\n%s\n", WikiSupport::normalizedPageURL(args[1]).c_str(), WikiSupport::cacheKey(args[1]).c_str());
+        std::printf("%s\n%s\n", WikiSupport::normalizedPageURL(args[1]).c_str(),
+                    WikiSupport::cacheKey(args[1]).c_str());
         return 0;
     }
     if (args.size() >= 4 && args[0] == "fetch" && args[2] == "--cache" &&
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
             WikiPageCache cache(args[3], std::make_shared<CurlHTTPTransport>(), std::string(kAppVersion),
                                 std::make_shared<SystemClock>());
             const auto page = cache.loadPage(args.size() == 6 ? args[5] : "", args[1]);
-            std::printf("%s\n%s\n%s\n", page.title.c_str(), page.freshness.state == FreshnessState::stale ? "stale" : "cached",
+            std::printf("%s\n%s\n%s\n", page.title.c_str(),
+                        page.freshness.state == FreshnessState::stale ? "stale" : "cached",
                         (cache.directory() / (WikiSupport::cacheKey(args[1]) + ".html")).c_str());
             return 0;
         } catch (const std::exception& error) {

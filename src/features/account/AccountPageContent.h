@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "features/account/AccountPageState.h"
+#include "foundation/Instant.h"
 #include "kit/FreshnessState.h"
 #include "kit/LocalizedFormatter.h"
-#include "foundation/Instant.h"
 
 namespace orvane {
 
@@ -110,8 +110,8 @@ struct AccountPageContent {
 
     static FetchPanel fetchPanelOf(const AccountPageState& state);
     static GearStrip gearStripOf(const AccountPageState& state);
-    static SnapshotSection snapshotSectionOf(const AccountPageState& state, const HiscoreSnapshot& current,
-                                             Instant now, const LocalizedFormatter& format);
+    static SnapshotSection snapshotSectionOf(const AccountPageState& state, const HiscoreSnapshot& current, Instant now,
+                                             const LocalizedFormatter& format);
     static FreshnessState snapshotFreshness(Instant fetchedAt, Instant now);
     // The content pack's name of the item, else "Item " and its id.
     static std::string gearItemText(std::int64_t itemID, const std::vector<GameItem>& items);

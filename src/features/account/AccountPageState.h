@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "records/content/GameItem.h"
-#include "records/content/SkillOrderEntry.h"
-#include "records/profiles/AccountType.h"
 #include "records/captures/GearSnapshot.h"
 #include "records/captures/GearSnapshotItem.h"
+#include "records/content/GameItem.h"
+#include "records/content/SkillOrderEntry.h"
 #include "records/hiscores/HiscoreSnapshot.h"
-#include "storage/player/PlayerDatabaseWarning.h"
+#include "records/profiles/AccountType.h"
 #include "records/profiles/PlayerProfile.h"
+#include "storage/player/PlayerDatabaseWarning.h"
 
 namespace orvane {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "foundation/LocalizedNameOrder.h"
-#include "foundation/UnicodeCase.h"
 #include "features/audit/CombatLevelCalculator.h"
 #include "features/audit/EligibilityEvaluator.h"
+#include "foundation/LocalizedNameOrder.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 
@@ -49,14 +49,15 @@ std::vector<AccountAuditItem> unlockThresholdQuickWins(const std::vector<GameUnl
         if (gap < 1 || gap > 2) {
             continue;
         }
-        std::string reason = threshold.note.value_or("Because " + threshold.skill + " is " + std::to_string(current) +
-                                                     " and " + threshold.unlockName + " unlocks at " +
-                                                     std::to_string(threshold.level) + ".");
+        std::string reason =
+            threshold.note.value_or("Because " + threshold.skill + " is " + std::to_string(current) + " and " +
+                                    threshold.unlockName + " unlocks at " + std::to_string(threshold.level) + ".");
         items.push_back({threshold.unlockName, std::move(reason)});
     }
     const LocalizedNameOrder order;
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const AccountAuditItem& a, const AccountAuditItem& b) { return order.less(a.title, b.title); });
+    std::stable_sort(items.begin(), items.end(), [&](const AccountAuditItem& a, const AccountAuditItem& b) {
+        return order.less(a.title, b.title);
+    });
     return items;
 }
 
@@ -86,13 +87,10 @@ std::vector<AccountAuditItem> eligibleQuestQuickWins(const std::vector<GameQuest
     return items;
 }
 
-std::vector<AccountAuditItem> eligibleDiaryTaskQuickWins(const std::vector<GameDiaryTask>& tasks,
-                                                         const std::vector<GameDiary>& diaries,
-                                                         const SkillLevels& skillLevels,
-                                                         const std::set<std::string>& completedQuestSlugs,
-                                                         const std::set<std::string>& trackedQuestSlugs,
-                                                         const std::set<std::string>& completedDiaryTaskIDs,
-                                                         const std::set<std::string>& trackedDiaryTaskIDs) {
+std::vector<AccountAuditItem> eligibleDiaryTaskQuickWins(
+    const std::vector<GameDiaryTask>& tasks, const std::vector<GameDiary>& diaries, const SkillLevels& skillLevels,
+    const std::set<std::string>& completedQuestSlugs, const std::set<std::string>& trackedQuestSlugs,
+    const std::set<std::string>& completedDiaryTaskIDs, const std::set<std::string>& trackedDiaryTaskIDs) {
     // Slugs are unique in the content pack; should one repeat, its first region wins.
     std::unordered_map<std::string, std::string> regions;
     for (const auto& diary : diaries) {
@@ -157,8 +155,8 @@ AccountAuditSnapshotSummary snapshotSummary(const std::optional<HiscoreSnapshot>
     });
     for (std::size_t i = 0; i < skills.size() && i < topSkillLimit; ++i) {
         const HiscoreSkill& skill = *skills[i];
-        summary.topSkills.push_back(
-            {skill.name, "Because " + skill.name + " is level " + std::to_string(skill.level) + " in your latest snapshot."});
+        summary.topSkills.push_back({skill.name, "Because " + skill.name + " is level " + std::to_string(skill.level) +
+                                                     " in your latest snapshot."});
     }
 
     std::vector<const HiscoreActivity*> scored;
@@ -210,9 +208,9 @@ AccountAuditReport AccountAuditBuilder::build(const AccountAuditInput& input) {
     report.quickWins.unlockThresholds = unlockThresholdQuickWins(input.unlockThresholds, skillLevels);
     report.quickWins.eligibleQuests =
         eligibleQuestQuickWins(input.quests, skillLevels, input.completedQuestSlugs, input.trackedQuestSlugs);
-    report.quickWins.eligibleDiaryTasks = eligibleDiaryTaskQuickWins(
-        input.diaryTasks, input.diaries, skillLevels, input.completedQuestSlugs, input.trackedQuestSlugs,
-        input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
+    report.quickWins.eligibleDiaryTasks =
+        eligibleDiaryTaskQuickWins(input.diaryTasks, input.diaries, skillLevels, input.completedQuestSlugs,
+                                   input.trackedQuestSlugs, input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
     report.snapshotSummary = snapshotSummary(input.snapshot);
     report.setupNudges = setupNudges(input);
     return report;

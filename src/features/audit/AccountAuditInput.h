@@ -8,10 +8,10 @@
 #include "records/content/GameDiary.h"
 #include "records/content/GameDiaryTask.h"
 #include "records/content/GameQuest.h"
-#include "records/routines/GameRoutineTemplate.h"
 #include "records/content/GameUnlockThreshold.h"
-#include "records/hiscores/HiscoreSnapshot.h"
 #include "records/goals/PlayerGoal.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+#include "records/routines/GameRoutineTemplate.h"
 #include "records/routines/PlayerRoutine.h"
 
 namespace orvane {

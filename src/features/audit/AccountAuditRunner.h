@@ -10,8 +10,8 @@
 #include "foundation/Instant.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
-#include "storage/player/PlayerDatabase.h"
 #include "records/audit/StoredAuditReport.h"
+#include "storage/player/PlayerDatabase.h"
 
 namespace orvane {
 

@@ -32,8 +32,7 @@ std::vector<AccountAuditSheetState::ItemGroup> AccountAuditSheetState::quickWinG
             {"Eligible diary tasks", &wins.eligibleDiaryTasks, "No diary tasks eligible right now."}};
 }
 
-std::vector<AccountAuditSheetState::ItemGroup> AccountAuditSheetState::summaryGroups(
-    const AccountAuditReport& report) {
+std::vector<AccountAuditSheetState::ItemGroup> AccountAuditSheetState::summaryGroups(const AccountAuditReport& report) {
     const auto& summary = report.snapshotSummary;
     return {{"Top skills", &summary.topSkills, "No skill snapshot available."},
             {"Notable kill counts", &summary.notableKillCounts, "No scored activities on public hiscores."}};
@@ -44,8 +43,7 @@ std::string AccountAuditSheetState::combatText(const AccountAuditReport& report)
     return level ? std::to_string(*level) : "\u2014";
 }
 
-std::string AccountAuditSheetState::totalLevelText(const AccountAuditReport& report,
-                                                   const LocalizedFormatter& format) {
+std::string AccountAuditSheetState::totalLevelText(const AccountAuditReport& report, const LocalizedFormatter& format) {
     const auto& level = report.snapshotSummary.totalLevel;
     return level ? format.grouped(*level) : "\u2014";
 }

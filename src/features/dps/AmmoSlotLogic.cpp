@@ -9,9 +9,12 @@ namespace orvane::AmmoSlotLogic {
 
 std::string_view pluralWord(AmmoKind kind) {
     switch (kind) {
-        case AmmoKind::dart: return "darts";
-        case AmmoKind::bolt: return "bolts";
-        case AmmoKind::arrow: return "arrows";
+        case AmmoKind::dart:
+            return "darts";
+        case AmmoKind::bolt:
+            return "bolts";
+        case AmmoKind::arrow:
+            return "arrows";
     }
     return {};
 }

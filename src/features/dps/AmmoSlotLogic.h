@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "records/dps/GameItemStats.h"
 #include "foundation/EnumText.h"
+#include "records/dps/GameItemStats.h"
 
 namespace orvane {
 

@@ -162,10 +162,10 @@ Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuste
     const std::int64_t accuracyBoost = request.potion.accuracyBoost(request.accuracyLevel, request.style);
     const std::int64_t strengthBoost = request.potion.strengthBoost(request.strengthLevel, request.style);
     DpsLevelBasis basis;
-    basis.effAtk = effectiveLevel(request.accuracyLevel, accuracyBoost, request.prayer.accuracyMultiplier,
-                                  request.stanceAccuracy);
-    basis.effStr = effectiveLevel(request.strengthLevel, strengthBoost, request.prayer.strengthMultiplier,
-                                  request.stanceStrength);
+    basis.effAtk =
+        effectiveLevel(request.accuracyLevel, accuracyBoost, request.prayer.accuracyMultiplier, request.stanceAccuracy);
+    basis.effStr =
+        effectiveLevel(request.strengthLevel, strengthBoost, request.prayer.strengthMultiplier, request.stanceStrength);
     if (adjust) {
         adjust(basis);
     }
@@ -178,11 +178,11 @@ Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuste
     } else if (request.style == DpsCombatStyle::ranged) {
         strengthBonus = request.equipment.rangedStrength;
     }
-    rolls.maxHit = nonNegative(floorToInt(request.damageMultiplier *
-                                          static_cast<double>(maxHit(rolls.effStr, strengthBonus))));
+    rolls.maxHit =
+        nonNegative(floorToInt(request.damageMultiplier * static_cast<double>(maxHit(rolls.effStr, strengthBonus))));
     rolls.attackRoll = attackRoll(rolls.effAtk, request.equipment.attackBonus(request.style));
-    rolls.defenceRoll = defenceRoll(request.target.defenceLevel.value_or(0),
-                                    request.target.styleDefence(request.style).value_or(0));
+    rolls.defenceRoll =
+        defenceRoll(request.target.defenceLevel.value_or(0), request.target.styleDefence(request.style).value_or(0));
     return rolls;
 }
 
@@ -195,8 +195,7 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
     const std::int64_t magic = input.visibleLevels.magic;
     const std::int64_t boost = input.potion.accuracyBoost(magic, DpsCombatStyle::magic);
     const auto weapon = input.equipment.find(DpsEquipmentSlot::weapon);
-    const bool poweredStaff =
-        weapon != input.equipment.end() && PoweredStaffModifier::isPoweredStaff(weapon->second);
+    const bool poweredStaff = weapon != input.equipment.end() && PoweredStaffModifier::isPoweredStaff(weapon->second);
 
     // Magic accuracy adds 9, and 2 more on the accurate stance only (its table figure less one).
     DpsLevelBasis basis;

@@ -40,9 +40,7 @@ struct EnumText<DpsPotionPreset> {
     }};
 };
 
-inline std::optional<DpsPotionPreset> dpsPotionPreset(std::string_view raw) {
-    return fromString<DpsPotionPreset>(raw);
-}
+inline std::optional<DpsPotionPreset> dpsPotionPreset(std::string_view raw) { return fromString<DpsPotionPreset>(raw); }
 inline std::string_view rawValue(DpsPotionPreset preset) { return toString(preset); }
 PotionBoost potionBoost(DpsPotionPreset preset);
 

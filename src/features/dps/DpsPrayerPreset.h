@@ -23,9 +23,7 @@ struct EnumText<DpsPrayerPreset> {
     }};
 };
 
-inline std::optional<DpsPrayerPreset> dpsPrayerPreset(std::string_view raw) {
-    return fromString<DpsPrayerPreset>(raw);
-}
+inline std::optional<DpsPrayerPreset> dpsPrayerPreset(std::string_view raw) { return fromString<DpsPrayerPreset>(raw); }
 inline std::string_view rawValue(DpsPrayerPreset preset) { return toString(preset); }
 PrayerBoost prayerBoost(DpsPrayerPreset preset);
 

@@ -7,10 +7,10 @@
 #include "features/dps/DpsInput.h"
 #include "features/dps/DpsOutput.h"
 #include "features/dps/DpsProbeRequest.h"
+#include "foundation/JsonFwd.h"
 #include "records/dps/GameItemStats.h"
 #include "records/dps/GameMonsterStats.h"
 #include "records/dps/GameSpell.h"
-#include "foundation/JsonFwd.h"
 #include "storage/content/GameDatabase.h"
 
 namespace orvane {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "records/dps/DpsCombatStyle.h"
-#include "records/dps/DpsEquipmentSlot.h"
 #include "features/dps/DpsPotionPreset.h"
 #include "features/dps/DpsPrayerPreset.h"
 #include "features/dps/DpsStance.h"
+#include "records/dps/DpsCombatStyle.h"
+#include "records/dps/DpsEquipmentSlot.h"
 
 namespace orvane {
 

@@ -10,19 +10,26 @@ namespace orvane::DpsStanceResolver {
 Bonuses bonuses(DpsStance stance, DpsCombatStyle style) {
     if (isMelee(style)) {
         switch (stance) {
-            case DpsStance::accurate: return {3, 0};
-            case DpsStance::aggressive: return {0, 3};
-            case DpsStance::controlled: return {1, 1};
-            default: return {0, 0};
+            case DpsStance::accurate:
+                return {3, 0};
+            case DpsStance::aggressive:
+                return {0, 3};
+            case DpsStance::controlled:
+                return {1, 1};
+            default:
+                return {0, 0};
         }
     }
     if (style == DpsCombatStyle::ranged) {
         return stance == DpsStance::accurate ? Bonuses{3, 3} : Bonuses{0, 0};
     }
     switch (stance) {
-        case DpsStance::accurate: return {3, 0};
-        case DpsStance::longrange: return {1, 0};
-        default: return {0, 0};
+        case DpsStance::accurate:
+            return {3, 0};
+        case DpsStance::longrange:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 

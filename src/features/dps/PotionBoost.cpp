@@ -38,9 +38,7 @@ PotionBoost PotionBoost::flat(std::string name, std::int64_t boost) {
     return make(std::move(name), PotionBoostScope::allCombat, fixedBoost(amount), fixedBoost(amount));
 }
 
-PotionBoost PotionBoost::none() {
-    return make("None", PotionBoostScope::none, fixedBoost(0), fixedBoost(0));
-}
+PotionBoost PotionBoost::none() { return make("None", PotionBoostScope::none, fixedBoost(0), fixedBoost(0)); }
 
 PotionBoost PotionBoost::superCombat() {
     return make("Super combat", PotionBoostScope::melee, percentBoost(5, 0.15), percentBoost(5, 0.15));
@@ -58,9 +56,7 @@ PotionBoost PotionBoost::divineRanging() {
     return make("Divine ranging", PotionBoostScope::ranged, percentBoost(4, 0.1), percentBoost(4, 0.1));
 }
 
-PotionBoost PotionBoost::magic() {
-    return make("Magic", PotionBoostScope::magic, fixedBoost(4), fixedBoost(0));
-}
+PotionBoost PotionBoost::magic() { return make("Magic", PotionBoostScope::magic, fixedBoost(4), fixedBoost(0)); }
 
 PotionBoost PotionBoost::divineMagic() {
     return make("Divine magic", PotionBoostScope::magic, fixedBoost(4), fixedBoost(0));

@@ -12,8 +12,8 @@ std::vector<SpellChoice> choices(const std::vector<GameSpell>& spells) {
 }
 
 std::optional<SpellChoice> choice(std::string_view slug, const std::vector<GameSpell>& spells) {
-    const auto found = std::find_if(spells.begin(), spells.end(),
-                                    [slug](const GameSpell& spell) { return spell.slug == slug; });
+    const auto found =
+        std::find_if(spells.begin(), spells.end(), [slug](const GameSpell& spell) { return spell.slug == slug; });
     if (found == spells.end()) {
         return std::nullopt;
     }

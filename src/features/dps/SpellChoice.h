@@ -18,6 +18,8 @@ struct SpellChoice {
     friend bool operator==(const SpellChoice&, const SpellChoice&) = default;
 };
 
-inline SpellChoice asSpellChoice(const GameSpell& spell) { return {spell.slug, spell.name, spell.baseMaxHit, spell.spellbook}; }
+inline SpellChoice asSpellChoice(const GameSpell& spell) {
+    return {spell.slug, spell.name, spell.baseMaxHit, spell.spellbook};
+}
 
 }  // namespace orvane

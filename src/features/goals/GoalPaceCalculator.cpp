@@ -89,8 +89,7 @@ GoalPaceState GoalPaceCalculator::pace(const PlayerGoal& goal, const std::vector
     }
     const HiscoreSnapshot& latest = snapshots[*latestIndex];
     const HiscoreSnapshot& baseline = snapshots[baselineIndex];
-    const double span =
-        std::chrono::duration<double>(latest.fetchedAt - baseline.fetchedAt).count() / secondsPerDay;
+    const double span = std::chrono::duration<double>(latest.fetchedAt - baseline.fetchedAt).count() / secondsPerDay;
     if (span < static_cast<double>(minimumWindowDays)) {
         return GoalPaceState::collecting(
             std::max<std::int64_t>(minimumWindowDays - static_cast<std::int64_t>(std::floor(span)), 1));

@@ -15,7 +15,8 @@ std::string where(const GameGoalTemplate& goal, const GameGoalTemplateMilestone&
 
 }  // namespace
 
-std::vector<std::string> GoalTemplateContentCheck::duplicateMilestoneIDs(const std::vector<GameGoalTemplate>& templates) {
+std::vector<std::string> GoalTemplateContentCheck::duplicateMilestoneIDs(
+    const std::vector<GameGoalTemplate>& templates) {
     std::vector<std::string> problems;
     std::map<std::string, std::string, std::less<>> owners;
     for (const auto& goal : templates) {
@@ -38,8 +39,8 @@ std::vector<std::string> GoalTemplateContentCheck::problems(const std::vector<Ga
         for (const auto& milestone : goal.milestones) {
             for (const auto& skill : milestone.requirements.skills) {
                 if (!hiscoreSkillNames.contains(skill.first)) {
-                    found.push_back(fmt::format("{}: \"{}\" is not a hiscores skill name", where(goal, milestone),
-                                                skill.first));
+                    found.push_back(
+                        fmt::format("{}: \"{}\" is not a hiscores skill name", where(goal, milestone), skill.first));
                 }
             }
             for (const auto& fact : milestone.requirements.facts) {

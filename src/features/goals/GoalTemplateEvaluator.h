@@ -22,7 +22,8 @@ public:
     static bool isComplete(const GameGoalTemplateMilestone& milestone, const HiscoreSnapshot* snapshot,
                            const std::vector<GameBoss>& bosses,
                            const BossKillCountResolver::SyncedCounts& bossKillCounts, const Flags& unlockOwnership,
-                           const Flags& collectionLogFacts, const std::set<std::string, std::less<>>& completedQuestSlugs);
+                           const Flags& collectionLogFacts,
+                           const std::set<std::string, std::less<>>& completedQuestSlugs);
 };
 
 }  // namespace orvane

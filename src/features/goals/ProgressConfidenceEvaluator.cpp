@@ -138,8 +138,9 @@ std::optional<ProgressConfidenceAssessment> ProgressConfidenceEvaluator::assess(
 
     const std::int64_t weeks = weeksSinceLastTouch(goal, snapshots, events, bosses, now);
     if (weeks >= Thresholds::driftingWeeks) {
-        return ProgressConfidenceAssessment{ProgressConfidenceState::drifting,
-                                            fmt::format("No snapshots or events touched this goal for {} weeks.", weeks)};
+        return ProgressConfidenceAssessment{
+            ProgressConfidenceState::drifting,
+            fmt::format("No snapshots or events touched this goal for {} weeks.", weeks)};
     }
     if (flatWeeks >= Thresholds::stuckWeeks) {
         return ProgressConfidenceAssessment{
@@ -153,10 +154,9 @@ std::optional<ProgressConfidenceAssessment> ProgressConfidenceEvaluator::assess(
     if (static_cast<double>(growingWeeks) / Thresholds::improvingLookbackWeeks < Thresholds::improvingWeekFraction) {
         return std::nullopt;
     }
-    return ProgressConfidenceAssessment{
-        ProgressConfidenceState::improving,
-        fmt::format("Pace is positive and {} of the last {} weeks moved the needle.", growingWeeks,
-                    Thresholds::improvingLookbackWeeks)};
+    return ProgressConfidenceAssessment{ProgressConfidenceState::improving,
+                                        fmt::format("Pace is positive and {} of the last {} weeks moved the needle.",
+                                                    growingWeeks, Thresholds::improvingLookbackWeeks)};
 }
 
 }  // namespace orvane

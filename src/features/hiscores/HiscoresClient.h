@@ -9,8 +9,8 @@
 #include "foundation/HTTPRequest.h"
 #include "foundation/HTTPTransport.h"
 #include "foundation/HiscoresRetrySleeper.h"
-#include "records/profiles/AccountType.h"
 #include "records/hiscores/HiscoresFetchResult.h"
+#include "records/profiles/AccountType.h"
 
 namespace orvane {
 
@@ -32,8 +32,7 @@ public:
 
     // The whole lookup, at most four requests. Throws HiscoresClientError, or
     // OperationCancelled when stopped during a wait or a request.
-    HiscoresFetchResult fetch(std::string_view rsn, AccountType accountType,
-                              std::stop_token cancellation = {}) const;
+    HiscoresFetchResult fetch(std::string_view rsn, AccountType accountType, std::stop_token cancellation = {}) const;
 
     // The request the first try of `fetch` sends; the name is not checked.
     // Throws HiscoresClientError::invalidEndpoint.

@@ -8,9 +8,9 @@ HiscoresClientError::HiscoresClientError(Kind kind, const std::string& descripti
     : std::runtime_error(description), kind_(kind) {}
 
 HiscoresClientError HiscoresClientError::notOnSelectedBoard(AccountType accountType) {
-    HiscoresClientError error(Kind::notOnSelectedBoard,
-                              fmt::format("This player exists, but is not on the {} hiscore board.",
-                                          toString(accountType)));
+    HiscoresClientError error(
+        Kind::notOnSelectedBoard,
+        fmt::format("This player exists, but is not on the {} hiscore board.", toString(accountType)));
     error.accountType_ = accountType;
     return error;
 }
@@ -63,8 +63,7 @@ HiscoresClientError HiscoresClientError::invalidEndpoint() {
 }
 
 HiscoresClientError HiscoresClientError::playerNotFound() {
-    return {Kind::playerNotFound,
-            "Player not found. Hiscores may not have updated yet, or the RSN may have changed."};
+    return {Kind::playerNotFound, "Player not found. Hiscores may not have updated yet, or the RSN may have changed."};
 }
 
 HiscoresClientError HiscoresClientError::timedOut() {

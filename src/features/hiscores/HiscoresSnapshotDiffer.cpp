@@ -67,8 +67,7 @@ std::vector<HiscoreActivityChange> HiscoresSnapshotDiffer::activityChanges(const
             continue;
         }
         const auto match = previousByKey.find(matchingKey(activity.name));
-        const std::optional<std::int64_t> before =
-            match == previousByKey.end() ? std::nullopt : match->second->score;
+        const std::optional<std::int64_t> before = match == previousByKey.end() ? std::nullopt : match->second->score;
         if (!before || *before < *activity.score) {
             changes.push_back({activity.name, before, *activity.score});
         }

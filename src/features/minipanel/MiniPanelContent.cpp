@@ -35,14 +35,14 @@ std::vector<GrowTimer> MiniPanelContent::activeTimers(const std::vector<GrowTime
 }
 
 std::string MiniPanelContent::stepCountText(const PlayerRoutine& routine) {
-    const auto done = std::count_if(routine.steps.begin(), routine.steps.end(),
-                                    [](const RoutineStep& step) { return step.isDone; });
+    const auto done =
+        std::count_if(routine.steps.begin(), routine.steps.end(), [](const RoutineStep& step) { return step.isDone; });
     return std::to_string(done) + "/" + std::to_string(routine.steps.size()) + " steps";
 }
 
 std::optional<std::string> MiniPanelContent::nextOpenStepID(const PlayerRoutine& routine) {
-    const auto it = std::find_if(routine.steps.begin(), routine.steps.end(),
-                                 [](const RoutineStep& step) { return !step.isDone; });
+    const auto it =
+        std::find_if(routine.steps.begin(), routine.steps.end(), [](const RoutineStep& step) { return !step.isDone; });
     return it == routine.steps.end() ? std::nullopt : std::optional(it->id);
 }
 

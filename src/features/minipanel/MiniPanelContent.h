@@ -7,8 +7,8 @@
 
 #include "foundation/Instant.h"
 #include "records/notes/PlayerNote.h"
-#include "records/timers/GrowTimer.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
 
 namespace orvane {
 

@@ -14,9 +14,7 @@ std::optional<double> finite(std::optional<double> value) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::optional<double> positive(std::optional<double> value) {
-    return value && *value > 0 ? value : std::nullopt;
-}
+std::optional<double> positive(std::optional<double> value) { return value && *value > 0 ? value : std::nullopt; }
 
 double overlapArea(const ScreenRect& a, const ScreenRect& b) {
     const double w = std::min(a.right(), b.right()) - std::max(a.x, b.x);

@@ -5,8 +5,8 @@
 
 #include "foundation/Signal.h"
 #include "records/notes/PlayerNote.h"
-#include "records/timers/GrowTimer.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
 
 namespace orvane {
 

@@ -99,28 +99,55 @@ std::string lowercased(std::string_view text) {
 std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& snapshot) {
     using A = PaletteAction;
     std::vector<PaletteItem> items{
-        {"action-audit", "Re-run account audit", "Refresh quick wins from your snapshot", "list.clipboard", "Action",
+        {"action-audit",
+         "Re-run account audit",
+         "Refresh quick wins from your snapshot",
+         "list.clipboard",
+         "Action",
          {A::RunAudit{}}},
-        {"action-export", "Export player data", "Save a portable JSON export", "square.and.arrow.up", "Action",
+        {"action-export",
+         "Export player data",
+         "Save a portable JSON export",
+         "square.and.arrow.up",
+         "Action",
          {A::ExportData{}}},
-        {"action-mini", "Toggle mini-panel", "Floating checklist beside RuneLite", "macwindow.on.rectangle", "Action",
+        {"action-mini",
+         "Toggle mini-panel",
+         "Floating checklist beside RuneLite",
+         "macwindow.on.rectangle",
+         "Action",
          {A::ToggleMiniPanel{}}},
-        {"action-add-note", "Add note", "Create a standalone pinned-capable note", "note.text", "Action",
+        {"action-add-note",
+         "Add note",
+         "Create a standalone pinned-capable note",
+         "note.text",
+         "Action",
          {A::AddNote{}}},
-        {"action-max-hit", "Show max hit", "Open DPS calculator max-hit card", "number.square", "Action",
+        {"action-max-hit",
+         "Show max hit",
+         "Open DPS calculator max-hit card",
+         "number.square",
+         "Action",
          {A::ShowMaxHit{}}},
     };
 
     for (const auto section : allToolsSections()) {
-        items.push_back({"open-tool-" + std::string(toString(section)),
-                         "Open tool: " + std::string(toolsSectionTitle(section)),
-                         "Tools " + std::string(middleDot) + " " + std::string(toolGroupTitle(toolsSectionGroup(section))),
-                         std::string(toolSymbol(section)), "Tool", {A::OpenTool{section}}});
+        items.push_back(
+            {"open-tool-" + std::string(toString(section)),
+             "Open tool: " + std::string(toolsSectionTitle(section)),
+             "Tools " + std::string(middleDot) + " " + std::string(toolGroupTitle(toolsSectionGroup(section))),
+             std::string(toolSymbol(section)),
+             "Tool",
+             {A::OpenTool{section}}});
     }
 
     for (const auto& routine : firstOf(snapshot.routines, routineStarterCap)) {
-        items.push_back({"start-" + routine.id, "Start routine " + routine.title, "Expand on Today", "checklist",
-                         "Action", {A::StartRoutine{routine.id}}});
+        items.push_back({"start-" + routine.id,
+                         "Start routine " + routine.title,
+                         "Expand on Today",
+                         "checklist",
+                         "Action",
+                         {A::StartRoutine{routine.id}}});
     }
 
     for (const auto& routine : snapshot.routines) {
@@ -131,8 +158,12 @@ std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& s
             if (step.isDone) {
                 continue;
             }
-            items.push_back({"mark-" + routine.id + "-" + step.id, "Mark " + step.title + " done", routine.title,
-                             "checkmark.circle", "Action", {A::MarkStepDone{routine.id, step.id}}});
+            items.push_back({"mark-" + routine.id + "-" + step.id,
+                             "Mark " + step.title + " done",
+                             routine.title,
+                             "checkmark.circle",
+                             "Action",
+                             {A::MarkStepDone{routine.id, step.id}}});
         }
     }
 
@@ -140,9 +171,12 @@ std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& s
         if (!growth.isVerified) {
             continue;
         }
-        items.push_back({"timer-" + growth.kind, "Start timer " + growth.label,
+        items.push_back({"timer-" + growth.kind,
+                         "Start timer " + growth.label,
                          growth.minutes ? std::to_string(*growth.minutes) + " minutes" : "Unverified duration",
-                         "timer", "Action", {A::StartTimer{growth.kind}}});
+                         "timer",
+                         "Action",
+                         {A::StartTimer{growth.kind}}});
     }
     return items;
 }
@@ -157,25 +191,44 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                   snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size());
 
     for (const auto& quest : firstOf(snapshot.quests, questCap)) {
-        items.push_back({"quest-" + quest.slug, PaletteRowText::readable(quest.name, quest.slug),
-                         "Quest" + dot + std::to_string(quest.questPoints) + " QP", "scroll", "Quest",
+        items.push_back({"quest-" + quest.slug,
+                         PaletteRowText::readable(quest.name, quest.slug),
+                         "Quest" + dot + std::to_string(quest.questPoints) + " QP",
+                         "scroll",
+                         "Quest",
                          {A::Navigate{RootDestination::codex}}});
     }
     for (const auto& goal : firstOf(snapshot.goals, goalCap)) {
-        items.push_back({"goal-" + goal.id, PaletteRowText::readable(goal.title, "Untitled goal"), "Goal", "scope", "Goal", {A::Navigate{RootDestination::goals}}});
+        items.push_back({"goal-" + goal.id,
+                         PaletteRowText::readable(goal.title, "Untitled goal"),
+                         "Goal",
+                         "scope",
+                         "Goal",
+                         {A::Navigate{RootDestination::goals}}});
     }
     for (const auto& note : firstOf(snapshot.notes, noteCap)) {
-        items.push_back({"note-" + note.id, note.title && !note.title->empty() ? *note.title : "Untitled note",
-                         GraphemeText::prefix(note.bodyMarkdown, noteSubtitleLength), "note.text", "Note",
+        items.push_back({"note-" + note.id,
+                         note.title && !note.title->empty() ? *note.title : "Untitled note",
+                         GraphemeText::prefix(note.bodyMarkdown, noteSubtitleLength),
+                         "note.text",
+                         "Note",
                          {A::Navigate{RootDestination::today}}});
     }
     for (const auto& item : firstOf(snapshot.items, itemCap)) {
-        items.push_back({"item-" + item.slug, PaletteRowText::readable(item.name, item.slug), "Item", "shippingbox", "Item",
+        items.push_back({"item-" + item.slug,
+                         PaletteRowText::readable(item.name, item.slug),
+                         "Item",
+                         "shippingbox",
+                         "Item",
                          {A::Navigate{RootDestination::codex}}});
     }
     for (const auto& clue : snapshot.clueSteps) {
         std::string title = PaletteRowText::clueTitle(clue);
-        items.push_back({"clue-" + clue.id, title, PaletteRowText::clueSubtitle(clue), "map", "Clue",
+        items.push_back({"clue-" + clue.id,
+                         title,
+                         PaletteRowText::clueSubtitle(clue),
+                         "map",
+                         "Clue",
                          {A::OpenCodex{{"clue_step", clue.id, std::move(title)}}}});
     }
     for (const auto& guide : snapshot.guides) {
@@ -184,13 +237,21 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
         if (!whitespace::isBlank(guide.summary)) {
             summary = guide.summary;
         }
-        items.push_back({"guide-" + guide.id, title, std::move(summary), "book.pages", "Guide",
+        items.push_back({"guide-" + guide.id,
+                         title,
+                         std::move(summary),
+                         "book.pages",
+                         "Guide",
                          {A::OpenCodex{{"guide", guide.id, std::move(title)}}}});
     }
     for (const auto& task : snapshot.slayerTasks) {
         std::string title = PaletteRowText::readable(task.name, "Slayer task");
-        items.push_back({"slayer-" + task.id, title, "Slayer " + std::to_string(task.slayerLevel),
-                         "shield.lefthalf.filled", "Slayer", {A::OpenCodex{{"slayer_task", task.id, std::move(title)}}}});
+        items.push_back({"slayer-" + task.id,
+                         title,
+                         "Slayer " + std::to_string(task.slayerLevel),
+                         "shield.lefthalf.filled",
+                         "Slayer",
+                         {A::OpenCodex{{"slayer_task", task.id, std::move(title)}}}});
     }
     return items;
 }

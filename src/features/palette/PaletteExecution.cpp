@@ -55,7 +55,9 @@ bool PaletteExecution::executeSelected(const std::vector<PaletteItem>& results, 
     return true;
 }
 
-std::ptrdiff_t PaletteExecution::movedUp(std::ptrdiff_t selectedIndex) { return std::max<std::ptrdiff_t>(selectedIndex - 1, 0); }
+std::ptrdiff_t PaletteExecution::movedUp(std::ptrdiff_t selectedIndex) {
+    return std::max<std::ptrdiff_t>(selectedIndex - 1, 0);
+}
 
 std::ptrdiff_t PaletteExecution::movedDown(std::ptrdiff_t selectedIndex, std::size_t resultCount) {
     const auto last = resultCount == 0 ? std::ptrdiff_t{0} : static_cast<std::ptrdiff_t>(resultCount) - 1;

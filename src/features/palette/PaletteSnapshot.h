@@ -2,15 +2,15 @@
 
 #include <span>
 
-#include "records/teaching/GameClueStep.h"
-#include "records/teaching/GameGuide.h"
-#include "records/teaching/GameSlayerTask.h"
 #include "records/content/GameGrowthTime.h"
 #include "records/content/GameItem.h"
 #include "records/content/GameQuest.h"
-#include "records/notes/PlayerNote.h"
 #include "records/goals/PlayerGoal.h"
+#include "records/notes/PlayerNote.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/teaching/GameClueStep.h"
+#include "records/teaching/GameGuide.h"
+#include "records/teaching/GameSlayerTask.h"
 
 namespace orvane {
 

@@ -18,8 +18,8 @@ std::int64_t RoutineHistoryCalculator::streak(RoutineCadence cadence, std::optio
             step = std::chrono::hours{24};
             break;
         case RoutineCadence::weekly:
-            startKey = GameDay::weeklyResetKey(
-                now, static_cast<int>(weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay)));
+            startKey =
+                GameDay::weeklyResetKey(now, static_cast<int>(weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay)));
             step = std::chrono::hours{24 * 7};
             break;
         case RoutineCadence::manual:

@@ -12,7 +12,6 @@
 
 namespace orvane::DrillScenarioCatalog {
 
-
 std::optional<std::filesystem::path> locateBundledDatabase() {
     if (auto found = ResourceLocator::find("game.db")) {
         return found;

@@ -27,7 +27,8 @@ std::vector<PlayerImportSheet::Card> PlayerImportSheet::cards() const {
     std::vector<Card> cards;
     for (std::size_t i = 0; i < envelope_.profiles.size(); ++i) {
         const auto summary = PlayerImportSummary::from(envelope_.profiles[i]);
-        cards.push_back({summary.profileName, summary.rsn.value_or("No RSN"), summaryLine(summary), options, choices_[i]});
+        cards.push_back(
+            {summary.profileName, summary.rsn.value_or("No RSN"), summaryLine(summary), options, choices_[i]});
     }
     return cards;
 }
@@ -49,8 +50,9 @@ std::vector<PlayerImportPlan> PlayerImportSheet::plans() const {
         if (choice == skipChoice) {
             continue;
         }
-        plans.push_back({envelope_.profiles[i], choice == asNewChoice ? PlayerProfileImportMode::asNewProfile()
-                                                                      : PlayerProfileImportMode::replaceExisting(choice)});
+        plans.push_back({envelope_.profiles[i], choice == asNewChoice
+                                                    ? PlayerProfileImportMode::asNewProfile()
+                                                    : PlayerProfileImportMode::replaceExisting(choice)});
     }
     return plans;
 }

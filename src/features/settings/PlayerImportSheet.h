@@ -18,7 +18,8 @@ namespace orvane {
 class PlayerImportSheet {
 public:
     static constexpr std::string_view title = "Import Player Data";
-    static constexpr std::string_view explanation = "Choose how each exported profile should land in your local database.";
+    static constexpr std::string_view explanation =
+        "Choose how each exported profile should land in your local database.";
     static constexpr std::string_view failureTitle = "Import failed";
     static constexpr std::string_view asNewChoice = "as-new";
     static constexpr std::string_view skipChoice = "skip";

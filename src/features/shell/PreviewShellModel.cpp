@@ -8,9 +8,7 @@
 namespace orvane {
 namespace {
 
-Instant now() {
-    return std::chrono::system_clock::now();
-}
+Instant now() { return std::chrono::system_clock::now(); }
 
 }  // namespace
 
@@ -37,8 +35,7 @@ Task<void> PreviewShellModel::bootstrap() {
     needsProfileSetup_.set(profiles_.get().empty());
 }
 
-Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std::string> rsn,
-                                            AccountType accountType) {
+Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) {
     PlayerProfile profile;
     profile.id = randomUuidText();
     const auto trimmedName = whitespace::trim(name);

@@ -9,9 +9,7 @@ namespace orvane {
 
 ProfileSetupForm::ProfileSetupForm() : name(sampleName), rsn(unicodeLowercased(sampleName)) {}
 
-bool ProfileSetupForm::canCreate() const {
-    return !whitespace::trimSpaces(name).empty();
-}
+bool ProfileSetupForm::canCreate() const { return !whitespace::trimSpaces(name).empty(); }
 
 std::optional<ProfileCreationRequest> ProfileSetupForm::beginCreate() {
     if (creating_ || !canCreate()) {

@@ -11,31 +11,33 @@ struct DestinationTexts {
 
 DestinationTexts texts(RootDestination destination) {
     switch (destination) {
-        case RootDestination::today: return {"Today", "house", "NavToday"};
-        case RootDestination::sessions: return {"Sessions", "clock.arrow.circlepath", "SessionHourglass"};
-        case RootDestination::tools: return {"Tools", "wrench.and.screwdriver", "NavTools"};
-        case RootDestination::routines: return {"Plans", "checklist", "NavRoutines"};
-        case RootDestination::goals: return {"Goals", "scope", "NavGoals"};
-        case RootDestination::codex: return {"Library", "books.vertical", "NavCodex"};
-        case RootDestination::profile: return {"Account", "person.crop.circle", "NavProfile"};
-        case RootDestination::settings: return {"Settings", "gearshape", "NavSettings"};
+        case RootDestination::today:
+            return {"Today", "house", "NavToday"};
+        case RootDestination::sessions:
+            return {"Sessions", "clock.arrow.circlepath", "SessionHourglass"};
+        case RootDestination::tools:
+            return {"Tools", "wrench.and.screwdriver", "NavTools"};
+        case RootDestination::routines:
+            return {"Plans", "checklist", "NavRoutines"};
+        case RootDestination::goals:
+            return {"Goals", "scope", "NavGoals"};
+        case RootDestination::codex:
+            return {"Library", "books.vertical", "NavCodex"};
+        case RootDestination::profile:
+            return {"Account", "person.crop.circle", "NavProfile"};
+        case RootDestination::settings:
+            return {"Settings", "gearshape", "NavSettings"};
     }
     return {};
 }
 
 }  // namespace
 
-std::string_view rootDestinationTitle(RootDestination destination) {
-    return texts(destination).title;
-}
+std::string_view rootDestinationTitle(RootDestination destination) { return texts(destination).title; }
 
-std::string_view rootDestinationSystemImage(RootDestination destination) {
-    return texts(destination).systemImage;
-}
+std::string_view rootDestinationSystemImage(RootDestination destination) { return texts(destination).systemImage; }
 
-std::string_view rootDestinationAssetName(RootDestination destination) {
-    return texts(destination).assetName;
-}
+std::string_view rootDestinationAssetName(RootDestination destination) { return texts(destination).assetName; }
 
 const std::array<RootDestination, 8>& allRootDestinations() {
     static constexpr std::array<RootDestination, 8> all{

@@ -61,8 +61,9 @@ std::vector<SlayerTaskRecommendation> SlayerAdvisor::rank(const std::vector<Game
         if (slayerLevel < task.slayerLevel) {
             continue;
         }
-        const auto master = std::find_if(task.masters.begin(), task.masters.end(),
-                                         [&](const GameSlayerTaskMaster& entry) { return entry.masterSlug == masterSlug; });
+        const auto master =
+            std::find_if(task.masters.begin(), task.masters.end(),
+                         [&](const GameSlayerTaskMaster& entry) { return entry.masterSlug == masterSlug; });
         if (master == task.masters.end()) {
             continue;
         }

@@ -8,11 +8,10 @@ TodayDuePanelContent TodayDuePanelContent::make(std::size_t rowCount, bool hasSa
     TodayDuePanelContent content;
     content.detail = rowCount == 0 ? "None due" : std::to_string(rowCount) + " due";
     if (rowCount == 0) {
-        content.empty = hasSavedRoutines
-                            ? TodayPanelEmptyText{TodaySoftIconKind::navigationRoutines, "All caught up",
-                                                  "Every scheduled routine is complete for this game day."}
-                            : TodayPanelEmptyText{TodaySoftIconKind::navigationRoutines, "No routines yet",
-                                                  "Create the repeatable tasks you want Orvane to track."};
+        content.empty = hasSavedRoutines ? TodayPanelEmptyText{TodaySoftIconKind::navigationRoutines, "All caught up",
+                                                               "Every scheduled routine is complete for this game day."}
+                                         : TodayPanelEmptyText{TodaySoftIconKind::navigationRoutines, "No routines yet",
+                                                               "Create the repeatable tasks you want Orvane to track."};
     }
     content.footerLabel = hasSavedRoutines ? "Saved routines" : "0 saved";
     content.footerSymbol = hasSavedRoutines ? "checkmark.circle" : "tray";

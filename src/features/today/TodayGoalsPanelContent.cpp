@@ -13,12 +13,8 @@ TodayGoalsPanelContent TodayGoalsPanelContent::make(std::size_t goalCount) {
     return content;
 }
 
-double TodayGoalsPanelContent::arcFraction(double progress) {
-    return clampedProgressFraction(progress);
-}
+double TodayGoalsPanelContent::arcFraction(double progress) { return clampedProgressFraction(progress); }
 
-ColorToken TodayGoalsPanelContent::ringColor(OrvaneProgressTone tone) {
-    return progressToneColor(tone);
-}
+ColorToken TodayGoalsPanelContent::ringColor(OrvaneProgressTone tone) { return progressToneColor(tone); }
 
 }  // namespace orvane

@@ -6,7 +6,8 @@
 
 namespace orvane {
 
-// What the Today page shows of one row of the live signals panel: a grow timer or a plug-in event, its texts already formatted.
+// What the Today page shows of one row of the live signals panel: a grow timer or a plug-in event, its texts already
+// formatted.
 struct TodaySignalPreview {
     std::string id;
     std::string title;

@@ -6,7 +6,8 @@
 
 namespace orvane {
 
-// What the Today page shows of one row of the timers panel at one instant; `value` is "Ready" or the formatted countdown.
+// What the Today page shows of one row of the timers panel at one instant; `value` is "Ready" or the formatted
+// countdown.
 struct TodayTimerPreview {
     std::string id;
     std::string title;

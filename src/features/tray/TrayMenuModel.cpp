@@ -9,9 +9,7 @@ namespace orvane {
 
 namespace {
 
-double secondsUntil(Instant readyAt, Instant now) {
-    return std::chrono::duration<double>(readyAt - now).count();
-}
+double secondsUntil(Instant readyAt, Instant now) { return std::chrono::duration<double>(readyAt - now).count(); }
 
 }  // namespace
 

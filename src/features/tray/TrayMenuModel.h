@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Instant.h"
-#include "records/timers/GrowTimer.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "records/timers/GrowTimer.h"
 #include "records/routines/PlayerRoutine.h"
+#include "records/timers/GrowTimer.h"
 
 namespace orvane {
 

@@ -7,9 +7,7 @@ namespace {
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isSchemeCharacter(char c) {
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.';
-}
+bool isSchemeCharacter(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.'; }
 
 int hexValue(char c) {
     if (isAsciiDigit(c)) {

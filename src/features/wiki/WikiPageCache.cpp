@@ -45,20 +45,24 @@ std::string readWholeFile(const std::filesystem::path& path) {
 
 WikiPageCache::WikiPageCache(std::filesystem::path directory, std::shared_ptr<HTTPTransport> transport,
                              std::string appVersion, std::shared_ptr<Clock> clock)
-    : directory_(std::move(directory)), fetcher_(std::move(transport), std::move(appVersion)), clock_(std::move(clock)) {
+    : directory_(std::move(directory)),
+      fetcher_(std::move(transport), std::move(appVersion)),
+      clock_(std::move(clock)) {
     std::filesystem::create_directories(directory_);
     loadIndex();
 }
 
 WikiPageCache::WikiPageCache(Unopened, std::filesystem::path directory, std::shared_ptr<HTTPTransport> transport,
                              std::string appVersion, std::shared_ptr<Clock> clock)
-    : directory_(std::move(directory)), fetcher_(std::move(transport), std::move(appVersion)), clock_(std::move(clock)) {}
+    : directory_(std::move(directory)),
+      fetcher_(std::move(transport), std::move(appVersion)),
+      clock_(std::move(clock)) {}
 
 std::shared_ptr<WikiPageCache> WikiPageCache::unopened(std::filesystem::path directory,
-                                                       std::shared_ptr<HTTPTransport> transport,
-                                                       std::string appVersion, std::shared_ptr<Clock> clock) {
-    return std::shared_ptr<WikiPageCache>(
-        new WikiPageCache(Unopened{}, std::move(directory), std::move(transport), std::move(appVersion), std::move(clock)));
+                                                       std::shared_ptr<HTTPTransport> transport, std::string appVersion,
+                                                       std::shared_ptr<Clock> clock) {
+    return std::shared_ptr<WikiPageCache>(new WikiPageCache(Unopened{}, std::move(directory), std::move(transport),
+                                                            std::move(appVersion), std::move(clock)));
 }
 
 WikiPageCache::~WikiPageCache() {
@@ -107,9 +111,7 @@ std::optional<std::size_t> WikiPageCache::findEntry(const std::string& key) cons
     return std::nullopt;
 }
 
-std::filesystem::path WikiPageCache::pageFile(const std::string& key) const {
-    return directory_ / (key + ".html");
-}
+std::filesystem::path WikiPageCache::pageFile(const std::string& key) const { return directory_ / (key + ".html"); }
 
 std::optional<std::string> WikiPageCache::readPageFile(const std::string& key) const {
     const auto path = pageFile(key);
@@ -200,14 +202,12 @@ void WikiPageCache::evictUnpinnedEntriesIfNeeded() {
     evictLocked();
 }
 
-bool WikiPageCache::isStale(const WikiCacheEntry& entry) const {
-    return clock_->now() - entry.fetchedAt > freshFor;
-}
+bool WikiPageCache::isStale(const WikiCacheEntry& entry) const { return clock_->now() - entry.fetchedAt > freshFor; }
 
 WikiCachedPage WikiPageCache::page(const WikiCacheEntry& entry, std::string html, bool stale) const {
-    return {entry.title,      entry.pageURL,
-            std::move(html),  entry.fetchedAt,
-            entry.pinned,     Freshness{stale ? FreshnessState::stale : FreshnessState::cached, entry.fetchedAt}};
+    return {entry.title,     entry.pageURL,
+            std::move(html), entry.fetchedAt,
+            entry.pinned,    Freshness{stale ? FreshnessState::stale : FreshnessState::cached, entry.fetchedAt}};
 }
 
 WikiCachedPage WikiPageCache::loadPage(std::string_view title, std::string_view pageURL, bool forceRefresh,

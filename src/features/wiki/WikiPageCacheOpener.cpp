@@ -63,7 +63,8 @@ std::shared_ptr<WikiPageCache> WikiPageCacheOpener::open(const Locations& locati
             return std::make_shared<WikiPageCache>(*locations.cacheDirectory / folderName, transport, appVersion,
                                                    clock);
         } catch (const std::exception& error) {
-            AppLog::warning(logCategory, std::string("The wiki cache in the cache folder is unusable: ") + error.what());
+            AppLog::warning(logCategory,
+                            std::string("The wiki cache in the cache folder is unusable: ") + error.what());
         }
     }
     std::string pattern = (locations.temporaryParent / "OrvaneRS-WikiCache-XXXXXX").string();

@@ -125,20 +125,27 @@ std::string WikiSupport::normalizedPageURL(std::string_view url) {
     return parts.text();
 }
 
-std::string WikiSupport::cacheKey(std::string_view url) {
-    return sha256Hex(unicodeLowercased(normalizedPageURL(url)));
-}
+std::string WikiSupport::cacheKey(std::string_view url) { return sha256Hex(unicodeLowercased(normalizedPageURL(url))); }
 
 std::string WikiSupport::escapedHTMLText(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            case '"': result += "&quot;"; break;
-            default: result += c;
+            case '&':
+                result += "&amp;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
+            case '"':
+                result += "&quot;";
+                break;
+            default:
+                result += c;
         }
     }
     return result;

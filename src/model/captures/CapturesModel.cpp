@@ -1,8 +1,8 @@
 #include <exception>
 
+#include "events/InventorySnapshotParser.h"
 #include "features/dps/GearSnapshotParser.h"
 #include "foundation/RandomUuid.h"
-#include "events/InventorySnapshotParser.h"
 #include "model/captures/CapturesModel.h"
 
 namespace orvane {
@@ -44,14 +44,14 @@ Task<void> loadCaptures(Executor& worker, Executor& main, std::shared_ptr<Player
     }
     std::optional<std::string> failure;
     try {
-        auto readHeaders = runOn(worker, main, [database, id = *profileID, fetchHeaders] {
-            return fetchHeaders(*database, id);
-        });
+        auto readHeaders =
+            runOn(worker, main, [database, id = *profileID, fetchHeaders] { return fetchHeaders(*database, id); });
         auto headers = co_await readHeaders;
         const auto newest = headers.empty() ? std::nullopt : std::optional(headers.front().id);
         headersField.set(std::move(headers));
         if (newest) {
-            auto readLines = runOn(worker, main, [database, id = *newest, fetchLines] { return fetchLines(*database, id); });
+            auto readLines =
+                runOn(worker, main, [database, id = *newest, fetchLines] { return fetchLines(*database, id); });
             auto lines = co_await readLines;
             linesField.set(std::move(lines));
         } else {
@@ -87,7 +87,8 @@ Task<void> processCapture(Executor& worker, Executor& main, std::shared_ptr<Play
     std::optional<bool> stored;
     std::optional<std::string> failure;
     try {
-        auto store = runOn(worker, main, [database, event = std::move(event), capture] { return capture(*database, event); });
+        auto store =
+            runOn(worker, main, [database, event = std::move(event), capture] { return capture(*database, event); });
         stored = co_await store;
     } catch (const std::exception& error) {
         failure = error.what();
@@ -113,7 +114,8 @@ Task<void> processCapture(Executor& worker, Executor& main, std::shared_ptr<Play
 Task<void> CapturesModel::loadInventorySnapshots() {
     auto load = loadCaptures(
         context_.worker, context_.main, context_.playerDatabase, profiles_.activeProfileID(), inventorySnapshots,
-        latestInventoryItems, inventoryIssue, [](PlayerDatabase& database, const std::string& profileID) {
+        latestInventoryItems, inventoryIssue,
+        [](PlayerDatabase& database, const std::string& profileID) {
             return database.fetchInventorySnapshots(profileID, kSnapshotListLimit);
         },
         [](PlayerDatabase& database, const std::string& snapshotID) {
@@ -137,7 +139,8 @@ Task<void> CapturesModel::loadGearSnapshots() {
 
 Task<void> CapturesModel::processInventorySnapshotEvent(RawPlayerEvent event) {
     auto process = processCapture(
-        context_.worker, context_.main, context_.playerDatabase, std::move(event), inventoryIssue, kInventoryWaiting, kInventoryUnreadable,
+        context_.worker, context_.main, context_.playerDatabase, std::move(event), inventoryIssue, kInventoryWaiting,
+        kInventoryUnreadable,
         [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
             if (database.inventorySnapshotExists(stored.externalID)) {
                 return std::nullopt;
@@ -156,7 +159,8 @@ Task<void> CapturesModel::processInventorySnapshotEvent(RawPlayerEvent event) {
 
 Task<void> CapturesModel::processGearSnapshotEvent(RawPlayerEvent event) {
     auto process = processCapture(
-        context_.worker, context_.main, context_.playerDatabase, std::move(event), gearIssue, kGearWaiting, kGearUnreadable,
+        context_.worker, context_.main, context_.playerDatabase, std::move(event), gearIssue, kGearWaiting,
+        kGearUnreadable,
         [](PlayerDatabase& database, const RawPlayerEvent& stored) -> std::optional<bool> {
             if (database.gearSnapshotExists(stored.externalID)) {
                 return std::nullopt;
@@ -178,8 +182,8 @@ Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto read = context_.tryOnWorker(
-        [database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
+    auto read =
+        context_.tryOnWorker([database, profileID] { return database->fetchUncapturedSnapshotEvents(profileID); });
     auto events = co_await read;
     if (!events) {
         co_return;

@@ -31,8 +31,7 @@ struct CompanionLists {
     std::optional<std::string> failure;
 };
 
-CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID,
-                                  const std::string& runDate) {
+CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID, const std::string& runDate) {
     CompanionLists lists;
     try {
         lists.goals = database.fetchGoals(profileID);
@@ -142,14 +141,14 @@ Task<bool> CompanionModel::reloadRoutineHistory() {
 }
 
 Task<bool> CompanionModel::markDueGrowTimers() {
-    auto markDue = context_.tryOnWorker([database = context_.playerDatabase, timers = growTimers(),
-                                         clock = context_.clock] {
-        for (const auto& timer : timers) {
-            if (!timer.isNotified && timer.readyAt <= clock->now()) {
-                database->markGrowTimerNotified(timer.id);
+    auto markDue =
+        context_.tryOnWorker([database = context_.playerDatabase, timers = growTimers(), clock = context_.clock] {
+            for (const auto& timer : timers) {
+                if (!timer.isNotified && timer.readyAt <= clock->now()) {
+                    database->markGrowTimerNotified(timer.id);
+                }
             }
-        }
-    });
+        });
     const auto marked = co_await markDue;
     co_return marked.has_value();
 }

@@ -43,8 +43,8 @@ ContentExtras readContentExtras(const GameDatabase& database) {
     extras.spells = orEmpty<std::vector<GameSpell>>("Spells", [&] { return database.fetchSpells(); });
     extras.mistakeKinds =
         orEmpty<std::vector<MistakeKindDef>>("Mistake kinds", [&] { return database.fetchMistakeKinds(); });
-    extras.caTaskNameMap = orEmpty<std::map<std::string, std::string>>(
-        "Combat achievement names", [&] { return database.fetchCATaskNameMap(); });
+    extras.caTaskNameMap = orEmpty<std::map<std::string, std::string>>("Combat achievement names",
+                                                                       [&] { return database.fetchCATaskNameMap(); });
     extras.trainingMethods =
         orEmpty<std::vector<GameTrainingMethod>>("Training methods", [&] { return database.fetchTrainingMethods(); });
     extras.drillScenarios = orEmpty<std::vector<DrillScenarioDefinition>>(

@@ -55,8 +55,8 @@ struct ModelContext {
         return runOn(worker, main, std::move(work));
     }
     template <typename F>
-    using WorkerValue = std::conditional_t<std::is_void_v<std::invoke_result_t<F&>>, std::monostate,
-                                           std::invoke_result_t<F&>>;
+    using WorkerValue =
+        std::conditional_t<std::is_void_v<std::invoke_result_t<F&>>, std::monostate, std::invoke_result_t<F&>>;
     // `onWorker` for a store call whose failure is the companion issue: the
     // text is published and nothing comes back, so callers just stop.
     template <typename F>

@@ -121,8 +121,7 @@ Task<void> FactsModel::reloadQuarantinedFacts(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto readFacts =
-        context_.tryOnWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+    auto readFacts = context_.tryOnWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
     if (auto facts = co_await readFacts) {
         quarantinedFacts.set(std::move(*facts));
     }
@@ -136,8 +135,8 @@ Task<void> FactsModel::setUnlockOwned(std::string slug, bool owned) {
     }
     context_.companionIssue.set(std::nullopt);
     const auto time = context_.now();
-    auto write = context_.tryOnWorker(
-        [database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
+    auto write =
+        context_.tryOnWorker([database, id, slug, owned, time] { database->setUnlockOwned(*id, slug, owned, time); });
     if (!co_await write) {
         co_return;
     }

@@ -108,8 +108,8 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
     });
 }
 
-Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::string payloadJSON,
-                                              Instant receivedAt, std::optional<std::string> screenshotData) {
+Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                              std::optional<std::string> screenshotData) {
     auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), nullptr);
     co_return co_await ingest;
 }
@@ -258,9 +258,8 @@ Task<void> IngestModel::noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabas
     showsFirstDinkEventCelebration.set(true);
     std::optional<std::string> failure;
     try {
-        auto write = context_.onWorker([database] {
-            database->setSettingValue("true", std::string(AppSettingsKey::dinkFirstEventReceived));
-        });
+        auto write = context_.onWorker(
+            [database] { database->setSettingValue("true", std::string(AppSettingsKey::dinkFirstEventReceived)); });
         co_await write;
     } catch (const std::exception& error) {
         failure = error.what();

@@ -67,9 +67,8 @@ Task<void> IngestSettingsModel::store(std::string key, std::string value) {
         // The choice lasts until the application quits.
         co_return;
     }
-    auto write = context_.tryOnWorker([database, key = std::move(key), value = std::move(value)] {
-        database->setSettingValue(value, key);
-    });
+    auto write = context_.tryOnWorker(
+        [database, key = std::move(key), value = std::move(value)] { database->setSettingValue(value, key); });
     co_await write;
 }
 

@@ -45,8 +45,7 @@ Task<void> UnknownNamesModel::reloadStats(std::shared_ptr<PlayerDatabase> databa
             [database, ignored = ignoredRSNs_] { return database->countUnmatchedRSNEvents(ignored); });
         const auto unmatched = co_await count;
         unmatchedRSNEventCount.set(unmatched);
-        auto read =
-            context_.onWorker([database] { return database->fetchUnmatchedRSNSummaries(kUnknownRSNLimit); });
+        auto read = context_.onWorker([database] { return database->fetchUnmatchedRSNSummaries(kUnknownRSNLimit); });
         auto summaries = co_await read;
         // Ignored names are left out without fetching older ones in their place.
         std::erase_if(summaries, [this](const UnmatchedRSNSummary& summary) {

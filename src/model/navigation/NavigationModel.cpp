@@ -12,8 +12,7 @@ constexpr int kMonday = 1;
 
 }  // namespace
 
-Task<void> NavigationModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database,
-                                                      std::string profileID) {
+Task<void> NavigationModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database, std::string profileID) {
     if (!database) {
         co_return;
     }

@@ -66,8 +66,7 @@ Task<void> PreferencesModel::loadMenuBarExtraSetting(std::shared_ptr<PlayerDatab
     }
 }
 
-Task<void> PreferencesModel::loadRecommendationStyle(std::shared_ptr<PlayerDatabase> database,
-                                                     std::string profileID) {
+Task<void> PreferencesModel::loadRecommendationStyle(std::shared_ptr<PlayerDatabase> database, std::string profileID) {
     const std::vector<std::string> keys = {AppSettingsKey::recommendationStyle(profileID)};
     auto read = context_.readSettings(database, keys);
     const auto values = co_await read;

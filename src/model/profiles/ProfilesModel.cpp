@@ -39,7 +39,8 @@ std::vector<PlayerProfile> ProfilesModel::archivedProfiles() const {
 }
 
 Task<void> ProfilesModel::reloadSnapshots(std::shared_ptr<PlayerDatabase> database, std::string profileID) {
-    auto readSnapshots = context_.onWorker([database, profileID] { return database->fetchHiscoreSnapshots(profileID); });
+    auto readSnapshots =
+        context_.onWorker([database, profileID] { return database->fetchHiscoreSnapshots(profileID); });
     auto found = co_await readSnapshots;
     std::optional<HiscoreSnapshot> newest;
     if (!found.empty()) {
@@ -218,7 +219,8 @@ Task<PlayerProfile> ProfilesModel::profileForFetch(std::shared_ptr<PlayerDatabas
         if (profile.rsn && profile.accountType == type && unicodeLowercased(*profile.rsn) == wanted) {
             const auto match = profile;
             const auto time = context_.now();
-            auto activate = context_.onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
+            auto activate =
+                context_.onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
             co_await activate;
             co_return match;
         }

@@ -8,8 +8,8 @@ namespace orvane {
 std::shared_ptr<WikiPageCache> WikiModel::pageCache() {
     if (!cache_) {
         cache_ = WikiPageCacheOpener::open(
-            WikiPageCacheOpener::Locations::standard(AppPaths::dataDirectory(setup_.dataDirectory)),
-            setup_.transport, setup_.appVersion, context_.clock);
+            WikiPageCacheOpener::Locations::standard(AppPaths::dataDirectory(setup_.dataDirectory)), setup_.transport,
+            setup_.appVersion, context_.clock);
     }
     return cache_;
 }

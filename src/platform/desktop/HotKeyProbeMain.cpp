@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
         "with the install status, then \"toggle\" for each press; quits after 30 s.\n");
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        return orvane::CommandLineUsage::asksForHelp(argument) ? usage.showHelp()
-                                                               : usage.refuse("Unknown option: " + std::string(argument));
+        return orvane::CommandLineUsage::asksForHelp(argument)
+                   ? usage.showHelp()
+                   : usage.refuse("Unknown option: " + std::string(argument));
     }
     QGuiApplication app(argc, argv);
     orvane::X11GlobalHotKey hotKey;

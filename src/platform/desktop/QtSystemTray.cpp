@@ -20,8 +20,8 @@ QIcon symbolIcon(const std::string& symbol) {
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        SymbolGlyphs::paint(painter, QRectF(0, 0, size, size), symbol, OrvaneTheme::color(ColorToken::accentAmber, true),
-                            size);
+        SymbolGlyphs::paint(painter, QRectF(0, 0, size, size), symbol,
+                            OrvaneTheme::color(ColorToken::accentAmber, true), size);
         painter.end();
         icon.addPixmap(pixmap);
     }

@@ -140,8 +140,8 @@ X11GlobalHotKey::Status X11GlobalHotKey::install(const GlobalHotKeyCombination& 
         for (const auto modifiers : GlobalHotKeyMatch::grabModifierSets(combination)) {
             // Events go to the root window, never to the focused window, so
             // a press is seen exactly once.
-            const auto cookie = xcb_grab_key_checked(connection, 0, root, modifiers, keycode, XCB_GRAB_MODE_ASYNC,
-                                                     XCB_GRAB_MODE_ASYNC);
+            const auto cookie =
+                xcb_grab_key_checked(connection, 0, root, modifiers, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
                 std::free(error);
                 refused = true;

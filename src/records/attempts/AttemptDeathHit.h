@@ -12,7 +12,7 @@ namespace orvane {
 struct AttemptDeathHit {
     std::string id;
     std::string attemptID;
-    std::string eventID;      // the death event
+    std::string eventID;       // the death event
     std::int64_t ordinal = 0;  // 0, 1 or 2, in list order
     Instant occurredAt;
     std::optional<std::int64_t> wave;

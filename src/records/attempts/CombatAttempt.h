@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "records/attempts/AttemptOutcome.h"
 #include "foundation/Instant.h"
+#include "records/attempts/AttemptOutcome.h"
 #include "records/facts/FactSource.h"
 
 namespace orvane {

@@ -60,7 +60,8 @@ AccountAuditReport AccountAuditReport::fromJson(const Json& object) {
         if (!kind) {
             throw JsonDecodingError("kind", "unknown nudge kind " + kindText);
         }
-        report.setupNudges.push_back({*kind, json::requireString(nudge, "title"), json::requireString(nudge, "reason")});
+        report.setupNudges.push_back(
+            {*kind, json::requireString(nudge, "title"), json::requireString(nudge, "reason")});
     }
     return report;
 }

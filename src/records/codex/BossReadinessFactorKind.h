@@ -24,8 +24,6 @@ struct EnumText<BossReadinessFactorKind> {
 inline std::optional<BossReadinessFactorKind> bossReadinessFactorKind(std::string_view raw) {
     return fromString<BossReadinessFactorKind>(raw);
 }
-inline std::string_view rawValue(BossReadinessFactorKind kind) {
-    return toString(kind);
-}
+inline std::string_view rawValue(BossReadinessFactorKind kind) { return toString(kind); }
 
 }  // namespace orvane

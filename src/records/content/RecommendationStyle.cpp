@@ -7,16 +7,16 @@ namespace orvane {
 
 std::string_view label(RecommendationStyle style) {
     switch (style) {
-    case RecommendationStyle::efficient:
-        return "Efficient";
-    case RecommendationStyle::relaxed:
-        return "Relaxed";
-    case RecommendationStyle::profitable:
-        return "Profitable";
-    case RecommendationStyle::lowAttention:
-        return "Low attention";
-    case RecommendationStyle::ironman:
-        return "Ironman";
+        case RecommendationStyle::efficient:
+            return "Efficient";
+        case RecommendationStyle::relaxed:
+            return "Relaxed";
+        case RecommendationStyle::profitable:
+            return "Profitable";
+        case RecommendationStyle::lowAttention:
+            return "Low attention";
+        case RecommendationStyle::ironman:
+            return "Ironman";
     }
     return {};
 }

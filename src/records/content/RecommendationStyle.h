@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/JsonFwd.h"
 #include "foundation/EnumText.h"
+#include "foundation/JsonFwd.h"
 
 namespace orvane {
 

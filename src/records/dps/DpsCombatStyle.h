@@ -23,9 +23,7 @@ struct EnumText<DpsCombatStyle> {
     }};
 };
 
-inline std::optional<DpsCombatStyle> dpsCombatStyle(std::string_view raw) {
-    return fromString<DpsCombatStyle>(raw);
-}
+inline std::optional<DpsCombatStyle> dpsCombatStyle(std::string_view raw) { return fromString<DpsCombatStyle>(raw); }
 inline std::string_view rawValue(DpsCombatStyle style) { return toString(style); }
 std::string_view label(DpsCombatStyle style);
 

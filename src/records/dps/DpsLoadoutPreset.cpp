@@ -6,8 +6,8 @@
 namespace orvane {
 
 std::string DpsLoadoutPreset::encodeLevels(const DpsLoadoutLevels& levels) {
-    Json object{{"attack", levels.attack}, {"strength", levels.strength}, {"ranged", levels.ranged},
-                {"magic", levels.magic}};
+    Json object{
+        {"attack", levels.attack}, {"strength", levels.strength}, {"ranged", levels.ranged}, {"magic", levels.magic}};
     if (levels.prayer) {
         object["prayer"] = *levels.prayer;
     }
@@ -27,8 +27,8 @@ std::string DpsLoadoutPreset::encodeLoadout(const Loadout& loadout) {
 DpsLoadoutLevels DpsLoadoutPreset::decodeLevels(const std::string& text) {
     const auto object = json::parse(text);
     json::requireObject(object, "levels_json");
-    return {json::requireInt(object, "attack"), json::requireInt(object, "strength"), json::requireInt(object, "ranged"),
-            json::requireInt(object, "magic"), json::optionalInt(object, "prayer")};
+    return {json::requireInt(object, "attack"), json::requireInt(object, "strength"),
+            json::requireInt(object, "ranged"), json::requireInt(object, "magic"), json::optionalInt(object, "prayer")};
 }
 
 DpsLoadoutPreset::Loadout DpsLoadoutPreset::decodeLoadout(const std::string& text) {

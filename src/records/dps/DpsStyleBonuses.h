@@ -18,11 +18,16 @@ struct DpsStyleBonuses {
 
     std::int64_t value(DpsCombatStyle style) const {
         switch (style) {
-            case DpsCombatStyle::stab: return stab;
-            case DpsCombatStyle::slash: return slash;
-            case DpsCombatStyle::crush: return crush;
-            case DpsCombatStyle::ranged: return ranged;
-            case DpsCombatStyle::magic: return magic;
+            case DpsCombatStyle::stab:
+                return stab;
+            case DpsCombatStyle::slash:
+                return slash;
+            case DpsCombatStyle::crush:
+                return crush;
+            case DpsCombatStyle::ranged:
+                return ranged;
+            case DpsCombatStyle::magic:
+                return magic;
         }
         return 0;
     }

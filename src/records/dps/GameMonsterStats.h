@@ -31,16 +31,21 @@ struct GameMonsterStats {
     std::optional<std::int64_t> rangedLightDef = std::nullopt;
     std::optional<std::int64_t> rangedHeavyDef = std::nullopt;
     std::optional<std::int64_t> magicAttack = std::nullopt;  // the target's own magic attack bonus
-    std::optional<bool> slayerMonster = std::nullopt;  // absent when the pack does not say
+    std::optional<bool> slayerMonster = std::nullopt;        // absent when the pack does not say
 
     // The defence bonus against a style; absent when unknown.
     std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {
         switch (style) {
-            case DpsCombatStyle::stab: return stabDef;
-            case DpsCombatStyle::slash: return slashDef;
-            case DpsCombatStyle::crush: return crushDef;
-            case DpsCombatStyle::ranged: return rangedDef;
-            case DpsCombatStyle::magic: return magicDef;
+            case DpsCombatStyle::stab:
+                return stabDef;
+            case DpsCombatStyle::slash:
+                return slashDef;
+            case DpsCombatStyle::crush:
+                return crushDef;
+            case DpsCombatStyle::ranged:
+                return rangedDef;
+            case DpsCombatStyle::magic:
+                return magicDef;
         }
         return std::nullopt;
     }

@@ -21,8 +21,8 @@ struct PlayerImportSummary {
 
     static PlayerImportSummary from(const PlayerProfileExport& entry) {
         const auto count = [](const auto& list) { return static_cast<std::int64_t>(list.size()); };
-        return {entry.profile.name,      entry.profile.rsn,   count(entry.snapshots),  count(entry.facts),
-                count(entry.goals),      count(entry.routines), count(entry.growTimers), count(entry.settings)};
+        return {entry.profile.name, entry.profile.rsn,     count(entry.snapshots),  count(entry.facts),
+                count(entry.goals), count(entry.routines), count(entry.growTimers), count(entry.settings)};
     }
 
     friend bool operator==(const PlayerImportSummary&, const PlayerImportSummary&) = default;

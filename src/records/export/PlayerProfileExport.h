@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "records/facts/FactObservation.h"
-#include "records/timers/GrowTimer.h"
-#include "records/hiscores/HiscoreSnapshot.h"
 #include "records/goals/PlayerGoal.h"
+#include "records/hiscores/HiscoreSnapshot.h"
 #include "records/profiles/PlayerProfile.h"
 #include "records/routines/RoutineExport.h"
+#include "records/timers/GrowTimer.h"
 
 namespace orvane {
 

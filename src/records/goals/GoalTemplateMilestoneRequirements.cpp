@@ -21,8 +21,8 @@ GoalTemplateMilestoneRequirements GoalTemplateMilestoneRequirements::fromJson(co
     if (const Json* facts = json::member(value, "facts")) {
         for (const Json& fact : json::requireArray(*facts, "facts")) {
             json::requireObject(fact, "facts");
-            requirements.facts.push_back(
-                {json::requireString(fact, "kind"), json::requireString(fact, "slug"), json::optionalInt(fact, "count")});
+            requirements.facts.push_back({json::requireString(fact, "kind"), json::requireString(fact, "slug"),
+                                          json::optionalInt(fact, "count")});
         }
     }
     requirements.manual = json::optionalBool(value, "manual").value_or(false);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "records/content/ContentRequirements.h"
 #include "records/money/MoneyMethodDetail.h"
 #include "records/money/MoneyMethodIntensity.h"
 #include "records/money/MoneyMethodSources.h"
-#include "records/content/ContentRequirements.h"
 
 namespace orvane {
 

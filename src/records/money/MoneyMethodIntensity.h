@@ -23,8 +23,6 @@ struct EnumText<MoneyMethodIntensity> {
 inline std::optional<MoneyMethodIntensity> moneyMethodIntensity(std::string_view raw) {
     return fromString<MoneyMethodIntensity>(raw);
 }
-inline std::string_view rawValue(MoneyMethodIntensity intensity) {
-    return toString(intensity);
-}
+inline std::string_view rawValue(MoneyMethodIntensity intensity) { return toString(intensity); }
 
 }  // namespace orvane

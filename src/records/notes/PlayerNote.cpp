@@ -1,8 +1,8 @@
 #include "records/notes/PlayerNote.h"
 
 #include "foundation/Json.h"
-#include "foundation/JsonInstant.h"
 #include "foundation/JsonDecoding.h"
+#include "foundation/JsonInstant.h"
 
 namespace orvane {
 
@@ -27,14 +27,10 @@ Json PlayerNote::toJson() const {
 
 PlayerNote PlayerNote::fromJson(const Json& value) {
     json::requireObject(value);
-    return {json::requireString(value, "id"),
-            json::requireString(value, "profileID"),
-            json::optionalString(value, "entityType"),
-            json::optionalString(value, "entityKey"),
-            json::optionalString(value, "title"),
-            json::requireString(value, "bodyMarkdown"),
-            json::requireBool(value, "isPinnedToday"),
-            json::requireInstant(value, "createdAt"),
+    return {json::requireString(value, "id"),          json::requireString(value, "profileID"),
+            json::optionalString(value, "entityType"), json::optionalString(value, "entityKey"),
+            json::optionalString(value, "title"),      json::requireString(value, "bodyMarkdown"),
+            json::requireBool(value, "isPinnedToday"), json::requireInstant(value, "createdAt"),
             json::requireInstant(value, "updatedAt")};
 }
 

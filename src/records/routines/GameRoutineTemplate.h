@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "records/routines/RoutineCadence.h"
 #include "records/routines/GameRoutineTemplateStep.h"
+#include "records/routines/RoutineCadence.h"
 
 namespace orvane {
 

@@ -22,9 +22,7 @@ struct EnumText<RoutineCadence> {
 };
 
 // The content pack's routine templates share the planning records' cadence.
-inline std::optional<RoutineCadence> routineCadence(std::string_view raw) {
-    return fromString<RoutineCadence>(raw);
-}
+inline std::optional<RoutineCadence> routineCadence(std::string_view raw) { return fromString<RoutineCadence>(raw); }
 inline std::string_view rawValue(RoutineCadence cadence) { return toString(cadence); }
 
 }  // namespace orvane

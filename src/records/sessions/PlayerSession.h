@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "records/sessions/SessionKind.h"
 #include "foundation/Instant.h"
 #include "foundation/JsonFwd.h"
+#include "records/sessions/SessionKind.h"
 
 namespace orvane {
 

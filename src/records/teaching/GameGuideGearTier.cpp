@@ -19,8 +19,6 @@ GameGuideGearTier GameGuideGearTier::fromJson(const Json& value) {
     return gearTier;
 }
 
-Json GameGuideGearTier::toJson() const {
-    return Json{{"tier", std::string(rawValue(tier))}, {"itemSlugs", itemSlugs}};
-}
+Json GameGuideGearTier::toJson() const { return Json{{"tier", std::string(rawValue(tier))}, {"itemSlugs", itemSlugs}}; }
 
 }  // namespace orvane

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "records/teaching/GuideGearTier.h"
 #include "foundation/JsonFwd.h"
+#include "records/teaching/GuideGearTier.h"
 
 namespace orvane {
 

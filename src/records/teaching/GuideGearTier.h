@@ -20,9 +20,7 @@ struct EnumText<GuideGearTier> {
     }};
 };
 
-inline std::optional<GuideGearTier> guideGearTier(std::string_view raw) {
-    return fromString<GuideGearTier>(raw);
-}
+inline std::optional<GuideGearTier> guideGearTier(std::string_view raw) { return fromString<GuideGearTier>(raw); }
 inline std::string_view rawValue(GuideGearTier tier) { return toString(tier); }
 
 }  // namespace orvane

@@ -1,8 +1,8 @@
 #include "records/wiki/WikiHistoryEntry.h"
 
 #include "foundation/Json.h"
-#include "foundation/JsonInstant.h"
 #include "foundation/JsonDecoding.h"
+#include "foundation/JsonInstant.h"
 
 namespace orvane {
 

@@ -29,12 +29,18 @@ QStringList accountTypeLabels() {
 
 QString AccountFetchPanel::accountTypeLabel(AccountType type) {
     switch (type) {
-        case AccountType::main: return QStringLiteral("Main");
-        case AccountType::ironman: return QStringLiteral("Ironman");
-        case AccountType::hardcoreIronman: return QStringLiteral("Hardcore Ironman");
-        case AccountType::ultimateIronman: return QStringLiteral("Ultimate Ironman");
-        case AccountType::groupIronman: return QStringLiteral("Group Ironman");
-        case AccountType::other: return QStringLiteral("Other");
+        case AccountType::main:
+            return QStringLiteral("Main");
+        case AccountType::ironman:
+            return QStringLiteral("Ironman");
+        case AccountType::hardcoreIronman:
+            return QStringLiteral("Hardcore Ironman");
+        case AccountType::ultimateIronman:
+            return QStringLiteral("Ultimate Ironman");
+        case AccountType::groupIronman:
+            return QStringLiteral("Group Ironman");
+        case AccountType::other:
+            return QStringLiteral("Other");
     }
     return {};
 }

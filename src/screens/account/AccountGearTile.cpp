@@ -18,15 +18,14 @@ constexpr int maximumNameWidth = 220;
 
 }  // namespace
 
-AccountGearTile::AccountGearTile(const QString& slotText, const QString& itemText, QWidget* parent)
-    : QWidget(parent) {
+AccountGearTile::AccountGearTile(const QString& slotText, const QString& itemText, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(2);
     column->addWidget(new PlainLabel(slotText, TextStyle::caption, ColorToken::textSecondary, this));
     const QFont nameFont = OrvaneTheme::font(TextStyle::bodyEmphasis);
-    auto* name = new PlainLabel(QFontMetrics(nameFont).elidedText(itemText, Qt::ElideRight, maximumNameWidth),
-                                nameFont, ColorToken::textPrimary, this);
+    auto* name = new PlainLabel(QFontMetrics(nameFont).elidedText(itemText, Qt::ElideRight, maximumNameWidth), nameFont,
+                                ColorToken::textPrimary, this);
     name->setToolTip(itemText);
     column->addWidget(name);
     setAccessibleName(slotText + QStringLiteral(": ") + itemText);

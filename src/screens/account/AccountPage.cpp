@@ -1,9 +1,9 @@
 #include "screens/account/AccountPage.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QListView>
-#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -101,8 +101,7 @@ QWidget* table(const std::vector<Row>& rows, int stretchColumn, QWidget* parent,
 
 QWidget* skillsPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent) {
     OrvanePanel* panel = standardPanel(parent);
-    panel->contentLayout()->addWidget(
-        headerRow(QStringLiteral("Skills"), toQString(snapshot.skillsDetail), panel));
+    panel->contentLayout()->addWidget(headerRow(QStringLiteral("Skills"), toQString(snapshot.skillsDetail), panel));
     panel->contentLayout()->addWidget(table(
         snapshot.skills, 1, panel,
         [](const AccountPageContent::SkillRow& row, QGridLayout& grid, int line, QWidget* owner) {
@@ -119,8 +118,9 @@ QWidget* activitiesPanel(const AccountPageContent::SnapshotSection& snapshot, QW
     panel->contentLayout()->addWidget(
         headerRow(QStringLiteral("Bosses & activities"), toQString(snapshot.activitiesDetail), panel));
     if (snapshot.activities.empty()) {
-        panel->contentLayout()->addWidget(new PlainLabel(QStringLiteral("No positive activity scores in this snapshot."),
-                                                         TextStyle::secondary, ColorToken::textSecondary, panel));
+        panel->contentLayout()->addWidget(
+            new PlainLabel(QStringLiteral("No positive activity scores in this snapshot."), TextStyle::secondary,
+                           ColorToken::textSecondary, panel));
         return panel;
     }
     panel->contentLayout()->addWidget(table(
@@ -168,7 +168,8 @@ QWidget* xpGainedPanel(const AccountPageContent::SnapshotSection& snapshot, QWid
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
         column->addWidget(label(window.label, TextStyle::caption, ColorToken::textSecondary, box));
-        column->addWidget(new PlainLabel(toQString(window.gainedText), OrvaneTheme::tabularFiguresFont(TextStyle::sectionTitle),
+        column->addWidget(new PlainLabel(toQString(window.gainedText),
+                                         OrvaneTheme::tabularFiguresFont(TextStyle::sectionTitle),
                                          ColorToken::textPrimary, box));
         if (window.notEnoughHistory) {
             column->addWidget(new PlainLabel(QStringLiteral("Not enough history yet"), TextStyle::caption,
@@ -232,8 +233,8 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     stack->addWidget(xpGained_);
 
     history_ = standardPanel(page);
-    history_->contentLayout()->addWidget(new OrvaneSectionHeader(QStringLiteral("Snapshot history"),
-                                                                 QStringLiteral("Stored locally"), QString(), history_));
+    history_->contentLayout()->addWidget(new OrvaneSectionHeader(
+        QStringLiteral("Snapshot history"), QStringLiteral("Stored locally"), QString(), history_));
     historyModel_ = new SnapshotHistoryModel(this);
     historyView_ = new QListView(history_);
     historyView_->setModel(historyModel_);
@@ -250,13 +251,15 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     history_->contentLayout()->addWidget(historyView_);
     stack->addWidget(history_);
 
-    emptyState_ = new OrvaneEmptyState(EmptyStateContent{
-        .title = QStringLiteral("No hiscore snapshot yet"),
-        .message = QStringLiteral("Enter your RSN above to save the first public Jagex snapshot on this computer."),
-        .systemImage = QStringLiteral("chart.bar.doc.horizontal"),
-        .contentAssetName = QStringLiteral("ProfileSnapshot"),
-        .contentIconSize = 82,
-    }, page);
+    emptyState_ = new OrvaneEmptyState(
+        EmptyStateContent{
+            .title = QStringLiteral("No hiscore snapshot yet"),
+            .message = QStringLiteral("Enter your RSN above to save the first public Jagex snapshot on this computer."),
+            .systemImage = QStringLiteral("chart.bar.doc.horizontal"),
+            .contentAssetName = QStringLiteral("ProfileSnapshot"),
+            .contentIconSize = 82,
+        },
+        page);
     stack->addWidget(emptyState_);
     stack->addStretch(1);
     scrollArea_->setWidget(page);
@@ -302,14 +305,13 @@ void AccountPage::rebuildWarnings() {
     clear(warnings_);
     for (const auto& message : content_.backupWarnings) {
         const QString text = toQString(message);
-        warnings_->layout()->addWidget(new OrvaneWarningBanner(QStringLiteral("Backup warning"), text,
-                                                               [this, text] { Q_EMIT warningDismissed(text); }, warnings_));
+        warnings_->layout()->addWidget(new OrvaneWarningBanner(
+            QStringLiteral("Backup warning"), text, [this, text] { Q_EMIT warningDismissed(text); }, warnings_));
     }
     if (content_.offline) {
-        warnings_->layout()->addWidget(new OrvaneOfflineView(QStringLiteral("Jagex hiscores unavailable"),
-                                                             toQString(content_.offline->message),
-                                                             content_.offline->lastUpdated,
-                                                             [this] { Q_EMIT fetchRequested(); }, warnings_));
+        warnings_->layout()->addWidget(new OrvaneOfflineView(
+            QStringLiteral("Jagex hiscores unavailable"), toQString(content_.offline->message),
+            content_.offline->lastUpdated, [this] { Q_EMIT fetchRequested(); }, warnings_));
     }
     warnings_->setVisible(!content_.backupWarnings.empty() || content_.offline.has_value());
 }
@@ -323,7 +325,8 @@ void AccountPage::rebuildGear() {
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(8);
     headerLayout->addWidget(
-        new OrvaneSectionHeader(QStringLiteral("Current gear"), QStringLiteral("Orvane Connect"), QString(), header), 1);
+        new OrvaneSectionHeader(QStringLiteral("Current gear"), QStringLiteral("Orvane Connect"), QString(), header),
+        1);
     if (strip.capturedAt) {
         headerLayout->addWidget(new FreshnessBadge(FreshnessState::cached, *strip.capturedAt, header));
     }
@@ -351,8 +354,8 @@ void AccountPage::rebuildGear() {
             tiles->setContentsMargins(0, 0, 0, 0);
             tiles->setSpacing(8);
             for (const auto& tile : strip.tiles) {
-                tiles->addWidget(new AccountGearTile(toQString(tile.slotText), toQString(tile.itemText), row),
-                                 0, Qt::AlignVCenter);
+                tiles->addWidget(new AccountGearTile(toQString(tile.slotText), toQString(tile.itemText), row), 0,
+                                 Qt::AlignVCenter);
             }
             tiles->addStretch(1);
             scroller->setWidget(row);

@@ -26,13 +26,17 @@ QVariant SnapshotHistoryModel::data(const QModelIndex& index, int role) const {
     }
     const HiscoreSnapshot& snapshot = snapshots_[static_cast<std::size_t>(index.row())];
     switch (role) {
-        case Qt::DisplayRole: return toQString(format_->dateTime(snapshot.fetchedAt));
-        case detailRole: return toQString(AccountPageContent::historyDetail(snapshot));
-        case snapshotIDRole: return toQString(snapshot.id);
+        case Qt::DisplayRole:
+            return toQString(format_->dateTime(snapshot.fetchedAt));
+        case detailRole:
+            return toQString(AccountPageContent::historyDetail(snapshot));
+        case snapshotIDRole:
+            return toQString(snapshot.id);
         case Qt::AccessibleTextRole:
             return toQString(format_->dateTime(snapshot.fetchedAt) + ", " +
                              AccountPageContent::historyDetail(snapshot));
-        default: return {};
+        default:
+            return {};
     }
 }
 

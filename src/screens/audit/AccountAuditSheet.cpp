@@ -165,7 +165,8 @@ void AccountAuditSheet::rebuild() {
         }
     }
     if (state_.latestAuditReport) {
-        badge_->layout()->addWidget(new FreshnessBadge(FreshnessState::cached, state_.latestAuditReport->createdAt, badge_));
+        badge_->layout()->addWidget(
+            new FreshnessBadge(FreshnessState::cached, state_.latestAuditReport->createdAt, badge_));
     }
     badge_->setVisible(state_.latestAuditReport.has_value());
 
@@ -189,7 +190,8 @@ void AccountAuditSheet::rebuild() {
                 body_));
             fitPage();
             return;
-        case AccountAuditSheetState::Body::report: break;
+        case AccountAuditSheetState::Body::report:
+            break;
     }
 
     const AccountAuditReport& report = state_.latestAuditReport->report;

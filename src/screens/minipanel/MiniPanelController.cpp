@@ -55,8 +55,9 @@ void MiniPanelController::attach(MiniPanelModel& model) {
         connect(panel_, &MiniPanelWindow::movedOrResized, this, [this] {
             const QPoint origin = panel_->pos();
             const QSize size = panel_->size();
-            MiniPanelGeometry::write(defaults_, {static_cast<double>(origin.x()), static_cast<double>(origin.y()),
-                                                 static_cast<double>(size.width()), static_cast<double>(size.height())});
+            MiniPanelGeometry::write(defaults_,
+                                     {static_cast<double>(origin.x()), static_cast<double>(origin.y()),
+                                      static_cast<double>(size.width()), static_cast<double>(size.height())});
         });
         connect(panel_, &MiniPanelWindow::closed, this, [this] { setVisible(false); });
     }

@@ -33,7 +33,10 @@ using Segment = MiniPanelContent::Segment;
 class RowButton : public QAbstractButton {
 public:
     RowButton(QString symbol, ColorToken symbolTint, QString title, QFont titleFont, QWidget* parent)
-        : QAbstractButton(parent), symbol_(std::move(symbol)), symbolTint_(symbolTint), titleFont_(std::move(titleFont)) {
+        : QAbstractButton(parent),
+          symbol_(std::move(symbol)),
+          symbolTint_(symbolTint),
+          titleFont_(std::move(titleFont)) {
         setText(title);
         setAccessibleName(title);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -222,8 +225,8 @@ void MiniPanelView::buildToday() {
     }
     for (std::size_t i = 0; i < std::min(due.size(), MiniPanelContent::todayRoutineLimit); ++i) {
         const auto& routine = due[i];
-        auto* row = new RowButton(QStringLiteral("circle"), ColorToken::textPrimary,
-                                  toQString(routine.title), OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
+        auto* row = new RowButton(QStringLiteral("circle"), ColorToken::textPrimary, toQString(routine.title),
+                                  OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
         row->setSubtitle(toQString(MiniPanelContent::stepCountText(routine)));
         row->setObjectName(QStringLiteral("mini-routine-") + toQString(routine.id));
         // A click ticks the routine's next open step.
@@ -236,13 +239,14 @@ void MiniPanelView::buildToday() {
     }
     for (std::size_t i = 0; i < std::min(timers.size(), MiniPanelContent::todayTimerLimit); ++i) {
         const auto& timer = timers[i];
-        auto* row = new RowButton(QStringLiteral("timer"), ColorToken::textSecondary,
-                                  toQString(timer.label), OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
+        auto* row = new RowButton(QStringLiteral("timer"), ColorToken::textSecondary, toQString(timer.label),
+                                  OrvaneTheme::font(TextStyle::bodyEmphasis), rows_);
         row->setTextColor(ColorToken::textSecondary);
         row->setObjectName(QStringLiteral("mini-timer-") + toQString(timer.id));
-        row->setProperty("readyAt", QVariant::fromValue<qint64>(
-                                        std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            timer.readyAt.time_since_epoch()).count()));
+        row->setProperty(
+            "readyAt",
+            QVariant::fromValue<qint64>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(timer.readyAt.time_since_epoch()).count()));
         row->setTrailing(toQString(MiniPanelContent::timerText(timer.readyAt, clock_())));
         row->setAttribute(Qt::WA_TransparentForMouseEvents);
         rowsLayout_->addWidget(row);
@@ -260,10 +264,9 @@ void MiniPanelView::buildChecklist() {
     title->setObjectName(QStringLiteral("mini-checklist-title"));
     rowsLayout_->addWidget(title);
     for (const auto& step : routine.steps) {
-        auto* row = new RowButton(
-            step.isDone ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
-            step.isDone ? ColorToken::accentMoss : ColorToken::textSecondary,
-            toQString(step.title), OrvaneTheme::font(TextStyle::secondary), rows_);
+        auto* row = new RowButton(step.isDone ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
+                                  step.isDone ? ColorToken::accentMoss : ColorToken::textSecondary,
+                                  toQString(step.title), OrvaneTheme::font(TextStyle::secondary), rows_);
         row->setStruck(step.isDone);
         row->setObjectName(QStringLiteral("mini-step-") + toQString(step.id));
         const auto routineID = routine.id;
@@ -289,7 +292,8 @@ void MiniPanelView::refreshTimerTexts() {
     for (auto* child : rows_->findChildren<QAbstractButton*>()) {
         const QVariant readyAt = child->property("readyAt");
         if (readyAt.isValid()) {
-            const Instant ready{std::chrono::duration_cast<Instant::duration>(std::chrono::milliseconds(readyAt.toLongLong()))};
+            const Instant ready{
+                std::chrono::duration_cast<Instant::duration>(std::chrono::milliseconds(readyAt.toLongLong()))};
             static_cast<RowButton*>(child)->setTrailing(toQString(MiniPanelContent::timerText(ready, now)));
         }
     }

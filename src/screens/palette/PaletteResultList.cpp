@@ -93,7 +93,8 @@ void PaletteResultList::paintEvent(QPaintEvent* event) {
         if (static_cast<std::ptrdiff_t>(i) == selected_) {
             painter.fillRect(rect, OrvaneTheme::color(ColorToken::bgInset, dark));
         }
-        const QRectF inner = QRectF(rect).adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+        const QRectF inner =
+            QRectF(rect).adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
 
         const double iconSize = 16;
         SymbolGlyphs::paint(painter, QRectF(inner.left(), inner.center().y() - iconSize / 2, iconWidth, iconSize),
@@ -111,15 +112,16 @@ void PaletteResultList::paintEvent(QPaintEvent* event) {
         const double textWidth = std::max(0.0, inner.right() - kindWidth - itemSpacing - textLeft);
         painter.setFont(titleFont);
         painter.setPen(primary);
-        painter.drawText(QRectF(textLeft, inner.top(), textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(textLeft, inner.top(), textWidth, titleMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          titleMetrics.elidedText(toQString(row.title).simplified(), Qt::ElideRight, textWidth));
         if (row.subtitle) {
             painter.setFont(captionFont);
             painter.setPen(secondary);
-            painter.drawText(QRectF(textLeft, inner.top() + titleMetrics.height() + lineSpacing, textWidth,
-                                    captionMetrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             captionMetrics.elidedText(toQString(*row.subtitle).simplified(), Qt::ElideRight, textWidth));
+            painter.drawText(
+                QRectF(textLeft, inner.top() + titleMetrics.height() + lineSpacing, textWidth, captionMetrics.height()),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                captionMetrics.elidedText(toQString(*row.subtitle).simplified(), Qt::ElideRight, textWidth));
         }
     }
 }

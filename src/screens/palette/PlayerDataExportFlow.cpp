@@ -15,8 +15,8 @@ const QString failedMessage = QStringLiteral("Export failed");
 
 }  // namespace
 
-PlayerDataExportFlow::Outcome PlayerDataExportFlow::run(const std::function<std::string(Instant)>& produce,
-                                                        Instant now, ExportDialogs& dialogs) {
+PlayerDataExportFlow::Outcome PlayerDataExportFlow::run(const std::function<std::string(Instant)>& produce, Instant now,
+                                                        ExportDialogs& dialogs) {
     std::string bytes;
     try {
         bytes = produce(now);

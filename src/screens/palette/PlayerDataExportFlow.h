@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "screens/palette/ExportDialogs.h"
 #include "foundation/Instant.h"
+#include "screens/palette/ExportDialogs.h"
 
 namespace orvane {
 

@@ -56,14 +56,16 @@ OrvaneParchmentCard* packSourcesCard(const std::vector<SourceAttribution>& sourc
     for (const auto& entry : sources) {
         auto* texts = column(2, card);
         texts->setObjectName(QStringLiteral("attribution-pack-dataset"));
-        boxOf(texts)->addWidget(wrapped(toQString(entry.dataset), TextStyle::bodyEmphasis, ColorToken::textParchment, texts));
+        boxOf(texts)->addWidget(
+            wrapped(toQString(entry.dataset), TextStyle::bodyEmphasis, ColorToken::textParchment, texts));
         QString detail = toQString(entry.source) + QStringLiteral(" \u00b7 ") + toQString(entry.licence);
         if (entry.dataDate) {
             detail += QStringLiteral(" \u00b7 ") + toQString(*entry.dataDate);
         }
         boxOf(texts)->addWidget(wrapped(detail, TextStyle::caption, ColorToken::textParchmentMuted, texts));
         if (entry.note) {
-            boxOf(texts)->addWidget(wrapped(toQString(*entry.note), TextStyle::caption, ColorToken::textParchmentMuted, texts));
+            boxOf(texts)->addWidget(
+                wrapped(toQString(*entry.note), TextStyle::caption, ColorToken::textParchmentMuted, texts));
         }
         card->contentLayout()->addWidget(texts);
     }
@@ -104,7 +106,8 @@ AttributionView::AttributionView(const std::vector<SourceAttribution>& packSourc
                                             "terms of Jagex's Fan Content Policy. This content is not endorsed by or "
                                             "affiliated with Jagex."),
                              columnWidget));
-    box->addWidget(source(QStringLiteral("Old School RuneScape Wiki"), QStringLiteral("Data and images \u00b7 CC BY-NC-SA 3.0"),
+    box->addWidget(source(QStringLiteral("Old School RuneScape Wiki"),
+                          QStringLiteral("Data and images \u00b7 CC BY-NC-SA 3.0"),
                           QStringLiteral("https://oldschool.runescape.wiki"), columnWidget));
     box->addWidget(source(QStringLiteral("Jagex Hiscores"), QStringLiteral("Public skill and activity snapshots"),
                           QStringLiteral("https://secure.runescape.com"), columnWidget));

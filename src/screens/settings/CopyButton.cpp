@@ -6,7 +6,8 @@
 
 namespace orvane {
 
-CopyButton::CopyButton(QWidget* parent) : OrvaneButton(QStringLiteral("Copied"), OrvaneButtonRole::primary, true, parent) {
+CopyButton::CopyButton(QWidget* parent)
+    : OrvaneButton(QStringLiteral("Copied"), OrvaneButtonRole::primary, true, parent) {
     // As wide as its longer label, so the row does not shift on a copy.
     setMinimumWidth(sizeHint().width());
     setText(QStringLiteral("Copy"));

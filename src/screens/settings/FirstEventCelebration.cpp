@@ -20,12 +20,12 @@ FirstEventCelebration::FirstEventCelebration(QWidget* parent)
     auto* line = row(12, this);
     auto* box = boxOf(line);
     const QFont emphasis = OrvaneTheme::font(TextStyle::bodyEmphasis);
-    box->addWidget(new PlainLabel(SymbolGlyphs::glyph("party.popper.fill"), SymbolGlyphs::font(emphasis.pixelSize() + 6),
-                                  ColorToken::accentMoss, line),
+    box->addWidget(new PlainLabel(SymbolGlyphs::glyph("party.popper.fill"),
+                                  SymbolGlyphs::font(emphasis.pixelSize() + 6), ColorToken::accentMoss, line),
                    0, Qt::AlignTop);
     auto* words = column(4, line);
-    boxOf(words)->addWidget(label(QStringLiteral("First Dink event received"), TextStyle::bodyEmphasis,
-                                  ColorToken::textPrimary, words));
+    boxOf(words)->addWidget(
+        label(QStringLiteral("First Dink event received"), TextStyle::bodyEmphasis, ColorToken::textPrimary, words));
     auto* detail = label(QStringLiteral("Orvane is now receiving live gameplay events from RuneLite."),
                          TextStyle::secondary, ColorToken::textSecondary, words);
     detail->setWordWrap(true);

@@ -45,8 +45,7 @@ QSize MiddleElidedLabel::sizeHint() const {
 }
 
 QSize MiddleElidedLabel::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("……")) + 2 * padding,
-            fontMetrics().height() + 2 * padding};
+    return {fontMetrics().horizontalAdvance(QStringLiteral("……")) + 2 * padding, fontMetrics().height() + 2 * padding};
 }
 
 void MiddleElidedLabel::paintEvent(QPaintEvent*) {

@@ -28,8 +28,8 @@ SettingsAttributionLink::SettingsAttributionLink(QWidget* parent) : QAbstractBut
     boxOf(line)->addWidget(words);
     boxOf(line)->addStretch(1);
     const QFont body = OrvaneTheme::font(TextStyle::body);
-    boxOf(line)->addWidget(new PlainLabel(SymbolGlyphs::glyph("chevron.right"), SymbolGlyphs::font(body.pixelSize() + 6),
-                                          ColorToken::textSecondary, line));
+    boxOf(line)->addWidget(new PlainLabel(SymbolGlyphs::glyph("chevron.right"),
+                                          SymbolGlyphs::font(body.pixelSize() + 6), ColorToken::textSecondary, line));
     panel_->contentLayout()->addWidget(line);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

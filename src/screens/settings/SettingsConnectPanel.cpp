@@ -87,7 +87,8 @@ QWidget* SettingsConnectPanel::makeAddressRow() {
 QWidget* SettingsConnectPanel::makeFileBridge() {
     auto* bridge = row(12, this);
     auto* words = column(4, bridge);
-    boxOf(words)->addWidget(label(QStringLiteral("File bridge"), TextStyle::bodyEmphasis, ColorToken::textPrimary, words));
+    boxOf(words)->addWidget(
+        label(QStringLiteral("File bridge"), TextStyle::bodyEmphasis, ColorToken::textPrimary, words));
     boxOf(words)->addWidget(note(QStringLiteral("Only categories enabled below are imported. Files may contain your "
                                                 "RSN, gear, or bank contents."),
                                  words));
@@ -108,7 +109,8 @@ QWidget* SettingsConnectPanel::makeCategoryGrid() {
         auto* made = toggle(toQString(cell.label), TextStyle::secondary, holder);
         made->setObjectName(QStringLiteral("connect-category-") + toQString(toString(cell.category)));
         const auto category = cell.category;
-        connect(made, &QCheckBox::clicked, this, [this, category](bool on) { model_.setConnectCategory(category, on); });
+        connect(made, &QCheckBox::clicked, this,
+                [this, category](bool on) { model_.setConnectCategory(category, on); });
         grid->addWidget(made, cell.row, cell.column, Qt::AlignLeft);
         switches_[category] = made;
     }
@@ -123,7 +125,8 @@ QWidget* SettingsConnectPanel::makeFooter() {
                        ColorToken::textSecondary);
     boxOf(footer)->addWidget(always);
     boxOf(footer)->addStretch(1);
-    auto* regenerate = new OrvaneButton(QStringLiteral("Regenerate Connect URL"), OrvaneButtonRole::quiet, true, footer);
+    auto* regenerate =
+        new OrvaneButton(QStringLiteral("Regenerate Connect URL"), OrvaneButtonRole::quiet, true, footer);
     regenerate->setObjectName(QStringLiteral("connect-regenerate"));
     connect(regenerate, &QAbstractButton::clicked, this, [this] { model_.regenerateConnectToken(); });
     boxOf(footer)->addWidget(regenerate);

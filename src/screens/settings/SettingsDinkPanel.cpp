@@ -97,7 +97,8 @@ QWidget* SettingsDinkPanel::makeHeader() {
     box->addWidget(new ContentObjectIcon(QStringLiteral("NavActivities"), QStringLiteral("Dink connection"), 46,
                                          QStringLiteral("bolt.fill"), header));
     auto* titles = column(2, header);
-    boxOf(titles)->addWidget(label(QStringLiteral("Dink connection"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
+    boxOf(titles)->addWidget(
+        label(QStringLiteral("Dink connection"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
     status_ = new SymbolTextLabel(TextStyle::secondary, titles);
     status_->setObjectName(QStringLiteral("dink-status"));
     boxOf(titles)->addWidget(status_);
@@ -145,7 +146,8 @@ QWidget* SettingsDinkPanel::makeControls() {
 
 QWidget* SettingsDinkPanel::makeWebhookSection() {
     auto* section = column(8, this);
-    boxOf(section)->addWidget(label(QStringLiteral("Webhook URL"), TextStyle::bodyEmphasis, ColorToken::textPrimary, section));
+    boxOf(section)->addWidget(
+        label(QStringLiteral("Webhook URL"), TextStyle::bodyEmphasis, ColorToken::textPrimary, section));
     auto* addressRow = row(8, section);
     address_ = new MiddleElidedLabel(QString(), addressRow);
     address_->setObjectName(QStringLiteral("dink-address"));
@@ -166,10 +168,11 @@ QWidget* SettingsDinkPanel::makeOnboardingSteps() {
     boxOf(steps)->addWidget(
         label(QStringLiteral("Connect Dink in RuneLite"), TextStyle::bodyEmphasis, ColorToken::textPrimary, steps));
     boxOf(steps)->addWidget(instruction(1, QStringLiteral("Install Dink from RuneLite's Plugin Hub."), steps));
-    boxOf(steps)->addWidget(
-        instruction(2, QStringLiteral("Open Dink settings and paste the Webhook URL into Primary Webhook URLs."), steps));
     boxOf(steps)->addWidget(instruction(
-        3, QStringLiteral("Enable the events you want Orvane to receive, then keep Orvane open while playing."), steps));
+        2, QStringLiteral("Open Dink settings and paste the Webhook URL into Primary Webhook URLs."), steps));
+    boxOf(steps)->addWidget(instruction(
+        3, QStringLiteral("Enable the events you want Orvane to receive, then keep Orvane open while playing."),
+        steps));
     return steps;
 }
 
@@ -203,7 +206,8 @@ QWidget* SettingsDinkPanel::makeTroubleshooting() {
     boxOf(troubleshooting_)->setContentsMargins(0, 8, 0, 0);
     troubleshootingRows_ = column(8, troubleshooting_);
     boxOf(troubleshooting_)->addWidget(troubleshootingRows_);
-    auto* regenerate = new OrvaneButton(QStringLiteral("Regenerate token"), OrvaneButtonRole::quiet, true, troubleshooting_);
+    auto* regenerate =
+        new OrvaneButton(QStringLiteral("Regenerate token"), OrvaneButtonRole::quiet, true, troubleshooting_);
     regenerate->setObjectName(QStringLiteral("dink-regenerate-token"));
     connect(regenerate, &QAbstractButton::clicked, this, [this] { model_.regenerateDinkToken(); });
     boxOf(troubleshooting_)->addWidget(regenerate, 0, Qt::AlignLeft);
@@ -255,8 +259,9 @@ void SettingsDinkPanel::refreshAddress() {
 void SettingsDinkPanel::refreshBanners() {
     clear(warningSlot_);
     if (const auto& error = model_.listenerError().get()) {
-        boxOf(warningSlot_)->addWidget(new OrvaneWarningBanner(QStringLiteral("Dink listener issue"), toQString(*error),
-                                                               {}, warningSlot_));
+        boxOf(warningSlot_)
+            ->addWidget(
+                new OrvaneWarningBanner(QStringLiteral("Dink listener issue"), toQString(*error), {}, warningSlot_));
     }
     warningSlot_->setVisible(model_.listenerError().get().has_value());
     clear(celebrationSlot_);
@@ -277,7 +282,8 @@ void SettingsDinkPanel::refreshTroubleshooting() {
         auto* name = label(title, TextStyle::caption, ColorToken::textSecondary, line);
         name->setFixedWidth(150);
         boxOf(line)->addWidget(name, 0, Qt::AlignTop);
-        auto* shown = new PlainLabel(value, OrvaneTheme::digitsFont(TextStyle::secondary), ColorToken::textPrimary, line);
+        auto* shown =
+            new PlainLabel(value, OrvaneTheme::digitsFont(TextStyle::secondary), ColorToken::textPrimary, line);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         shown->setWordWrap(true);
         boxOf(line)->addWidget(shown, 1);

@@ -63,24 +63,26 @@ void SettingsJournalPanel::refresh() {
     clear(statusSlot_);
     const JournalStatus status = JournalStatus::of(model_.journalError().get(), model_.lastJournalEventAt().get());
     switch (status.kind) {
-    case JournalStatus::Kind::unavailable:
-        boxOf(statusSlot_)->addWidget(new OrvaneWarningBanner(QString::fromUtf8(JournalStatus::bannerTitle),
-                                                              toQString(*status.errorText), {}, statusSlot_));
-        break;
-    case JournalStatus::Kind::lastEvent: {
-        auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);
-        line->setContent(toQString(JournalStatus::lastEventPrefix + dates_.abbreviatedDateShortTime(*status.lastEventAt)),
-                         QStringLiteral("checkmark.circle.fill"), ColorToken::accentMoss);
-        boxOf(statusSlot_)->addWidget(line);
-        break;
-    }
-    case JournalStatus::Kind::waiting: {
-        auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);
-        line->setContent(QString::fromUtf8(JournalStatus::waitingText), QStringLiteral("hourglass"),
-                         ColorToken::textSecondary);
-        boxOf(statusSlot_)->addWidget(line);
-        break;
-    }
+        case JournalStatus::Kind::unavailable:
+            boxOf(statusSlot_)
+                ->addWidget(new OrvaneWarningBanner(QString::fromUtf8(JournalStatus::bannerTitle),
+                                                    toQString(*status.errorText), {}, statusSlot_));
+            break;
+        case JournalStatus::Kind::lastEvent: {
+            auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);
+            line->setContent(
+                toQString(JournalStatus::lastEventPrefix + dates_.abbreviatedDateShortTime(*status.lastEventAt)),
+                QStringLiteral("checkmark.circle.fill"), ColorToken::accentMoss);
+            boxOf(statusSlot_)->addWidget(line);
+            break;
+        }
+        case JournalStatus::Kind::waiting: {
+            auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);
+            line->setContent(QString::fromUtf8(JournalStatus::waitingText), QStringLiteral("hourglass"),
+                             ColorToken::textSecondary);
+            boxOf(statusSlot_)->addWidget(line);
+            break;
+        }
     }
 }
 

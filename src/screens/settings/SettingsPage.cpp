@@ -25,8 +25,9 @@ namespace {
 QWidget* header(QWidget* parent) {
     auto* made = column(4, parent);
     boxOf(made)->addWidget(label(QStringLiteral("Settings"), TextStyle::screenTitle, ColorToken::textPrimary, made));
-    boxOf(made)->addWidget(label(QStringLiteral("Connect RuneLite activity while keeping account data on this computer."),
-                                 TextStyle::secondary, ColorToken::textSecondary, made));
+    boxOf(made)->addWidget(
+        label(QStringLiteral("Connect RuneLite activity while keeping account data on this computer."),
+              TextStyle::secondary, ColorToken::textSecondary, made));
     return made;
 }
 
@@ -59,13 +60,16 @@ QWidget* dataSources(QWidget* parent) {
     panel->setObjectName(QStringLiteral("settings-sources"));
     auto* layout = panel->contentLayout();
     layout->setSpacing(8);
-    layout->addWidget(new OrvaneSectionHeader(QStringLiteral("Data sources"), QStringLiteral("Public + local"), {}, panel));
-    layout->addWidget(sourceRow(QStringLiteral("Jagex Hiscores"), QStringLiteral("Public skills and ranked activities"), panel));
+    layout->addWidget(
+        new OrvaneSectionHeader(QStringLiteral("Data sources"), QStringLiteral("Public + local"), {}, panel));
+    layout->addWidget(
+        sourceRow(QStringLiteral("Jagex Hiscores"), QStringLiteral("Public skills and ranked activities"), panel));
+    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
+    layout->addWidget(sourceRow(QStringLiteral("Old School RuneScape Wiki"),
+                                QStringLiteral("Game content \u00b7 CC BY-NC-SA 3.0"), panel));
     layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
     layout->addWidget(
-        sourceRow(QStringLiteral("Old School RuneScape Wiki"), QStringLiteral("Game content \u00b7 CC BY-NC-SA 3.0"), panel));
-    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
-    layout->addWidget(sourceRow(QStringLiteral("RuneLite + Dink"), QStringLiteral("Optional local gameplay events"), panel));
+        sourceRow(QStringLiteral("RuneLite + Dink"), QStringLiteral("Optional local gameplay events"), panel));
     return panel;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "screens/settings/AttributionView.h"
 #include <QWidget>
+#include "screens/settings/AttributionView.h"
 
 namespace orvane {
 

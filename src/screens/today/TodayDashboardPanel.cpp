@@ -79,7 +79,8 @@ QWidget* headerRow(const TodayPanelHeader& header, QWidget* parent) {
     layout->addStretch(1);
     if (header.detail) {
         if (header.detailStyle == TodayPanelDetailStyle::score) {
-            layout->addWidget(new PlainLabel(QStringLiteral("Score"), TextStyle::secondary, ColorToken::textSecondary, row));
+            layout->addWidget(
+                new PlainLabel(QStringLiteral("Score"), TextStyle::secondary, ColorToken::textSecondary, row));
             layout->addSpacing(-2);
             layout->addWidget(new TodayScoreShield(*header.detail, row));
         } else {
@@ -111,9 +112,7 @@ TodayDashboardPanel::TodayDashboardPanel(TodayPanelHeader header, QWidget* paren
     setAccessibleName(header_.title);
 }
 
-QRectF TodayDashboardPanel::plateRect() const {
-    return QRectF(rect()).marginsRemoved(shadowRoom.toMarginsF());
-}
+QRectF TodayDashboardPanel::plateRect() const { return QRectF(rect()).marginsRemoved(shadowRoom.toMarginsF()); }
 
 QRect TodayDashboardPanel::headerBandRect() const {
     const QRect plate = rect().marginsRemoved(shadowRoom);
@@ -134,7 +133,9 @@ QRect TodayDashboardPanel::ruleRect() const {
 }
 
 void TodayDashboardPanel::paintFrame(QPainter& painter, bool dark) const {
-    const auto color = [dark](ColorToken token, double opacity = 1) { return OrvaneTheme::color(token, dark, opacity); };
+    const auto color = [dark](ColorToken token, double opacity = 1) {
+        return OrvaneTheme::color(token, dark, opacity);
+    };
     const QRectF plate = plateRect();
     painter.setRenderHint(QPainter::Antialiasing);
     ShadowCache::paint(painter, plate, cornerCut, color(ColorToken::shadow, 0.24), 3, 2);

@@ -25,8 +25,8 @@ TodayGoalRing::TodayGoalRing(const TodayGoalPreview& goal, const QString& percen
     centre->setSpacing(-1);
     centre->addStretch(1);
     centre->addWidget(new TodaySoftFacetedIcon(goal.iconKind, 34, this), 0, Qt::AlignHCenter);
-    auto* percent = new PlainLabel(percentText, OrvaneTheme::tabularFiguresFont(TextStyle::caption),
-                                   ColorToken::textPrimary, this);
+    auto* percent =
+        new PlainLabel(percentText, OrvaneTheme::tabularFiguresFont(TextStyle::caption), ColorToken::textPrimary, this);
     percent->setObjectName(QStringLiteral("today-goal-percent"));
     centre->addWidget(percent, 0, Qt::AlignHCenter);
     centre->addStretch(1);

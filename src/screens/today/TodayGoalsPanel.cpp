@@ -67,8 +67,7 @@ TodayGoalsPanel::TodayGoalsPanel(const std::vector<TodayGoalPreview>& goals, QWi
         body()->addStretch(1);
     }
     body()->addWidget(new TodayDivider(this));
-    auto* action =
-        new TodayDisclosureAction(toQString(content.footerActionTitle), std::nullopt, true, false, this);
+    auto* action = new TodayDisclosureAction(toQString(content.footerActionTitle), std::nullopt, true, false, this);
     action->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(action, &QAbstractButton::clicked, this, &TodayGoalsPanel::openGoalsRequested);
     body()->addWidget(action);

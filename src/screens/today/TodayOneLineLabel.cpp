@@ -11,9 +11,7 @@ TodayOneLineLabel::TodayOneLineLabel(const QString& text, TextStyle style, Color
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QSize TodayOneLineLabel::minimumSizeHint() const {
-    return {0, PlainLabel::minimumSizeHint().height()};
-}
+QSize TodayOneLineLabel::minimumSizeHint() const { return {0, PlainLabel::minimumSizeHint().height()}; }
 
 void TodayOneLineLabel::resizeEvent(QResizeEvent* event) {
     setText(QFontMetrics(font()).elidedText(fullText_, Qt::ElideRight, contentsRect().width()));

@@ -34,9 +34,9 @@ TodayResetsPanel::TodayResetsPanel(Instant now, bool showsWeekly, QWidget* paren
         auto* row = new QHBoxLayout;
         row->addWidget(new PlainLabel(toQString(line.title), TextStyle::body, ColorToken::textPrimary, this));
         row->addStretch(1);
-        auto* countdown = new PlainLabel(toQString(line.countdown),
-                                         OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
-                                         ColorToken::textSecondary, this);
+        auto* countdown =
+            new PlainLabel(toQString(line.countdown), OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
+                           ColorToken::textSecondary, this);
         countdown->setObjectName(QStringLiteral("today-reset-countdown"));
         row->addWidget(countdown);
         body()->addLayout(row);

@@ -14,21 +14,17 @@ TodayRowButton::TodayRowButton(QWidget* parent) : QAbstractButton(parent), row_(
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-QSize TodayRowButton::sizeHint() const {
-    return row_->sizeHint();
-}
+QSize TodayRowButton::sizeHint() const { return row_->sizeHint(); }
 
-QSize TodayRowButton::minimumSizeHint() const {
-    return row_->minimumSize();
-}
+QSize TodayRowButton::minimumSizeHint() const { return row_->minimumSize(); }
 
 void TodayRowButton::paintEvent(QPaintEvent*) {
     if (!underMouse() && !isDown()) {
         return;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), OrvaneTheme::color(ColorToken::facetHighlight, OrvaneTheme::isDark(this),
-                                                isDown() ? 0.10 : 0.05));
+    painter.fillRect(rect(),
+                     OrvaneTheme::color(ColorToken::facetHighlight, OrvaneTheme::isDark(this), isDown() ? 0.10 : 0.05));
 }
 
 }  // namespace orvane

@@ -66,7 +66,8 @@ void ToolTabButton::paintEvent(QPaintEvent*) {
     const double natural = QFontMetricsF(font).horizontalAdvance(text());
     // Shrinks down to 72 % before the title is cut.
     if (natural > available && natural > 0) {
-        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * std::max(smallestScale, available / natural)))));
+        font.setPixelSize(
+            std::max(1, static_cast<int>(std::floor(font.pixelSize() * std::max(smallestScale, available / natural)))));
     }
     painter.setFont(font);
     painter.setPen(OrvaneTheme::color(selected_ ? ColorToken::textPrimary : ColorToken::textSecondary, dark));

@@ -97,7 +97,8 @@ void ToolsTabBar::rebuild(bool grouped) {
             first = false;
             auto* cluster = new QHBoxLayout;
             cluster->setSpacing(4);
-            auto* title = new PlainLabel(toQString(toolGroupTitle(group)), TextStyle::caption, ColorToken::textSecondary, row);
+            auto* title =
+                new PlainLabel(toQString(toolGroupTitle(group)), TextStyle::caption, ColorToken::textSecondary, row);
             title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             cluster->addWidget(title);
             for (const auto section : toolsSections(group)) {

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "features/tools/ToolsSectionChoice.h"
-#include "screens/tools/ToolsTabBar.h"
 #include "foundation/UserDefaults.h"
+#include "screens/tools/ToolsTabBar.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/QtText.h"
@@ -48,11 +48,14 @@ ToolsTabView::ToolsTabView(UserDefaults& defaults, ToolFactory factory, QWidget*
         if (QThread::currentThread() == guard->thread()) {
             guard->refresh();
         } else {
-            QMetaObject::invokeMethod(guard, [guard] {
-                if (guard) {
-                    guard->refresh();
-                }
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                guard,
+                [guard] {
+                    if (guard) {
+                        guard->refresh();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     });
     refresh();
@@ -87,7 +90,7 @@ void ToolsTabView::refresh() {
         screen = scroller;
     }
     screen->setObjectName(screen->objectName().isEmpty() ? QStringLiteral("tool-") + toQString(toString(section))
-                                                          : screen->objectName());
+                                                         : screen->objectName());
     host_->layout()->addWidget(screen);
     if (qobject_cast<OrvaneEmptyState*>(screen) != nullptr) {
         host_->layout()->setAlignment(screen, Qt::AlignTop);

@@ -57,9 +57,8 @@ Json ContentJsonColumns::parse(std::string_view text) { return json::parse(text)
 
 ContentRequirements ContentJsonColumns::decodeRequirements(std::string_view text, std::string_view table,
                                                            std::string_view key) {
-    return decode(text, ContentRequirements::fromJson, [&] {
-        return GameDatabaseError::invalidRequirementsJSON(std::string(table), std::string(key));
-    });
+    return decode(text, ContentRequirements::fromJson,
+                  [&] { return GameDatabaseError::invalidRequirementsJSON(std::string(table), std::string(key)); });
 }
 
 MoneyMethodSources ContentJsonColumns::decodeMoneyMethodSources(const std::optional<std::string>& text,

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Json.h"
+#include "records/content/ContentRequirements.h"
 #include "records/goals/GoalTemplateMilestoneRequirements.h"
 #include "records/money/MoneyMethodDetail.h"
 #include "records/money/MoneyMethodSources.h"
-#include "foundation/Json.h"
-#include "records/content/ContentRequirements.h"
 #include "storage/content/ContentRow.h"
 
 namespace orvane {

@@ -10,8 +10,7 @@ namespace orvane {
 
 void ContentRow::requireValue(std::string_view column) const {
     if (statement_.isNull(column)) {
-        throw sqlite::SqliteError(SQLITE_MISMATCH, "NULL in required column " + std::string(column),
-                                  statement_.sql());
+        throw sqlite::SqliteError(SQLITE_MISMATCH, "NULL in required column " + std::string(column), statement_.sql());
     }
 }
 

@@ -62,8 +62,7 @@ GameDatabaseError GameDatabaseError::invalidClueKind(std::string text) {
 }
 
 GameDatabaseError GameDatabaseError::invalidTeachingJSON(std::string table, std::string key) {
-    const std::string description =
-        "Content database contains invalid teaching JSON in " + table + " row " + key + ".";
+    const std::string description = "Content database contains invalid teaching JSON in " + table + " row " + key + ".";
     return {Kind::invalidTeachingJSON, description, std::move(table), std::move(key)};
 }
 

@@ -38,42 +38,40 @@ SQLiteGameDatabase::SQLiteGameDatabase(const std::filesystem::path& databaseURL,
 
 std::vector<GameItem> SQLiteGameDatabase::fetchItems() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT id, name, slug, members, highalch, buy_limit, wiki_url, icon\n"
-            "FROM item\nORDER BY name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                const std::int64_t id = row.integer("id");
-                std::string wikiURL = row.link("wiki_url", "item", std::to_string(id));
-                return GameItem{id,
-                                row.text("name"),
-                                row.text("slug"),
-                                row.flag("members"),
-                                row.optionalInteger("highalch"),
-                                row.optionalInteger("buy_limit"),
-                                std::move(wikiURL),
-                                row.optionalBytes("icon")};
-            });
+        return content::mapRows(db,
+                                "SELECT id, name, slug, members, highalch, buy_limit, wiki_url, icon\n"
+                                "FROM item\nORDER BY name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    const std::int64_t id = row.integer("id");
+                                    std::string wikiURL = row.link("wiki_url", "item", std::to_string(id));
+                                    return GameItem{id,
+                                                    row.text("name"),
+                                                    row.text("slug"),
+                                                    row.flag("members"),
+                                                    row.optionalInteger("highalch"),
+                                                    row.optionalInteger("buy_limit"),
+                                                    std::move(wikiURL),
+                                                    row.optionalBytes("icon")};
+                                });
     });
 }
 
 std::vector<GameBoss> SQLiteGameDatabase::fetchBosses() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT slug, name, hiscore_activity_name, combat_level, hitpoints, wiki_url, icon\n"
-            "FROM boss\nORDER BY name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                std::string slug = row.text("slug");
-                std::string wikiURL = row.link("wiki_url", "boss", slug);
-                return GameBoss{std::move(slug),
-                                row.text("name"),
-                                row.optionalText("hiscore_activity_name"),
-                                row.optionalInteger("combat_level"),
-                                row.optionalInteger("hitpoints"),
-                                std::move(wikiURL),
-                                row.optionalBytes("icon")};
-            });
+        return content::mapRows(db,
+                                "SELECT slug, name, hiscore_activity_name, combat_level, hitpoints, wiki_url, icon\n"
+                                "FROM boss\nORDER BY name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    std::string slug = row.text("slug");
+                                    std::string wikiURL = row.link("wiki_url", "boss", slug);
+                                    return GameBoss{std::move(slug),
+                                                    row.text("name"),
+                                                    row.optionalText("hiscore_activity_name"),
+                                                    row.optionalInteger("combat_level"),
+                                                    row.optionalInteger("hitpoints"),
+                                                    std::move(wikiURL),
+                                                    row.optionalBytes("icon")};
+                                });
     });
 }
 
@@ -118,17 +116,16 @@ std::vector<GameDiary> SQLiteGameDatabase::fetchDiaries() const {
 
 std::vector<GameDiaryTask> SQLiteGameDatabase::fetchDiaryTasks() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT id, diary_slug, sort, description, requirements_json\n"
-            "FROM diary_task\nORDER BY diary_slug, sort",
-            [](const ContentRow& row) {
-                std::string id = row.text("id");
-                ContentRequirements requirements =
-                    ContentJsonColumns::decodeRequirements(row.text("requirements_json"), "diary_task", id);
-                return GameDiaryTask{std::move(id), row.text("diary_slug"), row.integer("sort"),
-                                     row.text("description"), std::move(requirements)};
-            });
+        return content::mapRows(db,
+                                "SELECT id, diary_slug, sort, description, requirements_json\n"
+                                "FROM diary_task\nORDER BY diary_slug, sort",
+                                [](const ContentRow& row) {
+                                    std::string id = row.text("id");
+                                    ContentRequirements requirements = ContentJsonColumns::decodeRequirements(
+                                        row.text("requirements_json"), "diary_task", id);
+                                    return GameDiaryTask{std::move(id), row.text("diary_slug"), row.integer("sort"),
+                                                         row.text("description"), std::move(requirements)};
+                                });
     });
 }
 
@@ -144,9 +141,9 @@ std::vector<GameCombatAchievement> SQLiteGameDatabase::fetchCombatAchievements()
                 if (!tier) {
                     throw GameDatabaseError::invalidCombatAchievementTier(std::move(tierText));
                 }
-                return GameCombatAchievement{row.text("id"),          row.text("name"), row.optionalText("boss_slug"),
-                                             *tier,                   row.optionalText("type"),
-                                             row.text("description"), row.integer("points")};
+                return GameCombatAchievement{
+                    row.text("id"),           row.text("name"),        row.optionalText("boss_slug"), *tier,
+                    row.optionalText("type"), row.text("description"), row.integer("points")};
             });
     });
 }
@@ -169,46 +166,40 @@ std::vector<GameUnlockThreshold> SQLiteGameDatabase::fetchUnlockThresholds() con
                                 "SELECT id, skill, level, unlock_name, note\n"
                                 "FROM unlock_threshold\nORDER BY skill, level, unlock_name",
                                 [](const ContentRow& row) {
-                                    return GameUnlockThreshold{row.text("id"), row.text("skill"),
-                                                               row.integer("level"), row.text("unlock_name"),
-                                                               row.optionalText("note")};
+                                    return GameUnlockThreshold{row.text("id"), row.text("skill"), row.integer("level"),
+                                                               row.text("unlock_name"), row.optionalText("note")};
                                 });
     });
 }
 
 std::vector<GameFarmingPatch> SQLiteGameDatabase::fetchFarmingPatches() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT slug, patch_type, location_name, teleport_note, unlock_note, disease_free\n"
-            "FROM farming_patch\nORDER BY location_name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                return GameFarmingPatch{row.text("slug"),
-                                        row.text("patch_type"),
-                                        row.text("location_name"),
-                                        row.text("teleport_note"),
-                                        row.optionalText("unlock_note").value_or(""),
-                                        row.flag("disease_free")};
-            });
+        return content::mapRows(db,
+                                "SELECT slug, patch_type, location_name, teleport_note, unlock_note, disease_free\n"
+                                "FROM farming_patch\nORDER BY location_name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    return GameFarmingPatch{row.text("slug"),
+                                                            row.text("patch_type"),
+                                                            row.text("location_name"),
+                                                            row.text("teleport_note"),
+                                                            row.optionalText("unlock_note").value_or(""),
+                                                            row.flag("disease_free")};
+                                });
     });
 }
 
 std::vector<GameDrop> SQLiteGameDatabase::fetchDrops() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT id, boss_slug, item_name, rarity_denominator, verified, wiki_url\n"
-            "FROM \"drop\"\nORDER BY boss_slug, item_name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                std::string id = row.text("id");
-                std::string wikiURL = row.link("wiki_url", "drop", id);
-                return GameDrop{std::move(id),
-                                row.text("boss_slug"),
-                                row.text("item_name"),
-                                row.integer("rarity_denominator"),
-                                row.flag("verified"),
-                                std::move(wikiURL)};
-            });
+        return content::mapRows(db,
+                                "SELECT id, boss_slug, item_name, rarity_denominator, verified, wiki_url\n"
+                                "FROM \"drop\"\nORDER BY boss_slug, item_name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    std::string id = row.text("id");
+                                    std::string wikiURL = row.link("wiki_url", "drop", id);
+                                    return GameDrop{std::move(id),         row.text("boss_slug"),
+                                                    row.text("item_name"), row.integer("rarity_denominator"),
+                                                    row.flag("verified"),  std::move(wikiURL)};
+                                });
     });
 }
 

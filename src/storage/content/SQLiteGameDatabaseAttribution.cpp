@@ -13,9 +13,9 @@ std::vector<SourceAttribution> SQLiteGameDatabase::fetchSourceAttributions() con
                                     const auto present = [](std::optional<std::string> text) {
                                         return text && !text->empty() ? text : std::nullopt;
                                     };
-                                    return SourceAttribution{row.text("dataset"), row.text("source"),
-                                                             row.text("licence"), present(row.optionalText("data_date")),
-                                                             present(row.optionalText("note"))};
+                                    return SourceAttribution{
+                                        row.text("dataset"), row.text("source"), row.text("licence"),
+                                        present(row.optionalText("data_date")), present(row.optionalText("note"))};
                                 });
     });
 }

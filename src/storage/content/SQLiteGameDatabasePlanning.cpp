@@ -21,16 +21,16 @@ std::vector<SkillOrderEntry> SQLiteGameDatabase::fetchSkillOrder() const {
 
 std::vector<GameGrowthTime> SQLiteGameDatabase::fetchGrowthTimes() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(db, "SELECT kind, label, minutes, verified, wiki_url\nFROM growth_time\nORDER BY label",
-                                [](const ContentRow& row) {
-                                    std::string kind = row.text("kind");
-                                    std::string label = row.text("label");
-                                    const auto minutes = row.optionalInteger("minutes");
-                                    const bool verified = row.flag("verified");
-                                    std::string wikiURL = row.link("wiki_url", "growth_time", kind);
-                                    return GameGrowthTime{std::move(kind), std::move(label), minutes, verified,
-                                                          std::move(wikiURL)};
-                                });
+        return content::mapRows(
+            db, "SELECT kind, label, minutes, verified, wiki_url\nFROM growth_time\nORDER BY label",
+            [](const ContentRow& row) {
+                std::string kind = row.text("kind");
+                std::string label = row.text("label");
+                const auto minutes = row.optionalInteger("minutes");
+                const bool verified = row.flag("verified");
+                std::string wikiURL = row.link("wiki_url", "growth_time", kind);
+                return GameGrowthTime{std::move(kind), std::move(label), minutes, verified, std::move(wikiURL)};
+            });
     });
 }
 
@@ -76,38 +76,37 @@ std::vector<GameRoutineTemplate> SQLiteGameDatabase::fetchRoutineTemplates() con
 
 std::vector<GameMoneyMethod> SQLiteGameDatabase::fetchMoneyMethods() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(
-            db,
-            "SELECT slug, name, gp_hr_low, gp_hr_high, category, intensity, requirements_json,\n"
-            "       ironman_ok, wiki_url, est_minutes, sources_json,\n"
-            "       detail_kind, steps_json, inputs_json, outputs_json, xp_json,\n"
-            "       variance_note, wiki_section_anchor\n"
-            "FROM money_method\n"
-            "LEFT JOIN money_method_detail ON money_method_detail.method_slug = money_method.slug\n"
-            "ORDER BY money_method.name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                GameMoneyMethod method;
-                method.slug = row.text("slug");
-                std::string intensityText = row.text("intensity");
-                const auto intensity = moneyMethodIntensity(intensityText);
-                if (!intensity) {
-                    throw GameDatabaseError::invalidMoneyMethodIntensity(std::move(intensityText));
-                }
-                method.intensity = *intensity;
-                method.wikiURL = row.link("wiki_url", "money_method", method.slug);
-                method.requirements =
-                    ContentJsonColumns::decodeRequirements(row.text("requirements_json"), "money_method", method.slug);
-                method.ironmanOk = row.flag("ironman_ok");
-                method.sources = ContentJsonColumns::decodeMoneyMethodSources(row.optionalText("sources_json"),
-                                                                              method.slug);
-                method.detail = ContentJsonColumns::decodeMoneyMethodDetail(row, method.slug);
-                method.name = row.text("name");
-                method.gpHrLow = row.integer("gp_hr_low");
-                method.gpHrHigh = row.integer("gp_hr_high");
-                method.category = row.text("category");
-                method.estMinutes = row.optionalInteger("est_minutes");
-                return method;
-            });
+        return content::mapRows(db,
+                                "SELECT slug, name, gp_hr_low, gp_hr_high, category, intensity, requirements_json,\n"
+                                "       ironman_ok, wiki_url, est_minutes, sources_json,\n"
+                                "       detail_kind, steps_json, inputs_json, outputs_json, xp_json,\n"
+                                "       variance_note, wiki_section_anchor\n"
+                                "FROM money_method\n"
+                                "LEFT JOIN money_method_detail ON money_method_detail.method_slug = money_method.slug\n"
+                                "ORDER BY money_method.name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    GameMoneyMethod method;
+                                    method.slug = row.text("slug");
+                                    std::string intensityText = row.text("intensity");
+                                    const auto intensity = moneyMethodIntensity(intensityText);
+                                    if (!intensity) {
+                                        throw GameDatabaseError::invalidMoneyMethodIntensity(std::move(intensityText));
+                                    }
+                                    method.intensity = *intensity;
+                                    method.wikiURL = row.link("wiki_url", "money_method", method.slug);
+                                    method.requirements = ContentJsonColumns::decodeRequirements(
+                                        row.text("requirements_json"), "money_method", method.slug);
+                                    method.ironmanOk = row.flag("ironman_ok");
+                                    method.sources = ContentJsonColumns::decodeMoneyMethodSources(
+                                        row.optionalText("sources_json"), method.slug);
+                                    method.detail = ContentJsonColumns::decodeMoneyMethodDetail(row, method.slug);
+                                    method.name = row.text("name");
+                                    method.gpHrLow = row.integer("gp_hr_low");
+                                    method.gpHrHigh = row.integer("gp_hr_high");
+                                    method.category = row.text("category");
+                                    method.estMinutes = row.optionalInteger("est_minutes");
+                                    return method;
+                                });
     });
 }
 
@@ -143,22 +142,21 @@ std::vector<GameSpell> SQLiteGameDatabase::fetchSpells() const {
         if (!content::tableExists(db, "spell")) {
             return {};
         }
-        return content::mapRows(
-            db,
-            "SELECT slug, name, spellbook, base_max_hit, source_url, source_revision, unverified\n"
-            "FROM spell\nORDER BY spellbook COLLATE NOCASE, name COLLATE NOCASE",
-            [](const ContentRow& row) {
-                std::string slug = row.text("slug");
-                std::string sourceURL = row.link("source_url", "spell", slug);
-                const bool unverified = row.flag("unverified");
-                return GameSpell{std::move(slug),
-                                 row.text("name"),
-                                 row.text("spellbook"),
-                                 row.optionalInteger("base_max_hit"),
-                                 std::move(sourceURL),
-                                 row.optionalInteger("source_revision"),
-                                 unverified};
-            });
+        return content::mapRows(db,
+                                "SELECT slug, name, spellbook, base_max_hit, source_url, source_revision, unverified\n"
+                                "FROM spell\nORDER BY spellbook COLLATE NOCASE, name COLLATE NOCASE",
+                                [](const ContentRow& row) {
+                                    std::string slug = row.text("slug");
+                                    std::string sourceURL = row.link("source_url", "spell", slug);
+                                    const bool unverified = row.flag("unverified");
+                                    return GameSpell{std::move(slug),
+                                                     row.text("name"),
+                                                     row.text("spellbook"),
+                                                     row.optionalInteger("base_max_hit"),
+                                                     std::move(sourceURL),
+                                                     row.optionalInteger("source_revision"),
+                                                     unverified};
+                                });
     });
 }
 
@@ -175,7 +173,8 @@ std::optional<GrandExchangeTaxRules> SQLiteGameDatabase::fetchGETaxRules() const
         if (!content::tableExists(db, "ge_tax")) {
             return std::nullopt;
         }
-        auto statement = db.prepare("SELECT rate, cap_gp, floor_gp, wiki_url, source_revision\nFROM ge_tax\nWHERE id = 1");
+        auto statement =
+            db.prepare("SELECT rate, cap_gp, floor_gp, wiki_url, source_revision\nFROM ge_tax\nWHERE id = 1");
         if (!statement.step()) {
             return std::nullopt;
         }
@@ -230,9 +229,9 @@ std::vector<GameGoalTemplate> SQLiteGameDatabase::fetchGoalTemplates() const {
                     std::string id = milestone.text("id");
                     auto requirements =
                         ContentJsonColumns::decodeGoalMilestoneRequirements(milestone.text("requirements_json"), id);
-                    return GameGoalTemplateMilestone{std::move(id),          milestone.text("template_slug"),
-                                                     milestone.integer("sort"), milestone.text("title"),
-                                                     milestone.text("description"), std::move(requirements)};
+                    return GameGoalTemplateMilestone{
+                        std::move(id),           milestone.text("template_slug"), milestone.integer("sort"),
+                        milestone.text("title"), milestone.text("description"),   std::move(requirements)};
                 });
                 goal.name = row.text("name");
                 goal.description = row.text("description");
@@ -243,13 +242,12 @@ std::vector<GameGoalTemplate> SQLiteGameDatabase::fetchGoalTemplates() const {
 
 std::vector<GameLadderStep> SQLiteGameDatabase::fetchLadderSteps() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(db, "SELECT sort, boss_slug, why, wiki_url\nFROM ladder_step\nORDER BY sort",
-                                [](const ContentRow& row) {
-                                    const std::int64_t sort = row.integer("sort");
-                                    std::string wikiURL = row.link("wiki_url", "ladder_step", std::to_string(sort));
-                                    return GameLadderStep{sort, row.text("boss_slug"), row.text("why"),
-                                                          std::move(wikiURL)};
-                                });
+        return content::mapRows(
+            db, "SELECT sort, boss_slug, why, wiki_url\nFROM ladder_step\nORDER BY sort", [](const ContentRow& row) {
+                const std::int64_t sort = row.integer("sort");
+                std::string wikiURL = row.link("wiki_url", "ladder_step", std::to_string(sort));
+                return GameLadderStep{sort, row.text("boss_slug"), row.text("why"), std::move(wikiURL)};
+            });
     });
 }
 

@@ -13,10 +13,10 @@ constexpr const char* catalogColumns =
     "SELECT item_id, name, members, buy_limit, value, highalch,\n       icon_name, fetched_at\nFROM item_catalog\n";
 
 ItemCatalogEntry catalogEntry(const ContentRow& row) {
-    return {row.integer("item_id"),         row.text("name"),
-            row.flag("members"),            row.optionalInteger("buy_limit"),
-            row.optionalInteger("value"),   row.optionalInteger("highalch"),
-            row.optionalText("icon_name"),  row.text("fetched_at")};
+    return {row.integer("item_id"),        row.text("name"),
+            row.flag("members"),           row.optionalInteger("buy_limit"),
+            row.optionalInteger("value"),  row.optionalInteger("highalch"),
+            row.optionalText("icon_name"), row.text("fetched_at")};
 }
 
 std::optional<ItemCatalogEntry> lookUpCatalogEntry(sqlite::Statement& statement, std::int64_t id) {

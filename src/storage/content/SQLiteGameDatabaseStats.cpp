@@ -37,8 +37,7 @@ constexpr const char* monsterStatsColumnsWithoutRangedTypes =
     "FROM monster_stats\n";
 
 std::string monsterStatsSelect(sqlite::Connection& db) {
-    auto statement =
-        db.prepare("SELECT COUNT(*) FROM pragma_table_info('monster_stats') WHERE name = 'drange_light'");
+    auto statement = db.prepare("SELECT COUNT(*) FROM pragma_table_info('monster_stats') WHERE name = 'drange_light'");
     const bool carried = statement.step() && statement.int64(0) > 0;
     return carried ? monsterStatsColumns : monsterStatsColumnsWithoutRangedTypes;
 }
@@ -47,12 +46,12 @@ std::string monsterStatsSelect(sqlite::Connection& db) {
 std::int64_t intStat(const ContentRow& row, std::string_view column) {
     const auto& statement = row.statement();
     switch (statement.type(column)) {
-    case sqlite::Statement::ColumnType::integer:
-        return statement.int64(column);
-    case sqlite::Statement::ColumnType::real:
-        return static_cast<std::int64_t>(statement.real(column));
-    default:
-        return 0;
+        case sqlite::Statement::ColumnType::integer:
+            return statement.int64(column);
+        case sqlite::Statement::ColumnType::real:
+            return static_cast<std::int64_t>(statement.real(column));
+        default:
+            return 0;
     }
 }
 
@@ -140,8 +139,7 @@ std::vector<GameItemStats> SQLiteGameDatabase::fetchItemStats() const {
 std::vector<GameMonsterStats> SQLiteGameDatabase::fetchMonsterStats() const {
     return pool_->read([](sqlite::Connection& db) {
         return content::mapRows(db,
-                                monsterStatsSelect(db) +
-                                    "ORDER BY name COLLATE NOCASE, variant COLLATE NOCASE, slug",
+                                monsterStatsSelect(db) + "ORDER BY name COLLATE NOCASE, variant COLLATE NOCASE, slug",
                                 mapMonsterStatsRow);
     });
 }

@@ -13,9 +13,8 @@ namespace {
 template <typename Decode>
 auto teachingJSON(const ContentRow& row, std::string_view column, std::string_view table, const std::string& key,
                   Decode&& decode) {
-    return ContentJsonColumns::decode(row.text(column), std::forward<Decode>(decode), [&] {
-        return GameDatabaseError::invalidTeachingJSON(std::string(table), key);
-    });
+    return ContentJsonColumns::decode(row.text(column), std::forward<Decode>(decode),
+                                      [&] { return GameDatabaseError::invalidTeachingJSON(std::string(table), key); });
 }
 
 std::vector<std::string> stringArray(const Json& value) {
@@ -53,8 +52,7 @@ GameGuide mapGuide(const ContentRow& row) {
     guide.wikiURL = row.link("wiki_url", "guide", guide.id);
     guide.fiveThings = teachingJSON(row, "five_things_json", "guide", guide.id, stringArray);
     guide.mistakes = teachingJSON(row, "mistakes_json", "guide", guide.id, stringArray);
-    guide.checklist =
-        teachingJSON(row, "checklist_json", "guide", guide.id, objectArray<GameGuideChecklistItem>);
+    guide.checklist = teachingJSON(row, "checklist_json", "guide", guide.id, objectArray<GameGuideChecklistItem>);
     guide.gearTiers = teachingJSON(row, "gear_tiers_json", "guide", guide.id, objectArray<GameGuideGearTier>);
     guide.inventory = teachingJSON(row, "inventory_json", "guide", guide.id, inventorySlots);
     return guide;
@@ -122,7 +120,9 @@ std::vector<GameSlayerTask> SQLiteGameDatabase::fetchSlayerTasks() const {
         auto masters = db.prepare(
             "SELECT master_slug, assignment_weight\nFROM slayer_task_master WHERE task_id = ? ORDER BY master_slug");
         return content::mapRows(
-            db, "SELECT id, name, slayer_level, scores_json, because_json, source_url\nFROM slayer_task ORDER BY name COLLATE NOCASE",
+            db,
+            "SELECT id, name, slayer_level, scores_json, because_json, source_url\nFROM slayer_task ORDER BY name "
+            "COLLATE NOCASE",
             [&](const ContentRow& row) {
                 GameSlayerTask task;
                 task.id = row.text("id");

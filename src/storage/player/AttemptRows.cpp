@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "events/EventSlug.h"
 #include "foundation/Json.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "events/EventSlug.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/StoredValue.h"
 
@@ -123,26 +123,29 @@ std::optional<AttemptDetail> AttemptRows::fetchDetail(sqlite::Connection& db, co
         "SELECT id, attempt_id, event_id, type, occurred_at, payload_json FROM attempt_event "
         "WHERE attempt_id = ? ORDER BY occurred_at, id",
         id, [](const sqlite::Statement& row) {
-            return AttemptEventRecord{row.text("id"),       row.text("attempt_id"),
-                                      row.text("event_id"), row.text("type"),
-                                      StoredValue::date(row, "occurred_at"), row.text("payload_json")};
+            return AttemptEventRecord{row.text("id"),
+                                      row.text("attempt_id"),
+                                      row.text("event_id"),
+                                      row.text("type"),
+                                      StoredValue::date(row, "occurred_at"),
+                                      row.text("payload_json")};
         });
     detail.splits = children<AttemptSplit>(
         db,
         "SELECT id, attempt_id, event_id, ordinal, label, elapsed_ms FROM attempt_split "
         "WHERE attempt_id = ? ORDER BY ordinal, id",
         id, [](const sqlite::Statement& row) {
-            return AttemptSplit{row.text("id"),     row.text("attempt_id"), row.text("event_id"),
-                                row.int64("ordinal"), row.text("label"),    row.optionalInt64("elapsed_ms")};
+            return AttemptSplit{row.text("id"),       row.text("attempt_id"), row.text("event_id"),
+                                row.int64("ordinal"), row.text("label"),      row.optionalInt64("elapsed_ms")};
         });
-    detail.damage = children<AttemptDamage>(
-        db,
-        "SELECT id, attempt_id, event_id, source, amount FROM attempt_damage "
-        "WHERE attempt_id = ? ORDER BY amount DESC, id",
-        id, [](const sqlite::Statement& row) {
-            return AttemptDamage{row.text("id"), row.text("attempt_id"), row.text("event_id"), row.text("source"),
-                                 row.int64("amount")};
-        });
+    detail.damage =
+        children<AttemptDamage>(db,
+                                "SELECT id, attempt_id, event_id, source, amount FROM attempt_damage "
+                                "WHERE attempt_id = ? ORDER BY amount DESC, id",
+                                id, [](const sqlite::Statement& row) {
+                                    return AttemptDamage{row.text("id"), row.text("attempt_id"), row.text("event_id"),
+                                                         row.text("source"), row.int64("amount")};
+                                });
     detail.supplies = children<AttemptSupplyUse>(
         db,
         "SELECT id, attempt_id, event_id, item_id, item_name, quantity, wave FROM attempt_supply "
@@ -170,16 +173,18 @@ std::optional<AttemptDetail> AttemptRows::fetchDetail(sqlite::Connection& db, co
 }
 
 void AttemptRows::insert(sqlite::Connection& db, const CombatAttempt& attempt) {
-    db.prepare("INSERT INTO attempt (id, profile_id, encounter_slug, started_at, ended_at, outcome, deepest_wave, "
-               "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO attempt (id, profile_id, encounter_slug, started_at, ended_at, outcome, deepest_wave, "
+          "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(attempt.id, attempt.profileID, attempt.encounterSlug, StoredValue::text(attempt.startedAt),
                  StoredValue::text(attempt.endedAt), toString(attempt.outcome), attempt.deepestWave, attempt.source)
         .run();
 }
 
 void AttemptRows::insertEvent(sqlite::Connection& db, const AttemptEventRecord& event) {
-    db.prepare("INSERT INTO attempt_event (id, attempt_id, event_id, type, occurred_at, payload_json) "
-               "VALUES (?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO attempt_event (id, attempt_id, event_id, type, occurred_at, payload_json) "
+          "VALUES (?, ?, ?, ?, ?, ?)")
         .bindAll(event.id, event.attemptID, event.eventID, event.type, StoredValue::text(event.occurredAt),
                  event.payloadJSON)
         .run();

@@ -14,8 +14,9 @@ namespace {
 
 std::optional<std::string> openAttemptID(sqlite::Connection& db, const std::string& profileID,
                                          const std::string& encounterSlug) {
-    auto row = db.prepare("SELECT id FROM attempt WHERE profile_id = ? AND encounter_slug = ? "
-                          "AND outcome = 'in_progress' ORDER BY started_at DESC LIMIT 1");
+    auto row = db.prepare(
+        "SELECT id FROM attempt WHERE profile_id = ? AND encounter_slug = ? "
+        "AND outcome = 'in_progress' ORDER BY started_at DESC LIMIT 1");
     row.bindAll(profileID, encounterSlug);
     if (!row.step()) {
         return std::nullopt;
@@ -51,8 +52,9 @@ void AttemptTelemetryRows::recordAttemptEvent(sqlite::Connection& db, const RawP
 
     std::string attemptID;
     if (signal->type == "ATTEMPT_STARTED") {
-        db.prepare("UPDATE attempt SET outcome = 'abandoned', ended_at = ? "
-                   "WHERE profile_id = ? AND encounter_slug = ? AND outcome = 'in_progress'")
+        db.prepare(
+              "UPDATE attempt SET outcome = 'abandoned', ended_at = ? "
+              "WHERE profile_id = ? AND encounter_slug = ? AND outcome = 'in_progress'")
             .bindAll(StoredValue::text(signal->occurredAt), *event.profileID, signal->encounterSlug)
             .run();
         attemptID = openAttempt(db, event, *signal);
@@ -92,8 +94,9 @@ void AttemptTelemetryRows::recordWave(sqlite::Connection& db, const std::string&
     if (signal.type != "WAVE" && signal.type != "WAVE_COMPLETED") {
         return;
     }
-    db.prepare("INSERT OR IGNORE INTO attempt_split (id, attempt_id, event_id, ordinal, label, elapsed_ms) "
-               "VALUES (?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT OR IGNORE INTO attempt_split (id, attempt_id, event_id, ordinal, label, elapsed_ms) "
+          "VALUES (?, ?, ?, ?, ?, ?)")
         .bindAll(randomUuidText(), attemptID, signal.eventID, *signal.wave, "Wave " + std::to_string(*signal.wave),
                  signal.elapsedMilliseconds)
         .run();
@@ -109,8 +112,9 @@ void AttemptTelemetryRows::recordDamage(sqlite::Connection& db, const std::strin
         rowCount(db, "SELECT COUNT(*) FROM attempt_damage WHERE attempt_id = ?", attemptID) > 0) {
         return;
     }
-    auto insert = db.prepare("INSERT INTO attempt_damage (id, attempt_id, event_id, source, amount) "
-                             "VALUES (?, ?, ?, ?, ?)");
+    auto insert = db.prepare(
+        "INSERT INTO attempt_damage (id, attempt_id, event_id, source, amount) "
+        "VALUES (?, ?, ?, ?, ?)");
     for (const auto& hit : signal.damage) {
         insert.reset();
         insert.bindAll(randomUuidText(), attemptID, signal.eventID, hit.source, hit.amount).run();
@@ -119,12 +123,14 @@ void AttemptTelemetryRows::recordDamage(sqlite::Connection& db, const std::strin
 
 void AttemptTelemetryRows::recordSupplies(sqlite::Connection& db, const std::string& attemptID,
                                           const ParsedAttemptSignal& signal) {
-    auto insert = db.prepare("INSERT INTO attempt_supply (id, attempt_id, event_id, item_id, item_name, quantity, "
-                             "wave) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    auto insert = db.prepare(
+        "INSERT INTO attempt_supply (id, attempt_id, event_id, item_id, item_name, quantity, "
+        "wave) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& supply : signal.supplies) {
         insert.reset();
-        insert.bindAll(randomUuidText(), attemptID, signal.eventID, supply.itemID, supply.itemName, supply.quantity,
-                       signal.wave)
+        insert
+            .bindAll(randomUuidText(), attemptID, signal.eventID, supply.itemID, supply.itemName, supply.quantity,
+                     signal.wave)
             .run();
     }
 }
@@ -137,9 +143,10 @@ void AttemptTelemetryRows::recordPrayerImpacts(sqlite::Connection& db, const std
     std::int64_t ordinal = 0;
     for (const auto& impact : signal.prayerImpacts) {
         insert.reset();
-        insert.bindAll(randomUuidText(), attemptID, signal.eventID, ordinal++, StoredValue::text(signal.occurredAt),
-                       signal.wave, impact.source, impact.attackStyle, impact.expectedPrayer, impact.activePrayer,
-                       impact.correct)
+        insert
+            .bindAll(randomUuidText(), attemptID, signal.eventID, ordinal++, StoredValue::text(signal.occurredAt),
+                     signal.wave, impact.source, impact.attackStyle, impact.expectedPrayer, impact.activePrayer,
+                     impact.correct)
             .run();
     }
 }
@@ -156,9 +163,10 @@ void AttemptTelemetryRows::recordDeathHits(sqlite::Connection& db, const std::st
     std::int64_t ordinal = 0;
     for (auto hit = signal.damage.end() - static_cast<std::ptrdiff_t>(count); hit != signal.damage.end(); ++hit) {
         insert.reset();
-        insert.bindAll(randomUuidText(), attemptID, signal.eventID, ordinal++, StoredValue::text(signal.occurredAt),
-                       signal.wave, hit->source, hit->amount, hit->attackStyle, hit->expectedPrayer,
-                       hit->activePrayer, hit->correctPrayer)
+        insert
+            .bindAll(randomUuidText(), attemptID, signal.eventID, ordinal++, StoredValue::text(signal.occurredAt),
+                     signal.wave, hit->source, hit->amount, hit->attackStyle, hit->expectedPrayer, hit->activePrayer,
+                     hit->correctPrayer)
             .run();
     }
 }

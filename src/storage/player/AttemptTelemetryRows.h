@@ -20,8 +20,7 @@ public:
                                       const ParsedAttemptSignal& signal);
     static void recordWave(sqlite::Connection& db, const std::string& attemptID, const ParsedAttemptSignal& signal);
     static void recordDamage(sqlite::Connection& db, const std::string& attemptID, const ParsedAttemptSignal& signal);
-    static void recordSupplies(sqlite::Connection& db, const std::string& attemptID,
-                               const ParsedAttemptSignal& signal);
+    static void recordSupplies(sqlite::Connection& db, const std::string& attemptID, const ParsedAttemptSignal& signal);
     static void recordPrayerImpacts(sqlite::Connection& db, const std::string& attemptID,
                                     const ParsedAttemptSignal& signal);
     static void recordDeathHits(sqlite::Connection& db, const std::string& attemptID,

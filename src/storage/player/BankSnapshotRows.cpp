@@ -13,8 +13,9 @@ bool BankSnapshotRows::existsForEvent(sqlite::Connection& db, const std::string&
 
 void BankSnapshotRows::insert(sqlite::Connection& db, const BankSnapshot& snapshot,
                               const std::vector<BankPricedLine>& lines) {
-    db.prepare("INSERT OR IGNORE INTO bank_snapshot (id, profile_id, event_id, captured_at, source, item_count, "
-               "priced_item_count, unpriced_item_count, total_gp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT OR IGNORE INTO bank_snapshot (id, profile_id, event_id, captured_at, source, item_count, "
+          "priced_item_count, unpriced_item_count, total_gp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(snapshot.id, snapshot.profileID, snapshot.eventID, StoredValue::text(snapshot.capturedAt),
                  snapshot.source, snapshot.itemCount, snapshot.pricedItemCount, snapshot.unpricedItemCount,
                  snapshot.totalGP)
@@ -22,8 +23,9 @@ void BankSnapshotRows::insert(sqlite::Connection& db, const BankSnapshot& snapsh
     if (db.changes() < 1) {
         return;
     }
-    auto insert = db.prepare("INSERT INTO bank_snapshot_item (snapshot_id, item_id, quantity, unit_price_gp, line_gp) "
-                             "VALUES (?, ?, ?, ?, ?)");
+    auto insert = db.prepare(
+        "INSERT INTO bank_snapshot_item (snapshot_id, item_id, quantity, unit_price_gp, line_gp) "
+        "VALUES (?, ?, ?, ?, ?)");
     for (const auto& line : lines) {
         insert.reset();
         insert.bindAll(snapshot.id, line.itemID, line.quantity, line.unitPriceGP, line.lineGP).run();
@@ -60,8 +62,9 @@ std::vector<BankSnapshot> BankSnapshotRows::fetch(sqlite::Connection& db, const 
 }
 
 std::vector<BankPricedLine> BankSnapshotRows::fetchLines(sqlite::Connection& db, const std::string& snapshotID) {
-    auto rows = db.prepare("SELECT item_id, quantity, unit_price_gp, line_gp FROM bank_snapshot_item "
-                           "WHERE snapshot_id = ? ORDER BY COALESCE(line_gp, 0) DESC, item_id ASC");
+    auto rows = db.prepare(
+        "SELECT item_id, quantity, unit_price_gp, line_gp FROM bank_snapshot_item "
+        "WHERE snapshot_id = ? ORDER BY COALESCE(line_gp, 0) DESC, item_id ASC");
     rows.bindAll(snapshotID);
     std::vector<BankPricedLine> lines;
     while (rows.step()) {

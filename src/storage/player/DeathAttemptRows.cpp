@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "storage/player/DeathAttemptSuggestionMatcher.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/Json.h"
 #include "storage/player/AttemptRows.h"
+#include "storage/player/DeathAttemptSuggestionMatcher.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/RowCount.h"
 #include "storage/player/StoredValue.h"
@@ -51,8 +51,7 @@ std::vector<DeathEventRow> DeathAttemptRows::unlinkedDeaths(sqlite::Connection& 
 std::optional<CombatAttempt> DeathAttemptRows::insertInferred(sqlite::Connection& db, const std::string& profileID,
                                                               const std::string& deathEventID,
                                                               const std::string& encounterSlug, Instant occurredAt,
-                                                              const std::string& id,
-                                                              const std::string& linkEventID) {
+                                                              const std::string& id, const std::string& linkEventID) {
     if (rowCount(db, "SELECT EXISTS (SELECT 1 FROM attempt_event WHERE event_id = ?)", deathEventID) != 0) {
         return std::nullopt;
     }
@@ -76,7 +75,7 @@ std::optional<CombatAttempt> DeathAttemptRows::insertInferred(sqlite::Connection
     const std::string payload =
         linkPayload(encounterSlug, deathEventID, DeathAttemptSuggestionMatcher::regionID(deathPayload));
 
-    const CombatAttempt attempt{id,       profileID, encounterSlug, deathTime, deathTime, AttemptOutcome::death,
+    const CombatAttempt attempt{id,           profileID, encounterSlug, deathTime, deathTime, AttemptOutcome::death,
                                 std::nullopt, "inferred"};
     AttemptRows::insert(db, attempt);
     AttemptRows::insertEvent(db, {linkEventID, id, deathEventID, "DEATH_INFERRED", deathTime, payload});

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Instant.h"
 #include "records/attempts/CombatAttempt.h"
 #include "records/mistakes/DeathEventRow.h"
-#include "foundation/Instant.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

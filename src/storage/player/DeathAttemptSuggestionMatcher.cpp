@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/Json.h"
 #include "events/LenientJson.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 

@@ -21,8 +21,9 @@ DeathRecord DeathRows::read(const sqlite::Statement& row) {
 }
 
 std::vector<DeathRecord> DeathRows::fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit) {
-    auto rows = db.prepare("SELECT id, event_id, profile_id, session_id, killer, location, value_lost_gp, at "
-                           "FROM death WHERE profile_id = ? ORDER BY at DESC, id DESC LIMIT ?");
+    auto rows = db.prepare(
+        "SELECT id, event_id, profile_id, session_id, killer, location, value_lost_gp, at "
+        "FROM death WHERE profile_id = ? ORDER BY at DESC, id DESC LIMIT ?");
     rows.bindAll(profileID, std::max<std::int64_t>(limit, 0));
     std::vector<DeathRecord> records;
     while (rows.step()) {
@@ -33,8 +34,9 @@ std::vector<DeathRecord> DeathRows::fetch(sqlite::Connection& db, const std::str
 
 void DeathRows::insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
                        const std::optional<std::string>& sessionID) {
-    db.prepare("INSERT INTO death (id, event_id, profile_id, session_id, killer, location, value_lost_gp, at) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO death (id, event_id, profile_id, session_id, killer, location, value_lost_gp, at) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(randomUuidText(), event.id, event.profileID, sessionID, death.killer, death.location,
                  death.valueLostGP, StoredValue::text(event.receivedAt))
         .run();

@@ -1,8 +1,8 @@
 #include "storage/player/DerivedWriteRows.h"
 
-#include "foundation/RandomUuid.h"
 #include "events/EventSlug.h"
 #include "events/PlayerEventDerivation.h"
+#include "foundation/RandomUuid.h"
 #include "storage/player/DeathRows.h"
 #include "storage/player/FactResolver.h"
 #include "storage/player/FactRows.h"
@@ -83,8 +83,7 @@ void DerivedWriteRows::applyFactDerivedWrites(sqlite::Connection& db, const Deri
 
 void DerivedWriteRows::appendDerivedFact(sqlite::Connection& db, const std::string& profileID,
                                          const std::string& entityType, const std::string& entityKey,
-                                         const std::string& factKey, const std::string& valueJSON,
-                                         Instant observedAt) {
+                                         const std::string& factKey, const std::string& valueJSON, Instant observedAt) {
     FactObservation observation;
     observation.id = randomUuidText();
     observation.profileID = profileID;
@@ -108,8 +107,9 @@ void DerivedWriteRows::applyAfterMatching(sqlite::Connection& db, const RawPlaye
     const auto writes = derive(event, caTaskNameMap);
     const auto sessionID = SessionRows::sessionID(db, *event.profileID, event.receivedAt);
     applyFactDerivedWrites(db, writes, *event.profileID, event);
-    for (const char* sql : {"UPDATE loot SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL",
-                            "UPDATE death SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL"}) {
+    for (const char* sql :
+         {"UPDATE loot SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL",
+          "UPDATE death SET profile_id = ?, session_id = ? WHERE event_id = ? AND profile_id IS NULL"}) {
         db.prepare(sql).bindAll(*event.profileID, sessionID, event.id).run();
     }
 }

@@ -7,8 +7,9 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* kSelect = "SELECT id, profile_id, name, style, levels_json, loadout_json, prayer, potion, spell, "
-                                "created_at, updated_at FROM dps_loadout ";
+constexpr const char* kSelect =
+    "SELECT id, profile_id, name, style, levels_json, loadout_json, prayer, potion, spell, "
+    "created_at, updated_at FROM dps_loadout ";
 
 DpsLoadoutPreset read(const sqlite::Statement& row) {
     DpsLoadoutPreset preset;
@@ -34,8 +35,8 @@ DpsLoadoutPreset read(const sqlite::Statement& row) {
 }  // namespace
 
 std::vector<DpsLoadoutPreset> DpsLoadoutRows::fetch(sqlite::Connection& db, const std::string& profileID) {
-    auto rows = db.prepare(std::string(kSelect) +
-                           "WHERE profile_id = ? ORDER BY updated_at DESC, name COLLATE NOCASE, id");
+    auto rows =
+        db.prepare(std::string(kSelect) + "WHERE profile_id = ? ORDER BY updated_at DESC, name COLLATE NOCASE, id");
     rows.bindAll(profileID);
     std::vector<DpsLoadoutPreset> presets;
     while (rows.step()) {
@@ -53,11 +54,12 @@ std::optional<DpsLoadoutPreset> DpsLoadoutRows::find(sqlite::Connection& db, con
 }
 
 void DpsLoadoutRows::save(sqlite::Connection& db, const DpsLoadoutPreset& preset) {
-    db.prepare("INSERT INTO dps_loadout (id, profile_id, name, style, levels_json, loadout_json, prayer, potion, spell, "
-               "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-               "name = excluded.name, style = excluded.style, levels_json = excluded.levels_json, "
-               "loadout_json = excluded.loadout_json, prayer = excluded.prayer, potion = excluded.potion, "
-               "spell = excluded.spell, updated_at = excluded.updated_at")
+    db.prepare(
+          "INSERT INTO dps_loadout (id, profile_id, name, style, levels_json, loadout_json, prayer, potion, spell, "
+          "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+          "name = excluded.name, style = excluded.style, levels_json = excluded.levels_json, "
+          "loadout_json = excluded.loadout_json, prayer = excluded.prayer, potion = excluded.potion, "
+          "spell = excluded.spell, updated_at = excluded.updated_at")
         .bindAll(preset.id, preset.profileID, preset.name, toString(preset.style),
                  DpsLoadoutPreset::encodeLevels(preset.levels), DpsLoadoutPreset::encodeLoadout(preset.loadout),
                  preset.prayer, preset.potion, preset.spell, StoredValue::text(preset.createdAt),

@@ -23,15 +23,14 @@ bool EventIngest::inSavepoint(sqlite::Connection& db, const char* name, const st
 }
 
 IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource source, const std::string& payloadJSON,
-                                   const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
-                                   const CATaskNameMap& caTaskNameMap, Instant now) {
+                                  const ParsedPlayerEvent& parsed, Instant receivedAt, const std::string& newID,
+                                  const CATaskNameMap& caTaskNameMap, Instant now) {
     auto profileID = EventRows::matchProfileID(db, parsed.rsn);
     if (auto stored = EventRows::findStored(db, source, parsed.externalID)) {
         return IngestedEvent{std::move(*stored), false};
     }
-    const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,
-                               receivedAt,  parsed.type,          parsed.rsn,  payloadJSON,
-                               parsed.hasParseError};
+    const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,   receivedAt,
+                               parsed.type, parsed.rsn,           payloadJSON, parsed.hasParseError};
     EventRows::insert(db, event);
 
     // Derived work never fails the ingest; a session rebuild that failed

@@ -81,15 +81,16 @@ std::optional<RawPlayerEvent> EventRows::fetchOne(sqlite::Connection& db, const 
 }
 
 void EventRows::insert(sqlite::Connection& db, const RawPlayerEvent& event) {
-    db.prepare("INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, payload_json, "
-               "parse_error) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, payload_json, "
+          "parse_error) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(event.id, event.profileID, toString(event.source), event.externalID,
                  StoredValue::text(event.receivedAt), event.type, event.rsn, event.payloadJSON, event.hasParseError)
         .run();
 }
 
-std::vector<RawPlayerEvent> EventRows::fetchRecent(sqlite::Connection& db,
-                                                   const std::optional<std::string>& profileID, std::int64_t limit) {
+std::vector<RawPlayerEvent> EventRows::fetchRecent(sqlite::Connection& db, const std::optional<std::string>& profileID,
+                                                   std::int64_t limit) {
     auto rows = db.prepare(std::string(kSelect) + (profileID ? "WHERE profile_id = ? " : "") +
                            "ORDER BY received_at DESC, id DESC LIMIT ?");
     int index = 0;
@@ -110,8 +111,7 @@ std::vector<UnmatchedRSNSummary> EventRows::fetchUnmatchedRSNSummaries(sqlite::C
     rows.bindAll(toString(PlayerEventSource::dink), std::max<std::int64_t>(limit, 0));
     std::vector<UnmatchedRSNSummary> summaries;
     while (rows.step()) {
-        summaries.push_back(
-            {rows.text("rsn"), rows.int64("event_count"), StoredValue::date(rows, "last_received_at")});
+        summaries.push_back({rows.text("rsn"), rows.int64("event_count"), StoredValue::date(rows, "last_received_at")});
     }
     return summaries;
 }
@@ -148,14 +148,13 @@ std::vector<RawPlayerEvent> EventRows::fetchUnmatched(sqlite::Connection& db, co
 
 std::vector<RawPlayerEvent> EventRows::fetchUncapturedSnapshotEvents(sqlite::Connection& db,
                                                                      const std::string& profileID) {
-    auto rows = db.prepare(
-        std::string(kSelect) +
-        "WHERE profile_id = ? AND parse_error = 0 AND ("
-        "(type = 'EQUIPMENT_CHANGED' AND NOT EXISTS "
-        "(SELECT 1 FROM gear_snapshot WHERE gear_snapshot.event_id = event.external_id)) OR "
-        "(type = 'INVENTORY_SNAPSHOT' AND NOT EXISTS "
-        "(SELECT 1 FROM inventory_snapshot WHERE inventory_snapshot.event_id = event.external_id))) "
-        "ORDER BY received_at, id");
+    auto rows = db.prepare(std::string(kSelect) +
+                           "WHERE profile_id = ? AND parse_error = 0 AND ("
+                           "(type = 'EQUIPMENT_CHANGED' AND NOT EXISTS "
+                           "(SELECT 1 FROM gear_snapshot WHERE gear_snapshot.event_id = event.external_id)) OR "
+                           "(type = 'INVENTORY_SNAPSHOT' AND NOT EXISTS "
+                           "(SELECT 1 FROM inventory_snapshot WHERE inventory_snapshot.event_id = event.external_id))) "
+                           "ORDER BY received_at, id");
     rows.bindAll(profileID);
     std::vector<RawPlayerEvent> events;
     while (rows.step()) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "records/events/PlayerEventSource.h"
 #include "events/RawPlayerEvent.h"
 #include "events/UnmatchedRSNSummary.h"
+#include "records/events/PlayerEventSource.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

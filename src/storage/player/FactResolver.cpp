@@ -95,8 +95,8 @@ std::optional<ResolvedFact> FactResolver::resolve(const std::vector<FactObservat
         return ResolvedFact{*manual, false};
     }
 
-    for (const auto source : {FactSource::synced, FactSource::publicData, FactSource::inferred, FactSource::manual,
-                              FactSource::unknown}) {
+    for (const auto source :
+         {FactSource::synced, FactSource::publicData, FactSource::inferred, FactSource::manual, FactSource::unknown}) {
         if (const auto* winner = newest(where(live, [source](const auto& o) { return o.source == source; }))) {
             return ResolvedFact{*winner, false};
         }

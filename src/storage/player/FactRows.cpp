@@ -74,8 +74,8 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
 }
 
 std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,
-                                                            const std::string& entityType,
-                                                            const std::string& entityKey, const std::string& factKey) {
+                                                            const std::string& entityType, const std::string& entityKey,
+                                                            const std::string& factKey) {
     // fact_newest_per_source holds each source and pin group newest first, so
     // each group's newest row is one seek past the previous group: the cost
     // does not grow with the fact's history.
@@ -133,16 +133,17 @@ FactObservation FactRows::append(sqlite::Connection& db, const FactObservation& 
                                  std::optional<FactMonotonicity> monotonicity) {
     // The winner of a resolution is always the newest observation of some
     // source and pin group, so those rows decide whether the value goes back.
-    const auto existing = fetchNewestPerSource(db, observation.profileID, observation.entityType,
-                                               observation.entityKey, observation.factKey);
+    const auto existing = fetchNewestPerSource(db, observation.profileID, observation.entityType, observation.entityKey,
+                                               observation.factKey);
     auto prepared = FactResolver::prepareForInsertion(observation, existing, monotonicity);
     insert(db, prepared);
     return prepared;
 }
 
 void FactRows::insert(sqlite::Connection& db, const FactObservation& fact) {
-    db.prepare("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, "
-               "pinned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at, "
+          "pinned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(fact.id, fact.profileID, fact.entityType, fact.entityKey, fact.factKey, fact.valueJSON,
                  toString(fact.source), StoredValue::text(fact.observedAt), fact.pinned)
         .run();

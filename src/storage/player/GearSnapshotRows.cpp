@@ -20,7 +20,8 @@ void GearSnapshotRows::insert(sqlite::Connection& db, const GearSnapshot& snapsh
     if (!Headers::insertHeader(db, kTable, snapshot)) {
         return;
     }
-    auto insert = db.prepare("INSERT INTO gear_snapshot_item (snapshot_id, slot, item_id, quantity) VALUES (?, ?, ?, ?)");
+    auto insert =
+        db.prepare("INSERT INTO gear_snapshot_item (snapshot_id, slot, item_id, quantity) VALUES (?, ?, ?, ?)");
     for (const auto& item : items) {
         insert.reset();
         insert.bindAll(snapshot.id, item.slot, item.itemID, item.quantity).run();
@@ -33,7 +34,8 @@ std::vector<GearSnapshot> GearSnapshotRows::fetch(sqlite::Connection& db, const 
 }
 
 std::vector<GearSnapshotItem> GearSnapshotRows::fetchItems(sqlite::Connection& db, const std::string& snapshotID) {
-    auto rows = db.prepare("SELECT slot, item_id, quantity FROM gear_snapshot_item WHERE snapshot_id = ? ORDER BY slot");
+    auto rows =
+        db.prepare("SELECT slot, item_id, quantity FROM gear_snapshot_item WHERE snapshot_id = ? ORDER BY slot");
     rows.bindAll(snapshotID);
     std::vector<GearSnapshotItem> items;
     while (rows.step()) {

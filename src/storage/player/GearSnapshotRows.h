@@ -15,7 +15,8 @@ class GearSnapshotRows {
 public:
     static bool existsForEvent(sqlite::Connection& db, const std::string& eventID);
     // Header and items together; nothing when the event already has a snapshot.
-    static void insert(sqlite::Connection& db, const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items);
+    static void insert(sqlite::Connection& db, const GearSnapshot& snapshot,
+                       const std::vector<GearSnapshotItem>& items);
     static std::vector<GearSnapshot> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
     static std::vector<GearSnapshotItem> fetchItems(sqlite::Connection& db, const std::string& snapshotID);
 };

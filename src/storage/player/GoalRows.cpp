@@ -51,7 +51,8 @@ PlayerGoal GoalRows::read(sqlite::Connection& db, const sqlite::Statement& row) 
     goal.createdAt = StoredValue::date(row, "created_at");
     goal.id = row.text("id");
 
-    auto milestones = db.prepare("SELECT id, title, done, sort FROM goal_milestone WHERE goal_id = ? ORDER BY sort, id");
+    auto milestones =
+        db.prepare("SELECT id, title, done, sort FROM goal_milestone WHERE goal_id = ? ORDER BY sort, id");
     milestones.bindAll(goal.id);
     while (milestones.step()) {
         goal.milestones.push_back(
@@ -65,10 +66,12 @@ PlayerGoal GoalRows::read(sqlite::Connection& db, const sqlite::Statement& row) 
 }
 
 void GoalRows::insert(sqlite::Connection& db, const PlayerGoal& goal) {
-    db.prepare("INSERT INTO goal (id, profile_id, type, title, target_json, state, sort, created_at, completed_at) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO goal (id, profile_id, type, title, target_json, state, sort, created_at, completed_at) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(goal.id, goal.profileID, toString(goal.type), goal.title, targetText(goal.target),
-                 toString(goal.state), goal.sort, StoredValue::text(goal.createdAt), StoredValue::text(goal.completedAt))
+                 toString(goal.state), goal.sort, StoredValue::text(goal.createdAt),
+                 StoredValue::text(goal.completedAt))
         .run();
     auto milestone = db.prepare("INSERT INTO goal_milestone (id, goal_id, title, done, sort) VALUES (?, ?, ?, ?, ?)");
     for (const auto& item : goal.milestones) {

@@ -27,8 +27,9 @@ std::vector<GrowTimer> GrowTimerRows::fetch(sqlite::Connection& db, const std::s
 }
 
 void GrowTimerRows::insert(sqlite::Connection& db, const GrowTimer& timer) {
-    db.prepare("INSERT INTO grow_timer (id, profile_id, kind, label, started_at, ready_at, notified, dismissed) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO grow_timer (id, profile_id, kind, label, started_at, ready_at, notified, dismissed) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(timer.id, timer.profileID, timer.kind, timer.label, StoredValue::text(timer.startedAt),
                  StoredValue::text(timer.readyAt), timer.isNotified, timer.isDismissed)
         .run();

@@ -6,8 +6,9 @@ namespace orvane {
 
 std::vector<HiscoreSnapshot> HiscoreSnapshotRows::fetchForProfile(sqlite::Connection& db,
                                                                   const std::string& profileID) {
-    auto rows = db.prepare("SELECT id, profile_id, fetched_at, endpoint, raw_json FROM hiscore_snapshot "
-                           "WHERE profile_id = ? ORDER BY fetched_at DESC, id DESC");
+    auto rows = db.prepare(
+        "SELECT id, profile_id, fetched_at, endpoint, raw_json FROM hiscore_snapshot "
+        "WHERE profile_id = ? ORDER BY fetched_at DESC, id DESC");
     rows.bindAll(profileID);
     std::vector<HiscoreSnapshot> snapshots;
     while (rows.step()) {

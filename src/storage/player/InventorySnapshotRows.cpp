@@ -34,8 +34,8 @@ std::vector<InventorySnapshot> InventorySnapshotRows::fetch(sqlite::Connection& 
 
 std::vector<InventoryItemLine> InventorySnapshotRows::fetchItems(sqlite::Connection& db,
                                                                  const std::string& snapshotID) {
-    auto rows = db.prepare(
-        "SELECT item_id, quantity FROM inventory_snapshot_item WHERE snapshot_id = ? ORDER BY item_id ASC");
+    auto rows =
+        db.prepare("SELECT item_id, quantity FROM inventory_snapshot_item WHERE snapshot_id = ? ORDER BY item_id ASC");
     rows.bindAll(snapshotID);
     std::vector<InventoryItemLine> items;
     while (rows.step()) {

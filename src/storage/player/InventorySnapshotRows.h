@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "records/captures/InventorySnapshot.h"
 #include "records/captures/InventoryItemLine.h"
+#include "records/captures/InventorySnapshot.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -15,8 +15,10 @@ class InventorySnapshotRows {
 public:
     static bool existsForEvent(sqlite::Connection& db, const std::string& eventID);
     // Header and items together; nothing when the event already has a snapshot.
-    static void insert(sqlite::Connection& db, const InventorySnapshot& snapshot, const std::vector<InventoryItemLine>& items);
-    static std::vector<InventorySnapshot> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
+    static void insert(sqlite::Connection& db, const InventorySnapshot& snapshot,
+                       const std::vector<InventoryItemLine>& items);
+    static std::vector<InventorySnapshot> fetch(sqlite::Connection& db, const std::string& profileID,
+                                                std::int64_t limit);
     static std::vector<InventoryItemLine> fetchItems(sqlite::Connection& db, const std::string& snapshotID);
 };
 

@@ -41,8 +41,9 @@ std::vector<DerivedLootItem> LootRows::decodeItems(const std::string& text) {
 }
 
 std::vector<LootRecord> LootRows::fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit) {
-    auto rows = db.prepare("SELECT id, event_id, profile_id, session_id, npc_name, items_json, value_gp, at FROM loot "
-                           "WHERE profile_id = ? ORDER BY at DESC, id DESC LIMIT ?");
+    auto rows = db.prepare(
+        "SELECT id, event_id, profile_id, session_id, npc_name, items_json, value_gp, at FROM loot "
+        "WHERE profile_id = ? ORDER BY at DESC, id DESC LIMIT ?");
     rows.bindAll(profileID, std::max<std::int64_t>(limit, 0));
     std::vector<LootRecord> records;
     while (rows.step()) {
@@ -59,8 +60,9 @@ void LootRows::insert(sqlite::Connection& db, const DerivedLoot& loot, const Raw
     } catch (const PlayerDatabaseError&) {
         return;
     }
-    db.prepare("INSERT INTO loot (id, event_id, profile_id, session_id, npc_name, items_json, value_gp, at) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO loot (id, event_id, profile_id, session_id, npc_name, items_json, value_gp, at) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(randomUuidText(), event.id, event.profileID, sessionID, loot.npcName, itemsJSON, loot.valueGP,
                  StoredValue::text(event.receivedAt))
         .run();

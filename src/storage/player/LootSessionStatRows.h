@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "records/money/MethodSessionStat.h"
 #include "foundation/Instant.h"
+#include "records/money/MethodSessionStat.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "sim/SimResult.h"
 #include "records/attempts/AttemptDetail.h"
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
+#include "sim/SimResult.h"
 
 namespace orvane {
 

@@ -65,17 +65,11 @@ std::optional<std::string> storedInteger(const std::optional<std::int64_t>& valu
 }
 
 StoredRow storedRow(const MistakeEvent& event) {
-    return {storedText(event.id.text()),
-            storedText(event.profileID),
-            storedText(event.kindID),
-            storedText(event.attemptID),
-            storedText(event.simResultID),
-            storedText(event.encounterSlug),
-            storedInteger(event.wave),
-            storedInteger(event.tick),
-            storedText(StoredValue::text(event.at)),
-            storedText(event.evidenceJSON),
-            storedInteger(event.detectorVersion)};
+    return {
+        storedText(event.id.text()),    storedText(event.profileID),         storedText(event.kindID),
+        storedText(event.attemptID),    storedText(event.simResultID),       storedText(event.encounterSlug),
+        storedInteger(event.wave),      storedInteger(event.tick),           storedText(StoredValue::text(event.at)),
+        storedText(event.evidenceJSON), storedInteger(event.detectorVersion)};
 }
 
 StoredRow storedRow(const sqlite::Statement& row) {
@@ -127,10 +121,8 @@ std::vector<MistakeEvent> MistakeEventRows::fetchForAttempt(sqlite::Connection& 
                  attemptID);
 }
 
-std::vector<MistakeEvent> MistakeEventRows::fetchForSimResult(sqlite::Connection& db,
-                                                              const std::string& simResultID) {
-    return fetch(db,
-                 std::string("SELECT ") + kColumns + " FROM mistake_event WHERE sim_result_id = ? ORDER BY at, id",
+std::vector<MistakeEvent> MistakeEventRows::fetchForSimResult(sqlite::Connection& db, const std::string& simResultID) {
+    return fetch(db, std::string("SELECT ") + kColumns + " FROM mistake_event WHERE sim_result_id = ? ORDER BY at, id",
                  simResultID);
 }
 

@@ -31,16 +31,18 @@ std::vector<PlayerNote> NoteRows::fetch(sqlite::Connection& db, const std::strin
 }
 
 void NoteRows::insert(sqlite::Connection& db, const PlayerNote& note) {
-    db.prepare("INSERT INTO note (id, profile_id, entity_type, entity_key, title, body_md, pinned_today, created_at, "
-               "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO note (id, profile_id, entity_type, entity_key, title, body_md, pinned_today, created_at, "
+          "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(note.id, note.profileID, note.entityType, note.entityKey, note.title, note.bodyMarkdown,
                  note.isPinnedToday, StoredValue::text(note.createdAt), StoredValue::text(note.updatedAt))
         .run();
 }
 
 void NoteRows::update(sqlite::Connection& db, const PlayerNote& note) {
-    db.prepare("UPDATE note SET entity_type = ?, entity_key = ?, title = ?, body_md = ?, pinned_today = ?, "
-               "updated_at = ? WHERE id = ? AND profile_id = ?")
+    db.prepare(
+          "UPDATE note SET entity_type = ?, entity_key = ?, title = ?, body_md = ?, pinned_today = ?, "
+          "updated_at = ? WHERE id = ? AND profile_id = ?")
         .bindAll(note.entityType, note.entityKey, note.title, note.bodyMarkdown, note.isPinnedToday,
                  StoredValue::text(note.updatedAt), note.id, note.profileID)
         .run();

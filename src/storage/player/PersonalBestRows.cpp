@@ -14,8 +14,8 @@ std::vector<PersonalBestRecord> PersonalBestRows::fetch(sqlite::Connection& db, 
     }
     std::vector<PersonalBestRecord> records;
     while (rows.step()) {
-        records.push_back({rows.text("profile_id"), rows.text("boss_slug"), rows.real("seconds"),
-                           StoredValue::date(rows, "at")});
+        records.push_back(
+            {rows.text("profile_id"), rows.text("boss_slug"), rows.real("seconds"), StoredValue::date(rows, "at")});
     }
     return records;
 }

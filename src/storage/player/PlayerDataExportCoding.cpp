@@ -197,10 +197,10 @@ auto each(const Json& object, std::string_view key, Read read) {
 
 PlayerProfile profile(const Json& o) {
     json::requireObject(o, "profile");
-    return {json::requireString(o, "id"),          json::requireString(o, "name"),
-            json::optionalString(o, "rsn"),        enumeration<AccountType>(o, "accountType"),
-            json::requireBool(o, "isActive"),      json::requireBool(o, "isArchived"),
-            instant(o, "createdAt"),               instant(o, "updatedAt")};
+    return {json::requireString(o, "id"),     json::requireString(o, "name"),
+            json::optionalString(o, "rsn"),   enumeration<AccountType>(o, "accountType"),
+            json::requireBool(o, "isActive"), json::requireBool(o, "isArchived"),
+            instant(o, "createdAt"),          instant(o, "updatedAt")};
 }
 
 HiscoreSnapshot snapshot(const Json& o) {
@@ -211,8 +211,8 @@ HiscoreSnapshot snapshot(const Json& o) {
             json::requireString(o, "rawJSON"),
             each(o, "skills",
                  [](const Json& s) {
-                     return HiscoreSkill{json::requireString(s, "name"), rankLike(s, "rank"), json::requireInt(s, "level"),
-                                         json::requireInt(s, "xp")};
+                     return HiscoreSkill{json::requireString(s, "name"), rankLike(s, "rank"),
+                                         json::requireInt(s, "level"), json::requireInt(s, "xp")};
                  }),
             each(o, "activities", [](const Json& a) {
                 return HiscoreActivity{json::requireString(a, "name"), rankLike(a, "rank"), rankLike(a, "score")};
@@ -220,7 +220,7 @@ HiscoreSnapshot snapshot(const Json& o) {
 }
 
 FactObservation fact(const Json& o) {
-    return {json::requireString(o, "id"),        json::requireString(o, "profileID"),
+    return {json::requireString(o, "id"),         json::requireString(o, "profileID"),
             json::requireString(o, "entityType"), json::requireString(o, "entityKey"),
             json::requireString(o, "factKey"),    json::requireString(o, "valueJSON"),
             enumeration<FactSource>(o, "source"), instant(o, "observedAt"),
@@ -273,15 +273,19 @@ RoutineExport routineExport(const Json& o) {
 }
 
 GrowTimer timer(const Json& o) {
-    return {json::requireString(o, "id"),    json::requireString(o, "profileID"), json::requireString(o, "kind"),
-            json::requireString(o, "label"), instant(o, "startedAt"),             instant(o, "readyAt"),
-            json::requireBool(o, "isNotified"), json::requireBool(o, "isDismissed")};
+    return {json::requireString(o, "id"),
+            json::requireString(o, "profileID"),
+            json::requireString(o, "kind"),
+            json::requireString(o, "label"),
+            instant(o, "startedAt"),
+            instant(o, "readyAt"),
+            json::requireBool(o, "isNotified"),
+            json::requireBool(o, "isDismissed")};
 }
 
 PlayerProfileExport profileExport(const Json& o) {
     std::map<std::string, std::string> settings;
-    for (const auto& [key, value] :
-         json::requireObject(json::requireMember(o, "settings"), "settings").items()) {
+    for (const auto& [key, value] : json::requireObject(json::requireMember(o, "settings"), "settings").items()) {
         settings.emplace(key, json::asString(value, key));
     }
     return {profile(json::requireMember(o, "profile")),

@@ -12,8 +12,6 @@ std::string PlayerDataExporter::encode(const PlayerDataExportEnvelope& envelope)
     return PlayerDataExportCoding::toJson(envelope).dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string PlayerDataExporter::fileName(Instant exportedAt) {
-    return playerDataExportFileName(exportedAt);
-}
+std::string PlayerDataExporter::fileName(Instant exportedAt) { return playerDataExportFileName(exportedAt); }
 
 }  // namespace orvane

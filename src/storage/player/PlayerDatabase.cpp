@@ -12,7 +12,7 @@ Instant now() { return std::chrono::system_clock::now(); }
 FactObservation manualObservation(const std::string& profileID, const std::string& entityType,
                                   const std::string& entityKey, const std::string& factKey, bool value,
                                   Instant observedAt) {
-    return {randomUuidText(), profileID,          entityType, entityKey, factKey,
+    return {randomUuidText(),         profileID,          entityType, entityKey, factKey,
             value ? "true" : "false", FactSource::manual, observedAt, false};
 }
 

@@ -47,8 +47,10 @@ std::map<std::int64_t, CachedPrice> PriceCacheRows::fetch(sqlite::Connection& db
     if (itemIDs.empty()) {
         return prices;
     }
-    auto rows = db.prepare("SELECT item_id, high, low, high_time, low_time, fetched_at, timeseries_json "
-                           "FROM price_cache WHERE item_id IN " + idList(itemIDs.size()));
+    auto rows = db.prepare(
+        "SELECT item_id, high, low, high_time, low_time, fetched_at, timeseries_json "
+        "FROM price_cache WHERE item_id IN " +
+        idList(itemIDs.size()));
     bindIDs(rows, itemIDs);
     while (rows.step()) {
         CachedPrice price;
@@ -69,7 +71,8 @@ std::optional<Instant> PriceCacheRows::latestFetchedAt(sqlite::Connection& db,
     if (itemIDs.empty()) {
         return std::nullopt;
     }
-    auto row = db.prepare("SELECT MAX(fetched_at) AS latest FROM price_cache WHERE item_id IN " + idList(itemIDs.size()));
+    auto row =
+        db.prepare("SELECT MAX(fetched_at) AS latest FROM price_cache WHERE item_id IN " + idList(itemIDs.size()));
     bindIDs(row, itemIDs);
     row.step();
     const auto text = row.optionalText("latest");

@@ -66,16 +66,18 @@ PlayerProfile ProfileRows::create(sqlite::Connection& db, const PlayerProfile& p
 }
 
 void ProfileRows::insert(sqlite::Connection& db, const PlayerProfile& profile) {
-    db.prepare("INSERT INTO profile (id, name, rsn, account_type, is_active, archived, created_at, updated_at) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO profile (id, name, rsn, account_type, is_active, archived, created_at, updated_at) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(profile.id, profile.name, profile.rsn, toString(profile.accountType), profile.isActive,
                  profile.isArchived, StoredValue::text(profile.createdAt), StoredValue::text(profile.updatedAt))
         .run();
 }
 
 void ProfileRows::update(sqlite::Connection& db, const PlayerProfile& profile) {
-    db.prepare("UPDATE profile SET name = ?, rsn = ?, account_type = ?, is_active = ?, archived = ?, "
-               "created_at = ?, updated_at = ? WHERE id = ?")
+    db.prepare(
+          "UPDATE profile SET name = ?, rsn = ?, account_type = ?, is_active = ?, archived = ?, "
+          "created_at = ?, updated_at = ? WHERE id = ?")
         .bindAll(profile.name, profile.rsn, toString(profile.accountType), profile.isActive, profile.isArchived,
                  StoredValue::text(profile.createdAt), StoredValue::text(profile.updatedAt), profile.id)
         .run();
@@ -103,8 +105,7 @@ void ProfileRows::rename(sqlite::Connection& db, const std::string& id, const st
         .run();
 }
 
-void ProfileRows::setAccountType(sqlite::Connection& db, const std::string& id, AccountType type,
-                                 Instant updatedAt) {
+void ProfileRows::setAccountType(sqlite::Connection& db, const std::string& id, AccountType type, Instant updatedAt) {
     requireUsable(db, id);
     db.prepare("UPDATE profile SET account_type = ?, updated_at = ? WHERE id = ?")
         .bindAll(toString(type), StoredValue::text(updatedAt), id)

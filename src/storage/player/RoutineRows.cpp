@@ -26,7 +26,8 @@ std::vector<PlayerRoutine> RoutineRows::fetchForRunDate(sqlite::Connection& db, 
         // streak and reset notifications count it.
         if (cadence == RoutineCadence::weekly) {
             if (const auto day = GameDay::date(runDate)) {
-                return GameDay::weeklyResetKey(*day, static_cast<int>(resetDay.value_or(GameDay::defaultWeeklyResetDay)));
+                return GameDay::weeklyResetKey(*day,
+                                               static_cast<int>(resetDay.value_or(GameDay::defaultWeeklyResetDay)));
             }
         }
         return runDate;
@@ -108,13 +109,15 @@ std::vector<RoutineRunHistory> RoutineRows::fetchRuns(sqlite::Connection& db, co
 }
 
 void RoutineRows::insert(sqlite::Connection& db, const PlayerRoutine& routine) {
-    db.prepare("INSERT INTO routine (id, profile_id, title, emoji, cadence, weekly_reset_day, template_slug, archived, "
-               "sort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO routine (id, profile_id, title, emoji, cadence, weekly_reset_day, template_slug, archived, "
+          "sort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(routine.id, routine.profileID, routine.title, routine.emoji, toString(routine.cadence),
                  routine.weeklyResetDay, routine.templateSlug, routine.isArchived, routine.sort)
         .run();
-    auto step = db.prepare("INSERT INTO routine_step (id, routine_id, title, note, items_note, location_hint, sort) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    auto step = db.prepare(
+        "INSERT INTO routine_step (id, routine_id, title, note, items_note, location_hint, sort) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& item : routine.steps) {
         step.reset();
         step.bindAll(item.id, routine.id, item.title, item.note, item.itemsNote, item.locationHint, item.sort).run();
@@ -129,8 +132,9 @@ void RoutineRows::insertRun(sqlite::Connection& db, const std::string& runID, co
 }
 
 void RoutineRows::replace(sqlite::Connection& db, const PlayerRoutine& routine) {
-    db.prepare("UPDATE routine SET title = ?, emoji = ?, cadence = ?, weekly_reset_day = ?, template_slug = ?, "
-               "archived = ?, sort = ? WHERE id = ? AND profile_id = ?")
+    db.prepare(
+          "UPDATE routine SET title = ?, emoji = ?, cadence = ?, weekly_reset_day = ?, template_slug = ?, "
+          "archived = ?, sort = ? WHERE id = ? AND profile_id = ?")
         .bindAll(routine.title, routine.emoji, toString(routine.cadence), routine.weeklyResetDay, routine.templateSlug,
                  routine.isArchived, routine.sort, routine.id, routine.profileID)
         .run();
@@ -145,8 +149,10 @@ void RoutineRows::replace(sqlite::Connection& db, const PlayerRoutine& routine) 
             statement.bind(++index, step.id);
         }
     };
-    auto marks = db.prepare("DELETE FROM routine_run_step WHERE step_id IN "
-                            "(SELECT id FROM routine_step WHERE routine_id = ?" + notKept + ")");
+    auto marks = db.prepare(
+        "DELETE FROM routine_run_step WHERE step_id IN "
+        "(SELECT id FROM routine_step WHERE routine_id = ?" +
+        notKept + ")");
     bindListed(marks);
     marks.run();
     auto steps = db.prepare("DELETE FROM routine_step WHERE routine_id = ?" + notKept);
@@ -189,13 +195,15 @@ void RoutineRows::toggleStep(sqlite::Connection& db, const std::string& routineI
 
     auto mark = db.prepare("SELECT done_at FROM routine_run_step WHERE run_id = ? AND step_id = ?");
     const bool wasDone = mark.bindAll(runID, stepID).step() && !mark.isNull("done_at");
-    db.prepare("INSERT INTO routine_run_step (run_id, step_id, done_at) VALUES (?, ?, ?) "
-               "ON CONFLICT(run_id, step_id) DO UPDATE SET done_at = excluded.done_at")
+    db.prepare(
+          "INSERT INTO routine_run_step (run_id, step_id, done_at) VALUES (?, ?, ?) "
+          "ON CONFLICT(run_id, step_id) DO UPDATE SET done_at = excluded.done_at")
         .bindAll(runID, stepID, wasDone ? std::nullopt : std::optional(stamp))
         .run();
 
     const auto total = rowCount(db, "SELECT COUNT(*) FROM routine_step WHERE routine_id = ?", routineID);
-    const auto done = rowCount(db, "SELECT COUNT(*) FROM routine_run_step WHERE run_id = ? AND done_at IS NOT NULL", runID);
+    const auto done =
+        rowCount(db, "SELECT COUNT(*) FROM routine_run_step WHERE run_id = ? AND done_at IS NOT NULL", runID);
     if (total >= 1 && done == total) {
         db.prepare("UPDATE routine_run SET completed_at = ? WHERE id = ?").bindAll(stamp, runID).run();
     } else {

@@ -44,8 +44,8 @@ public:
 
 private:
     using RunKeyChooser = std::function<std::string(RoutineCadence, const std::optional<std::int64_t>&)>;
-    static std::vector<PlayerRoutine> fetch(sqlite::Connection& db, const std::string& profileID,
-                                            bool includeArchived, const RunKeyChooser& runKey);
+    static std::vector<PlayerRoutine> fetch(sqlite::Connection& db, const std::string& profileID, bool includeArchived,
+                                            const RunKeyChooser& runKey);
     static PlayerRoutine read(sqlite::Connection& db, const sqlite::Statement& row, RoutineCadence cadence,
                               const std::string& runKey);
 };

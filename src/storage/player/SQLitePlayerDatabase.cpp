@@ -2,34 +2,31 @@
 
 #include <limits>
 
+#include "events/EventSlug.h"
+#include "events/PlayerEventParser.h"
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "storage/player/DeathAttemptSuggestionMatcher.h"
-#include "events/EventSlug.h"
-#include "events/PlayerEventParser.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/AuditReportRows.h"
+#include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DeathAttemptRows.h"
+#include "storage/player/DeathAttemptSuggestionMatcher.h"
 #include "storage/player/DeathRows.h"
+#include "storage/player/DpsLoadoutRows.h"
 #include "storage/player/EventIngest.h"
 #include "storage/player/EventRows.h"
-#include "storage/player/LootRows.h"
-#include "storage/player/LootSessionStatRows.h"
-#include "storage/player/MistakeEventRows.h"
-#include "storage/player/PersonalBestRows.h"
-#include "storage/player/SessionLabelRows.h"
-#include "storage/player/SessionRows.h"
-#include "storage/player/SimResultRows.h"
-#include "storage/player/BankSnapshotRows.h"
-#include "storage/player/DpsLoadoutRows.h"
 #include "storage/player/FactRows.h"
 #include "storage/player/GearSnapshotRows.h"
 #include "storage/player/GoalRows.h"
 #include "storage/player/GrowTimerRows.h"
 #include "storage/player/HiscoreSnapshotRows.h"
 #include "storage/player/InventorySnapshotRows.h"
+#include "storage/player/LootRows.h"
+#include "storage/player/LootSessionStatRows.h"
+#include "storage/player/MistakeEventRows.h"
 #include "storage/player/NoteRows.h"
+#include "storage/player/PersonalBestRows.h"
 #include "storage/player/PlayerDatabaseBackups.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
@@ -38,7 +35,10 @@
 #include "storage/player/PriceCacheRows.h"
 #include "storage/player/ProfileRows.h"
 #include "storage/player/RoutineRows.h"
+#include "storage/player/SessionLabelRows.h"
+#include "storage/player/SessionRows.h"
 #include "storage/player/SettingRows.h"
+#include "storage/player/SimResultRows.h"
 #include "storage/player/WatchlistRows.h"
 #include "storage/player/WikiHistoryRows.h"
 
@@ -68,8 +68,7 @@ std::unique_ptr<SQLitePlayerDatabase> SQLitePlayerDatabase::openDefault(
     return std::make_unique<SQLitePlayerDatabase>(*folder / "player.db", *folder / "Backups", now);
 }
 
-SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs::path& backupDirectoryURL,
-                                           Instant now)
+SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs::path& backupDirectoryURL, Instant now)
     : backupDirectoryURL_(backupDirectoryURL) {
     fs::create_directories(databaseURL.parent_path());
     const bool existed = fs::exists(databaseURL);
@@ -84,8 +83,7 @@ SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs
     }
 
     queue_ = std::make_unique<sqlite::DatabaseQueue>(
-        databaseURL, [](sqlite::Connection& connection) { connection.setForeignKeysEnabled(true); },
-        "OrvaneRS.player");
+        databaseURL, [](sqlite::Connection& connection) { connection.setForeignKeysEnabled(true); }, "OrvaneRS.player");
 
     // Either copy is taken before any migration runs.
     if (journalLeft) {
@@ -200,9 +198,8 @@ std::optional<AttemptDetail> SQLitePlayerDatabase::fetchAttemptDetail(const std:
     return queue().read([&](Connection& db) { return AttemptRows::fetchDetail(db, id); });
 }
 
-CombatAttempt SQLitePlayerDatabase::insertManualAttempt(const std::string& profileID,
-                                                        const std::string& encounterSlug, AttemptOutcome outcome,
-                                                        std::optional<std::int64_t> deepestWave,
+CombatAttempt SQLitePlayerDatabase::insertManualAttempt(const std::string& profileID, const std::string& encounterSlug,
+                                                        AttemptOutcome outcome, std::optional<std::int64_t> deepestWave,
                                                         std::optional<std::int64_t> durationSeconds,
                                                         const std::optional<std::string>& notes, Instant startedAt,
                                                         const std::string& id) {
@@ -228,8 +225,7 @@ void SQLitePlayerDatabase::renameProfile(const std::string& id, const std::strin
     queue().write([&](Connection& db) { ProfileRows::rename(db, id, name, updatedAt); });
 }
 
-void SQLitePlayerDatabase::updateProfileAccountType(const std::string& id, AccountType accountType,
-                                                    Instant updatedAt) {
+void SQLitePlayerDatabase::updateProfileAccountType(const std::string& id, AccountType accountType, Instant updatedAt) {
     queue().write([&](Connection& db) { ProfileRows::setAccountType(db, id, accountType, updatedAt); });
 }
 
@@ -247,8 +243,9 @@ void SQLitePlayerDatabase::setSettingValue(const std::string& value, const std::
 
 HiscoreSnapshot SQLitePlayerDatabase::saveHiscoresSnapshot(const std::string& profileID,
                                                            const HiscoresFetchResult& result, Instant fetchedAt) {
-    HiscoreSnapshot snapshot{randomUuidText(),      profileID, fetchedAt, result.endpoint, result.rawJSON,
-                             result.payload.skills, result.payload.activities};
+    HiscoreSnapshot snapshot{randomUuidText(),         profileID,      fetchedAt,
+                             result.endpoint,          result.rawJSON, result.payload.skills,
+                             result.payload.activities};
     // The service's -1 means unranked: it is kept as NULL, never as a number.
     const auto unranked = [](std::optional<std::int64_t>& value) {
         if (value && *value < 0) {
@@ -326,9 +323,8 @@ std::vector<PlayerGoal> SQLitePlayerDatabase::fetchGoals(const std::string& prof
 }
 
 void SQLitePlayerDatabase::toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) {
-    queue().write([&](Connection& db) {
-        GoalRows::toggleMilestone(db, goalID, milestoneID, std::chrono::system_clock::now());
-    });
+    queue().write(
+        [&](Connection& db) { GoalRows::toggleMilestone(db, goalID, milestoneID, std::chrono::system_clock::now()); });
 }
 
 void SQLitePlayerDatabase::setGoalState(const std::string& id, GoalState state,
@@ -614,8 +610,9 @@ std::vector<MethodSessionStat> SQLitePlayerDatabase::lootSessionStats(const std:
     });
 }
 
-std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(
-    const std::string& profileID, const EncounterCatalog& catalog, std::int64_t limit) {
+std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(const std::string& profileID,
+                                                                                       const EncounterCatalog& catalog,
+                                                                                       std::int64_t limit) {
     const auto deaths =
         queue().read([&](Connection& db) { return DeathAttemptRows::unlinkedDeaths(db, profileID, limit); });
     return DeathAttemptSuggestionMatcher::suggestions(deaths, catalog, {});

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "storage/player/MistakeDerivation.h"
+#include "records/mistakes/MistakeBackfillSummary.h"
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
-#include "records/mistakes/MistakeBackfillSummary.h"
+#include "storage/player/MistakeDerivation.h"
 #include "storage/player/PlayerDatabase.h"
 #include "storage/sqlite/DatabaseQueue.h"
 
@@ -100,7 +100,8 @@ public:
     void deleteRoutine(const std::string& id) override;
     std::vector<PlayerRoutine> fetchRoutines(const std::string& profileID, const std::string& runDate) override;
     std::vector<RoutineRunHistory> fetchRoutineHistory(const std::string& routineID) override;
-    void toggleRoutineStep(const std::string& routineID, const std::string& stepID, const std::string& runDate, Instant completedAt) override;
+    void toggleRoutineStep(const std::string& routineID, const std::string& stepID, const std::string& runDate,
+                           Instant completedAt) override;
     GrowTimer createGrowTimer(const GrowTimer& timer) override;
     std::vector<GrowTimer> fetchActiveGrowTimers(const std::string& profileID) override;
     void markGrowTimerNotified(const std::string& id) override;
@@ -108,18 +109,22 @@ public:
     std::vector<WatchlistItem> fetchWatchlist(const std::string& profileID) override;
     void addWatchlistItem(const WatchlistItem& item) override;
     void removeWatchlistItem(const std::string& profileID, std::int64_t itemID) override;
-    void updateWatchlistAlert(const std::string& profileID, std::int64_t itemID, const std::optional<WatchlistAlertDirection>& direction, const std::optional<std::int64_t>& price) override;
+    void updateWatchlistAlert(const std::string& profileID, std::int64_t itemID,
+                              const std::optional<WatchlistAlertDirection>& direction,
+                              const std::optional<std::int64_t>& price) override;
     std::map<std::int64_t, CachedPrice> fetchPriceCache(const std::vector<std::int64_t>& itemIDs) override;
     std::optional<Instant> latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) override;
     void upsertPriceCache(const std::vector<CachedPrice>& prices) override;
     bool bankSnapshotExists(const std::string& eventID) override;
     void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) override;
     std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) override;
-    std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, const std::optional<Instant>& since, std::int64_t limit) override;
+    std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, const std::optional<Instant>& since,
+                                                 std::int64_t limit) override;
     std::optional<BankSnapshot> fetchLatestBankSnapshot(const std::string& profileID) override;
     std::vector<BankPricedLine> fetchBankSnapshotItems(const std::string& snapshotID) override;
     bool inventorySnapshotExists(const std::string& eventID) override;
-    void insertInventorySnapshot(const InventorySnapshot& snapshot, const std::vector<InventoryItemLine>& items) override;
+    void insertInventorySnapshot(const InventorySnapshot& snapshot,
+                                 const std::vector<InventoryItemLine>& items) override;
     std::vector<InventorySnapshot> fetchInventorySnapshots(const std::string& profileID, std::int64_t limit) override;
     std::optional<InventorySnapshot> fetchLatestInventorySnapshot(const std::string& profileID) override;
     std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) override;
@@ -147,8 +152,7 @@ public:
                                                                 const std::string& encounterSlug, Instant occurredAt,
                                                                 const std::string& id) override;
     SimResult saveSimResult(const SimResult& result) override;
-    std::vector<SimResult> fetchSimResults(const std::string& profileID,
-                                           const std::optional<std::string>& scenarioSlug,
+    std::vector<SimResult> fetchSimResults(const std::string& profileID, const std::optional<std::string>& scenarioSlug,
                                            std::int64_t limit) override;
     std::vector<SimResult> fetchSimResults(const std::string& profileID,
                                            const std::optional<CombatTrainerKind>& trainer,
@@ -157,11 +161,13 @@ public:
     PlayerNote updateNote(const PlayerNote& note) override;
     void deleteNote(const std::string& id) override;
     std::vector<PlayerNote> fetchNotes(const std::string& profileID) override;
-    std::vector<PlayerNote> fetchNotes(const std::string& profileID, const std::string& entityType, const std::string& entityKey) override;
+    std::vector<PlayerNote> fetchNotes(const std::string& profileID, const std::string& entityType,
+                                       const std::string& entityKey) override;
     StoredAuditReport saveAuditReport(const StoredAuditReport& report) override;
     std::vector<StoredAuditReport> fetchAuditReports(const std::string& profileID) override;
     std::optional<StoredAuditReport> fetchLatestAuditReport(const std::string& profileID) override;
-    WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle, const std::string& pageURL, Instant viewedAt) override;
+    WikiHistoryEntry recordWikiPageView(const std::string& profileID, const std::string& pageTitle,
+                                        const std::string& pageURL, Instant viewedAt) override;
     std::vector<WikiHistoryEntry> fetchWikiHistory(const std::string& profileID) override;
     void setWikiPagePinned(const std::string& id, bool pinned) override;
     PlayerDataExportEnvelope makeExport(const std::string& appVersion, Instant exportedAt) override;

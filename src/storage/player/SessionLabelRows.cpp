@@ -15,8 +15,9 @@ void SessionLabelRows::set(sqlite::Connection& db, const SessionLabel& label) {
         db.prepare("DELETE FROM session_label WHERE session_id = ?").bindAll(label.sessionID).run();
         return;
     }
-    db.prepare("INSERT INTO session_label (session_id, method_slug, note) VALUES (?, ?, ?) "
-               "ON CONFLICT(session_id) DO UPDATE SET method_slug = excluded.method_slug, note = excluded.note")
+    db.prepare(
+          "INSERT INTO session_label (session_id, method_slug, note) VALUES (?, ?, ?) "
+          "ON CONFLICT(session_id) DO UPDATE SET method_slug = excluded.method_slug, note = excluded.note")
         .bindAll(label.sessionID, label.methodSlug, label.note)
         .run();
 }
@@ -31,8 +32,8 @@ std::optional<SessionLabel> SessionLabelRows::fetch(sqlite::Connection& db, cons
 }
 
 std::vector<SessionLabel> SessionLabelRows::fetchForMethod(sqlite::Connection& db, const std::string& methodSlug) {
-    auto rows = db.prepare(
-        "SELECT session_id, method_slug, note FROM session_label WHERE method_slug = ? ORDER BY session_id");
+    auto rows =
+        db.prepare("SELECT session_id, method_slug, note FROM session_label WHERE method_slug = ? ORDER BY session_id");
     rows.bindAll(methodSlug);
     std::vector<SessionLabel> labels;
     while (rows.step()) {

@@ -15,9 +15,7 @@ namespace {
 
 constexpr double kGap = Sessionizer::defaultGapThreshold;
 
-double secondsBetween(Instant earlier, Instant later) {
-    return std::chrono::duration<double>(later - earlier).count();
-}
+double secondsBetween(Instant earlier, Instant later) { return std::chrono::duration<double>(later - earlier).count(); }
 
 SessionKind decodeKind(const std::string& text) {
     const auto kind = fromString<SessionKind>(text);
@@ -76,8 +74,9 @@ void SessionRows::setKind(sqlite::Connection& db, const std::string& id, Session
 std::optional<std::string> SessionRows::sessionID(sqlite::Connection& db, const std::string& profileID,
                                                   Instant covering) {
     const auto at = StoredValue::text(covering);
-    auto row = db.prepare("SELECT id FROM session WHERE profile_id = ? AND started_at <= ? "
-                          "AND (ended_at IS NULL OR ended_at >= ?) ORDER BY started_at DESC LIMIT 1");
+    auto row = db.prepare(
+        "SELECT id FROM session WHERE profile_id = ? AND started_at <= ? "
+        "AND (ended_at IS NULL OR ended_at >= ?) ORDER BY started_at DESC LIMIT 1");
     row.bindAll(profileID, at, at);
     if (!row.step()) {
         return std::nullopt;
@@ -100,16 +99,17 @@ void SessionRows::rebuild(sqlite::Connection& db, const std::string& profileID, 
     reconcile(db, profileID, Sessionizer::sessionize(std::move(times), now, kGap), existing);
 }
 
-void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID,
-                                    const std::string& eventID, Instant receivedAt, Instant now) {
+void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
+                                    Instant receivedAt, Instant now) {
     // The stored form is what a rebuild reads back.
     const auto t = StoredValue::parseDate(StoredValue::text(receivedAt));
     const auto reach = std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(kGap));
 
     // The latest of the profile's other events: the last event of its open session.
     std::optional<Instant> latestBefore;
-    auto latest = db.prepare("SELECT received_at FROM event WHERE profile_id = ? AND id <> ? "
-                             "ORDER BY received_at DESC");
+    auto latest = db.prepare(
+        "SELECT received_at FROM event WHERE profile_id = ? AND id <> ? "
+        "ORDER BY received_at DESC");
     latest.bindAll(profileID, eventID);
     while (!latestBefore && latest.step()) {
         latestBefore = parsedTime(latest.text(0));
@@ -141,8 +141,7 @@ void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& p
     auto newest = db.prepare(std::string(kSelectSession) + "WHERE profile_id = ? ORDER BY started_at DESC LIMIT 1");
     newest.bindAll(profileID);
     add(newest);
-    std::sort(affected.begin(), affected.end(),
-              [](const auto& a, const auto& b) { return a.startedAt < b.startedAt; });
+    std::sort(affected.begin(), affected.end(), [](const auto& a, const auto& b) { return a.startedAt < b.startedAt; });
 
     // Sessions that a rebuild would not have left (older rows, events attached
     // without a rebuild) are put right by a full rebuild.
@@ -167,8 +166,7 @@ void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& p
         }
         // Only the latest session may be open, and it ends at the latest event.
         ++openCount;
-        if (openCount > 1 || !latestBefore || *latestBefore < session.startedAt ||
-            session.id != affected.back().id) {
+        if (openCount > 1 || !latestBefore || *latestBefore < session.startedAt || session.id != affected.back().id) {
             rebuild(db, profileID, now);
             return;
         }
@@ -243,9 +241,10 @@ void SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID
         }
     }
 
-    auto upsert = db.prepare("INSERT INTO session (id, profile_id, started_at, ended_at, kind) VALUES (?, ?, ?, ?, ?) "
-                             "ON CONFLICT(id) DO UPDATE SET started_at = excluded.started_at, "
-                             "ended_at = excluded.ended_at");
+    auto upsert = db.prepare(
+        "INSERT INTO session (id, profile_id, started_at, ended_at, kind) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT(id) DO UPDATE SET started_at = excluded.started_at, "
+        "ended_at = excluded.ended_at");
     for (const auto& session : finals) {
         upsert.reset();
         upsert
@@ -258,8 +257,10 @@ void SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID
     // session now covers their time, or to none.
     for (const auto& id : orphaned) {
         for (const char* table : {"loot", "death"}) {
-            db.prepare(std::string("UPDATE ") + table + " SET session_id = (SELECT s.id FROM session s "
-                       "WHERE s.profile_id = " + table + ".profile_id AND s.started_at <= " + table +
+            db.prepare(std::string("UPDATE ") + table +
+                       " SET session_id = (SELECT s.id FROM session s "
+                       "WHERE s.profile_id = " +
+                       table + ".profile_id AND s.started_at <= " + table +
                        ".at AND (s.ended_at IS NULL OR s.ended_at >= " + table +
                        ".at) ORDER BY s.started_at DESC LIMIT 1) WHERE session_id = ?")
                 .bindAll(id)
@@ -280,10 +281,11 @@ void SessionRows::mergeInto(sqlite::Connection& db, const ExistingSession& vanis
             .bindAll(survivorID, vanished.id)
             .run();
     } else {
-        db.prepare("UPDATE session_label SET "
-                   "method_slug = COALESCE(method_slug, (SELECT method_slug FROM session_label WHERE session_id = ?)), "
-                   "note = COALESCE(note, (SELECT note FROM session_label WHERE session_id = ?)) "
-                   "WHERE session_id = ?")
+        db.prepare(
+              "UPDATE session_label SET "
+              "method_slug = COALESCE(method_slug, (SELECT method_slug FROM session_label WHERE session_id = ?)), "
+              "note = COALESCE(note, (SELECT note FROM session_label WHERE session_id = ?)) "
+              "WHERE session_id = ?")
             .bindAll(vanished.id, vanished.id, survivorID)
             .run();
     }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "records/sessions/PlayerSessionSummary.h"
-#include "records/sessions/SessionKind.h"
 #include "events/Sessionizer.h"
 #include "foundation/Instant.h"
+#include "records/sessions/PlayerSessionSummary.h"
+#include "records/sessions/SessionKind.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -21,8 +21,7 @@ public:
     // An unknown id changes nothing.
     static void setKind(sqlite::Connection& db, const std::string& id, SessionKind kind);
     // The latest-starting session whose span holds the instant (open ones reach forever).
-    static std::optional<std::string> sessionID(sqlite::Connection& db, const std::string& profileID,
-                                                Instant covering);
+    static std::optional<std::string> sessionID(sqlite::Connection& db, const std::string& profileID, Instant covering);
 
     // Recomputes every session of the profile from all its event times.
     static void rebuild(sqlite::Connection& db, const std::string& profileID, Instant now);

@@ -11,8 +11,9 @@ std::optional<std::string> SettingRows::value(sqlite::Connection& db, const std:
 }
 
 void SettingRows::set(sqlite::Connection& db, const std::string& key, const std::string& value) {
-    db.prepare("INSERT INTO app_setting (key, value_json) VALUES (?, ?) "
-               "ON CONFLICT(key) DO UPDATE SET value_json = excluded.value_json")
+    db.prepare(
+          "INSERT INTO app_setting (key, value_json) VALUES (?, ?) "
+          "ON CONFLICT(key) DO UPDATE SET value_json = excluded.value_json")
         .bindAll(key, value)
         .run();
 }

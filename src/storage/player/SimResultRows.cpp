@@ -36,8 +36,9 @@ SimResult simResult(const sqlite::Statement& row) {
 }  // namespace
 
 void SimResultRows::insert(sqlite::Connection& db, const SimResult& result) {
-    db.prepare("INSERT INTO sim_result (id, profile_id, scenario_slug, mode, seed, duration_ms, accuracy, "
-               "metrics_json, recorded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    db.prepare(
+          "INSERT INTO sim_result (id, profile_id, scenario_slug, mode, seed, duration_ms, accuracy, "
+          "metrics_json, recorded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(result.id(), result.profileID(), result.scenarioSlug(), result.mode(), std::to_string(result.seed()),
                  result.durationMilliseconds(), result.accuracy(), result.metricsJSON(),
                  StoredValue::text(result.recordedAt()))
@@ -46,10 +47,10 @@ void SimResultRows::insert(sqlite::Connection& db, const SimResult& result) {
 
 std::vector<SimResult> SimResultRows::fetch(sqlite::Connection& db, const std::string& profileID,
                                             const std::optional<std::string>& scenarioSlug, std::int64_t limit) {
-    auto rows = db.prepare(std::string("SELECT id, profile_id, scenario_slug, mode, seed, duration_ms, accuracy, "
-                                       "metrics_json, recorded_at FROM sim_result WHERE profile_id = ? ") +
-                           (scenarioSlug ? "AND scenario_slug = ? " : "") +
-                           "ORDER BY recorded_at DESC, id DESC LIMIT ?");
+    auto rows =
+        db.prepare(std::string("SELECT id, profile_id, scenario_slug, mode, seed, duration_ms, accuracy, "
+                               "metrics_json, recorded_at FROM sim_result WHERE profile_id = ? ") +
+                   (scenarioSlug ? "AND scenario_slug = ? " : "") + "ORDER BY recorded_at DESC, id DESC LIMIT ?");
     int index = 0;
     rows.bind(++index, profileID);
     if (scenarioSlug) {

@@ -22,9 +22,7 @@ Instant StoredValue::parseDate(const std::string& text) {
     return *instant;
 }
 
-Instant StoredValue::date(const sqlite::Statement& row, std::string_view column) {
-    return parseDate(row.text(column));
-}
+Instant StoredValue::date(const sqlite::Statement& row, std::string_view column) { return parseDate(row.text(column)); }
 
 std::optional<Instant> StoredValue::optionalDate(const sqlite::Statement& row, std::string_view column) {
     const auto value = row.optionalText(column);

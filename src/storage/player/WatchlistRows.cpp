@@ -16,8 +16,9 @@ std::optional<std::string_view> directionText(const std::optional<WatchlistAlert
 }  // namespace
 
 std::vector<WatchlistItem> WatchlistRows::fetch(sqlite::Connection& db, const std::string& profileID) {
-    auto rows = db.prepare("SELECT profile_id, item_id, alert_direction, alert_price, added_at FROM watchlist_item "
-                           "WHERE profile_id = ? ORDER BY added_at DESC, item_id");
+    auto rows = db.prepare(
+        "SELECT profile_id, item_id, alert_direction, alert_price, added_at FROM watchlist_item "
+        "WHERE profile_id = ? ORDER BY added_at DESC, item_id");
     rows.bindAll(profileID);
     std::vector<WatchlistItem> items;
     while (rows.step()) {
@@ -35,9 +36,10 @@ std::vector<WatchlistItem> WatchlistRows::fetch(sqlite::Connection& db, const st
 }
 
 void WatchlistRows::add(sqlite::Connection& db, const WatchlistItem& item) {
-    db.prepare("INSERT INTO watchlist_item (profile_id, item_id, alert_direction, alert_price, added_at) "
-               "VALUES (?, ?, ?, ?, ?) ON CONFLICT(profile_id, item_id) DO UPDATE SET "
-               "alert_direction = excluded.alert_direction, alert_price = excluded.alert_price")
+    db.prepare(
+          "INSERT INTO watchlist_item (profile_id, item_id, alert_direction, alert_price, added_at) "
+          "VALUES (?, ?, ?, ?, ?) ON CONFLICT(profile_id, item_id) DO UPDATE SET "
+          "alert_direction = excluded.alert_direction, alert_price = excluded.alert_price")
         .bindAll(item.profileID, item.itemID, directionText(item.alertDirection), item.alertPrice,
                  StoredValue::text(item.addedAt))
         .run();

@@ -18,7 +18,8 @@ bool isURLText(const std::string& text) {
     if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) {
         return false;
     }
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 WikiHistoryEntry read(const sqlite::Statement& row) {
@@ -66,8 +67,9 @@ std::string WikiHistoryRows::recordView(sqlite::Connection& db, const std::strin
             .run();
         return id;
     }
-    db.prepare("INSERT INTO wiki_history (id, profile_id, page_title, page_url, viewed_at, pinned) "
-               "VALUES (?, ?, ?, ?, ?, 0)")
+    db.prepare(
+          "INSERT INTO wiki_history (id, profile_id, page_title, page_url, viewed_at, pinned) "
+          "VALUES (?, ?, ?, ?, ?, 0)")
         .bindAll(newID, profileID, pageTitle, pageURL, stamp)
         .run();
     return newID;

@@ -77,9 +77,9 @@ void Migrator::apply(Connection& connection, const Migration& migration) {
         migration.step(connection);
         auto check = connection.prepare("PRAGMA foreign_key_check");
         if (check.step()) {
-            throw SqliteError(SQLITE_CONSTRAINT_FOREIGNKEY,
-                              "FOREIGN KEY constraint failed in migration " + migration.identifier + " (table " +
-                                  check.text(0) + ")");
+            throw SqliteError(SQLITE_CONSTRAINT_FOREIGNKEY, "FOREIGN KEY constraint failed in migration " +
+                                                                migration.identifier + " (table " + check.text(0) +
+                                                                ")");
         }
         connection.prepare("INSERT INTO schema_migrations (identifier) VALUES (?)").bindAll(migration.identifier).run();
         transaction.commit();

@@ -12,9 +12,8 @@ namespace orvane::sqlite {
 
 Savepoint::Savepoint(Connection& connection, std::string name) : connection_(connection), name_(std::move(name)) {
     // The name is SQL text: allow identifiers only.
-    const bool valid = !name_.empty() && std::all_of(name_.begin(), name_.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
+    const bool valid = !name_.empty() && std::all_of(name_.begin(), name_.end(),
+                                                     [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!valid) {
         throw std::invalid_argument("savepoint names are identifiers");
     }

@@ -115,16 +115,16 @@ int Statement::columnIndex(std::string_view name) const {
 
 Statement::ColumnType Statement::type(int index) const {
     switch (sqlite3_column_type(statement_, index)) {
-    case SQLITE_INTEGER:
-        return ColumnType::integer;
-    case SQLITE_FLOAT:
-        return ColumnType::real;
-    case SQLITE_TEXT:
-        return ColumnType::text;
-    case SQLITE_BLOB:
-        return ColumnType::blob;
-    default:
-        return ColumnType::null;
+        case SQLITE_INTEGER:
+            return ColumnType::integer;
+        case SQLITE_FLOAT:
+            return ColumnType::real;
+        case SQLITE_TEXT:
+            return ColumnType::text;
+        case SQLITE_BLOB:
+            return ColumnType::blob;
+        default:
+            return ColumnType::null;
     }
 }
 

@@ -40,8 +40,11 @@ std::vector<std::string> names(const std::vector<const HiscoreSkill*>& skills) {
 }
 
 TEST(AccountPageContentTest, SkillsFollowTheGameOrderThenNameForUnknownSkills) {
-    const std::vector<HiscoreSkill> skills{
-        {"Sailing", 1, 1, 0}, {"Attack", 1, 1, 0}, {"Overall", 1, 1, 0}, {"Construction", 1, 1, 0}, {"attack", 1, 1, 0}};
+    const std::vector<HiscoreSkill> skills{{"Sailing", 1, 1, 0},
+                                           {"Attack", 1, 1, 0},
+                                           {"Overall", 1, 1, 0},
+                                           {"Construction", 1, 1, 0},
+                                           {"attack", 1, 1, 0}};
     const std::vector<SkillOrderEntry> order{{2, "Attack"}, {0, "Overall"}, {5, "Construction"}};
     EXPECT_EQ(names(AccountSkillOrder::sorted(skills, order)),
               (std::vector<std::string>{"Overall", "Attack", "Construction", "Sailing", "attack"}));
@@ -66,13 +69,20 @@ TEST(AccountPageContentTest, XPWindowBaselines) {
         {"8 and 40 days, 7-day window",
          {snapshot("d3", kNow - 3 * day, 900'000), snapshot("d8", kNow - 8 * day, 800'000),
           snapshot("d40", kNow - 40 * day, 100'000)},
-         7, "d8", 200'000},
+         7,
+         "d8",
+         200'000},
         {"8 and 40 days, 30-day window",
          {snapshot("d3", kNow - 3 * day, 900'000), snapshot("d8", kNow - 8 * day, 800'000),
           snapshot("d40", kNow - 40 * day, 100'000)},
-         30, "d40", 900'000},
+         30,
+         "d40",
+         900'000},
         {"equal times: first in the list",
-         {snapshot("first", kNow - 9 * day, 10), snapshot("second", kNow - 9 * day, 20)}, 7, "first", 999'990},
+         {snapshot("first", kNow - 9 * day, 10), snapshot("second", kNow - 9 * day, 20)},
+         7,
+         "first",
+         999'990},
         {"baseline above current", {snapshot("more", kNow - 8 * day, 2'000'000)}, 7, "more", 0},
         {"baseline without Overall", {snapshot("bare", kNow - 8 * day, std::nullopt)}, 7, "bare", 0},
     };
@@ -143,7 +153,9 @@ TEST(AccountPageContentTest, SnapshotTablesTexts) {
     auto current = snapshot("s", kNow, 13'034'431);
     current.skills.push_back({"Attack", std::nullopt, 99, 13'034'431});
     current.skills[0].level = 2277;
-    current.activities = {{"Zulrah", 12'345, 1'234}, {"Vorkath", std::nullopt, 50}, {"Mimic", 3, 0},
+    current.activities = {{"Zulrah", 12'345, 1'234},
+                          {"Vorkath", std::nullopt, 50},
+                          {"Mimic", 3, 0},
                           {"Obor", std::nullopt, std::nullopt}};
     state.currentSnapshot = current;
     state.snapshots = {current};
@@ -153,7 +165,7 @@ TEST(AccountPageContentTest, SnapshotTablesTexts) {
     EXPECT_EQ(section.skills[1], (AccountPageContent::SkillRow{"Overall", "Level 2277", "13,034,431 XP", "#1"}));
     EXPECT_EQ(section.activitiesDetail, "2 scored");
     EXPECT_EQ(section.activities, (std::vector<AccountPageContent::ActivityRow>{{"Zulrah", "1,234", "#12,345"},
-                                                                              {"Vorkath", "50", "Unranked"}}));
+                                                                                {"Vorkath", "50", "Unranked"}}));
     EXPECT_EQ(section.xpWindows[0], (AccountPageContent::XPWindowText{"Last 7 days", "+0 XP", true}));
     EXPECT_EQ(section.xpWindows[1].label, "Last 30 days");
     EXPECT_EQ(AccountPageContent::historyDetail(current), "2 skills \u00b7 4 activities");
@@ -174,8 +186,9 @@ TEST(AccountPageContentTest, GearStripStates) {
     strip = AccountPageContent::gearStripOf(state);
     EXPECT_EQ(strip.capturedAt, kNow);
     EXPECT_EQ(strip.body, AccountPageContent::GearBody::tiles);
-    EXPECT_EQ(strip.tiles, (std::vector<AccountPageContent::GearTile>{
-                               {0, "Head", "Helm of neitiznot"}, {8, "Slot 8", "Item 12345"}, {13, "Ammo", "Rune arrow"}}));
+    EXPECT_EQ(strip.tiles,
+              (std::vector<AccountPageContent::GearTile>{
+                  {0, "Head", "Helm of neitiznot"}, {8, "Slot 8", "Item 12345"}, {13, "Ammo", "Rune arrow"}}));
 
     state.gearIssue = "Equipment payload could not be parsed.";
     strip = AccountPageContent::gearStripOf(state);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/attempts/AttemptDetail.h"
 #include "events/EncounterWaveSection.h"
+#include "records/attempts/AttemptDetail.h"
 
 namespace orvane {
 namespace {
@@ -28,10 +28,14 @@ TEST(AttemptOutcome, RawValuesAreExact) {
 
 TEST(CombatAttempt, FactSourceOfEachOrigin) {
     const std::pair<const char*, FactSource> cases[] = {
-        {"manual", FactSource::manual},           {"inferred", FactSource::inferred},
-        {"dink", FactSource::synced},             {"runelite_connect", FactSource::synced},
-        {"runelite_journal", FactSource::synced}, {"public", FactSource::publicData},
-        {"Dink", FactSource::unknown},            {"", FactSource::unknown},
+        {"manual", FactSource::manual},
+        {"inferred", FactSource::inferred},
+        {"dink", FactSource::synced},
+        {"runelite_connect", FactSource::synced},
+        {"runelite_journal", FactSource::synced},
+        {"public", FactSource::publicData},
+        {"Dink", FactSource::unknown},
+        {"", FactSource::unknown},
     };
     for (const auto& [source, expected] : cases) {
         EXPECT_EQ(attempt(source).factSource(), expected) << source;
@@ -47,8 +51,7 @@ TEST(AttemptDetail, DurationRoundsHalfAwayFromZeroAndIsNeverNegative) {
         if (seconds) {
             end = kStart + std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(*seconds));
         }
-        EXPECT_EQ(detailOf(attempt("manual", end)).durationSeconds(), expected)
-            << seconds.value_or(-1);
+        EXPECT_EQ(detailOf(attempt("manual", end)).durationSeconds(), expected) << seconds.value_or(-1);
     }
 }
 

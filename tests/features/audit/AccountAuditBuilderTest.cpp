@@ -59,8 +59,7 @@ TEST(AccountAuditBuilderTest, UnlockThresholdsWithinTwoLevelsOnlyAndByExactSkill
         if (c.listed) {
             ASSERT_EQ(wins.size(), 1u);
             EXPECT_EQ(wins[0].title, "Shortcut");
-            EXPECT_EQ(wins[0].reason, "Because Agility is " + std::to_string(c.level) +
-                                          " and Shortcut unlocks at 70.");
+            EXPECT_EQ(wins[0].reason, "Because Agility is " + std::to_string(c.level) + " and Shortcut unlocks at 70.");
         } else {
             EXPECT_TRUE(wins.empty());
         }
@@ -96,8 +95,8 @@ TEST(AccountAuditBuilderTest, QuestsSortByRequirementScoreKeepingContentOrderOnT
     input.snapshot = snapshotWith({skill("Attack", 50), skill("Cooking", 50)});
     input.trackedQuestSlugs = {"a", "pre"};
     input.completedQuestSlugs = {"pre"};
-    input.quests = {quest("heavy", {{{"Attack", 40}}, {}}), quest("second-tie", {{{"Cooking", 10}}, {}}),
-                    quest("first-of-pre", {{}, {"pre"}}), quest("blocked", {{}, {"a"}}),
+    input.quests = {quest("heavy", {{{"Attack", 40}}, {}}),        quest("second-tie", {{{"Cooking", 10}}, {}}),
+                    quest("first-of-pre", {{}, {"pre"}}),          quest("blocked", {{}, {"a"}}),
                     quest("unknown-quest", {{}, {"never-heard"}}), quest("too-low", {{{"Attack", 60}}, {}})};
     EXPECT_EQ(titles(AccountAuditBuilder::build(input).quickWins.eligibleQuests),
               (std::vector<std::string>{"second-tie name", "first-of-pre name", "heavy name"}));
@@ -106,7 +105,8 @@ TEST(AccountAuditBuilderTest, QuestsSortByRequirementScoreKeepingContentOrderOnT
 TEST(AccountAuditBuilderTest, TwelveEligibleDiaryTasksGiveTenInSlugThenSortOrder) {
     auto input = settledInput();
     input.snapshot = snapshotWith({skill("Attack", 1)});
-    input.diaries = {{"varrock-easy", "Varrock", DiaryTier::easy, ""}, {"ardougne-easy", "Ardougne", DiaryTier::easy, ""}};
+    input.diaries = {{"varrock-easy", "Varrock", DiaryTier::easy, ""},
+                     {"ardougne-easy", "Ardougne", DiaryTier::easy, ""}};
     for (int i = 0; i < 6; ++i) {
         input.diaryTasks.push_back({"v" + std::to_string(i), "varrock-easy", 6 - i, "V" + std::to_string(6 - i), {}});
         input.diaryTasks.push_back({"a" + std::to_string(i), "ardougne-easy", 6 - i, "A" + std::to_string(6 - i), {}});

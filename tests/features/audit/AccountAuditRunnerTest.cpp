@@ -17,12 +17,14 @@ class AccountAuditRunnerTest : public ::testing::Test {
 protected:
     AccountAuditRunnerTest()
         : store(std::make_shared<SQLitePlayerDatabase>(dir / "player.db", dir / "Backups", Instant{})),
-          runner(main, worker, [this](const std::optional<std::string>& text) { companionIssue = text; },
-                 [] { return *DatabaseDateCoding::date("2025-03-01T12:00:00Z"); },
-                 [this] { return "report-" + std::to_string(++made); }) {
+          runner(
+              main, worker, [this](const std::optional<std::string>& text) { companionIssue = text; },
+              [] { return *DatabaseDateCoding::date("2025-03-01T12:00:00Z"); },
+              [this] { return "report-" + std::to_string(++made); }) {
         store->queue().write([](sqlite::Connection& db) {
-            db.execute("INSERT INTO profile (id, name, created_at, updated_at) VALUES "
-                       "('p1', 'Main', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')");
+            db.execute(
+                "INSERT INTO profile (id, name, created_at, updated_at) VALUES "
+                "('p1', 'Main', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')");
         });
     }
 
@@ -33,7 +35,8 @@ protected:
         }));
     }
     void startAuto(bool hasSnapshot, std::optional<std::string> profile = "p1") {
-        startDetached(runner.autoRunIfNeeded(store, std::move(profile), hasSnapshot, [] { return AccountAuditInput{}; }));
+        startDetached(
+            runner.autoRunIfNeeded(store, std::move(profile), hasSnapshot, [] { return AccountAuditInput{}; }));
     }
     void drain() {
         while (worker.runUntilIdle() + main.runUntilIdle() > 0) {

@@ -17,11 +17,11 @@ TEST(PotionBoost, PresetBoostsAtALevel) {
         std::int64_t strength;
     };
     const Case cases[] = {
-        {PotionBoost::superCombat(), 99, DpsCombatStyle::slash, 19, 19},   // 5 + floor(14.85)
+        {PotionBoost::superCombat(), 99, DpsCombatStyle::slash, 19, 19},  // 5 + floor(14.85)
         {PotionBoost::superCombat(), 1, DpsCombatStyle::stab, 5, 5},
-        {PotionBoost::superCombat(), 99, DpsCombatStyle::ranged, 0, 0},   // outside its scope
-        {PotionBoost::ranging(), 99, DpsCombatStyle::ranged, 13, 13},      // 4 + 9
-        {PotionBoost::smellingSalts(), 99, DpsCombatStyle::magic, 26, 26}, // 11 + floor(15.84)
+        {PotionBoost::superCombat(), 99, DpsCombatStyle::ranged, 0, 0},     // outside its scope
+        {PotionBoost::ranging(), 99, DpsCombatStyle::ranged, 13, 13},       // 4 + 9
+        {PotionBoost::smellingSalts(), 99, DpsCombatStyle::magic, 26, 26},  // 11 + floor(15.84)
         {PotionBoost::saturatedHeart(), 99, DpsCombatStyle::magic, 13, 0},
         {PotionBoost::magic(), 99, DpsCombatStyle::magic, 4, 0},
         {PotionBoost::overloadNMZ(), 80, DpsCombatStyle::ranged, 17, 17},  // 5 + 12

@@ -16,13 +16,13 @@ TEST(DpsFraction, FloorsTheExactProductOnce) {
     const Case cases[] = {
         {100, {23, 20}, 115},  // ⌊1.15 × 100⌋ is 114 in doubles
         {45, {7, 5}, 63},      // ⌊1.4 × 45⌋ is 62 in doubles
-        {40, {7, 6}, 46},  {51, {133, 100}, 67}, {0, {6, 5}, 0},
-        {-7, {1, 2}, -4},  // towards negative infinity, not zero
-        {7, {-1, 2}, -4},  {-6, {1, 2}, -3},
+        {40, {7, 6}, 46},     {51, {133, 100}, 67},
+        {0, {6, 5}, 0},       {-7, {1, 2}, -4},  // towards negative infinity, not zero
+        {7, {-1, 2}, -4},     {-6, {1, 2}, -3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.factor.of(c.value), c.expected) << c.value << " × " << c.factor.numerator << "/"
-                                                    << c.factor.denominator;
+        EXPECT_EQ(c.factor.of(c.value), c.expected)
+            << c.value << " × " << c.factor.numerator << "/" << c.factor.denominator;
     }
 }
 

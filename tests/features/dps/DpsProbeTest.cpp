@@ -40,9 +40,15 @@ TEST(DpsProbe, RequestReadsDefaultsAndClampsLevels) {
 
 TEST(DpsProbe, RequestErrors) {
     const char* invalid[] = {
-        "", "[]", R"({"attack": 99})", R"({"monster": 5})", R"({"monster": "x", "attack": 99999999999999999999})",
-        R"({"monster": "x", "style": "Slash"})", R"({"monster": "x", "equipment": {"feet": 1}})",
-        R"({"monster": "x", "equipment": {"weapon": "4151"}})", R"({"monster": "x", "prayer": "rigor"})",
+        "",
+        "[]",
+        R"({"attack": 99})",
+        R"({"monster": 5})",
+        R"({"monster": "x", "attack": 99999999999999999999})",
+        R"({"monster": "x", "style": "Slash"})",
+        R"({"monster": "x", "equipment": {"feet": 1}})",
+        R"({"monster": "x", "equipment": {"weapon": "4151"}})",
+        R"({"monster": "x", "prayer": "rigor"})",
     };
     for (const char* text : invalid) {
         try {

@@ -66,8 +66,8 @@ TEST(DpsReferenceCases, EngineMatchesTheGame) {
         const bool maxAgrees = output.maxHit == maxHit || output.displayMaxHit == maxHit;
         const bool chanceAgrees = std::abs(output.hitChance - expected.at("accuracy").get<double>()) <= 0.0005;
         const bool dpsAgrees = dps == 0 ? output.dps == 0 : std::abs(output.dps - dps) <= 0.005 * dps;
-        EXPECT_TRUE(maxAgrees) << id << ": max " << output.maxHit << " shown " << output.displayMaxHit
-                               << ", expected " << maxHit;
+        EXPECT_TRUE(maxAgrees) << id << ": max " << output.maxHit << " shown " << output.displayMaxHit << ", expected "
+                               << maxHit;
         EXPECT_TRUE(chanceAgrees) << id << ": hit chance " << output.hitChance << ", expected "
                                   << expected.at("accuracy") << " (rolls " << output.attackRoll << " / "
                                   << output.defenceRoll << ")";

@@ -2,8 +2,8 @@
 
 #include "features/dps/DpsAttackStyleOption.h"
 #include "features/dps/DpsCalculator.h"
-#include "features/dps/DpsStanceResolver.h"
 #include "features/dps/DpsFixtures.h"
+#include "features/dps/DpsStanceResolver.h"
 
 namespace orvane {
 namespace {
@@ -38,8 +38,8 @@ TEST(DpsStatRecords, AggregateSumsEveryFieldAndTakesTheWeaponSpeed) {
     weapon.bonuses = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 11, 12, 13, 14};
     auto ring = testing::dpsItem(DpsEquipmentSlot::ring, std::nullopt, {}, 9);
     ring.bonuses = weapon.bonuses;
-    const auto summed = DpsCalculator::aggregateBonuses({{DpsEquipmentSlot::weapon, weapon},
-                                                         {DpsEquipmentSlot::ring, ring}});
+    const auto summed =
+        DpsCalculator::aggregateBonuses({{DpsEquipmentSlot::weapon, weapon}, {DpsEquipmentSlot::ring, ring}});
     const DpsEquipmentBonuses doubled{{2, 4, 6, 8, 10}, {12, 14, 16, 18, 20}, 22, 24, 26, 28};
     EXPECT_EQ(summed.bonuses, doubled);
     EXPECT_EQ(summed.weaponSpeedTicks, std::nullopt) << "only the weapon slot's speed counts";

@@ -25,8 +25,9 @@ TEST(GearSnapshotParser, ReadsWornItemsOnePerSlotInSlotOrder) {
         Items expected;
     };
     const Case cases[] = {
-        {"sorted by slot", R"([{"slot":13,"id":892,"quantity":500},{"slot":0,"id":1163,"quantity":1},)"
-                           R"({"slot":3,"id":4151,"quantity":1}])",
+        {"sorted by slot",
+         R"([{"slot":13,"id":892,"quantity":500},{"slot":0,"id":1163,"quantity":1},)"
+         R"({"slot":3,"id":4151,"quantity":1}])",
          Items{{0, 1163, 1}, {3, 4151, 1}, {13, 892, 500}}},
         {"slotless items take their position, skipped ones counted",
          R"([{"id":10,"quantity":1},{"id":0,"quantity":1},{"id":12,"quantity":1}])", Items{{0, 10, 1}, {2, 12, 1}}},
@@ -50,8 +51,7 @@ TEST(GearSnapshotParser, ReadsWornItemsOnePerSlotInSlotOrder) {
 
 TEST(GearSnapshotParser, FindsTheEventInSingleAndBatchShapes) {
     const std::pair<const char*, std::optional<Items>> cases[] = {
-        {R"({"type":"equipment_changed","data":{"items":[{"slot":3,"id":4151,"quantity":1}]}})",
-         Items{{3, 4151, 1}}},
+        {R"({"type":"equipment_changed","data":{"items":[{"slot":3,"id":4151,"quantity":1}]}})", Items{{3, 4151, 1}}},
         {R"({"type":"EQUIPMENT_CHANGED"})", Items{}},
         {R"({"type":"EQUIPMENT_CHANGED","data":{}})", Items{}},
         {R"({"events":[{"type":"EQUIPMENT_CHANGED","data":{"items":[{"slot":0,"id":1,"quantity":1}]}}]})",

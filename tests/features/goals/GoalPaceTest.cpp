@@ -73,8 +73,7 @@ TEST(GoalPace, GoalsThatCannotProject) {
     EXPECT_EQ(GoalPaceCalculator::pace(customGoal(1, 3), points, now, table, london),
               GoalPaceState::noRecentProgress());
     // No table row for the target level: never an ETA of "now".
-    EXPECT_EQ(GoalPaceCalculator::pace(skillGoal("Attack", 10), points, now, {}, london),
-              GoalPaceState::collecting(7));
+    EXPECT_EQ(GoalPaceCalculator::pace(skillGoal("Attack", 10), points, now, {}, london), GoalPaceState::collecting(7));
     EXPECT_EQ(GoalPaceCalculator::pace(skillGoal("Attack", 99), points, now, table, london),
               GoalPaceState::collecting(7));
     // An unranked (-1) XP reads as 0, so going from unranked to 0 XP is no gain.
@@ -87,7 +86,8 @@ TEST(GoalPace, TheEtaIsCountedInLocalCalendarDays) {
     // 23:30 in London on the eve of the spring clock change; one day to go.
     const Instant now = utc(2024, 3, 30, 23, 30);
     const auto points = history(now, {{10, 0}, {0, 950}});  // 95 XP a day, 50 left
-    const auto eta = GoalPaceCalculator::pace(skillGoal("Attack", 10), points, now, table, LocalCalendar("Europe/London"));
+    const auto eta =
+        GoalPaceCalculator::pace(skillGoal("Attack", 10), points, now, table, LocalCalendar("Europe/London"));
     // 23:30 BST on 31 March, one hour less than 24 h later; plain hours would land on 1 April.
     EXPECT_EQ(eta, GoalPaceState::eta(utc(2024, 3, 31, 22, 30), 10));
     const auto utcEta = GoalPaceCalculator::pace(skillGoal("Attack", 10), points, now, table, LocalCalendar("Etc/UTC"));

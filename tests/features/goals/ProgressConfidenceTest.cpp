@@ -44,7 +44,8 @@ RawPlayerEvent event(std::string type, std::string payload, double daysAgo = 1, 
     return raw;
 }
 
-std::optional<ProgressConfidenceAssessment> assess(const PlayerGoal& goal, const std::vector<HiscoreSnapshot>& snapshots,
+std::optional<ProgressConfidenceAssessment> assess(const PlayerGoal& goal,
+                                                   const std::vector<HiscoreSnapshot>& snapshots,
                                                    const std::vector<RawPlayerEvent>& events = {},
                                                    const std::vector<GameBoss>& bosses = {},
                                                    const std::vector<XPTableEntry>& xpTable = table,
@@ -57,7 +58,8 @@ ProgressConfidenceAssessment drifting(int weeks) {
 }
 const ProgressConfidenceAssessment stuck{State::stuck, "Pace is flat \u2014 no measurable progress for 2 weeks."};
 ProgressConfidenceAssessment improving(int weeks) {
-    return {State::improving, "Pace is positive and " + std::to_string(weeks) + " of the last 4 weeks moved the needle."};
+    return {State::improving,
+            "Pace is positive and " + std::to_string(weeks) + " of the last 4 weeks moved the needle."};
 }
 
 // Growth in three of the last four weeks, 23 days of pace window.
@@ -180,8 +182,8 @@ TEST(ProgressConfidence, WeeksAreLocalCalendarWeeks) {
     const std::vector<HiscoreSnapshot> snapshots = {snapshotAt(after - std::chrono::minutes{7 * 24 * 60 - 30}, 100),
                                                     snapshotAt(after - std::chrono::minutes{10}, 200)};
     const PlayerGoal goal = created(skillGoal("Attack", 10), 40);
-    const auto inLondon = ProgressConfidenceEvaluator::assess(goal, snapshots, std::vector<RawPlayerEvent>{}, {},
-                                                              after, table, london);
+    const auto inLondon =
+        ProgressConfidenceEvaluator::assess(goal, snapshots, std::vector<RawPlayerEvent>{}, {}, after, table, london);
     const auto inGMTPlusOne = ProgressConfidenceEvaluator::assess(goal, snapshots, std::vector<RawPlayerEvent>{}, {},
                                                                   after, table, LocalCalendar("Etc/GMT-1"));
     EXPECT_EQ(inLondon, std::nullopt) << "the newest week grew";

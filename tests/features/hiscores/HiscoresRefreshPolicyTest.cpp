@@ -34,14 +34,9 @@ TEST(HiscoresRefreshPolicy, ManualDelayIsTheLongerOfDebounceAndCooldown) {
         double delay;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, 0},
-        {ago(10), std::nullopt, 20},
-        {ago(30), std::nullopt, 0},
-        {ago(400), std::nullopt, 0},
-        {ago(10), ahead(90), 90},
-        {ago(40), ahead(95.5), 95.5},
-        {ago(10), ago(5), 20},
-        {std::nullopt, ago(1), 0},
+        {std::nullopt, std::nullopt, 0}, {ago(10), std::nullopt, 20}, {ago(30), std::nullopt, 0},
+        {ago(400), std::nullopt, 0},     {ago(10), ahead(90), 90},    {ago(40), ahead(95.5), 95.5},
+        {ago(10), ago(5), 20},           {std::nullopt, ago(1), 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(

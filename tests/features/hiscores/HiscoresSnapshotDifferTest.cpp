@@ -24,14 +24,14 @@ TEST(HiscoresSnapshotDiffer, SameSnapshotHasNoChanges) {
 }
 
 TEST(HiscoresSnapshotDiffer, ListsSkillsThatGainedExperienceOrLevels) {
-    const auto previous = snapshot({skill(" ATTACK", 50, 100'000), skill("Strength", 60, 300'000),
-                                    skill("Defence", 40, 40'000), skill("Magic", 70, 800'000),
-                                    skill("Prayer", 43, 50'000), skill("Retired", 1, 0)},
-                                   {}, seconds(10));
-    const auto current = snapshot({skill("Attack", 50, 100'500), skill("Strength", 61, 300'000),
-                                   skill("Defence", 40, 40'000), skill("Magic", 70, 799'000),
-                                   skill("Prayer", 45, 60'000), skill("Sailing", 10, 1'200)},
-                                  {}, seconds(20));
+    const auto previous =
+        snapshot({skill(" ATTACK", 50, 100'000), skill("Strength", 60, 300'000), skill("Defence", 40, 40'000),
+                  skill("Magic", 70, 800'000), skill("Prayer", 43, 50'000), skill("Retired", 1, 0)},
+                 {}, seconds(10));
+    const auto current =
+        snapshot({skill("Attack", 50, 100'500), skill("Strength", 61, 300'000), skill("Defence", 40, 40'000),
+                  skill("Magic", 70, 799'000), skill("Prayer", 45, 60'000), skill("Sailing", 10, 1'200)},
+                 {}, seconds(20));
     const auto diff = HiscoresSnapshotDiffer::compare(current, previous);
     EXPECT_EQ(diff.fromDate, Instant(seconds(10)));
     EXPECT_EQ(diff.toDate, Instant(seconds(20)));
@@ -63,12 +63,12 @@ TEST(HiscoresSnapshotDiffer, UnrankedExperienceIsNeverANumberToCompare) {
 }
 
 TEST(HiscoresSnapshotDiffer, ListsActivitiesThatRoseOrBecameVisible) {
-    const auto previous = snapshot({}, {activity("Zulrah", 10), activity("Vorkath", 50), activity("Obor", 7),
-                                        activity("Bryophyta", std::nullopt), activity("Scurrius", 3),
-                                        activity("Gone", 1)});
-    const auto current = snapshot({}, {activity("Zulrah", 15), activity("vorkath ", 50), activity("Obor", 5),
-                                       activity("Bryophyta", 2), activity("Scurrius", std::nullopt),
-                                       activity("Callisto", 500), activity("Amoxliatl", 9)});
+    const auto previous =
+        snapshot({}, {activity("Zulrah", 10), activity("Vorkath", 50), activity("Obor", 7),
+                      activity("Bryophyta", std::nullopt), activity("Scurrius", 3), activity("Gone", 1)});
+    const auto current =
+        snapshot({}, {activity("Zulrah", 15), activity("vorkath ", 50), activity("Obor", 5), activity("Bryophyta", 2),
+                      activity("Scurrius", std::nullopt), activity("Callisto", 500), activity("Amoxliatl", 9)});
     const auto changes = HiscoresSnapshotDiffer::activityChanges(current, previous);
     EXPECT_EQ(changes, (std::vector<HiscoreActivityChange>{
                            {"Zulrah", 10, 15},

@@ -70,9 +70,11 @@ TEST(MiniPanelContent, TimerTextCountsDownToZero) {
         double seconds;
         std::string text;
     };
-    const Case cases[] = {{245, "4:05"}, {0.2, "0:01"}, {3600, "1:00:00"}, {93784, "26:03:04"}, {0, "0:00"}, {-30, "0:00"}};
+    const Case cases[] = {{245, "4:05"},       {0.2, "0:01"}, {3600, "1:00:00"},
+                          {93784, "26:03:04"}, {0, "0:00"},   {-30, "0:00"}};
     for (const auto& c : cases) {
-        const auto readyAt = now + std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(c.seconds));
+        const auto readyAt =
+            now + std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(c.seconds));
         EXPECT_EQ(MiniPanelContent::timerText(readyAt, now), c.text) << c.seconds;
     }
 }

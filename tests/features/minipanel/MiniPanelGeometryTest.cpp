@@ -23,7 +23,8 @@ TEST(MiniPanelGeometry, ReadsOnlyNumbersAndNeedsBothCoordinates) {
     const auto saved = MiniPanelGeometry::read(defaults);
     EXPECT_EQ(saved.width, std::nullopt);
     EXPECT_EQ(saved.height, 500);
-    EXPECT_EQ(MiniPanelGeometry::initialFrame(saved, twoScreens), (ScreenRect{1920 - 320 - 24, 30 + 525 - 250, 320, 500}));
+    EXPECT_EQ(MiniPanelGeometry::initialFrame(saved, twoScreens),
+              (ScreenRect{1920 - 320 - 24, 30 + 525 - 250, 320, 500}));
 
     MiniPanelGeometry::write(defaults, {200, 300, 340, 420});
     EXPECT_EQ(MiniPanelGeometry::initialFrame(MiniPanelGeometry::read(defaults), twoScreens),

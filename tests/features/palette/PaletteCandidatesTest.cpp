@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/GraphemeText.h"
-#include "support/RecordBuilders.h"
 #include "foundation/Utf8Validation.h"
+#include "support/RecordBuilders.h"
 
 namespace orvane {
 namespace {
@@ -28,8 +28,8 @@ std::vector<std::string> ids(const std::vector<PaletteItem>& items) {
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 std::size_t countWithPrefix(const std::vector<PaletteItem>& items, const std::string& prefix) {
-    return static_cast<std::size_t>(
-        std::count_if(items.begin(), items.end(), [&](const PaletteItem& item) { return startsWith(item.id, prefix); }));
+    return static_cast<std::size_t>(std::count_if(
+        items.begin(), items.end(), [&](const PaletteItem& item) { return startsWith(item.id, prefix); }));
 }
 
 PlayerRoutine routine(std::string id, RoutineCadence cadence, bool complete, std::vector<bool> stepsDone,
@@ -89,11 +89,11 @@ struct Fixture {
 
 TEST(PaletteCandidates, FixedActionsThenToolsOpenEveryList) {
     const auto actions = PaletteCandidates::actionItems({});
-    const std::vector<std::string> expected{
-        "action-audit",           "action-export",         "action-mini",           "action-add-note",
-        "action-max-hit",         "open-tool-dpsCalculator", "open-tool-prayerDrain", "open-tool-moneyMaking",
-        "open-tool-watchlist",    "open-tool-bankValue",   "open-tool-caPlanner",   "open-tool-attempts",
-        "open-tool-xpToTarget",   "open-tool-practice"};
+    const std::vector<std::string> expected{"action-audit",          "action-export",         "action-mini",
+                                            "action-add-note",       "action-max-hit",        "open-tool-dpsCalculator",
+                                            "open-tool-prayerDrain", "open-tool-moneyMaking", "open-tool-watchlist",
+                                            "open-tool-bankValue",   "open-tool-caPlanner",   "open-tool-attempts",
+                                            "open-tool-xpToTarget",  "open-tool-practice"};
     EXPECT_EQ(ids(actions), expected);
     EXPECT_EQ(actions[8].title, "Open tool: GE watchlist");
     EXPECT_EQ(actions[8].subtitle, "Tools \u00B7 Economy");
@@ -179,7 +179,8 @@ TEST(PaletteCandidates, StepRowsOnlyForOpenStepsOfDueRoutines) {
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"mark-daily-s1", "mark-daily-s2", "mark-archived-s0"}));
     EXPECT_EQ(countWithPrefix(actions, "start-"), 4u);
-    const auto step = std::find_if(actions.begin(), actions.end(), [](const auto& i) { return i.id == "mark-daily-s1"; });
+    const auto step =
+        std::find_if(actions.begin(), actions.end(), [](const auto& i) { return i.id == "mark-daily-s1"; });
     EXPECT_EQ(step->title, "Mark Step 1 done");
     EXPECT_EQ(step->subtitle, "Routine daily");
     EXPECT_EQ(step->action, (PaletteAction{A::MarkStepDone{"daily", "s1"}}));

@@ -21,7 +21,9 @@ public:
     void setFocusedRoutineID(const std::string& id) override { calls.push_back("focus " + id); }
     void setRequestedCodexEntity(const GameSearchResult& e) override { calls.push_back("codex " + e.id()); }
     void startGrowthTimer(const std::string& kind) override { calls.push_back("timer " + kind); }
-    void toggleRoutineStep(const std::string& r, const std::string& s) override { calls.push_back("step " + r + "/" + s); }
+    void toggleRoutineStep(const std::string& r, const std::string& s) override {
+        calls.push_back("step " + r + "/" + s);
+    }
     void runAccountAudit() override { calls.push_back("audit"); }
     void createStandaloneNote(const std::string& body) override { calls.push_back("note " + body); }
     void toggleMiniPanel() override { calls.push_back("mini"); }

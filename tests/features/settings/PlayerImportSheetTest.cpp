@@ -30,11 +30,11 @@ TEST(PlayerImportSheetTest, CardsOffersAndPlans) {
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0].rsnLine, "IronBtw");
     EXPECT_EQ(cards[1].rsnLine, "No RSN");
-    EXPECT_EQ(cards[0].summaryLine, "1 snapshots \u00B7 0 facts \u00B7 2 goals \u00B7 1 routines \u00B7 0 timers \u00B7 12 settings");
-    EXPECT_EQ(cards[0].options, (std::vector<PlayerImportSheet::Option>{{"Import as new profile", "as-new"},
-                                                                         {"Replace Main", "a"},
-                                                                         {"Replace Alt", "b"},
-                                                                         {"Skip", "skip"}}));
+    EXPECT_EQ(cards[0].summaryLine,
+              "1 snapshots \u00B7 0 facts \u00B7 2 goals \u00B7 1 routines \u00B7 0 timers \u00B7 12 settings");
+    EXPECT_EQ(cards[0].options,
+              (std::vector<PlayerImportSheet::Option>{
+                  {"Import as new profile", "as-new"}, {"Replace Main", "a"}, {"Replace Alt", "b"}, {"Skip", "skip"}}));
     EXPECT_EQ(cards[0].choice, "as-new");
     EXPECT_TRUE(sheet.hasImports());
 
@@ -45,7 +45,8 @@ TEST(PlayerImportSheetTest, CardsOffersAndPlans) {
 
     sheet.choose(1, "b");
     EXPECT_TRUE(sheet.hasImports());
-    EXPECT_EQ(sheet.plans(), (std::vector<PlayerImportPlan>{{envelope.profiles[1], PlayerProfileImportMode::replaceExisting("b")}}));
+    EXPECT_EQ(sheet.plans(),
+              (std::vector<PlayerImportPlan>{{envelope.profiles[1], PlayerProfileImportMode::replaceExisting("b")}}));
 }
 
 TEST(PlayerImportSheetTest, EntriesWithTheSameProfileIdKeepSeparateChoices) {

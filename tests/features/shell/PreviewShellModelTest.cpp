@@ -7,9 +7,7 @@
 namespace orvane {
 namespace {
 
-void run(Task<void> task) {
-    startDetached(std::move(task));
-}
+void run(Task<void> task) { startDetached(std::move(task)); }
 
 TEST(PreviewShellModel, ShowsASampleProfileAndBootstrapsOnce) {
     PreviewShellModel model;

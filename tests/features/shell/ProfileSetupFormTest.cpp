@@ -15,10 +15,8 @@ TEST(ProfileSetupForm, StartsWithTheSampleNameAndItsLowerCaseRsn) {
 
 TEST(ProfileSetupForm, CreateNeedsMoreThanSpacesAndTabs) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"", false},
-        {" \t ", false},
-        {"\xC2\xA0\xE2\x80\x83", false},  // no-break and em spaces
-        {"\n", true},                    // a pasted line break is text; the model trims it
+        {"", false},   {" \t ", false}, {"\xC2\xA0\xE2\x80\x83", false},  // no-break and em spaces
+        {"\n", true},  // a pasted line break is text; the model trims it
         {" a ", true},
     };
     for (const auto& [name, allowed] : cases) {

@@ -75,13 +75,25 @@ TEST(SlayerAdvisor, RankFiltersByMasterAndLevelAndOrdersByScoreThenName) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"equal scores by name ignoring case; level equal kept, one above dropped", "duradel", 86,
-         SlayerGoalDimension::xp, {"Aberrant spectres", "abyssal demons", "Gargoyles"}},
-        {"another dimension reorders the same set", "duradel", 86, SlayerGoalDimension::gp,
+        {"equal scores by name ignoring case; level equal kept, one above dropped",
+         "duradel",
+         86,
+         SlayerGoalDimension::xp,
+         {"Aberrant spectres", "abyssal demons", "Gargoyles"}},
+        {"another dimension reorders the same set",
+         "duradel",
+         86,
+         SlayerGoalDimension::gp,
          {"Gargoyles", "abyssal demons", "Aberrant spectres"}},
-        {"exactly the task's level", "duradel", 87, SlayerGoalDimension::afk,
+        {"exactly the task's level",
+         "duradel",
+         87,
+         SlayerGoalDimension::afk,
          {"Cave kraken", "Aberrant spectres", "abyssal demons", "Gargoyles"}},
-        {"other masters' tasks are dropped whatever their score", "nieve", 99, SlayerGoalDimension::xp,
+        {"other masters' tasks are dropped whatever their score",
+         "nieve",
+         99,
+         SlayerGoalDimension::xp,
          {"Aberrant spectres"}},
         {"a master no task lists", "konar", 99, SlayerGoalDimension::xp, {}},
         {"an empty slug", "", 99, SlayerGoalDimension::xp, {}},
@@ -93,7 +105,8 @@ TEST(SlayerAdvisor, RankFiltersByMasterAndLevelAndOrdersByScoreThenName) {
 }
 
 TEST(SlayerAdvisor, RecommendationCarriesTheDimensionsReasonAndTheFirstMasterWeight) {
-    const std::vector<GameSlayerTask> tasks = {task("Gargoyles", 75, {{"duradel", 8}, {"duradel", 99}}, {50, 90, 10, 30})};
+    const std::vector<GameSlayerTask> tasks = {
+        task("Gargoyles", 75, {{"duradel", 8}, {"duradel", 99}}, {50, 90, 10, 30})};
     const auto ranked = SlayerAdvisor::rank(tasks, "duradel", 99, SlayerGoalDimension::bossing, "en_US");
     ASSERT_EQ(ranked.size(), 1U);
     EXPECT_EQ(ranked[0], (SlayerTaskRecommendation{tasks[0], 10, "Gargoyles bossing", 8}));

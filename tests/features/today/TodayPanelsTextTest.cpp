@@ -14,9 +14,7 @@
 namespace orvane {
 namespace {
 
-Instant at(const char* text) {
-    return *DatabaseDateCoding::date(text);
-}
+Instant at(const char* text) { return *DatabaseDateCoding::date(text); }
 
 TEST(TodayPanelsTextTest, HeaderDetailsCountRowsOrNameTheEmptyPanel) {
     EXPECT_EQ(TodayDuePanelContent::make(0, false).detail, "None due");
@@ -54,10 +52,8 @@ TEST(TodayPanelsTextTest, UnfoldedRoutineShowsThreeStepsAndCountsTheRest) {
         std::size_t shown;
         std::optional<std::string> more;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, std::nullopt},
-                                           {3, 3, std::nullopt},
-                                           {4, 3, "1 more steps\u2026"},
-                                           {10, 3, "7 more steps\u2026"}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, 0, std::nullopt}, {3, 3, std::nullopt}, {4, 3, "1 more steps\u2026"}, {10, 3, "7 more steps\u2026"}}) {
         EXPECT_EQ(TodayDuePanelContent::visibleStepCount(c.steps), c.shown) << c.steps;
         EXPECT_EQ(TodayDuePanelContent::moreStepsText(c.steps), c.more) << c.steps;
     }
@@ -98,8 +94,8 @@ TEST(TodayPanelsTextTest, ResetLinesMeasureTheNextDailyAndWednesdayResetsInUtc) 
 }
 
 TEST(TodayPanelsTextTest, GoalRingClampsTheArcAndColoursByTone) {
-    for (const auto& [progress, arc] : std::vector<std::pair<double, double>>{
-             {1.3, 1.0}, {-0.2, 0.0}, {0.0, 0.0}, {0.42, 0.42}, {1.0, 1.0}}) {
+    for (const auto& [progress, arc] :
+         std::vector<std::pair<double, double>>{{1.3, 1.0}, {-0.2, 0.0}, {0.0, 0.0}, {0.42, 0.42}, {1.0, 1.0}}) {
         EXPECT_DOUBLE_EQ(TodayGoalsPanelContent::arcFraction(progress), arc) << progress;
     }
     EXPECT_EQ(TodayGoalsPanelContent::ringColor(OrvaneProgressTone::warning), ColorToken::accentClay);

@@ -14,12 +14,9 @@ TEST(ToolsSectionChoice, StoredTextPicksTheTool) {
         ToolsSection shown;
     };
     const Case cases[] = {
-        {std::nullopt, false, ToolsSection::moneyMaking},
-        {"bankValue", false, ToolsSection::bankValue},
-        {"BankValue", false, ToolsSection::moneyMaking},
-        {"", false, ToolsSection::moneyMaking},
-        {" watchlist", false, ToolsSection::moneyMaking},
-        {"watchlist", true, ToolsSection::practice},
+        {std::nullopt, false, ToolsSection::moneyMaking}, {"bankValue", false, ToolsSection::bankValue},
+        {"BankValue", false, ToolsSection::moneyMaking},  {"", false, ToolsSection::moneyMaking},
+        {" watchlist", false, ToolsSection::moneyMaking}, {"watchlist", true, ToolsSection::practice},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToolsSectionChoice::resolve(c.stored, c.practiceOverride), c.shown) << c.stored.value_or("(none)");

@@ -25,8 +25,8 @@ TEST(TrayMenuModel, CountdownTexts) {
         double seconds;
         std::string text;
     };
-    const Case cases[] = {{0, "Ready"}, {-5, "Ready"}, {245, "04:05"}, {3599, "59:59"}, {3599.2, "1h 00m"},
-                          {0.4, "00:01"}, {97200, "27h 00m"}};
+    const Case cases[] = {{0, "Ready"},       {-5, "Ready"},  {245, "04:05"},    {3599, "59:59"},
+                          {3599.2, "1h 00m"}, {0.4, "00:01"}, {97200, "27h 00m"}};
     for (const auto& c : cases) {
         EXPECT_EQ(TrayMenuModel::countdownText({timer("Herbs", std::chrono::duration<double>(c.seconds))}, now), c.text)
             << c.seconds;
@@ -62,7 +62,8 @@ TEST(TrayMenuModel, ListsTheFiveSoonestTimersAndFiveRoutines) {
                                         "T2 \u00B7 02:00", "T3 \u00B7 03:00", "T4 \u00B7 04:00", "—", "Due Routines",
                                         "R0", "R1", "R2", "R3", "R4", "—", "Show Mini Panel", "Open Orvane RS"}));
     for (const auto& entry : model.entries) {
-        EXPECT_EQ(entry.isEnabled(), entry.title == "Show Mini Panel" || entry.title == "Open Orvane RS") << entry.title;
+        EXPECT_EQ(entry.isEnabled(), entry.title == "Show Mini Panel" || entry.title == "Open Orvane RS")
+            << entry.title;
     }
 }
 

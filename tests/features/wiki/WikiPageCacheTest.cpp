@@ -57,16 +57,21 @@ TEST(WikiPageCache, StoresAFetchedPageAndItsIndex) {
     EXPECT_EQ(page.html, WikiSupport::styledHTML("<p>whip</p>", "Abyssal whip"));
 
     const std::string index = readFile(h.index());
-    EXPECT_EQ(index, "[\n"
-                     "  {\n"
-                     "    \"cacheKey\": \"" + WikiSupport::cacheKey(whip) + "\",\n"
-                     "    \"fetchedAt\": \"2026-03-01T09:00:00Z\",\n"
-                     "    \"lastAccessedAt\": \"2026-03-01T09:00:00Z\",\n"
-                     "    \"pageURL\": \"" + whip + "#Drops\",\n"
-                     "    \"pinned\": false,\n"
-                     "    \"title\": \"Abyssal whip\"\n"
-                     "  }\n"
-                     "]");
+    EXPECT_EQ(index,
+              "[\n"
+              "  {\n"
+              "    \"cacheKey\": \"" +
+                  WikiSupport::cacheKey(whip) +
+                  "\",\n"
+                  "    \"fetchedAt\": \"2026-03-01T09:00:00Z\",\n"
+                  "    \"lastAccessedAt\": \"2026-03-01T09:00:00Z\",\n"
+                  "    \"pageURL\": \"" +
+                  whip +
+                  "#Drops\",\n"
+                  "    \"pinned\": false,\n"
+                  "    \"title\": \"Abyssal whip\"\n"
+                  "  }\n"
+                  "]");
     // Another spelling of the address is the same entry, and a reopened cache reads it back.
     const auto reopened = h.open();
     const auto again = reopened->loadPage("x", "https://oldschool.runescape.wiki/abyssal_whip");
@@ -104,7 +109,8 @@ TEST(WikiPageCache, ServesCopiesForThirtyDaysThenRefetchesOrFallsBack) {
 
 TEST(WikiPageCache, RefusesOtherHostsAndPassesOnFailuresWithoutACopy) {
     CacheHarness h;
-    for (const char* url : {"https://runescape.wiki/w/Abyssal_whip", "https://a.oldschool.runescape.wiki/w/X", "/w/X"}) {
+    for (const char* url :
+         {"https://runescape.wiki/w/Abyssal_whip", "https://a.oldschool.runescape.wiki/w/X", "/w/X"}) {
         try {
             h.cache->loadPage("t", url);
             ADD_FAILURE() << url;
@@ -193,8 +199,9 @@ TEST(WikiPageCache, SetsADamagedIndexAsideAndStaysInItsFolder) {
         // A key that would name a file outside the folder.
         R"([{"cacheKey":"../../evil","title":"t","pageURL":"u","fetchedAt":"2026-01-01T00:00:00Z",)"
         R"("lastAccessedAt":"2026-01-01T00:00:00Z","pinned":false}])",
-        R"([{"cacheKey":")" + std::string(64, 'a') + R"(","title":"t","pageURL":"u","fetchedAt":"yesterday",)"
-        R"("lastAccessedAt":"2026-01-01T00:00:00Z","pinned":false}])",
+        R"([{"cacheKey":")" + std::string(64, 'a') +
+            R"(","title":"t","pageURL":"u","fetchedAt":"yesterday",)"
+            R"("lastAccessedAt":"2026-01-01T00:00:00Z","pinned":false}])",
     };
     for (const auto& text : damaged) {
         CacheHarness h;

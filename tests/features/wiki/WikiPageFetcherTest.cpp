@@ -5,18 +5,19 @@
 #include <memory>
 #include <optional>
 
+#include "features/wiki/WikiFakes.h"
 #include "features/wiki/WikiPageCacheError.h"
 #include "features/wiki/WikiSupport.h"
 #include "foundation/HTTPTransportError.h"
 #include "foundation/JsonDecodingError.h"
-#include "features/wiki/WikiFakes.h"
 
 namespace orvane {
 namespace {
 
 using testing::ScriptedWikiTransport;
 
-const std::string api = "https://oldschool.runescape.wiki/api.php?action=parse&format=json&prop=text%7Cdisplaytitle&redirects=1&page=";
+const std::string api =
+    "https://oldschool.runescape.wiki/api.php?action=parse&format=json&prop=text%7Cdisplaytitle&redirects=1&page=";
 
 TEST(WikiPageFetcher, SendsOneParseRequestPerPage) {
     auto transport = std::make_shared<ScriptedWikiTransport>();
@@ -61,9 +62,9 @@ TEST(WikiPageFetcher, ReadsRepliesAndTheirFailures) {
     struct Case {
         const char* what;
         ScriptedWikiTransport::Step step;
-        std::optional<std::string> title;                  // success
-        std::optional<WikiPageCacheError::Kind> kind;      // a cache error
-        std::string text;                                  // its description
+        std::optional<std::string> title;              // success
+        std::optional<WikiPageCacheError::Kind> kind;  // a cache error
+        std::string text;                              // its description
     };
     using Kind = WikiPageCacheError::Kind;
     const auto reply = [](int status, std::string body) {

@@ -33,7 +33,8 @@ TEST(WikiSupport, NormalisesOnlyWikiAddresses) {
         {"https://oldschool.runescape.wiki/w/Ma%C3%B1ana x", "https://oldschool.runescape.wiki/Ma%C3%B1ana%20x"},
         // Other hosts, a subdomain among them, come back as they were.
         {"https://runescape.wiki/w/Abyssal_whip?x=1#y", "https://runescape.wiki/w/Abyssal_whip?x=1#y"},
-        {"https://api.oldschool.runescape.wiki/w/Abyssal_whip#y", "https://api.oldschool.runescape.wiki/w/Abyssal_whip#y"},
+        {"https://api.oldschool.runescape.wiki/w/Abyssal_whip#y",
+         "https://api.oldschool.runescape.wiki/w/Abyssal_whip#y"},
         {"/w/Abyssal_whip", "/w/Abyssal_whip"},
         {"not a url", "not a url"},
     };
@@ -47,10 +48,11 @@ TEST(WikiSupport, KeysFoldAddressesOfOnePage) {
     EXPECT_TRUE(std::regex_match(key, std::regex("[0-9a-f]{64}"))) << key;
     // SHA-256 of "https://oldschool.runescape.wiki/abyssal_whip".
     EXPECT_EQ(key, "89d080a73ff2fbdaab4bfafa5179a28f30aefb99c08fcc9b6340f2f43ba9c204");
-    for (const char* same : {"https://oldschool.runescape.wiki/Abyssal_whip", "https://oldschool.runescape.wiki/w/abyssal_whip",
-                             "https://oldschool.runescape.wiki/w/Abyssal_whip#Drops",
-                             "https://oldschool.runescape.wiki/w/Abyssal_whip?action=history",
-                             "https://OLDSCHOOL.runescape.wiki/w/Abyssal%5Fwhip"}) {
+    for (const char* same :
+         {"https://oldschool.runescape.wiki/Abyssal_whip", "https://oldschool.runescape.wiki/w/abyssal_whip",
+          "https://oldschool.runescape.wiki/w/Abyssal_whip#Drops",
+          "https://oldschool.runescape.wiki/w/Abyssal_whip?action=history",
+          "https://OLDSCHOOL.runescape.wiki/w/Abyssal%5Fwhip"}) {
         EXPECT_EQ(WikiSupport::cacheKey(same), key) << same;
     }
     EXPECT_NE(WikiSupport::cacheKey("http://oldschool.runescape.wiki/w/Abyssal_whip"), key);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "model/DevAppShellModel.h"
 #include "foundation/DatabaseDateCoding.h"
+#include "model/DevAppShellModel.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {
@@ -17,8 +17,8 @@ using InventoryLines = std::vector<InventoryItemLine>;
 std::string companionEvent(const std::string& type, const std::string& category, const std::string& id,
                            const std::string& rsn, const std::string& items,
                            std::optional<std::int64_t> at = std::nullopt) {
-    std::string payload = R"({"type":")" + type + R"(","category":")" + category + R"(","id":")" + id +
-                          R"(","rsn":")" + rsn + R"(","data":{"items":)" + items + "}";
+    std::string payload = R"({"type":")" + type + R"(","category":")" + category + R"(","id":")" + id + R"(","rsn":")" +
+                          rsn + R"(","data":{"items":)" + items + "}";
     if (at) {
         payload += R"(,"at":)" + std::to_string(*at);
     }
@@ -109,8 +109,7 @@ TEST_F(DevAppModelSnapshots, TheAccountPageSeesTheNewestGear) {
     DevAppShellModel shell(*rig.model, nullptr);
     int changes = 0;
     auto connection = shell.accountPageStateChanged()->connect([&changes] { ++changes; });
-    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, equipment("eq-1", "Gear Tester")),
-              IngestDelivery::stored);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, equipment("eq-1", "Gear Tester")), IngestDelivery::stored);
 
     EXPECT_GE(changes, 1);
     const auto state = shell.accountPageState();
@@ -123,8 +122,7 @@ TEST_F(DevAppModelSnapshots, TheAccountPageSeesTheNewestGear) {
 TEST_F(DevAppModelSnapshots, CaptureTimeFallsBackToTheReceiptTime) {
     rig.createProfile("Gear Tester");
     const auto receivedAt = rig.harness.clock->now();
-    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, equipment("eq-1", "Gear Tester")),
-              IngestDelivery::stored);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, equipment("eq-1", "Gear Tester")), IngestDelivery::stored);
     ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, inventory("inv-1", "Gear Tester")),
               IngestDelivery::stored);
 

@@ -17,8 +17,9 @@ TEST(DevAppModelCompanion, TimersNotesAndExportGoThroughTheStore) {
     harness.run(model->createProfile("Main", std::string("Zezima"), AccountType::main));
     ASSERT_TRUE(model->activeProfileID().has_value());
 
-    model->growthTimes.set({{.kind = "herb", .label = "Herb run", .minutes = 80, .isVerified = true, .wikiURL = ""},
-                            {.kind = "unknown-length", .label = "Unknown", .minutes = std::nullopt, .isVerified = false, .wikiURL = ""}});
+    model->growthTimes.set(
+        {{.kind = "herb", .label = "Herb run", .minutes = 80, .isVerified = true, .wikiURL = ""},
+         {.kind = "unknown-length", .label = "Unknown", .minutes = std::nullopt, .isVerified = false, .wikiURL = ""}});
     harness.run(model->startGrowthTimer("herb"));
     harness.run(model->startGrowthTimer("unknown-length"));
     harness.run(model->startGrowthTimer("no-such-kind"));

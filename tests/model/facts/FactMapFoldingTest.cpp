@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/notifications/DeathNotice.h"
 #include "model/facts/FactMapFolding.h"
+#include "model/notifications/DeathNotice.h"
 
 namespace orvane {
 namespace {
@@ -36,9 +36,12 @@ TEST(FactMapFolding, KillCountsKeepTheHighestWholeNumber) {
 }
 
 TEST(FactMapFolding, CollectionLogIsExactlyTrueOfTheLatestObservation) {
-    const auto log = FactMapFolding::collectionLog(
-        facts({{"pet", "true"}, {"cape", "True"}, {"boots", "false"}, {"ring", "false"}, {"ring", "true"},
-               {"hat", "\"true\""}}));
+    const auto log = FactMapFolding::collectionLog(facts({{"pet", "true"},
+                                                          {"cape", "True"},
+                                                          {"boots", "false"},
+                                                          {"ring", "false"},
+                                                          {"ring", "true"},
+                                                          {"hat", "\"true\""}}));
     const std::map<std::string, bool> expected = {
         {"pet", true}, {"cape", false}, {"boots", false}, {"ring", true}, {"hat", false}};
     EXPECT_EQ(log, expected);
@@ -57,10 +60,14 @@ TEST(FactMapFolding, BoostedLevelsAboveTheLatestBase) {
         {"no base, boost 5", {}, {{"Prayer", "5"}}, {{"Prayer", 5}}},
         {"no base, boost 0", {}, {{"Prayer", "0"}}, {}},
         {"latest base decides", {{"Strength", "60"}, {"Strength", "62"}}, {{"Strength", "62"}}, {}},
-        {"latest base 62 under boost 63", {{"Strength", "60"}, {"Strength", "62"}}, {{"Strength", "63"}},
+        {"latest base 62 under boost 63",
+         {{"Strength", "60"}, {"Strength", "62"}},
+         {{"Strength", "63"}},
          {{"Strength", 63}}},
         {"unreadable base ignored", {{"Magic", "x"}}, {{"Magic", "3"}}, {{"Magic", 3}}},
-        {"later reading at base clears the earlier boost", {{"Ranged", "80"}}, {{"Ranged", "90"}, {"Ranged", "80"}},
+        {"later reading at base clears the earlier boost",
+         {{"Ranged", "80"}},
+         {{"Ranged", "90"}, {"Ranged", "80"}},
          {}},
         {"later boost replaces", {{"Ranged", "80"}}, {{"Ranged", "90"}, {"Ranged", "85"}}, {{"Ranged", 85}}},
     };

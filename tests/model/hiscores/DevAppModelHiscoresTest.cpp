@@ -86,10 +86,9 @@ TEST_F(DevAppModelHiscores, AnUnknownPlayerMarksTheServiceUnreachableWithoutACoo
     fetch("Nobody");
     const std::string notFound = HiscoresClientError::playerNotFound().what();
     EXPECT_EQ(model->fetchIssue(), notFound);
-    EXPECT_EQ(model->lastHiscoresReachability(),
-              (ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
-                                   .checkedAt = DevAppModelHarness::startTime(),
-                                   .detail = notFound}));
+    EXPECT_EQ(model->lastHiscoresReachability(), (ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
+                                                                      .checkedAt = DevAppModelHarness::startTime(),
+                                                                      .detail = notFound}));
     EXPECT_TRUE(model->profiles().empty());
     EXPECT_FALSE(model->isFetchingHiscores());
 

@@ -6,16 +6,16 @@
 #include "ingest/JournalFileReader.h"
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
-#include "storage/sqlite/Connection.h"
 #include "storage/player/PlayerStoreFixture.h"
+#include "storage/sqlite/Connection.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {
 namespace {
 
+using testing::DevAppModelHarness;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using testing::DevAppModelHarness;
 
 // External ids of the stored events in the order they were written (the
 // harness clock stands still, so receipt times cannot tell).
@@ -56,7 +56,9 @@ protected:
     std::optional<std::string> setting(std::string_view key) {
         return model->playerDatabase()->settingValue(std::string(key));
     }
-    std::vector<RawPlayerEvent> storedEvents() { return model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000); }
+    std::vector<RawPlayerEvent> storedEvents() {
+        return model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
+    }
     std::vector<std::string> storedIDs() { return storedIDsInWriteOrder(harness); }
     // Makes every later write of the table fail inside the store.
     void refuseWrites(const std::string& table) {
@@ -212,8 +214,8 @@ std::string record(const std::string& id, const std::string& type = "LOGIN", con
 
 TEST_F(DevAppModelIngestSettings, ImportStoresEachRecordOnceAndCountsWhatHappened) {
     // Three records, an empty line and a line of blanks.
-    const auto file = writeFile("events.ndjson", record("r1") + "\n\n" + record("r2") + "\n \t \xC2\xA0\n" +
-                                                     record("r3") + "\n");
+    const auto file =
+        writeFile("events.ndjson", record("r1") + "\n\n" + record("r2") + "\n \t \xC2\xA0\n" + record("r3") + "\n");
     std::vector<std::optional<ConnectImportProgress>> progress;
     auto watch = model->connectImportProgress.observe(
         [&progress](const std::optional<ConnectImportProgress>& value) { progress.push_back(value); });
@@ -228,8 +230,8 @@ TEST_F(DevAppModelIngestSettings, ImportStoresEachRecordOnceAndCountsWhatHappene
     EXPECT_FALSE(model->isImportingConnectFile());
     // Four lines (the blank one is offered to no one but still counts as done).
     using P = ConnectImportProgress;
-    EXPECT_THAT(progress, ElementsAreArray(std::vector<std::optional<P>>{
-                              P{0, 4}, P{1, 4}, P{2, 4}, P{3, 4}, P{4, 4}, std::nullopt}));
+    EXPECT_THAT(progress, ElementsAreArray(std::vector<std::optional<P>>{P{0, 4}, P{1, 4}, P{2, 4}, P{3, 4}, P{4, 4},
+                                                                         std::nullopt}));
 
     harness.run(model->importConnectFile(file));
     EXPECT_EQ(model->connectImportStatus(),
@@ -270,12 +272,11 @@ TEST_F(DevAppModelIngestSettings, ImportSplitsEveryKindOfLineEndingAlike) {
 
 TEST_F(DevAppModelIngestSettings, ImportCountsFilteredUnreadableAndDuplicateRecords) {
     harness.run(model->importConnectFile(writeFile("first.ndjson", record("seen") + "\n")));
-    const std::string batch =
-        R"({"id":"batch","events":[)" + record("b1") + "," + record("b2", "BANK_SNAPSHOT", "bank") + "," +
-        record("b3") + "," + record("seen") + "]}";
-    const auto file = writeFile("mixed.ndjson", batch + "\n" + "not json at all\n" +
-                                                    record("bank-only", "BANK_SNAPSHOT", "bank") + "\n{}\n" +
-                                                    record("no-category", "LOGIN", "") + "\n");
+    const std::string batch = R"({"id":"batch","events":[)" + record("b1") + "," +
+                              record("b2", "BANK_SNAPSHOT", "bank") + "," + record("b3") + "," + record("seen") + "]}";
+    const auto file =
+        writeFile("mixed.ndjson", batch + "\n" + "not json at all\n" + record("bank-only", "BANK_SNAPSHOT", "bank") +
+                                      "\n{}\n" + record("no-category", "LOGIN", "") + "\n");
     harness.run(model->importConnectFile(file));
     // batch: b1, b3 stored, seen a duplicate, the bank event filtered; the
     // bank line and the line of an unknown category filtered; two unreadable lines.
@@ -326,10 +327,12 @@ TEST_F(DevAppModelIngestSettings, ImportRefusesWholeFilesItCannotRead) {
 
 TEST_F(DevAppModelIngestSettings, ImportReadsAFileOfExactlyTheLimit) {
     const auto last = record("last");
-    const auto path = writeFile("at-limit.ndjson", std::string(JournalFileReader::kMaxBytes - last.size(), '\n') + last);
+    const auto path =
+        writeFile("at-limit.ndjson", std::string(JournalFileReader::kMaxBytes - last.size(), '\n') + last);
     ASSERT_EQ(std::filesystem::file_size(path), 52'428'800u);
     harness.run(model->importConnectFile(path));
-    EXPECT_EQ(model->connectImportStatus(), "Processed 1 journal record: 1 stored, 0 duplicates, 0 filtered, 0 failed.");
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 1 journal record: 1 stored, 0 duplicates, 0 filtered, 0 failed.");
     EXPECT_THAT(storedIDs(), ElementsAreArray({"last"}));
 }
 

@@ -88,13 +88,13 @@ public:
         // Records what the store held at the moment the listener was told the
         // payload is kept, which is when it answers 204.
         collaborators.listenerFactory = [this, makeServer](DinkHTTPServer::Configuration configuration) {
-            configuration.dinkEventHandler = [this, inner = configuration.dinkEventHandler](
-                                                 const DinkIngestPayload& payload) {
-                const auto delivery = inner(payload);
-                const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
-                eventsStoredAtReply = static_cast<int>(stored.size());
-                return delivery;
-            };
+            configuration.dinkEventHandler =
+                [this, inner = configuration.dinkEventHandler](const DinkIngestPayload& payload) {
+                    const auto delivery = inner(payload);
+                    const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
+                    eventsStoredAtReply = static_cast<int>(stored.size());
+                    return delivery;
+                };
             return makeServer(std::move(configuration));
         };
         model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
@@ -114,7 +114,8 @@ public:
 
     // Sends one request and stops draining the moment its reply is in.
     std::string post(const std::string& request) {
-        auto reply = std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port_, request); });
+        auto reply =
+            std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port_, request); });
         harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; });
         return reply.get();
     }

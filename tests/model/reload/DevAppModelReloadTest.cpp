@@ -22,9 +22,9 @@ using testing::DevAppModelHarness;
 // fail; `failing` names it (with its entity type for completion facts).
 class FaultyPlayerDatabase final : public SQLitePlayerDatabase {
 public:
-    using SQLitePlayerDatabase::SQLitePlayerDatabase;
     using SQLitePlayerDatabase::fetchNotes;
     using SQLitePlayerDatabase::fetchPersonalBests;
+    using SQLitePlayerDatabase::SQLitePlayerDatabase;
 
     void failOn(std::string call) {
         std::lock_guard lock(mutex_);
@@ -162,10 +162,11 @@ public:
     }
 
     // Stores a Dink event for the RSN at the harness's start time plus `offset`.
-    void ingest(const std::string& rsn, const std::string& type, const std::string& extra, std::chrono::seconds offset) {
+    void ingest(const std::string& rsn, const std::string& type, const std::string& extra,
+                std::chrono::seconds offset) {
         static int next = 0;
-        const auto payload = fmt::format(R"({{"type":"{}","playerName":"{}","eventId":"e{}","extra":{}}})", type, rsn,
-                                         ++next, extra);
+        const auto payload =
+            fmt::format(R"({{"type":"{}","playerName":"{}","eventId":"e{}","extra":{}}})", type, rsn, ++next, extra);
         store->ingestEvent(PlayerEventSource::dink, payload, DevAppModelHarness::startTime() + offset);
     }
 
@@ -235,9 +236,9 @@ TEST(DevAppModelReload, LongListsShowTheNewestThreeHundred) {
 // Each list is set to one blank entry first, so "changed" means the reload
 // assigned it (the store's lists are empty).
 TEST(DevAppModelReload, AFailingListKeepsTheEarlierOnesAndStops) {
-    const char* const loads[] = {"fetchGoals", "fetchRoutines", "fetchActiveGrowTimers",
-                                 "fetchRecentEvents", "fetchNotes", "fetchSessions",
-                                 "fetchLoot", "fetchDeaths", "fetchPersonalBests"};
+    const char* const loads[] = {"fetchGoals",        "fetchRoutines", "fetchActiveGrowTimers",
+                                 "fetchRecentEvents", "fetchNotes",    "fetchSessions",
+                                 "fetchLoot",         "fetchDeaths",   "fetchPersonalBests"};
     for (std::size_t failing = 0; failing < std::size(loads); ++failing) {
         SCOPED_TRACE(loads[failing]);
         ReloadRig rig;
@@ -260,9 +261,9 @@ TEST(DevAppModelReload, AFailingListKeepsTheEarlierOnesAndStops) {
 
         rig.reload();
 
-        const std::size_t sizes[] = {m.goals().size(),    m.routines().size(),      m.growTimers().size(),
-                                     m.recentEvents().size(), m.notes().size(),     m.sessions().size(),
-                                     m.loot().size(),     m.deaths().size(),        m.personalBests().size()};
+        const std::size_t sizes[] = {m.goals().size(),        m.routines().size(), m.growTimers().size(),
+                                     m.recentEvents().size(), m.notes().size(),    m.sessions().size(),
+                                     m.loot().size(),         m.deaths().size(),   m.personalBests().size()};
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
             EXPECT_EQ(sizes[i], i < failing ? 0u : 1u) << loads[i];
         }
@@ -339,12 +340,14 @@ TEST(DevAppModelReload, OnlyDueUnmarkedTimersAreMarked) {
     EXPECT_EQ(rig.store->count("markGrowTimerNotified"), 2u);
     // The published list still shows the flags as read.
     for (const auto& timer : rig.model->growTimers()) {
-        const auto it = std::find_if(std::begin(timers), std::end(timers), [&](const auto& t) { return t.id == timer.id; });
+        const auto it =
+            std::find_if(std::begin(timers), std::end(timers), [&](const auto& t) { return t.id == timer.id; });
         ASSERT_NE(it, std::end(timers));
         EXPECT_EQ(timer.isNotified, it->notified) << timer.id;
     }
     for (const auto& timer : rig.store->SQLitePlayerDatabase::fetchActiveGrowTimers(rig.profileID)) {
-        const auto it = std::find_if(std::begin(timers), std::end(timers), [&](const auto& t) { return t.id == timer.id; });
+        const auto it =
+            std::find_if(std::begin(timers), std::end(timers), [&](const auto& t) { return t.id == timer.id; });
         EXPECT_EQ(timer.isNotified, it->notified || it->marked) << timer.id;
     }
 }
@@ -386,20 +389,26 @@ TEST(DevAppModelReload, FactMapsAndBoostedLevelsFromTheStore) {
     auto& m = *rig.model;
     const auto& p = rig.profileID;
     for (const auto& observation : {
-             fact(p, "boss", "zulrah", "kc", "12", 1s), fact(p, "boss", "zulrah", "kc", "\"13\"", 2s),
-             fact(p, "boss", "zulrah", "kc", "11", 3s), fact(p, "boss", "vorkath", "kc", "-3", 1s),
+             fact(p, "boss", "zulrah", "kc", "12", 1s),
+             fact(p, "boss", "zulrah", "kc", "\"13\"", 2s),
+             fact(p, "boss", "zulrah", "kc", "11", 3s),
+             fact(p, "boss", "vorkath", "kc", "-3", 1s),
              fact(p, "collection_log", "pet-snakeling", "logged", "true", 1s),
              fact(p, "collection_log", "tanzanite-fang", "logged", "True", 1s),
-             fact(p, "skill", "Attack", "level", "70", 1s), fact(p, "skill", "Attack", "boosted_level", "75", 1s),
-             fact(p, "skill", "Defence", "level", "70", 1s), fact(p, "skill", "Defence", "boosted_level", "70", 1s),
-             fact(p, "skill", "Prayer", "boosted_level", "5", 1s), fact(p, "skill", "Magic", "boosted_level", "0", 1s),
+             fact(p, "skill", "Attack", "level", "70", 1s),
+             fact(p, "skill", "Attack", "boosted_level", "75", 1s),
+             fact(p, "skill", "Defence", "level", "70", 1s),
+             fact(p, "skill", "Defence", "boosted_level", "70", 1s),
+             fact(p, "skill", "Prayer", "boosted_level", "5", 1s),
+             fact(p, "skill", "Magic", "boosted_level", "0", 1s),
          }) {
         rig.store->appendFact(observation, std::nullopt);
     }
     m.connectBoostedLevels.set({{"Ranged", 99}});
     rig.reload();
     EXPECT_EQ(m.bossKillCounts(), (std::map<std::string, std::int64_t>{{"vorkath", 0}, {"zulrah", 12}}));
-    EXPECT_EQ(m.collectionLogFacts(), (std::map<std::string, bool>{{"pet-snakeling", true}, {"tanzanite-fang", false}}));
+    EXPECT_EQ(m.collectionLogFacts(),
+              (std::map<std::string, bool>{{"pet-snakeling", true}, {"tanzanite-fang", false}}));
     EXPECT_EQ(m.connectBoostedLevels(), (std::map<std::string, std::int64_t>{{"Attack", 75}, {"Prayer", 5}}));
 
     // A failed level read leaves the boosts as they were; the kill counts

@@ -12,11 +12,11 @@
 #include "screens/account/AccountFetchPanel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/account/SnapshotHistoryModel.h"
+#include "support/RecordBuilders.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvaneWarningBanner.h"
-#include "support/RecordBuilders.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,11 +15,11 @@
 
 #include "features/minipanel/MiniPanelGeometry.h"
 #include "features/minipanel/MiniPanelModel.h"
+#include "foundation/UserDefaults.h"
 #include "screens/minipanel/MiniPanelView.h"
 #include "screens/minipanel/MiniPanelWindow.h"
-#include "foundation/UserDefaults.h"
-#include "ui/OrvaneTheme.h"
 #include "support/RecordBuilders.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 namespace {

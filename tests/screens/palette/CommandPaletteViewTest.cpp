@@ -9,12 +9,12 @@
 
 #include <stdexcept>
 
-#include "screens/palette/ExportDialogs.h"
-#include "screens/palette/PaletteResultList.h"
 #include "features/tools/ToolsSectionChoice.h"
-#include "screens/tools/ToolsTabView.h"
 #include "foundation/GameDay.h"
 #include "foundation/UserDefaults.h"
+#include "screens/palette/ExportDialogs.h"
+#include "screens/palette/PaletteResultList.h"
+#include "screens/tools/ToolsTabView.h"
 #include "storage/player/PlayerDataExporter.h"
 #include "ui/OrvaneTheme.h"
 
@@ -87,7 +87,7 @@ struct PaletteFixture {
         const auto& rows = palette->resultList()->rows();
         const auto index = palette->selectedIndex();
         return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? rows[static_cast<std::size_t>(index)].id
-                                                                            : std::string("(none)");
+                                                                           : std::string("(none)");
     }
 };
 

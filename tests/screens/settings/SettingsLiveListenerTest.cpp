@@ -47,9 +47,12 @@ public:
     // Posts the body to the address as Dink would and returns the status code.
     int post(const QString& address, const std::string& body) {
         const std::string path = address.mid(address.indexOf('/', 7)).toStdString();
-        const std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                    "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        auto reply = std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port_, request); });
+        const std::string request = "POST " + path +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                    "Content-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body;
+        auto reply =
+            std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port_, request); });
         harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; });
         const std::string text = reply.get();
         return text.size() > 12 ? std::stoi(text.substr(9, 3)) : 0;
@@ -112,12 +115,14 @@ TEST(SettingsLiveListener, ConnectImportReportsTheModelsLineAndRefusesAnOversize
         // Three records and two blank lines.
         std::ofstream out(journal);
         for (const char* id : {"r1", "r2", "r3"}) {
-            out << R"({"category":"core","id":")" << id << R"(","rsn":"Zezima","type":"LOGIN"})" << (id[1] == '3' ? "\n" : "\n\n");
+            out << R"({"category":"core","id":")" << id << R"(","rsn":"Zezima","type":"LOGIN"})"
+                << (id[1] == '3' ? "\n" : "\n\n");
         }
     }
     const auto importAndWait = [&](const std::filesystem::path& path) {
         rig.pageModel->importConnectFile(path);
-        rig.harness.drainUntil([&] { return !rig.model->isImportingConnectFile() && rig.model->connectImportStatus(); });
+        rig.harness.drainUntil(
+            [&] { return !rig.model->isImportingConnectFile() && rig.model->connectImportStatus(); });
         return status->text().toStdString();
     };
     EXPECT_EQ(importAndWait(journal), "Processed 3 journal records: 3 stored, 0 duplicates, 0 filtered, 0 failed.");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeSettingsPageModel.h"
 #include "screens/settings/AttributionView.h"
 #include "screens/settings/CopyButton.h"
 #include "screens/settings/MiddleElidedLabel.h"
@@ -19,7 +20,6 @@
 #include "screens/settings/SymbolTextLabel.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneWarningBanner.h"
-#include "FakeSettingsPageModel.h"
 
 namespace orvane {
 namespace {
@@ -188,8 +188,8 @@ TEST(SettingsPageWidget, ColumnStaysAt940AndTheWholeCreditsPanelOpensPlainTextCr
     EXPECT_GE(credits->minimumHeight(), 500);
 
     const QStringList texts = labelTexts(credits);
-    for (const char* address : {"https://oldschool.runescape.wiki", "https://secure.runescape.com", "https://runelite.net",
-                                "https://github.com/pajlads/DinkPlugin"}) {
+    for (const char* address : {"https://oldschool.runescape.wiki", "https://secure.runescape.com",
+                                "https://runelite.net", "https://github.com/pajlads/DinkPlugin"}) {
         EXPECT_TRUE(texts.contains(address)) << address;
     }
     EXPECT_TRUE(texts.contains("Content pack sources"));

@@ -44,9 +44,7 @@ QStringList actionTitles(const QWidget& panel) {
     return titles;
 }
 
-qsizetype dividers(const QWidget& panel) {
-    return panel.findChildren<TodayDivider*>().size();
-}
+qsizetype dividers(const QWidget& panel) { return panel.findChildren<TodayDivider*>().size(); }
 
 void layOut(QWidget& widget) {
     OrvaneTheme::applyScheme(&widget, true);
@@ -197,8 +195,8 @@ TEST(TodayPanelsTest, ResetsPanelShowsTheWeeklyLineOnlyForWeeklyRoutines) {
 }
 
 TodayGoalPreview goal(std::string id, double progress) {
-    return {id, "Goal " + id, "1,000 / 2,000 XP", progress, TodaySoftIconKind::skillHerblore,
-            OrvaneProgressTone::positive};
+    return {
+        id, "Goal " + id, "1,000 / 2,000 XP", progress, TodaySoftIconKind::skillHerblore, OrvaneProgressTone::positive};
 }
 
 TEST(TodayPanelsTest, GoalsPanelWithoutGoalsOffersToCreateOne) {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "features/tools/ToolsSectionChoice.h"
+#include "foundation/UserDefaults.h"
 #include "screens/tools/ToolTabButton.h"
 #include "screens/tools/ToolsTabBar.h"
-#include "foundation/UserDefaults.h"
 #include "ui/OrvaneEmptyState.h"
 
 namespace orvane {

@@ -73,9 +73,8 @@ TEST(TrayController, OneMenuIsUpdatedEachTick) {
     f.model.timers = {herbs};
     f.tray.attach(f.model);
     const QMenu* menu = f.tray.menu();
-    EXPECT_EQ(menuTexts(*menu),
-              (QStringList{"04:05", "—", "Active Timers", "Herbs && more \u00B7 04:05", "—", "Show Mini Panel",
-                           "Open Orvane RS"}));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{"04:05", "—", "Active Timers", "Herbs && more \u00B7 04:05", "—",
+                                             "Show Mini Panel", "Open Orvane RS"}));
     EXPECT_FALSE(menu->actions().at(0)->isEnabled());
     const QAction* first = menu->actions().at(0);
     f.clock += std::chrono::seconds(5);
@@ -134,7 +133,7 @@ TEST(TrayControllerOverATray, ChosenLinesRunTheirCommandsByMeaning) {
     EXPECT_EQ(f.desktop.symbol, f.tray.current().systemImage);
     // Titles go to the tray as written; escaping is the menu's business.
     EXPECT_EQ(f.desktop.titles(), (std::vector<std::string>{"04:05", "—", "Active Timers", "Herbs & more \u00B7 04:05",
-                                                           "—", "Show Mini Panel", "Open Orvane RS"}));
+                                                            "—", "Show Mini Panel", "Open Orvane RS"}));
     EXPECT_FALSE(f.desktop.lines[0].isEnabled);
     EXPECT_TRUE(f.desktop.lines[1].isSeparator);
 

@@ -2,15 +2,15 @@
 
 #include <fstream>
 
+#include "features/audit/AssumedUnlocksCatalog.h"
 #include "foundation/DatabaseDateCoding.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
-#include "features/audit/AssumedUnlocksCatalog.h"
 #include "records/codex/CombatAchievementTier.h"
 #include "records/content/ContentRequirements.h"
 #include "records/content/DiaryTier.h"
-#include "records/notes/PlayerNote.h"
 #include "records/content/RecommendationStyle.h"
+#include "records/notes/PlayerNote.h"
 #include "records/wiki/WikiHistoryEntry.h"
 #include "support/TempDirectory.h"
 
@@ -83,8 +83,8 @@ TEST(AssumedUnlocksCatalog, OneBadEntryEmptiesTheCatalog) {
     EXPECT_FALSE(unlocks[0].note.has_value());
     EXPECT_FALSE(unlocks[0].toJson().contains("note"));
     EXPECT_EQ(unlocks[1].note, "n");
-    EXPECT_TRUE(write(R"({"unlocks": [{"slug": "a", "name": "A"}, {"slug": "b", "name": "B", "category": "c"}]})")
-                    .empty());
+    EXPECT_TRUE(
+        write(R"({"unlocks": [{"slug": "a", "name": "A"}, {"slug": "b", "name": "B", "category": "c"}]})").empty());
     EXPECT_TRUE(write("[]").empty());
     EXPECT_TRUE(AssumedUnlocksCatalog::load(folder / "absent.json").empty());
 }

@@ -28,8 +28,8 @@ TEST(CoreContentQueries, ItemsMapEveryColumnInCaseInsensitiveNameOrder) {
     const auto items = pack.open().fetchItems();
     ASSERT_EQ(items.size(), 2U);
     EXPECT_EQ(items[0], (GameItem{1, "apple", "apple", false, std::nullopt, std::nullopt, "https://w/Apple", {}}));
-    EXPECT_EQ(items[1], (GameItem{2, "Banana", "banana", true, 5, 100, "https://w/Banana",
-                                  std::vector<std::uint8_t>{1, 2}}));
+    EXPECT_EQ(items[1],
+              (GameItem{2, "Banana", "banana", true, 5, 100, "https://w/Banana", std::vector<std::uint8_t>{1, 2}}));
 }
 
 TEST(CoreContentQueries, EmptyTableGivesEmptyList) { EXPECT_TRUE(ContentPackFixture().open().fetchItems().empty()); }
@@ -56,8 +56,8 @@ TEST(CoreContentQueries, BadLinksNameTableAndKey) {
          [](const auto& db) { db.fetchQuests(); }, "Invalid wiki URL in quest row q: https ://w/Q"},
         {"INSERT INTO ca_threshold VALUES ('easy', 38, 'Ghommal''s hilt 1', 'ghommal')",
          [](const auto& db) { db.fetchCAThresholds(); }, "Invalid wiki URL in ca_threshold row easy: ghommal"},
-        {"INSERT INTO \"drop\" VALUES ('d1', 'b', 'Item', 128, 1, ':nothing')",
-         [](const auto& db) { db.fetchDrops(); }, "Invalid wiki URL in drop row d1: :nothing"},
+        {"INSERT INTO \"drop\" VALUES ('d1', 'b', 'Item', 128, 1, ':nothing')", [](const auto& db) { db.fetchDrops(); },
+         "Invalid wiki URL in drop row d1: :nothing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rowSQL);
@@ -91,7 +91,8 @@ TEST(CoreContentQueries, DiariesSortTiersAsTextAndRejectUnknownTiersBeforeLinks)
               (std::vector<std::string>{"easy", "elite", "hard", "medium"}));
 
     pack.execute("INSERT INTO diary VALUES ('a-e', 'Ardougne', 'Easy', 'broken')");
-    expectGameDatabaseError([&] { pack.open().fetchDiaries(); }, "Content database contains unsupported diary tier: Easy");
+    expectGameDatabaseError([&] { pack.open().fetchDiaries(); },
+                            "Content database contains unsupported diary tier: Easy");
 }
 
 TEST(CoreContentQueries, DiaryTasksDecodeRequirementsAndNameTheTask) {

@@ -42,11 +42,11 @@ TEST(DrillScenarioRows, MissingValuesAreFilledAndNumbersClamped) {
         std::int64_t attackCycle, cueLead, meleeRange, healerCount, healerPercent, warmup;
     };
     const Case cases[] = {
-        {"one jad without cycle", R"([{"id": "jad", "kind": "jad", "size": 5, "spawn": [3, 3]}])", "{}", 4, 3, 1, 0,
-         60, 2},
+        {"one jad without cycle", R"([{"id": "jad", "kind": "jad", "size": 5, "spawn": [3, 3]}])", "{}", 4, 3, 1, 0, 60,
+         2},
         {"no actors, spear cycle", "[]", R"({"spear_cycle_ticks": 6})", 6, 3, 1, 0, 60, 2},
-        {"fast attacker", R"([{"id": "b", "kind": "boss", "size": 1, "spawn": [0, 0], "cycle_ticks": 2}])", "{}", 2,
-         1, 1, 0, 60, 2},
+        {"fast attacker", R"([{"id": "b", "kind": "boss", "size": 1, "spawn": [0, 0], "cycle_ticks": 2}])", "{}", 2, 1,
+         1, 0, 60, 2},
         {"cue lead above cycle", R"([{"id": "b", "kind": "boss", "size": 1, "spawn": [0, 0], "cycle_ticks": 5}])",
          R"({"cue_lead_ticks": 9})", 5, 4, 1, 0, 60, 2},
         {"negative melee range first",
@@ -113,10 +113,10 @@ TEST(DrillScenarioRows, ActorLabelsFollowTheirKind) {
         const char* label;
     };
     const Case cases[] = {
-        {"jad", "jad", "Jad"},      {"jad1", "jad", "Jad"},     {"jad-2", "jad", "Jad 2"},
-        {"jad2", "jad", "Jad 2"},   {"jad-x", "jad", "Jad"},    {"boss-jad", "jad", "Jad"},
+        {"jad", "jad", "Jad"},        {"jad1", "jad", "Jad"},         {"jad-2", "jad", "Jad 2"},
+        {"jad2", "jad", "Jad 2"},     {"jad-x", "jad", "Jad"},        {"boss-jad", "jad", "Jad"},
         {"healer12", "healer", "H2"}, {"healer", "healer", "Healer"}, {"", "healer", "Healer"},
-        {"z", "zuk", "Zuk"},        {"s", "shield", "Shield"},  {"olm", "boss", "olm"},
+        {"z", "zuk", "Zuk"},          {"s", "shield", "Shield"},      {"olm", "boss", "olm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrillScenarioRowDecoder::label(c.id, c.kind), c.label) << c.id << " " << c.kind;

@@ -24,7 +24,11 @@ TEST(EligibilityEvaluator, JudgesSkillsAndQuests) {
         {"tracked incomplete quest", {{}, {"q"}}, std::nullopt, {}, {"q"}, EligibilityState::missing({"Quest: q"})},
         {"completed quest", {{}, {"q"}}, Levels{std::in_place}, {"q"}, {"q"}, EligibilityState::eligible()},
         {"level exactly met", {{{"Agility", 70}}, {}}, Levels{{{"Agility", 70}}}, {}, {}, EligibilityState::eligible()},
-        {"level one short", {{{"Agility", 70}}, {}}, Levels{{{"Agility", 69}}}, {}, {},
+        {"level one short",
+         {{{"Agility", 70}}, {}},
+         Levels{{{"Agility", 69}}},
+         {},
+         {},
          EligibilityState::missing({"Agility 70 (have 69)"})},
         {"key case differs", {{{"Agility", 70}}, {}}, Levels{{{"agility", 99}}}, {}, {}, EligibilityState::unknown()},
         {"empty levels", {{{"Agility", 70}}, {}}, Levels{std::in_place}, {}, {}, EligibilityState::unknown()},
@@ -33,8 +37,13 @@ TEST(EligibilityEvaluator, JudgesSkillsAndQuests) {
          Levels{{{"Herblore", 1}, {"Agility", 1}}},
          {},
          {"a-quest", "z-quest"},
-         EligibilityState::missing({"Agility 70 (have 1)", "Herblore 80 (have 1)", "Quest: a-quest", "Quest: z-quest"})},
-        {"missing wins over unknown", {{{"Agility", 70}, {"Magic", 50}}, {}}, Levels{{{"Agility", 1}}}, {}, {},
+         EligibilityState::missing(
+             {"Agility 70 (have 1)", "Herblore 80 (have 1)", "Quest: a-quest", "Quest: z-quest"})},
+        {"missing wins over unknown",
+         {{{"Agility", 70}, {"Magic", 50}}, {}},
+         Levels{{{"Agility", 1}}},
+         {},
+         {},
          EligibilityState::missing({"Agility 70 (have 1)"})},
     };
     for (const auto& c : cases) {
@@ -44,11 +53,10 @@ TEST(EligibilityEvaluator, JudgesSkillsAndQuests) {
 }
 
 std::vector<HiscoreSkill> skills(std::int64_t attack, std::int64_t strength, std::int64_t defence,
-                                 std::int64_t hitpoints, std::int64_t ranged, std::int64_t prayer,
-                                 std::int64_t magic) {
-    return {{"Attack", {}, attack, 0}, {"strength", {}, strength, 0}, {"DEFENCE", {}, defence, 0},
-            {"Hitpoints", {}, hitpoints, 0}, {"Ranged", {}, ranged, 0}, {"Prayer", {}, prayer, 0},
-            {"Magic", {}, magic, 0}, {"Cooking", {}, 99, 0}};
+                                 std::int64_t hitpoints, std::int64_t ranged, std::int64_t prayer, std::int64_t magic) {
+    return {{"Attack", {}, attack, 0},       {"strength", {}, strength, 0}, {"DEFENCE", {}, defence, 0},
+            {"Hitpoints", {}, hitpoints, 0}, {"Ranged", {}, ranged, 0},     {"Prayer", {}, prayer, 0},
+            {"Magic", {}, magic, 0},         {"Cooking", {}, 99, 0}};
 }
 
 TEST(CombatLevelCalculator, FollowsTheGameFormula) {

@@ -18,7 +18,9 @@ TEST(ItemCatalogSearch, FtsQueryQuotesEveryTermAsAPrefix) {
         {"whip", R"("whip"*)"},
         {"a  \tb", R"("a"* AND "b"*)"},
         {R"(x"y)", R"("x""y"*)"},
-        {"dragon\xC2\xA0" "claws\xE3\x80\x80", R"("dragon"* AND "claws"*)"},
+        {"dragon\xC2\xA0"
+         "claws\xE3\x80\x80",
+         R"("dragon"* AND "claws"*)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SQLiteGameDatabase::ftsQuery(c.text), c.query) << c.text;

@@ -156,7 +156,8 @@ TEST(TeachingContent, JSONColumnsDecodeStrictly) {
          true, guideError},
         {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": [], \"item_slugs\": []}]'",
          true, guideError},
-        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": \"ds2\", \"itemSlugs\": []}]'",
+        {"UPDATE guide SET checklist_json = '[{\"label\": \"x\", \"skills\": {}, \"quests\": \"ds2\", \"itemSlugs\": "
+         "[]}]'",
          true, guideError},
         {"UPDATE guide SET gear_tiers_json = '[{\"tier\": \"Budget\", \"itemSlugs\": []}]'", true, guideError},
         {"UPDATE guide SET inventory_json = '[\"shark\", 3]'", true, guideError},

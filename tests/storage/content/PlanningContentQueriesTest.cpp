@@ -160,8 +160,9 @@ TEST(PlanningContentQueries, GoalTemplatesDecodeMilestoneRequirements) {
               (std::vector<GoalTemplateMilestoneRequirements::FactRequirement>{{"boss_kc", "tztok-jad", 1}}));
     EXPECT_TRUE(milestones[2].requirements.manual);
 
-    pack.execute("UPDATE goal_template_milestone SET requirements_json = '{\"facts\": [{\"kind\": \"k\"}]}' "
-                 "WHERE id = 'm2'");
+    pack.execute(
+        "UPDATE goal_template_milestone SET requirements_json = '{\"facts\": [{\"kind\": \"k\"}]}' "
+        "WHERE id = 'm2'");
     expectGameDatabaseError([&] { pack.open().fetchGoalTemplates(); },
                             "Content database contains invalid requirements_json in goal_template_milestone row m2.");
 }

@@ -9,8 +9,9 @@ namespace {
 
 TEST(AccountAuditReportJsonTest, ReportWithoutSnapshotRoundTrips) {
     AccountAuditReport report;
-    report.quickWins.eligibleQuests = {{"Cook's Assistant", "Because your current levels and quest progress meet "
-                                                            "Cook's Assistant's requirements."}};
+    report.quickWins.eligibleQuests = {{"Cook's Assistant",
+                                        "Because your current levels and quest progress meet "
+                                        "Cook's Assistant's requirements."}};
     report.setupNudges = {{AccountAuditNudgeKind::goals, "Add a goal", "Because."}};
     const Json encoded = report.toJson();
     EXPECT_EQ(encoded["snapshotSummary"], Json::parse(R"({"topSkills":[],"notableKillCounts":[]})"));

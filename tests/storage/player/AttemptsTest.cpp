@@ -25,15 +25,33 @@ TEST_F(AttemptsTest, ManualAttemptTimesAndPayload) {
         Json payload;
     };
     const Case cases[] = {
-        {"finished with a duration ends at the given time", AttemptOutcome::completed, 63, 600, "  good run\n",
-         "2025-03-01T12:00:00.000Z", "2025-03-01T12:10:00.000Z",
-         {{"encounter", "the-inferno"}, {"outcome", "completed"}, {"wave", 63}, {"durationSeconds", 600},
+        {"finished with a duration ends at the given time",
+         AttemptOutcome::completed,
+         63,
+         600,
+         "  good run\n",
+         "2025-03-01T12:00:00.000Z",
+         "2025-03-01T12:10:00.000Z",
+         {{"encounter", "the-inferno"},
+          {"outcome", "completed"},
+          {"wave", 63},
+          {"durationSeconds", 600},
           {"notes", "good run"}}},
-        {"in progress starts at the given time and keeps its duration", AttemptOutcome::inProgress, std::nullopt,
-         600, std::nullopt, "2025-03-01T12:10:00.000Z", std::nullopt,
+        {"in progress starts at the given time and keeps its duration",
+         AttemptOutcome::inProgress,
+         std::nullopt,
+         600,
+         std::nullopt,
+         "2025-03-01T12:10:00.000Z",
+         std::nullopt,
          {{"encounter", "the-inferno"}, {"outcome", "in_progress"}, {"durationSeconds", 600}}},
-        {"negative duration counts as none; blank notes are left out", AttemptOutcome::death, std::nullopt, -5,
-         " \n\t ", "2025-03-01T12:10:00.000Z", "2025-03-01T12:10:00.000Z",
+        {"negative duration counts as none; blank notes are left out",
+         AttemptOutcome::death,
+         std::nullopt,
+         -5,
+         " \n\t ",
+         "2025-03-01T12:10:00.000Z",
+         "2025-03-01T12:10:00.000Z",
          {{"encounter", "the-inferno"}, {"outcome", "death"}}},
     };
     for (const auto& c : cases) {
@@ -80,7 +98,8 @@ TEST_F(AttemptsTest, ListsNewestFirstAndComparesSlugsExactly) {
                                start + std::chrono::hours(1), "a");
     const auto ids = [](const std::vector<CombatAttempt>& list) {
         std::vector<std::string> out;
-        for (const auto& a : list) out.push_back(a.id);
+        for (const auto& a : list)
+            out.push_back(a.id);
         return out;
     };
     EXPECT_THAT(ids(store->fetchAttempts("p1")), ::testing::ElementsAre("a", "c", "b"));

@@ -32,9 +32,9 @@ TEST_F(CaptureSnapshotsTest, OneSnapshotPerEventOfEachKind) {
     EXPECT_TRUE(store->fetchInventorySnapshotItems("unknown").empty());
 
     // A repeated line key fails the whole insert.
-    EXPECT_THROW(store->insertInventorySnapshot({"i2", "p1", "e2", at("2025-01-01T00:00:00Z"), "dink", 2},
-                                                {{5, 1}, {5, 2}}),
-                 sqlite::SqliteError);
+    EXPECT_THROW(
+        store->insertInventorySnapshot({"i2", "p1", "e2", at("2025-01-01T00:00:00Z"), "dink", 2}, {{5, 1}, {5, 2}}),
+        sqlite::SqliteError);
     EXPECT_FALSE(store->inventorySnapshotExists("e2"));
 }
 
@@ -44,11 +44,13 @@ TEST_F(CaptureSnapshotsTest, ListsHonourSinceAndLimits) {
     store->insertBankSnapshot(bank("c", "e3", "2025-01-02T00:00:00Z"), {});
     const auto ids = [](const std::vector<BankSnapshot>& list) {
         std::vector<std::string> out;
-        for (const auto& s : list) out.push_back(s.id);
+        for (const auto& s : list)
+            out.push_back(s.id);
         return out;
     };
     EXPECT_EQ(ids(store->fetchBankSnapshots("p1", 10)), (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(ids(store->fetchBankSnapshots("p1", at("2025-01-02T00:00:00Z"), 10)), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(ids(store->fetchBankSnapshots("p1", at("2025-01-02T00:00:00Z"), 10)),
+              (std::vector<std::string>{"c", "b"}));
     EXPECT_TRUE(store->fetchBankSnapshots("p1", at("2025-02-01T00:00:00Z"), 10).empty());
     EXPECT_TRUE(store->fetchBankSnapshots("p1", -1).empty());
     EXPECT_EQ(store->fetchLatestBankSnapshot("p1")->id, "c");

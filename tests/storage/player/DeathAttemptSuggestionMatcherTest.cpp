@@ -56,7 +56,7 @@ TEST(DeathAttemptSuggestionMatcher, MatchesTheFirstListedEncounterAndKeepsTheDea
         return R"({"type":"DEATH","extra":{"location":{"regionId":)" + std::to_string(region) + "}}}";
     };
     const std::vector<DeathEventRow> deaths{
-        {"e1", death(9043), at(30)}, {"e2", death(1), at(20)},    {"e3", death(9551), at(10)},
+        {"e1", death(9043), at(30)}, {"e2", death(1), at(20)},   {"e3", death(9551), at(10)},
         {"e4", "{}", at(5)},         {"e5", death(9043), at(2)},
     };
     const auto suggestions = DeathAttemptSuggestionMatcher::suggestions(deaths, catalog, {"e5"});

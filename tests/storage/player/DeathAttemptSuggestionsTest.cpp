@@ -33,8 +33,8 @@ protected:
         return ids;
     }
 
-    const EncounterCatalog catalog{{{"inferno", "Inferno", {9043}, 69, "", {}},
-                                    {"fight-caves", "TzHaar Fight Cave", {9551, 9043}, 63, "", {}}}};
+    const EncounterCatalog catalog{
+        {{"inferno", "Inferno", {9043}, 69, "", {}}, {"fight-caves", "TzHaar Fight Cave", {9551, 9043}, 63, "", {}}}};
 };
 
 TEST_F(DeathAttemptSuggestionsTest, TheLimitCountsDeathsBeforeMatching) {
@@ -71,9 +71,8 @@ TEST_F(DeathAttemptSuggestionsTest, SuggestsUnlinkedDeathsOfTheProfileNewestFirs
 
     const auto suggestions = store->fetchDeathAttemptSuggestions("p1", catalog);
     ASSERT_EQ(suggestions.size(), 5u);
-    EXPECT_EQ(suggestions[0],
-              (DeathAttemptSuggestion{"text-region", "fight-caves", "TzHaar Fight Cave", 9551,
-                                      at("2025-01-05T00:00:00Z")}));
+    EXPECT_EQ(suggestions[0], (DeathAttemptSuggestion{"text-region", "fight-caves", "TzHaar Fight Cave", 9551,
+                                                      at("2025-01-05T00:00:00Z")}));
     EXPECT_EQ(suggestions[1].deathEventID, "b");
     // Same instant: the higher death id first ("dtie-1" after "dc").
     EXPECT_EQ(suggestions[2].deathEventID, "tie-1");
@@ -125,8 +124,7 @@ TEST_F(DeathAttemptSuggestionsTest, InferringNeedsAStoredDeathOfTheProfile) {
     death("gone", "2025-01-02T00:00:00.000Z", 9043);
     run("DELETE FROM event WHERE id = 'gone'");
     EXPECT_EQ(store->insertInferredAttemptFromDeath("p1", "e1", "inferno", at("2025-01-02T00:00:00Z")), std::nullopt);
-    EXPECT_EQ(store->insertInferredAttemptFromDeath("p1", "gone", "inferno", at("2025-01-02T00:00:00Z")),
-              std::nullopt);
+    EXPECT_EQ(store->insertInferredAttemptFromDeath("p1", "gone", "inferno", at("2025-01-02T00:00:00Z")), std::nullopt);
     EXPECT_EQ(store->insertInferredAttemptFromDeath("p1", "nothing", "inferno", at("2025-01-02T00:00:00Z")),
               std::nullopt);
     EXPECT_EQ(query("SELECT COUNT(*) FROM attempt"), std::vector<std::string>{"0"});

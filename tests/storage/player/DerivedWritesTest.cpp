@@ -12,16 +12,16 @@ using testing::EventStoreTest;
 class DerivedWritesTest : public EventStoreTest {
 protected:
     std::vector<std::string> facts() {
-        return query("SELECT entity_type || '/' || entity_key || '/' || fact_key || '=' || value_json || '/' || source "
-                     "FROM fact ORDER BY observed_at, rowid");
+        return query(
+            "SELECT entity_type || '/' || entity_key || '/' || fact_key || '=' || value_json || '/' || source "
+            "FROM fact ORDER BY observed_at, rowid");
     }
 };
 
 TEST_F(DerivedWritesTest, PersonalBestOncePerInstant) {
     const auto pb = R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})";
     const auto first = ingest(dink("KILL_COUNT", pb, "a"), recent(0));
-    ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":11,"time":"PT1M1S","isPersonalBest":true})", "b"),
-           recent(0));
+    ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":11,"time":"PT1M1S","isPersonalBest":true})", "b"), recent(0));
     ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":12,"isPersonalBest":true})", "c"), recent(10));
     EXPECT_THAT(facts(), ::testing::ElementsAre("boss/zulrah/kc=10/synced", "boss/zulrah/kc=11/synced",
                                                 "boss/zulrah/kc=12/synced"));
@@ -57,8 +57,8 @@ TEST_F(DerivedWritesTest, PinnedValueDecidesQuarantineWhateverItsAge) {
 }
 
 TEST_F(DerivedWritesTest, LootAndDeathRows) {
-    const auto loot = ingest(dink("LOOT", R"({"source":"Goblin","items":[{"id":526,"name":"Bones","quantity":1}]})", "l"),
-                             recent(0));
+    const auto loot =
+        ingest(dink("LOOT", R"({"source":"Goblin","items":[{"id":526,"name":"Bones","quantity":1}]})", "l"), recent(0));
     const auto death = ingest(dink("DEATH", R"({"killerName":"Goblin","valueLost":5})", "d"), recent(5));
     const auto session = store->fetchSessions("p1").at(0).session.id;
 
@@ -71,8 +71,8 @@ TEST_F(DerivedWritesTest, LootAndDeathRows) {
     EXPECT_EQ(lootRows[0].at, loot.receivedAt);
     const auto deaths = store->fetchDeaths("p1", 10);
     ASSERT_EQ(deaths.size(), 1U);
-    EXPECT_EQ(deaths[0], (DeathRecord{deaths[0].id, death.id, "p1", session, "Goblin", std::nullopt, 5,
-                                      death.receivedAt}));
+    EXPECT_EQ(deaths[0],
+              (DeathRecord{deaths[0].id, death.id, "p1", session, "Goblin", std::nullopt, 5, death.receivedAt}));
     EXPECT_TRUE(store->fetchLoot("p1", -1).empty());
     EXPECT_TRUE(store->fetchDeaths("p1", -1).empty());
 

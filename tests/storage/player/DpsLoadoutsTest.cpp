@@ -11,9 +11,17 @@ protected:
         addProfile("p2");
     }
     DpsLoadoutPreset preset() {
-        return {"d", "p1", "Whip", DpsCombatStyle::slash, {99, 99, 1, 1, std::nullopt},
-                {{DpsEquipmentSlot::weapon, 4151}, {DpsEquipmentSlot::ring, 0}}, "piety", std::nullopt, std::nullopt,
-                at("2025-01-01T00:00:00Z"), at("2025-01-01T00:00:00Z")};
+        return {"d",
+                "p1",
+                "Whip",
+                DpsCombatStyle::slash,
+                {99, 99, 1, 1, std::nullopt},
+                {{DpsEquipmentSlot::weapon, 4151}, {DpsEquipmentSlot::ring, 0}},
+                "piety",
+                std::nullopt,
+                std::nullopt,
+                at("2025-01-01T00:00:00Z"),
+                at("2025-01-01T00:00:00Z")};
     }
 };
 

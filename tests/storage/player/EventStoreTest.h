@@ -33,12 +33,11 @@ protected:
     // An Orvane Connect combat-telemetry event.
     static std::string telemetry(const std::string& eventID, const std::string& type, const std::string& data,
                                  const std::string& player = "Iron Man") {
-        return R"({"category":"combat_telemetry","eventId":")" + eventID + R"(","rsn":")" + player +
-               R"(","type":")" + type + R"(","data":)" + data + "}";
+        return R"({"category":"combat_telemetry","eventId":")" + eventID + R"(","rsn":")" + player + R"(","type":")" +
+               type + R"(","data":)" + data + "}";
     }
 
-    RawPlayerEvent ingest(const std::string& payload, Instant at,
-                          PlayerEventSource source = PlayerEventSource::dink) {
+    RawPlayerEvent ingest(const std::string& payload, Instant at, PlayerEventSource source = PlayerEventSource::dink) {
         return store->ingestEvent(source, payload, at);
     }
     std::string count(const std::string& table, const std::string& where = "1") {

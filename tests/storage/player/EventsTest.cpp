@@ -11,8 +11,8 @@
 namespace orvane {
 namespace {
 
-using testing::EventStoreTest;
 using ::testing::ElementsAre;
+using testing::EventStoreTest;
 
 class EventsTest : public EventStoreTest {};
 
@@ -33,9 +33,12 @@ TEST_F(EventsTest, OneRowPerIdentity) {
     const auto withID = dink("KILL_COUNT", kKill, "x1");
     const auto withoutID = dink("KILL_COUNT", kKill);
     const Case cases[] = {
-        {"the same Dink payload twice", {{PlayerEventSource::dink, withID}, {PlayerEventSource::dink, withID}}, {"dink"}},
+        {"the same Dink payload twice",
+         {{PlayerEventSource::dink, withID}, {PlayerEventSource::dink, withID}},
+         {"dink"}},
         {"journal then Connect with one id", {{journal, withID}, {connect, withID}}, {"runelite_journal"}},
-        {"Dink and Connect with one id", {{PlayerEventSource::dink, withID}, {connect, withID}},
+        {"Dink and Connect with one id",
+         {{PlayerEventSource::dink, withID}, {connect, withID}},
          {"dink", "runelite_connect"}},
         {"payloads without id differing in one byte",
          {{PlayerEventSource::dink, withoutID}, {PlayerEventSource::dink, withoutID + " "}},
@@ -46,7 +49,8 @@ TEST_F(EventsTest, OneRowPerIdentity) {
         run("DELETE FROM event");
         std::vector<RawPlayerEvent> returned;
         for (std::size_t i = 0; i < c.deliveries.size(); ++i) {
-            returned.push_back(ingest(c.deliveries[i].payload, recent(static_cast<int>(i) * 60), c.deliveries[i].source));
+            returned.push_back(
+                ingest(c.deliveries[i].payload, recent(static_cast<int>(i) * 60), c.deliveries[i].source));
         }
         EXPECT_EQ(query("SELECT source FROM event ORDER BY received_at"), c.storedSources);
         if (c.storedSources.size() == 1) {
@@ -138,8 +142,7 @@ TEST_F(EventsTest, RematchingAppliesWhatTheEventsMissedOnce) {
         return ingest(dink(type, extra, id, "Zezima"), recent(t));
     };
     stranger("KILL_COUNT", R"({"boss":"Zulrah","count":5,"time":"PT1M","isPersonalBest":true})", "k1", 0);
-    stranger("LOOT", R"({"source":"Zulrah","items":[{"id":1,"name":"Scale","quantity":100,"priceEach":1}]})", "l1",
-             60);
+    stranger("LOOT", R"({"source":"Zulrah","items":[{"id":1,"name":"Scale","quantity":100,"priceEach":1}]})", "l1", 60);
     stranger("DEATH", R"({"killerName":"Zulrah","valueLost":10})", "d1", 120);
     EXPECT_EQ(count("loot", "profile_id IS NULL AND session_id IS NULL"), "1");
     EXPECT_EQ(count("fact"), "0");
@@ -178,9 +181,8 @@ TEST_F(EventsTest, FailedDerivedStepLeavesNoPartialRowsAndKeepsTheEvent) {
     store->queue().withConnection([](sqlite::Connection& db) {
         db.execute("CREATE TEMP TRIGGER fail_pb BEFORE INSERT ON pb BEGIN SELECT RAISE(ABORT, 'forced'); END");
     });
-    const auto event =
-        ingest(dink("KILL_COUNT", R"({"boss":"Zulrah","count":12,"time":"PT1M","isPersonalBest":true})", "k1"),
-               recent(0));
+    const auto event = ingest(
+        dink("KILL_COUNT", R"({"boss":"Zulrah","count":12,"time":"PT1M","isPersonalBest":true})", "k1"), recent(0));
     EXPECT_EQ(store->fetchRecentEvents(std::string("p1"), 5), std::vector<RawPlayerEvent>{event});
     EXPECT_EQ(count("fact"), "0");
     EXPECT_EQ(count("pb"), "0");

@@ -12,10 +12,9 @@ namespace {
 
 using testing::PlayerStoreTest;
 
-FactObservation observation(const std::string& id, FactSource source, const std::string& time,
-                            const std::string& value, bool pinned = false, const std::string& factKey = "kc") {
-    return {id,     "p1", "boss", "zulrah", factKey, value, source, *DatabaseDateCoding::date(time + ":00.000Z"),
-            pinned};
+FactObservation observation(const std::string& id, FactSource source, const std::string& time, const std::string& value,
+                            bool pinned = false, const std::string& factKey = "kc") {
+    return {id, "p1", "boss", "zulrah", factKey, value, source, *DatabaseDateCoding::date(time + ":00.000Z"), pinned};
 }
 
 TEST(FactResolverTest, Resolve) {
@@ -28,45 +27,62 @@ TEST(FactResolverTest, Resolve) {
     };
     const std::vector<Case> cases{
         {"empty", {}, std::nullopt, false},
-        {"only quarantined", {observation("q", S::manual, "2025-01-01T10:00", "1", true, "kc.quarantined")},
-         std::nullopt, false},
+        {"only quarantined",
+         {observation("q", S::manual, "2025-01-01T10:00", "1", true, "kc.quarantined")},
+         std::nullopt,
+         false},
         {"pinned vs newer public (disputed)",
          {observation("pin", S::manual, "2025-01-01T10:00", "5", true),
           observation("pub", S::publicData, "2025-01-01T11:00", "7")},
-         "pin", true},
+         "pin",
+         true},
         {"pinned vs newer public with the same value",
          {observation("pin", S::manual, "2025-01-01T10:00", "5", true),
           observation("pub", S::publicData, "2025-01-01T11:00", "5")},
-         "pin", false},
+         "pin",
+         false},
         {"pinned vs newer inferred",
          {observation("pin", S::manual, "2025-01-01T10:00", "5", true),
           observation("inf", S::inferred, "2025-01-01T11:00", "7")},
-         "pin", false},
+         "pin",
+         false},
         {"newer pinned wins",
          {observation("old", S::synced, "2025-01-01T10:00", "5", true),
           observation("new", S::unknown, "2025-01-01T11:00", "6", true)},
-         "new", false},
+         "new",
+         false},
         {"manual newer than synced and public",
-         {observation("syn", S::synced, "2025-01-01T09:00", "1"), observation("pub", S::publicData, "2025-01-01T09:00", "2"),
+         {observation("syn", S::synced, "2025-01-01T09:00", "1"),
+          observation("pub", S::publicData, "2025-01-01T09:00", "2"),
           observation("man", S::manual, "2025-01-01T10:00", "3")},
-         "man", false},
+         "man",
+         false},
         {"synced newer than manual",
-         {observation("man", S::manual, "2025-01-01T10:00", "3"), observation("syn", S::synced, "2025-01-01T11:00", "4")},
-         "syn", false},
+         {observation("man", S::manual, "2025-01-01T10:00", "3"),
+          observation("syn", S::synced, "2025-01-01T11:00", "4")},
+         "syn",
+         false},
         {"synced beats a newer public",
-         {observation("man", S::manual, "2025-01-01T10:00", "3"), observation("pub", S::publicData, "2025-01-01T12:00", "4"),
+         {observation("man", S::manual, "2025-01-01T10:00", "3"),
+          observation("pub", S::publicData, "2025-01-01T12:00", "4"),
           observation("syn", S::synced, "2025-01-01T08:00", "5")},
-         "syn", false},
+         "syn",
+         false},
         {"inferred beats a newer unknown",
-         {observation("inf", S::inferred, "2025-01-01T10:00", "1"), observation("unk", S::unknown, "2025-01-01T12:00", "2")},
-         "inf", false},
+         {observation("inf", S::inferred, "2025-01-01T10:00", "1"),
+          observation("unk", S::unknown, "2025-01-01T12:00", "2")},
+         "inf",
+         false},
         {"equal times go to the greater id",
-         {observation("b", S::publicData, "2025-01-01T10:00", "1"), observation("a", S::publicData, "2025-01-01T10:00", "2")},
-         "b", false},
+         {observation("b", S::publicData, "2025-01-01T10:00", "1"),
+          observation("a", S::publicData, "2025-01-01T10:00", "2")},
+         "b",
+         false},
         {"quarantined rows are ignored",
          {observation("ok", S::inferred, "2025-01-01T10:00", "1"),
           observation("q", S::synced, "2025-01-01T12:00", "9", true, "kc.quarantined")},
-         "ok", false},
+         "ok",
+         false},
     };
     for (const auto& c : cases) {
         const auto resolved = FactResolver::resolve(c.observations);
@@ -121,16 +137,19 @@ TEST_F(FactsTest, AppendQuarantinesBackwardValues) {
     int n = 0;
     for (const auto& c : cases) {
         const std::string entity = "e" + std::to_string(n++);
-        FactObservation first = observation(entity + "a", FactSource::synced, "2025-01-01T10:00", c.stored, false, c.factKey);
+        FactObservation first =
+            observation(entity + "a", FactSource::synced, "2025-01-01T10:00", c.stored, false, c.factKey);
         first.entityKey = entity;
         store->appendFact(first, c.rule);
-        FactObservation second = observation(entity + "b", FactSource::synced, "2025-01-01T11:00", c.appended, false, c.factKey);
+        FactObservation second =
+            observation(entity + "b", FactSource::synced, "2025-01-01T11:00", c.appended, false, c.factKey);
         second.entityKey = entity;
 
         const auto stored = store->appendFact(second, c.rule);
         const auto expectedKey = c.quarantined ? c.factKey + ".quarantined" : c.factKey;
         EXPECT_EQ(stored.factKey, expectedKey) << c.name;
-        EXPECT_EQ(query("SELECT fact_key FROM fact WHERE id = '" + entity + "b'"), std::vector<std::string>{expectedKey})
+        EXPECT_EQ(query("SELECT fact_key FROM fact WHERE id = '" + entity + "b'"),
+                  std::vector<std::string>{expectedKey})
             << c.name;
     }
 }
@@ -142,7 +161,8 @@ TEST_F(FactsTest, AcceptQuarantinedFactStoresAPinnedManualCopy) {
     EXPECT_EQ(store->fetchQuarantinedFacts("p1"), std::vector<FactObservation>{quarantined});
 
     const auto accepted = store->acceptQuarantinedFact(quarantined);
-    EXPECT_TRUE(std::regex_match(accepted.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    EXPECT_TRUE(
+        std::regex_match(accepted.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
     EXPECT_NE(accepted.id, quarantined.id);
     EXPECT_EQ(accepted.factKey, "kc");
     EXPECT_EQ(accepted.source, FactSource::manual);
@@ -209,7 +229,8 @@ TEST_F(FactsTest, NewestPerSourceIsTheNewestOfEachSourceAndPin) {
 
     // A pin stored as text is its own group, as the stored value says.
     run("PRAGMA ignore_check_constraints = ON;"
-        "INSERT INTO fact VALUES ('t', 'p1', 'boss', 'zulrah', 'kc', '10', 'manual', '2025-01-01T06:00:00.000Z', 'yes')");
+        "INSERT INTO fact VALUES ('t', 'p1', 'boss', 'zulrah', 'kc', '10', 'manual', '2025-01-01T06:00:00.000Z', "
+        "'yes')");
     EXPECT_EQ(ids(), (std::vector<std::string>{"f", "b", "t", "d", "c", "h"}));
 }
 

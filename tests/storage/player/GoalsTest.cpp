@@ -11,8 +11,16 @@ protected:
     GoalsTest() { addProfile(); }
 
     PlayerGoal goal(const std::string& id, std::vector<GoalMilestone> milestones = {}) {
-        return {id, "p1", GoalType::skillLevel, "Reach 99", GoalTarget{"Attack", std::nullopt, 99, std::nullopt},
-                GoalState::active, 0, at("2025-01-01T00:00:00Z"), std::nullopt, std::move(milestones)};
+        return {id,
+                "p1",
+                GoalType::skillLevel,
+                "Reach 99",
+                GoalTarget{"Attack", std::nullopt, 99, std::nullopt},
+                GoalState::active,
+                0,
+                at("2025-01-01T00:00:00Z"),
+                std::nullopt,
+                std::move(milestones)};
     }
     PlayerGoal stored(const std::string& id) {
         for (const auto& g : store->fetchGoals("p1")) {
@@ -54,7 +62,8 @@ TEST_F(GoalsTest, ArchivedGoalsAreHiddenAndUnknownIdsIgnored) {
     const auto goals = store->fetchGoals("p1");
     ASSERT_EQ(goals.size(), 1u);
     EXPECT_EQ(goals[0], goal("a"));
-    EXPECT_EQ(query("SELECT target_json FROM goal WHERE id = 'a'"), std::vector<std::string>{R"({"level":99,"skill":"Attack"})"});
+    EXPECT_EQ(query("SELECT target_json FROM goal WHERE id = 'a'"),
+              std::vector<std::string>{R"({"level":99,"skill":"Attack"})"});
 }
 
 TEST_F(GoalsTest, FailuresLeaveNothingAndBadRowsFailTheFetch) {

@@ -22,10 +22,11 @@ TEST(HiscoresPayloadJson, ReadsRowsWithNegativeValuesAsAbsent) {
                        {"name": "Clue Scrolls (all)", "rank": 5, "score": 0},
                        {"name": "LMS - Rank"}]})json");
     EXPECT_EQ(payload.name, "Zezima");
-    EXPECT_EQ(payload.skills, (std::vector<HiscoreSkill>{{"Overall", 12, 1500, 9000000000}, {"Sailing", std::nullopt, 1, -1}}));
+    EXPECT_EQ(payload.skills,
+              (std::vector<HiscoreSkill>{{"Overall", 12, 1500, 9000000000}, {"Sailing", std::nullopt, 1, -1}}));
     EXPECT_EQ(payload.activities, (std::vector<HiscoreActivity>{{"Zulrah", std::nullopt, std::nullopt},
-                                                                 {"Clue Scrolls (all)", 5, 0},
-                                                                 {"LMS - Rank", std::nullopt, std::nullopt}}));
+                                                                {"Clue Scrolls (all)", 5, 0},
+                                                                {"LMS - Rank", std::nullopt, std::nullopt}}));
 
     EXPECT_EQ(HiscoresPayload::decode(R"({"name": null, "skills": [], "activities": []})"), HiscoresPayload{});
     EXPECT_EQ(HiscoresPayload::decode(R"({"skills": [], "activities": []})").name, std::nullopt);
@@ -52,11 +53,13 @@ TEST(HiscoresPayloadJson, RejectsMissingKeysWrongTypesAndOverflow) {
 }
 
 TEST(HiscoreSnapshotJson, RoundTripsWithAbsentRanksLeftOut) {
-    const HiscoreSnapshot snapshot{
-        "5f0c1a52-0000-4000-8000-000000000001", "p1", *DatabaseDateCoding::date("2025-03-04T05:06:07Z"),
-        "https://example.invalid/m=hiscore_oldschool/index_lite.json?player=a%20b", R"({"skills":[]})",
-        {{"Overall", std::nullopt, 32, 1154}, {"Attack", 3, 99, 13034431}},
-        {{"Zulrah", 10, std::nullopt}, {"Vorkath", std::nullopt, 3}}};
+    const HiscoreSnapshot snapshot{"5f0c1a52-0000-4000-8000-000000000001",
+                                   "p1",
+                                   *DatabaseDateCoding::date("2025-03-04T05:06:07Z"),
+                                   "https://example.invalid/m=hiscore_oldschool/index_lite.json?player=a%20b",
+                                   R"({"skills":[]})",
+                                   {{"Overall", std::nullopt, 32, 1154}, {"Attack", 3, 99, 13034431}},
+                                   {{"Zulrah", 10, std::nullopt}, {"Vorkath", std::nullopt, 3}}};
     const Json encoded = snapshot.toJson();
     EXPECT_EQ(encoded["fetchedAt"], "2025-03-04T05:06:07Z");
     EXPECT_FALSE(encoded["skills"][0].contains("rank"));
@@ -95,14 +98,15 @@ std::vector<std::pair<std::size_t, std::string>> cataloguePositions(const Json& 
     for (const Json& metric : metrics) {
         const Json* listedIn = json::member(metric, "hiscores_section");
         if (listedIn && *listedIn == section) {
-            positions.emplace_back(metric["hiscores_index"].get<std::size_t>(), metric["hiscores_name"].get<std::string>());
+            positions.emplace_back(metric["hiscores_index"].get<std::size_t>(),
+                                   metric["hiscores_name"].get<std::string>());
         }
     }
     return positions;
 }
 
-void expectServiceOrder(const std::vector<HiscoreSkill>& rows, const std::vector<std::pair<std::size_t, std::string>>& positions,
-                        const char* sample) {
+void expectServiceOrder(const std::vector<HiscoreSkill>& rows,
+                        const std::vector<std::pair<std::size_t, std::string>>& positions, const char* sample) {
     ASSERT_FALSE(positions.empty());
     for (const auto& [index, name] : positions) {
         ASSERT_LT(index, rows.size()) << sample << " " << name;

@@ -33,18 +33,21 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings ids;
-             for (const auto& timer : store->fetchActiveGrowTimers("p1")) ids.push_back(timer.id);
+             for (const auto& timer : store->fetchActiveGrowTimers("p1"))
+                 ids.push_back(timer.id);
              return ids;
          },
          {"a", "b", "c"}},
         {"bank lines by value, no value as 0, then item id",
          [&] {
-             store->insertBankSnapshot({"s", "p1", "e", t("2025-01-01T00:00:00Z"), "dink", 4, 3, 1, 1400},
-                                       {{4, 1, 500, 500}, {3, 1, std::nullopt, std::nullopt}, {2, 1, 0, 0}, {1, 1, 900, 900}});
+             store->insertBankSnapshot(
+                 {"s", "p1", "e", t("2025-01-01T00:00:00Z"), "dink", 4, 3, 1, 1400},
+                 {{4, 1, 500, 500}, {3, 1, std::nullopt, std::nullopt}, {2, 1, 0, 0}, {1, 1, 900, 900}});
          },
          [&] {
              Strings ids;
-             for (const auto& line : store->fetchBankSnapshotItems("s")) ids.push_back(std::to_string(line.itemID));
+             for (const auto& line : store->fetchBankSnapshotItems("s"))
+                 ids.push_back(std::to_string(line.itemID));
              return ids;
          },
          {"1", "4", "2", "3"}},
@@ -55,7 +58,8 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings slots;
-             for (const auto& item : store->fetchGearSnapshotItems("g")) slots.push_back(std::to_string(item.slot));
+             for (const auto& item : store->fetchGearSnapshotItems("g"))
+                 slots.push_back(std::to_string(item.slot));
              return slots;
          },
          {"0", "3", "9"}},
@@ -66,7 +70,8 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings ids;
-             for (const auto& item : store->fetchInventorySnapshotItems("i")) ids.push_back(std::to_string(item.itemID));
+             for (const auto& item : store->fetchInventorySnapshotItems("i"))
+                 ids.push_back(std::to_string(item.itemID));
              return ids;
          },
          {"995", "4151", "11840"}},
@@ -80,15 +85,25 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings ids;
-             for (const auto& note : store->fetchNotes("p1")) ids.push_back(note.id);
+             for (const auto& note : store->fetchNotes("p1"))
+                 ids.push_back(note.id);
              return ids;
          },
          {"n3", "n1", "n2"}},
         {"loadouts by update, newest first, then name ignoring case, then id",
          [&] {
              const auto save = [&](const char* id, const char* name, const char* updated) {
-                 store->saveDpsLoadout({id, "p1", name, DpsCombatStyle::slash, {}, {}, std::nullopt, std::nullopt,
-                                        std::nullopt, t("2025-01-01T00:00:00Z"), t(updated)});
+                 store->saveDpsLoadout({id,
+                                        "p1",
+                                        name,
+                                        DpsCombatStyle::slash,
+                                        {},
+                                        {},
+                                        std::nullopt,
+                                        std::nullopt,
+                                        std::nullopt,
+                                        t("2025-01-01T00:00:00Z"),
+                                        t(updated)});
              };
              save("x", "Bravo", "2025-01-02T00:00:00Z");
              save("y", "alpha", "2025-01-02T00:00:00Z");
@@ -97,7 +112,8 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings ids;
-             for (const auto& preset : store->fetchDpsLoadouts("p1")) ids.push_back(preset.id);
+             for (const auto& preset : store->fetchDpsLoadouts("p1"))
+                 ids.push_back(preset.id);
              return ids;
          },
          {"z", "w", "y", "x"}},
@@ -109,7 +125,8 @@ TEST_F(ListOrderTest, ListsComeInTheirStatedOrder) {
          },
          [&] {
              Strings ids;
-             for (const auto& item : store->fetchWatchlist("p1")) ids.push_back(std::to_string(item.itemID));
+             for (const auto& item : store->fetchWatchlist("p1"))
+                 ids.push_back(std::to_string(item.itemID));
              return ids;
          },
          {"10", "20", "30"}},

@@ -20,8 +20,17 @@ protected:
     }
     static MistakeEvent event(int n, const std::string& kind, const std::string& time,
                               const std::string& profileID = "p1") {
-        return {uuid(n), profileID,    kind, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                at(time), R"({"n":)" + std::to_string(n) + "}", 1};
+        return {uuid(n),
+                profileID,
+                kind,
+                std::nullopt,
+                std::nullopt,
+                std::nullopt,
+                std::nullopt,
+                std::nullopt,
+                at(time),
+                R"({"n":)" + std::to_string(n) + "}",
+                1};
     }
     static std::vector<int> numbers(const std::vector<MistakeEvent>& events) {
         std::vector<int> numbers;
@@ -77,17 +86,26 @@ TEST_F(MistakeEventsTest, SavingIsAllOrNothingAndAnEmptyListTouchesNothing) {
     EXPECT_EQ(changes->tryNext(), std::nullopt);
 
     store->saveMistakeEvents({event(1, "a", "2025-01-01T00:00:00Z")});
-    EXPECT_ANY_THROW(store->saveMistakeEvents({event(2, "a", "2025-01-01T00:00:00Z"),
-                                               event(3, "a", "2025-01-01T00:00:00Z"),
-                                               event(1, "changed", "2025-01-01T00:00:00Z")}));
+    EXPECT_ANY_THROW(
+        store->saveMistakeEvents({event(2, "a", "2025-01-01T00:00:00Z"), event(3, "a", "2025-01-01T00:00:00Z"),
+                                  event(1, "changed", "2025-01-01T00:00:00Z")}));
     EXPECT_EQ(numbers(store->fetchMistakeEvents("p1", std::nullopt, 10)), (std::vector<int>{1}));
     EXPECT_EQ(store->fetchMistakeEvents("p1", std::nullopt, 10).front().kindID, "a");
 }
 
 TEST_F(MistakeEventsTest, UpsertReplacesEveryColumnOfTheRow) {
     store->saveMistakeEvents({event(1, "a", "2025-01-01T00:00:00Z")});
-    MistakeEvent replacement{uuid(1), "p2",     "b",      std::nullopt, "sim", "colosseum", std::int64_t{3},
-                             std::int64_t{9}, at("2025-02-01T00:00:00Z"), "{}",   7};
+    MistakeEvent replacement{uuid(1),
+                             "p2",
+                             "b",
+                             std::nullopt,
+                             "sim",
+                             "colosseum",
+                             std::int64_t{3},
+                             std::int64_t{9},
+                             at("2025-02-01T00:00:00Z"),
+                             "{}",
+                             7};
     store->upsertMistakeEvents({replacement, event(2, "a", "2025-01-01T00:00:00Z")});
     EXPECT_EQ(store->fetchMistakeEventsForSimResult("sim"), std::vector<MistakeEvent>{replacement});
     EXPECT_EQ(numbers(store->fetchMistakeEvents("p1", std::nullopt, 10)), (std::vector<int>{2}));

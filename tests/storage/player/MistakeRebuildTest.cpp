@@ -13,8 +13,17 @@ Uuid uuid(int n) {
 }
 
 MistakeEvent finding(int n, const std::string& kind, const std::string& profileID) {
-    return {uuid(n),      profileID,    kind, std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt, std::nullopt, Instant{} + std::chrono::seconds(n), "{}", 1};
+    return {uuid(n),
+            profileID,
+            kind,
+            std::nullopt,
+            std::nullopt,
+            std::nullopt,
+            std::nullopt,
+            std::nullopt,
+            Instant{} + std::chrono::seconds(n),
+            "{}",
+            1};
 }
 
 // Hands out prepared findings per attempt and per drill, only of the kinds asked for.

@@ -14,18 +14,19 @@ protected:
 };
 
 TEST_F(NotesAndHistoryTest, WikiViewsKeepTheirRowAndPin) {
-    const auto first = store->recordWikiPageView("p1", "Abyssal whip", "https://oldschool.runescape.wiki/w/Abyssal_whip",
-                                                 at("2025-01-02T00:00:00Z"));
+    const auto first = store->recordWikiPageView(
+        "p1", "Abyssal whip", "https://oldschool.runescape.wiki/w/Abyssal_whip", at("2025-01-02T00:00:00Z"));
     store->setWikiPagePinned(first.id, true);
-    const auto again = store->recordWikiPageView("p1", "Abyssal whip (item)",
-                                                 "https://oldschool.runescape.wiki/w/Abyssal_whip",
-                                                 at("2025-01-01T00:00:00Z"));
-    EXPECT_EQ(again, (WikiHistoryEntry{first.id, "p1", "Abyssal whip (item)",
-                                       "https://oldschool.runescape.wiki/w/Abyssal_whip", at("2025-01-01T00:00:00Z"),
-                                       true}));
+    const auto again = store->recordWikiPageView(
+        "p1", "Abyssal whip (item)", "https://oldschool.runescape.wiki/w/Abyssal_whip", at("2025-01-01T00:00:00Z"));
+    EXPECT_EQ(again,
+              (WikiHistoryEntry{first.id, "p1", "Abyssal whip (item)",
+                                "https://oldschool.runescape.wiki/w/Abyssal_whip", at("2025-01-01T00:00:00Z"), true}));
 
-    store->recordWikiPageView("p1", "Whip", "https://oldschool.runescape.wiki/w/Abyssal_whip/", at("2025-01-03T00:00:00Z"));
-    store->recordWikiPageView("p2", "Whip", "https://oldschool.runescape.wiki/w/Abyssal_whip", at("2025-01-03T00:00:00Z"));
+    store->recordWikiPageView("p1", "Whip", "https://oldschool.runescape.wiki/w/Abyssal_whip/",
+                              at("2025-01-03T00:00:00Z"));
+    store->recordWikiPageView("p2", "Whip", "https://oldschool.runescape.wiki/w/Abyssal_whip",
+                              at("2025-01-03T00:00:00Z"));
     EXPECT_EQ(store->fetchWikiHistory("p1").size(), 2u);
     store->setWikiPagePinned("unknown", true);
 
@@ -39,7 +40,14 @@ TEST_F(NotesAndHistoryTest, WikiViewsKeepTheirRowAndPin) {
 }
 
 TEST_F(NotesAndHistoryTest, NotesStayWithTheirProfile) {
-    PlayerNote note{"n", "p1", "boss", "zulrah", "Rotation", "Start *green*", true, at("2025-01-01T00:00:00Z"),
+    PlayerNote note{"n",
+                    "p1",
+                    "boss",
+                    "zulrah",
+                    "Rotation",
+                    "Start *green*",
+                    true,
+                    at("2025-01-01T00:00:00Z"),
                     at("2025-01-01T00:00:00Z")};
     store->createNote(note);
     store->createNote({"free", "p1", std::nullopt, std::nullopt, std::nullopt, "x", false, at("2025-01-01T00:00:00Z"),
@@ -70,9 +78,10 @@ TEST_F(NotesAndHistoryTest, AuditReportsRoundTripNewestFirst) {
     EXPECT_EQ(store->fetchLatestAuditReport("p1")->id, "a");
     EXPECT_EQ(store->fetchAuditReports("p1")[1].report, report);
     EXPECT_EQ(store->fetchLatestAuditReport("p2"), std::nullopt);
-    EXPECT_EQ(query("SELECT report_json FROM audit_report WHERE id = 'a'"),
-              std::vector<std::string>{R"({"quickWins":{"eligibleDiaryTasks":[],"eligibleQuests":[],"unlockThresholds":[]},)"
-                                       R"("setupNudges":[],"snapshotSummary":{"notableKillCounts":[],"topSkills":[]}})"});
+    EXPECT_EQ(
+        query("SELECT report_json FROM audit_report WHERE id = 'a'"),
+        std::vector<std::string>{R"({"quickWins":{"eligibleDiaryTasks":[],"eligibleQuests":[],"unlockThresholds":[]},)"
+                                 R"("setupNudges":[],"snapshotSummary":{"notableKillCounts":[],"topSkills":[]}})"});
 
     run(R"(UPDATE audit_report SET report_json = replace(report_json, 'questBulkEntry', 'quests') WHERE id = 'b')");
     EXPECT_THROW(store->fetchAuditReports("p1"), JsonDecodingError);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerStoreFixture.h"
+#include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
@@ -35,7 +35,8 @@ TEST_F(PlayerDatabaseConstraintsTest, RefusedRows) {
     const char* refused[] = {
         "INSERT INTO hiscore_skill VALUES ('s1', 'Attack', NULL, 2, 0)",
         "DELETE FROM profile WHERE id = 'p1'",
-        "INSERT INTO goal (id, profile_id, type, title, target_json, created_at) VALUES ('g', 'nobody', 'custom', 't', '{}', 't')",
+        "INSERT INTO goal (id, profile_id, type, title, target_json, created_at) VALUES ('g', 'nobody', 'custom', 't', "
+        "'{}', 't')",
         "INSERT INTO profile (id, name, account_type, created_at, updated_at) VALUES ('p2', 'x', 'pure', 't', 't')",
         "INSERT INTO attempt_supply (id, attempt_id, event_id, quantity) VALUES ('x', 'a1', 'e', 0)",
         "INSERT INTO attempt_death_hit (id, attempt_id, event_id, ordinal, occurred_at, source, amount) "
@@ -51,7 +52,8 @@ TEST_F(PlayerDatabaseConstraintsTest, RefusedRows) {
 }
 
 TEST_F(PlayerDatabaseConstraintsTest, ProfileWithGoalsCannotBeDeleted) {
-    run("INSERT INTO goal (id, profile_id, type, title, target_json, created_at) VALUES ('g', 'p1', 'custom', 't', '{}', 't')");
+    run("INSERT INTO goal (id, profile_id, type, title, target_json, created_at) VALUES ('g', 'p1', 'custom', 't', "
+        "'{}', 't')");
     EXPECT_THROW(run("DELETE FROM profile WHERE id = 'p1'"), sqlite::SqliteError);
     EXPECT_EQ(query("SELECT COUNT(*) FROM profile"), (std::vector<std::string>{"1"}));
 }
@@ -75,9 +77,9 @@ TEST_F(PlayerDatabaseConstraintsTest, DeletesCascadeToOwnedRows) {
     )SQL");
     run("DELETE FROM bank_snapshot WHERE id = 'b1'; DELETE FROM gear_snapshot WHERE id = 'g1'; "
         "DELETE FROM session WHERE id = 's1'; DELETE FROM attempt WHERE id = 'a1'");
-    const char* emptied[] = {"bank_snapshot_item", "gear_snapshot_item", "session_label", "attempt_event",
-                             "attempt_split", "attempt_damage", "attempt_supply", "attempt_prayer_impact",
-                             "attempt_death_hit"};
+    const char* emptied[] = {"bank_snapshot_item", "gear_snapshot_item",    "session_label",
+                             "attempt_event",      "attempt_split",         "attempt_damage",
+                             "attempt_supply",     "attempt_prayer_impact", "attempt_death_hit"};
     for (const char* table : emptied) {
         EXPECT_EQ(query(std::string("SELECT COUNT(*) FROM ") + table), (std::vector<std::string>{"0"})) << table;
     }

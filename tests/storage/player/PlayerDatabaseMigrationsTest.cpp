@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/player/PlayerStoreFixture.h"
+#include "storage/player/SQLitePlayerDatabase.h"
 #include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
@@ -54,7 +54,8 @@ TEST_F(PlayerDatabaseMigrationsTest, ProfileArchiveLeavesACurrentTableAlone) {
     auto& db = openStore();
     EXPECT_EQ(column(db, "SELECT COUNT(*) FROM pragma_table_info('profile') WHERE name = 'archived'"),
               (std::vector<std::string>{"1"}));
-    EXPECT_EQ(column(db, "SELECT identifier FROM schema_migrations WHERE identifier = 'v5-profile-archive'").size(), 1u);
+    EXPECT_EQ(column(db, "SELECT identifier FROM schema_migrations WHERE identifier = 'v5-profile-archive'").size(),
+              1u);
 }
 
 TEST_F(PlayerDatabaseMigrationsTest, GearRebuildKeepsEventsAndWidensSources) {
@@ -70,13 +71,16 @@ TEST_F(PlayerDatabaseMigrationsTest, GearRebuildKeepsEventsAndWidensSources) {
                      sqlite::SqliteError);
     }
     auto& db = openStore();
-    EXPECT_EQ(column(db, "SELECT id || '|' || IFNULL(profile_id, '-') || '|' || source || '|' || payload_json || '|' || "
-                         "parse_error FROM event ORDER BY id"),
+    EXPECT_EQ(column(db,
+                     "SELECT id || '|' || IFNULL(profile_id, '-') || '|' || source || '|' || payload_json || '|' || "
+                     "parse_error FROM event ORDER BY id"),
               (std::vector<std::string>{"e1|p1|dink|{}|0", "e2|-|runelite_journal|{\"a\":1}|1"}));
-    db.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) "
-               "VALUES ('e3', 'runelite_connect', 'x3', 't', '{}')");
-    EXPECT_EQ(column(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'event' "
-                         "AND name NOT LIKE 'sqlite_%' ORDER BY name"),
+    db.execute(
+        "INSERT INTO event (id, source, external_id, received_at, payload_json) "
+        "VALUES ('e3', 'runelite_connect', 'x3', 't', '{}')");
+    EXPECT_EQ(column(db,
+                     "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'event' "
+                     "AND name NOT LIKE 'sqlite_%' ORDER BY name"),
               (std::vector<std::string>{"event_connect_external_id", "event_profile_received", "event_unmatched"}));
 }
 
@@ -96,7 +100,8 @@ TEST_F(PlayerDatabaseMigrationsTest, ConnectEventIdentityKeepsTheEarliestCompani
                             "VALUES ('h', 'runelite_connect', 'Y', 't', '{}')"),
                  sqlite::SqliteError);
     // A tie on receipt time keeps the lower id; dink events are unique per source only.
-    db.execute("INSERT INTO event (id, source, external_id, received_at, payload_json) VALUES ('i', 'dink', 'Y', 't', '{}')");
+    db.execute(
+        "INSERT INTO event (id, source, external_id, received_at, payload_json) VALUES ('i', 'dink', 'Y', 't', '{}')");
 }
 
 TEST_F(PlayerDatabaseMigrationsTest, SimResultV2MapsTrainersToLegacySlugs) {
@@ -107,15 +112,16 @@ TEST_F(PlayerDatabaseMigrationsTest, SimResultV2MapsTrainersToLegacySlugs) {
                ('s3', 'p1', 'flick', 'easy', '1', 5, 0, '{}', '2025-01-03T10:00:00.000Z');
     )SQL");
     auto& db = openStore();
-    EXPECT_EQ(column(db, "SELECT id || '|' || profile_id || '|' || scenario_slug || '|' || mode || '|' || seed || '|' || "
-                         "duration_ms || '|' || accuracy || '|' || metrics_json || '|' || recorded_at "
-                         "FROM sim_result ORDER BY id"),
-              (std::vector<std::string>{
-                  "s1|p1|legacy-sol|standard|42|61000|0.75|{\"hits\":3}|2025-01-01T10:00:00.000Z",
-                  "s2|p1|legacy-jad|hard|7|0|1.0|{}|2025-01-02T10:00:00.000Z",
-                  "s3|p1|legacy-flick|easy|1|5|0.0|{}|2025-01-03T10:00:00.000Z"}));
-    EXPECT_EQ(column(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'sim_result' "
-                         "AND name NOT LIKE 'sqlite_%'"),
+    EXPECT_EQ(column(db,
+                     "SELECT id || '|' || profile_id || '|' || scenario_slug || '|' || mode || '|' || seed || '|' || "
+                     "duration_ms || '|' || accuracy || '|' || metrics_json || '|' || recorded_at "
+                     "FROM sim_result ORDER BY id"),
+              (std::vector<std::string>{"s1|p1|legacy-sol|standard|42|61000|0.75|{\"hits\":3}|2025-01-01T10:00:00.000Z",
+                                        "s2|p1|legacy-jad|hard|7|0|1.0|{}|2025-01-02T10:00:00.000Z",
+                                        "s3|p1|legacy-flick|easy|1|5|0.0|{}|2025-01-03T10:00:00.000Z"}));
+    EXPECT_EQ(column(db,
+                     "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'sim_result' "
+                     "AND name NOT LIKE 'sqlite_%'"),
               (std::vector<std::string>{"sim_result_profile_scenario_at"}));
 }
 
@@ -157,8 +163,9 @@ TEST_F(PlayerDatabaseMigrationsTest, IngestIndexesKeepRowsAndServeTheIngestReads
                      "AND outcome = 'in_progress' ORDER BY started_at DESC LIMIT 1"),
                 ::testing::AllOf(::testing::HasSubstr("attempt_in_progress"),
                                  ::testing::Not(::testing::HasSubstr("TEMP B-TREE"))));
-    EXPECT_EQ(column(db, "SELECT id FROM attempt INDEXED BY attempt_in_progress WHERE profile_id = 'p1' "
-                         "AND encounter_slug = 'inferno' AND outcome = 'in_progress'"),
+    EXPECT_EQ(column(db,
+                     "SELECT id FROM attempt INDEXED BY attempt_in_progress WHERE profile_id = 'p1' "
+                     "AND encounter_slug = 'inferno' AND outcome = 'in_progress'"),
               (std::vector<std::string>{"a2"}));
 }
 
@@ -169,15 +176,17 @@ TEST_F(PlayerDatabaseMigrationsTest, QuarantinedFactIndexServesTheQuarantineList
                ('f2', 'p1', 'boss', 'zulrah', 'kc.quarantined', '3', 'synced', '2025-01-01T11:00:00.000Z', 0);
     )SQL");
     auto& db = openStore();
-    auto plan = db.prepare("EXPLAIN QUERY PLAN SELECT id FROM fact WHERE profile_id = 'p1' "
-                           "AND fact_key LIKE '%.quarantined' ORDER BY observed_at DESC, id");
+    auto plan = db.prepare(
+        "EXPLAIN QUERY PLAN SELECT id FROM fact WHERE profile_id = 'p1' "
+        "AND fact_key LIKE '%.quarantined' ORDER BY observed_at DESC, id");
     std::string details;
     while (plan.step()) {
         details += plan.text("detail") + "\n";
     }
     EXPECT_THAT(details, ::testing::HasSubstr("fact_quarantined"));
-    EXPECT_EQ(column(db, "SELECT id FROM fact INDEXED BY fact_quarantined WHERE profile_id = 'p1' "
-                         "AND fact_key LIKE '%.quarantined'"),
+    EXPECT_EQ(column(db,
+                     "SELECT id FROM fact INDEXED BY fact_quarantined WHERE profile_id = 'p1' "
+                     "AND fact_key LIKE '%.quarantined'"),
               (std::vector<std::string>{"f2"}));
 }
 

@@ -32,7 +32,8 @@ TEST_F(PlayerRecordExportTest, MatchesTheGoldenDocument) {
     EXPECT_EQ(bytes, expected.str());
 
     // Within the same second an unchanged store gives the same bytes.
-    EXPECT_EQ(PlayerDataExporter::encode(store->makeExport("1.2.0", exportedAt + std::chrono::milliseconds(500))), bytes);
+    EXPECT_EQ(PlayerDataExporter::encode(store->makeExport("1.2.0", exportedAt + std::chrono::milliseconds(500))),
+              bytes);
     EXPECT_EQ(PlayerDataExporter::fileName(exportedAt), "orvane-rs-export-2025-01-31.json");
 }
 

@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string goldenExport() {
-    std::ifstream in(fs::path(orvane::testing::testDataFolder()) / "storage/player/golden/player-export.json", std::ios::binary);
+    std::ifstream in(fs::path(orvane::testing::testDataFolder()) / "storage/player/golden/player-export.json",
+                     std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -36,7 +37,8 @@ std::string edited(const std::function<void(Json&)>& edit) {
 TEST(PlayerDataImporterTest, DecodeRules) {
     const auto decoded = PlayerDataImporter::decode(goldenExport());
     ASSERT_EQ(decoded.profiles.size(), 1u);
-    EXPECT_EQ(decoded.profiles[0].snapshots[0].activities[1], (HiscoreActivity{"Clue Scrolls (all)", std::nullopt, std::nullopt}));
+    EXPECT_EQ(decoded.profiles[0].snapshots[0].activities[1],
+              (HiscoreActivity{"Clue Scrolls (all)", std::nullopt, std::nullopt}));
 
     try {
         PlayerDataImporter::decode(edited([](Json& d) { d["format_version"] = 2; }));
@@ -49,7 +51,8 @@ TEST(PlayerDataImporterTest, DecodeRules) {
     const auto skill = [](Json& d) -> Json& { return d["profiles"][0]["snapshots"][0]["skills"][0]; };
     const auto unranked = PlayerDataImporter::decode(edited([&](Json& d) { skill(d)["rank"] = -1; }));
     EXPECT_EQ(unranked.profiles[0].snapshots[0].skills[0].rank, std::nullopt);
-    const auto nullRsn = PlayerDataImporter::decode(edited([](Json& d) { d["profiles"][0]["profile"]["rsn"] = nullptr; }));
+    const auto nullRsn =
+        PlayerDataImporter::decode(edited([](Json& d) { d["profiles"][0]["profile"]["rsn"] = nullptr; }));
     EXPECT_EQ(nullRsn.profiles[0].profile.rsn, std::nullopt);
 
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> unreadable{
@@ -89,17 +92,22 @@ std::vector<std::string> idsOf(const PlayerDataExportEnvelope& envelope) {
     std::vector<std::string> ids;
     for (const auto& entry : envelope.profiles) {
         ids.push_back(entry.profile.id);
-        for (const auto& s : entry.snapshots) ids.push_back(s.id);
-        for (const auto& f : entry.facts) ids.push_back(f.id);
+        for (const auto& s : entry.snapshots)
+            ids.push_back(s.id);
+        for (const auto& f : entry.facts)
+            ids.push_back(f.id);
         for (const auto& g : entry.goals) {
             ids.push_back(g.id);
-            for (const auto& m : g.milestones) ids.push_back(m.id);
+            for (const auto& m : g.milestones)
+                ids.push_back(m.id);
         }
         for (const auto& r : entry.routines) {
             ids.push_back(r.routine.id);
-            for (const auto& s : r.routine.steps) ids.push_back(s.id);
+            for (const auto& s : r.routine.steps)
+                ids.push_back(s.id);
         }
-        for (const auto& t : entry.growTimers) ids.push_back(t.id);
+        for (const auto& t : entry.growTimers)
+            ids.push_back(t.id);
     }
     return ids;
 }
@@ -146,8 +154,8 @@ TEST_F(PlayerRecordImportTest, ReplacingAProfileThatOwnsSessionsEventsAndGoals) 
         INSERT INTO note (id, profile_id, body_md, created_at, updated_at)
             VALUES ('n', 'p1', 'hi', '2025-01-20T00:00:00.000Z', '2025-01-20T00:00:00.000Z');
     )SQL");
-    store->createGoal({"g3", "p1", GoalType::custom, "New", {}, GoalState::active, 5, at("2025-01-20T00:00:00Z"),
-                       std::nullopt, {}});
+    store->createGoal(
+        {"g3", "p1", GoalType::custom, "New", {}, GoalState::active, 5, at("2025-01-20T00:00:00Z"), std::nullopt, {}});
     store->renameProfile("p1", "Renamed", at("2025-01-21T00:00:00Z"));
 
     auto entry = earlier.profiles[0];
@@ -156,7 +164,8 @@ TEST_F(PlayerRecordImportTest, ReplacingAProfileThatOwnsSessionsEventsAndGoals) 
     store->setSettingValue("48631", "dink_listener_port");
     const auto result = store->importProfileExport(entry, PlayerProfileImportMode::replaceExisting("p1"));
     EXPECT_EQ(result.profileID, "p1");
-    EXPECT_EQ(result.skippedSettingKeys, (std::vector<std::string>{"connect_category_bank_enabled", "dink_listener_port"}));
+    EXPECT_EQ(result.skippedSettingKeys,
+              (std::vector<std::string>{"connect_category_bank_enabled", "dink_listener_port"}));
     EXPECT_EQ(store->settingValue("dink_listener_port"), "48631");
     EXPECT_EQ(store->settingValue("connect_category_bank_enabled"), std::nullopt);
 

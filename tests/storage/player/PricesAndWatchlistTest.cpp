@@ -17,10 +17,10 @@ TEST_F(PricesAndWatchlistTest, UpsertKeepsTheSeriesAndEmptyListsStayAway) {
     EXPECT_EQ(store->latestPriceCacheFetchedAt({}), std::nullopt);
 
     const auto fraction = at("2025-01-01T10:00:00Z") + std::chrono::milliseconds(900);
-    store->upsertPriceCache({{4151, 1500000, 1400000, fraction, at("2025-01-01T09:00:00Z"),
-                              at("2025-01-01T10:05:00Z"), R"([{"t":1}])"}});
-    store->upsertPriceCache({{4151, std::nullopt, 1300000, std::nullopt, std::nullopt, at("2025-01-01T11:00:00Z"),
-                              std::nullopt}});
+    store->upsertPriceCache(
+        {{4151, 1500000, 1400000, fraction, at("2025-01-01T09:00:00Z"), at("2025-01-01T10:05:00Z"), R"([{"t":1}])"}});
+    store->upsertPriceCache(
+        {{4151, std::nullopt, 1300000, std::nullopt, std::nullopt, at("2025-01-01T11:00:00Z"), std::nullopt}});
 
     const auto prices = store->fetchPriceCache({4151, 4151, 995});
     ASSERT_EQ(prices.size(), 1u);

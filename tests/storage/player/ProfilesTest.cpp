@@ -84,7 +84,8 @@ TEST_F(ProfilesTest, ArchivingTheActiveOneActivatesTheOldestRemaining) {
         FAIL() << "archived the last profile";
     } catch (const PlayerDatabaseError& error) {
         EXPECT_EQ(error, PlayerDatabaseError::invalidStoredValue("profile archive", "cannot archive the last profile"));
-        EXPECT_STREQ(error.what(), "player.db contains an unsupported profile archive: cannot archive the last profile");
+        EXPECT_STREQ(error.what(),
+                     "player.db contains an unsupported profile archive: cannot archive the last profile");
     }
     EXPECT_EQ(activeIDs(), std::vector<std::string>{"first"});
 }

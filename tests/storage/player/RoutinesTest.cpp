@@ -11,7 +11,8 @@ protected:
 
     static PlayerRoutine routine(RoutineCadence cadence, std::optional<std::int64_t> resetDay,
                                  std::vector<std::string> stepIDs) {
-        PlayerRoutine value{"r", "p1", "Herb run", std::nullopt, cadence, resetDay, std::nullopt, false, 0, {}, false, ""};
+        PlayerRoutine value{"r",          "p1",  "Herb run", std::nullopt, cadence, resetDay,
+                            std::nullopt, false, 0,          {},           false,   ""};
         std::int64_t sort = 0;
         for (const auto& id : stepIDs) {
             value.steps.push_back({id, "Step " + id, std::nullopt, std::nullopt, std::nullopt, sort++, false});
@@ -45,7 +46,8 @@ TEST_F(RoutinesTest, RunsCompleteAndStartOverWithANewKey) {
     EXPECT_TRUE(read("2025-03-04").isCompleteForRun);
     const auto history = store->fetchRoutineHistory("r");
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history[0], (RoutineRunHistory{"r", "2025-03-04", at("2025-03-04T10:00:00Z"), at("2025-03-04T11:00:00Z")}));
+    EXPECT_EQ(history[0],
+              (RoutineRunHistory{"r", "2025-03-04", at("2025-03-04T10:00:00Z"), at("2025-03-04T11:00:00Z")}));
 
     store->toggleRoutineStep("r", "a", "2025-03-04", at("2025-03-04T12:00:00Z"));
     EXPECT_EQ(store->fetchRoutineHistory("r")[0].completedAt, std::nullopt);
@@ -55,7 +57,7 @@ TEST_F(RoutinesTest, RunsCompleteAndStartOverWithANewKey) {
 TEST_F(RoutinesTest, WeeklyRoutinesReadTheRunOfTheirResetDay) {
     store->createRoutine(routine(RoutineCadence::weekly, 3, {"a"}));
     store->toggleRoutineStep("r", "a", "2025-03-05", at("2025-03-05T10:00:00Z"));  // a Wednesday
-    EXPECT_EQ(read("2025-03-07").currentRunKey, "2025-03-05");                    // the Friday after
+    EXPECT_EQ(read("2025-03-07").currentRunKey, "2025-03-05");                     // the Friday after
     EXPECT_TRUE(read("2025-03-07").isCompleteForRun);
     EXPECT_EQ(read("2025-03-05").currentRunKey, "2025-03-05");
     EXPECT_EQ(read("friday").currentRunKey, "friday");

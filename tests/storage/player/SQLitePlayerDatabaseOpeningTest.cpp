@@ -16,19 +16,35 @@ namespace {
 namespace fs = std::filesystem;
 using orvane::testing::TempDirectory;
 
-const std::vector<std::string> kAllMigrations = {
-    "v1", "v2-companion", "v3-events", "v4-phase1b", "v5-profile-archive", "v6-phase2", "v7-watchlist",
-    "v8-bank", "v9-gear", "v10-attempts", "v11-connect-event-identity", "v12-attempt-analysis",
-    "v13-sim-results", "v14-sim-result-v2", "v15-dps-loadout", "v16-session-label", "v17-inventory",
-    "v18-mistake-events", "v19-ingest-indexes", "v20-quarantined-fact-index",
-    "v21-hiscore-snapshot-index"};
+const std::vector<std::string> kAllMigrations = {"v1",
+                                                 "v2-companion",
+                                                 "v3-events",
+                                                 "v4-phase1b",
+                                                 "v5-profile-archive",
+                                                 "v6-phase2",
+                                                 "v7-watchlist",
+                                                 "v8-bank",
+                                                 "v9-gear",
+                                                 "v10-attempts",
+                                                 "v11-connect-event-identity",
+                                                 "v12-attempt-analysis",
+                                                 "v13-sim-results",
+                                                 "v14-sim-result-v2",
+                                                 "v15-dps-loadout",
+                                                 "v16-session-label",
+                                                 "v17-inventory",
+                                                 "v18-mistake-events",
+                                                 "v19-ingest-indexes",
+                                                 "v20-quarantined-fact-index",
+                                                 "v21-hiscore-snapshot-index"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 
 std::string schemaDump(const fs::path& file) {
     sqlite::Connection db(file, sqlite::Connection::Mode::ReadOnly);
     std::string dump;
-    for (const auto& sql : orvane::testing::column(db, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid")) {
+    for (const auto& sql :
+         orvane::testing::column(db, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid")) {
         dump += sql + ";\n";
     }
     return dump;
@@ -43,9 +59,9 @@ TEST(SQLitePlayerDatabaseOpening, FreshFolderCreatesAndMigratesWithoutBackup) {
     EXPECT_FALSE(fs::exists(dir / "OrvaneRS/Backups"));
     EXPECT_TRUE(store.startupWarnings().empty());
     EXPECT_EQ(store.migrationsAppliedAtOpen(), kAllMigrations);
-    EXPECT_EQ(store.queue().withConnection([](sqlite::Connection& db) {
-        return sqlite::Migrator::appliedIdentifiers(db);
-    }), kAllMigrations);
+    EXPECT_EQ(
+        store.queue().withConnection([](sqlite::Connection& db) { return sqlite::Migrator::appliedIdentifiers(db); }),
+        kAllMigrations);
     EXPECT_EQ(store.playerDatabaseFileURL(), file);
     EXPECT_EQ(store.backupDirectory(), dir / "OrvaneRS/Backups");
     EXPECT_THROW(store.latestBackupDate(), fs::filesystem_error);
@@ -117,8 +133,10 @@ TEST(SQLitePlayerDatabaseOpening, InfallibleOperationsSurviveARemovedFile) {
 TEST(PlayerDatabaseError, Descriptions) {
     EXPECT_STREQ(PlayerDatabaseError::invalidStoredDate("x").what(),
                  "player.db contains an invalid ISO-8601 timestamp: x");
-    EXPECT_STREQ(PlayerDatabaseError::invalidAccountType("x").what(), "player.db contains an unsupported account type: x");
-    EXPECT_STREQ(PlayerDatabaseError::invalidFactSource("x").what(), "player.db contains an unsupported fact source: x");
+    EXPECT_STREQ(PlayerDatabaseError::invalidAccountType("x").what(),
+                 "player.db contains an unsupported account type: x");
+    EXPECT_STREQ(PlayerDatabaseError::invalidFactSource("x").what(),
+                 "player.db contains an unsupported fact source: x");
     EXPECT_STREQ(PlayerDatabaseError::invalidStoredValue("goal state", "x").what(),
                  "player.db contains an unsupported goal state: x");
     EXPECT_STREQ(PlayerDatabaseError::profileNotFound("p1").what(), "No profile exists with id p1.");

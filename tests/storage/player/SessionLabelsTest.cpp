@@ -78,8 +78,8 @@ TEST_F(SessionLabelsTest, RatesUseAtLeastOneMinute) {
 
     const auto stats = store->lootSessionStats("p1", {"Vorkath"}, std::string("vorkath"));
     ASSERT_EQ(stats.size(), 4u);
-    EXPECT_EQ(stats[0], (MethodSessionStat{"short", at("2025-01-01T10:00:00Z"), 1.0 / 60, 1000, 60'000,
-                                           MatchSource::npcLoot}));
+    EXPECT_EQ(stats[0],
+              (MethodSessionStat{"short", at("2025-01-01T10:00:00Z"), 1.0 / 60, 1000, 60'000, MatchSource::npcLoot}));
     EXPECT_EQ(stats[1], (MethodSessionStat{"hour", at("2025-01-01T11:00:00Z"), 1.0, 1001, 1001, MatchSource::npcLoot}));
     EXPECT_EQ(stats[2].gpPerHour, 300);
     EXPECT_EQ(stats[3], (MethodSessionStat{"empty", at("2025-01-01T15:00:00Z"), 0.5, 0, 0, MatchSource::manualTag}));
@@ -96,8 +96,8 @@ TEST_F(SessionLabelsTest, ATaggedSessionCountsOnceWithAllItsLoot) {
     store->setSessionLabel({"both", "vorkath", std::nullopt});
 
     EXPECT_EQ(stats({"Vorkath", "Zulrah"}, std::string("vorkath")),
-              (std::map<std::string, std::pair<std::int64_t, MatchSource>>{
-                  {"both", {107, MatchSource::manualTag}}, {"two-npcs", {150, MatchSource::npcLoot}}}));
+              (std::map<std::string, std::pair<std::int64_t, MatchSource>>{{"both", {107, MatchSource::manualTag}},
+                                                                           {"two-npcs", {150, MatchSource::npcLoot}}}));
 }
 
 TEST_F(SessionLabelsTest, NamesAreTrimmedButCaseMatters) {

@@ -125,11 +125,28 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
         // Mostly forward in time, with back-filled events, exact 1,800 s gaps and repeats.
         int seconds = 0;
         switch (random() % 6) {
-            case 0: seconds = static_cast<int>(random() % 40000); break;
-            case 1: seconds = times.empty() ? 0 : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) + 1800; break;
-            case 2: seconds = times.empty() ? 0 : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) + 1801; break;
-            case 3: seconds = times.empty() ? 0 : static_cast<int>((times[random() % times.size()] - recent(0)) / std::chrono::seconds(1)); break;
-            default: seconds = times.empty() ? 0 : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) + static_cast<int>(random() % 900); break;
+            case 0:
+                seconds = static_cast<int>(random() % 40000);
+                break;
+            case 1:
+                seconds =
+                    times.empty() ? 0 : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) + 1800;
+                break;
+            case 2:
+                seconds =
+                    times.empty() ? 0 : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) + 1801;
+                break;
+            case 3:
+                seconds =
+                    times.empty()
+                        ? 0
+                        : static_cast<int>((times[random() % times.size()] - recent(0)) / std::chrono::seconds(1));
+                break;
+            default:
+                seconds = times.empty() ? 0
+                                        : static_cast<int>((times.back() - recent(0)) / std::chrono::seconds(1)) +
+                                              static_cast<int>(random() % 900);
+                break;
         }
         seconds = std::min(seconds, 6 * 3600 - 60);
         const auto event = at(seconds);
@@ -139,9 +156,8 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
             store->setSessionKind(list[random() % list.size()].session.id, SessionKind::learning);
         }
         const auto incremental = sessions();
-        store->queue().write([&](sqlite::Connection& db) {
-            SessionRows::rebuild(db, "p1", std::chrono::system_clock::now());
-        });
+        store->queue().write(
+            [&](sqlite::Connection& db) { SessionRows::rebuild(db, "p1", std::chrono::system_clock::now()); });
         ASSERT_EQ(sessions(), incremental) << "after event " << i;
     }
     const auto cut = Sessionizer::sessionize(times, std::chrono::system_clock::now(), 1800);

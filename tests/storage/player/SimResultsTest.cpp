@@ -92,8 +92,8 @@ TEST_F(SimResultsTest, StoredValuesOutsideTheRecordFailTheFetch) {
     };
     for (const auto& c : cases) {
         run("DELETE FROM sim_result");
-        run(std::string("INSERT INTO sim_result VALUES ('bad', 'p1', 's', 'graded', '") + c.seed +
-            "', 0, 0, '{}', '" + c.recordedAt + "')");
+        run(std::string("INSERT INTO sim_result VALUES ('bad', 'p1', 's', 'graded', '") + c.seed + "', 0, 0, '{}', '" +
+            c.recordedAt + "')");
         try {
             store->fetchSimResults("p1", std::optional<std::string>{}, 10);
             ADD_FAILURE() << c.seed;

@@ -89,7 +89,9 @@ protected:
         // Two sessions of mixed events, so every derived table has rows.
         const std::vector<std::string> payloads = {
             dink("KILL_COUNT", R"({"boss":"Zulrah","count":10})"),
-            dink("LOOT", R"({"source":"Zulrah","items":[{"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]})"),
+            dink(
+                "LOOT",
+                R"({"source":"Zulrah","items":[{"id":12934,"name":"Zulrah's scales","quantity":100,"priceEach":150}]})"),
             dink("DEATH", R"({"killerName":"Zulrah","valueLost":100})"),
             dink("LEVEL", R"({"levelledSkills":{"Attack":60}})"),
             dink("KILL_COUNT", R"({"boss":"Zulrah","count":11})"),
@@ -115,17 +117,20 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
         std::vector<std::string> mustShow;
         std::set<std::string> smallTables = {};
     };
-    const std::string later = R"({"playerName":"Plan Tester","type":"KILL_COUNT","extra":{"boss":"Zulrah","count":12}})";
+    const std::string later =
+        R"({"playerName":"Plan Tester","type":"KILL_COUNT","extra":{"boss":"Zulrah","count":12}})";
     const Case cases[] = {
         {"session counts seek both ends of the event range",
          [](auto& s) { s.fetchSessions("p1"); },
          {"SEARCH s USING INDEX session_profile_started (profile_id=?)",
           "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND received_at<?)",
           "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>?)"}},
-        {"recent events", [](auto& s) { s.fetchRecentEvents(std::string("p1"), 300); },
+        {"recent events",
+         [](auto& s) { s.fetchRecentEvents(std::string("p1"), 300); },
          {"SEARCH event USING INDEX event_profile_received (profile_id=?)"}},
         {"loot", [](auto& s) { s.fetchLoot("p1", 300); }, {"SEARCH loot USING INDEX loot_profile_at (profile_id=?)"}},
-        {"deaths", [](auto& s) { s.fetchDeaths("p1", 300); },
+        {"deaths",
+         [](auto& s) { s.fetchDeaths("p1", 300); },
          {"SEARCH death USING INDEX death_profile_at (profile_id=?)"}},
         {"personal bests", [](auto& s) { s.fetchPersonalBests("p1"); }, {"pb_profile_boss"}},
         {"goals, routines, timers, notes",
@@ -149,7 +154,8 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
              s.fetchHiscoreSnapshots("p1");
              s.settingValue("dink.listenerPort");
          },
-         {"SEARCH hiscore_snapshot USING INDEX hiscore_snapshot_profile_fetched (profile_id=?)"}, {"profile"}},
+         {"SEARCH hiscore_snapshot USING INDEX hiscore_snapshot_profile_fetched (profile_id=?)"},
+         {"profile"}},
         {"captures, bank, attempts and practice results",
          [](auto& s) {
              s.fetchInventorySnapshots("p1", 50);
@@ -163,7 +169,8 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
           "attempt_profile_encounter_at", "watchlist_profile"}},
         {"a post: the ingest of a later kill count",
          [&](auto& s) { s.ingestEventWithOutcome(PlayerEventSource::dink, later, kStart + std::chrono::hours(4)); },
-         {"fact_newest_per_source", "event_profile_received", "session_profile_started"}, {"profile"}},
+         {"fact_newest_per_source", "event_profile_received", "session_profile_started"},
+         {"profile"}},
         {"unknown names after a post",
          [](auto& s) {
              s.countUnmatchedRSNEvents({});

@@ -15,7 +15,8 @@ class DatabaseQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         queue = std::make_unique<DatabaseQueue>(dir / "test.db", [](Connection& c) { c.setForeignKeysEnabled(true); });
-        queue->write([](Connection& db) { db.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"); });
+        queue->write(
+            [](Connection& db) { db.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"); });
     }
 
     std::int64_t count() {
@@ -67,7 +68,7 @@ TEST_F(DatabaseQueueTest, ObserversHearOnceAfterEachChangingWrite) {
     ASSERT_TRUE(stream->tryNext().has_value());
     ASSERT_TRUE(second->tryNext().has_value());
 
-    count();  // a read
+    count();                                                                             // a read
     queue->write([](Connection& db) { db.execute("DELETE FROM item WHERE id = 99"); });  // changes nothing
     EXPECT_FALSE(stream->tryNext().has_value());
 
@@ -88,7 +89,8 @@ TEST_F(DatabaseQueueTest, ObserversHearOnceAfterEachChangingWrite) {
 TEST_F(DatabaseQueueTest, BlockingConsumerOnAnotherThread) {
     auto stream = queue->observeChanges();
     ASSERT_TRUE(stream->next().has_value());
-    std::thread writer([&] { queue->write([](Connection& db) { db.execute("INSERT INTO item (name) VALUES ('x')"); }); });
+    std::thread writer(
+        [&] { queue->write([](Connection& db) { db.execute("INSERT INTO item (name) VALUES ('x')"); }); });
     std::int64_t value = 0;
     EXPECT_EQ(stream->next(std::chrono::seconds(10), value), ChangeStream::Wait::Value);
     EXPECT_EQ(value, 1);

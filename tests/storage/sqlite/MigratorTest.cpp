@@ -37,7 +37,8 @@ TEST(Migrator, ForeignKeyViolationFailsTheMigrationAndKeepsEarlierOnes) {
     db.setForeignKeysEnabled(true);
     Migrator migrator;
     migrator.registerMigration("parent", [](Connection& c) {
-        c.execute("CREATE TABLE parent (id TEXT PRIMARY KEY); CREATE TABLE child (parent_id TEXT REFERENCES parent(id))");
+        c.execute(
+            "CREATE TABLE parent (id TEXT PRIMARY KEY); CREATE TABLE child (parent_id TEXT REFERENCES parent(id))");
     });
     // Enforcement is suspended inside a migration, so the bad row goes in and
     // is caught by the check before commit.

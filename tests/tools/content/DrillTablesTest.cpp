@@ -91,7 +91,8 @@ TEST(DrillTables, AuthoredScenariosShipEveryNamedDrill) {
 
 TEST(DrillTables, TheBuildRefusesASilentScenario) {
     testing::TempDirectory folder;
-    std::filesystem::copy(orvane::testing::contentFolder(), folder / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(orvane::testing::contentFolder(), folder / "content",
+                          std::filesystem::copy_options::recursive);
     std::ofstream(folder / "content" / "drill-scenarios.json") << R"({"scenarios": [{
         "slug": "too-slow", "title": "Too slow", "category": "jad",
         "arena": {"width": 11, "height": 11, "blocked": []},

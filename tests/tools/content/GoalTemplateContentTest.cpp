@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "support/TestPaths.h"
 #include "PackBuild.h"
 #include "features/goals/GoalTemplateContentCheck.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -45,7 +45,8 @@ private:
 
 std::string templates(const std::string& milestonesOfFire, const std::string& moreTemplates = "") {
     return R"({"templates": [{"slug": "fire", "name": "Fire", "description": "", "wiki_page": "Fire cape",
-        "milestones": [)" + milestonesOfFire + "]}" + moreTemplates + "]}";
+        "milestones": [)" +
+           milestonesOfFire + "]}" + moreTemplates + "]}";
 }
 
 std::string milestone(const std::string& requirements) {
@@ -81,7 +82,8 @@ TEST(GoalTemplateContent, EachFaultNamesTemplateMilestoneAndValue) {
 TEST(GoalTemplateContent, TheBuildRefusesClashingMilestoneIDs) {
     // Ids are "<slug>-<position>": a slug used twice gives both templates "fire-1".
     const GoalTemplatePack pack(templates(milestone(R"({"manual": true})"), R"(, {"slug": "fire", "name": "Fire again",
-        "description": "", "wiki_page": "Fire", "milestones": [)" + milestone(R"({"manual": true})") + "]}"));
+        "description": "", "wiki_page": "Fire", "milestones": [)" + milestone(R"({"manual": true})") +
+                                                                                "]}"));
     try {
         pack.build();
         FAIL() << "the build accepted a clashing milestone id";

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <functional>
 
-#include "support/TestPaths.h"
 #include "PackBuild.h"
 #include "TeachingContentRules.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -36,8 +36,9 @@ PackKeys keys() {
     PackKeys keys;
     keys.bossSlugs = {"vorkath"};
     keys.skillNames = {"Ranged", "Prayer"};
-    keys.itemRows = {{"rune-crossbow", 1}, {"dragon-hunter-crossbow", 1}, {"dragonfire-ward", 1},
-                     {"anti-dragon-shield", 1}, {"shark", 1}, {"black-dhide-body", 2}};
+    keys.itemRows = {{"rune-crossbow", 1},   {"dragon-hunter-crossbow", 1},
+                     {"dragonfire-ward", 1}, {"anti-dragon-shield", 1},
+                     {"shark", 1},           {"black-dhide-body", 2}};
     keys.questRows = {{"dragon-slayer-ii", 1}};
     return keys;
 }
@@ -58,27 +59,38 @@ TEST(TeachingContentRules, GuideFaultsAreRefusedNamingTheGuide) {
     };
     const Case cases[] = {
         {"valid", [](GameGuide&) {}, {}},
-        {"unknown boss", [](GameGuide& g) { g.bossSlug = "vorkath-2"; },
+        {"unknown boss",
+         [](GameGuide& g) { g.bossSlug = "vorkath-2"; },
          {"guide vorkath: unknown boss slug \"vorkath-2\""}},
-        {"unknown item in a tier", [](GameGuide& g) { g.gearTiers[1].itemSlugs = {"dragon-hunter-xbow"}; },
+        {"unknown item in a tier",
+         [](GameGuide& g) { g.gearTiers[1].itemSlugs = {"dragon-hunter-xbow"}; },
          {"guide vorkath: unknown item slug \"dragon-hunter-xbow\""}},
-        {"item slug of two rows", [](GameGuide& g) { g.inventory[5] = "black-dhide-body"; },
+        {"item slug of two rows",
+         [](GameGuide& g) { g.inventory[5] = "black-dhide-body"; },
          {"guide vorkath: item slug \"black-dhide-body\" matches 2 rows; name one of its variants"}},
-        {"unknown quest", [](GameGuide& g) { g.checklist[1].quests = {"dragon-slayer-3"}; },
+        {"unknown quest",
+         [](GameGuide& g) { g.checklist[1].quests = {"dragon-slayer-3"}; },
          {"guide vorkath: unknown quest slug \"dragon-slayer-3\""}},
-        {"skill not spelt as the hiscores do", [](GameGuide& g) { g.checklist[0].skills = {{"ranged", 80}}; },
+        {"skill not spelt as the hiscores do",
+         [](GameGuide& g) {
+             g.checklist[0].skills = {{"ranged", 80}};
+         },
          {"guide vorkath: \"ranged\" is not a hiscores skill name"}},
-        {"four hazards", [](GameGuide& g) { g.fiveThings.pop_back(); },
-         {"guide vorkath: 4 hazards, expected five"}},
-        {"29 inventory entries", [](GameGuide& g) { g.inventory.push_back(std::nullopt); },
+        {"four hazards", [](GameGuide& g) { g.fiveThings.pop_back(); }, {"guide vorkath: 4 hazards, expected five"}},
+        {"29 inventory entries",
+         [](GameGuide& g) { g.inventory.push_back(std::nullopt); },
          {"guide vorkath: 29 inventory entries, at most 28 fit"}},
-        {"duplicate label", [](GameGuide& g) { g.checklist[2].label = "Stats"; },
+        {"duplicate label",
+         [](GameGuide& g) { g.checklist[2].label = "Stats"; },
          {"guide vorkath: checklist label \"Stats\" appears twice"}},
-        {"tiers out of order", [](GameGuide& g) { std::swap(g.gearTiers[0], g.gearTiers[2]); },
+        {"tiers out of order",
+         [](GameGuide& g) { std::swap(g.gearTiers[0], g.gearTiers[2]); },
          {"guide vorkath: gear tiers must be budget, mid and max, in that order"}},
-        {"no closing line", [](GameGuide& g) { g.body = "Walk during the acid."; },
+        {"no closing line",
+         [](GameGuide& g) { g.body = "Walk during the acid."; },
          {"guide vorkath: the body must end with the closing line"}},
-        {"two mistakes", [](GameGuide& g) { g.mistakes.pop_back(); },
+        {"two mistakes",
+         [](GameGuide& g) { g.mistakes.pop_back(); },
          {"guide vorkath: 2 mistakes, expected three to six"}},
     };
     for (const auto& c : cases) {

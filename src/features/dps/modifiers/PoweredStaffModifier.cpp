@@ -55,10 +55,14 @@ std::int64_t PoweredStaffModifier::baseMaxHit(FormulaFamily family, std::int64_t
     const std::int64_t k = std::max<std::int64_t>(0, visibleMagic) / 3;
     const bool low = visibleMagic < 18;
     switch (family) {
-        case FormulaFamily::seas: return low ? 1 : k - 5;
-        case FormulaFamily::swamp: return low ? 4 : k - 2;
-        case FormulaFamily::sanguinesti: return std::max<std::int64_t>(1, k);
-        case FormulaFamily::shadow: return k + 1;
+        case FormulaFamily::seas:
+            return low ? 1 : k - 5;
+        case FormulaFamily::swamp:
+            return low ? 4 : k - 2;
+        case FormulaFamily::sanguinesti:
+            return std::max<std::int64_t>(1, k);
+        case FormulaFamily::shadow:
+            return k + 1;
     }
     return 0;
 }

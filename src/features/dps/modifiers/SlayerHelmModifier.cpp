@@ -8,7 +8,7 @@ namespace orvane {
 namespace {
 constexpr DpsFraction kSevenSixths{7, 6};
 constexpr DpsFraction kImbuedRangedMagic{23, 20};
-}
+}  // namespace
 
 std::optional<DpsFraction> SlayerHelmModifier::resolvedBonus(const DpsInput& input) {
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);

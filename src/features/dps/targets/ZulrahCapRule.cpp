@@ -15,9 +15,7 @@ bool targetIs(const DpsInput& input, const char* attribute) {
 
 }  // namespace
 
-bool ZulrahCapRule::applies(const DpsInput& input) const {
-    return targetIs(input, "zulrah");
-}
+bool ZulrahCapRule::applies(const DpsInput& input) const { return targetIs(input, "zulrah"); }
 
 DpsDamageDistribution ZulrahCapRule::transform(const DpsDamageDistribution& hit, const DpsInput& /*input*/) const {
     return hit.spread([](std::int64_t d) { return d > kCap ? DpsHitRange{kCapFloor, kCap} : DpsHitRange{d, d}; });
