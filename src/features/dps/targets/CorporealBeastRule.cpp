@@ -4,14 +4,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
-}
-
-}  // namespace
-
 bool CorporealBeastRule::applies(const DpsInput& input) const {
     if (!targetIs(input, "corporeal_beast") || input.style == DpsCombatStyle::magic) {
         return false;

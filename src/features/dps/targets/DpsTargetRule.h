@@ -18,6 +18,10 @@ public:
     virtual bool applies(const DpsInput& input) const = 0;
     virtual DpsDamageDistribution transform(const DpsDamageDistribution& hit, const DpsInput& input) const = 0;
 
+protected:
+    // Whether the target's attributes name it (`corporeal_beast`, `flying`, ...).
+    static bool targetIs(const DpsInput& input, const char* attribute);
+
 private:
     std::string id_;
 };

@@ -4,14 +4,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
-}
-
-}  // namespace
-
 bool FlyingMeleeRule::applies(const DpsInput& input) const {
     if (!isMelee(input.style) || !targetIs(input, "flying")) {
         return false;

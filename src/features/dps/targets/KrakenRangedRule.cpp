@@ -6,14 +6,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
-}
-
-}  // namespace
-
 bool KrakenRangedRule::applies(const DpsInput& input) const {
     return input.style == DpsCombatStyle::ranged && targetIs(input, "kraken");
 }

@@ -6,14 +6,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
-}
-
-}  // namespace
-
 bool TormentedDemonRule::applies(const DpsInput& input) const {
     if (!targetIs(input, "tormented_demon")) {
         return false;

@@ -9,10 +9,6 @@ namespace {
 constexpr std::int64_t kCap = 50;
 constexpr std::int64_t kCapFloor = 45;
 
-bool targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
-}
-
 }  // namespace
 
 bool ZulrahCapRule::applies(const DpsInput& input) const { return targetIs(input, "zulrah"); }
