@@ -1,6 +1,8 @@
 // Start-up of the application model: the settings loaders, the plug-in
 // integrations and the store observation.
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "foundation/AppLog.h"
 #include "foundation/OperationCancelled.h"
@@ -36,6 +38,12 @@ Task<void> DevAppModel::bootstrap() {
         try {
             auto readBackup = context_.onWorker([database] { return database->latestBackupDate(); });
             backup = co_await readBackup;
+        } catch (const std::filesystem::filesystem_error& error) {
+            // A new store has taken no backup yet and so has no folder for them.
+            if (error.code() != std::errc::no_such_file_or_directory) {
+                AppLog::warning("Startup", std::string("Newest backup unknown: ") + error.what());
+            }
+            backup.reset();
         } catch (const std::exception& error) {
             AppLog::warning("Startup", std::string("Newest backup unknown: ") + error.what());
             backup.reset();
