@@ -13,7 +13,7 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
-#include "model/DevAppShellModel.h"
+#include "model/shell/DevAppShellModel.h"
 #include "screens/hotkey/GlobalHotKeyMonitor.h"
 #include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneTheme.h"

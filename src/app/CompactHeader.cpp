@@ -79,7 +79,7 @@ void CompactHeader::setProfileDisplayName(const QString& displayName) { crest_->
 QString CompactHeader::title() const { return title_->text(); }
 
 void CompactHeader::populateMenu(QMenu& menu) {
-    const QColor iconColor = OrvaneTheme::color(ColorToken::textSecondary, true);
+    const QColor iconColor = OrvaneTheme::color(ColorToken::textSecondary, OrvaneTheme::isDark(this));
     for (const RootDestination destination : navigationDestinations()) {
         QAction* action = menu.addAction(symbolIcon(rootDestinationSystemImage(destination), iconColor),
                                          toQString(rootDestinationTitle(destination)));
@@ -90,7 +90,8 @@ void CompactHeader::populateMenu(QMenu& menu) {
 
 void CompactHeader::openMenu() {
     QMenu menu(this);
-    OrvaneTheme::applyScheme(&menu, true);
+    // The menu is a window of its own: it takes the header's window's scheme.
+    OrvaneTheme::applyScheme(&menu, OrvaneTheme::isDark(this));
     menu.setFont(OrvaneTheme::font(TextStyle::body));
     populateMenu(menu);
     menu.exec(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));

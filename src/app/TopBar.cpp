@@ -117,7 +117,6 @@ public:
         // A click outside only closes the popover, so the bell's own click cannot reopen it.
         setAttribute(Qt::WA_NoMouseReplay);
         setFixedWidth(220);
-        OrvaneTheme::applyScheme(this, true);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(8);
@@ -213,6 +212,8 @@ void TopBar::toggleNotifications() {
         notifications_->hide();
         return;
     }
+    // A popup is a window of its own: it takes the scheme of the window that opens it.
+    OrvaneTheme::applyScheme(notifications_, OrvaneTheme::isDark(this));
     notifications_->adjustSize();
     const QPoint anchor = notificationsButton_->mapToGlobal(
         QPoint(notificationsButton_->width() / 2, notificationsButton_->height() + 6));

@@ -12,7 +12,7 @@
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
 #include "foundation/CommandLineUsage.h"
-#include "model/HeadlessBootstrap.h"
+#include "model/startup/HeadlessBootstrap.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 

@@ -5,7 +5,7 @@
 #include "features/shell/TestHostDetection.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
-#include "model/PreviewSeed.h"
+#include "model/content/PreviewSeed.h"
 #include "platform/PreviewNotificationScheduler.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/content/SQLiteGameDatabase.h"

@@ -7,7 +7,7 @@
 #include "foundation/AppLog.h"
 #include "foundation/OperationCancelled.h"
 #include "model/DevAppModel.h"
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
 #include "storage/sqlite/ChangeStream.h"
 

@@ -38,9 +38,9 @@ OrvaneEmptyState::OrvaneEmptyState(EmptyStateContent content, QWidget* parent)
         texts->addWidget(label);
     }
     column->addLayout(texts);
-    if (content.actionTitle && content.action) {
+    if (content.actionTitle && content.showsAction) {
         auto* button = new OrvaneButton(*content.actionTitle, OrvaneButtonRole::primary, false, this);
-        connect(button, &QAbstractButton::clicked, this, [action = content.action] { action(); });
+        connect(button, &QAbstractButton::clicked, this, &OrvaneEmptyState::actionTriggered);
         column->addWidget(button, 0, Qt::AlignHCenter);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "ui/OrvanePanel.h"
@@ -15,15 +14,19 @@ struct EmptyStateContent {
     std::optional<QString> contentAssetName{};
     double contentIconSize = 72;
     std::optional<QString> actionTitle{};
-    std::function<void()> action{};
+    // Whether the action's button shows; the owner connects actionTriggered.
+    bool showsAction = false;
 };
 
 // "Nothing here yet": a centred icon, title and message, with a primary
-// button only when both an action title and an action are given.
+// button only when an action title is given and the action shows.
 class OrvaneEmptyState : public OrvanePanel {
     Q_OBJECT
 public:
     explicit OrvaneEmptyState(EmptyStateContent content, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void actionTriggered();
 };
 
 }  // namespace orvane

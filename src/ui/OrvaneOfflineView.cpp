@@ -12,7 +12,7 @@
 namespace orvane {
 
 OrvaneOfflineView::OrvaneOfflineView(const QString& title, const QString& message, std::optional<Instant> lastUpdated,
-                                     std::function<void()> retry, QWidget* parent)
+                                     bool retryable, QWidget* parent)
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent), lastUpdated_(lastUpdated) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
@@ -35,9 +35,9 @@ OrvaneOfflineView::OrvaneOfflineView(const QString& title, const QString& messag
     }
     row->addLayout(texts, 1);
     row->addSpacing(8);
-    if (retry) {
+    if (retryable) {
         auto* button = new OrvaneButton(tr("Retry"), OrvaneButtonRole::secondary, true, this);
-        connect(button, &QAbstractButton::clicked, this, [retry] { retry(); });
+        connect(button, &QAbstractButton::clicked, this, &OrvaneOfflineView::retryRequested);
         row->addWidget(button, 0, Qt::AlignTop);
     }
     contentLayout()->addLayout(row);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QTimer>
@@ -14,12 +13,15 @@ class PlainLabel;
 
 // An outside service cannot be reached: the title and message, when the
 // data was last good (kept current while shown), and a Retry button when
-// the owner can try again.
+// the owner can try again (retryable; it connects retryRequested).
 class OrvaneOfflineView : public OrvanePanel {
     Q_OBJECT
 public:
     OrvaneOfflineView(const QString& title, const QString& message, std::optional<Instant> lastUpdated = std::nullopt,
-                      std::function<void()> retry = {}, QWidget* parent = nullptr);
+                      bool retryable = false, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void retryRequested();
 
 private:
     void refreshLastUpdated();

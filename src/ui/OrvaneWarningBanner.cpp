@@ -18,7 +18,7 @@ constexpr int bannerPadding = 12;
 
 }  // namespace
 
-OrvaneWarningBanner::OrvaneWarningBanner(const QString& title, const QString& message, std::function<void()> dismiss,
+OrvaneWarningBanner::OrvaneWarningBanner(const QString& title, const QString& message, bool dismissible,
                                          QWidget* parent)
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
@@ -39,10 +39,10 @@ OrvaneWarningBanner::OrvaneWarningBanner(const QString& title, const QString& me
     }
     row->addLayout(texts, 1);
     row->addSpacing(8);
-    if (dismiss) {
+    if (dismissible) {
         auto* close = new OrvaneButton(tr("Dismiss warning"), OrvaneButtonRole::quiet, true, this);
         close->setSymbol(QStringLiteral("xmark"));
-        connect(close, &QAbstractButton::clicked, this, [dismiss] { dismiss(); });
+        connect(close, &QAbstractButton::clicked, this, &OrvaneWarningBanner::dismissRequested);
         row->addWidget(close, 0, Qt::AlignTop);
     }
 }

@@ -15,7 +15,7 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
-#include "model/DevAppShellModel.h"
+#include "model/shell/DevAppShellModel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/minipanel/MiniPanelController.h"

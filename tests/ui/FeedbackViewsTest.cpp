@@ -37,10 +37,11 @@ TEST(FeedbackViewsTest, EmptyStateShowsAButtonOnlyWithTitleAndAction) {
     content.actionTitle = QStringLiteral("New goal");
     EXPECT_EQ(buttons(content), 0);
     content.actionTitle.reset();
-    content.action = [&] { ++runs; };
+    content.showsAction = true;
     EXPECT_EQ(buttons(content), 0);
     content.actionTitle = QStringLiteral("New goal");
     OrvaneEmptyState view(content);
+    QObject::connect(&view, &OrvaneEmptyState::actionTriggered, [&] { ++runs; });
     const auto found = view.findChildren<OrvaneButton*>();
     ASSERT_EQ(found.size(), 1);
     found.front()->click();
@@ -59,7 +60,8 @@ TEST(FeedbackViewsTest, CallerTextIsShownVerbatimAsPlainText) {
 TEST(FeedbackViewsTest, WarningBannerOffersDismissOnlyWhenItCan) {
     EXPECT_TRUE(OrvaneWarningBanner(QStringLiteral("A"), QStringLiteral("B")).findChildren<OrvaneButton*>().isEmpty());
     int dismissed = 0;
-    OrvaneWarningBanner banner(QStringLiteral("A"), QStringLiteral("B"), [&] { ++dismissed; });
+    OrvaneWarningBanner banner(QStringLiteral("A"), QStringLiteral("B"), true);
+    QObject::connect(&banner, &OrvaneWarningBanner::dismissRequested, [&] { ++dismissed; });
     const auto buttons = banner.findChildren<OrvaneButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Dismiss warning"));
@@ -74,7 +76,8 @@ TEST(FeedbackViewsTest, OfflineViewShowsLastUpdateAndRetryWhenGiven) {
 
     int retries = 0;
     OrvaneOfflineView full(QStringLiteral("Offline"), QStringLiteral("No connection"),
-                           std::chrono::system_clock::now() - std::chrono::minutes(5), [&] { ++retries; });
+                           std::chrono::system_clock::now() - std::chrono::minutes(5), true);
+    QObject::connect(&full, &OrvaneOfflineView::retryRequested, [&] { ++retries; });
     EXPECT_TRUE(labelTexts(full).contains(QStringLiteral("Last updated 5 min ago")));
     const auto buttons = full.findChildren<OrvaneButton*>();
     ASSERT_EQ(buttons.size(), 1);

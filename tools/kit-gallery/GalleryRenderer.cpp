@@ -222,18 +222,15 @@ QWidget* buildFeedback(bool dark) {
         QStringLiteral("Empty state with action"),
         wide(new OrvaneEmptyState({QStringLiteral("No goals yet"),
                                    QStringLiteral("Set a goal to see your progress towards it here."),
-                                   QStringLiteral("tray"), std::nullopt, 72, QStringLiteral("New goal"), [] {}})));
+                                   QStringLiteral("tray"), std::nullopt, 72, QStringLiteral("New goal"), true})));
     page->addRow(QStringLiteral("Empty state with content artwork, action title but no action"),
                  wide(new OrvaneEmptyState({QStringLiteral("No sessions recorded"),
                                             QStringLiteral("Play with the plug-in connected and sessions appear."),
-                                            QStringLiteral("tray"),
-                                            QStringLiteral("SessionHourglass"),
-                                            72,
-                                            QStringLiteral("Start"),
-                                            {}})));
+                                            QStringLiteral("tray"), QStringLiteral("SessionHourglass"), 72,
+                                            QStringLiteral("Start"), false})));
     page->addRow(QStringLiteral("Warning banner, dismissable and not"),
                  rowOf({sized(new OrvaneWarningBanner(QStringLiteral("Companion data could not be loaded"),
-                                                      QStringLiteral("The player database is busy; try again."), [] {}),
+                                                      QStringLiteral("The player database is busy; try again."), true),
                               360),
                         sized(new OrvaneWarningBanner(QStringLiteral("Live database updates stopped"),
                                                       QStringLiteral("Disk I/O error")),
@@ -242,7 +239,7 @@ QWidget* buildFeedback(bool dark) {
         QStringLiteral("Offline view, with last update and retry; bare"),
         rowOf({sized(new OrvaneOfflineView(QStringLiteral("Hiscores unavailable"),
                                            QStringLiteral("The hiscores service did not answer."),
-                                           std::chrono::system_clock::now() - 3h, [] {}),
+                                           std::chrono::system_clock::now() - 3h, true),
                      380),
                sized(new OrvaneOfflineView(QStringLiteral("Prices offline"), QStringLiteral("No connection.")), 280)}));
     return page;

@@ -21,7 +21,7 @@
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
-#include "model/DevAppShellModel.h"
+#include "model/shell/DevAppShellModel.h"
 #include "screens/settings/SettingsPage.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"

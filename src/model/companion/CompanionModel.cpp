@@ -7,7 +7,7 @@
 #include "foundation/Json.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
-#include "model/PinnedNotesOrdering.h"
+#include "model/companion/PinnedNotesOrdering.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include "features/codex/CAPlanner.h"
 #include "foundation/AppLog.h"
 #include "foundation/JsonDecodingError.h"
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/sqlite/SqliteError.h"
 

@@ -1,7 +1,7 @@
 #include "model/content/ContentPackContents.h"
 
 #include "foundation/AppLog.h"
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/sqlite/SqliteError.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/AppLog.h"
-#include "model/SettingTextParsing.h"
 #include "model/notifications/DeathNotice.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {

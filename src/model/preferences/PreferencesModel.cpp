@@ -1,7 +1,7 @@
 #include "model/preferences/PreferencesModel.h"
 
 #include "foundation/Json.h"
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {

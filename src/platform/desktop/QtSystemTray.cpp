@@ -20,6 +20,8 @@ QIcon symbolIcon(const std::string& symbol) {
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
+        // The icon sits on the desktop's panel, which no window's palette reaches and
+        // whose scheme is unknown: the dark scheme's amber reads on light and dark panels.
         SymbolGlyphs::paint(painter, QRectF(0, 0, size, size), symbol,
                             OrvaneTheme::color(ColorToken::accentAmber, true), size);
         painter.end();

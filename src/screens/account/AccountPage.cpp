@@ -305,13 +305,16 @@ void AccountPage::rebuildWarnings() {
     clear(warnings_);
     for (const auto& message : content_.backupWarnings) {
         const QString text = toQString(message);
-        warnings_->layout()->addWidget(new OrvaneWarningBanner(
-            QStringLiteral("Backup warning"), text, [this, text] { Q_EMIT warningDismissed(text); }, warnings_));
+        auto* banner = new OrvaneWarningBanner(QStringLiteral("Backup warning"), text, true, warnings_);
+        connect(banner, &OrvaneWarningBanner::dismissRequested, this, [this, text] { Q_EMIT warningDismissed(text); });
+        warnings_->layout()->addWidget(banner);
     }
     if (content_.offline) {
-        warnings_->layout()->addWidget(new OrvaneOfflineView(
-            QStringLiteral("Jagex hiscores unavailable"), toQString(content_.offline->message),
-            content_.offline->lastUpdated, [this] { Q_EMIT fetchRequested(); }, warnings_));
+        auto* offline =
+            new OrvaneOfflineView(QStringLiteral("Jagex hiscores unavailable"), toQString(content_.offline->message),
+                                  content_.offline->lastUpdated, true, warnings_);
+        connect(offline, &OrvaneOfflineView::retryRequested, this, &AccountPage::fetchRequested);
+        warnings_->layout()->addWidget(offline);
     }
     warnings_->setVisible(!content_.backupWarnings.empty() || content_.offline.has_value());
 }
@@ -335,7 +338,7 @@ void AccountPage::rebuildGear() {
     switch (strip.body) {
         case AccountPageContent::GearBody::issue:
             panel->contentLayout()->addWidget(
-                new OrvaneWarningBanner(QStringLiteral("Gear sync unavailable"), toQString(strip.issue), {}, panel));
+                new OrvaneWarningBanner(QStringLiteral("Gear sync unavailable"), toQString(strip.issue), false, panel));
             break;
         case AccountPageContent::GearBody::hint:
             panel->contentLayout()->addWidget(

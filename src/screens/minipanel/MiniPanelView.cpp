@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "features/minipanel/MiniPanelModel.h"
-#include "model/PinnedNotesOrdering.h"
+#include "model/companion/PinnedNotesOrdering.h"
 #include "screens/minipanel/MiniPanelSegmentBar.h"
 #include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"

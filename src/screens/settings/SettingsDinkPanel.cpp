@@ -261,7 +261,7 @@ void SettingsDinkPanel::refreshBanners() {
     if (const auto& error = model_.listenerError().get()) {
         boxOf(warningSlot_)
             ->addWidget(
-                new OrvaneWarningBanner(QStringLiteral("Dink listener issue"), toQString(*error), {}, warningSlot_));
+                new OrvaneWarningBanner(QStringLiteral("Dink listener issue"), toQString(*error), false, warningSlot_));
     }
     warningSlot_->setVisible(model_.listenerError().get().has_value());
     clear(celebrationSlot_);

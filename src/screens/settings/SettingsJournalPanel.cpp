@@ -66,7 +66,7 @@ void SettingsJournalPanel::refresh() {
         case JournalStatus::Kind::unavailable:
             boxOf(statusSlot_)
                 ->addWidget(new OrvaneWarningBanner(QString::fromUtf8(JournalStatus::bannerTitle),
-                                                    toQString(*status.errorText), {}, statusSlot_));
+                                                    toQString(*status.errorText), false, statusSlot_));
             break;
         case JournalStatus::Kind::lastEvent: {
             auto* line = new SymbolTextLabel(TextStyle::caption, statusSlot_);

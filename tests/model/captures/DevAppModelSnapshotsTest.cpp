@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DatabaseDateCoding.h"
-#include "model/DevAppShellModel.h"
+#include "model/shell/DevAppShellModel.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/DevAppSettingsPageModel.h"
+#include "model/shell/DevAppSettingsPageModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "screens/settings/MiddleElidedLabel.h"
 #include "screens/settings/SettingsConnectPanel.h"

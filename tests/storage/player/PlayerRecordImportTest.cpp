@@ -4,7 +4,7 @@
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/JsonDecodingError.h"
-#include "model/PlayerImportCommit.h"
+#include "model/profiles/PlayerImportCommit.h"
 #include "storage/player/ExportFixture.h"
 #include "storage/player/PlayerDataExporter.h"
 #include "storage/player/PlayerDataImportError.h"

@@ -1,4 +1,4 @@
-#include "model/DevAppShellModel.h"
+#include "model/shell/DevAppShellModel.h"
 
 #include "features/account/AccountPageContent.h"
 #include "model/DevAppModel.h"

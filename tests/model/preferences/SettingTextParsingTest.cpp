@@ -1,4 +1,4 @@
-#include "model/SettingTextParsing.h"
+#include "model/preferences/SettingTextParsing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/PreviewSeed.h"
+#include "model/content/PreviewSeed.h"
 
 #include "features/codex/CAPlanner.h"
 #include "features/hiscores/HiscoresClient.h"

@@ -1,4 +1,4 @@
-#include "model/PinnedNotesOrdering.h"
+#include "model/companion/PinnedNotesOrdering.h"
 
 #include <algorithm>
 #include <map>

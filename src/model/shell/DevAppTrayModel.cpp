@@ -1,4 +1,4 @@
-#include "model/DevAppTrayModel.h"
+#include "model/shell/DevAppTrayModel.h"
 
 #include "features/minipanel/MiniPanelContent.h"
 #include "model/DevAppModel.h"

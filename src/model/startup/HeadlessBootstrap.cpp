@@ -1,4 +1,4 @@
-#include "model/HeadlessBootstrap.h"
+#include "model/startup/HeadlessBootstrap.h"
 
 #include <thread>
 

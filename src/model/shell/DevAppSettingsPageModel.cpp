@@ -1,4 +1,4 @@
-#include "model/DevAppSettingsPageModel.h"
+#include "model/shell/DevAppSettingsPageModel.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "features/shell/ShellModel.h"
-#include "model/DevAppMiniPanelModel.h"
-#include "model/DevAppPaletteModel.h"
-#include "model/DevAppSettingsPageModel.h"
-#include "model/DevAppTrayModel.h"
+#include "model/shell/DevAppMiniPanelModel.h"
+#include "model/shell/DevAppPaletteModel.h"
+#include "model/shell/DevAppSettingsPageModel.h"
+#include "model/shell/DevAppTrayModel.h"
 
 namespace orvane {
 

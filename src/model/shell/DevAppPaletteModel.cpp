@@ -1,4 +1,4 @@
-#include "model/DevAppPaletteModel.h"
+#include "model/shell/DevAppPaletteModel.h"
 
 #include "model/DevAppModel.h"
 

@@ -1,4 +1,4 @@
-#include "model/DevAppMiniPanelModel.h"
+#include "model/shell/DevAppMiniPanelModel.h"
 
 #include "model/DevAppModel.h"
 

@@ -1,4 +1,4 @@
-#include "model/PlayerImportCommit.h"
+#include "model/profiles/PlayerImportCommit.h"
 
 #include <algorithm>
 

@@ -1,0 +1,79 @@
+#include "model/content/ContentModel.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "foundation/AppLog.h"
+#include "storage/content/SQLiteGameDatabase.h"
+#include "support/ContentPackFixture.h"
+#include "support/SubModelHarness.h"
+
+namespace orvane {
+namespace {
+
+using testing::SubModelHarness;
+
+// What the log file held while `action` ran.
+std::string logDuring(const std::function<void()>& action) {
+    testing::TempDirectory folder;
+    if (!AppLog::startFile(folder.path())) {
+        ADD_FAILURE() << "the log file could not be opened";
+        return {};
+    }
+    action();
+    AppLog::stopFile();
+    std::ifstream file(folder.path() / AppLog::kFileName);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ContentModelTest, AnUnreadablePartIsLoggedAndOnlyItStaysEmpty) {
+    struct Case {
+        const char* brokenTable;
+        const char* loggedPart;
+    };
+    const std::vector<Case> cases = {
+        {"spell", "Spells unreadable: "},
+        {"mistake_kind", "Mistake kinds unreadable: "},
+        {"training_method", "Training methods unreadable: "},
+        {"drill_scenario", "Drill scenarios unreadable: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brokenTable);
+        testing::ContentPackFixture pack(
+            "INSERT INTO meta (key, value) VALUES ('grave_minutes', '20');"
+            "INSERT INTO xp_table (level, xp) VALUES (1, 0), (2, 83);");
+        // A table of the wrong shape: a missing one only means an older pack.
+        pack.execute(std::string("DROP TABLE ") + c.brokenTable + "; CREATE TABLE " + c.brokenTable +
+                     " (unexpected TEXT)");
+        SubModelHarness harness;
+        harness.context.gameDatabase =
+            std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+        ContentModel content(harness.context);
+        const std::string log = logDuring([&] { harness.run(content.load()); });
+        EXPECT_NE(log.find(c.loggedPart), std::string::npos) << log;
+        EXPECT_EQ(harness.context.launchIssue(), std::nullopt);
+        // The rest of the pack is published all the same.
+        EXPECT_EQ(content.graveMinutes(), 20);
+        EXPECT_EQ(content.xpTable().size(), 2u);
+    }
+}
+
+TEST(ContentModelTest, AnUnreadablePackIsTheLaunchIssue) {
+    testing::ContentPackFixture pack("INSERT INTO meta (key, value) VALUES ('grave_minutes', '20');");
+    pack.execute("DROP TABLE item");
+    SubModelHarness harness;
+    harness.context.gameDatabase =
+        std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+    ContentModel content(harness.context);
+    harness.run(content.load());
+    ASSERT_TRUE(harness.context.launchIssue().has_value());
+    EXPECT_NE(harness.context.launchIssue()->find("item"), std::string::npos) << *harness.context.launchIssue();
+    EXPECT_EQ(content.graveMinutes(), ContentPackContents::defaultGraveMinutes);
+}
+
+}  // namespace
+}  // namespace orvane
