@@ -159,11 +159,30 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     Executor& main = context_.main;
     Executor& worker = context_.worker;
     const auto stream = observedChanges_;
-    bool isFirst = true;
+    const auto ownWrites = context_.ownWrites;
+    // The first value only says that observation began.
+    auto started = runOn(worker, main, [stream] { return stream->next(); });
+    if (!co_await started) {
+        co_return;
+    }
     for (;;) {
-        auto nextChange = runOn(worker, main, [stream] { return stream->next(); });
-        const auto value = co_await nextChange;
-        if (!value) {
+        // Every change that arrived while the last pass ran is taken in one
+        // go and answered by one pass, which reads after all of them; a
+        // change arriving later starts the next pass, so the last one is
+        // never lost. Changes a post published itself need no pass.
+        auto nextChanges = runOn(worker, main, [stream, ownWrites]() -> std::optional<bool> {
+            const auto first = stream->next();
+            if (!first) {
+                return std::nullopt;
+            }
+            std::vector<std::int64_t> changes{*first};
+            while (const auto more = stream->tryNext()) {
+                changes.push_back(*more);
+            }
+            return !ownWrites->coversAll(changes);
+        });
+        const auto needsPass = co_await nextChanges;
+        if (!needsPass) {
             const auto error = stream->error();
             if (error && alive.lock()) {
                 try {
@@ -175,8 +194,7 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
             }
             co_return;
         }
-        // The first value only says that observation began.
-        if (std::exchange(isFirst, false) || !alive.lock()) {
+        if (!*needsPass || !alive.lock()) {
             continue;
         }
         std::optional<std::string> failure;

@@ -29,10 +29,13 @@ struct CompanionLists {
     std::optional<std::vector<DeathRecord>> deaths;
     std::optional<std::vector<PersonalBestRecord>> personalBests;
     std::optional<std::string> failure;
+    ReadOrder::Ticket ticket = 0;
 };
 
-CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID, const std::string& runDate) {
+CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID, const std::string& runDate,
+                                  ReadOrder& order) {
     CompanionLists lists;
+    lists.ticket = order.take();
     try {
         lists.goals = database.fetchGoals(profileID);
         lists.routines = database.fetchRoutines(profileID, runDate);
@@ -49,10 +52,34 @@ CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& p
     return lists;
 }
 
+CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
+                                CompanionModel::EventTouches touches, ReadOrder& order) {
+    CompanionLists lists;
+    lists.ticket = order.take();
+    try {
+        lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
+        if (profileID && touches.sessions) {
+            lists.sessions = database.fetchSessions(*profileID);
+        }
+        if (profileID && touches.loot) {
+            lists.loot = database.fetchLoot(*profileID, kListLimit);
+        }
+        if (profileID && touches.deaths) {
+            lists.deaths = database.fetchDeaths(*profileID, kListLimit);
+        }
+        if (profileID && touches.personalBests) {
+            lists.personalBests = database.fetchPersonalBests(*profileID, std::nullopt);
+        }
+    } catch (const std::exception& error) {
+        lists.failure = error.what();
+    }
+    return lists;
+}
+
 template <typename T>
-void publishIfRead(Published<T>& field, std::optional<T>& value) {
+void publishIfRead(ModelContext& context, Published<T>& field, std::optional<T>& value, ReadOrder::Ticket ticket) {
     if (value) {
-        field.set(std::move(*value));
+        context.publishIfFresh(field, std::move(*value), ticket);
     }
 }
 
@@ -87,18 +114,42 @@ std::string runDateFor(const PlayerRoutine& routine, Instant now) {
 Task<bool> CompanionModel::reloadLists(std::string profileID) {
     const auto database = context_.playerDatabase;
     const auto runDate = GameDay::key(context_.now());
-    auto readLists =
-        context_.onWorker([database, profileID, runDate] { return readCompanionLists(*database, profileID, runDate); });
+    auto readLists = context_.onWorker([database, profileID, runDate, order = context_.readOrder] {
+        return readCompanionLists(*database, profileID, runDate, *order);
+    });
     auto lists = co_await readLists;
-    publishIfRead(goals, lists.goals);
-    publishIfRead(routines, lists.routines);
-    publishIfRead(growTimers, lists.growTimers);
-    publishIfRead(recentEvents, lists.recentEvents);
-    publishIfRead(notes, lists.notes);
-    publishIfRead(sessions, lists.sessions);
-    publishIfRead(loot, lists.loot);
-    publishIfRead(deaths, lists.deaths);
-    publishIfRead(personalBests, lists.personalBests);
+    const auto ticket = lists.ticket;
+    publishIfRead(context_, goals, lists.goals, ticket);
+    publishIfRead(context_, routines, lists.routines, ticket);
+    publishIfRead(context_, growTimers, lists.growTimers, ticket);
+    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
+    publishIfRead(context_, notes, lists.notes, ticket);
+    publishIfRead(context_, sessions, lists.sessions, ticket);
+    publishIfRead(context_, loot, lists.loot, ticket);
+    publishIfRead(context_, deaths, lists.deaths, ticket);
+    publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    if (lists.failure) {
+        context_.companionIssue.set(std::move(lists.failure));
+        co_return false;
+    }
+    co_return true;
+}
+
+Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return false;
+    }
+    auto readLists = context_.onWorker([database, profileID, touches, order = context_.readOrder] {
+        return readTouchedLists(*database, profileID, touches, *order);
+    });
+    auto lists = co_await readLists;
+    const auto ticket = lists.ticket;
+    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
+    publishIfRead(context_, sessions, lists.sessions, ticket);
+    publishIfRead(context_, loot, lists.loot, ticket);
+    publishIfRead(context_, deaths, lists.deaths, ticket);
+    publishIfRead(context_, personalBests, lists.personalBests, ticket);
     if (lists.failure) {
         context_.companionIssue.set(std::move(lists.failure));
         co_return false;

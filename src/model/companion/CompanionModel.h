@@ -58,6 +58,19 @@ public:
     // store serves one call at a time, and published in order; the first
     // failing read ends with its text in `companionIssue` and false.
     Task<bool> reloadLists(std::string profileID);
+    // The lists one stored event can change besides the newest events.
+    struct EventTouches {
+        bool sessions = false;
+        bool loot = false;
+        bool deaths = false;
+        bool personalBests = false;
+    };
+    // After a post: the newest events of `profileID` (every player's without
+    // one) and the touched lists of that profile, read in one worker hop and
+    // published unless a later read already was; false after a failed read,
+    // its text in `companionIssue`.
+    Task<bool> refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches);
+
     // The saved pinned-note order reconciled with the pinned notes.
     Task<void> reloadPinnedNotesOrder(std::string profileID);
     // The run history of every routine; false after a failed read.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/AppLog.h"
+#include "storage/sqlite/ChangeStream.h"
 
 namespace orvane {
 
@@ -11,6 +12,13 @@ std::string ModelContext::playerDatabaseUnavailableText() const {
         return *launchIssue();
     }
     return "No player database is open.";
+}
+
+std::int64_t ModelContext::storeChangeCount(PlayerDatabase& database) {
+    // A new observation starts with the current count; it ends when dropped.
+    const auto count = database.observeChanges()->tryNext();
+    // Never equal to a real count, so such a write is never skipped.
+    return count.value_or(-1);
 }
 
 Task<ModelContext::SettingValues> ModelContext::readSettings(std::shared_ptr<PlayerDatabase> database,

@@ -14,6 +14,8 @@
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
+#include "model/context/OwnWriteLedger.h"
+#include "model/context/ReadOrder.h"
 #include "storage/content/GameDatabase.h"
 #include "storage/player/PlayerDatabase.h"
 
@@ -41,7 +43,39 @@ struct ModelContext {
     // Announced after a sub-model was reloaded.
     Signal<> objectWillChange;
 
+    // Shared with worker calls, which may outlive a step of the model.
+    std::shared_ptr<ReadOrder> readOrder = std::make_shared<ReadOrder>();
+    std::shared_ptr<OwnWriteLedger> ownWrites = std::make_shared<OwnWriteLedger>();
+
     Instant now() const { return clock->now(); }
+
+    // Main thread: publishes `value` unless `list` already shows a read
+    // taken after `ticket`; answers whether it did.
+    template <typename T>
+    bool publishIfFresh(Published<T>& list, T value, ReadOrder::Ticket ticket) {
+        if (!readOrder->admit(&list, ticket)) {
+            return false;
+        }
+        list.set(std::move(value));
+        return true;
+    }
+
+    // Worker thread: runs a store write whose effects the caller publishes
+    // itself, so the store-change pass may skip it (`OwnWriteLedger`).
+    template <typename F>
+    static auto asOwnWrite(OwnWriteLedger& ledger, PlayerDatabase& database, F write) {
+        const auto claim = ledger.open(storeChangeCount(database));
+        try {
+            auto result = write();
+            ledger.close(claim, storeChangeCount(database));
+            return result;
+        } catch (...) {
+            ledger.close(claim, storeChangeCount(database));
+            throw;
+        }
+    }
+    // The store's count of changed rows, read under its own lock.
+    static std::int64_t storeChangeCount(PlayerDatabase& database);
 
     // What to say when an operation needs the player store and none is open:
     // the launch issue's own text, else that the data folder is unavailable.

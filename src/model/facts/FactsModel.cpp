@@ -1,5 +1,6 @@
 #include "model/facts/FactsModel.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -17,10 +18,12 @@ struct CompletionMaps {
     std::optional<std::map<std::string, ResolvedFact>> caTaskNames;
     std::optional<std::optional<StoredAuditReport>> latestReport;
     std::optional<std::string> failure;
+    ReadOrder::Ticket ticket = 0;
 };
 
-CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& profileID) {
+CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& profileID, ReadOrder& order) {
     CompletionMaps maps;
+    maps.ticket = order.take();
     try {
         maps.quests = database.fetchResolvedCompletionFacts(profileID, "quest");
         maps.diaryTasks = database.fetchResolvedCompletionFacts(profileID, "diary_task");
@@ -34,11 +37,18 @@ CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& p
 }
 
 template <typename T>
-void publishIfRead(Published<T>& field, std::optional<T>& value) {
+void publishIfRead(ModelContext& context, Published<T>& field, std::optional<T>& value, ReadOrder::Ticket ticket) {
     if (value) {
-        field.set(std::move(*value));
+        context.publishIfFresh(field, std::move(*value), ticket);
     }
 }
+
+// A worker read with the ticket taken just before it.
+template <typename T>
+struct Ordered {
+    T value;
+    ReadOrder::Ticket ticket;
+};
 
 }  // namespace
 
@@ -47,14 +57,15 @@ Task<void> FactsModel::reloadCompletionMaps(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto read = context_.onWorker([database, profileID] { return readCompletionMaps(*database, profileID); });
+    auto read = context_.onWorker(
+        [database, profileID, order = context_.readOrder] { return readCompletionMaps(*database, profileID, *order); });
     auto maps = co_await read;
-    publishIfRead(questCompletionFacts, maps.quests);
-    publishIfRead(diaryTaskCompletionFacts, maps.diaryTasks);
-    publishIfRead(caTaskCompletionFacts, maps.caTasks);
-    publishIfRead(caTaskNameCompletionFacts, maps.caTaskNames);
+    publishIfRead(context_, questCompletionFacts, maps.quests, maps.ticket);
+    publishIfRead(context_, diaryTaskCompletionFacts, maps.diaryTasks, maps.ticket);
+    publishIfRead(context_, caTaskCompletionFacts, maps.caTasks, maps.ticket);
+    publishIfRead(context_, caTaskNameCompletionFacts, maps.caTaskNames, maps.ticket);
     if (maps.latestReport) {
-        audit_.latestAuditReport.set(std::move(*maps.latestReport));
+        publishIfRead(context_, audit_.latestAuditReport, maps.latestReport, maps.ticket);
     }
     if (maps.failure) {
         context_.companionIssue.set(std::move(maps.failure));
@@ -66,20 +77,66 @@ Task<void> FactsModel::reloadBossFacts(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto readKillCounts = context_.tryOnWorker(
-        [database, profileID] { return database->fetchFactsForEntityType(profileID, "boss", "kc"); });
-    const auto killCounts = co_await readKillCounts;
+    auto readKillCounts = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
+        const auto ticket = order->take();
+        return Ordered{FactMapFolding::bossKillCounts(database->fetchFactsForEntityType(profileID, "boss", "kc")),
+                       ticket};
+    });
+    auto killCounts = co_await readKillCounts;
     if (!killCounts) {
         co_return;
     }
-    bossKillCounts.set(FactMapFolding::bossKillCounts(*killCounts));
-    auto readLogged = context_.tryOnWorker(
-        [database, profileID] { return database->fetchFactsForEntityType(profileID, "collection_log", "logged"); });
-    const auto logged = co_await readLogged;
+    context_.publishIfFresh(bossKillCounts, std::move(killCounts->value), killCounts->ticket);
+    co_await reloadCollectionLog(std::move(profileID));
+}
+
+Task<void> FactsModel::reloadCollectionLog(std::string profileID) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    auto readLogged = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
+        const auto ticket = order->take();
+        return Ordered{
+            FactMapFolding::collectionLog(database->fetchFactsForEntityType(profileID, "collection_log", "logged")),
+            ticket};
+    });
+    auto logged = co_await readLogged;
     if (!logged) {
         co_return;
     }
-    collectionLogFacts.set(FactMapFolding::collectionLog(*logged));
+    context_.publishIfFresh(collectionLogFacts, std::move(logged->value), logged->ticket);
+}
+
+Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes) {
+    const auto profileID = profiles_.activeProfileID();
+    if (!profileID || event.profileID != profileID) {
+        co_return;
+    }
+    // A value going backwards is stored as quarantined, waiting for an answer.
+    bool mayBeQuarantined = writes.completion.has_value() || !writes.levels.empty();
+    if (writes.killCount) {
+        // Kill counts fold as the highest seen, so the stored one folds in
+        // without reading the boss's history.
+        auto counts = bossKillCounts();
+        auto& count = counts[writes.killCount->bossSlug];  // 0 when new
+        mayBeQuarantined = mayBeQuarantined || writes.killCount->count < count;
+        count = std::max(count, writes.killCount->count);
+        context_.publishIfFresh(bossKillCounts, std::move(counts), context_.readOrder->take());
+    }
+    if (mayBeQuarantined) {
+        co_await reloadQuarantinedFacts(*profileID);
+    }
+    if (!writes.levels.empty() && event.type != "SKILL_CHANGED" && !connectBoostedLevels().empty()) {
+        // A new base level may end a boost; companion skill events were folded in when routed.
+        co_await reloadConnectBoostedLevels(*profileID);
+    }
+    if (writes.collectionLog || writes.pet) {
+        co_await reloadCollectionLog(*profileID);
+    }
+    if (writes.completion) {
+        co_await reloadCompletionMaps(*profileID);
+    }
 }
 
 Task<void> FactsModel::reloadConnectBoostedLevels(std::string profileID) {
@@ -87,16 +144,17 @@ Task<void> FactsModel::reloadConnectBoostedLevels(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto read = context_.tryOnWorker([database, profileID] {
+    auto read = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
+        const auto ticket = order->take();
         auto boosted = database->fetchFactsForEntityType(profileID, "skill", "boosted_level");
         auto levels = database->fetchFactsForEntityType(profileID, "skill", "level");
-        return std::pair(std::move(levels), std::move(boosted));
+        return Ordered{FactMapFolding::boostedLevels(levels, boosted), ticket};
     });
-    const auto facts = co_await read;
+    auto facts = co_await read;
     if (!facts) {
         co_return;
     }
-    connectBoostedLevels.set(FactMapFolding::boostedLevels(facts->first, facts->second));
+    context_.publishIfFresh(connectBoostedLevels, std::move(facts->value), facts->ticket);
 }
 
 Task<void> FactsModel::reloadUnlockFacts(std::string profileID) {
@@ -121,9 +179,12 @@ Task<void> FactsModel::reloadQuarantinedFacts(std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto readFacts = context_.tryOnWorker([database, profileID] { return database->fetchQuarantinedFacts(profileID); });
+    auto readFacts = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
+        const auto ticket = order->take();
+        return Ordered{database->fetchQuarantinedFacts(profileID), ticket};
+    });
     if (auto facts = co_await readFacts) {
-        quarantinedFacts.set(std::move(*facts));
+        context_.publishIfFresh(quarantinedFacts, std::move(facts->value), facts->ticket);
     }
 }
 
@@ -188,7 +249,8 @@ void FactsModel::noteConnectBoostedLevel(const RawPlayerEvent& event) {
         } else {
             continue;
         }
-        connectBoostedLevels.set(std::move(boosted));
+        // Folded from a stored event: newer than any read taken before it.
+        context_.publishIfFresh(connectBoostedLevels, std::move(boosted), context_.readOrder->take());
     }
 }
 

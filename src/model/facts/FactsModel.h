@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "events/DerivedEventWrites.h"
+#include "events/RawPlayerEvent.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "model/audit/AuditModel.h"
@@ -52,9 +54,14 @@ public:
     Task<void> reloadUnlockFacts(std::string profileID);
     // Kill counts, then the collection log.
     Task<void> reloadBossFacts(std::string profileID);
+    // The collection log alone.
+    Task<void> reloadCollectionLog(std::string profileID);
     // Rebuilt from the stored skill facts.
     Task<void> reloadConnectBoostedLevels(std::string profileID);
 
+    // After a post: what the stored event of the active profile implied
+    // (`writes`), folded in or re-read for that kind alone.
+    Task<void> applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes);
     // A stored skill event's boost, kept only above its base level.
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
 

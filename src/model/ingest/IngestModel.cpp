@@ -6,6 +6,7 @@
 
 #include "events/ConnectPayloadFilter.h"
 #include "events/EventPayload.h"
+#include "events/PlayerEventDerivation.h"
 #include "events/PlayerEventParser.h"
 #include "foundation/AppLog.h"
 #include "foundation/Json.h"
@@ -15,8 +16,6 @@
 namespace orvane {
 
 namespace {
-
-constexpr std::int64_t kRecentEventLimit = 300;
 
 // How many events a companion payload holds before filtering: the events of a
 // batch, else one; absent when it is not a readable, non-empty JSON object.
@@ -108,6 +107,36 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
     });
 }
 
+Task<bool> IngestModel::publishStoredEvents(std::vector<RawPlayerEvent> events) {
+    const auto profileID = readers_.profiles.activeProfileID();
+    CompanionModel::EventTouches touches;
+    std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> ofProfile;
+    for (auto& event : events) {
+        if (!profileID || event.profileID != profileID) {
+            // Another player's event changes none of the active profile's lists.
+            continue;
+        }
+        auto writes = PlayerEventDerivation::derive(event.type, event.payloadJSON);
+        touches.sessions = true;
+        touches.loot = touches.loot || writes.loot.has_value();
+        touches.deaths = touches.deaths || writes.death.has_value();
+        touches.personalBests = touches.personalBests || writes.killCount.has_value();
+        ofProfile.emplace_back(std::move(event), std::move(writes));
+    }
+    auto refresh = readers_.companion.refreshAfterEvent(profileID, touches);
+    if (!co_await refresh) {
+        co_return false;
+    }
+    if (touches.deaths) {
+        readers_.notifications.noteNewDeathIfNeeded(*profileID);
+    }
+    for (auto& [event, writes] : ofProfile) {
+        auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes));
+        co_await facts;
+    }
+    co_return true;
+}
+
 Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                               std::optional<std::string> screenshotData) {
     auto ingest = ingestEventCounting(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), nullptr);
@@ -160,9 +189,13 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         std::optional<std::string> failure;
         std::optional<RawPlayerEvent> event;
         try {
-            auto store = context_.onWorker([database, source, text = std::move(text), receivedAt] {
-                return database->ingestEventWithOutcome(source, text, receivedAt);
-            });
+            // Published below by what the event touched, so the store-change
+            // pass may skip this write.
+            auto store =
+                context_.onWorker([database, ledger = context_.ownWrites, source, text = std::move(text), receivedAt] {
+                    return ModelContext::asOwnWrite(
+                        *ledger, *database, [&] { return database->ingestEventWithOutcome(source, text, receivedAt); });
+                });
             auto outcome = co_await store;
             if (tally) {
                 (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
@@ -204,18 +237,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         co_await noteFirstDinkEventIfNeeded(database, first);
     }
 
-    std::optional<std::string> failure;
-    try {
-        auto read = context_.onWorker([database, id = readers_.profiles.activeProfileID()] {
-            return database->fetchRecentEvents(id, kRecentEventLimit);
-        });
-        auto events = co_await read;
-        readers_.companion.recentEvents.set(std::move(events));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure) {
-        context_.companionIssue.set(std::move(failure));
+    auto publish = publishStoredEvents(std::move(ingested));
+    if (!co_await publish) {
         co_return IngestDelivery::stored;
     }
     if (source == PlayerEventSource::dink) {

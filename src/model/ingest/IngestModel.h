@@ -22,6 +22,7 @@
 #include "model/ingest/IngestSettingsModel.h"
 #include "model/ingest/IngestTally.h"
 #include "model/ingest/UnknownNamesModel.h"
+#include "model/notifications/NotificationsModel.h"
 #include "model/profiles/ProfilesModel.h"
 #include "records/events/PlayerEventSource.h"
 
@@ -47,6 +48,7 @@ public:
         FactsModel& facts;
         CapturesModel& captures;
         UnknownNamesModel& unknownNames;
+        NotificationsModel& notifications;
     };
 
     IngestModel(ModelContext& context, Connections connections, Readers readers);
@@ -68,8 +70,10 @@ public:
     void startIntegrationsIfNeeded();
 
     // The road of one received payload: companion filter, batch split, each
-    // event stored on the worker and routed by type, source extras, then the
-    // newest 300 events published. `stored` once every event of the payload
+    // event stored on the worker and routed by type, source extras, then
+    // what the stored events touched published (the newest 300 events, and
+    // for the active profile its sessions, loot, deaths, personal bests and
+    // facts as the events imply). `stored` once every event of the payload
     // is kept (or the user's switches dropped it); `failed` when any was lost.
     // Never throws; failures land in `companionIssue`.
     Task<IngestDelivery> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
@@ -83,6 +87,8 @@ public:
 
 private:
     Task<void> routeStoredEvent(RawPlayerEvent event);
+    // False after a failed read, its text in `companionIssue`.
+    Task<bool> publishStoredEvents(std::vector<RawPlayerEvent> events);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);

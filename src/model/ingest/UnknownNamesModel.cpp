@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "events/PlayerEventParser.h"
 #include "foundation/Json.h"
@@ -111,11 +112,12 @@ Task<void> UnknownNamesModel::createProfileFor(std::string rsn) {
         auto rematch =
             context_.onWorker([database, key, id = profileID] { database->rematchUnmatchedEvents(key, id); });
         co_await rematch;
-        auto read = context_.onWorker([database, id = profiles_.activeProfileID()] {
-            return database->fetchRecentEvents(id, kRecentEventLimit);
+        auto read = context_.onWorker([database, id = profiles_.activeProfileID(), order = context_.readOrder] {
+            const auto ticket = order->take();
+            return std::pair(database->fetchRecentEvents(id, kRecentEventLimit), ticket);
         });
         auto events = co_await read;
-        companion_.recentEvents.set(std::move(events));
+        context_.publishIfFresh(companion_.recentEvents, std::move(events.first), events.second);
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "model/DevAppModel.h"
+#include "support/DevAppModelHarness.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DevAppModelHarness;
+
+// The real store with a log of the reads a post or a store-change pass
+// makes, and a gate that holds one read until the test lets it go.
+class ReadCountingStore final : public SQLitePlayerDatabase {
+public:
+    using SQLitePlayerDatabase::SQLitePlayerDatabase;
+
+    std::size_t count(std::string_view call) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<std::size_t>(std::count(calls_.begin(), calls_.end(), call));
+    }
+    std::size_t total() const {
+        std::lock_guard lock(mutex_);
+        return calls_.size();
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        calls_.clear();
+    }
+    // The next `call` waits in the store until `release`.
+    void hold(std::string call) {
+        std::lock_guard lock(mutex_);
+        held_ = std::move(call);
+        isHolding_ = false;
+    }
+    bool isHolding() const {
+        std::lock_guard lock(mutex_);
+        return isHolding_;
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_.clear();
+        }
+        released_.notify_all();
+    }
+
+    std::vector<PlayerGoal> fetchGoals(const std::string& p) override {
+        note("fetchGoals");
+        return SQLitePlayerDatabase::fetchGoals(p);
+    }
+    std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& p, std::int64_t limit) override {
+        note("fetchRecentEvents");
+        return SQLitePlayerDatabase::fetchRecentEvents(p, limit);
+    }
+    std::vector<PlayerNote> fetchNotes(const std::string& p) override {
+        note("fetchNotes");
+        return SQLitePlayerDatabase::fetchNotes(p);
+    }
+    std::vector<PlayerSessionSummary> fetchSessions(const std::string& p) override {
+        note("fetchSessions");
+        return SQLitePlayerDatabase::fetchSessions(p);
+    }
+    std::vector<LootRecord> fetchLoot(const std::string& p, std::int64_t limit) override {
+        note("fetchLoot");
+        return SQLitePlayerDatabase::fetchLoot(p, limit);
+    }
+    std::vector<DeathRecord> fetchDeaths(const std::string& p, std::int64_t limit) override {
+        note("fetchDeaths");
+        return SQLitePlayerDatabase::fetchDeaths(p, limit);
+    }
+    std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& p,
+                                                       const std::optional<std::string>& boss) override {
+        note("fetchPersonalBests");
+        return SQLitePlayerDatabase::fetchPersonalBests(p, boss);
+    }
+    std::vector<FactObservation> fetchCompletionFacts(const std::string& p, const std::string& type) override {
+        note("fetchCompletionFacts");
+        return SQLitePlayerDatabase::fetchCompletionFacts(p, type);
+    }
+    std::vector<FactObservation> fetchFactsForEntityType(const std::string& p, const std::string& type,
+                                                         const std::string& key) override {
+        note("fetchFactsForEntityType " + type + " " + key);
+        return SQLitePlayerDatabase::fetchFactsForEntityType(p, type, key);
+    }
+    std::vector<FactObservation> fetchFacts(const std::string& p, const std::string& type, const std::string& entity,
+                                            const std::string& key) override {
+        note("fetchFacts " + type + " " + key);
+        return SQLitePlayerDatabase::fetchFacts(p, type, entity, key);
+    }
+
+private:
+    void note(std::string call) {
+        std::unique_lock lock(mutex_);
+        if (!held_.empty() && call == held_) {
+            isHolding_ = true;
+            released_.wait(lock, [&] { return held_.empty(); });
+        }
+        calls_.push_back(std::move(call));
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    std::string held_;
+    bool isHolding_ = false;
+    std::vector<std::string> calls_;
+};
+
+// A bootstrapped model (so the store observation runs) over the counting
+// store, with one active profile "Zezima" that has received a first event.
+class PostRig {
+public:
+    PostRig() {
+        harness.playerStoreOpener = [this](Instant now) -> std::shared_ptr<PlayerDatabase> {
+            store = std::make_shared<ReadCountingStore>(harness.dataFolder() / "player.db",
+                                                        harness.dataFolder() / "Backups", now);
+            return store;
+        };
+        model = harness.makeModel();
+        harness.run(model->bootstrap());
+        harness.transport->script(HTTPTransportResponse("", 404, {}));
+        harness.run(model->createProfile("Zezima", "Zezima", AccountType::main));
+        // The first event also stores a setting, which is a change of its own.
+        post("LOGIN", "{}");
+        settle();
+        store->clear();
+    }
+
+    // Waits until the store has been left alone for a while, so every pass
+    // a change started has ended.
+    void settle() {
+        for (int round = 0; round < 40; ++round) {
+            const auto before = store->total();
+            harness.drainFor(150ms);
+            if (store->total() == before) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the store never went quiet";
+    }
+
+    IngestDelivery post(const std::string& type, const std::string& extra) {
+        const auto payload = fmt::format(R"({{"type":"{}","playerName":"Zezima","eventId":"post{}","extra":{}}})", type,
+                                         ++posted_, extra);
+        std::optional<IngestDelivery> result;
+        startDetached([](DevAppModel& m, std::string p, Instant at, std::optional<IngestDelivery>& out) -> Task<void> {
+            auto task = m.ingestEvent(PlayerEventSource::dink, std::move(p), at, std::nullopt);
+            out = co_await task;
+        }(*model, payload, harness.clock->now() + std::chrono::seconds(posted_), result));
+        harness.drainUntil([&] { return result.has_value(); });
+        return result.value_or(IngestDelivery::failed);
+    }
+
+    PlayerGoal goal(int number) const {
+        PlayerGoal g;
+        g.id = fmt::format("g{}", number);
+        g.profileID = model->activeProfileID().value_or("");
+        g.title = fmt::format("Goal {}", number);
+        g.createdAt = DevAppModelHarness::startTime();
+        return g;
+    }
+
+    DevAppModelHarness harness;
+    std::shared_ptr<ReadCountingStore> store;
+    std::unique_ptr<DevAppModel> model;
+
+private:
+    int posted_ = 0;
+};
+
+TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
+    struct Case {
+        const char* type;
+        const char* extra;
+        std::size_t loot, deaths, personalBests;
+    };
+    const Case cases[] = {
+        {"LOGIN", "{}", 0, 0, 0},
+        {"LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})", 1, 0, 0},
+        {"DEATH", R"({"valueLost":300})", 0, 1, 0},
+        {"KILL_COUNT", R"({"boss":"Zulrah","count":10})", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        PostRig rig;
+        ASSERT_EQ(rig.post(c.type, c.extra), IngestDelivery::stored);
+        // Published before the post's answer.
+        ASSERT_FALSE(rig.model->recentEvents().empty());
+        EXPECT_EQ(rig.model->recentEvents().front().type, c.type);
+        EXPECT_EQ(rig.model->loot().size(), c.loot);
+        EXPECT_EQ(rig.model->deaths().size(), c.deaths);
+        rig.settle();
+
+        const auto& store = *rig.store;
+        EXPECT_EQ(store.count("fetchRecentEvents"), 1u);
+        EXPECT_EQ(store.count("fetchSessions"), 1u);
+        EXPECT_EQ(store.count("fetchLoot"), c.loot);
+        EXPECT_EQ(store.count("fetchDeaths"), c.deaths);
+        EXPECT_EQ(store.count("fetchPersonalBests"), c.personalBests);
+        // No full reload, and no read of a fact's history.
+        EXPECT_EQ(store.count("fetchGoals"), 0u);
+        EXPECT_EQ(store.count("fetchNotes"), 0u);
+        EXPECT_EQ(store.count("fetchCompletionFacts"), 0u);
+        EXPECT_EQ(store.count("fetchFactsForEntityType boss kc"), 0u);
+        EXPECT_EQ(store.count("fetchFacts boss kc"), 0u);
+        EXPECT_FALSE(rig.model->companionIssue().has_value());
+    }
+}
+
+TEST(DevAppModelPostRefresh, KillCountsFoldInAsTheHighestSeen) {
+    PostRig rig;
+    for (const int count : {10, 12, 11}) {
+        rig.post("KILL_COUNT", fmt::format(R"({{"boss":"Zulrah","count":{}}})", count));
+    }
+    EXPECT_EQ(rig.model->bossKillCounts(), (std::map<std::string, std::int64_t>{{"zulrah", 12}}));
+    rig.settle();
+    // What a full reload of the store folds gives the same map.
+    rig.harness.run(rig.model->reloadCompanionData(*rig.model->activeProfileID()));
+    EXPECT_EQ(rig.model->bossKillCounts(), (std::map<std::string, std::int64_t>{{"zulrah", 12}}));
+}
+
+TEST(DevAppModelPostRefresh, ChangesArrivingDuringAPassAreAnsweredByOneMorePass) {
+    PostRig rig;
+    rig.store->hold("fetchGoals");
+    rig.store->createGoal(rig.goal(1));
+    rig.harness.drainUntil([&] { return rig.store->isHolding(); });
+    for (int number = 2; number <= 5; ++number) {
+        rig.store->createGoal(rig.goal(number));
+    }
+    rig.store->release();
+
+    rig.harness.drainUntil([&] { return rig.model->goals().size() == 5; });
+    rig.settle();
+    EXPECT_EQ(rig.model->goals().size(), 5u) << "the last change is never lost";
+    EXPECT_EQ(rig.store->count("fetchGoals"), 2u) << "the held pass, then one for the four changes behind it";
+}
+
+TEST(DevAppModelPostRefresh, AStaleReadNeverOverwritesAFresherPublish) {
+    PostRig rig;
+    // A change from elsewhere starts a full pass, which reads the newest
+    // events and is then held before it publishes them.
+    rig.store->hold("fetchNotes");
+    rig.store->createGoal(rig.goal(1));
+    rig.harness.drainUntil([&] { return rig.store->isHolding(); });
+
+    ASSERT_EQ(rig.post("DEATH", R"({"valueLost":300})"), IngestDelivery::stored);
+    ASSERT_FALSE(rig.model->recentEvents().empty());
+    EXPECT_EQ(rig.model->recentEvents().front().type, "DEATH");
+
+    rig.store->release();
+    rig.settle();
+    ASSERT_FALSE(rig.model->recentEvents().empty());
+    EXPECT_EQ(rig.model->recentEvents().front().type, "DEATH");
+    EXPECT_EQ(rig.model->deaths().size(), 1u);
+    EXPECT_EQ(rig.model->goals().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvane
