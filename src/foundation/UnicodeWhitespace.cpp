@@ -45,6 +45,30 @@ std::size_t whitespaceLength(std::string_view text, std::size_t at, bool (*match
     return matches(c) ? length : 0;
 }
 
+// Walks in from both ends; nothing is allocated.
+std::string_view trimWith(std::string_view text, bool (*matches)(std::uint32_t)) {
+    while (!text.empty()) {
+        if (const std::size_t length = whitespaceLength(text, 0, matches)) {
+            text.remove_prefix(length);
+        } else {
+            break;
+        }
+    }
+    // Walk back to the start of the last character and test it.
+    while (!text.empty()) {
+        std::size_t at = text.size() - 1;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            --at;
+        }
+        const std::size_t length = whitespaceLength(text, at, matches);
+        if (length == 0 || at + length != text.size()) {
+            break;
+        }
+        text.remove_suffix(length);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string_view> split(std::string_view text) {
@@ -68,37 +92,20 @@ std::vector<std::string_view> split(std::string_view text) {
     return pieces;
 }
 
-std::string_view trim(std::string_view text) {
-    const auto pieces = split(text);
-    if (pieces.empty()) {
-        return {};
+std::string_view trim(std::string_view text) { return trimWith(text, isWhitespace); }
+
+bool isBlank(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = whitespaceLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
     }
-    const auto begin = static_cast<std::size_t>(pieces.front().data() - text.data());
-    const auto end = static_cast<std::size_t>(pieces.back().data() + pieces.back().size() - text.data());
-    return text.substr(begin, end - begin);
+    return true;
 }
 
-std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty()) {
-        if (const std::size_t length = whitespaceLength(text, 0, isSpace)) {
-            text.remove_prefix(length);
-        } else {
-            break;
-        }
-    }
-    // Walk back to the start of the last character and test it.
-    while (!text.empty()) {
-        std::size_t at = text.size() - 1;
-        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
-            --at;
-        }
-        const std::size_t length = whitespaceLength(text, at, isSpace);
-        if (length == 0 || at + length != text.size()) {
-            break;
-        }
-        text.remove_suffix(length);
-    }
-    return text;
-}
+std::string_view trimSpaces(std::string_view text) { return trimWith(text, isSpace); }
 
 }  // namespace orvane::whitespace

@@ -16,6 +16,7 @@ std::string_view trim(std::string_view text);
 // line breaks are kept.
 std::string_view trimSpaces(std::string_view text);
 // Whether the text holds nothing but white space (empty included).
-inline bool isBlank(std::string_view text) { return trim(text).empty(); }
+// Stops at the first other character, so a long text costs no more than its first word.
+bool isBlank(std::string_view text);
 
 }  // namespace orvane::whitespace
