@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/UserDefaults.h"
+#include "model/DevAppModel.h"
+#include "model/shell/DevAppShellModel.h"
+#include "model/shell/DevAppTrayModel.h"
+#include "support/DevAppModelHarness.h"
+
+namespace orvane {
+namespace {
+
+PlayerRoutine routine(std::string id, RoutineCadence cadence, bool archived, bool completeForRun) {
+    PlayerRoutine value;
+    value.id = std::move(id);
+    value.cadence = cadence;
+    value.isArchived = archived;
+    value.isCompleteForRun = completeForRun;
+    return value;
+}
+
+std::vector<std::string> ids(const auto& values) {
+    std::vector<std::string> result;
+    for (const auto& value : values) {
+        result.push_back(value.id);
+    }
+    return result;
+}
+
+// The tray reads the model's own lists: only routines due in their current
+// run and not archived, only timers not dismissed, and the tray switch.
+TEST(DevAppTrayModel, OffersDueRoutinesAndTimersNotDismissed) {
+    testing::DevAppModelHarness harness;
+    auto model = harness.makeModel(DevAppModelMode::testHost);
+    model->routines.set({routine("daily-open", RoutineCadence::daily, false, false),
+                         routine("daily-done", RoutineCadence::daily, false, true),
+                         routine("weekly-archived", RoutineCadence::weekly, true, false),
+                         routine("manual", RoutineCadence::manual, false, false),
+                         routine("weekly-open", RoutineCadence::weekly, false, false)});
+    GrowTimer herbs;
+    herbs.id = "herbs";
+    GrowTimer trees;
+    trees.id = "trees";
+    trees.isDismissed = true;
+    model->growTimers.set({herbs, trees});
+
+    DevAppTrayModel tray(*model);
+    EXPECT_EQ(ids(tray.dueRoutines()), (std::vector<std::string>{"daily-open", "weekly-open"}));
+    EXPECT_EQ(ids(tray.activeGrowTimers()), (std::vector<std::string>{"herbs"}));
+
+    model->isMenuBarExtraEnabled.set(false);
+    EXPECT_FALSE(tray.isMenuBarExtraEnabled());
+    model->isMenuBarExtraEnabled.set(true);
+    EXPECT_TRUE(tray.isMenuBarExtraEnabled());
+}
+
+// The palette and the mini panel write preferences, so the shell offers them
+// only with the preferences file; the tray and Settings always.
+TEST(DevAppShellModel, OffersThePreferenceWritingAccessoriesOnlyWithPreferences) {
+    testing::DevAppModelHarness harness;
+    auto model = harness.makeModel(DevAppModelMode::testHost);
+
+    DevAppShellModel withoutDefaults(*model);
+    EXPECT_EQ(withoutDefaults.paletteModel(), nullptr);
+    EXPECT_EQ(withoutDefaults.miniPanelModel(), nullptr);
+    EXPECT_NE(withoutDefaults.trayModel(), nullptr);
+    EXPECT_NE(withoutDefaults.settingsPageModel(), nullptr);
+
+    UserDefaults defaults;
+    DevAppShellModel withDefaults(*model, &defaults);
+    EXPECT_NE(withDefaults.paletteModel(), nullptr);
+    EXPECT_NE(withDefaults.miniPanelModel(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
