@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/Json.h"
 #include "foundation/JsonDecodingError.h"
 #include "storage/player/PlayerDataExportCoding.h"
 #include "storage/player/PlayerDataImportError.h"
