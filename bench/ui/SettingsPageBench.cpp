@@ -1,0 +1,282 @@
+// The Settings page as the player meets it, over the real application model
+// whose main executor is the GUI event loop: the page built to its first
+// paint, and how long the GUI thread stalls while a journal near the 50 MiB
+// import cap goes in through the Connect panel. Each prints its anchor from
+// the same run: a bare widget with a label to its first paint, and the
+// longest stall of the same event loop left idle over the same span.
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "../BenchFolder.h"
+#include "../BenchModelCollaborators.h"
+#include "../PlayHistory.h"
+#include "app/QtMainThreadExecutor.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "model/shell/DevAppSettingsPageModel.h"
+#include "screens/settings/SettingsPage.h"
+#include "ui/OrvaneButton.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the GUI event loop until `done` holds.
+void spinUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// The longest wall-clock gap between turns of the GUI event loop, seen as
+// the lateness of a 1 ms precise timer.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
+            last_ = now;
+        });
+    }
+    void start() {
+        longest_ = 0;
+        last_ = Clock::now();
+        timer_.start();
+    }
+    double stop() {
+        timer_.stop();
+        return std::max(longest_, millisecondsSince(last_));
+    }
+
+private:
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+// A bootstrapped application model over a fresh data folder holding one
+// profile, its main queue on the GUI event loop as in the application.
+class LiveModel {
+public:
+    LiveModel() : folder_(bench::benchFolder("settings")) {
+        {
+            SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
+            bench::createBenchProfile(store, Instant{});
+        }
+        model_ =
+            std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main_, *worker_, folder_));
+        bool finished = false;
+        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
+            co_await m.bootstrap();
+            done = true;
+        }(*model_, finished));
+        spinUntil([&] { return finished; });
+        if (model_->launchIssue()) {
+            throw std::runtime_error(*model_->launchIssue());
+        }
+        pageModel_ = std::make_unique<DevAppSettingsPageModel>(*model_);
+    }
+    ~LiveModel() {
+        pageModel_.reset();
+        model_.reset();
+        worker_.reset();
+        // Work still queued for the model must not run after it is gone.
+        QCoreApplication::removePostedEvents(QCoreApplication::instance());
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    DevAppModel& model() { return *model_; }
+    DevAppSettingsPageModel& pageModel() { return *pageModel_; }
+    const fs::path& folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+    QtMainThreadExecutor main_;
+    std::unique_ptr<ThreadPoolExecutor> worker_ = std::make_unique<ThreadPoolExecutor>(4);
+    std::unique_ptr<DevAppModel> model_;
+    std::unique_ptr<DevAppSettingsPageModel> pageModel_;
+};
+
+// Shows the widget offscreen at a desktop size and paints it once.
+void firstPaint(QWidget& widget) {
+    widget.resize(1280, 800);
+    widget.setAttribute(Qt::WA_DontShowOnScreen);
+    widget.show();
+    QImage target(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    widget.render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(target.bits());
+}
+
+void BM_SettingsPageToFirstPaint(benchmark::State& state) {
+    LiveModel live;
+    std::vector<double> page;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            QWidget anchor;
+            auto* column = new QVBoxLayout(&anchor);
+            column->addWidget(new QLabel(QStringLiteral("Settings"), &anchor));
+            firstPaint(anchor);
+        }
+        bare.push_back(millisecondsSince(start));
+        start = Clock::now();
+        {
+            SettingsPage settings(live.pageModel());
+            firstPaint(settings);
+        }
+        page.push_back(millisecondsSince(start));
+        state.SetIterationTime(page.back() / 1000.0);
+    }
+    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    state.counters["page_ms"] = best(page);
+    state.counters["bare_label_ms"] = best(bare);
+}
+BENCHMARK(BM_SettingsPageToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An Orvane Connect journal of mixed records as the companion writes them,
+// filled to `bytes`: mostly skill changes, inventory snapshots, equipment
+// changes, quest states, logins and now and then a full bank snapshot.
+std::int64_t writeJournal(const fs::path& path, std::uintmax_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    const auto items = [](int count, int seed) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += fmt::format(R"({}{{"id":{},"quantity":{}}})", i == 0 ? "" : ",", 100 + (seed * 7 + i * 13) % 27000,
+                                1 + (seed + i) % 5000);
+        }
+        return list;
+    };
+    static const char* const skills[] = {"Attack", "Strength", "Defence", "Ranged", "Magic", "Slayer", "Farming"};
+    std::uintmax_t written = 0;
+    std::int64_t lines = 0;
+    for (int n = 0;; ++n) {
+        const long long at = 1'760'000'000'000LL + n * 1'500LL;
+        const int kind = n % 100;
+        std::string line;
+        if (kind < 2) {
+            line = fmt::format(R"({{"at":{},"category":"core","id":"c-{}","rsn":"{}","type":"{}"}})", at, n,
+                               bench::kPlayerName, kind == 0 ? "LOGIN" : "LOGOUT");
+        } else if (kind < 52) {
+            line = fmt::format(
+                R"({{"at":{},"category":"progression","data":{{"level":{},"skill":"{}","xp":{}}},"id":"c-{}","rsn":"{}","type":"SKILL_CHANGED"}})",
+                at, 60 + n % 39, skills[n % 7], 273'742 + n * 31, n, bench::kPlayerName);
+        } else if (kind < 57) {
+            line = fmt::format(
+                R"({{"at":{},"category":"progression","data":{{"questId":{},"state":"FINISHED"}},"id":"c-{}","rsn":"{}","type":"QUEST_STATE"}})",
+                at, n % 170, n, bench::kPlayerName);
+        } else if (kind < 67) {
+            line = fmt::format(
+                R"({{"at":{},"category":"equipment","data":{{"items":[{}]}},"id":"c-{}","rsn":"{}","type":"EQUIPMENT_CHANGED"}})",
+                at, items(11, n), n, bench::kPlayerName);
+        } else if (kind < 97) {
+            line = fmt::format(
+                R"({{"at":{},"category":"inventory","data":{{"items":[{}]}},"id":"c-{}","rsn":"{}","type":"INVENTORY_SNAPSHOT"}})",
+                at, items(28, n), n, bench::kPlayerName);
+        } else {
+            line = fmt::format(
+                R"({{"at":{},"category":"bank","data":{{"items":[{}]}},"id":"c-{}","rsn":"{}","type":"BANK_SNAPSHOT"}})",
+                at, items(400, n), n, bench::kPlayerName);
+        }
+        line += '\n';
+        if (written + line.size() > bytes) {
+            break;
+        }
+        out << line;
+        written += line.size();
+        ++lines;
+    }
+    return lines;
+}
+
+// One import of a journal just under the cap with every Connect category
+// switched on, started by the panel's button and its file dialog as the
+// player does it. Aim: the longest stall under 100 ms.
+void BM_SettingsJournalImportStall(benchmark::State& state) {
+    constexpr std::uintmax_t kJournalBytes = 52'000'000;  // the cap is 52,428,800
+    StallProbe probe;
+    for (auto _ : state) {
+        LiveModel live;
+        auto& pageModel = live.pageModel();
+        for (auto category :
+             {ConnectEventCategory::progression, ConnectEventCategory::equipment, ConnectEventCategory::bank,
+              ConnectEventCategory::inventory, ConnectEventCategory::combatTelemetry}) {
+            pageModel.setConnectCategory(category, true);
+        }
+        const auto journal = live.folder() / "journal.ndjson";
+        const auto lines = writeJournal(journal, kJournalBytes);
+        SettingsPage settings(pageModel);
+        firstPaint(settings);
+        spinUntil([&] { return pageModel.connectCategoryEnabled(ConnectEventCategory::bank).get(); });
+
+        probe.start();
+        const auto start = Clock::now();
+        settings.findChild<OrvaneButton*>(QStringLiteral("connect-import"))->click();
+        auto* dialog = settings.findChild<QFileDialog*>(QStringLiteral("connect-import-dialog"));
+        dialog->selectFile(QString::fromStdString(journal.string()));
+        // The dialog's own "Import" button, as the player presses it.
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        spinUntil([&] {
+            return !pageModel.isImportingConnectFile().get() && pageModel.connectImportStatus().get().has_value();
+        });
+        const double importMs = millisecondsSince(start);
+        const double busyStall = probe.stop();
+
+        // The anchor: the same loop with nothing to do, over the same span.
+        probe.start();
+        QElapsedTimer idle;
+        idle.start();
+        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= importMs; });
+        const double idleStall = probe.stop();
+
+        const auto status = pageModel.connectImportStatus().get().value_or("");
+        if (status.rfind("Import failed", 0) == 0) {
+            state.SkipWithError(status.c_str());
+            return;
+        }
+        state.SetIterationTime(importMs / 1000.0);
+        state.counters["stall_ms"] = busyStall;
+        state.counters["idle_stall_ms"] = idleStall;
+        state.counters["import_s"] = importMs / 1000.0;
+        state.counters["lines"] = static_cast<double>(lines);
+        state.counters["MiB"] = static_cast<double>(kJournalBytes) / (1024.0 * 1024.0);
+        state.SetLabel(status);
+    }
+}
+BENCHMARK(BM_SettingsJournalImportStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane
