@@ -39,18 +39,10 @@ install: build
 uninstall:
 	scripts/install.sh uninstall "$(abspath $(PREFIX))"
 
-# CI builds what the tests and the application need; every executable is among
-# them, since a test checks how each answers for its options.
-ifdef CI
-TEST_TARGETS ?= --target orvane_core_tests orvane_ui_tests orvane_screen_tests orvane_app_tests \
-  orvane-hotkey-probe orvane_content_pack orvane-content-check orvane-content-build orvane-rs \
-  orvane-drill-sim orvane-dps-probe orvane-ingest-tool orvane-wiki-tool \
-  orvane-shell-snapshot orvane-shell-gallery orvane-kit-gallery orvane-account-preview \
-  orvane_app_icons
-endif
-
+# Builds everything but the benchmarks (kept out of `all`): every executable,
+# module and generated file a test runs is then there, new ones included.
 test: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) $(TEST_TARGETS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The tests in an optimised Release build, which must give the same results as a Debug build.
