@@ -37,7 +37,6 @@ ShareCardSheet::ShareCardSheet(ShareCardKind kind, std::optional<std::string> rs
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    column->setSizeConstraint(QLayout::SetFixedSize);
     column->addWidget(new PlainLabel(QStringLiteral("Share card"), TextStyle::screenTitle, ColorToken::textPrimary));
     auto* explanation = new PlainLabel(
         QStringLiteral("Drag the preview into Discord or save a PNG. RSN stays hidden unless you turn it on."),
@@ -46,7 +45,7 @@ ShareCardSheet::ShareCardSheet(ShareCardKind kind, std::optional<std::string> rs
     column->addWidget(explanation);
 
     preview_ = new ShareCardPreview(payload(), [this] { return dragData(); });
-    column->addWidget(preview_);
+    column->addWidget(preview_, 0, Qt::AlignLeft);
 
     showRSN_ = new QCheckBox(QStringLiteral("Show RSN on card"));
     showRSN_->setFont(OrvaneTheme::font(TextStyle::body));
@@ -107,8 +106,8 @@ void ShareCardSheet::setAppearance(ShareCardAppearance appearance) {
     for (OrvaneButton* button : {light_, dark_}) {
         const bool chosen = button == appearanceButton(appearance);
         button->setChecked(chosen);
-        // The kit's button has no checked look; the chosen one stays sunk.
-        button->setPressShown(chosen);
+        // The kit's button has no checked look: the chosen one stays lifted.
+        button->setHoverShown(chosen);
     }
     refresh();
 }
