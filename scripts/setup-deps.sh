@@ -9,7 +9,7 @@ packages=(
   libasio-dev libpng-dev libicu-dev libfmt-dev libhowardhinnant-date-dev tzdata libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev xvfb xauth xdotool
-  fonts-material-design-icons-iconfont fonts-crosextra-caladea fonts-dejavu-core locales python3
+  fonts-material-design-icons-iconfont fonts-crosextra-caladea fonts-dejavu-core fonts-dosis locales python3
 )
 
 missing=()

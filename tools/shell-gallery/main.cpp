@@ -1,5 +1,6 @@
 // orvane-shell-gallery --out DIR: writes PNGs of the command palette, the
-// Tools tab, the mini panel, the tray menu and the Today panels over sample data.
+// Tools tab, the mini panel, the tray menu, the Today panels and the share
+// cards over sample data.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ShareCardGallery.h"
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
@@ -19,9 +21,9 @@
 #include "foundation/UserDefaults.h"
 #include "screens/minipanel/MiniPanelView.h"
 #include "screens/palette/CommandPaletteView.h"
-#include "screens/palette/ExportDialogs.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
+#include "ui/ExportDialogs.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 
@@ -131,7 +133,7 @@ public:
 
 class NoDialogs : public ExportDialogs {
 public:
-    std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSavePath(const QString&, const QString&) override { return std::nullopt; }
     void showError(const QString&, const QString&) override {}
 };
 
@@ -199,6 +201,7 @@ void render(const QDir& out) {
     save(*tray.menu(), out, QStringLiteral("tray-menu"));
 
     renderTodayPanels(out);
+    renderShareCards(out);
 }
 
 }  // namespace

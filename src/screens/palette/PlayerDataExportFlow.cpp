@@ -25,7 +25,7 @@ PlayerDataExportFlow::Outcome PlayerDataExportFlow::run(const std::function<std:
         return Outcome::failed;
     }
 
-    const auto path = dialogs.chooseSavePath(toQString(playerDataExportFileName(now)));
+    const auto path = dialogs.chooseSavePath(toQString(playerDataExportFileName(now)), QStringLiteral("JSON (*.json)"));
     if (!path) {
         return Outcome::cancelled;
     }

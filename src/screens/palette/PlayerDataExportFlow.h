@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/Instant.h"
-#include "screens/palette/ExportDialogs.h"
+#include "ui/ExportDialogs.h"
 
 namespace orvane {
 

@@ -12,10 +12,10 @@
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/GameDay.h"
 #include "foundation/UserDefaults.h"
-#include "screens/palette/ExportDialogs.h"
 #include "screens/palette/PaletteResultList.h"
 #include "screens/tools/ToolsTabView.h"
 #include "storage/player/PlayerDataExporter.h"
+#include "ui/ExportDialogs.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {
@@ -51,7 +51,7 @@ public:
     QStringList proposed;
     QStringList errors;
 
-    std::optional<QString> chooseSavePath(const QString& name) override {
+    std::optional<QString> chooseSavePath(const QString& name, const QString&) override {
         proposed << name;
         return answer;
     }

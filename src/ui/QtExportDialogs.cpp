@@ -1,4 +1,4 @@
-#include "screens/palette/QtExportDialogs.h"
+#include "ui/QtExportDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,9 +6,9 @@
 
 namespace orvane {
 
-std::optional<QString> QtExportDialogs::chooseSavePath(const QString& proposedFileName) {
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(), QDir::home().filePath(proposedFileName),
-                                                      QStringLiteral("JSON (*.json)"));
+std::optional<QString> QtExportDialogs::chooseSavePath(const QString& proposedFileName, const QString& fileTypeFilter) {
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, QString(), QDir::home().filePath(proposedFileName), fileTypeFilter);
     if (path.isEmpty()) {
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/palette/ExportDialogs.h"
+#include "ui/ExportDialogs.h"
 
 class QWidget;
 
@@ -11,7 +11,7 @@ class QtExportDialogs : public ExportDialogs {
 public:
     explicit QtExportDialogs(QWidget* parent) : parent_(parent) {}
 
-    std::optional<QString> chooseSavePath(const QString& proposedFileName) override;
+    std::optional<QString> chooseSavePath(const QString& proposedFileName, const QString& fileTypeFilter) override;
     void showError(const QString& message, const QString& detail) override;
 
 private:
