@@ -226,7 +226,8 @@ TEST(PricesClient, LatestDecodingIsStrict) {
         }
     }
     PricesHarness harness({reply(200, R"({"data":{"4151":{"high":null,"low":null,"highTime":null}}})")});
-    EXPECT_EQ(harness.client.fetchLatest({4151}, fetchedAt).quotes.at(4151), PriceQuote{.itemID = 4151});
+    EXPECT_EQ(harness.client.fetchLatest({4151}, fetchedAt).quotes.at(4151),
+              (PriceQuote{4151, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(PricesClient, TimeseriesKeepsTheAnswersOrder) {
@@ -238,7 +239,8 @@ TEST(PricesClient, TimeseriesKeepsTheAnswersOrder) {
     ASSERT_EQ(result.points.size(), 3u);
     EXPECT_EQ(result.points[0],
               (PriceTimeseriesPoint{Instant{std::chrono::seconds{1700003600}}, 10, std::nullopt, std::nullopt, 3}));
-    EXPECT_EQ(result.points[1], PriceTimeseriesPoint{Instant{std::chrono::seconds{1700000000}}});
+    EXPECT_EQ(result.points[1], (PriceTimeseriesPoint{Instant{std::chrono::seconds{1700000000}}, std::nullopt,
+                                                      std::nullopt, std::nullopt, std::nullopt}));
     EXPECT_EQ(result.points[2].timestamp, Instant{std::chrono::seconds{1700007200}});
 
     PricesHarness missing({reply(200, R"({"data":[{"avgHighPrice":10}]})")});

@@ -22,7 +22,8 @@ struct PricesModelHarness : testing::SubModelHarness {
     PricesLookup lookup(std::vector<std::int64_t> ids, bool force = false) {
         PricesLookup result;
         run([](PricesModel& model, std::vector<std::int64_t> asked, bool forced, PricesLookup& out) -> Task<void> {
-            out = co_await model.pricesForItems(std::move(asked), forced);
+            auto lookup = model.pricesForItems(std::move(asked), forced);
+            out = co_await lookup;
         }(prices, std::move(ids), force, result));
         return result;
     }
@@ -110,8 +111,11 @@ TEST(PricesModel, FailedFetchFallsBackToCachedRows) {
     empty.transport->script(HTTPTransportResponse("", 404, {}));
     std::optional<PricesClientError> thrown;
     empty.run([](PricesModel& model, std::optional<PricesClientError>& out) -> Task<void> {
+        std::vector<std::int64_t> ids;
+        ids.push_back(4151);
         try {
-            co_await model.pricesForItems({4151}, false);
+            auto lookup = model.pricesForItems(std::move(ids), false);
+            co_await lookup;
         } catch (const PricesClientError& error) {
             out = error;
         }
