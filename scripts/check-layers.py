@@ -10,7 +10,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "src")
 DOC = os.path.join(ROOT, "docs", "architecture.md")
-GENERATED = {"foundation/AppIdentity.h"}
+GENERATED = {"foundation/AppIdentity.h", "foundation/PricesService.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

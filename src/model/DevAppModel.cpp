@@ -62,12 +62,19 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                               .fetchHiscores = [this] { return hiscores_.fetch(HiscoresRefreshTrigger::automatic); }}),
       hiscores_(context_, profiles_,
                 HiscoresClient(versionOrFallback(collaborators.appVersion), collaborators.httpTransport,
-                               std::move(collaborators.retrySleeper),
+                               collaborators.retrySleeper,
                                collaborators.hiscoresBaseURL.empty() ? std::string(HiscoresClient::officialBaseURL)
                                                                      : collaborators.hiscoresBaseURL),
                 HiscoresModel::Hooks{
                     .afterSnapshotSaved = [this](std::string id) { return afterHiscoresSaved(std::move(id)); },
                     .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); }}),
+      prices_(context_,
+              PricesClient(versionOrFallback(collaborators.appVersion), collaborators.httpTransport,
+                           collaborators.retrySleeper,
+                           collaborators.pricesServiceRoot.empty() ? PricesClient::defaultServiceRoot()
+                                                                   : collaborators.pricesServiceRoot,
+                           context_.clock),
+              [this] { refreshDiagnosticsSnapshot(); }),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
       audit_(context_, profiles_, [this] { return auditInput(); }),

@@ -29,6 +29,7 @@
 #include "model/navigation/NavigationModel.h"
 #include "model/notifications/NotificationsModel.h"
 #include "model/preferences/PreferencesModel.h"
+#include "model/prices/PricesModel.h"
 #include "model/profiles/ProfilesModel.h"
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
@@ -64,6 +65,7 @@ class DevAppModel {
     ContentModel content_;
     ProfilesModel profiles_;
     HiscoresModel hiscores_;
+    PricesModel prices_;
     CompanionModel companion_;
     NotificationsModel notifications_;
     AuditModel audit_;
@@ -235,6 +237,9 @@ public:
     // model and the screens never overwrite each other. In memory for previews.
     const std::shared_ptr<UserDefaults>& userDefaults() const { return preferences_.userDefaults(); }
     const ServiceReachability& lastHiscoresReachability() const { return hiscores_.lastReachability(); }
+    const PricesClient& pricesClient() const { return prices_.client(); }
+    // The prices service's last known state: unknown until a price fetch.
+    const ServiceReachability& lastPricesReachability() const { return prices_.lastReachability(); }
     const std::optional<EventMediaStore>& eventMediaStore() const { return ingest_.eventMediaStore(); }
     const std::string& appVersion() const { return appVersion_; }
 
@@ -289,6 +294,14 @@ public:
     // The Account and Today pages' fetch: waits out the debounce and the
     // service's cool-down, reporting a refusal in `fetchIssue`.
     Task<void> fetchHiscoresManually() { return hiscores_.fetch(HiscoresRefreshTrigger::manual); }
+
+    // --- Grand Exchange prices ---
+    // Cached prices of the items, fetched in one request when any asked item
+    // is unpriced or 900 s old (always with `force`); see
+    // `PricesModel::pricesForItems`. Throws only when nothing was cached.
+    Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) {
+        return prices_.pricesForItems(std::move(itemIDs), force);
+    }
 
     // --- Companion operations (palette, mini panel) ---
     // Each does nothing without a player store or an active profile, then

@@ -57,6 +57,8 @@ struct DevAppModelCollaborators {
     std::string appVersion;
     // Scheme and host of the hiscores service; replaced only by tests.
     std::string hiscoresBaseURL;
+    // Root of the prices service; empty means the build's setting.
+    std::string pricesServiceRoot;
 
     // The real collaborators: the bundled game.db, player.db in the data
     // folder (or `dataDirectory`), libcurl, the Secret Service token store,

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "features/codex/CAPlanner.h"
+#include "features/prices/GrandExchangeTax.h"
 #include "foundation/AppLog.h"
 #include "foundation/JsonDecodingError.h"
 #include "model/preferences/SettingTextParsing.h"
@@ -21,6 +22,7 @@ struct ContentExtras {
     std::map<std::string, std::string> caTaskNameMap;
     std::vector<GameTrainingMethod> trainingMethods;
     std::vector<DrillScenarioDefinition> drillScenarios;
+    std::optional<GrandExchangeTaxRules> taxRules;
 };
 
 // A content read that may fail alone: its error is logged and the part stays empty.
@@ -49,6 +51,8 @@ ContentExtras readContentExtras(const GameDatabase& database) {
         orEmpty<std::vector<GameTrainingMethod>>("Training methods", [&] { return database.fetchTrainingMethods(); });
     extras.drillScenarios = orEmpty<std::vector<DrillScenarioDefinition>>(
         "Drill scenarios", [&] { return database.fetchDrillScenarios(); });
+    extras.taxRules = orEmpty<std::optional<GrandExchangeTaxRules>>("Grand Exchange tax rules",
+                                                                    [&] { return database.fetchGETaxRules(); });
     return extras;
 }
 
@@ -75,6 +79,10 @@ Task<void> ContentModel::load() {
 
     auto readExtras = context_.onWorker([content] { return readContentExtras(*content); });
     auto extras = co_await readExtras;
+    // A pack without the tax tables leaves the built-in rules active.
+    if (extras.taxRules) {
+        GrandExchangeTax::install(*extras.taxRules);
+    }
     spells.set(std::move(extras.spells));
     mistakeKinds.set(std::move(extras.mistakeKinds));
     auto nameMap = std::move(extras.caTaskNameMap);

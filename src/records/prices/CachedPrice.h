@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Instant.h"
+#include "records/prices/PriceQuote.h"
+#include "records/prices/PriceTimeseriesPoint.h"
 
 namespace orvane {
 
@@ -19,6 +22,13 @@ struct CachedPrice {
     Instant fetchedAt;
     // The item's price series as JSON, opaque to the store.
     std::optional<std::string> timeseriesJSON;
+
+    // The high side, else the low side.
+    std::optional<std::int64_t> displayPrice() const { return high ? high : low; }
+    // The stored series decoded; empty without one or when it does not read whole.
+    std::vector<PriceTimeseriesPoint> timeseriesPoints() const;
+    // A cache entry from a fetched quote, carrying `series` over.
+    static CachedPrice fromQuote(const PriceQuote& quote, Instant fetchedAt, std::optional<std::string> series);
 
     friend bool operator==(const CachedPrice&, const CachedPrice&) = default;
 };
