@@ -4,16 +4,16 @@
 
 namespace orvane {
 
-std::optional<double> MistakeKindDef::constant(const std::string& name) const {
-    const auto it = constants.find(name);
+std::optional<double> MistakeKindDef::constant(const std::string& constantName) const {
+    const auto it = constants.find(constantName);
     if (it == constants.end()) {
         return std::nullopt;
     }
     return it->second.value;
 }
 
-std::optional<std::int64_t> MistakeKindDef::wholeConstant(const std::string& name) const {
-    const auto value = constant(name);
+std::optional<std::int64_t> MistakeKindDef::wholeConstant(const std::string& constantName) const {
+    const auto value = constant(constantName);
     if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
@@ -25,8 +25,8 @@ std::optional<std::int64_t> MistakeKindDef::wholeConstant(const std::string& nam
     return static_cast<std::int64_t>(whole);
 }
 
-std::int64_t MistakeKindDef::intConstant(const std::string& name, std::int64_t fallback) const {
-    return wholeConstant(name).value_or(fallback);
+std::int64_t MistakeKindDef::intConstant(const std::string& constantName, std::int64_t fallback) const {
+    return wholeConstant(constantName).value_or(fallback);
 }
 
 FactSource MistakeKindDef::factSource() const {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "features/mistakes/DrillMistakeDetectors.h"
 #include "features/mistakes/DrillMistakeID.h"
 #include "features/mistakes/LateSwitchDrillDetector.h"
 #include "features/mistakes/MeleeRangeDrillDetector.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 namespace {
@@ -72,7 +75,10 @@ TEST(DrillMistakeLateSwitch, TheKindsThresholdAndVersionApply) {
         {"a NaN threshold counts as missing", {{"lateThresholdMs", {std::nan(""), ""}}}, {3}},
     };
     for (const Case& c : cases) {
-        MistakeKindDef kind{.id = "late-switch", .detectorVersion = 4, .constants = c.constants};
+        MistakeKindDef kind;
+        kind.id = "late-switch";
+        kind.detectorVersion = 4;
+        kind.constants = c.constants;
         const auto events =
             LateSwitchDrillDetector("late-switch").detect(drillContext({.switchLatenciesMs = latencies}, {kind}));
         std::vector<std::int64_t> indexes;

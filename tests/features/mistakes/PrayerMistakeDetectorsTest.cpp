@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "features/mistakes/LateSwitchDetector.h"
 #include "features/mistakes/MistakeTicks.h"
 #include "features/mistakes/PrayerDetectorSupport.h"
 #include "features/mistakes/TransitionMissDetector.h"
 #include "features/mistakes/WrongPriorityDetector.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 namespace {
@@ -76,7 +78,7 @@ std::vector<std::string> flagged(const MistakeDetector& detector, const MistakeD
     return impacts;
 }
 
-using Ids = std::vector<std::string>;
+using ImpactIds = std::vector<std::string>;
 
 TEST(PrayerMistakeSupport, IdsTicksAndOrder) {
     EXPECT_EQ(PrayerDetectorSupport::deterministicID(prayerKind("late-switch", "w", 1), "a1", "imp1").text(),
@@ -114,7 +116,7 @@ TEST(PrayerMistakeDetectors, NothingWithoutAttemptKindUsableConstantOrImpacts) {
     for (const MistakeDetector* detector :
          {static_cast<const MistakeDetector*>(&late), static_cast<const MistakeDetector*>(&priority),
           static_cast<const MistakeDetector*>(&transition)}) {
-        EXPECT_EQ(flagged(*detector, busyContext(2)), Ids{"w"}) << detector->kindID();
+        EXPECT_EQ(flagged(*detector, busyContext(2)), ImpactIds{"w"}) << detector->kindID();
         MistakeDetectionContext drill = busyContext(2);
         drill.attempt.reset();
         EXPECT_TRUE(detector->detect(drill).empty()) << detector->kindID();
@@ -136,7 +138,7 @@ TEST(PrayerMistakeLateSwitch, CorrectionsWithinTheWindow) {
         const char* name;
         std::vector<AttemptPrayerImpact> impacts;
         double window;
-        Ids flagged;
+        ImpactIds flagged;
     };
     const auto wrong = [](std::int64_t ms) { return hitAt("w", ms, "jad-1", "magic", "ranged", false); };
     const Case cases[] = {
@@ -171,7 +173,7 @@ TEST(PrayerMistakeWrongPriority, TheOtherAttackersHitThatFollowed) {
         const char* name;
         std::vector<AttemptPrayerImpact> impacts;
         double window;
-        Ids flagged;
+        ImpactIds flagged;
         std::string prayedAgainst;
     };
     const auto wrong = [] { return hitAt("w", 600, "jad-1", "magic", "ranged", false); };
@@ -217,7 +219,7 @@ TEST(PrayerMistakeTransitionMiss, WaveStartsAndAttackerDeaths) {
         const char* name;
         std::vector<AttemptPrayerImpact> impacts;
         std::vector<AttemptSplit> splits;
-        Ids flagged;
+        ImpactIds flagged;
         std::string boundary;
     };
     const std::vector<AttemptEventRecord> events = {{.id = "e",
