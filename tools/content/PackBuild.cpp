@@ -34,6 +34,7 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     buildTeachingTables(pack, data, content);
     buildAuthoredTables(pack, content);
     buildDrillScenarios(pack, content);
+    buildMistakeKinds(pack, content);
     buildXPTable(pack);
     pack.attribute("xp_table", "computed from the game's experience formula", "-", "", "");
     pack.setMeta("schema_version", orvane::ContentPackSchema::version);

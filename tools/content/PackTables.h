@@ -48,6 +48,10 @@ void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content);
 void buildXPTable(PackBuilder& pack);
 // The authored drill scenarios; throws when one of them could never land an attack.
 void buildDrillScenarios(PackBuilder& pack, const AuthoredContent& content);
+// The authored mistake kinds; throws when one names a drill scenario the pack
+// lacks, a grade other than synced or inferred, or a malformed constant.
+// Runs after the drill scenarios.
+void buildMistakeKinds(PackBuilder& pack, const AuthoredContent& content);
 // Why a scenario as the application reads it would leave an attacker silent
 // (its travel or response ticks reach one of its cycles), or nothing.
 std::optional<std::string> drillScenarioProblem(const DrillScenarioDefinition& scenario);

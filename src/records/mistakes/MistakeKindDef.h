@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/facts/FactSource.h"
 #include "records/mistakes/MistakeKindConstant.h"
 #include "records/mistakes/MistakeSourceGrade.h"
 
@@ -21,6 +22,16 @@ struct MistakeKindDef {
     std::optional<std::string> inferenceAssumption;
     std::map<std::string, MistakeKindConstant> constants;
     std::vector<std::string> targetedDrillSlugs;
+
+    // The named constant's value, or nothing when the kind has none of that name.
+    std::optional<double> constant(const std::string& constantName) const;
+    // The named constant truncated toward zero, or nothing when it is missing,
+    // not finite or outside the signed 64-bit range.
+    std::optional<std::int64_t> wholeConstant(const std::string& constantName) const;
+    // wholeConstant, or the default when it gives nothing.
+    std::int64_t intConstant(const std::string& constantName, std::int64_t fallback) const;
+    // synced or inferred, as the badge of a fact source shows it.
+    FactSource factSource() const;
 
     bool operator==(const MistakeKindDef&) const = default;
 };
