@@ -42,7 +42,7 @@ private:
 };
 
 void BM_WikiButtonToLoadedCachedPage(benchmark::State& state) {
-    TempDirectory folder;
+    testing::TempDirectory folder;
     auto transport = std::make_shared<testing::ScriptedWikiTransport>();
     WikiPageCache cache(folder.path(), transport, "bench", std::make_shared<SystemClock>());
     std::string body;

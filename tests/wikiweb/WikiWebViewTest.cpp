@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "screens/wiki/WikiOpenButton.h"
 #include "support/TempDirectory.h"
 #include "ui/OrvaneButton.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 namespace {
@@ -83,10 +85,12 @@ struct SeededCache {
         return WikiSupport::origin() + "/w/" + path;
     }
 
-    TempDirectory folder;
+    testing::TempDirectory folder;
     std::shared_ptr<testing::ScriptedWikiTransport> transport;
     std::unique_ptr<WikiPageCache> cache;
 };
+
+QImage screenShot(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
 
 bool waitForLoads(QSignalSpy& spy, int count) {
     for (int i = 0; i < 600 && spy.count() < count; ++i) {
@@ -113,6 +117,7 @@ TEST(WikiWebView, OpensFromTheButtonFollowsWikiLinksAndClosesOnDone) {
     root.setWikiWebModulePath(modulePath());
     auto opener = std::make_unique<RecordingOpener>();
     root.setExternalOpener(std::move(opener));
+    OrvaneTheme::applyScheme(&root, true);
     root.resize(1200, 900);
     root.show();
 
@@ -129,11 +134,18 @@ TEST(WikiWebView, OpensFromTheButtonFollowsWikiLinksAndClosesOnDone) {
     EXPECT_FALSE(sheet->backButton()->isVisible());
     QTest::qWait(300);
 
-    const QImage shot = sheet->grab().toImage();
-    EXPECT_TRUE(shot.save(outputFolder() + "/wiki-sheet.png"));
-    // The page area paints the document's dark background.
-    const QColor page = shot.pixelColor(shot.width() / 2, shot.height() * 3 / 4);
-    EXPECT_LT(page.lightness(), 80) << page.name().toStdString();
+    // The engine paints into the window, not the widget tree: take the screen's pixels.
+    const QImage shot = screenShot(*sheet);
+    EXPECT_TRUE(shot.save(outputFolder() + "/wiki-sheet-dark.png"));
+    // The link is drawn in the page's amber near the top left of the page area.
+    bool amber = false;
+    for (int y = 90; y < 160 && !amber; ++y) {
+        for (int x = 20; x < 220 && !amber; ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            amber = pixel.red() > pixel.blue() + 60;
+        }
+    }
+    EXPECT_TRUE(amber);
     EXPECT_EQ(sheet->content().title, "Rune");
 
     QWidget* view = sheet->pageDisplay()->widget();
@@ -148,10 +160,21 @@ TEST(WikiWebView, OpensFromTheButtonFollowsWikiLinksAndClosesOnDone) {
     sheet->doneButton()->click();
     EXPECT_FALSE(model.wikiPageRequest()->get().has_value());
     EXPECT_EQ(root.wikiBrowserSheet(), nullptr);
+    OrvaneTheme::applyScheme(&root, false);
     button.click();
-    ASSERT_NE(root.wikiBrowserSheet(), nullptr);
-    EXPECT_EQ(root.wikiBrowserSheet()->content().title, "Rune");
-    root.wikiBrowserSheet()->doneButton()->click();
+    auto* again = root.wikiBrowserSheet();
+    ASSERT_NE(again, nullptr);
+    QSignalSpy againLoads(again, &WikiBrowserSheet::pageLoadFinished);
+    ASSERT_TRUE(waitForLoads(againLoads, 1));
+    EXPECT_EQ(again->content().title, "Rune");
+    EXPECT_FALSE(again->backButton()->isVisible());
+    QTest::qWait(300);
+    const QImage light = screenShot(*again);
+    EXPECT_TRUE(light.save(outputFolder() + "/wiki-sheet-light.png"));
+    // On the light sheet the page area shows the document's own dark background.
+    const QColor page = light.pixelColor(light.width() / 2, light.height() / 2);
+    EXPECT_LT(page.lightness(), 80) << page.name().toStdString();
+    again->doneButton()->click();
 }
 
 struct LoneSheet {

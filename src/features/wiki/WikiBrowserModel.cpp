@@ -51,7 +51,7 @@ std::optional<std::string> strictlyPercentDecoded(std::string_view text) {
     return out;
 }
 
-std::string lastPathComponent(std::string_view url) {
+std::string lastWikiPathComponent(std::string_view url) {
     const auto parts = URLComponents::split(url);
     std::string_view path = parts ? std::string_view(parts->path) : url;
     while (path.size() > 1 && path.back() == '/') {
@@ -115,7 +115,7 @@ Task<void> WikiBrowserModel::goBack() {
     std::string url = std::move(backStack_.back());
     backStack_.pop_back();
     canGoBack.set(!backStack_.empty());
-    const std::string title = derivedTitle(url).value_or(lastPathComponent(url));
+    const std::string title = derivedTitle(url).value_or(lastWikiPathComponent(url));
     co_await loadPage(title, std::move(url), {});
 }
 

@@ -16,7 +16,7 @@ std::string lowerCasedPolicyText(std::string_view text) {
     return lowered;
 }
 
-bool hostMatches(const URLComponents& url, std::string_view wikiHost) {
+bool policyHostMatches(const URLComponents& url, std::string_view wikiHost) {
     const auto host = url.host();
     return host && lowerCasedPolicyText(*host) == lowerCasedPolicyText(wikiHost);
 }
@@ -33,12 +33,12 @@ WikiNavigationPolicy::Decision WikiNavigationPolicy::decide(std::string_view url
     const std::string scheme = lowerCasedPolicyText(parts->scheme);
     const bool web = scheme == "http" || scheme == "https";
     if (isLinkClick) {
-        if (web && hostMatches(*parts, wikiHost)) {
+        if (web && policyHostMatches(*parts, wikiHost)) {
             return Decision::handToModel;
         }
         return mayOpenExternally(url) ? Decision::openExternal : Decision::cancel;
     }
-    if (web && hostMatches(*parts, wikiHost)) {
+    if (web && policyHostMatches(*parts, wikiHost)) {
         return Decision::allow;
     }
     if (!documentScheme.empty() && scheme == lowerCasedPolicyText(documentScheme)) {

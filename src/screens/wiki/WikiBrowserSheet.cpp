@@ -191,6 +191,11 @@ void WikiBrowserSheet::refresh() {
             showPage();
             break;
         case WikiBrowserSheetContent::PageArea::unavailable: {
+            if (unavailable_ != nullptr && shownMessage_ == content_.areaMessage) {
+                pages_->setCurrentWidget(unavailable_);
+                break;
+            }
+            shownMessage_ = content_.areaMessage;
             delete unavailable_;
             unavailable_ = new OrvaneEmptyState(
                 EmptyStateContent{.title = QString::fromUtf8(WikiBrowserSheetContent::unavailableTitle),
@@ -203,6 +208,11 @@ void WikiBrowserSheet::refresh() {
             break;
         }
         case WikiBrowserSheetContent::PageArea::loading:
+            if (loading_ != nullptr && shownMessage_ == content_.areaMessage) {
+                pages_->setCurrentWidget(loading_);
+                break;
+            }
+            shownMessage_ = content_.areaMessage;
             delete loading_;
             loading_ = new OrvaneLoadingView(QString::fromUtf8(WikiBrowserSheetContent::loadingTitle),
                                              toQString(content_.areaMessage), pages_);

@@ -79,6 +79,8 @@ private:
     QStackedWidget* pages_;
     QWidget* unavailable_ = nullptr;
     QWidget* loading_ = nullptr;
+    // The message of the empty state or loading view on screen.
+    std::string shownMessage_;
     QWidget* pageHost_;
     WikiPageDisplay* display_ = nullptr;
     QPointer<QWidget> displayWidget_;
