@@ -10,6 +10,7 @@
 
 #include "app/RootView.h"
 #include "features/shell/PreviewShellModel.h"
+#include "features/wiki/WikiBrowserServices.h"
 #include "features/wiki/WikiFakes.h"
 #include "features/wiki/WikiPageCache.h"
 #include "features/wiki/WikiSupport.h"
