@@ -60,6 +60,10 @@ case "$action" in
         rm -rf "$app"
         mkdir -p "$app/resources" "$prefix/bin" "$prefix/share/applications"
         install -m 755 "$build/src/app/orvane-rs" "$app/orvane-rs"
+        # The wiki page view, loaded beside the executable on first use.
+        if [ -f "$build/src/app/orvane-wiki-web.so" ]; then
+            install -m 755 "$build/src/app/orvane-wiki-web.so" "$app/orvane-wiki-web.so"
+        fi
         cp -R "$root/resources/." "$app/resources/"
         rm -rf "$app/resources/desktop"
         cp -R "$build/src/app/resources/." "$app/resources/"

@@ -29,6 +29,9 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             AppLog::startFile(*dataFolder / "Logs");
         }
     }
+    // The wiki page view's web engine, loaded later as a module, shares the
+    // window's GL contexts; Qt reads this only before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
     // No display name: the desktop would append " — Orvane RS" to every window

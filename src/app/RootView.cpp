@@ -16,6 +16,9 @@
 #include "app/TopBar.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
+#include "features/wiki/WikiBrowserModel.h"
+#include "platform/desktop/QtExternalOpener.h"
+#include "platform/desktop/WikiWebModule.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/minipanel/MiniPanelController.h"
@@ -25,6 +28,7 @@
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
+#include "screens/wiki/WikiBrowserSheet.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
@@ -153,6 +157,9 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     if (auto* presented = model_.accountAuditSheetPresented()) {
         connections_.push_back(presented->observe([this](const bool&) { syncAccountAuditSheet(); }));
     }
+    if (auto* request = model_.wikiPageRequest()) {
+        connections_.push_back(request->observe([this](const auto&) { syncWikiSheet(); }));
+    }
 
     refreshProfileName();
     setSelection(selection_);
@@ -246,6 +253,54 @@ void RootView::syncAccountAuditSheet() {
 }
 
 AccountAuditSheet* RootView::accountAuditSheet() const { return auditSheet_.data(); }
+
+WikiBrowserSheet* RootView::wikiBrowserSheet() const { return wikiSheet_.data(); }
+
+void RootView::setWikiWebModulePath(const QString& path) { wikiWeb_ = std::make_unique<WikiWebModule>(path); }
+
+void RootView::setExternalOpener(std::unique_ptr<ExternalOpener> opener) { opener_ = std::move(opener); }
+
+void RootView::syncWikiSheet() {
+    auto* request = model_.wikiPageRequest();
+    auto* services = model_.wikiBrowserServices();
+    if (request == nullptr || services == nullptr) {
+        return;
+    }
+    const auto& current = request->get();
+    if (wikiSheet_ != nullptr && (!current || current->id() != wikiSheetID_)) {
+        // Another request (or none) replaces the one shown.
+        auto* closing = wikiSheet_.data();
+        wikiSheet_ = nullptr;
+        wikiSheetID_.clear();
+        closing->close();
+    }
+    if (!current || wikiSheet_ != nullptr) {
+        return;
+    }
+    if (!wikiWeb_) {
+        wikiWeb_ = std::make_unique<WikiWebModule>();
+    }
+    if (!opener_) {
+        opener_ = std::make_unique<QtExternalOpener>();
+    }
+    auto browser = std::make_shared<WikiBrowserModel>(*services, current->title, current->url);
+    wikiSheet_ = new WikiBrowserSheet(std::move(browser), *wikiWeb_, *opener_, this);
+    wikiSheetID_ = current->id();
+    wikiSheet_->setWindowModality(Qt::WindowModal);
+    wikiSheet_->setAttribute(Qt::WA_DeleteOnClose);
+    OrvaneTheme::applyScheme(wikiSheet_, OrvaneTheme::isDark(this));
+    // Done, Escape and the window's close button end the presentation.
+    QPointer<WikiBrowserSheet> sheet = wikiSheet_;
+    connect(wikiSheet_, &QDialog::finished, this, [this, sheet, request] {
+        if (sheet != nullptr && sheet == wikiSheet_) {
+            wikiSheet_ = nullptr;
+            wikiSheetID_.clear();
+            request->set(std::nullopt);
+        }
+    });
+    wikiSheet_->resize(900, 720);
+    wikiSheet_->open();
+}
 
 ProfileSetupSheet* RootView::profileSetupSheet() const { return sheet_.data(); }
 

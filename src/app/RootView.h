@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/shell/RootDestination.h"
@@ -16,6 +17,9 @@ class QStackedWidget;
 namespace orvane {
 
 class AccountAuditSheet;
+class ExternalOpener;
+class WikiBrowserSheet;
+class WikiWebModule;
 class AccountPage;
 class CommandPaletteView;
 class CompactHeader;
@@ -58,6 +62,12 @@ public:
     TrayController* tray() const { return tray_; }
     // Shows or hides the floating mini panel; nothing without one.
     void toggleMiniPanel();
+    // The wiki viewer while a page request is presented.
+    WikiBrowserSheet* wikiBrowserSheet() const;
+    // Where the wiki page view module is loaded from, and what opens links
+    // outside; tests point them elsewhere before the first request.
+    void setWikiWebModulePath(const QString& path);
+    void setExternalOpener(std::unique_ptr<ExternalOpener> opener);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -73,6 +83,7 @@ private:
     QWidget* makeScreen(RootDestination destination);
     void refreshAccountPage();
     void syncAccountAuditSheet();
+    void syncWikiSheet();
 
     ShellModel& model_;
     RootDestination selection_ = RootDestination::today;
@@ -95,6 +106,10 @@ private:
     QPointer<QDialog> auditDialog_;
     QPointer<AccountAuditSheet> auditSheet_;
     SignalConnection accountChanged_;
+    std::unique_ptr<WikiWebModule> wikiWeb_;
+    std::unique_ptr<ExternalOpener> opener_;
+    QPointer<WikiBrowserSheet> wikiSheet_;
+    std::string wikiSheetID_;
     std::vector<SignalConnection> connections_;
 };
 

@@ -197,6 +197,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       isCommandPalettePresented(navigation_.isCommandPalettePresented),
       requestedCodexEntity(navigation_.requestedCodexEntity),
       focusedRoutineID(navigation_.focusedRoutineID),
+      wikiPageRequest(navigation_.wikiPageRequest),
       dismissedDeathID(navigation_.dismissedDeathID),
       weekInReviewDismissedWeekKey(navigation_.weekInReviewDismissedWeekKey),
       objectWillChange(context_.objectWillChange),

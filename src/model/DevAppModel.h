@@ -216,6 +216,7 @@ public:
     Published<bool>& isCommandPalettePresented;
     Published<std::optional<GameSearchResult>>& requestedCodexEntity;
     Published<std::optional<std::string>>& focusedRoutineID;
+    Published<std::optional<WikiPageRequest>>& wikiPageRequest;
     Published<std::optional<std::string>>& dismissedDeathID;
     Published<std::optional<std::string>>& weekInReviewDismissedWeekKey;
 
@@ -326,6 +327,9 @@ public:
     }
     Task<void> setWikiPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {
         return wiki_.setPagePinned(std::move(pageURL), pinned, std::move(historyEntryID));
+    }
+    Task<WikiCachedPage> loadWikiPage(std::string title, std::string pageURL, std::stop_token cancellation) {
+        return wiki_.loadPage(std::move(title), std::move(pageURL), std::move(cancellation));
     }
     // What an audit run reads, copied from the published state.
     AccountAuditInput auditInput() const;

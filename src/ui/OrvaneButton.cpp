@@ -156,4 +156,11 @@ void OrvaneButton::paintEvent(QPaintEvent*) {
     painter.drawText(plate, Qt::AlignCenter, text());
 }
 
+void OrvaneButton::setRole(OrvaneButtonRole role) {
+    if (role != role_) {
+        role_ = role;
+        update();
+    }
+}
+
 }  // namespace orvane

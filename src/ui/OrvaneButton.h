@@ -26,6 +26,7 @@ public:
     void setTrailingSymbol(const QString& symbolName);
 
     OrvaneButtonRole role() const { return role_; }
+    void setRole(OrvaneButtonRole role);
     bool isCompact() const { return compact_; }
 
     QSize sizeHint() const override;

@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 80> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 84> glyphTable{{
     {"globe", 0xe80b},                          // public
     {"arrow.triangle.2.circlepath", 0xe627},    // sync
     {"circle.dotted", 0xe3a2},                  // blur_circular
@@ -77,7 +77,11 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 80> glyphTable{{
     {"scroll", 0xea3e},                 // history_edu
     {"map", 0xe55b},                    // map
     {"book.pages", 0xe666},             // auto_stories
-    {"circle", 0xe836},                 // radio_button_unchecked
+    {"chevron.left", 0xe5cb},           // chevron_left
+    {"pin", 0xf10d},       // push_pin (the font has no outlined pin; the button's role tells the states apart)
+    {"pin.fill", 0xf10d},  // push_pin
+    {"safari", 0xe87a},    // explore (a compass)
+    {"circle", 0xe836},    // radio_button_unchecked
     {"checkmark.square.fill", 0xe834},  // check_box
     {"square", 0xe835},                 // check_box_outline_blank
     {"leaf.circle", 0xea35},            // eco

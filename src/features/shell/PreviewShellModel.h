@@ -23,12 +23,21 @@ public:
 
     int bootstrapRuns() const { return bootstrapRuns_; }
 
+    // A preview shows the wiki viewer only over services a test or tool supplies.
+    void setWikiBrowserServices(WikiBrowserServices* services) { wikiServices_ = services; }
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override {
+        return wikiServices_ ? &wikiPageRequest_ : nullptr;
+    }
+    WikiBrowserServices* wikiBrowserServices() override { return wikiServices_; }
+
 private:
     Published<bool> needsProfileSetup_{false};
     Published<std::vector<PlayerProfile>> profiles_;
     Published<std::string> rsn_;
     Published<std::optional<std::string>> launchIssue_;
     Published<bool> isCommandPalettePresented_{false};
+    Published<std::optional<WikiPageRequest>> wikiPageRequest_;
+    WikiBrowserServices* wikiServices_ = nullptr;
     bool bootstrapped_ = false;
     int bootstrapRuns_ = 0;
 };

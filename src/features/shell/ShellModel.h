@@ -11,6 +11,7 @@
 #include "foundation/Task.h"
 #include "records/profiles/AccountType.h"
 #include "records/profiles/PlayerProfile.h"
+#include "records/wiki/WikiPageRequest.h"
 
 namespace orvane {
 
@@ -19,6 +20,7 @@ class PaletteModel;
 class SettingsPageModel;
 class TrayModel;
 class UserDefaults;
+class WikiBrowserServices;
 
 // What the main window reads of the application model and calls on it. The
 // application model answers with its own published values; the preview
@@ -50,6 +52,11 @@ public:
     virtual UserDefaults* userDefaults() { return nullptr; }
     // The Settings page's model; without one the destination shows its placeholder.
     virtual SettingsPageModel* settingsPageModel() { return nullptr; }
+    // The wiki page a screen asked to show (the window presents the viewer
+    // while it is set and clears it on close), and what the viewer loads
+    // pages through. Without them no viewer is shown.
+    virtual Published<std::optional<WikiPageRequest>>* wikiPageRequest() { return nullptr; }
+    virtual WikiBrowserServices* wikiBrowserServices() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -8,6 +8,7 @@
 #include "foundation/Task.h"
 #include "model/context/ModelContext.h"
 #include "records/content/GameSearchResult.h"
+#include "records/wiki/WikiPageRequest.h"
 
 namespace orvane {
 
@@ -24,6 +25,8 @@ public:
     Published<std::optional<std::string>> focusedRoutineID;
     Published<std::optional<std::string>> dismissedDeathID;
     Published<std::optional<std::string>> weekInReviewDismissedWeekKey;
+    // The wiki page a screen asked to show; the window presents the viewer while set.
+    Published<std::optional<WikiPageRequest>> wikiPageRequest;
 
     // The current week's key when the profile dismissed it, else nothing.
     Task<void> loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database, std::string profileID);

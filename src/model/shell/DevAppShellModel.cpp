@@ -6,7 +6,13 @@
 namespace orvane {
 
 DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
-    : model_(model), defaults_(defaults), palette_(model), miniPanel_(model), tray_(model), settings_(model) {
+    : model_(model),
+      defaults_(defaults),
+      palette_(model),
+      miniPanel_(model),
+      tray_(model),
+      settings_(model),
+      wikiServices_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));
@@ -24,6 +30,8 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
     connections_.push_back(model_.latestGearItems.observe(forward));
     connections_.push_back(model_.gearIssue.observe(forward));
 }
+
+Published<std::optional<WikiPageRequest>>* DevAppShellModel::wikiPageRequest() { return &model_.wikiPageRequest; }
 
 Published<bool>* DevAppShellModel::accountAuditSheetPresented() { return &model_.isAccountAuditSheetPresented; }
 

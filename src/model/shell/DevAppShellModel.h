@@ -7,6 +7,7 @@
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppTrayModel.h"
+#include "model/wiki/DevAppWikiBrowserServices.h"
 
 namespace orvane {
 
@@ -33,6 +34,8 @@ public:
     TrayModel* trayModel() override { return &tray_; }
     UserDefaults* userDefaults() override { return defaults_; }
     SettingsPageModel* settingsPageModel() override { return &settings_; }
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
+    WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -51,6 +54,7 @@ private:
     DevAppMiniPanelModel miniPanel_;
     DevAppTrayModel tray_;
     DevAppSettingsPageModel settings_;
+    DevAppWikiBrowserServices wikiServices_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };

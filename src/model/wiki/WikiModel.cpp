@@ -36,6 +36,12 @@ Task<std::optional<WikiHistoryEntry>> WikiModel::recordPageView(std::string titl
     co_return entry;
 }
 
+Task<WikiCachedPage> WikiModel::loadPage(std::string title, std::string pageURL, std::stop_token cancellation) {
+    auto load = context_.onWorker([cache = pageCache(), title = std::move(title), pageURL = std::move(pageURL),
+                                   cancellation] { return cache->loadPage(title, pageURL, false, cancellation); });
+    co_return co_await load;
+}
+
 Task<void> WikiModel::setPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {
     auto pin = context_.tryOnWorker([cache = pageCache(), pageURL, pinned] { cache->setPinned(pageURL, pinned); });
     if (!co_await pin) {

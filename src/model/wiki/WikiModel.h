@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "features/wiki/WikiPageCache.h"
@@ -34,6 +35,8 @@ public:
     std::shared_ptr<WikiPageCache> pageCache();
     Task<std::optional<WikiHistoryEntry>> recordPageView(std::string title, std::string url);
     Task<void> setPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID);
+    // The page through the cache, read on a worker; the cache's errors pass through.
+    Task<WikiCachedPage> loadPage(std::string title, std::string pageURL, std::stop_token cancellation);
 
 private:
     ModelContext& context_;

@@ -74,5 +74,17 @@ TEST(DevAppShellModel, OffersThePreferenceWritingAccessoriesOnlyWithPreferences)
     EXPECT_NE(withDefaults.miniPanelModel(), nullptr);
 }
 
+// The window's wiki viewer follows the application model's own request.
+TEST(DevAppShellModel, OffersTheModelsWikiPageRequest) {
+    testing::DevAppModelHarness harness;
+    auto model = harness.makeModel(DevAppModelMode::testHost);
+    DevAppShellModel shell(*model);
+    ASSERT_NE(shell.wikiPageRequest(), nullptr);
+    EXPECT_NE(shell.wikiBrowserServices(), nullptr);
+    EXPECT_FALSE(shell.wikiPageRequest()->get().has_value());
+    model->wikiPageRequest.set(WikiPageRequest{"Rune", "https://oldschool.runescape.wiki/w/Rune"});
+    EXPECT_EQ(shell.wikiPageRequest()->get()->title, "Rune");
+}
+
 }  // namespace
 }  // namespace orvane
