@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "NotesGallery.h"
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
@@ -199,6 +200,7 @@ void render(const QDir& out) {
     save(*tray.menu(), out, QStringLiteral("tray-menu"));
 
     renderTodayPanels(out);
+    renderNotes(out);
 }
 
 }  // namespace
