@@ -3,8 +3,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
+#include "foundation/Json.h"
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "support/DevAppModelHarness.h"
@@ -74,7 +76,7 @@ private:
     bool held_ = false;
 };
 
-PlayerNote makeNote(std::string id, std::string profileID, bool pinned, Instant updatedAt) {
+PlayerNote storedTestNote(std::string id, std::string profileID, bool pinned, Instant updatedAt) {
     PlayerNote note;
     note.id = std::move(id);
     note.profileID = std::move(profileID);
@@ -85,7 +87,7 @@ PlayerNote makeNote(std::string id, std::string profileID, bool pinned, Instant 
     return note;
 }
 
-std::vector<std::string> idsOf(const std::vector<PlayerNote>& notes) {
+std::vector<std::string> noteIDsInOrder(const std::vector<PlayerNote>& notes) {
     std::vector<std::string> ids;
     for (const auto& note : notes) {
         ids.push_back(note.id);
@@ -114,7 +116,7 @@ protected:
     void storeNotes(const std::string& profileID, const std::vector<std::pair<std::string, bool>>& notes) {
         auto time = DevAppModelHarness::startTime() - 1h;
         for (const auto& [id, pinned] : notes) {
-            store->SQLitePlayerDatabase::createNote(makeNote(id, profileID, pinned, time));
+            store->SQLitePlayerDatabase::createNote(storedTestNote(id, profileID, pinned, time));
             time += 1min;
         }
         harness.run(model->reloadCompanionData(profileID));
@@ -182,12 +184,12 @@ TEST_F(DevAppModelNotes, PinningAndUnpinningKeepTheTodayOrder) {
 
     // Deleting a pinned note leaves its id in the order.
     harness.run(model->deleteNote("A"));
-    EXPECT_EQ(idsOf(model->notes()), (std::vector<std::string>{"D", "B", "C"}));
+    EXPECT_EQ(noteIDsInOrder(model->notes()), (std::vector<std::string>{"D", "B", "C"}));
     EXPECT_EQ(model->pinnedNotesOrder(), (std::vector<std::string>{"A", "X"}));
 }
 
 TEST_F(DevAppModelNotes, WithoutAProfileOrStoreNothingIsCalledOrChanged) {
-    const auto note = makeNote("n1", "p1", false, DevAppModelHarness::startTime());
+    const auto note = storedTestNote("n1", "p1", false, DevAppModelHarness::startTime());
 
     for (const bool withStore : {true, false}) {
         DevAppModelHarness rig;
@@ -257,7 +259,7 @@ TEST_F(DevAppModelNotes, UpdateStoresTheGivenTimeAndCreateReportsARefusedInsert)
         auto create = m.createNote(n);
         out = co_await create;
         flag = true;
-    }(*model, makeNote("B", profile, false, harness.clock->now()), failure, done));
+    }(*model, storedTestNote("B", profile, false, harness.clock->now()), failure, done));
     harness.drainUntil([&] { return done; });
     EXPECT_EQ(failure, std::optional<std::string>("The note could not be stored."));
     EXPECT_EQ(model->companionIssue(), failure);

@@ -9,11 +9,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const Instant baseTime = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(9);
+const Instant editorBaseTime = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(9);
 
 // Each read of the clock is a second later, so separate reads show.
-struct SteppingClock {
-    Instant next = baseTime;
+struct EditorSteppingClock {
+    Instant next = editorBaseTime;
     Instant operator()() {
         const auto now = next;
         next += 1s;
@@ -26,7 +26,7 @@ TEST(NoteEditorForm, CreateNeedsAVisibleCharacterInTheBody) {
     for (const char* body : {"", "   ", "\n\n \t\n", "\u00a0\u2003\n"}) {
         form.body = body;
         EXPECT_FALSE(form.canSave()) << body;
-        SteppingClock clock;
+        EditorSteppingClock clock;
         EXPECT_FALSE(form.beginSave("p1", clock));
     }
     form.body = " \n.\n ";
@@ -49,7 +49,7 @@ TEST(NoteEditorForm, ANewNoteIsTrimmedAndTakesTheScope) {
         form.title = title;
         form.body = body;
         form.pinToday = true;
-        SteppingClock clock;
+        EditorSteppingClock clock;
         const auto note = form.beginSave("p1", std::ref(clock));
         ASSERT_TRUE(note);
         EXPECT_EQ(note->title, storedTitle);
@@ -62,8 +62,8 @@ TEST(NoteEditorForm, ANewNoteIsTrimmedAndTakesTheScope) {
             std::regex_match(note->id, std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")))
             << note->id;
         // Two reads of the clock, one for each time.
-        EXPECT_EQ(note->createdAt, baseTime);
-        EXPECT_EQ(note->updatedAt, baseTime + 1s);
+        EXPECT_EQ(note->createdAt, editorBaseTime);
+        EXPECT_EQ(note->updatedAt, editorBaseTime + 1s);
     }
 }
 
@@ -76,8 +76,8 @@ TEST(NoteEditorForm, EditingKeepsIdentityScopeAndCreationTime) {
     stored.title = "Old";
     stored.bodyMarkdown = "Old body";
     stored.isPinnedToday = true;
-    stored.createdAt = baseTime - 48h;
-    stored.updatedAt = baseTime - 24h;
+    stored.createdAt = editorBaseTime - 48h;
+    stored.updatedAt = editorBaseTime - 24h;
 
     NoteEditorForm form("boss", "zulrah", stored);
     EXPECT_EQ(form.heading(), "Edit Note");
@@ -88,7 +88,7 @@ TEST(NoteEditorForm, EditingKeepsIdentityScopeAndCreationTime) {
 
     form.body = " New body ";
     form.pinToday = false;
-    SteppingClock clock;
+    EditorSteppingClock clock;
     const auto note = form.beginSave("p2", std::ref(clock));
     ASSERT_TRUE(note);
     EXPECT_EQ(note->id, "n1");
@@ -96,7 +96,7 @@ TEST(NoteEditorForm, EditingKeepsIdentityScopeAndCreationTime) {
     EXPECT_EQ(note->entityType, std::optional<std::string>("guide"));
     EXPECT_EQ(note->entityKey, std::optional<std::string>("barrows"));
     EXPECT_EQ(note->createdAt, stored.createdAt);
-    EXPECT_EQ(note->updatedAt, baseTime);
+    EXPECT_EQ(note->updatedAt, editorBaseTime);
     EXPECT_EQ(note->bodyMarkdown, "New body");
     EXPECT_FALSE(note->isPinnedToday);
 
@@ -108,7 +108,7 @@ TEST(NoteEditorForm, EditingKeepsIdentityScopeAndCreationTime) {
 TEST(NoteEditorForm, OneSaveAtATimeAndAFailureKeepsTheSheetOpen) {
     NoteEditorForm form(std::nullopt, std::nullopt, std::nullopt);
     form.body = "Bring a rake";
-    SteppingClock clock;
+    EditorSteppingClock clock;
     ASSERT_TRUE(form.beginSave("p1", std::ref(clock)));
     EXPECT_TRUE(form.isSaving());
     EXPECT_FALSE(form.canSave());
