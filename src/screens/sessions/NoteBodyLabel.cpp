@@ -14,7 +14,9 @@ namespace orvane {
 NoteBodyLabel::NoteBodyLabel(const QString& text, int maxLines, QWidget* parent)
     : QWidget(parent), text_(text), maxLines_(std::max(1, maxLines)) {
     setFont(OrvaneTheme::font(TextStyle::secondary));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(text_);
 }
 

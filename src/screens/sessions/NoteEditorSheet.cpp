@@ -43,7 +43,9 @@ QString noteFieldStyle(bool dark) {
     return QStringLiteral(
                "QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
                "QLineEdit:focus { border-color: %4; }"
-               "QCheckBox { color: %2; }")
+               "QCheckBox { color: %2; spacing: 8px; }"
+               "QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid %3; background: %1; }"
+               "QCheckBox::indicator:checked { border-color: %4; background: %4; }")
         .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
              hex(ColorToken::accentAmber));
 }

@@ -26,6 +26,8 @@ NotesSection::NotesSection(NotesModel& model, std::optional<std::string> entityT
     setObjectName(QStringLiteral("notes-section"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
+    // Room to spare goes below the section, never between its rows.
+    layout_->addStretch(1);
     changed_ = model_.notesChanged().connect([this] { reload(); });
     reload();
 }
@@ -67,7 +69,7 @@ void NotesSection::reload() {
     add->setEnabled(model_.activeProfileID().has_value());
     connect(add, &QAbstractButton::clicked, this, [this] { presentEditor(std::nullopt); });
     column->addWidget(add, 0, Qt::AlignLeft);
-    layout_->addWidget(content_);
+    layout_->insertWidget(0, content_);
 }
 
 QWidget* NotesSection::makeRow(const PlayerNote& note, QWidget* parent) {
@@ -89,6 +91,7 @@ QWidget* NotesSection::makeRow(const PlayerNote& note, QWidget* parent) {
     auto* body = new NoteBodyLabel(toQString(note.bodyMarkdown), 4, row);
     body->setObjectName(QStringLiteral("note-body"));
     text->addWidget(body);
+    text->addStretch(1);
     line->addLayout(text, 1);
     line->addSpacing(8);
 
