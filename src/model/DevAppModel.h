@@ -316,6 +316,26 @@ public:
     Task<void> startGrowthTimer(std::string kind) { return companion_.startGrowthTimer(std::move(kind)); }
     // A free-standing note; a blank body stores nothing.
     Task<void> createStandaloneNote(std::string body) { return companion_.createStandaloneNote(std::move(body)); }
+    // --- Notes of the active profile ---
+    // Each does nothing without a player store or an active profile, clears
+    // `companionIssue` before its first write and reports a failure there.
+    // Stores the note as given (its `updatedAt` too) and reloads the notes;
+    // answers the write's failure text, none when it was stored or not tried.
+    Task<std::optional<std::string>> updateNote(PlayerNote note);
+    // Deletes by id and reloads the notes; the Today order keeps the id.
+    Task<void> deleteNote(std::string id);
+    // Sets the pinned flag of a note in `notes` (an unknown id changes
+    // nothing), stamps it as the newest change, reloads and saves the Today
+    // order, always under the profile that was active when it began.
+    Task<void> setNotePinnedToday(std::string id, bool pinned);
+    // Moves rows of the Today list (as `PinnedNotesOrdering::ordered` shows
+    // it) before the row at `destination` and saves the resulting order.
+    Task<void> reorderPinnedNotes(std::set<std::size_t> offsets, std::size_t destination);
+    // The note editor's insert, then a reload of the notes; answers the
+    // insert's failure text, none when it was stored or not tried.
+    Task<std::optional<std::string>> createNote(PlayerNote note);
+    Instant now() const { return context_.now(); }
+
     // Builds and stores a report of the active profile; a second request
     // while one runs is dropped.
     Task<void> runAccountAudit() { return audit_.run(); }
@@ -412,6 +432,13 @@ public:
     std::optional<std::int64_t> bundledGameDatabaseBytes() const;
 
 private:
+    // Publishes the order while `profileID` is active and stores it under
+    // that profile's key; never clears `companionIssue`.
+    Task<void> persistPinnedNotesOrder(std::vector<std::string> order, std::string profileID);
+    // The profile's notes read after a note write; published while it is
+    // still the active profile. None after a failed read (the issue is set).
+    Task<std::optional<std::vector<PlayerNote>>> reloadNotesAfterWrite(std::string profileID);
+
     void openStores();
     void installPreviewFixtures();
     // The reload steps in their fixed order; a later feature adds one line.

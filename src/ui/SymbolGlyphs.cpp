@@ -98,6 +98,11 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 84> glyphTable{{
     {"xmark.octagon.fill", 0xe99a},  // dangerous
     {"mountain.2.fill", 0xe564},     // terrain
     {"moon.zzz.fill", 0xef44},       // bedtime
+    // The notes section. The font has one pin; its colour tells pinned from not.
+    {"pin", 0xf10d},                // push_pin
+    {"pin.fill", 0xf10d},           // push_pin
+    {"square.and.pencil", 0xe745},  // edit_note
+    {"trash", 0xe872},              // delete
 }};
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

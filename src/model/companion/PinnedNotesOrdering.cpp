@@ -51,4 +51,23 @@ std::vector<PlayerNote> PinnedNotesOrdering::ordered(const std::vector<PlayerNot
     return result;
 }
 
+std::vector<std::string> PinnedNotesOrdering::moved(const std::vector<std::string>& ids,
+                                                    const std::set<std::size_t>& offsets, std::size_t destination) {
+    std::vector<std::string> block;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        if (offsets.count(index) != 0) {
+            block.push_back(ids[index]);
+        } else if (index < destination) {
+            before.push_back(ids[index]);
+        } else {
+            after.push_back(ids[index]);
+        }
+    }
+    before.insert(before.end(), block.begin(), block.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ public:
     // in the order of their first mention, then the rest in their order in `notes`.
     static std::vector<PlayerNote> ordered(const std::vector<PlayerNote>& notes,
                                            const std::vector<std::string>& savedOrder);
+
+    // The ids with those at `offsets` moved as a dragged block of rows: they
+    // keep their order and land before the id that stood at `destination`
+    // (at the end when it equals the length). Offsets past the end are ignored.
+    static std::vector<std::string> moved(const std::vector<std::string>& ids, const std::set<std::size_t>& offsets,
+                                          std::size_t destination);
 
     PinnedNotesOrdering() = delete;
 };

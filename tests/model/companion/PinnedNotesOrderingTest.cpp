@@ -44,5 +44,28 @@ TEST(PinnedNotesOrdering, OrderedShowsOnlyPinnedNotesSavedOnesFirst) {
     EXPECT_EQ(ids(PinnedNotesOrdering::ordered(notes, {"p3", "p1", "p3", "p1"})), (Ids{"p3", "p1", "p4"}));
 }
 
+TEST(PinnedNotesOrdering, MovedPlacesDraggedRowsBeforeTheDestinationRow) {
+    struct Case {
+        std::set<std::size_t> offsets;
+        std::size_t destination;
+        Ids expected;
+    };
+    const Ids ids = {"A", "B", "C", "D"};
+    for (const auto& [offsets, destination, expected] : std::vector<Case>{
+             {{0}, 3, {"B", "C", "A", "D"}},
+             {{0}, 4, {"B", "C", "D", "A"}},
+             {{3}, 0, {"D", "A", "B", "C"}},
+             {{1}, 1, {"A", "B", "C", "D"}},
+             {{1}, 2, {"A", "B", "C", "D"}},
+             {{0, 2}, 4, {"B", "D", "A", "C"}},
+             {{1, 3}, 0, {"B", "D", "A", "C"}},
+             {{0, 3}, 2, {"B", "A", "D", "C"}},
+             {{}, 2, {"A", "B", "C", "D"}},
+             {{9}, 0, {"A", "B", "C", "D"}},
+         }) {
+        EXPECT_EQ(PinnedNotesOrdering::moved(ids, offsets, destination), expected);
+    }
+}
+
 }  // namespace
 }  // namespace orvane
