@@ -10,7 +10,8 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 84> glyphTable{{
+// Sized by its entries, so merging additions never needs a count edited.
+constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>({
     {"globe", 0xe80b},                          // public
     {"arrow.triangle.2.circlepath", 0xe627},    // sync
     {"circle.dotted", 0xe3a2},                  // blur_circular
@@ -98,12 +99,10 @@ constexpr std::array<std::pair<std::string_view, char16_t>, 84> glyphTable{{
     {"xmark.octagon.fill", 0xe99a},  // dangerous
     {"mountain.2.fill", 0xe564},     // terrain
     {"moon.zzz.fill", 0xef44},       // bedtime
-    // The notes section. The font has one pin; its colour tells pinned from not.
-    {"pin", 0xf10d},                // push_pin
-    {"pin.fill", 0xf10d},           // push_pin
+    // The notes section ("pin" and "pin.fill" above serve it too).
     {"square.and.pencil", 0xe745},  // edit_note
     {"trash", 0xe872},              // delete
-}};
+});
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record
 
