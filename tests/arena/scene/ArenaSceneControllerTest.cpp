@@ -11,16 +11,18 @@
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingRenderResourceFactory.h"
 
-namespace orvane {
+namespace orvane::arena_scene_controller_tests {
 namespace {
 
 using testing::FakeMonotonicClock;
 using testing::RecordingRenderResourceFactory;
 
-struct SceneControllerFixture : ::testing::Test {
+// Named after the class so the tests read ArenaSceneController.*; the class itself is orvane::ArenaSceneController
+// here.
+struct ArenaSceneController : ::testing::Test {
     RecordingRenderResourceFactory factory;
     FakeMonotonicClock clock;
-    ArenaSceneController controller{ArenaMap::make(10, 10, {}), factory, clock};
+    orvane::ArenaSceneController controller{ArenaMap::make(10, 10, {}), factory, clock};
 
     void SetUp() override { controller.installHierarchy(); }
 
@@ -33,7 +35,7 @@ struct SceneControllerFixture : ::testing::Test {
     }
 };
 
-TEST_F(SceneControllerFixture, InstallsTheHierarchyOnce) {
+TEST_F(ArenaSceneController, InstallsTheHierarchyOnce) {
     const std::vector<std::string> expected{"arena.ground", "arena.keyLight", "arena.fillLight",
                                             "arena.tiles",  "arena.actors",   "arena.camera"};
     EXPECT_EQ(controller.root()->name(), "arena.root");
@@ -49,12 +51,12 @@ TEST_F(SceneControllerFixture, InstallsTheHierarchyOnce) {
     EXPECT_TRUE(controller.didInstall());
 }
 
-TEST_F(SceneControllerFixture, GroundLightsAndCamera) {
+TEST_F(ArenaSceneController, GroundLightsAndCamera) {
     const auto& ground = *controller.groundPlane();
     EXPECT_EQ(RecordingRenderResourceFactory::boxSize(*ground.mesh), glm::vec3(10.0f, 0.04f, 10.0f));
     EXPECT_EQ(ground.position(), glm::vec3(0.0f, -0.02f, 0.0f));
     EXPECT_EQ(std::get<ArenaLitMaterial>(RecordingRenderResourceFactory::recorded(*ground.material).description),
-              ArenaSceneController::groundMaterial());
+              orvane::ArenaSceneController::groundMaterial());
 
     EXPECT_EQ(controller.keyLight()->directionalLight->intensity, 1.0f);
     EXPECT_EQ(controller.keyLight()->directionalLight->color, glm::vec3(1.0f));
@@ -80,7 +82,7 @@ TEST_F(SceneControllerFixture, GroundLightsAndCamera) {
     }
 }
 
-TEST_F(SceneControllerFixture, RegisteringUnderAnExistingIdDetachesTheFirst) {
+TEST_F(ArenaSceneController, RegisteringUnderAnExistingIdDetachesTheFirst) {
     auto first = ArenaEntity::make();
     auto second = ArenaEntity::make();
     controller.registerActorEntity("jad-1", first);
@@ -93,7 +95,7 @@ TEST_F(SceneControllerFixture, RegisteringUnderAnExistingIdDetachesTheFirst) {
     EXPECT_EQ(controller.actorsRoot()->children().size(), 1u);
 }
 
-TEST_F(SceneControllerFixture, RebuildResetsTheCameraAndKeepsActors) {
+TEST_F(ArenaSceneController, RebuildResetsTheCameraAndKeepsActors) {
     auto actor = ArenaEntity::make();
     controller.registerActorEntity("player", actor);
     controller.orbit(50.0);
@@ -103,7 +105,7 @@ TEST_F(SceneControllerFixture, RebuildResetsTheCameraAndKeepsActors) {
     const ArenaMap bigger = ArenaMap::make(20, 20, {});
     controller.rebuildArena(bigger);
     controller.rebuildArena(bigger);
-    EXPECT_EQ(controller.rig(), ArenaCameraRig::framing(20.0f, ArenaSceneController::orbitTarget));
+    EXPECT_EQ(controller.rig(), ArenaCameraRig::framing(20.0f, orvane::ArenaSceneController::orbitTarget));
     EXPECT_EQ(controller.committedYawDegrees(), 0.0f);
     EXPECT_EQ(controller.map(), bigger);
     EXPECT_EQ(RecordingRenderResourceFactory::boxSize(*controller.groundPlane()->mesh), glm::vec3(20.0f, 0.04f, 20.0f));
@@ -118,7 +120,7 @@ TEST_F(SceneControllerFixture, RebuildResetsTheCameraAndKeepsActors) {
     }
 }
 
-TEST_F(SceneControllerFixture, MarkersFollowTilesAndHideInPlace) {
+TEST_F(ArenaSceneController, MarkersFollowTilesAndHideInPlace) {
     const auto& trueTile = *controller.tileLayer().trueTileMarker();
     const auto& hover = *controller.tileLayer().hoverMarker();
     controller.setPlayerTile(TilePoint{0, 0});
@@ -138,7 +140,7 @@ TEST_F(SceneControllerFixture, MarkersFollowTilesAndHideInPlace) {
     EXPECT_EQ(trueTile.position(), glm::vec3(-3.5f, 0.015f, 4.5f));
 }
 
-TEST_F(SceneControllerFixture, OrbitStaysWithinFifteenDegreesOfZero) {
+TEST_F(ArenaSceneController, OrbitStaysWithinFifteenDegreesOfZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         float committed;
@@ -165,7 +167,7 @@ TEST_F(SceneControllerFixture, OrbitStaysWithinFifteenDegreesOfZero) {
     }
 }
 
-TEST_F(SceneControllerFixture, ZoomStopsExactlyAtItsLimits) {
+TEST_F(ArenaSceneController, ZoomStopsExactlyAtItsLimits) {
     const ArenaCameraRig framed = controller.rig();
     controller.zoom(1000.0);
     EXPECT_EQ(controller.rig().distance, framed.minDistance);
@@ -177,7 +179,7 @@ TEST_F(SceneControllerFixture, ZoomStopsExactlyAtItsLimits) {
     EXPECT_FLOAT_EQ(controller.rig().distance, framed.minDistance + 0.7f);
 }
 
-TEST_F(SceneControllerFixture, NothingProjectsOrPicksWithoutAViewport) {
+TEST_F(ArenaSceneController, NothingProjectsOrPicksWithoutAViewport) {
     const glm::vec3 centre = controller.tileCenter({5, 5}, 0.0f);
     for (const glm::dvec2 size : {glm::dvec2{0, 0}, glm::dvec2{800, 0}, glm::dvec2{-800, 600},
                                   glm::dvec2{std::numeric_limits<double>::quiet_NaN(), 600}}) {
@@ -187,7 +189,7 @@ TEST_F(SceneControllerFixture, NothingProjectsOrPicksWithoutAViewport) {
     }
 }
 
-TEST_F(SceneControllerFixture, ActorBoundsCountDisabledChildren) {
+TEST_F(ArenaSceneController, ActorBoundsCountDisabledChildren) {
     auto actor = ArenaEntity::make();
     actor->setPosition(controller.tileCenter({2, 2}, 0.0f));
     auto body = ArenaEntity::make();
@@ -210,11 +212,9 @@ TEST_F(SceneControllerFixture, ActorBoundsCountDisabledChildren) {
     EXPECT_FALSE(controller.actorBounds("nobody"));
 }
 
-TEST(ArenaSceneController, EveryVisibleTilePicksBackToItself) {
-    RecordingRenderResourceFactory factory;
-    FakeMonotonicClock clock;
+TEST_F(ArenaSceneController, EveryVisibleTilePicksBackToItself) {
     for (const ArenaMap& map : {ArenaMap::make(1, 1, {}), ArenaMap::make(10, 7, {}), ArenaMap::make(20, 20, {})}) {
-        ArenaSceneController controller(map, factory, clock);
+        orvane::ArenaSceneController controller(map, factory, clock);
         controller.installHierarchy();
         for (const glm::dvec2 size : {glm::dvec2{800, 600}, glm::dvec2{1280, 720}, glm::dvec2{1440, 900}}) {
             controller.setViewportSize(size);
@@ -239,4 +239,4 @@ TEST(ArenaSceneController, EveryVisibleTilePicksBackToItself) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::arena_scene_controller_tests

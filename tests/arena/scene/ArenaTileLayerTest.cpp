@@ -10,22 +10,23 @@
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingRenderResourceFactory.h"
 
-namespace orvane {
+namespace orvane::arena_tile_layer_tests {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::FakeMonotonicClock;
 using testing::RecordingRenderResourceFactory;
 
-struct TileLayerFixture : ::testing::Test {
+// Named after the class so the tests read ArenaTileLayer.*; the class itself is orvane::ArenaTileLayer here.
+struct ArenaTileLayer : ::testing::Test {
     RecordingRenderResourceFactory factory;
     FakeMonotonicClock clock;
-    ArenaTileLayer layer{ArenaMap::make(10, 8, {}), factory, clock};
+    orvane::ArenaTileLayer layer{ArenaMap::make(10, 8, {}), factory, clock};
 
     float destinationOpacity() const { return layer.destinationMarker()->opacity.value_or(-1.0f); }
 };
 
-TEST_F(TileLayerFixture, BuildsMarkersInOrderWithTheirLooks) {
+TEST_F(ArenaTileLayer, BuildsMarkersInOrderWithTheirLooks) {
     std::vector<std::string> names;
     for (const auto& child : layer.root()->children()) {
         names.push_back(child->name());
@@ -68,7 +69,7 @@ TEST_F(TileLayerFixture, BuildsMarkersInOrderWithTheirLooks) {
                     0.95f);
 }
 
-TEST_F(TileLayerFixture, GridLinesAreThinBoxesJustAboveTheGround) {
+TEST_F(ArenaTileLayer, GridLinesAreThinBoxesJustAboveTheGround) {
     const auto& lines = layer.gridRoot()->children();
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(RecordingRenderResourceFactory::boxSize(*lines[0]->mesh), glm::vec3(0.02f, 0.02f, 8.0f));
@@ -81,7 +82,7 @@ TEST_F(TileLayerFixture, GridLinesAreThinBoxesJustAboveTheGround) {
     EXPECT_TRUE(material.blendsTransparent);
 }
 
-TEST_F(TileLayerFixture, RebuildReplacesTheGridAndLeavesTheMarkers) {
+TEST_F(ArenaTileLayer, RebuildReplacesTheGridAndLeavesTheMarkers) {
     layer.flashDestination({2, 3});
     layer.rebuild(ArenaMap::make(10, 8, {}));
     layer.rebuild(ArenaMap::make(10, 8, {}));
@@ -93,7 +94,7 @@ TEST_F(TileLayerFixture, RebuildReplacesTheGridAndLeavesTheMarkers) {
     EXPECT_TRUE(layer.destinationMarker()->enabled);
 }
 
-TEST_F(TileLayerFixture, DestinationFlashFadesOverNineTenthsOfASecond) {
+TEST_F(ArenaTileLayer, DestinationFlashFadesOverNineTenthsOfASecond) {
     const MonotonicInstant start = clock.now();
     layer.flashDestination({2, 3});
     EXPECT_TRUE(layer.destinationMarker()->enabled);
@@ -121,7 +122,7 @@ TEST_F(TileLayerFixture, DestinationFlashFadesOverNineTenthsOfASecond) {
     EXPECT_FALSE(layer.destinationMarker()->enabled);
 }
 
-TEST_F(TileLayerFixture, ReduceMotionHoldsFullOpacityUntilTheEnd) {
+TEST_F(ArenaTileLayer, ReduceMotionHoldsFullOpacityUntilTheEnd) {
     const MonotonicInstant start = clock.now();
     layer.flashDestination({0, 0});
     for (const auto at : {100ms, 450ms, 899ms}) {
@@ -136,7 +137,7 @@ TEST_F(TileLayerFixture, ReduceMotionHoldsFullOpacityUntilTheEnd) {
     EXPECT_FALSE(layer.destinationFlashStart());
 }
 
-TEST_F(TileLayerFixture, SecondFlashMovesTheMarkerAndRestartsTheFade) {
+TEST_F(ArenaTileLayer, SecondFlashMovesTheMarkerAndRestartsTheFade) {
     const MonotonicInstant start = clock.now();
     layer.flashDestination({0, 0});
     clock.set(start + 600ms);
@@ -151,4 +152,4 @@ TEST_F(TileLayerFixture, SecondFlashMovesTheMarkerAndRestartsTheFade) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace orvane::arena_tile_layer_tests
