@@ -249,7 +249,7 @@ TEST(DpsCalculatorModelGear, FirstSeedWithoutASnapshotAndTheMissingMessage) {
     EXPECT_TRUE(rig.model.missingStatsItemIDs().empty());
 }
 
-HiscoreSnapshot hiscores(std::string id, std::vector<HiscoreSkill> skills) {
+HiscoreSnapshot dpsHiscores(std::string id, std::vector<HiscoreSkill> skills) {
     HiscoreSnapshot snapshot;
     snapshot.id = std::move(id);
     snapshot.skills = std::move(skills);
@@ -258,23 +258,23 @@ HiscoreSnapshot hiscores(std::string id, std::vector<HiscoreSkill> skills) {
 
 TEST(DpsCalculatorModelLevels, SeedFollowAndStopAfterAHandEdit) {
     DpsCalculatorModel model;
-    EXPECT_EQ(model.seedLevelsIfNeeded(hiscores("h0", {{"Cooking", 1, 99, 0}})), std::nullopt);
+    EXPECT_EQ(model.seedLevelsIfNeeded(dpsHiscores("h0", {{"Cooking", 1, 99, 0}})), std::nullopt);
     EXPECT_FALSE(model.didSeedLevels());
     model.markLevelsManual();
-    const auto seeded = model.handleHiscoresChanged(hiscores("h1", {{"Attack", 1, 60, 0}}));
+    const auto seeded = model.handleHiscoresChanged(dpsHiscores("h1", {{"Attack", 1, 60, 0}}));
     EXPECT_EQ(seeded, (DpsLoadoutLevels{60, 75, 75, 75, std::nullopt})) << "before any seeding a hand edit is replaced";
     EXPECT_EQ(model.levelsSource(), FactSource::synced);
-    EXPECT_EQ(model.handleHiscoresChanged(hiscores("h1", {{"Attack", 1, 61, 0}})), std::nullopt);
-    EXPECT_TRUE(model.handleHiscoresChanged(hiscores("h2", {{"Attack", 1, 61, 0}})));
+    EXPECT_EQ(model.handleHiscoresChanged(dpsHiscores("h1", {{"Attack", 1, 61, 0}})), std::nullopt);
+    EXPECT_TRUE(model.handleHiscoresChanged(dpsHiscores("h2", {{"Attack", 1, 61, 0}})));
     model.connectBoostedLevels.set({{"Attack", 70}});
     EXPECT_EQ(model.levelsSource(), FactSource::synced);
     model.markLevelsManual();
-    EXPECT_EQ(model.handleHiscoresChanged(hiscores("h3", {{"Attack", 1, 62, 0}})), std::nullopt);
+    EXPECT_EQ(model.handleHiscoresChanged(dpsHiscores("h3", {{"Attack", 1, 62, 0}})), std::nullopt);
 }
 
 TEST(DpsCalculatorModelLevels, AProfileSwitchSeedsAfresh) {
     GearRig rig(GearState::edited);
-    rig.model.seedLevelsIfNeeded(hiscores("h1", {{"Attack", 1, 60, 0}}));
+    rig.model.seedLevelsIfNeeded(dpsHiscores("h1", {{"Attack", 1, 60, 0}}));
     rig.model.markLevelsManual();
     rig.model.resetSeeding();
     EXPECT_FALSE(rig.model.didSeedGear());
@@ -282,7 +282,7 @@ TEST(DpsCalculatorModelLevels, AProfileSwitchSeedsAfresh) {
     EXPECT_EQ(rig.model.levelsSource(), FactSource::unknown);
     EXPECT_EQ(rig.model.appliedGearSnapshotID(), std::nullopt);
     EXPECT_TRUE(rig.model.handleGearSnapshotsChanged("other", Instant{}, rig.items, rig.stats));
-    EXPECT_TRUE(rig.model.handleHiscoresChanged(hiscores("h9", {{"Attack", 1, 40, 0}})));
+    EXPECT_TRUE(rig.model.handleHiscoresChanged(dpsHiscores("h9", {{"Attack", 1, 40, 0}})));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/dps/DpsLaneState.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "DpsFixtures.h"

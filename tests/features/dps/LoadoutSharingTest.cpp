@@ -34,7 +34,7 @@ std::string sharingFile(const std::string& loadout, const std::string& envelopeE
 const std::string kValidLoadout =
     R"({"name":"Tank","style":"slash","levels":{"attack":70,"strength":70,"ranged":1,"magic":1},"loadout":{"weapon":1}})";
 
-std::string refusal(const std::string& bytes) {
+std::string sharingRefusal(const std::string& bytes) {
     try {
         LoadoutSharing::decode(bytes);
     } catch (const LoadoutSharingError& error) {
@@ -96,7 +96,7 @@ TEST(LoadoutSharing, RefusesFilesWithTheirOwnTexts) {
          "accepted"},
     };
     for (const auto& [bytes, expected] : cases) {
-        const auto got = refusal(bytes);
+        const auto got = sharingRefusal(bytes);
         if (expected == "other: ") {
             EXPECT_TRUE(got.starts_with("other: ")) << bytes << " → " << got;
         } else {
