@@ -61,10 +61,14 @@ protected:
     }
 
     DpsLoadoutPreset preset(std::string id, std::string name) {
-        return {.id = std::move(id), .profileID = "p1", .name = std::move(name), .levels = {1, 1, 1, 1, std::nullopt}};
+        DpsLoadoutPreset made;
+        made.id = std::move(id);
+        made.profileID = "p1";
+        made.name = std::move(name);
+        return made;
     }
 
-    TempDirectory dir;
+    testing::TempDirectory dir;
     std::shared_ptr<FlakyPresetStore> store =
         std::make_shared<FlakyPresetStore>(dir / "player.db", dir / "Backups", Instant{});
     ManualExecutor main;
@@ -89,8 +93,13 @@ TEST_F(DpsCalculatorModelTest, PresetActionsReportTheirStatusTexts) {
     run(model.deleteSelected());
     EXPECT_EQ(model.statusMessage(), "Deleted preset.");
     EXPECT_EQ(model.selectedPresetID(), "a") << "the first remaining preset";
-    OrvaneRSLoadoutEnvelope envelope{.format = "orvaners-loadout", .formatVersion = 1, .kind = "dps_loadout"};
-    envelope.loadout = ExportedDpsLoadout{.name = "Shared", .style = "magic", .levels = {1, 1, 1, 99, std::nullopt}};
+    OrvaneRSLoadoutEnvelope envelope;
+    envelope.format = "orvaners-loadout";
+    envelope.formatVersion = 1;
+    envelope.kind = "dps_loadout";
+    envelope.loadout.emplace();
+    envelope.loadout->name = "Shared";
+    envelope.loadout->style = "magic";
     const auto imported = run(model.importEnvelope(envelope, "p1"));
     ASSERT_TRUE(imported);
     EXPECT_EQ(model.statusMessage(), "Imported \"Shared\".");

@@ -60,7 +60,10 @@ TEST(DpsLane, EngineInputNeedsATargetAndAWeaponWithASpeed) {
 }
 
 TEST(DpsLane, SpellReachesTheEngineOnlyForMagicAndAKnownSlug) {
-    const std::vector<GameSpell> spells{{.slug = "fire-surge", .name = "Fire Surge", .spellbook = "standard"}};
+    GameSpell surge;
+    surge.slug = "fire-surge";
+    surge.name = "Fire Surge";
+    const std::vector<GameSpell> spells{surge};
     DpsLaneState lane;
     lane.loadout = {{DpsEquipmentSlot::weapon, kWhip}};
     lane.spellSlug = "fire-surge";

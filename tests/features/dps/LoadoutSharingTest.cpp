@@ -139,7 +139,10 @@ TEST(LoadoutSharing, MadePresetsClampLevelsAndKeepTheNameAsWritten) {
     const ExportedDpsLoadout shared{.name = "  Spaced  ",
                                     .style = "magic",
                                     .levels = {9'000'000'000'000'000'000, -3, 50, 99, 4'000'000'000},
-                                    .loadout = {}};
+                                    .loadout = {},
+                                    .prayer = std::nullopt,
+                                    .potion = std::nullopt,
+                                    .spell = std::nullopt};
     const auto preset = LoadoutSharing::makePreset("p", shared, {});
     EXPECT_EQ(preset.name, "  Spaced  ");
     EXPECT_EQ(preset.levels, (DpsLoadoutLevels{99, 1, 50, 99, 99}));
