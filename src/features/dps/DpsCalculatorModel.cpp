@@ -50,8 +50,8 @@ Task<std::optional<std::string>> DpsCalculatorModel::reloadFromStore(std::option
     std::optional<std::vector<DpsLoadoutPreset>> fetched;
     std::optional<std::string> failure;
     try {
-        fetched =
-            co_await onStoreWorker([id = *profileID](const LoadoutPresetStore& store) { return store.fetch(id); });
+        auto work = onStoreWorker([id = *profileID](const LoadoutPresetStore& store) { return store.fetch(id); });
+        fetched = co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -69,7 +69,8 @@ Task<std::optional<std::string>> DpsCalculatorModel::reloadFromStore(std::option
 }
 
 Task<void> DpsCalculatorModel::reloadPresets(std::optional<std::string> profileID) {
-    auto failure = co_await reloadFromStore(std::move(profileID));
+    auto reload = reloadFromStore(std::move(profileID));
+    auto failure = co_await reload;
     assignIfChanged(presetsIssue, std::move(failure));
 }
 
@@ -88,8 +89,9 @@ Task<std::optional<DpsLoadoutPreset>> DpsCalculatorModel::savePreset(DpsLoadoutP
     std::optional<DpsLoadoutPreset> saved;
     std::optional<std::string> failure;
     try {
-        saved = co_await onStoreWorker(
-            [preset = std::move(preset)](const LoadoutPresetStore& store) { return store.save(preset); });
+        auto work =
+            onStoreWorker([preset = std::move(preset)](const LoadoutPresetStore& store) { return store.save(preset); });
+        saved = co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -97,7 +99,8 @@ Task<std::optional<DpsLoadoutPreset>> DpsCalculatorModel::savePreset(DpsLoadoutP
         assignIfChanged(presetsIssue, std::move(failure));
         co_return std::nullopt;
     }
-    auto reloadFailure = co_await reloadFromStore(saved->profileID);
+    auto reload = reloadFromStore(saved->profileID);
+    auto reloadFailure = co_await reload;
     reportSuccess(saved->id, quotedStatus("Saved ", saved->name), std::move(reloadFailure));
     co_return saved;
 }
@@ -109,8 +112,10 @@ Task<void> DpsCalculatorModel::renameSelected(std::string name) {
     std::optional<DpsLoadoutPreset> renamed;
     std::optional<std::string> failure;
     try {
-        renamed = co_await onStoreWorker([id = selectedPresetID(), name = std::move(name)](
-                                             const LoadoutPresetStore& store) { return store.rename(id, name); });
+        auto work = onStoreWorker([id = selectedPresetID(), name = std::move(name)](const LoadoutPresetStore& store) {
+            return store.rename(id, name);
+        });
+        renamed = co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -118,7 +123,8 @@ Task<void> DpsCalculatorModel::renameSelected(std::string name) {
         assignIfChanged(presetsIssue, std::move(failure));
         co_return;
     }
-    auto reloadFailure = co_await reloadFromStore(renamed->profileID);
+    auto reload = reloadFromStore(renamed->profileID);
+    auto reloadFailure = co_await reload;
     reportSuccess(renamed->id, quotedStatus("Renamed to ", renamed->name), std::move(reloadFailure));
 }
 
@@ -129,8 +135,9 @@ Task<void> DpsCalculatorModel::duplicateSelected() {
     std::optional<DpsLoadoutPreset> copy;
     std::optional<std::string> failure;
     try {
-        copy = co_await onStoreWorker(
-            [id = selectedPresetID()](const LoadoutPresetStore& store) { return store.duplicate(id); });
+        auto work =
+            onStoreWorker([id = selectedPresetID()](const LoadoutPresetStore& store) { return store.duplicate(id); });
+        copy = co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -138,7 +145,8 @@ Task<void> DpsCalculatorModel::duplicateSelected() {
         assignIfChanged(presetsIssue, std::move(failure));
         co_return;
     }
-    auto reloadFailure = co_await reloadFromStore(copy->profileID);
+    auto reload = reloadFromStore(copy->profileID);
+    auto reloadFailure = co_await reload;
     reportSuccess(copy->id, quotedStatus("Duplicated ", copy->name), std::move(reloadFailure));
 }
 
@@ -154,10 +162,11 @@ Task<void> DpsCalculatorModel::deleteSelected() {
     }
     std::optional<std::string> failure;
     try {
-        co_await onStoreWorker([id = selectedPresetID()](const LoadoutPresetStore& store) {
+        auto work = onStoreWorker([id = selectedPresetID()](const LoadoutPresetStore& store) {
             store.remove(id);
             return true;
         });
+        co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -165,7 +174,8 @@ Task<void> DpsCalculatorModel::deleteSelected() {
         assignIfChanged(presetsIssue, std::move(failure));
         co_return;
     }
-    auto reloadFailure = co_await reloadFromStore(profileID);
+    auto reload = reloadFromStore(profileID);
+    auto reloadFailure = co_await reload;
     assignIfChanged(statusMessage, std::optional<std::string>("Deleted preset."));
     assignIfChanged(presetsIssue, std::move(reloadFailure));
 }
@@ -178,9 +188,10 @@ Task<std::optional<DpsLoadoutPreset>> DpsCalculatorModel::importEnvelope(OrvaneR
     std::optional<DpsLoadoutPreset> imported;
     std::optional<std::string> failure;
     try {
-        imported = co_await onStoreWorker([envelope = std::move(envelope), profileID](const LoadoutPresetStore& store) {
+        auto work = onStoreWorker([envelope = std::move(envelope), profileID](const LoadoutPresetStore& store) {
             return store.importPreset(profileID, envelope);
         });
+        imported = co_await work;
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -188,7 +199,8 @@ Task<std::optional<DpsLoadoutPreset>> DpsCalculatorModel::importEnvelope(OrvaneR
         assignIfChanged(presetsIssue, std::move(failure));
         co_return std::nullopt;
     }
-    auto reloadFailure = co_await reloadFromStore(profileID);
+    auto reload = reloadFromStore(profileID);
+    auto reloadFailure = co_await reload;
     reportSuccess(imported->id, quotedStatus("Imported ", imported->name), std::move(reloadFailure));
     co_return imported;
 }

@@ -79,7 +79,7 @@ TEST_F(DpsLoadoutsTest, UnknownSlotsAreDroppedAndUnknownStylesFail) {
     }
 }
 
-TEST(DpsLoadoutsTest, PresetTextsAreCompactSortedAndReadStrictly) {
+TEST(DpsLoadoutsCodec, PresetTextsAreCompactSortedAndReadStrictly) {
     using Loadout = DpsLoadoutPreset::Loadout;
     EXPECT_EQ(DpsLoadoutPreset::encodeLevels({99, 99, 99, 99, 77}),
               R"({"attack":99,"magic":99,"prayer":77,"ranged":99,"strength":99})");
