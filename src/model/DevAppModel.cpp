@@ -78,7 +78,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
       audit_(context_, profiles_, [this] { return auditInput(); }),
-      facts_(context_, profiles_, audit_),
+      facts_(context_, profiles_, audit_, dps_.connectBoostedLevels),
       captures_(context_, profiles_),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
@@ -167,7 +167,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       unlockOwnership(facts_.unlockOwnership),
       bossKillCounts(facts_.bossKillCounts),
       collectionLogFacts(facts_.collectionLogFacts),
-      connectBoostedLevels(facts_.connectBoostedLevels),
+      connectBoostedLevels(dps_.connectBoostedLevels),
+      dpsCalculatorModel(dps_),
       notificationPermission(notifications_.notificationPermission),
       notificationsEnabled(notifications_.notificationsEnabled),
       quietHoursStart(notifications_.quietHoursStart),
@@ -298,6 +299,7 @@ void DevAppModel::openStores() {
     } catch (const std::exception& error) {
         launchIssue.set(std::string(error.what()));
     }
+    attachDpsCalculator();
 }
 
 void DevAppModel::installPreviewFixtures() {

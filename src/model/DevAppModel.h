@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/dps/DpsCalculatorModel.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -69,6 +70,8 @@ class DevAppModel {
     CompanionModel companion_;
     NotificationsModel notifications_;
     AuditModel audit_;
+    // Before the facts, which write its boosted levels.
+    DpsCalculatorModel dps_;
     FactsModel facts_;
     CapturesModel captures_;
     PreferencesModel preferences_;
@@ -178,6 +181,10 @@ public:
     // Boosted levels by skill name from companion skill events, for the DPS
     // calculator; a later observation at the base level removes the boost.
     Published<std::map<std::string, std::int64_t>>& connectBoostedLevels;
+
+    // --- DPS calculator ---
+    // The one calculator state; attached to the player store when it opens.
+    DpsCalculatorModel& dpsCalculatorModel;
 
     // --- Settings ---
     Published<OrvaneNotificationPermission>& notificationPermission;
@@ -440,6 +447,10 @@ private:
     Task<std::optional<std::vector<PlayerNote>>> reloadNotesAfterWrite(std::string profileID);
 
     void openStores();
+    // Gives the calculator its preset store once the player store is open.
+    void attachDpsCalculator();
+    // A different active profile starts the calculator's seeding afresh.
+    void noteDpsProfile(const std::string& profileID);
     void installPreviewFixtures();
     // The reload steps in their fixed order; a later feature adds one line.
     void buildCompanionReload();
@@ -465,6 +476,8 @@ private:
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;
+    // The profile the calculator last seeded for.
+    std::optional<std::string> dpsProfileID_;
     std::shared_ptr<sqlite::ChangeStream> observedChanges_;
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
 };

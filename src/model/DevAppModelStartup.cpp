@@ -127,6 +127,7 @@ Task<void> DevAppModel::loadProfileSettings(std::string profileID) {
 }
 
 Task<void> DevAppModel::loadProfileData(std::string profileID) {
+    noteDpsProfile(profileID);
     co_await reloadCompanionData(profileID);
     co_await loadProfileSettings(profileID);
 }
