@@ -17,7 +17,9 @@
 #include "ingest/DinkConnectionController.h"
 #include "ingest/LoopbackTokenStore.h"
 #include "ingest/PollingScheduler.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/TimerNotificationScheduling.h"
+#include "platform/WakeTimer.h"
 #include "storage/content/GameDatabase.h"
 #include "storage/player/PlayerDatabase.h"
 
@@ -58,12 +60,21 @@ struct DevAppModelCollaborators {
     // Scheme and host of the hiscores service; replaced only by tests.
     std::string hiscoresBaseURL;
 
+    // The desktop's notification service and a wake timer on `main`.
+    struct DesktopNotifications {
+        std::shared_ptr<DesktopNotifier> notifier;
+        std::shared_ptr<WakeTimer> wakeTimer;
+    };
+
     // The real collaborators: the bundled game.db, player.db in the data
     // folder (or `dataDirectory`), libcurl, the Secret Service token store,
     // the loopback HTTP server, the wall clock and the user defaults file.
-    // `pollingScheduler` repeats on `main`.
+    // `pollingScheduler` repeats on `main`. Notifications go to `desktop`
+    // through a `TimerNotificationController`; without one (headless runs,
+    // tools) nothing is shown.
     static DevAppModelCollaborators production(Executor& main, Executor& worker,
-                                               std::optional<std::filesystem::path> dataDirectory = std::nullopt);
+                                               std::optional<std::filesystem::path> dataDirectory = std::nullopt,
+                                               std::optional<DesktopNotifications> desktop = std::nullopt);
 };
 
 }  // namespace orvane
