@@ -69,8 +69,8 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
         desktopNotifications = DevAppModelCollaborators::DesktopNotifications{
             .notifier = desktopNotifier, .wakeTimer = std::make_shared<QtWakeTimer>()};
     }
-    DevAppModel appModel(mode,
-                         DevAppModelCollaborators::production(main, worker, options.dataDirectory, desktopNotifications));
+    DevAppModel appModel(
+        mode, DevAppModelCollaborators::production(main, worker, options.dataDirectory, desktopNotifications));
     // The model's preferences: two instances over one file would each write
     // back their own copy and lose the other's changes.
     auto& defaults = *appModel.userDefaults();

@@ -71,16 +71,16 @@ bool QuietHoursSchedule::blocksResetNotification(RoutineCadence cadence, std::op
     const auto justBefore = reference - std::chrono::seconds(1);
     Instant moment = reference;
     switch (cadence) {
-    case RoutineCadence::daily:
-        moment = GameDay::nextDailyReset(justBefore);
-        break;
-    case RoutineCadence::weekly:
-        moment = GameDay::nextWeeklyReset(
-            justBefore, static_cast<int>(std::clamp<std::int64_t>(
-                            weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6)));
-        break;
-    case RoutineCadence::manual:
-        break;
+        case RoutineCadence::daily:
+            moment = GameDay::nextDailyReset(justBefore);
+            break;
+        case RoutineCadence::weekly:
+            moment = GameDay::nextWeeklyReset(justBefore,
+                                              static_cast<int>(std::clamp<std::int64_t>(
+                                                  weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6)));
+            break;
+        case RoutineCadence::manual:
+            break;
     }
     return contains(calendar.minuteOfDay(moment));
 }

@@ -238,8 +238,7 @@ void TimerNotificationController::rearm() {
     const auto earliest = std::min_element(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
                               return a.second.fireAt < b.second.fireAt;
                           })->second.fireAt;
-    const auto untilThen =
-        std::chrono::duration_cast<std::chrono::milliseconds>(earliest - dependencies_.clock->now());
+    const auto untilThen = std::chrono::duration_cast<std::chrono::milliseconds>(earliest - dependencies_.clock->now());
     const auto delay = std::clamp<std::chrono::milliseconds>(untilThen, std::chrono::milliseconds(0), longestWake);
     std::weak_ptr<int> alive = alive_;
     dependencies_.wakeTimer->arm(delay, [this, alive] {

@@ -100,7 +100,8 @@ struct ProfileNotificationState {
 Instant latestResetAtOrBefore(const PlayerRoutine& routine, Instant now) {
     using namespace std::chrono;
     if (routine.cadence == RoutineCadence::weekly) {
-        const auto day = std::clamp<std::int64_t>(routine.weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6);
+        const auto day =
+            std::clamp<std::int64_t>(routine.weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6);
         return GameDay::nextWeeklyReset(now, static_cast<int>(day)) - hours(24 * 7);
     }
     return GameDay::nextDailyReset(now) - hours(24);

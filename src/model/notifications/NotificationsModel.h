@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/Published.h"
+#include "foundation/Task.h"
 #include "foundation/UserDefaults.h"
 #include "ingest/PollingScheduler.h"
-#include "foundation/Task.h"
 #include "model/companion/CompanionModel.h"
 #include "model/context/ModelContext.h"
 #include "platform/OrvaneNotificationPermission.h"
@@ -26,7 +26,10 @@ public:
     NotificationsModel(ModelContext& context, const CompanionModel& companion,
                        std::shared_ptr<TimerNotificationScheduling> scheduler,
                        std::shared_ptr<PollingScheduler> heartbeat = nullptr)
-        : context_(context), companion_(companion), scheduler_(std::move(scheduler)), heartbeat_(std::move(heartbeat)) {}
+        : context_(context),
+          companion_(companion),
+          scheduler_(std::move(scheduler)),
+          heartbeat_(std::move(heartbeat)) {}
     NotificationsModel(const NotificationsModel&) = delete;
     NotificationsModel& operator=(const NotificationsModel&) = delete;
 

@@ -32,8 +32,8 @@ FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject* parent) :
 }
 
 OrvaneNotificationPermission FreedesktopNotifier::availability() {
-    const auto reply = bus_.call(notificationCall(QStringLiteral("GetServerInformation")), QDBus::Block,
-                                 answerTimeoutMilliseconds);
+    const auto reply =
+        bus_.call(notificationCall(QStringLiteral("GetServerInformation")), QDBus::Block, answerTimeoutMilliseconds);
     return reply.type() == QDBusMessage::ReplyMessage ? OrvaneNotificationPermission::allowed
                                                       : OrvaneNotificationPermission::denied;
 }
@@ -41,12 +41,12 @@ OrvaneNotificationPermission FreedesktopNotifier::availability() {
 void FreedesktopNotifier::checkAvailability(std::function<void(OrvaneNotificationPermission)> answered) {
     auto* watcher = new QDBusPendingCallWatcher(
         bus_.asyncCall(notificationCall(QStringLiteral("GetServerInformation")), answerTimeoutMilliseconds), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [answered = std::move(answered)](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                answered(call->isError() ? OrvaneNotificationPermission::denied
-                                         : OrvaneNotificationPermission::allowed);
-            });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this,
+        [answered = std::move(answered)](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            answered(call->isError() ? OrvaneNotificationPermission::denied : OrvaneNotificationPermission::allowed);
+        });
 }
 
 void FreedesktopNotifier::show(const DesktopNotification& notification, std::optional<Handle> replaces, Shown shown) {

@@ -129,8 +129,8 @@ public:
         return OrvaneNotificationPermission::notRequested;
     }
     void cancelTimer(const std::string&) override {}
-    void setResetNotification(const std::string&, const std::string&, RoutineCadence, std::optional<std::int64_t>,
-                              bool, const NotificationPreferences&) override {}
+    void setResetNotification(const std::string&, const std::string&, RoutineCadence, std::optional<std::int64_t>, bool,
+                              const NotificationPreferences&) override {}
     void postMissedResetNotification(const std::string&, const std::string&, RoutineCadence,
                                      const NotificationPreferences&) override {}
     void postImmediateNotification(const std::string& title, const std::string& body,
