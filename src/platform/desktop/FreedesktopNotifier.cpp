@@ -32,6 +32,9 @@ FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject* parent) :
 }
 
 OrvaneNotificationPermission FreedesktopNotifier::availability() {
+    if (!bus_.isConnected()) {
+        return OrvaneNotificationPermission::denied;
+    }
     const auto reply =
         bus_.call(notificationCall(QStringLiteral("GetServerInformation")), QDBus::Block, answerTimeoutMilliseconds);
     return reply.type() == QDBusMessage::ReplyMessage ? OrvaneNotificationPermission::allowed
@@ -39,6 +42,13 @@ OrvaneNotificationPermission FreedesktopNotifier::availability() {
 }
 
 void FreedesktopNotifier::checkAvailability(std::function<void(OrvaneNotificationPermission)> answered) {
+    // Without a session bus no call would ever answer.
+    if (!bus_.isConnected()) {
+        QMetaObject::invokeMethod(
+            this, [answered = std::move(answered)] { answered(OrvaneNotificationPermission::denied); },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(
         bus_.asyncCall(notificationCall(QStringLiteral("GetServerInformation")), answerTimeoutMilliseconds), this);
     connect(
