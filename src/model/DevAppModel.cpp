@@ -70,7 +70,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                     .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); }}),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler)),
-                     collaborators.pollingScheduler),
+                     std::move(collaborators.activityScheduler)),
       audit_(context_, profiles_, [this] { return auditInput(); }),
       facts_(context_, profiles_, audit_),
       captures_(context_, profiles_),

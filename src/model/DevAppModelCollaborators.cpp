@@ -27,6 +27,7 @@ DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Ex
     collaborators.httpTransport = std::make_shared<CurlHTTPTransport>();
     collaborators.retrySleeper = std::make_shared<SteadyClockHiscoresRetrySleeper>();
     if (desktop && desktop->notifier && desktop->wakeTimer) {
+        collaborators.activityScheduler = std::make_shared<ExecutorPollingScheduler>(main);
         collaborators.notificationScheduler = std::make_shared<TimerNotificationController>(
             TimerNotificationController::Dependencies{.notifier = desktop->notifier,
                                                       .wakeTimer = desktop->wakeTimer,

@@ -51,6 +51,9 @@ struct DevAppModelCollaborators {
     std::shared_ptr<LoopbackTokenStore> tokenStore;
     DinkConnectionController::ListenerFactory listenerFactory;
     std::shared_ptr<PollingScheduler> pollingScheduler;
+    // Repeats the minute-by-minute "last active" note. Without it nothing is
+    // restored at start-up: the notices would reach no desktop.
+    std::shared_ptr<PollingScheduler> activityScheduler;
 
     // The user's home folder (the companion journal lives under it).
     std::filesystem::path homeDirectory;

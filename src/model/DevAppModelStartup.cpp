@@ -35,7 +35,9 @@ Task<void> DevAppModel::bootstrap() {
     co_await notifications_.loadSettings(database);
     // Before the first reload: its due-timer step would mark what fell due
     // while the application was closed as notified without a notice.
-    co_await notifications_.restoreScheduledNotifications(database, userDefaults());
+    if (notifications_.restoresAtStartup()) {
+        co_await notifications_.restoreScheduledNotifications(database, userDefaults());
+    }
     {
         std::optional<Instant> backup;
         try {

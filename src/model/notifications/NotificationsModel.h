@@ -54,6 +54,9 @@ public:
     // switched off nothing is delivered or marked.
     Task<void> restoreScheduledNotifications(std::shared_ptr<PlayerDatabase> database,
                                              std::shared_ptr<UserDefaults> defaults);
+    // Whether start-up restores anything: only a run whose notices reach the
+    // desktop keeps the "last active" note.
+    bool restoresAtStartup() const { return heartbeat_ != nullptr; }
     // Writes "now" under `lastActiveKey`; also called as the application quits.
     void recordActivity();
 
