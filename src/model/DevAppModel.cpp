@@ -76,7 +76,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                            context_.clock),
               [this] { refreshDiagnosticsSnapshot(); }),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
-      notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
+      notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler)),
+                     std::move(collaborators.activityScheduler)),
       audit_(context_, profiles_, [this] { return auditInput(); }),
       facts_(context_, profiles_, audit_, dps_.connectBoostedLevels),
       captures_(context_, profiles_),
@@ -226,6 +227,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
 }
 
 DevAppModel::~DevAppModel() {
+    // The last moment the application ran, for the next start's catch-up.
+    notifications_.recordActivity();
     // Wakes the observation's blocked read so the worker can finish.
     if (observedChanges_) {
         observedChanges_->cancel();

@@ -33,6 +33,11 @@ Task<void> DevAppModel::bootstrap() {
     startPlayerObservationIfNeeded(database);
     co_await notifications_.loadPermission();
     co_await notifications_.loadSettings(database);
+    // Before the first reload: its due-timer step would mark what fell due
+    // while the application was closed as notified without a notice.
+    if (notifications_.restoresAtStartup()) {
+        co_await notifications_.restoreScheduledNotifications(database, userDefaults());
+    }
     {
         std::optional<Instant> backup;
         try {
