@@ -21,6 +21,7 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
+#include "screens/sessions/SessionsView.h"
 #include "ui/QtExportDialogs.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
@@ -200,6 +201,11 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                     [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
             accountPage_ = page;
             return page;
+        }
+    }
+    if (destination == RootDestination::sessions) {
+        if (auto* sessions = model_.sessionsPageModel()) {
+            return new SessionsView(*sessions, this);
         }
     }
     if (destination == RootDestination::settings) {

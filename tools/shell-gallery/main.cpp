@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
@@ -202,6 +203,7 @@ void render(const QDir& out) {
 
     renderTodayPanels(out);
     renderShareCards(out);
+    renderSessionsPage(out);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace orvane {
 
 class MiniPanelModel;
 class PaletteModel;
+class SessionsPageModel;
 class SettingsPageModel;
 class TrayModel;
 class UserDefaults;
@@ -50,6 +51,8 @@ public:
     virtual UserDefaults* userDefaults() { return nullptr; }
     // The Settings page's model; without one the destination shows its placeholder.
     virtual SettingsPageModel* settingsPageModel() { return nullptr; }
+    // The Sessions page's model; without one the destination shows its placeholder.
+    virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -5,6 +5,7 @@
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
+#include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppTrayModel.h"
 
@@ -33,6 +34,7 @@ public:
     TrayModel* trayModel() override { return &tray_; }
     UserDefaults* userDefaults() override { return defaults_; }
     SettingsPageModel* settingsPageModel() override { return &settings_; }
+    SessionsPageModel* sessionsPageModel() override { return &sessions_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -51,6 +53,7 @@ private:
     DevAppMiniPanelModel miniPanel_;
     DevAppTrayModel tray_;
     DevAppSettingsPageModel settings_;
+    DevAppSessionsPageModel sessions_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
