@@ -37,9 +37,9 @@ void fillBenchSessions(PreviewSessionsPageModel& model, Instant now) {
         event.id = "e" + std::to_string(i);
         event.receivedAt = at;
         event.type = i % 3 == 0 ? "LEVEL" : "KILL_COUNT";
-        event.payloadJSON = i % 3 == 0 ? R"({"type":"LEVEL","extra":{"levelledSkills":{"Attack":70}}})"
-                                       : R"({"type":"KILL_COUNT","extra":{"boss":"Vorkath","count":)" +
-                                             std::to_string(i) + "}}";
+        event.payloadJSON =
+            i % 3 == 0 ? R"({"type":"LEVEL","extra":{"levelledSkills":{"Attack":70}}})"
+                       : R"({"type":"KILL_COUNT","extra":{"boss":"Vorkath","count":)" + std::to_string(i) + "}}";
         events.push_back(std::move(event));
         LootRecord drop;
         drop.id = "l" + std::to_string(i);

@@ -22,12 +22,12 @@
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/sessions/SessionsView.h"
-#include "ui/QtExportDialogs.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/QtExportDialogs.h"
 #include "ui/QtText.h"
 
 namespace orvane {

@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 // Symbol name, Material Icons code point.
-constexpr std::array<std::pair<std::string_view, char16_t>, 80> glyphTable{{
+constexpr std::array<std::pair<std::string_view, char16_t>, 82> glyphTable{{
     {"globe", 0xe80b},                          // public
     {"arrow.triangle.2.circlepath", 0xe627},    // sync
     {"circle.dotted", 0xe3a2},                  // blur_circular

@@ -50,8 +50,8 @@ void fillGallerySessions(PreviewSessionsPageModel& model) {
     model.clockNow = galleryInstant(24 * 60 + 95);
     model.rsn = "Iron Orvane";
     model.methodTags["live"] = "vorkath";
-    model.moneyMethods().set({GameMoneyMethod{.slug = "vorkath", .name = "Vorkath"},
-                              GameMoneyMethod{.slug = "zulrah", .name = "Zulrah"}});
+    model.moneyMethods().set(
+        {GameMoneyMethod{.slug = "vorkath", .name = "Vorkath"}, GameMoneyMethod{.slug = "zulrah", .name = "Zulrah"}});
     model.sessions().set({gallerySession("live", 24 * 60 + 5, std::nullopt, 9, SessionKind::normal),
                           gallerySession("slayer", 120, 215, 6, SessionKind::slayerTask),
                           gallerySession("learning", 0, 62, 4, SessionKind::learning)});
@@ -68,12 +68,14 @@ void fillGallerySessions(PreviewSessionsPageModel& model) {
     skull.id = "l1";
     skull.sessionID = "live";
     skull.npcName = "Vorkath";
-    skull.items = {{std::nullopt, "Vorkath's head", 1, std::nullopt}, {std::nullopt, "Dragonbone necklace", 1, std::nullopt}};
+    skull.items = {{std::nullopt, "Vorkath's head", 1, std::nullopt},
+                   {std::nullopt, "Dragonbone necklace", 1, std::nullopt}};
     skull.valueGP = 2'345'678;
     skull.at = galleryInstant(24 * 60 + 14);
     LootRecord bones = skull;
     bones.id = "l2";
-    bones.items = {{std::nullopt, "Superior dragon bones", 2, std::nullopt}, {std::nullopt, "Blue dragonhide", 2, std::nullopt}};
+    bones.items = {{std::nullopt, "Superior dragon bones", 2, std::nullopt},
+                   {std::nullopt, "Blue dragonhide", 2, std::nullopt}};
     bones.valueGP = 48'200;
     bones.at = galleryInstant(24 * 60 + 70);
     LootRecord sire = skull;

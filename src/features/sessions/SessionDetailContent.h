@@ -20,7 +20,7 @@ struct SessionTotal {
 class SessionDetailContent {
 public:
     static constexpr std::array<SessionKind, 4> kinds{SessionKind::normal, SessionKind::learning, SessionKind::speed,
-                                                     SessionKind::slayerTask};
+                                                      SessionKind::slayerTask};
 
     // "45m active", "1h 0m so far".
     static std::string durationLabel(double durationSeconds, bool isOpen);

@@ -21,7 +21,7 @@ struct SessionKillTally {
 struct SessionTickerStats {
     std::string sessionID;
     Instant startedAt;
-    double durationSeconds = 0;  // never negative
+    double durationSeconds = 0;                 // never negative
     std::vector<SessionKillTally> killTallies;  // in first-kill order
     std::int64_t lootValueGP = 0;
     std::int64_t deathCount = 0;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "features/sessions/ShareCardKind.h"
 #include "features/sessions/SessionTimelineEntry.h"
+#include "features/sessions/ShareCardKind.h"
 
 namespace orvane {
 

@@ -17,9 +17,8 @@ std::vector<PlayerSessionSummary> SessionsPageContent::visibleSessions(
             visible.push_back(summary);
         }
     }
-    std::stable_sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) {
-        return a.session.startedAt > b.session.startedAt;
-    });
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const auto& a, const auto& b) { return a.session.startedAt > b.session.startedAt; });
     return visible;
 }
 

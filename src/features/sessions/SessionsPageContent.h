@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/sessions/SessionTickerStats.h"
 #include "features/sessions/SessionDateFormatters.h"
+#include "features/sessions/SessionTickerStats.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
 namespace orvane {

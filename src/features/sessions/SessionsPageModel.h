@@ -8,9 +8,9 @@
 #include "events/RawPlayerEvent.h"
 #include "foundation/Instant.h"
 #include "foundation/Published.h"
-#include "records/money/GameMoneyMethod.h"
 #include "records/loot/DeathRecord.h"
 #include "records/loot/LootRecord.h"
+#include "records/money/GameMoneyMethod.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
 namespace orvane {

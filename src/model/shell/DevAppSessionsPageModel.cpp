@@ -24,11 +24,11 @@ void DevAppSessionsPageModel::setSessionMethodLabel(const std::string& sessionID
 
 void DevAppSessionsPageModel::loadSessionMethodLabel(const std::string& sessionID,
                                                      std::function<void(std::optional<std::string>)> done) {
-    startDetached([](DevAppModel& model, std::string id,
-                     std::function<void(std::optional<std::string>)> reply) -> Task<void> {
-        auto read = model.sessionMethodLabel(std::move(id));
-        reply(co_await read);
-    }(model_, sessionID, std::move(done)));
+    startDetached(
+        [](DevAppModel& model, std::string id, std::function<void(std::optional<std::string>)> reply) -> Task<void> {
+            auto read = model.sessionMethodLabel(std::move(id));
+            reply(co_await read);
+        }(model_, sessionID, std::move(done)));
 }
 
 }  // namespace orvane

@@ -6,7 +6,13 @@
 namespace orvane {
 
 DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
-    : model_(model), defaults_(defaults), palette_(model), miniPanel_(model), tray_(model), settings_(model), sessions_(model) {
+    : model_(model),
+      defaults_(defaults),
+      palette_(model),
+      miniPanel_(model),
+      tray_(model),
+      settings_(model),
+      sessions_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

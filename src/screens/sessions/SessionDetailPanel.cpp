@@ -12,6 +12,7 @@
 #include "features/sessions/SessionTimelineRowContent.h"
 #include "features/sessions/SessionsPageModel.h"
 #include "screens/sessions/ShareCardButton.h"
+#include "screens/sessions/ShareCardSheet.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -79,12 +80,13 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     holderLayout->addWidget(method_);
     method_->setObjectName(QStringLiteral("session-method"));
     method_->setAccessibleName(QStringLiteral("Method"));
-    method_->setToolTip(QString::fromUtf8(
-        "Manual money-method tag \u2014 ranks above NPC loot matching for personal rates."));
+    method_->setToolTip(
+        QString::fromUtf8("Manual money-method tag \u2014 ranks above NPC loot matching for personal rates."));
     kind_ = new OrvaneDropdown({}, kindOptions(), {}, 150, 0, summaryPanel);
     kind_->setObjectName(QStringLiteral("session-kind"));
     kind_->setAccessibleName(QStringLiteral("Kind"));
-    kind_->setToolTip(QStringLiteral("Learning sessions are excluded from every average and total elsewhere in Orvane RS."));
+    kind_->setToolTip(
+        QStringLiteral("Learning sessions are excluded from every average and total elsewhere in Orvane RS."));
     top->addWidget(methodHolder_);
     top->addWidget(kind_);
     summaryPanel->contentLayout()->addLayout(top);
@@ -173,7 +175,8 @@ void SessionDetailPanel::showMethodTag() {
     method_->hide();
     method_->deleteLater();
     method_ = replacement;
-    connect(method_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) { chooseMethod(index); });
+    connect(method_, &OrvaneDropdown::selectionChanged, this,
+            [this](int index, const QString&) { chooseMethod(index); });
 }
 
 void SessionDetailPanel::chooseMethod(int index) {
@@ -227,9 +230,9 @@ void SessionDetailPanel::rebuildTimeline() {
     timelineLayout_->addWidget(new OrvaneSectionHeader(
         QStringLiteral("Timeline"), toQString(SessionDetailContent::eventCountText(entries.size())), {}, timeline_));
     if (entries.empty()) {
-        auto* empty = new PlainLabel(
-            QStringLiteral("No kills, loot, deaths, or level-ups landed inside this session's window."),
-            TextStyle::secondary, ColorToken::textSecondary, timeline_);
+        auto* empty =
+            new PlainLabel(QStringLiteral("No kills, loot, deaths, or level-ups landed inside this session's window."),
+                           TextStyle::secondary, ColorToken::textSecondary, timeline_);
         empty->setObjectName(QStringLiteral("session-timeline-empty"));
         empty->setWordWrap(true);
         timelineLayout_->addWidget(empty);
@@ -264,10 +267,10 @@ void SessionDetailPanel::rebuildTimeline() {
             share->setObjectName(QStringLiteral("timeline-share"));
             line->addWidget(share, 0, Qt::AlignTop);
         }
-        line->addWidget(new PlainLabel(toQString(formatters.local.shortTime(entry.at)),
-                                       OrvaneTheme::tabularFiguresFont(TextStyle::caption), ColorToken::textSecondary,
-                                       row),
-                        0, Qt::AlignTop);
+        line->addWidget(
+            new PlainLabel(toQString(formatters.local.shortTime(entry.at)),
+                           OrvaneTheme::tabularFiguresFont(TextStyle::caption), ColorToken::textSecondary, row),
+            0, Qt::AlignTop);
         rowsLayout->addWidget(row);
         if (entry.id != entries.back().id) {
             rowsLayout->addWidget(new TodayDivider(rows));

@@ -72,9 +72,9 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(rangeFont);
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
     const QRect range = first.adjusted(0, 0, -liveWidth, 0);
-    painter->drawText(range, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(rangeFont).elidedText(toQString(session.content.timeRange), Qt::ElideRight,
-                                                         range.width()));
+    painter->drawText(
+        range, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(rangeFont).elidedText(toQString(session.content.timeRange), Qt::ElideRight, range.width()));
 
     int x = second.left();
     x = paintSessionChip(*painter, x, second, "target", toQString(session.content.kills), secondary);

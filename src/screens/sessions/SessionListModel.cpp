@@ -41,9 +41,8 @@ Qt::ItemFlags SessionListModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;
     }
-    return std::holds_alternative<SessionRow>(rows_[static_cast<std::size_t>(index.row())])
-               ? Qt::ItemIsEnabled
-               : Qt::NoItemFlags;
+    return std::holds_alternative<SessionRow>(rows_[static_cast<std::size_t>(index.row())]) ? Qt::ItemIsEnabled
+                                                                                            : Qt::NoItemFlags;
 }
 
 }  // namespace orvane

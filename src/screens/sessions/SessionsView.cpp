@@ -50,8 +50,8 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
     header->setSpacing(12);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(new PlainLabel(QStringLiteral("Sessions"), TextStyle::screenTitle, ColorToken::textPrimary,
-                                     listColumn_));
+    titles->addWidget(
+        new PlainLabel(QStringLiteral("Sessions"), TextStyle::screenTitle, ColorToken::textPrimary, listColumn_));
     auto* subtitle = new PlainLabel(
         QString::fromUtf8("Built automatically from Dink events \u2014 a gap over 30 minutes starts a new session."),
         TextStyle::secondary, ColorToken::textSecondary, listColumn_);

@@ -16,7 +16,7 @@ TEST(SessionDetailContentTest, DurationLabels) {
         const char* label;
     };
     const Case cases[] = {
-        {0, false, "0m active"},      {2'700, false, "45m active"},   {3'599, true, "59m so far"},
+        {0, false, "0m active"},       {2'700, false, "45m active"},   {3'599, true, "59m so far"},
         {3'600, true, "1h 0m so far"}, {7'530, false, "2h 5m active"}, {59.9, false, "0m active"},
     };
     for (const auto& c : cases) {

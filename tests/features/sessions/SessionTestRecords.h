@@ -51,9 +51,9 @@ inline RawPlayerEvent makeEventAt(std::string id, Instant at, std::optional<std:
 
 inline RawPlayerEvent makeKillEvent(std::string id, double at, const std::string& boss, std::int64_t count,
                                     std::string type = "KILL_COUNT") {
-    return makeEventAt(std::move(id), sessionTestInstant(at), std::move(type),
-                       R"({"type":"KILL_COUNT","extra":{"boss":")" + boss + R"(","count":)" +
-                           std::to_string(count) + "}}");
+    return makeEventAt(
+        std::move(id), sessionTestInstant(at), std::move(type),
+        R"({"type":"KILL_COUNT","extra":{"boss":")" + boss + R"(","count":)" + std::to_string(count) + "}}");
 }
 
 inline LootRecord makeLootRecord(std::string id, std::optional<std::string> sessionID, double at,

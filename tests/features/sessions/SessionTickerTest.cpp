@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "features/sessions/SessionTicker.h"
 #include "features/sessions/SessionTestRecords.h"
+#include "features/sessions/SessionTicker.h"
 
 namespace orvane {
 namespace {
@@ -32,8 +32,8 @@ TEST(SessionTickerTest, DurationRunsToNowWhileOpenAndToTheEndOnceClosed) {
 
 TEST(SessionTickerTest, RateIsLootOverHours) {
     const auto session = makeSession("s", 0, 1'800);
-    const auto stats = SessionTicker::compute(session, {}, {makeLootRecord("l", "s", 10, 45'000)}, {},
-                                              sessionTestInstant(1'800));
+    const auto stats =
+        SessionTicker::compute(session, {}, {makeLootRecord("l", "s", 10, 45'000)}, {}, sessionTestInstant(1'800));
     ASSERT_TRUE(stats.gpPerHour());
     EXPECT_DOUBLE_EQ(*stats.gpPerHour(), 90'000);
 }
@@ -72,10 +72,8 @@ TEST(SessionTickerTest, TalliesKeepFirstSeenOrderAndCountEachEventOnce) {
 TEST(SessionTickerTest, LootAndDeathsBelongBySessionIdOnly) {
     const auto session = makeSession("s", 0, 100);
     const std::vector<LootRecord> loot{
-        makeLootRecord("a", "s", 50, 1'000),
-        makeLootRecord("b", "other", 50, 7'000),
-        makeLootRecord("c", std::nullopt, 50, 9'000),
-        makeLootRecord("d", "s", 50, std::nullopt),
+        makeLootRecord("a", "s", 50, 1'000),          makeLootRecord("b", "other", 50, 7'000),
+        makeLootRecord("c", std::nullopt, 50, 9'000), makeLootRecord("d", "s", 50, std::nullopt),
         makeLootRecord("e", "s", 5'000, 300),  // outside the window, still this session's
     };
     const std::vector<DeathRecord> deaths{makeDeathRecord("x", "s", 10), makeDeathRecord("y", "other", 10),

@@ -65,8 +65,8 @@ TEST(SessionTimelineTest, EqualInstantsKeepKillsBeforeLootBeforeDeathsAndNewestC
     const auto session = makeSession("s", 0, 100);
     const std::vector<RawPlayerEvent> events{makeKillEvent("k", 50, "Vorkath", 9)};
     const std::vector<LootRecord> loot{
-        makeLootRecord("loot", "s", 50, 10, {{std::nullopt, "Shark", 2, std::nullopt},
-                                             {std::nullopt, "Dragon bones", 1, std::nullopt}}),
+        makeLootRecord("loot", "s", 50, 10,
+                       {{std::nullopt, "Shark", 2, std::nullopt}, {std::nullopt, "Dragon bones", 1, std::nullopt}}),
         makeLootRecord("other", "t", 60, 10),
         makeLootRecord("none", std::nullopt, 60, 10),
         makeLootRecord("late", "s", 70, std::nullopt),
@@ -97,8 +97,8 @@ TEST(SessionTimelineTest, RealDinkKillCountIsAPersonalBestWithItsTime) {
         GTEST_SKIP() << "shared Dink fixtures absent";
     }
     const auto at = sessionTestInstant(5);
-    const auto entries = SessionTimelineBuilder::build(makeSession("s", 0, 100),
-                                                       {makeEventAt("kc", at, "KILL_COUNT", payload)}, {}, {});
+    const auto entries =
+        SessionTimelineBuilder::build(makeSession("s", 0, 100), {makeEventAt("kc", at, "KILL_COUNT", payload)}, {}, {});
     ASSERT_EQ(entries.size(), 1u);
     const auto row = SessionTimelineRowContent::make(entries[0]);
     EXPECT_EQ(row.title, "Chambers of Xeric KC 69 \u00b7 New PB");

@@ -18,9 +18,9 @@ std::vector<std::string> pageSessionIDs(const std::vector<PlayerSessionSummary>&
 }
 
 TEST(SessionsPageContentTest, ShortSessionsHideUntilAskedForAndTheRestSortLatestFirst) {
-    const std::vector<PlayerSessionSummary> sessions{
-        makeSummary("two", 100, 200, 2), makeSummary("none", 900, 900, 0), makeSummary("one", 800, 800, 1),
-        makeSummary("late", 500, 600, 5), makeSummary("tie", 500, 550, 3)};
+    const std::vector<PlayerSessionSummary> sessions{makeSummary("two", 100, 200, 2), makeSummary("none", 900, 900, 0),
+                                                     makeSummary("one", 800, 800, 1), makeSummary("late", 500, 600, 5),
+                                                     makeSummary("tie", 500, 550, 3)};
     EXPECT_EQ(pageSessionIDs(SessionsPageContent::visibleSessions(sessions, false)),
               (std::vector<std::string>{"late", "tie", "two"}));
     EXPECT_EQ(pageSessionIDs(SessionsPageContent::visibleSessions(sessions, true)),
@@ -41,9 +41,8 @@ TEST(SessionsPageContentTest, GroupsByUtcDayLatestDayOnTop) {
 }
 
 TEST(SessionsPageContentTest, SelectionFallsBackToTheLatestVisibleButKeepsAClickedShortSession) {
-    const std::vector<PlayerSessionSummary> sessions{makeSummary("short", 900, 900, 1),
-                                                     makeSummary("latest", 500, 600, 4),
-                                                     makeSummary("older", 100, 200, 3)};
+    const std::vector<PlayerSessionSummary> sessions{
+        makeSummary("short", 900, 900, 1), makeSummary("latest", 500, 600, 4), makeSummary("older", 100, 200, 3)};
     const auto visible = SessionsPageContent::visibleSessions(sessions, false);
     EXPECT_EQ(SessionsPageContent::selectedSession(sessions, visible, std::nullopt)->session.id, "latest");
     EXPECT_EQ(SessionsPageContent::selectedSession(sessions, visible, "gone")->session.id, "latest");
@@ -72,8 +71,7 @@ TEST(SessionsPageContentTest, RowsShowLiveNowAndADeathChipOnlyWithDeaths) {
     EXPECT_EQ(open.kindLabel, "Normal");
 
     stats.deathCount = 3;
-    const auto closed =
-        SessionsPageContent::row(makeSession("s", 3'600, 7'200, SessionKind::slayerTask), stats, local);
+    const auto closed = SessionsPageContent::row(makeSession("s", 3'600, 7'200, SessionKind::slayerTask), stats, local);
     EXPECT_FALSE(closed.isLive);
     EXPECT_EQ(closed.timeRange, "8:00\u202fPM \u2013 9:00\u202fPM");
     EXPECT_EQ(closed.deaths, "3");
