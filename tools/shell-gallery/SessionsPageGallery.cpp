@@ -18,6 +18,13 @@ namespace orvane {
 
 namespace {
 
+GameMoneyMethod sessionsMoneyMethod(std::string slug, std::string name) {
+    GameMoneyMethod method;
+    method.slug = std::move(slug);
+    method.name = std::move(name);
+    return method;
+}
+
 Instant galleryInstant(int minutes) {
     // 2026-12-15 19:00 UTC plus the minutes.
     return Instant{std::chrono::seconds(1'797'292'800 + 19 * 3600)} + std::chrono::minutes(minutes);
@@ -50,8 +57,7 @@ void fillGallerySessions(PreviewSessionsPageModel& model) {
     model.clockNow = galleryInstant(24 * 60 + 95);
     model.rsn = "Iron Orvane";
     model.methodTags["live"] = "vorkath";
-    model.moneyMethods().set(
-        {GameMoneyMethod{.slug = "vorkath", .name = "Vorkath"}, GameMoneyMethod{.slug = "zulrah", .name = "Zulrah"}});
+    model.moneyMethods().set({sessionsMoneyMethod("vorkath", "Vorkath"), sessionsMoneyMethod("zulrah", "Zulrah")});
     model.sessions().set({gallerySession("live", 24 * 60 + 5, std::nullopt, 9, SessionKind::normal),
                           gallerySession("slayer", 120, 215, 6, SessionKind::slayerTask),
                           gallerySession("learning", 0, 62, 4, SessionKind::learning)});

@@ -172,6 +172,7 @@ void SessionDetailPanel::showMethodTag() {
     replacement->setAccessibleName(QStringLiteral("Method"));
     replacement->setToolTip(method_->toolTip());
     methodHolder_->layout()->replaceWidget(method_, replacement);
+    method_->setObjectName({});
     method_->hide();
     method_->deleteLater();
     method_ = replacement;

@@ -56,7 +56,7 @@ TEST(SessionDetailContentTest, RowTextsAndShareCards) {
         {SessionTimelineKill{"Vorkath", 12, 83.4, false}, "Vorkath KC 12", "Completion time 1:23", false},
         {SessionTimelineKill{"Zulrah", 1, 3'725, true}, "Zulrah KC 1 \u00b7 New PB", "Completion time 62:05", true},
         {SessionTimelineLevelUp{"Attack", 99}, "Attack level 99", "Level up", true},
-        {SessionTimelineLoot{std::nullopt, 999'999, "1x Onyx"}, "Loot", "1x Onyx \u00b7 1000.0K gp", false},
+        {SessionTimelineLoot{std::nullopt, 999'999, "1x Onyx"}, "Loot", "1x Onyx \u00b7 1000K gp", false},
         {SessionTimelineLoot{"Vorkath", 1'000'000, "1x Skull"}, "Loot from Vorkath", "1x Skull \u00b7 1.0M gp", true},
         {SessionTimelineLoot{"Goblin", std::nullopt, "3x Bones"}, "Loot from Goblin", "3x Bones", false},
         {SessionTimelineDeath{std::nullopt, std::nullopt, std::nullopt}, "Death", "Value lost unknown", false},

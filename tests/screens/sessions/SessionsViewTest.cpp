@@ -19,10 +19,17 @@ using testing::makeKillEvent;
 using testing::makeSummary;
 using testing::sessionTestInstant;
 
+GameMoneyMethod sessionsMoneyMethod(std::string slug, std::string name) {
+    GameMoneyMethod method;
+    method.slug = std::move(slug);
+    method.name = std::move(name);
+    return method;
+}
+
 void fillSessionsFixture(PreviewSessionsPageModel& model) {
     model.clockNow = sessionTestInstant(10'000);
     model.rsn = "Bronze Oak";
-    model.moneyMethods().set({GameMoneyMethod{.slug = "vorkath", .name = "Vorkath"}});
+    model.moneyMethods().set({sessionsMoneyMethod("vorkath", "Vorkath")});
     model.sessions().set({makeSummary("open", 8'000, std::nullopt, 4), makeSummary("closed", 1'000, 2'000, 3)});
     model.recentEvents().set({makeKillEvent("k", 8'100, "<b>x</b>", 1)});
     model.deaths().set({makeDeathRecord("d1", "closed", 1'100), makeDeathRecord("d2", "closed", 1'200),
@@ -118,13 +125,13 @@ TEST(SessionDetailPanelTest, PickersCallTheModelAndOutsideTextStaysPlain) {
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->selection(), QStringLiteral("Vorkath"));
     EXPECT_EQ(method->options().front(), QStringLiteral("No method tag"));
-    emit method->selectionChanged(0, QStringLiteral("No method tag"));
+    Q_EMIT method->selectionChanged(0, QStringLiteral("No method tag"));
     ASSERT_EQ(model.methodCalls.size(), 1u);
     EXPECT_EQ(model.methodCalls[0], (std::pair<std::string, std::optional<std::string>>{"open", std::nullopt}));
 
     auto* kind = detail->findChild<OrvaneDropdown*>(QStringLiteral("session-kind"));
     ASSERT_NE(kind, nullptr);
-    emit kind->selectionChanged(1, QStringLiteral("Learning"));
+    Q_EMIT kind->selectionChanged(1, QStringLiteral("Learning"));
     ASSERT_EQ(model.kindCalls.size(), 1u);
     EXPECT_EQ(model.kindCalls[0], (std::pair<std::string, SessionKind>{"open", SessionKind::learning}));
 
