@@ -253,6 +253,21 @@ public:
 
     // The id of the first active profile in `profiles`.
     std::optional<std::string> activeProfileID() const { return profiles_.activeProfileID(); }
+    // The model's clock.
+    Instant now() const { return context_.now(); }
+    // That profile's RSN; none without an active profile or an RSN.
+    std::optional<std::string> activeProfileRSN() const;
+
+    // --- Sessions ---
+    // Retags a session and reloads `sessions`. Nothing without a store or an
+    // active profile; clears `companionIssue` first and reports failures there.
+    Task<void> setSessionKind(std::string id, SessionKind kind);
+    // Sets or (with none) clears a session's money-method tag. A note kept on
+    // the label stays; the row goes only when neither is left. A failed
+    // write lands in `companionIssue` and nothing is refreshed.
+    Task<void> setSessionMethodLabel(std::string sessionID, std::optional<std::string> methodSlug);
+    // The session's tag; none without a store, a label or a slug, or when the read fails.
+    Task<std::optional<std::string>> sessionMethodLabel(std::string sessionID);
 
     // --- Start-up ---
     // Reads the content pack (off the main thread), loads the settings,
@@ -462,6 +477,10 @@ private:
     Task<void> afterHiscoresSaved(std::string profileID);
     void refreshDiagnosticsSnapshot();
     Task<void> loadLateFeatureData();
+
+    // The personal money-making rates after a session's method tag changed;
+    // nothing to refresh until the money-making model exists.
+    Task<void> refreshMoneyMakingSummaries();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
     Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
