@@ -1,5 +1,7 @@
 #include "model/DevAppModel.h"
 
+#include "foundation/AppLog.h"
+
 namespace orvane {
 
 std::optional<std::string> DevAppModel::activeProfileRSN() const {
@@ -59,8 +61,9 @@ Task<std::optional<std::string>> DevAppModel::sessionMethodLabel(std::string ses
         if (label) {
             slug = label->methodSlug;
         }
-    } catch (const std::exception&) {
-        // A tag that cannot be read shows as none; nothing to report.
+    } catch (const std::exception& error) {
+        // A tag that cannot be read shows as none; the log keeps why.
+        AppLog::warning("Sessions", std::string("Method tag unreadable: ") + error.what());
     }
     co_return slug;
 }
