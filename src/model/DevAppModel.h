@@ -356,7 +356,6 @@ public:
     // The note editor's insert, then a reload of the notes; answers the
     // insert's failure text, none when it was stored or not tried.
     Task<std::optional<std::string>> createNote(PlayerNote note);
-    Instant now() const { return context_.now(); }
 
     // Builds and stores a report of the active profile; a second request
     // while one runs is dropped.
