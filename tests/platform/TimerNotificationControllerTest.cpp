@@ -26,7 +26,7 @@ Instant londonTime(year_month_day day, int hour, int minute = 0) {
     return date::locate_zone("Europe/London")->to_sys(local, date::choose::earliest);
 }
 
-constexpr auto july15 = year{2026} / 7 / 15;  // a Wednesday; London is UTC+1
+constexpr auto controllerJuly15 = year{2026} / 7 / 15;  // a Wednesday; London is UTC+1
 constexpr auto july16 = year{2026} / 7 / 16;
 
 const NotificationPreferences quiet{.enabled = true,
@@ -53,7 +53,7 @@ protected:
     std::string resetID(const std::string& id) const { return controller.resetIdentifier(id); }
 
     std::string zone = "Europe/London";
-    std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>(utcTime(july15, 12));
+    std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>(utcTime(controllerJuly15, 12));
     std::shared_ptr<FakeDesktopNotifier> notifier = std::make_shared<FakeDesktopNotifier>(clock);
     std::shared_ptr<FakeWakeTimer> wake = std::make_shared<FakeWakeTimer>(clock);
     TimerNotificationController controller{{.notifier = notifier,
@@ -71,13 +71,15 @@ TEST_F(TimerNotificationControllerTest, TimerNoticesFireAtTheirReadyTimeOutsideQ
         NotificationPreferences preferences;
         Instant shownAt;
     } cases[] = {
-        {"inside quiet hours: at their end, local time", londonTime(july15, 23, 30), quiet, londonTime(july16, 7, 0)},
-        {"before quiet hours", londonTime(july15, 21, 0), quiet, londonTime(july15, 21, 0)},
-        {"without quiet hours", londonTime(july15, 23, 30), noQuietHours, londonTime(july15, 23, 30)},
+        {"inside quiet hours: at their end, local time", londonTime(controllerJuly15, 23, 30), quiet,
+         londonTime(july16, 7, 0)},
+        {"before quiet hours", londonTime(controllerJuly15, 21, 0), quiet, londonTime(controllerJuly15, 21, 0)},
+        {"without quiet hours", londonTime(controllerJuly15, 23, 30), noQuietHours,
+         londonTime(controllerJuly15, 23, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        startAt(utcTime(july15, 12));
+        startAt(utcTime(controllerJuly15, 12));
         notifier->delivered.clear();
         controller.schedule(growTimer("t1", "Herb run", c.readyAt), c.preferences);
         EXPECT_EQ(controller.pendingFireDate(timerID("t1")), c.shownAt);
@@ -144,7 +146,7 @@ TEST_F(TimerNotificationControllerTest, DailyResetsMoveOutOfQuietHoursInsteadOfB
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
         zone = c.zone;
-        startAt(utcTime(july15, 12));
+        startAt(utcTime(controllerJuly15, 12));
         notifier->delivered.clear();
         controller.setResetNotification("r1", "Herb run", RoutineCadence::daily, std::nullopt, true, quiet);
         runUntil(utcTime(july16, 12));
@@ -168,7 +170,7 @@ TEST_F(TimerNotificationControllerTest, WeeklyResetsFallOnTheClampedWeekdayAndRe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resetDay.value_or(-100));
-        startAt(utcTime(july15, 12));
+        startAt(utcTime(controllerJuly15, 12));
         notifier->delivered.clear();
         controller.setResetNotification("r1", "Birdhouses", RoutineCadence::weekly, c.resetDay, true, noQuietHours);
         EXPECT_EQ(controller.pendingFireDate(resetID("r1")), c.firstReset);
@@ -203,12 +205,12 @@ TEST_F(TimerNotificationControllerTest, ResetsSwitchedOffOrManualOnlyRemoveTheRe
 }
 
 TEST_F(TimerNotificationControllerTest, ImmediateNoticesShowAtOnceUnderTheirOwnIdentifiers) {
-    startAt(londonTime(july15, 23, 30));
+    startAt(londonTime(controllerJuly15, 23, 30));
     controller.postImmediateNotification("You died", "Lumbridge", quiet);
     controller.postImmediateNotification("You died", "Lumbridge", quiet);
     ASSERT_EQ(notifier->delivered.size(), 2u);
     // Quiet hours hold nothing back, and the second does not replace the first.
-    EXPECT_EQ(notifier->delivered[1].at, londonTime(july15, 23, 30));
+    EXPECT_EQ(notifier->delivered[1].at, londonTime(controllerJuly15, 23, 30));
     EXPECT_EQ(notifier->delivered[1].replaces, std::nullopt);
     EXPECT_NE(notifier->delivered[0].handle, notifier->delivered[1].handle);
     controller.postImmediateNotification("You died", "Lumbridge", switchedOff);
@@ -231,8 +233,8 @@ TEST_F(TimerNotificationControllerTest, MissedResetsArriveNowOrWhenQuietHoursEnd
         Instant now;
         Instant shownAt;
     } cases[] = {
-        {"outside quiet hours", londonTime(july15, 12), londonTime(july15, 12)},
-        {"inside quiet hours", londonTime(july15, 23), londonTime(july16, 7)},
+        {"outside quiet hours", londonTime(controllerJuly15, 12), londonTime(controllerJuly15, 12)},
+        {"inside quiet hours", londonTime(controllerJuly15, 23), londonTime(july16, 7)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
