@@ -83,13 +83,24 @@ std::optional<double> AttemptAnalyzer::median(const std::vector<std::int64_t>& s
 }
 
 std::vector<CombatAttempt> AttemptAnalyzer::chronological(const std::vector<CombatAttempt>& attempts) {
-    std::vector<CombatAttempt> sorted = attempts;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const CombatAttempt& a, const CombatAttempt& b) {
+    // Sorting positions and copying once is far cheaper than moving the records around.
+    std::vector<std::size_t> order(attempts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
+        const CombatAttempt& a = attempts[left];
+        const CombatAttempt& b = attempts[right];
         if (a.startedAt != b.startedAt) {
             return a.startedAt < b.startedAt;
         }
         return a.id < b.id;
     });
+    std::vector<CombatAttempt> sorted;
+    sorted.reserve(attempts.size());
+    for (const std::size_t index : order) {
+        sorted.push_back(attempts[index]);
+    }
     return sorted;
 }
 

@@ -191,12 +191,19 @@ std::optional<AttemptSplitCompareResult> AttemptSplitCompare::compare(
     if (!latest) {
         return std::nullopt;
     }
-    std::vector<CombatAttempt> encounterAttempts;
-    for (const auto& attempt : attempts) {
-        if (attempt.encounterSlug == latest->encounterSlug) {
-            encounterAttempts.push_back(attempt);
+    // Usually every attempt given is of one encounter: then no copy is made.
+    std::vector<CombatAttempt> otherEncounterCopy;
+    const bool oneEncounter = std::all_of(attempts.begin(), attempts.end(), [&](const CombatAttempt& attempt) {
+        return attempt.encounterSlug == latest->encounterSlug;
+    });
+    if (!oneEncounter) {
+        for (const auto& attempt : attempts) {
+            if (attempt.encounterSlug == latest->encounterSlug) {
+                otherEncounterCopy.push_back(attempt);
+            }
         }
     }
+    const auto& encounterAttempts = oneEncounter ? attempts : otherEncounterCopy;
     const auto detailByID = AttemptAnalyzer::indexDetails(details);
     const auto best = bestAttempt(encounterAttempts, detailByID);
     const auto pbWave = best->deepestWave ? best->deepestWave : personalBestWave(encounterAttempts);
