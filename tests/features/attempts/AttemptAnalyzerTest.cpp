@@ -8,34 +8,34 @@
 namespace orvane {
 namespace {
 
-const Instant kBase = Instant(std::chrono::seconds(1'700'000'000));
+const Instant kAnalyzerBase = Instant(std::chrono::seconds(1'700'000'000));
 
-CombatAttempt run(std::string id, int minute, std::optional<std::int64_t> wave,
-                  AttemptOutcome outcome = AttemptOutcome::death, std::string slug = "inferno") {
+CombatAttempt analyzerRun(std::string id, int minute, std::optional<std::int64_t> wave,
+                          AttemptOutcome outcome = AttemptOutcome::death, std::string slug = "inferno") {
     CombatAttempt attempt;
     attempt.id = std::move(id);
     attempt.encounterSlug = std::move(slug);
-    attempt.startedAt = kBase + std::chrono::minutes(minute);
+    attempt.startedAt = kAnalyzerBase + std::chrono::minutes(minute);
     attempt.outcome = outcome;
     attempt.deepestWave = wave;
     return attempt;
 }
 
-std::vector<CombatAttempt> runsWithWaves(const std::vector<std::int64_t>& waves) {
+std::vector<CombatAttempt> analyzerRunsWithWaves(const std::vector<std::int64_t>& waves) {
     std::vector<CombatAttempt> attempts;
     for (std::size_t i = 0; i < waves.size(); ++i) {
-        attempts.push_back(run(fmt::format("a{:02}", i), static_cast<int>(i), waves[i]));
+        attempts.push_back(analyzerRun(fmt::format("a{:02}", i), static_cast<int>(i), waves[i]));
     }
     return attempts;
 }
 
-AttemptDetail detailOf(const CombatAttempt& attempt) {
+AttemptDetail analyzerDetailOf(const CombatAttempt& attempt) {
     AttemptDetail detail;
     detail.attempt = attempt;
     return detail;
 }
 
-AttemptSplit split(std::int64_t ordinal, std::optional<std::int64_t> ms) {
+AttemptSplit analyzerSplit(std::int64_t ordinal, std::optional<std::int64_t> ms) {
     return {.id = "",
             .attemptID = "",
             .eventID = "",
@@ -47,18 +47,20 @@ AttemptSplit split(std::int64_t ordinal, std::optional<std::int64_t> ms) {
 TEST(AttemptAnalyzerSummary, Sentences) {
     EXPECT_EQ(AttemptAnalyzer::summarize({}).sentence, "No attempts recorded yet.");
     const auto example = AttemptAnalyzer::summarize(
-        {run("1", 1, 10), run("2", 2, 12), run("3", 3, 13, AttemptOutcome::completed), run("4", 4, 20),
-         run("5", 5, 15, AttemptOutcome::completed), run("6", 6, std::nullopt)});
+        {analyzerRun("1", 1, 10), analyzerRun("2", 2, 12), analyzerRun("3", 3, 13, AttemptOutcome::completed),
+         analyzerRun("4", 4, 20), analyzerRun("5", 5, 15, AttemptOutcome::completed),
+         analyzerRun("6", 6, std::nullopt)});
     EXPECT_EQ(example.sentence, "6 attempts: median wave 13, best wave 20; 2 completions.");
-    const auto half = AttemptAnalyzer::summarize({run("1", 1, 10), run("2", 2, 12), run("3", 3, 13),
-                                                  run("4", 4, 20, AttemptOutcome::completed),
-                                                  run("5", 5, std::nullopt, AttemptOutcome::completed)});
+    const auto half =
+        AttemptAnalyzer::summarize({analyzerRun("1", 1, 10), analyzerRun("2", 2, 12), analyzerRun("3", 3, 13),
+                                    analyzerRun("4", 4, 20, AttemptOutcome::completed),
+                                    analyzerRun("5", 5, std::nullopt, AttemptOutcome::completed)});
     EXPECT_EQ(half.sentence, "5 attempts: median wave 12.5, best wave 20; 2 completions.");
     EXPECT_EQ(half.medianWave, 12.5);
     EXPECT_EQ(half.bestWave, 20);
-    EXPECT_EQ(AttemptAnalyzer::summarize({run("1", 1, std::nullopt)}).sentence,
+    EXPECT_EQ(AttemptAnalyzer::summarize({analyzerRun("1", 1, std::nullopt)}).sentence,
               "1 attempt: wave depth not recorded; 0 completions.");
-    EXPECT_EQ(AttemptAnalyzer::summarize({run("1", 1, 1, AttemptOutcome::completed)}).sentence,
+    EXPECT_EQ(AttemptAnalyzer::summarize({analyzerRun("1", 1, 1, AttemptOutcome::completed)}).sentence,
               "1 attempt: median wave 1, best wave 1; 1 completion.");
 }
 
@@ -66,22 +68,22 @@ TEST(AttemptAnalyzerMedian, EvenCountsAndOverflow) {
     EXPECT_EQ(AttemptAnalyzer::median({}), std::nullopt);
     EXPECT_EQ(AttemptAnalyzer::median({10, 13}), 11.5);
     EXPECT_EQ(AttemptAnalyzer::median({10, 12}), 11.0);
-    EXPECT_EQ(AttemptAnalyzer::summarize(runsWithWaves({13, 10})).sentence,
+    EXPECT_EQ(AttemptAnalyzer::summarize(analyzerRunsWithWaves({13, 10})).sentence,
               "2 attempts: median wave 11.5, best wave 13; 0 completions.");
-    EXPECT_EQ(AttemptAnalyzer::summarize(runsWithWaves({12, 10})).sentence,
+    EXPECT_EQ(AttemptAnalyzer::summarize(analyzerRunsWithWaves({12, 10})).sentence,
               "2 attempts: median wave 11, best wave 12; 0 completions.");
     const auto top = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(AttemptAnalyzer::median({top, top}), static_cast<double>(top));
 }
 
 TEST(AttemptAnalyzerTrends, EmptyWhateverTheDetails) {
-    const auto a = run("a", 1, 5);
-    EXPECT_EQ(AttemptAnalyzer::trends({}, {detailOf(a)}, {}), AttemptTrendData::empty());
+    const auto a = analyzerRun("a", 1, 5);
+    EXPECT_EQ(AttemptAnalyzer::trends({}, {analyzerDetailOf(a)}, {}), AttemptTrendData::empty());
     EXPECT_EQ(AttemptTrendData::empty().summarySentence, "No attempts recorded yet.");
 }
 
 TEST(AttemptAnalyzerTrends, RollingMedianOverFiveAttempts) {
-    const auto data = AttemptAnalyzer::trends(runsWithWaves({5, 9, 7, 20, 8, 6}), {}, {});
+    const auto data = AttemptAnalyzer::trends(analyzerRunsWithWaves({5, 9, 7, 20, 8, 6}), {}, {});
     std::vector<double> medians;
     for (const auto& point : data.waves) {
         medians.push_back(point.rollingMedian);
@@ -110,16 +112,16 @@ TEST(AttemptAnalyzerTrends, TrendSentences) {
     for (const auto& c : cases) {
         std::vector<CombatAttempt> attempts;
         for (std::size_t i = 0; i < c.waves.size(); ++i) {
-            attempts.push_back(run(fmt::format("a{:02}", i), static_cast<int>(i), c.waves[i]));
+            attempts.push_back(analyzerRun(fmt::format("a{:02}", i), static_cast<int>(i), c.waves[i]));
         }
         EXPECT_EQ(AttemptAnalyzer::trends(attempts, {}, {}).summarySentence, c.sentence);
     }
 }
 
 TEST(AttemptAnalyzerTrends, ChronologicalOrderBreaksTiesById) {
-    auto later = run("b", 5, 30);
-    auto first = run("b2", 0, 10);
-    auto tieLow = run("a", 5, 20);
+    auto later = analyzerRun("b", 5, 30);
+    auto first = analyzerRun("b2", 0, 10);
+    auto tieLow = analyzerRun("a", 5, 20);
     const auto data = AttemptAnalyzer::trends({later, tieLow, first}, {}, {});
     ASSERT_EQ(data.waves.size(), 3u);
     EXPECT_EQ(data.waves[0].id, "b2");
@@ -129,10 +131,11 @@ TEST(AttemptAnalyzerTrends, ChronologicalOrderBreaksTiesById) {
 
 TEST(AttemptAnalyzerHistogram, SectionBuckets) {
     const AttemptAnalyzer::SectionsBySlug sections = {{"inferno", {{"Early", 1, 15}, {"Late", 16, 30}}}};
-    const auto buckets = AttemptAnalyzer::trends({run("1", 1, 3), run("2", 2, 20), run("3", 3, 40),
-                                                  run("4", 4, 25, AttemptOutcome::completed)},
-                                                 {}, sections)
-                             .deathWaves;
+    const auto buckets =
+        AttemptAnalyzer::trends({analyzerRun("1", 1, 3), analyzerRun("2", 2, 20), analyzerRun("3", 3, 40),
+                                 analyzerRun("4", 4, 25, AttemptOutcome::completed)},
+                                {}, sections)
+            .deathWaves;
     ASSERT_EQ(buckets.size(), 2u);
     EXPECT_EQ(buckets[0], (AttemptDeathWaveBucket{"1-15", "Early", 1, 15, 1}));
     EXPECT_EQ(buckets[1], (AttemptDeathWaveBucket{"16-30", "Late", 16, 30, 1}));
@@ -140,10 +143,11 @@ TEST(AttemptAnalyzerHistogram, SectionBuckets) {
 
 TEST(AttemptAnalyzerHistogram, TwoWaveBins) {
     const AttemptAnalyzer::SectionsBySlug sections = {{"inferno", {{"All", 1, 99}}}};
-    const auto buckets = AttemptAnalyzer::trends({run("1", 1, 1), run("2", 2, 2),
-                                                  run("3", 3, 5, AttemptOutcome::death, "colosseum"), run("4", 4, 0)},
-                                                 {}, sections)
-                             .deathWaves;
+    const auto buckets =
+        AttemptAnalyzer::trends({analyzerRun("1", 1, 1), analyzerRun("2", 2, 2),
+                                 analyzerRun("3", 3, 5, AttemptOutcome::death, "colosseum"), analyzerRun("4", 4, 0)},
+                                {}, sections)
+            .deathWaves;
     ASSERT_EQ(buckets.size(), 2u);
     EXPECT_EQ(buckets[0], (AttemptDeathWaveBucket{"1-2", "1\u20132", 1, 2, 2}));
     EXPECT_EQ(buckets[1], (AttemptDeathWaveBucket{"5-6", "5\u20136", 5, 6, 1}));
@@ -151,7 +155,7 @@ TEST(AttemptAnalyzerHistogram, TwoWaveBins) {
 
 TEST(AttemptAnalyzerHistogram, HugeDeathWaveReturnsAtOnce) {
     const auto top = std::numeric_limits<std::int64_t>::max();
-    const auto buckets = AttemptAnalyzer::trends({run("1", 1, top), run("2", 2, 3)}, {}, {}).deathWaves;
+    const auto buckets = AttemptAnalyzer::trends({analyzerRun("1", 1, top), analyzerRun("2", 2, 3)}, {}, {}).deathWaves;
     ASSERT_EQ(buckets.size(), 2u);
     EXPECT_EQ(buckets[0].id, "3-4");
     EXPECT_EQ(buckets[1].lowerBound, top);
@@ -159,15 +163,16 @@ TEST(AttemptAnalyzerHistogram, HugeDeathWaveReturnsAtOnce) {
 }
 
 TEST(AttemptAnalyzerSplits, PerWaveAndSectionPoints) {
-    auto a = run("a", 1, 3);
-    auto detail = detailOf(a);
-    detail.splits = {split(3, 70000), split(1, 30000), split(2, 25000), split(4, std::nullopt)};
+    auto a = analyzerRun("a", 1, 3);
+    auto detail = analyzerDetailOf(a);
+    detail.splits = {analyzerSplit(3, 70000), analyzerSplit(1, 30000), analyzerSplit(2, 25000),
+                     analyzerSplit(4, std::nullopt)};
     const auto perWave = AttemptAnalyzer::trends({a}, {detail}, {}).splits;
     ASSERT_EQ(perWave.size(), 2u);
     EXPECT_EQ(perWave[0], (AttemptSplitTrendPoint{"a-1", 1, "Wave 1", 30.0}));
     EXPECT_EQ(perWave[1], (AttemptSplitTrendPoint{"a-3", 1, "Wave 3", 40.0}));
 
-    detail.splits = {split(1, 10000), split(12, 300000)};
+    detail.splits = {analyzerSplit(1, 10000), analyzerSplit(12, 300000)};
     const AttemptAnalyzer::SectionsBySlug sections = {{"inferno", {{"Early", 1, 15}, {"Late", 16, 30}}}};
     const auto bySection = AttemptAnalyzer::trends({a}, {detail}, sections).splits;
     ASSERT_EQ(bySection.size(), 2u);
@@ -177,11 +182,11 @@ TEST(AttemptAnalyzerSplits, PerWaveAndSectionPoints) {
 }
 
 TEST(AttemptAnalyzerSupplies, PerWaveValuesAndNumbering) {
-    const std::vector<CombatAttempt> attempts = {run("1", 1, std::nullopt), run("2", 2, 10), run("3", 3, 0),
-                                                 run("4", 4, 4)};
+    const std::vector<CombatAttempt> attempts = {analyzerRun("1", 1, std::nullopt), analyzerRun("2", 2, 10),
+                                                 analyzerRun("3", 3, 0), analyzerRun("4", 4, 4)};
     std::vector<AttemptDetail> details;
     for (const auto& index : {0, 2, 3}) {
-        auto detail = detailOf(attempts[index]);
+        auto detail = analyzerDetailOf(attempts[index]);
         detail.supplies = {{.id = "",
                             .attemptID = "",
                             .eventID = "",
@@ -210,8 +215,8 @@ TEST(AttemptAnalyzerSupplies, PerWaveValuesAndNumbering) {
 }
 
 TEST(AttemptAnalyzerPrayer, AccuracyAndStyles) {
-    const auto a = run("a", 1, 5);
-    auto detail = detailOf(a);
+    const auto a = analyzerRun("a", 1, 5);
+    auto detail = analyzerDetailOf(a);
     const auto impact = [](std::optional<std::string> style, bool correct) {
         AttemptPrayerImpact value;
         value.attackStyle = std::move(style);
@@ -221,7 +226,7 @@ TEST(AttemptAnalyzerPrayer, AccuracyAndStyles) {
     detail.prayerImpacts = {impact("MAGIC", true), impact("magic", false), impact(std::nullopt, true),
                             impact("melee_crush", true)};
     // A detail of an attempt not in view still counts by style.
-    auto other = detailOf(run("other", 9, 1));
+    auto other = analyzerDetailOf(analyzerRun("other", 9, 1));
     other.prayerImpacts = {impact("melee_crush", false)};
     const auto data = AttemptAnalyzer::trends({a}, {detail, other}, {});
     ASSERT_EQ(data.prayerAccuracy.size(), 1u);
@@ -234,11 +239,11 @@ TEST(AttemptAnalyzerPrayer, AccuracyAndStyles) {
 }
 
 TEST(AttemptAnalyzerTrends, FirstDetailOfAnIdWins) {
-    const auto a = run("a", 1, 5);
-    auto first = detailOf(a);
-    first.splits = {split(1, 1000)};
-    auto second = detailOf(a);
-    second.splits = {split(1, 9000)};
+    const auto a = analyzerRun("a", 1, 5);
+    auto first = analyzerDetailOf(a);
+    first.splits = {analyzerSplit(1, 1000)};
+    auto second = analyzerDetailOf(a);
+    second.splits = {analyzerSplit(1, 9000)};
     const auto points = AttemptAnalyzer::trends({a}, {first, second}, {}).splits;
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].seconds, 1.0);

@@ -6,20 +6,20 @@
 namespace orvane {
 namespace {
 
-const Instant kBase = Instant(std::chrono::seconds(1'700'000'000));
+const Instant kCompareBase = Instant(std::chrono::seconds(1'700'000'000));
 
-CombatAttempt attemptAt(std::string id, int minute, std::optional<std::int64_t> wave,
-                        AttemptOutcome outcome = AttemptOutcome::death, std::string slug = "inferno") {
+CombatAttempt compareAttemptAt(std::string id, int minute, std::optional<std::int64_t> wave,
+                               AttemptOutcome outcome = AttemptOutcome::death, std::string slug = "inferno") {
     CombatAttempt attempt;
     attempt.id = std::move(id);
     attempt.encounterSlug = std::move(slug);
-    attempt.startedAt = kBase + std::chrono::minutes(minute);
+    attempt.startedAt = kCompareBase + std::chrono::minutes(minute);
     attempt.outcome = outcome;
     attempt.deepestWave = wave;
     return attempt;
 }
 
-AttemptDetail timed(const CombatAttempt& attempt, std::vector<std::pair<std::int64_t, std::int64_t>> marks) {
+AttemptDetail compareTimed(const CombatAttempt& attempt, std::vector<std::pair<std::int64_t, std::int64_t>> marks) {
     AttemptDetail detail;
     detail.attempt = attempt;
     for (const auto& [ordinal, ms] : marks) {
@@ -33,36 +33,41 @@ AttemptDetail timed(const CombatAttempt& attempt, std::vector<std::pair<std::int
     return detail;
 }
 
-std::string bestID(const std::vector<CombatAttempt>& attempts, const std::vector<AttemptDetail>& details) {
+std::string compareBestID(const std::vector<CombatAttempt>& attempts, const std::vector<AttemptDetail>& details) {
     const auto result = AttemptSplitCompare::compare(attempts, details, {});
     return result ? result->bestAttempt.id : "none";
 }
 
 TEST(AttemptSplitCompareBest, RuleOrder) {
-    const auto completedSlow = attemptAt("done", 1, 30, AttemptOutcome::completed);
-    const auto deathFast = attemptAt("died", 2, 30);
+    const auto completedSlow = compareAttemptAt("done", 1, 30, AttemptOutcome::completed);
+    const auto deathFast = compareAttemptAt("died", 2, 30);
+    EXPECT_EQ(compareBestID({completedSlow, deathFast},
+                            {compareTimed(completedSlow, {{30, 900000}}), compareTimed(deathFast, {{30, 1000}})}),
+              "done");
+
+    const auto slower = compareAttemptAt("slow", 1, 30, AttemptOutcome::completed);
+    const auto faster = compareAttemptAt("fast", 2, 30, AttemptOutcome::completed);
     EXPECT_EQ(
-        bestID({completedSlow, deathFast}, {timed(completedSlow, {{30, 900000}}), timed(deathFast, {{30, 1000}})}),
-        "done");
+        compareBestID({slower, faster}, {compareTimed(slower, {{30, 612000}}), compareTimed(faster, {{30, 598500}})}),
+        "fast");
+    EXPECT_EQ(
+        compareBestID({faster, slower}, {compareTimed(slower, {{30, 598500}}), compareTimed(faster, {{30, 612000}})}),
+        "slow");
 
-    const auto slower = attemptAt("slow", 1, 30, AttemptOutcome::completed);
-    const auto faster = attemptAt("fast", 2, 30, AttemptOutcome::completed);
-    EXPECT_EQ(bestID({slower, faster}, {timed(slower, {{30, 612000}}), timed(faster, {{30, 598500}})}), "fast");
-    EXPECT_EQ(bestID({faster, slower}, {timed(slower, {{30, 598500}}), timed(faster, {{30, 612000}})}), "slow");
-
-    const auto withTime = attemptAt("timed", 1, 30);
-    const auto without = attemptAt("untimed", 2, 30);
-    EXPECT_EQ(bestID({withTime, without}, {timed(withTime, {{30, 700000}})}), "timed");
+    const auto withTime = compareAttemptAt("timed", 1, 30);
+    const auto without = compareAttemptAt("untimed", 2, 30);
+    EXPECT_EQ(compareBestID({withTime, without}, {compareTimed(withTime, {{30, 700000}})}), "timed");
 
     // Deeper wave first; no wave counts below wave 0; then later start, then greater id.
-    EXPECT_EQ(bestID({attemptAt("shallow", 1, 0), attemptAt("none", 2, std::nullopt)}, {}), "shallow");
-    EXPECT_EQ(bestID({attemptAt("early", 1, 5), attemptAt("late", 2, 5)}, {}), "late");
-    EXPECT_EQ(bestID({attemptAt("b", 1, 5), attemptAt("a", 1, 5)}, {}), "b");
+    EXPECT_EQ(compareBestID({compareAttemptAt("shallow", 1, 0), compareAttemptAt("none", 2, std::nullopt)}, {}),
+              "shallow");
+    EXPECT_EQ(compareBestID({compareAttemptAt("early", 1, 5), compareAttemptAt("late", 2, 5)}, {}), "late");
+    EXPECT_EQ(compareBestID({compareAttemptAt("b", 1, 5), compareAttemptAt("a", 1, 5)}, {}), "b");
 }
 
 TEST(AttemptSplitCompare, OnlyTheLatestEncounterAndNeedsAWave) {
-    const auto deepElsewhere = attemptAt("old", 1, 60, AttemptOutcome::completed, "colosseum");
-    const auto here = attemptAt("new", 2, 12);
+    const auto deepElsewhere = compareAttemptAt("old", 1, 60, AttemptOutcome::completed, "colosseum");
+    const auto here = compareAttemptAt("new", 2, 12);
     const auto result = AttemptSplitCompare::compare({deepElsewhere, here}, {}, {});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->encounterSlug, "inferno");
@@ -71,15 +76,15 @@ TEST(AttemptSplitCompare, OnlyTheLatestEncounterAndNeedsAWave) {
     EXPECT_EQ(result->personalBestWave, 12);
 
     EXPECT_FALSE(AttemptSplitCompare::compare({}, {}, {}));
-    EXPECT_FALSE(AttemptSplitCompare::compare({deepElsewhere, attemptAt("x", 3, std::nullopt)}, {}, {}));
+    EXPECT_FALSE(AttemptSplitCompare::compare({deepElsewhere, compareAttemptAt("x", 3, std::nullopt)}, {}, {}));
 }
 
 TEST(AttemptSplitCompare, PerWaveRowsOfBothRuns) {
-    const auto best = attemptAt("best", 1, 3, AttemptOutcome::completed);
-    const auto latest = attemptAt("latest", 2, 2);
+    const auto best = compareAttemptAt("best", 1, 3, AttemptOutcome::completed);
+    const auto latest = compareAttemptAt("latest", 2, 2);
     const auto result = AttemptSplitCompare::compare(
-        {best, latest}, {timed(best, {{1, 30000}, {2, 25000}, {3, 70000}}), timed(latest, {{1, 20000}, {2, 50000}})},
-        {});
+        {best, latest},
+        {compareTimed(best, {{1, 30000}, {2, 25000}, {3, 70000}}), compareTimed(latest, {{1, 20000}, {2, 50000}})}, {});
     ASSERT_TRUE(result);
     const std::vector<AttemptSplitCompareRow> rows = {
         {"Wave 1", 30.0, 20.0}, {"Wave 3", 40.0, std::nullopt}, {"Wave 2", std::nullopt, 30.0}};
@@ -87,9 +92,10 @@ TEST(AttemptSplitCompare, PerWaveRowsOfBothRuns) {
 }
 
 TEST(AttemptSplitCompare, SectionRows) {
-    const auto only = attemptAt("only", 1, 12);
+    const auto only = compareAttemptAt("only", 1, 12);
     const AttemptAnalyzer::SectionsBySlug sections = {{"inferno", {{"Early", 1, 15}, {"Late", 16, 30}}}};
-    const auto result = AttemptSplitCompare::compare({only}, {timed(only, {{1, 10000}, {12, 240000}})}, sections);
+    const auto result =
+        AttemptSplitCompare::compare({only}, {compareTimed(only, {{1, 10000}, {12, 240000}})}, sections);
     ASSERT_TRUE(result);
     const std::vector<AttemptSplitCompareRow> rows = {{"Early", 240.0, 240.0}};
     EXPECT_EQ(result->rows, rows);
