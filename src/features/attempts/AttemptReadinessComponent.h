@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-// One named piece of readiness evidence, scored 0 to 1.
+// One named item of readiness evidence, scored 0 to 1.
 struct AttemptReadinessComponent {
     std::string label;
     double score = 0;
