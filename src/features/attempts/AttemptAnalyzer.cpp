@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "features/attempts/SectionElapsed.h"
 #include "features/sessions/ShareCardFormatting.h"
 
 namespace orvane {
@@ -312,13 +313,7 @@ std::vector<AttemptSplitTrendPoint> AttemptAnalyzer::sectionSplitPoints(
     std::vector<AttemptSplitTrendPoint> points;
     std::int64_t previous = 0;
     for (const auto& section : sections) {
-        std::optional<std::int64_t> cumulative;
-        for (const auto& split : splits) {
-            if (split.ordinal <= section.toWave && split.elapsedMilliseconds &&
-                (!cumulative || *split.elapsedMilliseconds > *cumulative)) {
-                cumulative = split.elapsedMilliseconds;
-            }
-        }
+        const auto cumulative = elapsedThroughWave(splits, section.toWave);
         if (!cumulative || *cumulative < previous) {
             continue;
         }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "features/attempts/SectionElapsed.h"
+
 namespace orvane {
 
 namespace {
@@ -142,13 +144,7 @@ AttemptSplitCompare::Durations AttemptSplitCompare::sectionSplitDurations(
         if (!reached) {
             continue;
         }
-        std::optional<std::int64_t> cumulative;
-        for (const auto& split : splits) {
-            if (split.ordinal <= section.toWave && split.elapsedMilliseconds &&
-                (!cumulative || *split.elapsedMilliseconds > *cumulative)) {
-                cumulative = split.elapsedMilliseconds;
-            }
-        }
+        const auto cumulative = elapsedThroughWave(splits, section.toWave);
         if (!cumulative || *cumulative < previous) {
             continue;
         }
