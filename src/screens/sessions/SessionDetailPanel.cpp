@@ -1,8 +1,10 @@
 #include "screens/sessions/SessionDetailPanel.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "features/sessions/SessionDateFormatters.h"
@@ -59,21 +61,28 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     column->setSpacing(16);
 
     auto* summaryPanel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, this);
+    summaryPanel_ = summaryPanel;
     summaryPanel->contentLayout()->setSpacing(12);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
+    header_ = new QGridLayout;
+    header_->setHorizontalSpacing(12);
+    header_->setVerticalSpacing(10);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     date_ = new PlainLabel({}, TextStyle::sectionTitle, ColorToken::textPrimary, summaryPanel);
     date_->setObjectName(QStringLiteral("session-date"));
+    date_->setWordWrap(true);
     duration_ = new PlainLabel({}, TextStyle::caption, ColorToken::textSecondary, summaryPanel);
     duration_->setObjectName(QStringLiteral("session-duration"));
     titles->addWidget(date_);
     titles->addWidget(duration_);
-    top->addLayout(titles);
-    top->addSpacing(12);
-    top->addStretch(1);
-    methodHolder_ = new QWidget(summaryPanel);
+    header_->addLayout(titles, 0, 0);
+    header_->setColumnStretch(0, 1);
+    pickers_ = new QWidget(summaryPanel);
+    pickers_->setObjectName(QStringLiteral("session-pickers"));
+    auto* pickersLayout = new QHBoxLayout(pickers_);
+    pickersLayout->setContentsMargins(0, 0, 0, 0);
+    pickersLayout->setSpacing(8);
+    methodHolder_ = new QWidget(pickers_);
     auto* holderLayout = new QHBoxLayout(methodHolder_);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     method_ = new OrvaneDropdown({}, {}, QString::fromUtf8(kNoMethodTag), 170, 0, methodHolder_);
@@ -82,32 +91,33 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     method_->setAccessibleName(QStringLiteral("Method"));
     method_->setToolTip(
         QString::fromUtf8("Manual money-method tag \u2014 ranks above NPC loot matching for personal rates."));
-    kind_ = new OrvaneDropdown({}, kindOptions(), {}, 150, 0, summaryPanel);
+    kind_ = new OrvaneDropdown({}, kindOptions(), {}, 150, 0, pickers_);
     kind_->setObjectName(QStringLiteral("session-kind"));
     kind_->setAccessibleName(QStringLiteral("Kind"));
     kind_->setToolTip(
         QStringLiteral("Learning sessions are excluded from every average and total elsewhere in Orvane RS."));
-    top->addWidget(methodHolder_);
-    top->addWidget(kind_);
-    summaryPanel->contentLayout()->addLayout(top);
+    pickersLayout->addWidget(methodHolder_);
+    pickersLayout->addWidget(kind_);
+    summaryPanel->contentLayout()->addLayout(header_);
     summaryPanel->contentLayout()->addWidget(new TodayDivider(summaryPanel));
 
-    auto* totalsRow = new QHBoxLayout;
-    totalsRow->setSpacing(24);
+    totalsGrid_ = new QGridLayout;
+    totalsGrid_->setHorizontalSpacing(24);
+    totalsGrid_->setVerticalSpacing(10);
     const auto labels = SessionDetailContent::totals({});
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto* metric = new QVBoxLayout;
+        metrics_[i] = new QWidget(summaryPanel);
+        auto* metric = new QVBoxLayout(metrics_[i]);
+        metric->setContentsMargins(0, 0, 0, 0);
         metric->setSpacing(1);
         metric->addWidget(
-            new PlainLabel(toQString(labels[i].label), TextStyle::caption, ColorToken::textSecondary, summaryPanel));
+            new PlainLabel(toQString(labels[i].label), TextStyle::caption, ColorToken::textSecondary, metrics_[i]));
         totals_[i] = new PlainLabel({}, OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
-                                    ColorToken::textPrimary, summaryPanel);
+                                    ColorToken::textPrimary, metrics_[i]);
         totals_[i]->setObjectName(QStringLiteral("session-total-%1").arg(i));
         metric->addWidget(totals_[i]);
-        totalsRow->addLayout(metric);
     }
-    totalsRow->addStretch(1);
-    summaryPanel->contentLayout()->addLayout(totalsRow);
+    summaryPanel->contentLayout()->addLayout(totalsGrid_);
     column->addWidget(summaryPanel);
 
     auto* timelinePanel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, this);
@@ -126,6 +136,66 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
 
     refresh();
     loadMethodTag();
+}
+
+void SessionDetailPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeForWidth(event->size().width());
+}
+
+// The pickers sit beside the date while both fit and drop below it when not;
+// the totals go from one row to two rows of two the same way, so a narrow
+// window never cuts the panel's right edge.
+void SessionDetailPanel::arrangeForWidth(int width) {
+    const QMargins insets = summaryPanel_->contentLayout()->contentsMargins();
+    const int available = width - insets.left() - insets.right();
+    const int titlesWidth = std::max(date_->fontMetrics().horizontalAdvance(date_->text()),
+                                     duration_->fontMetrics().horizontalAdvance(duration_->text()));
+    const bool pickersMoved =
+        placePickers(titlesWidth + header_->horizontalSpacing() + pickers_->sizeHint().width() <= available);
+
+    int totalsWidth = 3 * totalsGrid_->horizontalSpacing();
+    for (auto* metric : metrics_) {
+        totalsWidth += metric->sizeHint().width();
+    }
+    const bool totalsMoved = placeTotals(totalsWidth <= available ? 4 : 2);
+    if (pickersMoved || totalsMoved) {
+        // Settle now rather than on the next pass, so no frame shows the old arrangement.
+        summaryPanel_->contentLayout()->activate();
+    }
+}
+
+bool SessionDetailPanel::placePickers(bool beside) {
+    if (pickersBeside_ == beside) {
+        return false;
+    }
+    pickersBeside_ = beside;
+    header_->removeWidget(pickers_);
+    if (beside) {
+        header_->addWidget(pickers_, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    } else {
+        header_->addWidget(pickers_, 1, 0, 1, 2, Qt::AlignLeft);
+    }
+    return true;
+}
+
+bool SessionDetailPanel::placeTotals(int columns) {
+    if (totalsColumns_ == columns) {
+        return false;
+    }
+    totalsColumns_ = columns;
+    for (std::size_t i = 0; i < metrics_.size(); ++i) {
+        totalsGrid_->removeWidget(metrics_[i]);
+    }
+    for (std::size_t i = 0; i < metrics_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        totalsGrid_->addWidget(metrics_[i], index / columns, index % columns, Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int column = 0; column < 4; ++column) {
+        totalsGrid_->setColumnStretch(column, 0);
+    }
+    totalsGrid_->setColumnStretch(columns, 1);
+    return true;
 }
 
 void SessionDetailPanel::setSummary(PlayerSessionSummary summary) {
@@ -214,6 +284,7 @@ void SessionDetailPanel::refresh() {
     for (std::size_t i = 0; i < totals.size(); ++i) {
         totals_[i]->setText(toQString(totals[i].value));
     }
+    arrangeForWidth(width());
     rebuildTimeline();
 }
 
@@ -256,6 +327,7 @@ void SessionDetailPanel::rebuildTimeline() {
         texts->setSpacing(1);
         auto* title = new PlainLabel(toQString(content.title), TextStyle::body, ColorToken::textPrimary, row);
         title->setObjectName(QStringLiteral("timeline-title"));
+        title->setWordWrap(true);
         auto* detail = new PlainLabel(toQString(content.detail), TextStyle::caption, ColorToken::textSecondary, row);
         detail->setObjectName(QStringLiteral("timeline-detail"));
         detail->setWordWrap(true);

@@ -2,17 +2,20 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "records/sessions/PlayerSessionSummary.h"
 
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
 namespace orvane {
 
 class OrvaneDropdown;
+class OrvanePanel;
 class SessionsPageModel;
 
 // The selected session: its date, length, money-method tag and kind, four
@@ -30,7 +33,13 @@ public:
     const PlayerSessionSummary& summary() const { return summary_; }
     const std::optional<std::string>& methodSlug() const { return methodSlug_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void arrangeForWidth(int width);
+    bool placePickers(bool beside);
+    bool placeTotals(int columns);
     void loadMethodTag();
     void showMethodTag();
     void chooseMethod(int index);
@@ -40,12 +49,19 @@ private:
     SessionsPageModel& model_;
     PlayerSessionSummary summary_;
     std::optional<std::string> methodSlug_;
+    OrvanePanel* summaryPanel_;
+    QGridLayout* header_;
+    QWidget* pickers_;
+    std::optional<bool> pickersBeside_;
+    QGridLayout* totalsGrid_;
+    std::array<QWidget*, 4> metrics_{};
+    int totalsColumns_ = 0;
     QLabel* date_;
     QLabel* duration_;
     QWidget* methodHolder_;
     OrvaneDropdown* method_;
     OrvaneDropdown* kind_;
-    QLabel* totals_[4];
+    std::array<QLabel*, 4> totals_{};
     QWidget* timeline_;
     QVBoxLayout* timelineLayout_;
 };

@@ -75,6 +75,38 @@ TEST(SessionsPageViewTest, ListAndDetailSitSideBySideFrom820Pixels) {
     EXPECT_LT(list->geometry().bottom(), detail->geometry().top());
 }
 
+// A narrow window never cuts the detail panel: the pickers drop below the
+// date and every widget of the panel stays inside the page.
+TEST(SessionsPageViewTest, DetailPanelFitsANarrowWindow) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    SessionsView view(model);
+    for (const int width : {1280, 480}) {
+        view.resize(width, 900);
+        view.show();
+        QApplication::processEvents();
+        auto* detail = view.findChild<SessionDetailPanel*>(QStringLiteral("session-detail"));
+        ASSERT_NE(detail, nullptr);
+        auto* date = detail->findChild<QWidget*>(QStringLiteral("session-date"));
+        auto* pickers = detail->findChild<QWidget*>(QStringLiteral("session-pickers"));
+        const QRect dateRect(date->mapTo(detail, QPoint()), date->size());
+        const QRect pickersRect(pickers->mapTo(detail, QPoint()), pickers->size());
+        if (width == 1280) {
+            EXPECT_LT(pickersRect.top(), dateRect.bottom()) << "pickers beside the date";
+        } else {
+            EXPECT_GT(pickersRect.top(), dateRect.bottom()) << "pickers below the date";
+        }
+        const int right = detail->mapTo(&view, QPoint(detail->width(), 0)).x();
+        EXPECT_LE(right, view.width()) << width;
+        for (auto* child : detail->findChildren<QWidget*>()) {
+            if (child->isVisibleTo(detail)) {
+                EXPECT_LE(child->mapTo(detail, QPoint(child->width(), 0)).x(), detail->width())
+                    << width << " " << child->objectName().toStdString();
+            }
+        }
+    }
+}
+
 TEST(SessionsPageViewTest, RowsShowLiveNowAndTheThirdChipForDeaths) {
     PreviewSessionsPageModel model;
     fillSessionsFixture(model);
