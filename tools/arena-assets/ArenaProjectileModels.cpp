@@ -35,16 +35,17 @@ Octahedron octahedron() {
     return shape;
 }
 
-glm::vec3 turnedAboutY(glm::vec3 p, float radians) {
+// Spins a point about the flight axis (+Z).
+glm::vec3 spunAboutFlight(glm::vec3 p, float radians) {
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    return {c * p.x + s * p.z, p.y, -s * p.x + c * p.z};
+    return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
 }
 
 }  // namespace
 
 ArenaModelDescription ArenaProjectileModels::magic() {
-    // A pulsing orb of light blue and white facets, stretched along its flight (+Z).
+    // A pulsing, spinning orb of light blue and white facets, stretched along its flight (+Z).
     const Octahedron shape = octahedron();
     ArenaModelDescription model;
     model.name = "jad-magic-projectile";
@@ -61,8 +62,7 @@ ArenaModelDescription ArenaProjectileModels::magic() {
     for (int frame = 0; frame < 4; ++frame) {
         std::vector<glm::vec3> target;
         for (const glm::vec3& p : model.positions) {
-            target.push_back(turnedAboutY(p * pulse[frame], 0.0f) +
-                             glm::vec3(0, 0, 0.05f * static_cast<float>(frame % 2)));
+            target.push_back(spunAboutFlight(p * pulse[frame], 0.3926991f * static_cast<float>(frame)));
         }
         model.targets.push_back(target);
     }

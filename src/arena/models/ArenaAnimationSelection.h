@@ -12,7 +12,7 @@ struct ArenaAnimationSelection {
     std::string track;
     ArenaPlaybackMode mode = ArenaPlaybackMode::loop;
     double startTick = 0;
-    std::optional<double> endTick;
+    std::optional<double> endTick{};
 
     bool operator==(const ArenaAnimationSelection&) const = default;
 };

@@ -23,7 +23,7 @@ struct ArenaModelGeometry {
     // Per morph target, absolute positions (base plus displacement).
     std::vector<std::vector<glm::vec3>> targetPositions;
     std::vector<glm::vec3> basePositions;
-    std::optional<std::vector<std::uint8_t>> palettePNG;
+    std::optional<std::vector<std::uint8_t>> palettePNG{};
     ArenaTextureWrap wrapS = ArenaTextureWrap::repeat;
     ArenaTextureWrap wrapT = ArenaTextureWrap::repeat;
     std::vector<ArenaTrackGeometry> tracks;

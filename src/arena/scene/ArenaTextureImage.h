@@ -16,7 +16,7 @@ struct ArenaTextureImage {
     std::vector<std::uint8_t> rgba;
     ArenaTextureWrap wrap = ArenaTextureWrap::clampToEdge;
     // The vertical axis, when it differs from `wrap`.
-    std::optional<ArenaTextureWrap> wrapT;
+    std::optional<ArenaTextureWrap> wrapT{};
 
     bool operator==(const ArenaTextureImage&) const = default;
 };
