@@ -291,15 +291,22 @@ std::vector<ArenaTrackGeometry> decodeTracks(const tinygltf::Model& asset, std::
 
 }  // namespace
 
+// The decoding sent to the worker; a named type, since a closure type kept in
+// a coroutine frame has no linkage, which unity builds warn about.
+struct ArenaModelLoader::DecodeWork {
+    Decode decode;
+    std::filesystem::path file;
+    std::string name;
+    ArenaModelGeometry operator()() const { return decode(file, name); }
+};
+
 Task<ArenaModelDefinition> ArenaModelLoader::load(std::filesystem::path file, std::string name, Executor& worker,
                                                   Executor& main, RenderResourceFactory& factory, Decode decode) {
     if (!decode) {
-        decode = [](const std::filesystem::path& path, const std::string& model) {
-            return decodeGeometry(path, model);
-        };
+        decode = static_cast<ArenaModelGeometry (*)(const std::filesystem::path&, const std::string&)>(
+            &ArenaModelLoader::decodeGeometry);
     }
-    // The task is made outside the co_await (GCC 12 mishandles a temporary lambda there).
-    auto decoding = runOn(worker, main, [decode, file, name] { return decode(file, name); });
+    auto decoding = runOn(worker, main, DecodeWork{decode, file, name});
     const ArenaModelGeometry geometry = co_await std::move(decoding);
     co_return buildDefinition(geometry, factory);
 }

@@ -47,6 +47,7 @@ public:
     static constexpr double secondsPerTick = 0.6;
 
 private:
+    struct DecodeWork;
     static ArenaModelDefinition buildResources(const ArenaModelGeometry& geometry, RenderResourceFactory& factory);
 };
 
