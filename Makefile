@@ -12,7 +12,7 @@ endif
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test test-release bench fuzz clean install uninstall
+.PHONY: all deps configure build run test test-release bench fuzz clean install uninstall arena-assets
 
 all: build
 
@@ -26,6 +26,10 @@ configure: deps $(BUILD_DIR)/build.ninja
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The arena's GLB models, written into the build's resources (ArenaAssets/models).
+arena-assets: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_arena_assets
 
 run: build
 	$(BUILD_DIR)/src/app/orvane-rs $(ARGS)

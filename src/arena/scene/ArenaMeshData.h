@@ -9,6 +9,7 @@
 namespace orvane {
 
 // A triangle mesh as arrays: normals and texture coordinates are either empty or one per position.
+// Texture coordinates have V up: (0, 0) is the image's bottom-left corner, v = 1 its top row.
 struct ArenaMeshData {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;

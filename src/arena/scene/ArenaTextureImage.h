@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvane {
 
 // How texture coordinates outside 0…1 are read.
-enum class ArenaTextureWrap { clampToEdge, repeat };
+enum class ArenaTextureWrap { clampToEdge, repeat, mirroredRepeat };
 
 // An 8-bit RGBA image, rows top first, for a texture; it is always sampled nearest.
 struct ArenaTextureImage {
@@ -14,6 +15,8 @@ struct ArenaTextureImage {
     std::int32_t height = 0;
     std::vector<std::uint8_t> rgba;
     ArenaTextureWrap wrap = ArenaTextureWrap::clampToEdge;
+    // The vertical axis, when it differs from `wrap`.
+    std::optional<ArenaTextureWrap> wrapT{};
 
     bool operator==(const ArenaTextureImage&) const = default;
 };
