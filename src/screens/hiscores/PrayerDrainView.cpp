@@ -26,7 +26,8 @@ using namespace skill_tool_parts;
 namespace {
 
 Task<void> reloadThenPrefillPrayer(SkillToolsModel& model, QPointer<QObject> view, std::function<void()> finished) {
-    co_await model.reloadPresets(model.activeProfileID());
+    auto reload = model.reloadPresets(model.activeProfileID());
+    co_await reload;
     if (view) {
         finished();
     }

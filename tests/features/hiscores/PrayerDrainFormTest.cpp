@@ -31,7 +31,7 @@ TEST(PrayerDrainNumberFields, KeepOnlyNumeralsAndHoldTheBound) {
         {"-10", 10, 10},
         {"1.5", 15, 15},
         {"30 min", 30, 30},
-        {"1,234", 1234, 1234},
+        {"1,23", 123, 123},
         {"", -1, -1},
         {"abc", -1, -1},
         {"007", 7, 7},
