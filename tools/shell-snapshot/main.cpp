@@ -299,22 +299,27 @@ int main(int argc, char** argv) {
                                }) &&
              ok;
 
-        // The skill tools over the preview, the XP tool with a few sample methods.
-        ok = renderWiredWindow(
-                 dir, QStringLiteral("wired-tools-prayer-drain"), {1280, 800},
-                 [](ApplicationWindow& window, orvane::DevAppModel&) {
-                     window.rootView()->setSelection(RootDestination::tools);
-                 },
-                 orvane::ToolsSection::prayerDrain) &&
-             ok;
-        ok = renderWiredWindow(
-                 dir, QStringLiteral("wired-tools-xp-to-target"), {1280, 800},
-                 [](ApplicationWindow& window, orvane::DevAppModel& model) {
-                     fillPreviewTrainingMethods(model);
-                     window.rootView()->setSelection(RootDestination::tools);
-                 },
-                 orvane::ToolsSection::xpToTarget) &&
-             ok;
+        // The skill tools over the preview, the XP tool with a few sample methods, in both schemes.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            const auto tool = [dark](bool withMethods) {
+                return [dark, withMethods](ApplicationWindow& window, orvane::DevAppModel& model) {
+                    orvane::OrvaneTheme::applyScheme(&window, dark);
+                    if (withMethods) {
+                        fillPreviewTrainingMethods(model);
+                    }
+                    window.rootView()->setSelection(RootDestination::tools);
+                };
+            };
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-prayer-drain") + suffix, {1280, 800}, tool(false),
+                                   orvane::ToolsSection::prayerDrain) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
+                                   orvane::ToolsSection::xpToTarget) &&
+                 ok;
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
 
         // The Sessions destination over the preview, which has no sessions.
         ok = renderWiredWindow(dir, QStringLiteral("wired-sessions"), {1280, 800},

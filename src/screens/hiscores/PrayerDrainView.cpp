@@ -251,6 +251,10 @@ void PrayerDrainView::refreshDrain() {
         lines->addWidget(resultRow(QStringLiteral("Prayer potion doses for duration"), toQString(*text.doses),
                                    QStringLiteral("tools.prayerDrain.doses"), drainLines_));
     }
+    // Shown now rather than on the next turn of the loop, so the page's height counts them at once.
+    for (QWidget* line : drainLines_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        line->show();
+    }
 }
 
 void PrayerDrainView::showEvent(QShowEvent* event) {

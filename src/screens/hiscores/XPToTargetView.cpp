@@ -145,6 +145,7 @@ QWidget* XPToTargetView::makeInputsPanel(QWidget* parent) {
     currentField_->setObjectName(QStringLiteral("tools.xpToTarget.currentXP"));
     useLevel_ = new QCheckBox(QStringLiteral("Target level"), fields);
     useLevel_->setObjectName(QStringLiteral("tools.xpToTarget.useTargetLevel"));
+    useLevel_->setFont(OrvaneTheme::font(TextStyle::secondary));
     useLevel_->setChecked(form_.useTargetLevel);
     row->addWidget(useLevel_, 0, Qt::AlignVCenter);
     levelBox_ = labelledField(QStringLiteral("Level"), toQString(form_.targetLevelText), 120, &levelField_, fields);
@@ -238,6 +239,7 @@ void XPToTargetView::refreshResults() {
             results_);
         block->setObjectName(QStringLiteral("tools.xpToTarget.empty"));
         results->addWidget(block);
+        block->show();
         return;
     }
     for (const auto& method : ranked) {
@@ -279,6 +281,9 @@ void XPToTargetView::refreshResults() {
         guideBox->addStretch(1);
         box->addWidget(guideRow);
         results->addWidget(panel);
+        // Shown now rather than on the next turn of the loop, so the page's
+        // height counts it at once.
+        panel->show();
     }
 }
 

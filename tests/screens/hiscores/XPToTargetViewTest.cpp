@@ -171,5 +171,24 @@ TEST_F(XPTargetView, WikiGuideOpensOnlyWebAddresses) {
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://oldschool.runescape.wiki/w/Example")));
 }
 
+TEST_F(XPTargetView, MethodPanelsAreNeverSqueezedAfterARefresh) {
+    model_.trainingMethods().set(
+        {method("a", "Attack", 60'000), method("b", "Attack", 50'000), method("c", "Attack", 40'000)});
+    XPToTargetView view(model_);
+    view.resize(900, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::keyClicks(field(view, "tools.xpToTarget.currentXP"), QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    int panels = 0;
+    for (auto* panel : view.findChildren<QWidget*>()) {
+        if (panel->objectName().startsWith(QStringLiteral("tools.xpToTarget.method."))) {
+            ++panels;
+            EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << panel->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(panels, 3);
+}
+
 }  // namespace
 }  // namespace orvane
