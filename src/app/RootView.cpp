@@ -14,6 +14,7 @@
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/hiscores/SkillToolsModel.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
 #include "features/wiki/WikiBrowserModel.h"
@@ -21,6 +22,8 @@
 #include "platform/desktop/WikiWebModule.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/hiscores/PrayerDrainView.h"
+#include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
@@ -191,9 +194,23 @@ void RootView::syncCommandPalette() {
 
 QWidget* RootView::makeScreen(RootDestination destination) {
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
-        // No tool screen is built into the window yet: each tab shows its empty state.
+        // Tools not built yet show their empty state.
+        SkillToolsModel* skillTools = model_.skillToolsModel();
         return new ToolsTabView(
-            *model_.userDefaults(), [](ToolsSection, QWidget*) -> QWidget* { return nullptr; }, this);
+            *model_.userDefaults(),
+            [skillTools](ToolsSection section, QWidget* parent) -> QWidget* {
+                if (skillTools == nullptr) {
+                    return nullptr;
+                }
+                if (section == ToolsSection::prayerDrain) {
+                    return new PrayerDrainView(*skillTools, parent);
+                }
+                if (section == ToolsSection::xpToTarget) {
+                    return new XPToTargetView(*skillTools, parent);
+                }
+                return nullptr;
+            },
+            this);
     }
     if (destination == RootDestination::profile) {
         if (auto state = model_.accountPageState()) {

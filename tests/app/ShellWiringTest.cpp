@@ -12,12 +12,15 @@
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "features/account/AccountSkillOrder.h"
+#include "features/tools/ToolsSectionChoice.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/hiscores/PrayerDrainView.h"
+#include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
@@ -134,6 +137,34 @@ TEST_F(ShellWiringTest, AskingForTheAuditOpensItsSheetUntilDone) {
     QTest::mouseClick(sheet->doneButton(), Qt::LeftButton, {}, sheet->doneButton()->rect().center());
     EXPECT_FALSE(appModel_.isAccountAuditSheetPresented());
     QTRY_COMPARE(root->accountAuditSheet(), nullptr);
+}
+
+TEST_F(ShellWiringTest, ToolsTabShowsThePrayerDrainAndXPTargetScreensAfresh) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ToolsSectionChoice::choose(defaults_, ToolsSection::prayerDrain);
+    root->setSelection(RootDestination::tools);
+    auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
+    ASSERT_NE(tools, nullptr);
+    auto* prayer = qobject_cast<PrayerDrainView*>(tools->toolScreen());
+    ASSERT_NE(prayer, nullptr);
+    auto* bonus = prayer->findChild<QLineEdit*>(QStringLiteral("tools.prayerDrain.prayerBonus"));
+    bonus->selectAll();
+    QTest::keyClicks(bonus, QStringLiteral("42"));
+    EXPECT_EQ(prayer->form().prayerBonusText, "42");
+
+    ToolsSectionChoice::choose(defaults_, ToolsSection::xpToTarget);
+    EXPECT_NE(qobject_cast<XPToTargetView*>(tools->toolScreen()), nullptr);
+
+    // Coming back starts from the defaults again.
+    ToolsSectionChoice::choose(defaults_, ToolsSection::prayerDrain);
+    prayer = qobject_cast<PrayerDrainView*>(tools->toolScreen());
+    ASSERT_NE(prayer, nullptr);
+    EXPECT_EQ(prayer->form().prayerBonusText, "0");
+    EXPECT_EQ(prayer->findChild<QLineEdit*>(QStringLiteral("tools.prayerDrain.prayerBonus"))->text(),
+              QStringLiteral("0"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <QScrollArea>
 #include <QToolTip>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "app/ApplicationWindow.h"
 #include "app/ProfileSetupSheet.h"
@@ -18,6 +20,7 @@
 #include "app/TopBar.h"
 #include "common/RenderingTool.h"
 #include "features/shell/PreviewShellModel.h"
+#include "features/tools/ToolsSectionChoice.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
@@ -63,12 +66,16 @@ bool renderWindow(const QDir& out, const QString& name, QSize size,
 // The window over the application model's preview (sample data, no store),
 // with the palette, Tools and the Account page wired as in the application.
 bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
-                       const std::function<void(ApplicationWindow&, orvane::DevAppModel&)>& prepare) {
+                       const std::function<void(ApplicationWindow&, orvane::DevAppModel&)>& prepare,
+                       std::optional<orvane::ToolsSection> tool = std::nullopt) {
     QTemporaryDir scratch;
     const std::filesystem::path folder(scratch.path().toStdString());
     orvane::QtMainThreadExecutor main;
     orvane::ThreadPoolExecutor worker(1);
     orvane::UserDefaults defaults(folder / "defaults.json");
+    if (tool) {
+        orvane::ToolsSectionChoice::choose(defaults, *tool);
+    }
     orvane::DevAppModel appModel(orvane::DevAppModelMode::preview,
                                  orvane::DevAppModelCollaborators::production(main, worker, folder));
     orvane::DevAppShellModel model(appModel, &defaults);
@@ -97,6 +104,41 @@ QWidget* shownToolTip() {
         }
     }
     return nullptr;
+}
+
+// A few curated rows for the XP tool, which the preview pack does not carry.
+void fillPreviewTrainingMethods(orvane::DevAppModel& model) {
+    std::vector<orvane::GameTrainingMethod> methods(3);
+    methods[0] = {
+        "attack-nmz", "Attack",     "Nightmare Zone (dharok)", 70'000,
+        90'000,       std::nullopt, {{{"Attack", 70}}, {}},    "https://oldschool.runescape.wiki/w/Nightmare_Zone",
+        false};
+    methods[1] = {"attack-sand-crabs",
+                  "Attack",
+                  "Sand crabs",
+                  45'000,
+                  60'000,
+                  std::nullopt,
+                  {},
+                  "https://oldschool.runescape.wiki/w/Sand_Crab",
+                  true};
+    methods[2] = {"attack-ammonite",
+                  "Attack",
+                  "Ammonite crabs",
+                  50'000,
+                  65'000,
+                  0.1,
+                  {{}, {"bone-voyage"}},
+                  "https://oldschool.runescape.wiki/w/Ammonite_Crab",
+                  false};
+    model.trainingMethods.set(std::move(methods));
+    std::vector<orvane::XPTableEntry> table;
+    double points = 0;
+    for (std::int64_t level = 1; level <= 126; ++level) {
+        table.push_back({level, static_cast<std::int64_t>(points / 4)});
+        points += std::floor(static_cast<double>(level) + 300.0 * std::pow(2.0, static_cast<double>(level) / 7.0));
+    }
+    model.xpTable.set(std::move(table));
 }
 
 // The views a player meets first, in one scheme: the top bar with typed text
@@ -256,6 +298,28 @@ int main(int argc, char** argv) {
                                    window.rootView()->setSelection(RootDestination::profile);
                                }) &&
              ok;
+
+        // The skill tools over the preview, the XP tool with a few sample methods, in both schemes.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            const auto tool = [dark](bool withMethods) {
+                return [dark, withMethods](ApplicationWindow& window, orvane::DevAppModel& model) {
+                    orvane::OrvaneTheme::applyScheme(&window, dark);
+                    if (withMethods) {
+                        fillPreviewTrainingMethods(model);
+                    }
+                    window.rootView()->setSelection(RootDestination::tools);
+                };
+            };
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-prayer-drain") + suffix, {1280, 800}, tool(false),
+                                   orvane::ToolsSection::prayerDrain) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
+                                   orvane::ToolsSection::xpToTarget) &&
+                 ok;
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
 
         // The Sessions destination over the preview, which has no sessions.
         ok = renderWiredWindow(dir, QStringLiteral("wired-sessions"), {1280, 800},

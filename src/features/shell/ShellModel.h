@@ -19,6 +19,7 @@ class MiniPanelModel;
 class PaletteModel;
 class SessionsPageModel;
 class SettingsPageModel;
+class SkillToolsModel;
 class TrayModel;
 class UserDefaults;
 class WikiBrowserServices;
@@ -60,6 +61,8 @@ public:
     virtual WikiBrowserServices* wikiBrowserServices() { return nullptr; }
     // The Sessions page's model; without one the destination shows its placeholder.
     virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
+    // What the prayer-drain and XP-to-target tools read; without it they show empty states.
+    virtual SkillToolsModel* skillToolsModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

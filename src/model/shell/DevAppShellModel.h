@@ -7,6 +7,7 @@
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
+#include "model/shell/DevAppSkillToolsModel.h"
 #include "model/shell/DevAppTrayModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
 
@@ -38,6 +39,7 @@ public:
     Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
     WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
+    SkillToolsModel* skillToolsModel() override { return &skillTools_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -58,6 +60,7 @@ private:
     DevAppSettingsPageModel settings_;
     DevAppWikiBrowserServices wikiServices_;
     DevAppSessionsPageModel sessions_;
+    DevAppSkillToolsModel skillTools_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
