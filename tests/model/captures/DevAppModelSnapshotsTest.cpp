@@ -273,5 +273,27 @@ TEST_F(DevAppModelSnapshots, BankSnapshotIsStoredAndAnnounced) {
     EXPECT_GE(announcements, 1);
 }
 
+TEST_F(DevAppModelSnapshots, BankCaptureOfAnUnknownNameIsValuedWhenTheNameGetsAProfile) {
+    const auto bank = companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", "[]", 1700000000000);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_TRUE(rig.store().fetchRecentEvents(std::nullopt, 10).empty());
+
+    rig.model->connectBankEnabled.set(true);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_EQ(rig.store().fetchRecentEvents(std::nullopt, 10).size(), 1u);
+    EXPECT_FALSE(rig.store().bankSnapshotExists("bank-1"));
+    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), "Bank snapshot waiting for a matching profile RSN.");
+
+    rig.harness.run(rig.model->createProfileForUnknownRSN("Banker"));
+    const auto profileID = rig.model->activeProfileID();
+    ASSERT_TRUE(profileID);
+    EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
+    ASSERT_EQ(rig.model->bankValueModel().bankSnapshots().size(), 1u);
+    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), std::nullopt);
+
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvane
