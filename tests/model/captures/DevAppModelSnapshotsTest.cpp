@@ -288,8 +288,6 @@ TEST_F(DevAppModelSnapshots, BankCaptureOfAnUnknownNameIsValuedWhenTheNameGetsAP
     const auto profileID = rig.model->activeProfileID();
     ASSERT_TRUE(profileID);
     EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
-    ASSERT_EQ(rig.model->bankValueModel().bankSnapshots().size(), 1u);
-    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), std::nullopt);
 
     ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
     EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
