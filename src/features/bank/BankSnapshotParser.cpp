@@ -51,7 +51,7 @@ std::optional<BankSnapshotParser::Result> BankSnapshotParser::parseItems(std::st
         }
         result.items.push_back({*id, *quantity});
     }
-    result.capturedAt = capture->capturedAt();
+    result.capturedAt = capture->capturedAt(&intValue);
     return result;
 }
 

@@ -204,7 +204,6 @@ Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
     if (!events) {
         co_return;
     }
-    bool tookBankCapture = false;
     for (auto& event : *events) {
         if (event.type == "EQUIPMENT_CHANGED") {
             auto gear = processGearSnapshotEvent(std::move(event));
@@ -215,14 +214,7 @@ Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
         } else if (event.type == "BANK_SNAPSHOT") {
             auto bank = processBankSnapshotEvent(std::move(event));
             co_await bank;
-            tookBankCapture = true;
         }
-    }
-    // The profile may have become the active one only after its captures were
-    // taken: the history on show is read again.
-    if (tookBankCapture) {
-        auto reload = loadBankSnapshots();
-        co_await reload;
     }
 }
 

@@ -65,6 +65,8 @@ TEST(BankSnapshotParserTest, CaptureTimeIsMillisecondsFromTheEventElseTheRoot) {
     EXPECT_EQ(at(R"({"type":"BANK_SNAPSHOT","data":{"items":[]},"at":"1500"})"),
               epoch + std::chrono::milliseconds(1500));
     EXPECT_EQ(at(R"({"type":"BANK_SNAPSHOT","data":{"items":[]}})"), std::nullopt);
+    // A flag is no time, whatever other captures make of it.
+    EXPECT_EQ(at(R"({"type":"BANK_SNAPSHOT","data":{"items":[]},"at":true})"), std::nullopt);
     EXPECT_EQ(at(R"({"at":2000,"events":[{"type":"BANK_SNAPSHOT","at":"2024-01-01","data":{"items":[]}}]})"),
               epoch + std::chrono::milliseconds(2000));
 }

@@ -109,8 +109,14 @@ TEST_F(BankValueModelTest, FreshCacheServesAndARepeatOnlyReloads) {
     EXPECT_EQ(model.bankHoldingLines(), lines);
     EXPECT_FALSE(model.isProcessingBankSnapshot());
 
+    // The repeat reloads the same history: nothing on show changes, so no one is told.
+    int changes = 0;
+    auto history = model.bankSnapshots.observe([&changes](const auto&) { ++changes; });
+    auto holdings = model.bankHoldingLines.observe([&changes](const auto&) { ++changes; });
+    auto issue = model.bankIssue.observe([&changes](const auto&) { ++changes; });
     EXPECT_EQ(process(event), BankSnapshotProcessResult::noop());
     EXPECT_EQ(store->fetchBankSnapshots("p1", std::nullopt, 100).size(), 1u);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(BankValueModelTest, OneUnpricedIdAsksOnceForAll) {
