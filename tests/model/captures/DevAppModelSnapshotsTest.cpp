@@ -300,7 +300,7 @@ TEST_F(DevAppModelSnapshots, BankCaptureOfAnUnknownNameIsValuedWhenTheNameGetsAP
     EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
 }
 
-TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedSaysSoOnceTheNameGetsAProfile) {
+TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedIsNotStoredAndMarksThePricesUnreachable) {
     rig.model->connectBankEnabled.set(true);
     ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect,
                          companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", R"([{"id":4151,"quantity":1}])")),
@@ -315,8 +315,7 @@ TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedSaysSoOnceTheNa
     ASSERT_TRUE(profileID);
     EXPECT_TRUE(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).empty());
     EXPECT_EQ(rig.model->lastPricesReachability().status, ServiceReachabilityStatus::unreachable);
-    ASSERT_TRUE(rig.model->bankValueModel().bankIssue());
-    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), rig.model->lastPricesReachability().detail);
+    EXPECT_FALSE(rig.model->bankValueModel().isProcessingBankSnapshot());
 }
 
 TEST(DevAppModelBankPrices, WhatTheCaptureLearnsOfThePricesServiceIsItsLastKnownState) {
