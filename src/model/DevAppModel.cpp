@@ -80,7 +80,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                      std::move(collaborators.activityScheduler)),
       audit_(context_, profiles_, [this] { return auditInput(); }),
       facts_(context_, profiles_, audit_, dps_.connectBoostedLevels),
-      captures_(context_, profiles_),
+      captures_(context_, profiles_, prices_),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
       preferences_(
@@ -265,8 +265,9 @@ void DevAppModel::buildCompanionReload() {
               [this](std::string id) { return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id))); });
     // Template milestones are ticked here once goal templates are evaluated.
     // The sub-models of the active profile (not necessarily the reloaded
-    // one) follow: the Grand Exchange watchlist and its alerts, then bank
-    // value over 90 days, join here once their models exist.
+    // one) follow: the Grand Exchange watchlist and its alerts join here
+    // once its model exists, then bank value over 90 days.
+    steps.add("bank value", [this](std::string) { return Reload::proceeding(captures_.loadBankSnapshots()); });
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });

@@ -427,6 +427,8 @@ public:
     Published<std::optional<std::string>>& gearIssue;
     // Without a store or an active profile both lists empty and the issue stays.
     Task<void> loadInventorySnapshots() { return captures_.loadInventorySnapshots(); }
+    // The bank value tool's model; its item names come from `bankItemNameResolver`.
+    BankValueModel& bankValueModel() { return captures_.bankValue; }
     Task<void> loadGearSnapshots() { return captures_.loadGearSnapshots(); }
     // One stored event into at most one snapshot under the event's own
     // profile (a repeat only reloads); failures land in the kind's issue.

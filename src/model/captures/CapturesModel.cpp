@@ -177,6 +177,22 @@ Task<void> CapturesModel::processGearSnapshotEvent(RawPlayerEvent event) {
     co_await process;
 }
 
+Task<void> CapturesModel::processBankSnapshotEvent(RawPlayerEvent event) {
+    auto process = bankValue.processSnapshotEvent(std::move(event), context_.playerDatabase, bankItemNameResolver,
+                                                  profiles_.activeProfileID());
+    const auto result = co_await process;
+    if (result.didFinish || result.reachability) {
+        prices_.noteActivity(result.reachability);
+    }
+    context_.objectWillChange.emit();
+}
+
+Task<void> CapturesModel::loadBankSnapshots() {
+    auto load = bankValue.loadSnapshots(BankHistoryWindow::days90, context_.playerDatabase, profiles_.activeProfileID(),
+                                        bankItemNameResolver);
+    co_await load;
+}
+
 Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
     const auto database = context_.playerDatabase;
     if (!database) {
@@ -195,6 +211,9 @@ Task<void> CapturesModel::captureWaitingSnapshots(std::string profileID) {
         } else if (event.type == "INVENTORY_SNAPSHOT") {
             auto inventory = processInventorySnapshotEvent(std::move(event));
             co_await inventory;
+        } else if (event.type == "BANK_SNAPSHOT") {
+            auto bank = processBankSnapshotEvent(std::move(event));
+            co_await bank;
         }
     }
 }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "features/bank/BankValueModel.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "model/context/ModelContext.h"
+#include "model/prices/PricesModel.h"
 #include "model/profiles/ProfilesModel.h"
 
 namespace orvane {
@@ -15,7 +17,11 @@ namespace orvane {
 // companion events.
 class CapturesModel {
 public:
-    CapturesModel(ModelContext& context, const ProfilesModel& profiles) : context_(context), profiles_(profiles) {}
+    CapturesModel(ModelContext& context, const ProfilesModel& profiles, PricesModel& prices)
+        : bankValue(context.main, context.worker, context.clock, prices.client()),
+          context_(context),
+          profiles_(profiles),
+          prices_(prices) {}
     CapturesModel(const CapturesModel&) = delete;
     CapturesModel& operator=(const CapturesModel&) = delete;
 
@@ -27,6 +33,10 @@ public:
     Published<std::vector<GearSnapshot>> gearSnapshots;
     Published<std::vector<GearSnapshotItem>> latestGearItems;  // by slot
     Published<std::optional<std::string>> gearIssue;
+    // The bank captures, priced as they arrive.
+    BankValueModel bankValue;
+    // Item names for the bank lines; answers nothing until the item naming is wired.
+    BankValueModel::NameLookup bankItemNameResolver;
 
     // Without a store or an active profile both lists empty and the issue stays.
     Task<void> loadInventorySnapshots();
@@ -35,13 +45,19 @@ public:
     // profile (a repeat only reloads); failures land in the kind's issue.
     Task<void> processInventorySnapshotEvent(RawPlayerEvent event);
     Task<void> processGearSnapshotEvent(RawPlayerEvent event);
+    // Prices and stores one bank capture; what the prices service showed on
+    // the way becomes its last known state.
+    Task<void> processBankSnapshotEvent(RawPlayerEvent event);
+    // The active profile's 90-day bank history.
+    Task<void> loadBankSnapshots();
     // Takes the snapshots of the profile's gear and inventory events that
-    // have none yet, such as events refused before a re-match gave them a profile.
+    // have none yet (bank captures included), such as events refused before a re-match gave them a profile.
     Task<void> captureWaitingSnapshots(std::string profileID);
 
 private:
     ModelContext& context_;
     const ProfilesModel& profiles_;
+    PricesModel& prices_;
 };
 
 }  // namespace orvane

@@ -249,9 +249,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
 
 Task<void> IngestModel::routeStoredEvent(RawPlayerEvent event) {
     if (event.type == "BANK_SNAPSHOT") {
-        // Bank valuation (pricing, the prices reachability, the diagnostics
-        // refresh) joins here with its model; until then the event is only stored.
-        context_.objectWillChange.emit();
+        auto bank = readers_.captures.processBankSnapshotEvent(std::move(event));
+        co_await bank;
     } else if (event.type == "INVENTORY_SNAPSHOT") {
         auto inventory = readers_.captures.processInventorySnapshotEvent(std::move(event));
         co_await inventory;

@@ -15,6 +15,14 @@ void PricesModel::record(ServiceReachability reachability) {
     }
 }
 
+void PricesModel::noteActivity(const std::optional<ServiceReachability>& reachability) {
+    if (reachability) {
+        record(*reachability);
+    } else if (reachabilityChanged_) {
+        reachabilityChanged_();
+    }
+}
+
 Task<PricesLookup> PricesModel::pricesForItems(std::vector<std::int64_t> itemIDs, bool force) {
     const auto database = context_.playerDatabase;
     if (!database) {

@@ -32,6 +32,9 @@ public:
     // failure's description, and throws it only when none was cached. Empty
     // without a player store. A failed cache read is thrown.
     Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force);
+    // What another price path learned of the service, when it asked; the
+    // diagnostics are refreshed either way.
+    void noteActivity(const std::optional<ServiceReachability>& reachability);
 
 private:
     void record(ServiceReachability reachability);

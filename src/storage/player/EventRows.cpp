@@ -134,7 +134,8 @@ std::vector<RawPlayerEvent> EventRows::fetchUnmatched(sqlite::Connection& db, co
     // Companion captures come along: their snapshots are taken once they have a profile.
     auto rows = db.prepare(std::string(kSelect) +
                            "WHERE profile_id IS NULL AND rsn IS NOT NULL AND (source = ? OR (source IN (?, ?) "
-                           "AND type IN ('EQUIPMENT_CHANGED', 'INVENTORY_SNAPSHOT'))) ORDER BY received_at, id");
+                           "AND type IN ('EQUIPMENT_CHANGED', 'INVENTORY_SNAPSHOT', 'BANK_SNAPSHOT'))) "
+                           "ORDER BY received_at, id");
     rows.bindAll(toString(PlayerEventSource::dink), toString(PlayerEventSource::runeLiteJournal),
                  toString(PlayerEventSource::runeLiteConnect));
     std::vector<RawPlayerEvent> events;
@@ -148,13 +149,16 @@ std::vector<RawPlayerEvent> EventRows::fetchUnmatched(sqlite::Connection& db, co
 
 std::vector<RawPlayerEvent> EventRows::fetchUncapturedSnapshotEvents(sqlite::Connection& db,
                                                                      const std::string& profileID) {
-    auto rows = db.prepare(std::string(kSelect) +
-                           "WHERE profile_id = ? AND parse_error = 0 AND ("
-                           "(type = 'EQUIPMENT_CHANGED' AND NOT EXISTS "
-                           "(SELECT 1 FROM gear_snapshot WHERE gear_snapshot.event_id = event.external_id)) OR "
-                           "(type = 'INVENTORY_SNAPSHOT' AND NOT EXISTS "
-                           "(SELECT 1 FROM inventory_snapshot WHERE inventory_snapshot.event_id = event.external_id))) "
-                           "ORDER BY received_at, id");
+    auto rows =
+        db.prepare(std::string(kSelect) +
+                   "WHERE profile_id = ? AND parse_error = 0 AND ("
+                   "(type = 'EQUIPMENT_CHANGED' AND NOT EXISTS "
+                   "(SELECT 1 FROM gear_snapshot WHERE gear_snapshot.event_id = event.external_id)) OR "
+                   "(type = 'INVENTORY_SNAPSHOT' AND NOT EXISTS "
+                   "(SELECT 1 FROM inventory_snapshot WHERE inventory_snapshot.event_id = event.external_id)) OR "
+                   "(type = 'BANK_SNAPSHOT' AND NOT EXISTS "
+                   "(SELECT 1 FROM bank_snapshot WHERE bank_snapshot.event_id = event.external_id))) "
+                   "ORDER BY received_at, id");
     rows.bindAll(profileID);
     std::vector<RawPlayerEvent> events;
     while (rows.step()) {

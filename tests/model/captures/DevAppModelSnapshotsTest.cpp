@@ -273,5 +273,94 @@ TEST_F(DevAppModelSnapshots, BankSnapshotIsStoredAndAnnounced) {
     EXPECT_GE(announcements, 1);
 }
 
+TEST_F(DevAppModelSnapshots, BankCaptureOfAnUnknownNameIsValuedWhenTheNameGetsAProfile) {
+    // Taken an hour before the clock's now, so it falls in the 90-day history.
+    const auto takenAt = DevAppModelHarness::startTime() - std::chrono::hours(1);
+    const auto bank =
+        companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", "[]",
+                       std::chrono::duration_cast<std::chrono::milliseconds>(takenAt.time_since_epoch()).count());
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_TRUE(rig.store().fetchRecentEvents(std::nullopt, 10).empty());
+
+    rig.model->connectBankEnabled.set(true);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_EQ(rig.store().fetchRecentEvents(std::nullopt, 10).size(), 1u);
+    EXPECT_FALSE(rig.store().bankSnapshotExists("bank-1"));
+    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), "Bank snapshot waiting for a matching profile RSN.");
+
+    rig.harness.run(rig.model->createProfileForUnknownRSN("Banker"));
+    const auto profileID = rig.model->activeProfileID();
+    ASSERT_TRUE(profileID);
+    EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
+    ASSERT_EQ(rig.model->bankValueModel().bankSnapshots().size(), 1u);
+    EXPECT_EQ(rig.model->bankValueModel().bankSnapshots()[0].capturedAt, takenAt);
+    EXPECT_EQ(rig.model->bankValueModel().bankIssue(), std::nullopt);
+
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect, bank), IngestDelivery::stored);
+    EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
+}
+
+TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedIsNotStoredAndMarksThePricesUnreachable) {
+    rig.model->connectBankEnabled.set(true);
+    ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect,
+                         companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", R"([{"id":4151,"quantity":1}])")),
+              IngestDelivery::stored);
+    // The new profile's hiscores lookup goes first, then the bank's prices.
+    rig.harness.transport->script(HTTPTransportResponse(testing::ScriptedHiscoresTransport::validBody, 200, {}));
+    rig.harness.transport->script(HTTPTransportResponse("not prices", 200, {}));
+
+    rig.harness.run(rig.model->createProfileForUnknownRSN("Banker"));
+
+    const auto profileID = rig.model->activeProfileID();
+    ASSERT_TRUE(profileID);
+    EXPECT_TRUE(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).empty());
+    EXPECT_EQ(rig.model->lastPricesReachability().status, ServiceReachabilityStatus::unreachable);
+    EXPECT_FALSE(rig.model->bankValueModel().isProcessingBankSnapshot());
+}
+
+TEST(DevAppModelBankPrices, WhatTheCaptureLearnsOfThePricesServiceIsItsLastKnownState) {
+    struct Case {
+        const char* name;
+        HTTPTransportResponse reply;
+        ServiceReachabilityStatus status;
+        std::size_t stored;
+    };
+    const Case cases[] = {
+        {"quoted",
+         HTTPTransportResponse(R"({"data":{"4151":{"high":1000,"highTime":null,"low":900,"lowTime":null}}})", 200, {}),
+         ServiceReachabilityStatus::reachable, 1},
+        {"unreadable answer", HTTPTransportResponse("not prices", 200, {}), ServiceReachabilityStatus::unreachable, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnapshotRig rig;
+        rig.model->connectBankEnabled.set(true);
+        const auto profileID = rig.createProfile("Banker");
+        rig.harness.transport->script(c.reply);
+        const auto asked = rig.harness.transport->requestCount();
+
+        ASSERT_EQ(
+            rig.ingest(PlayerEventSource::runeLiteConnect,
+                       companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", R"([{"id":4151,"quantity":2}])")),
+            IngestDelivery::stored);
+
+        EXPECT_EQ(rig.harness.transport->requestCount(), asked + 1);
+        const auto& reachability = rig.model->lastPricesReachability();
+        EXPECT_EQ(reachability.status, c.status);
+        const auto& bank = rig.model->bankValueModel();
+        EXPECT_EQ(rig.store().fetchBankSnapshots(profileID, std::nullopt, 10).size(), c.stored);
+        EXPECT_EQ(bank.bankSnapshots().size(), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(reachability.detail, "Bank prices fetched");
+            EXPECT_EQ(bank.bankSnapshots()[0].totalGP, 2000);
+            EXPECT_EQ(bank.bankIssue(), std::nullopt);
+        } else {
+            ASSERT_TRUE(reachability.detail);
+            EXPECT_EQ(bank.bankIssue(), reachability.detail);
+        }
+        EXPECT_FALSE(bank.isProcessingBankSnapshot());
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -187,6 +187,52 @@ TEST(DevAppModelLiveIngest, UnknownRSNIsListedUntilAProfileTakesItsEvents) {
     EXPECT_EQ(facts[0].valueJSON, "69");
 }
 
+TEST(DevAppModelLiveIngest, BankCaptureOfAnUnknownRSNShowsInTheNewProfilesHistory) {
+    LiveIngestRig rig;
+    rig.start({}, {{std::string(AppSettingsKey::connectCategoryBankEnabled), "true"}});
+    // Priced a minute ago, so valuing asks no prices service.
+    for (const auto& [id, high] : {std::pair<std::int64_t, std::int64_t>{4151, 1'500'000}, {995, 1}}) {
+        CachedPrice price;
+        price.itemID = id;
+        price.high = high;
+        price.fetchedAt = rig.harness.clock->now() - 60s;
+        rig.model->playerDatabase()->upsertPriceCache({price});
+    }
+    const auto takenAt = DevAppModelHarness::startTime() - 2h;
+    const auto atMillis = std::chrono::duration_cast<std::chrono::milliseconds>(takenAt.time_since_epoch()).count();
+    const std::string batch =
+        R"({"events":[{"type":"BANK_SNAPSHOT","category":"bank","id":"bank-1","rsn":"Banker","at":)" +
+        std::to_string(atMillis) +
+        R"(,"data":{"items":[{"id":4151,"quantity":2},{"id":995,"quantity":5000},{"id":4151,"quantity":1}]}}]})";
+    const auto connectPath = "/ingest/connect/" + rig.model->dinkConnection().connectToken();
+
+    ASSERT_EQ(rig.post(jsonRequest(connectPath, batch)), k204);
+    auto& bank = rig.model->bankValueModel();
+    EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
+    EXPECT_TRUE(bank.bankSnapshots().empty());
+    EXPECT_EQ(bank.bankIssue(), "Bank snapshot waiting for a matching profile RSN.");
+
+    rig.harness.run(rig.model->createProfileForUnknownRSN("Banker"));
+
+    const auto profileID = rig.model->activeProfileID();
+    ASSERT_TRUE(profileID);
+    ASSERT_EQ(bank.bankSnapshots().size(), 1u);
+    const auto& snapshot = bank.bankSnapshots()[0];
+    EXPECT_EQ(snapshot.profileID, *profileID);
+    EXPECT_EQ(snapshot.eventID, "bank-1");
+    EXPECT_EQ(snapshot.capturedAt, takenAt);
+    EXPECT_EQ(snapshot.totalGP, 4'505'000);
+    EXPECT_EQ(bank.bankHoldingLines(),
+              (std::vector<BankPricedLine>{{4151, 3, 1'500'000, 4'500'000}, {995, 5000, 1, 5000}}));
+    EXPECT_EQ(bank.bankIssue(), std::nullopt);
+    EXPECT_FALSE(bank.isProcessingBankSnapshot());
+
+    // The companion sends it again: still one capture, still on show.
+    ASSERT_EQ(rig.post(jsonRequest(connectPath, batch)), k204);
+    EXPECT_EQ(rig.model->playerDatabase()->fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
+    EXPECT_EQ(bank.bankSnapshots().size(), 1u);
+}
+
 TEST(DevAppModelLiveIngest, ScreenshotIsKeptUnderTheStoredEventIdOnlyWithMediaOn) {
     const auto payload = dinkFixture("loot.json");
     if (!payload) {
