@@ -33,6 +33,23 @@ struct DeathClusterKey {
     std::string sortKey() const {
         return fmt::format("{:06d}|{}|{}|{}", waveBucket + 100'000, style, prayer, suppliesToSpare ? "1" : "0");
     }
+
+    // The sort key's text order, except that no overhead ranks before any
+    // named prayer: as text, "|" would sort the empty prayer after letters.
+    bool ranksBefore(const DeathClusterKey& other) const {
+        if (prayer.empty() != other.prayer.empty()) {
+            const auto prefix = [](const DeathClusterKey& key) {
+                return fmt::format("{:06d}|{}|", key.waveBucket + 100'000, key.style);
+            };
+            const std::string mine = prefix(*this);
+            const std::string theirs = prefix(other);
+            if (mine != theirs) {
+                return mine < theirs;
+            }
+            return prayer.empty();
+        }
+        return sortKey() < other.sortKey();
+    }
 };
 
 struct DeathSignatureFacets {
@@ -169,17 +186,17 @@ DeathSignatureReport DeathSignatureClusterer::report(const std::vector<AttemptDe
         it->second.push_back(std::move(facets));
     }
 
-    std::vector<std::pair<std::size_t, std::string>> ranking;  // (size, sortKey) per key
     std::vector<std::size_t> order(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         order[i] = i;
-        ranking.emplace_back(groups[keys[i]].size(), keys[i].sortKey());
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (ranking[a].first != ranking[b].first) {
-            return ranking[a].first > ranking[b].first;
+        const std::size_t sizeA = groups[keys[a]].size();
+        const std::size_t sizeB = groups[keys[b]].size();
+        if (sizeA != sizeB) {
+            return sizeA > sizeB;
         }
-        return ranking[a].second < ranking[b].second;
+        return keys[a].ranksBefore(keys[b]);
     });
 
     const DeathClusterKey& top = keys[order.front()];

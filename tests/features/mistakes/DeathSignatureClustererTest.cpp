@@ -176,11 +176,17 @@ TEST(DeathSignature, FacetsFoldStylesButNotPrayers) {
           {.id = "d"}},
          DeathSignatureCluster{2, 4, "waves 60\u201369", "magic hit", "no overhead", true}},
         {"equal clusters: the lower decade first",
-         {{.id = "a", .minute = 3, .wave = 63},
-          {.id = "b", .minute = 2, .wave = 63},
-          {.id = "c", .minute = 1, .wave = 7},
-          {.id = "d", .wave = 7}},
-         DeathSignatureCluster{2, 4, "waves 0\u20139", "magic hit", "no overhead", true}},
+         {{.id = "a", .minute = 3, .wave = 75},
+          {.id = "b", .minute = 2, .wave = 75},
+          {.id = "c", .minute = 1, .wave = 63},
+          {.id = "d", .wave = 63}},
+         DeathSignatureCluster{2, 4, "waves 60\u201369", "magic hit", "no overhead", true}},
+        {"equal clusters: a longer style before its prefix",
+         {{.id = "a", .minute = 3, .style = "mag"},
+          {.id = "b", .minute = 2, .style = "mag"},
+          {.id = "c", .minute = 1},
+          {.id = "d"}},
+         DeathSignatureCluster{2, 4, "waves 60\u201369", "magic hit", "no overhead", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
