@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "features/mistakes/MistakeDetectorDerivation.h"
+#include "sim/SimResultMetrics.h"
 #include "storage/player/PlayerStoreTest.h"
 
 namespace orvane {
@@ -165,6 +167,27 @@ TEST_F(MistakeRebuildTest, RepeatedFindingsLeaveOneRowButCountTwice) {
     changes->tryNext();
     store->rebuildMistakeEvents(std::string("p1"), kinds({"late-prayer"}), derivation);
     EXPECT_EQ(changes->tryNext(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The shipped detectors through the store's capability, as the model reaches them.
+TEST_F(MistakeRebuildTest, TheShippedDerivationStoresLateDrillSwitchesThroughTheCapability) {
+    store->saveSimResult(SimResult("late", "p2", "jad-waves", "graded", 1, 1000, 0.5,
+                                   SimResultMetrics::make({1500, 200, 1800}, 0, 0, 0).encodeJSONString(),
+                                   at("2025-01-06T00:00:00Z")));
+    PlayerDatabase& database = *store;
+    MistakeEventStore* events = database.mistakeEventStore();
+    ASSERT_NE(events, nullptr);
+    const MistakeDetectorDerivation shipped;
+    EXPECT_EQ(events->rebuildMistakeEvents(std::string("p2"), {}, shipped), (MistakeBackfillSummary{1, 1, 2}));
+    EXPECT_EQ(events->fetchMistakeEventsForSimResult("late").size(), 2u);
+    EXPECT_EQ(events->rebuildMistakeEvents(std::string("p2"), {}, shipped), (MistakeBackfillSummary{1, 1, 2}));
+    EXPECT_EQ(events->fetchMistakeEvents("p2", std::nullopt, 10).size(), 2u);
 }
 
 }  // namespace
