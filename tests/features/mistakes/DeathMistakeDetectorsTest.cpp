@@ -118,7 +118,7 @@ TEST(DeathMistakeDetectors, DiedWithSuppliesJudgesTheRatioFromTheSignalWave) {
     EXPECT_EQ(events[0].wave, 3);
     EXPECT_EQ(events[0].detectorVersion, 4);
     DeathFight saturated(3, 0);
-    saturated.kinds = deathKinds(1, 1e18);
+    saturated.kinds = deathKinds(1, 9e18);
     saturated.detail.supplies = {deathSupply(std::numeric_limits<std::int64_t>::max()), deathSupply(5)};
     ASSERT_EQ(saturated.run(diedWithSupplies).size(), 1u);
     EXPECT_NE(saturated.run(diedWithSupplies)[0].evidenceJSON.find("\"suppliesUsed\":9223372036854775807"),
