@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/dps/DpsEngine.h"
+#include "features/dps/GearSnapshotParser.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -245,5 +246,25 @@ void EvaluateLoadoutGridFromPack(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(EvaluateLoadoutGridFromPack)->Unit(benchmark::kMillisecond);
+
+// A worn-gear event the size of a full capture: 28 items, the batch shape.
+void ParseGearSnapshot28Items(benchmark::State& state) {
+    std::string items;
+    for (int i = 0; i < 28; ++i) {
+        items += (i == 0 ? "" : ",") + std::string(R"({"slot":)") + std::to_string(i) + R"(,"id":)" +
+                 std::to_string(4151 + i) + R"(,"quantity":1})";
+    }
+    const std::string payload =
+        R"({"events":[{"type":"EQUIPMENT_CHANGED","at":1700000000000,"data":{"items":[)" + items + "]}}]}";
+    const auto parsed = GearSnapshotParser::parse(payload);
+    if (!parsed || parsed->items.size() != 28) {
+        state.SkipWithError("fixture no longer parses 28 items");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GearSnapshotParser::parse(payload));
+    }
+}
+BENCHMARK(ParseGearSnapshot28Items)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
+#include "platform/desktop/FreedesktopNotifier.h"
+#include "platform/desktop/QtWakeTimer.h"
 #include "screens/hotkey/GlobalHotKeyMonitor.h"
 #include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneTheme.h"
@@ -60,8 +62,18 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     // The model's state changes on the GUI thread; store and content reads run on the workers.
     QtMainThreadExecutor main;
     ThreadPoolExecutor worker(4);
-    DevAppModel appModel(DevAppModel::processMode(options.preview),
-                         DevAppModelCollaborators::production(main, worker, options.dataDirectory));
+    // Notifications reach the desktop only from a run over the real stores;
+    // previews and the test host show none.
+    const auto mode = DevAppModel::processMode(options.preview);
+    std::shared_ptr<FreedesktopNotifier> desktopNotifier;
+    std::optional<DevAppModelCollaborators::DesktopNotifications> desktopNotifications;
+    if (mode == DevAppModelMode::normal) {
+        desktopNotifier = std::make_shared<FreedesktopNotifier>();
+        desktopNotifications = DevAppModelCollaborators::DesktopNotifications{
+            .notifier = desktopNotifier, .wakeTimer = std::make_shared<QtWakeTimer>()};
+    }
+    DevAppModel appModel(
+        mode, DevAppModelCollaborators::production(main, worker, options.dataDirectory, desktopNotifications));
     // The model's preferences: two instances over one file would each write
     // back their own copy and lose the other's changes.
     auto& defaults = *appModel.userDefaults();
@@ -77,8 +89,19 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             window.activateWindow();
         });
     }
+    if (desktopNotifier) {
+        desktopNotifier->onActivated = [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        };
+    }
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (desktopNotifier) {
+        desktopNotifier->onActivated = nullptr;
+    }
+    return status;
 }
 
 }  // namespace orvane

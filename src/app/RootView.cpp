@@ -24,13 +24,14 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
-#include "ui/QtExportDialogs.h"
+#include "screens/sessions/SessionsView.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
 #include "screens/wiki/WikiBrowserSheet.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/QtExportDialogs.h"
 #include "ui/QtText.h"
 
 namespace orvane {
@@ -207,6 +208,11 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                     [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
             accountPage_ = page;
             return page;
+        }
+    }
+    if (destination == RootDestination::sessions) {
+        if (auto* sessions = model_.sessionsPageModel()) {
+            return new SessionsView(*sessions, this);
         }
     }
     if (destination == RootDestination::settings) {

@@ -51,10 +51,12 @@ const Json* CapturePayload::items() const {
     return items != nullptr && payload::isArrayOfObjects(*items) ? items : nullptr;
 }
 
-std::optional<Instant> CapturePayload::capturedAt() const {
-    auto at = lenient::integer(payload::find(event_, "at"));
+std::optional<Instant> CapturePayload::capturedAt() const { return capturedAt(&lenient::integer); }
+
+std::optional<Instant> CapturePayload::capturedAt(IntegerReader read) const {
+    auto at = read(payload::find(event_, "at"));
     if (!at) {
-        at = lenient::integer(payload::find(root_.get(), "at"));
+        at = read(payload::find(root_.get(), "at"));
     }
     if (!at) {
         return std::nullopt;

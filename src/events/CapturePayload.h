@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -19,8 +20,10 @@ public:
 
     // The elements of "data.items" when it is an array of objects; nullptr otherwise.
     const Json* items() const;
-    // "at" in milliseconds since the epoch, when readable.
+    using IntegerReader = std::optional<std::int64_t> (*)(const Json*);
+    // "at" in milliseconds since the epoch, when `read` reads it.
     std::optional<Instant> capturedAt() const;
+    std::optional<Instant> capturedAt(IntegerReader read) const;
 
 private:
     // Held on the heap so the pointers into it survive a move.

@@ -90,6 +90,16 @@ std::optional<std::int64_t> integer(const Json* value) {
     }
 }
 
+std::optional<std::int64_t> exactInteger(const Json* value) {
+    if (value != nullptr && value->is_number_float()) {
+        const double number = value->get<double>();
+        if (!std::isfinite(number) || std::trunc(number) != number) {
+            return std::nullopt;
+        }
+    }
+    return integer(value);
+}
+
 std::optional<bool> numericFlag(const Json* value) {
     if (value == nullptr) {
         return std::nullopt;

@@ -19,6 +19,10 @@ std::optional<std::string> text(const Json* value);
 // decimal digits with an optional leading sign.
 std::optional<std::int64_t> integer(const Json* value);
 
+// `integer`, but a number with a fraction reads as absent: nothing is
+// rounded into a different value.
+std::optional<std::int64_t> exactInteger(const Json* value);
+
 // A boolean, or a number (true unless zero). Strings do not read.
 std::optional<bool> numericFlag(const Json* value);
 

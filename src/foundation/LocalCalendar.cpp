@@ -41,6 +41,26 @@ std::optional<Instant> LocalCalendar::addingDays(Instant instant, std::int64_t d
     }
 }
 
+int LocalCalendar::minuteOfDay(Instant instant) const {
+    const auto local = zone_->to_local(std::chrono::time_point_cast<std::chrono::seconds>(instant));
+    const auto sinceMidnight = local - date::floor<date::days>(local);
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight).count());
+}
+
+std::optional<Instant> LocalCalendar::atClockTime(Instant sameDay, int hour, int minute) const {
+    try {
+        const auto local = zone_->to_local(std::chrono::time_point_cast<std::chrono::seconds>(sameDay));
+        const auto wanted = date::floor<date::days>(local) + std::chrono::hours(hour) + std::chrono::minutes(minute);
+        const auto info = zone_->get_info(wanted);
+        if (info.result == date::local_info::nonexistent) {
+            return std::nullopt;
+        }
+        return zone_->to_sys(wanted, date::choose::earliest);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string LocalCalendar::zoneName() const { return std::string(zone_->name()); }
 
 }  // namespace orvane

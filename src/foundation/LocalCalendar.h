@@ -29,6 +29,13 @@ public:
     // when the date lies outside what the zone database can convert.
     std::optional<Instant> addingDays(Instant instant, std::int64_t days) const;
 
+    // Hour × 60 + minute of the instant's local clock time; seconds ignored.
+    int minuteOfDay(Instant instant) const;
+    // hour:minute:00 local time on the instant's local calendar day; nothing
+    // when that day has no such clock time (a daylight-saving gap) or the
+    // date lies outside what the zone database can convert.
+    std::optional<Instant> atClockTime(Instant sameDay, int hour, int minute) const;
+
     std::string zoneName() const;
 
 private:

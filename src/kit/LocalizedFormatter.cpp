@@ -135,6 +135,8 @@ std::string LocalizedFormatter::abbreviatedDateShortTime(Instant instant) const 
     return formatDate(DateForm::abbreviatedDateShortTime, instant);
 }
 
+std::string LocalizedFormatter::fullDate(Instant instant) const { return formatDate(DateForm::fullDate, instant); }
+
 icu::DateFormat* LocalizedFormatter::dateFormat(DateForm form) const {
     auto& slot = dateForms_[static_cast<int>(form)];
     if (!slot) {
@@ -151,6 +153,9 @@ icu::DateFormat* LocalizedFormatter::dateFormat(DateForm form) const {
                 break;
             case DateForm::abbreviatedDateShortTime:
                 slot.reset(F::createDateTimeInstance(F::kMedium, F::kShort, *locale_));
+                break;
+            case DateForm::fullDate:
+                slot.reset(F::createDateInstance(F::kFull, *locale_));
                 break;
             case DateForm::count:
                 break;

@@ -45,12 +45,14 @@ public:
     std::string abbreviatedMonthDay(Instant instant) const;
     // "Jan 5, 2025, 3:04 PM"
     std::string abbreviatedDateShortTime(Instant instant) const;
+    // "Sunday, January 5, 2025"
+    std::string fullDate(Instant instant) const;
     // How long ago (or ahead) `then` is from `now`, in the largest whole unit
     // that fits, in the locale's short numeric form: "5 min. ago", "in 2 hr.".
     std::string relative(Instant then, Instant now) const;
 
 private:
-    enum class DateForm { shortTime, abbreviatedDate, monthDay, abbreviatedDateShortTime, count };
+    enum class DateForm { shortTime, abbreviatedDate, monthDay, abbreviatedDateShortTime, fullDate, count };
 
     std::string formatDate(DateForm form, Instant instant) const;
     icu::DateFormat* dateFormat(DateForm form) const;

@@ -76,9 +76,10 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                            context_.clock),
               [this] { refreshDiagnosticsSnapshot(); }),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
-      notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler))),
+      notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler)),
+                     std::move(collaborators.activityScheduler)),
       audit_(context_, profiles_, [this] { return auditInput(); }),
-      facts_(context_, profiles_, audit_),
+      facts_(context_, profiles_, audit_, dps_.connectBoostedLevels),
       captures_(context_, profiles_),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
@@ -167,7 +168,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       unlockOwnership(facts_.unlockOwnership),
       bossKillCounts(facts_.bossKillCounts),
       collectionLogFacts(facts_.collectionLogFacts),
-      connectBoostedLevels(facts_.connectBoostedLevels),
+      connectBoostedLevels(dps_.connectBoostedLevels),
+      dpsCalculatorModel(dps_),
       notificationPermission(notifications_.notificationPermission),
       notificationsEnabled(notifications_.notificationsEnabled),
       quietHoursStart(notifications_.quietHoursStart),
@@ -225,6 +227,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
 }
 
 DevAppModel::~DevAppModel() {
+    // The last moment the application ran, for the next start's catch-up.
+    notifications_.recordActivity();
     // Wakes the observation's blocked read so the worker can finish.
     if (observedChanges_) {
         observedChanges_->cancel();
@@ -298,6 +302,7 @@ void DevAppModel::openStores() {
     } catch (const std::exception& error) {
         launchIssue.set(std::string(error.what()));
     }
+    attachDpsCalculator();
 }
 
 void DevAppModel::installPreviewFixtures() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/dps/DpsCalculatorModel.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -69,6 +70,8 @@ class DevAppModel {
     CompanionModel companion_;
     NotificationsModel notifications_;
     AuditModel audit_;
+    // Before the facts, which write its boosted levels.
+    DpsCalculatorModel dps_;
     FactsModel facts_;
     CapturesModel captures_;
     PreferencesModel preferences_;
@@ -179,6 +182,10 @@ public:
     // calculator; a later observation at the base level removes the boost.
     Published<std::map<std::string, std::int64_t>>& connectBoostedLevels;
 
+    // --- DPS calculator ---
+    // The one calculator state; attached to the player store when it opens.
+    DpsCalculatorModel& dpsCalculatorModel;
+
     // --- Settings ---
     Published<OrvaneNotificationPermission>& notificationPermission;
     Published<bool>& notificationsEnabled;
@@ -246,6 +253,21 @@ public:
 
     // The id of the first active profile in `profiles`.
     std::optional<std::string> activeProfileID() const { return profiles_.activeProfileID(); }
+    // The model's clock.
+    Instant now() const { return context_.now(); }
+    // That profile's RSN; none without an active profile or an RSN.
+    std::optional<std::string> activeProfileRSN() const;
+
+    // --- Sessions ---
+    // Retags a session and reloads `sessions`. Nothing without a store or an
+    // active profile; clears `companionIssue` first and reports failures there.
+    Task<void> setSessionKind(std::string id, SessionKind kind);
+    // Sets or (with none) clears a session's money-method tag. A note kept on
+    // the label stays; the row goes only when neither is left. A failed
+    // write lands in `companionIssue` and nothing is refreshed.
+    Task<void> setSessionMethodLabel(std::string sessionID, std::optional<std::string> methodSlug);
+    // The session's tag; none without a store, a label or a slug, or when the read fails.
+    Task<std::optional<std::string>> sessionMethodLabel(std::string sessionID);
 
     // --- Start-up ---
     // Reads the content pack (off the main thread), loads the settings,
@@ -334,7 +356,6 @@ public:
     // The note editor's insert, then a reload of the notes; answers the
     // insert's failure text, none when it was stored or not tried.
     Task<std::optional<std::string>> createNote(PlayerNote note);
-    Instant now() const { return context_.now(); }
 
     // Builds and stores a report of the active profile; a second request
     // while one runs is dropped.
@@ -440,6 +461,10 @@ private:
     Task<std::optional<std::vector<PlayerNote>>> reloadNotesAfterWrite(std::string profileID);
 
     void openStores();
+    // Gives the calculator its preset store once the player store is open.
+    void attachDpsCalculator();
+    // A different active profile starts the calculator's seeding afresh.
+    void noteDpsProfile(const std::string& profileID);
     void installPreviewFixtures();
     // The reload steps in their fixed order; a later feature adds one line.
     void buildCompanionReload();
@@ -451,6 +476,10 @@ private:
     Task<void> afterHiscoresSaved(std::string profileID);
     void refreshDiagnosticsSnapshot();
     Task<void> loadLateFeatureData();
+
+    // The personal money-making rates after a session's method tag changed;
+    // nothing to refresh until the money-making model exists.
+    Task<void> refreshMoneyMakingSummaries();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
     Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
@@ -465,6 +494,8 @@ private:
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;
+    // The profile the calculator last seeded for.
+    std::optional<std::string> dpsProfileID_;
     std::shared_ptr<sqlite::ChangeStream> observedChanges_;
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
 };

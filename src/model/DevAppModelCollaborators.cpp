@@ -9,13 +9,15 @@
 #include "foundation/SystemClock.h"
 #include "ingest/ExecutorPollingScheduler.h"
 #include "platform/PreviewNotificationScheduler.h"
+#include "platform/TimerNotificationController.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
 namespace orvane {
 
 DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Executor& worker,
-                                                              std::optional<std::filesystem::path> dataDirectory) {
+                                                              std::optional<std::filesystem::path> dataDirectory,
+                                                              std::optional<DesktopNotifications> desktop) {
     DevAppModelCollaborators collaborators;
     collaborators.mainExecutor = &main;
     collaborators.workerExecutor = &worker;
@@ -24,7 +26,18 @@ DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Ex
     collaborators.userDefaults = std::make_shared<UserDefaults>(UserDefaults::defaultFile());
     collaborators.httpTransport = std::make_shared<CurlHTTPTransport>();
     collaborators.retrySleeper = std::make_shared<SteadyClockHiscoresRetrySleeper>();
-    collaborators.notificationScheduler = std::make_shared<PreviewNotificationScheduler>();
+    if (desktop && desktop->notifier && desktop->wakeTimer) {
+        collaborators.activityScheduler = std::make_shared<ExecutorPollingScheduler>(main);
+        collaborators.notificationScheduler = std::make_shared<TimerNotificationController>(
+            TimerNotificationController::Dependencies{.notifier = desktop->notifier,
+                                                      .wakeTimer = desktop->wakeTimer,
+                                                      .clock = collaborators.clock,
+                                                      .calendar = [] { return LocalCalendar::system(); },
+                                                      .applicationID = kAppId,
+                                                      .newNoticeID = nullptr});
+    } else {
+        collaborators.notificationScheduler = std::make_shared<PreviewNotificationScheduler>();
+    }
     collaborators.openGameDatabase = [](const std::filesystem::path& path, std::string_view expectedSchemaVersion) {
         return std::make_shared<SQLiteGameDatabase>(path, expectedSchemaVersion);
     };

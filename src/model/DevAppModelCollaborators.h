@@ -17,7 +17,9 @@
 #include "ingest/DinkConnectionController.h"
 #include "ingest/LoopbackTokenStore.h"
 #include "ingest/PollingScheduler.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/TimerNotificationScheduling.h"
+#include "platform/WakeTimer.h"
 #include "storage/content/GameDatabase.h"
 #include "storage/player/PlayerDatabase.h"
 
@@ -49,6 +51,9 @@ struct DevAppModelCollaborators {
     std::shared_ptr<LoopbackTokenStore> tokenStore;
     DinkConnectionController::ListenerFactory listenerFactory;
     std::shared_ptr<PollingScheduler> pollingScheduler;
+    // Repeats the minute-by-minute "last active" note. Without it nothing is
+    // restored at start-up: the notices would reach no desktop.
+    std::shared_ptr<PollingScheduler> activityScheduler;
 
     // The user's home folder (the companion journal lives under it).
     std::filesystem::path homeDirectory;
@@ -60,12 +65,21 @@ struct DevAppModelCollaborators {
     // Root of the prices service; empty means the build's setting.
     std::string pricesServiceRoot;
 
+    // The desktop's notification service and a wake timer on `main`.
+    struct DesktopNotifications {
+        std::shared_ptr<DesktopNotifier> notifier;
+        std::shared_ptr<WakeTimer> wakeTimer;
+    };
+
     // The real collaborators: the bundled game.db, player.db in the data
     // folder (or `dataDirectory`), libcurl, the Secret Service token store,
     // the loopback HTTP server, the wall clock and the user defaults file.
-    // `pollingScheduler` repeats on `main`.
+    // `pollingScheduler` repeats on `main`. Notifications go to `desktop`
+    // through a `TimerNotificationController`; without one (headless runs,
+    // tools) nothing is shown.
     static DevAppModelCollaborators production(Executor& main, Executor& worker,
-                                               std::optional<std::filesystem::path> dataDirectory = std::nullopt);
+                                               std::optional<std::filesystem::path> dataDirectory = std::nullopt,
+                                               std::optional<DesktopNotifications> desktop = std::nullopt);
 };
 
 }  // namespace orvane

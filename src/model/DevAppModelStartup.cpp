@@ -33,6 +33,11 @@ Task<void> DevAppModel::bootstrap() {
     startPlayerObservationIfNeeded(database);
     co_await notifications_.loadPermission();
     co_await notifications_.loadSettings(database);
+    // Before the first reload: its due-timer step would mark what fell due
+    // while the application was closed as notified without a notice.
+    if (notifications_.restoresAtStartup()) {
+        co_await notifications_.restoreScheduledNotifications(database, userDefaults());
+    }
     {
         std::optional<Instant> backup;
         try {
@@ -127,6 +132,7 @@ Task<void> DevAppModel::loadProfileSettings(std::string profileID) {
 }
 
 Task<void> DevAppModel::loadProfileData(std::string profileID) {
+    noteDpsProfile(profileID);
     co_await reloadCompanionData(profileID);
     co_await loadProfileSettings(profileID);
 }

@@ -1,5 +1,9 @@
 #include "platform/QuietHoursSchedule.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "foundation/GameDay.h"
 #include "foundation/StrictInteger.h"
 #include "foundation/UnicodeWhitespace.h"
 
@@ -32,6 +36,53 @@ std::optional<std::int64_t> QuietHoursSchedule::parseMinutes(std::optional<std::
         return std::nullopt;
     }
     return *hour * 60 + *minute;
+}
+
+bool QuietHoursSchedule::contains(std::int64_t minuteOfDay) const {
+    if (startMinutes == endMinutes) {
+        return false;
+    }
+    if (startMinutes < endMinutes) {
+        return minuteOfDay >= startMinutes && minuteOfDay < endMinutes;
+    }
+    return minuteOfDay >= startMinutes || minuteOfDay < endMinutes;
+}
+
+Instant QuietHoursSchedule::nextAllowedDate(Instant instant, const LocalCalendar& calendar) const {
+    const auto minute = calendar.minuteOfDay(instant);
+    if (!contains(minute)) {
+        return instant;
+    }
+    // The evening part of a window past midnight ends on the next calendar day.
+    const bool endsNextDay = startMinutes > endMinutes && minute >= startMinutes;
+    const auto day = endsNextDay ? calendar.addingDays(instant, 1) : std::optional<Instant>(instant);
+    if (!day) {
+        return instant;
+    }
+    const auto end = calendar.atClockTime(*day, static_cast<int>(endMinutes / 60), static_cast<int>(endMinutes % 60));
+    return end.value_or(instant);
+}
+
+bool QuietHoursSchedule::blocksResetNotification(RoutineCadence cadence, std::optional<std::int64_t> weeklyResetDay,
+                                                 Instant reference, const LocalCalendar& calendar) const {
+    if (startMinutes == endMinutes) {
+        return false;
+    }
+    const auto justBefore = reference - std::chrono::seconds(1);
+    Instant moment = reference;
+    switch (cadence) {
+        case RoutineCadence::daily:
+            moment = GameDay::nextDailyReset(justBefore);
+            break;
+        case RoutineCadence::weekly:
+            moment = GameDay::nextWeeklyReset(justBefore,
+                                              static_cast<int>(std::clamp<std::int64_t>(
+                                                  weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6)));
+            break;
+        case RoutineCadence::manual:
+            break;
+    }
+    return contains(calendar.minuteOfDay(moment));
 }
 
 }  // namespace orvane

@@ -49,6 +49,8 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"banknote", 0xe2eb},                       // savings
     {"square.grid.2x2", 0xe574},                // category
     {"clock.arrow.circlepath", 0xe889},         // history
+    {"target", 0xe1b3},                         // gps_fixed
+    {"list.bullet.rectangle", 0xe0ee},          // list_alt
     {"icloud.slash", 0xe2c1},                   // cloud_off
     {"house", 0xe88a},                          // home
     {"wrench.and.screwdriver", 0xf10b},         // handyman

@@ -10,7 +10,7 @@ namespace {
 
 using testing::encodedPNG;
 
-const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+const std::string kPngSignatureBytes("\x89PNG\r\n\x1a\n", 8);
 
 TEST(PNGImageCheckTest, OnlyAWholeImageOfSaneSizePasses) {
     const auto image = encodedPNG(3, 2);
@@ -25,11 +25,11 @@ TEST(PNGImageCheckTest, OnlyAWholeImageOfSaneSizePasses) {
         {"small image", image, true},
         {"widest side allowed", encodedPNG(PNGImageCheck::kMaxSide, 1), true},
         {"wider than a screen", encodedPNG(PNGImageCheck::kMaxSide + 1, 1), false},
-        {"signature then garbage", kSignature + "garbage that is no chunk", false},
-        {"signature then 9 MB of zeros", kSignature + std::string(9'000'000, '\0'), false},
+        {"signature then garbage", kPngSignatureBytes + "garbage that is no chunk", false},
+        {"signature then 9 MB of zeros", kPngSignatureBytes + std::string(9'000'000, '\0'), false},
         {"cut before the end chunk", image.substr(0, image.size() - 12), false},
         {"damaged image data", badChecksum, false},
-        {"signature only", kSignature, false},
+        {"signature only", kPngSignatureBytes, false},
         {"empty", "", false},
     };
     for (const auto& c : cases) {
@@ -37,7 +37,7 @@ TEST(PNGImageCheckTest, OnlyAWholeImageOfSaneSizePasses) {
     }
     EXPECT_NO_THROW(PNGImageCheck::require(image));
     try {
-        PNGImageCheck::require(kSignature + "garbage");
+        PNGImageCheck::require(kPngSignatureBytes + "garbage");
         ADD_FAILURE() << "garbage passed";
     } catch (const EventMediaStoreError& error) {
         EXPECT_EQ(error.kind(), EventMediaStoreError::Kind::notPNG);

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "NotesGallery.h"
+#include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
@@ -204,6 +205,7 @@ void render(const QDir& out) {
     renderTodayPanels(out);
     renderShareCards(out);
     renderNotes(out);
+    renderSessionsPage(out);
 }
 
 }  // namespace

@@ -257,6 +257,13 @@ int main(int argc, char** argv) {
                                }) &&
              ok;
 
+        // The Sessions destination over the preview, which has no sessions.
+        ok = renderWiredWindow(dir, QStringLiteral("wired-sessions"), {1280, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::sessions);
+                               }) &&
+             ok;
+
         // The Settings destination over the preview (no tokens, listener stopped):
         // the window, the whole scrolled column, and the credits dialog.
         for (const bool dark : {true, false}) {

@@ -24,6 +24,11 @@ std::set<std::string> parseJSONStringArray(const std::optional<std::string>& tex
     return values;
 }
 
+bool slotHasFlag(const DpsWornItems& equipment, DpsEquipmentSlot slot, const std::string& flag) {
+    const auto item = equipment.find(slot);
+    return item != equipment.end() && parseJSONStringArray(item->second.flagsJSON).contains(flag);
+}
+
 std::set<std::string> equipmentFlags(const DpsWornItems& equipment) {
     std::set<std::string> flags;
     for (const auto& [slot, item] : equipment) {

@@ -19,6 +19,9 @@ std::set<std::string> parseJSONStringArray(const std::optional<std::string>& tex
 // The union of the flags of every worn item.
 std::set<std::string> equipmentFlags(const DpsWornItems& equipment);
 
+// Whether the item worn in `slot` carries `flag` (lower-case).
+bool slotHasFlag(const DpsWornItems& equipment, DpsEquipmentSlot slot, const std::string& flag);
+
 // ASCII lower-casing, independent of the process locale.
 std::string lowercased(std::string_view text);
 

@@ -17,21 +17,23 @@ std::optional<GearSnapshotParser::Result> GearSnapshotParser::parse(std::string_
         return std::nullopt;
     }
 
+    // A number the item fields cannot hold exactly (a fraction, 1e300) is
+    // absent rather than rounded into another item or slot.
     Result result;
     if (const Json* items = capture->items()) {
         std::set<std::int64_t> taken;
         std::int64_t position = -1;
         for (const Json& element : *items) {
             ++position;  // counts skipped elements too
-            const auto id = lenient::integer(payload::find(&element, "id"));
+            const auto id = lenient::exactInteger(payload::find(&element, "id"));
             if (!id || *id < 1) {
                 continue;
             }
-            const auto quantity = lenient::integer(payload::find(&element, "quantity"));
+            const auto quantity = lenient::exactInteger(payload::find(&element, "quantity"));
             if (!quantity || *quantity < 1) {
                 continue;
             }
-            const auto slot = lenient::integer(payload::find(&element, "slot")).value_or(position);
+            const auto slot = lenient::exactInteger(payload::find(&element, "slot")).value_or(position);
             if (slot < 0 || !taken.insert(slot).second) {
                 continue;
             }
@@ -41,7 +43,7 @@ std::optional<GearSnapshotParser::Result> GearSnapshotParser::parse(std::string_
                   [](const GearSnapshotItem& a, const GearSnapshotItem& b) { return a.slot < b.slot; });
     }
 
-    result.capturedAt = capture->capturedAt();
+    result.capturedAt = capture->capturedAt(&lenient::exactInteger);
     return result;
 }
 

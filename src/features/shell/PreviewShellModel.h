@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/shell/ShellModel.h"
 
 namespace orvane {
@@ -21,6 +22,9 @@ public:
     Task<void> bootstrap() override;
     Task<void> createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType) override;
 
+    // No sessions yet: the page shows its empty states.
+    SessionsPageModel* sessionsPageModel() override { return &sessions_; }
+
     int bootstrapRuns() const { return bootstrapRuns_; }
 
     // A preview shows the wiki viewer only over services a test or tool supplies.
@@ -38,6 +42,7 @@ private:
     Published<bool> isCommandPalettePresented_{false};
     Published<std::optional<WikiPageRequest>> wikiPageRequest_;
     WikiBrowserServices* wikiServices_ = nullptr;
+    PreviewSessionsPageModel sessions_;
     bool bootstrapped_ = false;
     int bootstrapRuns_ = 0;
 };

@@ -17,6 +17,7 @@ namespace orvane {
 
 class MiniPanelModel;
 class PaletteModel;
+class SessionsPageModel;
 class SettingsPageModel;
 class TrayModel;
 class UserDefaults;
@@ -57,6 +58,8 @@ public:
     // pages through. Without them no viewer is shown.
     virtual Published<std::optional<WikiPageRequest>>* wikiPageRequest() { return nullptr; }
     virtual WikiBrowserServices* wikiBrowserServices() { return nullptr; }
+    // The Sessions page's model; without one the destination shows its placeholder.
+    virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -16,7 +16,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::string_view logCategory = "wiki";
+constexpr std::string_view openerLogCategory = "wiki";
 
 void makePrivateFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -53,7 +53,7 @@ std::shared_ptr<WikiPageCache> WikiPageCacheOpener::open(const Locations& locati
         try {
             return std::make_shared<WikiPageCache>(*locations.dataDirectory / folderName, transport, appVersion, clock);
         } catch (const std::exception& error) {
-            AppLog::warning(logCategory, std::string("The wiki cache in the data folder is unusable: ") + error.what());
+            AppLog::warning(openerLogCategory, std::string("The wiki cache in the data folder is unusable: ") + error.what());
         }
     }
     if (locations.cacheDirectory) {
@@ -63,7 +63,7 @@ std::shared_ptr<WikiPageCache> WikiPageCacheOpener::open(const Locations& locati
             return std::make_shared<WikiPageCache>(*locations.cacheDirectory / folderName, transport, appVersion,
                                                    clock);
         } catch (const std::exception& error) {
-            AppLog::warning(logCategory,
+            AppLog::warning(openerLogCategory,
                             std::string("The wiki cache in the cache folder is unusable: ") + error.what());
         }
     }
@@ -74,10 +74,10 @@ std::shared_ptr<WikiPageCache> WikiPageCacheOpener::open(const Locations& locati
             cache->removeDirectoryOnDestruction();
             return cache;
         } catch (const std::exception& error) {
-            AppLog::error(logCategory, std::string("The temporary wiki cache is unusable: ") + error.what());
+            AppLog::error(openerLogCategory, std::string("The temporary wiki cache is unusable: ") + error.what());
         }
     } else {
-        AppLog::error(logCategory, std::string("Cannot make a temporary wiki cache folder: ") + std::strerror(errno));
+        AppLog::error(openerLogCategory, std::string("Cannot make a temporary wiki cache folder: ") + std::strerror(errno));
     }
     return WikiPageCache::unopened(pattern, std::move(transport), appVersion, std::move(clock));
 }

@@ -23,8 +23,13 @@ namespace orvane {
 // collection log and boosted levels; their reload steps and the answers.
 class FactsModel {
 public:
+    using BoostedLevels = Published<std::map<std::string, std::int64_t>>;
+
     FactsModel(ModelContext& context, const ProfilesModel& profiles, AuditModel& audit)
-        : context_(context), profiles_(profiles), audit_(audit) {}
+        : connectBoostedLevels(ownBoostedLevels_), context_(context), profiles_(profiles), audit_(audit) {}
+    // Boosted levels written into a map another model owns (the DPS calculator's).
+    FactsModel(ModelContext& context, const ProfilesModel& profiles, AuditModel& audit, BoostedLevels& boostedLevels)
+        : connectBoostedLevels(boostedLevels), context_(context), profiles_(profiles), audit_(audit) {}
     FactsModel(const FactsModel&) = delete;
     FactsModel& operator=(const FactsModel&) = delete;
 
@@ -38,7 +43,7 @@ public:
     Published<std::map<std::string, bool>> collectionLogFacts;
     // Boosted levels by skill name from companion skill events, for the DPS
     // calculator; a later observation at the base level removes the boost.
-    Published<std::map<std::string, std::int64_t>> connectBoostedLevels;
+    BoostedLevels& connectBoostedLevels;
 
     // Each does nothing without a store or an active profile; a failure
     // lands in `companionIssue`.
@@ -66,6 +71,7 @@ public:
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
 
 private:
+    BoostedLevels ownBoostedLevels_;
     ModelContext& context_;
     const ProfilesModel& profiles_;
     AuditModel& audit_;

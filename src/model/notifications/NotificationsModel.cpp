@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "features/plans/TimerEngine.h"
 #include "foundation/AppLog.h"
+#include "foundation/GameDay.h"
 #include "model/notifications/DeathNotice.h"
 #include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
@@ -77,9 +79,113 @@ Task<void> NotificationsModel::reloadResetNotificationSettings() {
 }
 
 Task<void> NotificationsModel::rescheduleResetNotifications() {
-    // Each routine's repeating reset notice is set or cleared from
-    // `resetNotificationRoutineIDs` once the scheduler can repeat notices.
+    const auto enabled = resetNotificationRoutineIDs();
+    const auto current = preferences();
+    for (const auto& routine : companion_.routines()) {
+        scheduler_->setResetNotification(routine.id, routine.title, routine.cadence, routine.weeklyResetDay,
+                                         enabled.contains(routine.id), current);
+    }
     co_return;
+}
+
+namespace {
+
+struct ProfileNotificationState {
+    std::vector<GrowTimer> timers;
+    std::vector<PlayerRoutine> routines;
+    std::set<std::string> resetRoutineIDs;
+};
+
+// The latest reset at or before `now`.
+Instant latestResetAtOrBefore(const PlayerRoutine& routine, Instant now) {
+    using namespace std::chrono;
+    if (routine.cadence == RoutineCadence::weekly) {
+        const auto day =
+            std::clamp<std::int64_t>(routine.weeklyResetDay.value_or(GameDay::defaultWeeklyResetDay), 0, 6);
+        return GameDay::nextWeeklyReset(now, static_cast<int>(day)) - hours(24 * 7);
+    }
+    return GameDay::nextDailyReset(now) - hours(24);
+}
+
+}  // namespace
+
+Task<void> NotificationsModel::restoreScheduledNotifications(std::shared_ptr<PlayerDatabase> database,
+                                                             std::shared_ptr<UserDefaults> defaults) {
+    std::optional<Instant> lastActive;
+    if (defaults) {
+        if (const auto seconds = defaults->intValue(lastActiveKey)) {
+            lastActive = Instant(std::chrono::seconds(*seconds));
+        }
+    }
+    activityDefaults_ = defaults;
+    const auto current = preferences();
+    if (current.enabled && database) {
+        const auto now = context_.now();
+        auto read = context_.tryOnWorker([database, now] {
+            std::vector<ProfileNotificationState> states;
+            for (const auto& profile : database->fetchProfiles()) {
+                if (profile.isArchived) {
+                    continue;
+                }
+                ProfileNotificationState state;
+                state.timers = database->fetchActiveGrowTimers(profile.id);
+                state.routines = database->fetchRoutines(profile.id, GameDay::key(now));
+                for (const auto& routine : state.routines) {
+                    const auto value = database->settingValue(AppSettingsKey::routineResetNotification(routine.id));
+                    if (value == "true") {
+                        state.resetRoutineIDs.insert(routine.id);
+                    }
+                }
+                states.push_back(std::move(state));
+            }
+            return states;
+        });
+        const auto states = co_await read;
+        std::vector<std::string> delivered;
+        for (const auto& state : states.value_or(std::vector<ProfileNotificationState>{})) {
+            for (const auto& timer : state.timers) {
+                if (!timer.isDismissed && timer.readyAt > now) {
+                    scheduler_->schedule(timer, current);
+                }
+            }
+            // Ready while the application was closed: each is shown now (or
+            // when quiet hours end) and not again at the next start.
+            for (const auto& timer : TimerEngine::notificationCandidates(state.timers, now)) {
+                scheduler_->schedule(timer, current);
+                delivered.push_back(timer.id);
+            }
+            for (const auto& routine : state.routines) {
+                if (!state.resetRoutineIDs.contains(routine.id) || routine.cadence == RoutineCadence::manual) {
+                    continue;
+                }
+                scheduler_->setResetNotification(routine.id, routine.title, routine.cadence, routine.weeklyResetDay,
+                                                 true, current);
+                if (lastActive && latestResetAtOrBefore(routine, now) > *lastActive) {
+                    scheduler_->postMissedResetNotification(routine.id, routine.title, routine.cadence, current);
+                }
+            }
+        }
+        if (!delivered.empty()) {
+            auto mark = context_.tryOnWorker([database, delivered] {
+                for (const auto& id : delivered) {
+                    database->markGrowTimerNotified(id);
+                }
+            });
+            co_await mark;
+        }
+    }
+    recordActivity();
+    if (heartbeat_ && !heartbeatHandle_) {
+        heartbeatHandle_ = heartbeat_->repeat(std::chrono::minutes(1), [this] { recordActivity(); });
+    }
+}
+
+void NotificationsModel::recordActivity() {
+    if (!activityDefaults_) {
+        return;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(context_.now().time_since_epoch()).count();
+    activityDefaults_->setValue(lastActiveKey, seconds);
 }
 
 }  // namespace orvane

@@ -7,6 +7,8 @@
 
 #include "foundation/Published.h"
 #include "foundation/Task.h"
+#include "foundation/UserDefaults.h"
+#include "ingest/PollingScheduler.h"
 #include "model/companion/CompanionModel.h"
 #include "model/context/ModelContext.h"
 #include "platform/OrvaneNotificationPermission.h"
@@ -18,9 +20,16 @@ namespace orvane {
 // reset-notice switches and the death notice.
 class NotificationsModel {
 public:
+    // When the application last ran, for the reset notices missed while closed.
+    static constexpr std::string_view lastActiveKey = "orvane.notifications.lastActiveAt";
+
     NotificationsModel(ModelContext& context, const CompanionModel& companion,
-                       std::shared_ptr<TimerNotificationScheduling> scheduler)
-        : context_(context), companion_(companion), scheduler_(std::move(scheduler)) {}
+                       std::shared_ptr<TimerNotificationScheduling> scheduler,
+                       std::shared_ptr<PollingScheduler> heartbeat = nullptr)
+        : context_(context),
+          companion_(companion),
+          scheduler_(std::move(scheduler)),
+          heartbeat_(std::move(heartbeat)) {}
     NotificationsModel(const NotificationsModel&) = delete;
     NotificationsModel& operator=(const NotificationsModel&) = delete;
 
@@ -37,6 +46,19 @@ public:
     // Asks the scheduler on the worker.
     Task<void> loadPermission();
     Task<void> loadSettings(std::shared_ptr<PlayerDatabase> database);
+
+    // Start-up, after the settings and before the first reload: arms the
+    // timers and resets of every profile not archived, delivers what fell due
+    // while the application was closed (marking those timers notified) and
+    // then keeps `lastActiveKey` current every minute. With notifications
+    // switched off nothing is delivered or marked.
+    Task<void> restoreScheduledNotifications(std::shared_ptr<PlayerDatabase> database,
+                                             std::shared_ptr<UserDefaults> defaults);
+    // Whether start-up restores anything: only a run whose notices reach the
+    // desktop keeps the "last active" note.
+    bool restoresAtStartup() const { return heartbeat_ != nullptr; }
+    // Writes "now" under `lastActiveKey`; also called as the application quits.
+    void recordActivity();
 
     // Reload steps; neither ends the reload.
     // Only a change of the newest death of the profile seen last time posts
@@ -55,6 +77,9 @@ private:
     ModelContext& context_;
     const CompanionModel& companion_;
     std::shared_ptr<TimerNotificationScheduling> scheduler_;
+    std::shared_ptr<PollingScheduler> heartbeat_;
+    std::shared_ptr<UserDefaults> activityDefaults_;
+    std::unique_ptr<PollingScheduler::Handle> heartbeatHandle_;
     // The newest death of the previous reload; kept for this launch only.
     std::optional<SeenDeath> lastSeenDeath_;
 };

@@ -12,7 +12,8 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       miniPanel_(model),
       tray_(model),
       settings_(model),
-      wikiServices_(model) {
+      wikiServices_(model),
+      sessions_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

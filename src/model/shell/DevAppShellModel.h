@@ -5,6 +5,7 @@
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
+#include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppTrayModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
@@ -36,6 +37,7 @@ public:
     SettingsPageModel* settingsPageModel() override { return &settings_; }
     Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
     WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
+    SessionsPageModel* sessionsPageModel() override { return &sessions_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -55,6 +57,7 @@ private:
     DevAppTrayModel tray_;
     DevAppSettingsPageModel settings_;
     DevAppWikiBrowserServices wikiServices_;
+    DevAppSessionsPageModel sessions_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };

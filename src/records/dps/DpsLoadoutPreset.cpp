@@ -2,6 +2,8 @@
 
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
+#include "foundation/Utf8Validation.h"
+#include "records/dps/DpsLoadoutCodecError.h"
 
 namespace orvane {
 
@@ -11,7 +13,11 @@ std::string DpsLoadoutPreset::encodeLevels(const DpsLoadoutLevels& levels) {
     if (levels.prayer) {
         object["prayer"] = *levels.prayer;
     }
-    return json::dumpCompact(object);
+    auto text = json::dumpCompact(object);
+    if (!isValidUtf8(text)) {
+        throw DpsLoadoutCodecError::encodingFailed("levels_json");
+    }
+    return text;
 }
 
 std::string DpsLoadoutPreset::encodeLoadout(const Loadout& loadout) {
@@ -21,10 +27,17 @@ std::string DpsLoadoutPreset::encodeLoadout(const Loadout& loadout) {
             object[std::string(toString(slot))] = itemID;
         }
     }
-    return json::dumpCompact(object);
+    auto text = json::dumpCompact(object);
+    if (!isValidUtf8(text)) {
+        throw DpsLoadoutCodecError::encodingFailed("loadout_json");
+    }
+    return text;
 }
 
 DpsLoadoutLevels DpsLoadoutPreset::decodeLevels(const std::string& text) {
+    if (!isValidUtf8(text)) {
+        throw DpsLoadoutCodecError::decodingFailed("levels_json");
+    }
     const auto object = json::parse(text);
     json::requireObject(object, "levels_json");
     return {json::requireInt(object, "attack"), json::requireInt(object, "strength"),
@@ -32,6 +45,9 @@ DpsLoadoutLevels DpsLoadoutPreset::decodeLevels(const std::string& text) {
 }
 
 DpsLoadoutPreset::Loadout DpsLoadoutPreset::decodeLoadout(const std::string& text) {
+    if (!isValidUtf8(text)) {
+        throw DpsLoadoutCodecError::decodingFailed("loadout_json");
+    }
     const auto object = json::parse(text);
     Loadout loadout;
     for (const auto& [key, value] : json::requireObject(object, "loadout_json").items()) {

@@ -32,9 +32,10 @@ struct DpsLoadoutPreset {
     static std::string encodeLevels(const DpsLoadoutLevels& levels);
     // Slot raw value → item id for every slot holding an id above 0.
     static std::string encodeLoadout(const Loadout& loadout);
-    // JsonDecodingError unless an object with the four integer levels.
+    // DpsLoadoutCodecError for text that is not UTF-8; JsonDecodingError
+    // unless an object with the four integer levels.
     static DpsLoadoutLevels decodeLevels(const std::string& text);
-    // JsonDecodingError unless an object of integers; unknown slots and ids below 1 are dropped.
+    // As decodeLevels; unknown slots and ids below 1 are dropped.
     static Loadout decodeLoadout(const std::string& text);
 
     friend bool operator==(const DpsLoadoutPreset&, const DpsLoadoutPreset&) = default;

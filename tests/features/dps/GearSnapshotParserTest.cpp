@@ -29,6 +29,9 @@ TEST(GearSnapshotParser, ReadsWornItemsOnePerSlotInSlotOrder) {
          R"([{"slot":13,"id":892,"quantity":500},{"slot":0,"id":1163,"quantity":1},)"
          R"({"slot":3,"id":4151,"quantity":1}])",
          Items{{0, 1163, 1}, {3, 4151, 1}, {13, 892, 500}}},
+        {"slotless items take their position",
+         R"([{"id":10,"quantity":1},{"id":11,"quantity":1},{"id":12,"quantity":1}])",
+         Items{{0, 10, 1}, {1, 11, 1}, {2, 12, 1}}},
         {"slotless items take their position, skipped ones counted",
          R"([{"id":10,"quantity":1},{"id":0,"quantity":1},{"id":12,"quantity":1}])", Items{{0, 10, 1}, {2, 12, 1}}},
         {"first of a slot wins", R"([{"slot":3,"id":4151,"quantity":1},{"slot":3,"id":4587,"quantity":1}])",
@@ -39,7 +42,12 @@ TEST(GearSnapshotParser, ReadsWornItemsOnePerSlotInSlotOrder) {
         {"text with a blank drops the item", R"([{"slot":4,"id":" 1127","quantity":1}])", Items{}},
         {"zero or missing quantity drops the item", R"([{"slot":4,"id":1127,"quantity":0},{"slot":5,"id":1187}])",
          Items{}},
-        {"fractions drop toward zero", R"([{"slot":1.9,"id":6570.5,"quantity":1.2}])", Items{{1, 6570, 1}}},
+        {"a fraction drops the item", R"([{"slot":1,"id":6570.5,"quantity":1}])", Items{}},
+        {"a fractional slot is absent, so the position", R"([{"slot":1.9,"id":6570,"quantity":1}])",
+         Items{{0, 6570, 1}}},
+        {"whole numbers written with a point read", R"([{"slot":1.0,"id":6570.0,"quantity":2.0}])",
+         Items{{1, 6570, 2}}},
+        {"an id of 1e300 drops the item", R"([{"slot":1,"id":1e300,"quantity":1}])", Items{}},
         {"a number past 64 bits drops the item", R"([{"slot":1,"id":1e30,"quantity":1}])", Items{}},
         {"an element that is not an object empties the list", R"([{"slot":0,"id":1163,"quantity":1},7])", Items{}},
         {"items as an object read as none", R"({"slot":0,"id":1163,"quantity":1})", Items{}},
@@ -88,6 +96,8 @@ TEST(GearSnapshotParser, ReadsTheCaptureTimeInMilliseconds) {
         {R"({"events":[{"type":"EQUIPMENT_CHANGED","at":1700000000000}],"at":5})", "2023-11-14T22:13:20.000Z"},
         {R"({"events":[{"type":"EQUIPMENT_CHANGED","at":"soon"}],"at":1700000000000})", "2023-11-14T22:13:20.000Z"},
         {R"({"type":"EQUIPMENT_CHANGED","at":"yesterday"})", std::nullopt},
+        {R"({"type":"EQUIPMENT_CHANGED","at":999.5})", std::nullopt},
+        {R"({"type":"EQUIPMENT_CHANGED","at":1e300})", std::nullopt},
         {R"({"type":"EQUIPMENT_CHANGED"})", std::nullopt},
     };
     for (const auto& [payload, expected] : cases) {
@@ -96,6 +106,13 @@ TEST(GearSnapshotParser, ReadsTheCaptureTimeInMilliseconds) {
         EXPECT_EQ(result->capturedAt ? std::optional(DatabaseDateCoding::string(*result->capturedAt)) : std::nullopt,
                   expected)
             << payload;
+    }
+}
+
+TEST(GearSnapshotParser, SlotLabelsNameTheGameSlotsAndNumberTheRest) {
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "Head"}, {3, "Weapon"}, {8, "Slot 8"}, {13, "Ammo"}};
+    for (const auto& [slot, label] : cases) {
+        EXPECT_EQ((GearSnapshotItem{slot, 1, 1}.slotLabel()), label);
     }
 }
 

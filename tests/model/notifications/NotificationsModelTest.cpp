@@ -18,6 +18,14 @@ using testing::SubModelHarness;
 class RecordingScheduler final : public TimerNotificationScheduling {
 public:
     OrvaneNotificationPermission permission() override { return OrvaneNotificationPermission::notRequested; }
+    OrvaneNotificationPermission schedule(const GrowTimer&, const NotificationPreferences&) override {
+        return OrvaneNotificationPermission::notRequested;
+    }
+    void cancelTimer(const std::string&) override {}
+    void setResetNotification(const std::string&, const std::string&, RoutineCadence, std::optional<std::int64_t>, bool,
+                              const NotificationPreferences&) override {}
+    void postMissedResetNotification(const std::string&, const std::string&, RoutineCadence,
+                                     const NotificationPreferences&) override {}
     void postImmediateNotification(const std::string& title, const std::string& body,
                                    const NotificationPreferences&) override {
         if (refuses) {

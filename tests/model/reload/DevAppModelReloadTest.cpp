@@ -125,6 +125,14 @@ struct PostedNotice {
 class RecordingScheduler final : public TimerNotificationScheduling {
 public:
     OrvaneNotificationPermission permission() override { return OrvaneNotificationPermission::allowed; }
+    OrvaneNotificationPermission schedule(const GrowTimer&, const NotificationPreferences&) override {
+        return OrvaneNotificationPermission::notRequested;
+    }
+    void cancelTimer(const std::string&) override {}
+    void setResetNotification(const std::string&, const std::string&, RoutineCadence, std::optional<std::int64_t>, bool,
+                              const NotificationPreferences&) override {}
+    void postMissedResetNotification(const std::string&, const std::string&, RoutineCadence,
+                                     const NotificationPreferences&) override {}
     void postImmediateNotification(const std::string& title, const std::string& body,
                                    const NotificationPreferences& preferences) override {
         posted.push_back({title, body, preferences});

@@ -1,3 +1,5 @@
+#include "foundation/JsonDecodingError.h"
+#include "records/dps/DpsLoadoutCodecError.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerStoreTest.h"
 
@@ -75,6 +77,36 @@ TEST_F(DpsLoadoutsTest, UnknownSlotsAreDroppedAndUnknownStylesFail) {
     } catch (const PlayerDatabaseError& error) {
         EXPECT_EQ(error, PlayerDatabaseError::invalidStoredValue("dps_loadout style", "Slash"));
     }
+}
+
+TEST(DpsLoadoutsCodec, PresetTextsAreCompactSortedAndReadStrictly) {
+    using Loadout = DpsLoadoutPreset::Loadout;
+    EXPECT_EQ(DpsLoadoutPreset::encodeLevels({99, 99, 99, 99, 77}),
+              R"({"attack":99,"magic":99,"prayer":77,"ranged":99,"strength":99})");
+    EXPECT_EQ(DpsLoadoutPreset::encodeLevels({1, 2, 3, 4, std::nullopt}),
+              R"({"attack":1,"magic":4,"ranged":3,"strength":2})");
+    EXPECT_EQ(DpsLoadoutPreset::encodeLevels({1, 2, 3, 4, 5}), DpsLoadoutPreset::encodeLevels({1, 2, 3, 4, 5}));
+    EXPECT_EQ(DpsLoadoutPreset::decodeLevels(R"({"attack":1,"strength":2,"ranged":3,"magic":4,"prayer":null})"),
+              (DpsLoadoutLevels{1, 2, 3, 4, std::nullopt}));
+    // The reader's own error, not the codec's: only non-UTF-8 text is the codec's.
+    EXPECT_THROW(DpsLoadoutPreset::decodeLevels(R"({"attack":1,"strength":2,"ranged":3})"), JsonDecodingError);
+    try {
+        DpsLoadoutPreset::decodeLevels("{\"attack\":\xff}");
+        FAIL();
+    } catch (const DpsLoadoutCodecError& error) {
+        EXPECT_STREQ(error.what(), "Could not decode DPS loadout field levels_json.");
+    }
+    EXPECT_THROW(DpsLoadoutPreset::decodeLoadout("{\"\xc3\":1}"), DpsLoadoutCodecError);
+
+    EXPECT_EQ(DpsLoadoutPreset::encodeLoadout({{DpsEquipmentSlot::ring, 0}, {DpsEquipmentSlot::weapon, 4151}}),
+              R"({"weapon":4151})");
+    EXPECT_EQ(DpsLoadoutPreset::decodeLoadout(R"({"Head":1,"nope":2,"ammo":3})"),
+              (Loadout{{DpsEquipmentSlot::ammo, 3}}));
+    EXPECT_EQ(DpsLoadoutPreset::decodeLoadout(R"({"head":-4,"ammo":3})"), (Loadout{{DpsEquipmentSlot::ammo, 3}}));
+    EXPECT_EQ(DpsLoadoutPreset::encodeLoadout({}), "{}");
+    EXPECT_EQ(DpsLoadoutPreset::decodeLoadout("{}"), Loadout{});
+    EXPECT_EQ(DpsLoadoutCodecError::encodingFailed("loadout_json").what(),
+              std::string("Could not encode DPS loadout field loadout_json."));
 }
 
 }  // namespace

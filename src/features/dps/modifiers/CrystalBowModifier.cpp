@@ -4,24 +4,15 @@
 
 namespace orvane {
 
-namespace {
-
-bool slotHas(const DpsInput& input, DpsEquipmentSlot slot, const char* flag) {
-    const auto item = input.equipment.find(slot);
-    return item != input.equipment.end() &&
-           DpsModifierSupport::parseJSONStringArray(item->second.flagsJSON).contains(flag);
-}
-
-}  // namespace
-
 std::int64_t CrystalBowModifier::armourPieces(const DpsInput& input) {
-    return (slotHas(input, DpsEquipmentSlot::head, "crystal_helm") ? 1 : 0) +
-           (slotHas(input, DpsEquipmentSlot::legs, "crystal_legs") ? 2 : 0) +
-           (slotHas(input, DpsEquipmentSlot::body, "crystal_body") ? 3 : 0);
+    return (DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::head, "crystal_helm") ? 1 : 0) +
+           (DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::legs, "crystal_legs") ? 2 : 0) +
+           (DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::body, "crystal_body") ? 3 : 0);
 }
 
 bool CrystalBowModifier::applies(const DpsInput& input) const {
-    return input.style == DpsCombatStyle::ranged && slotHas(input, DpsEquipmentSlot::weapon, "crystal_bow") &&
+    return input.style == DpsCombatStyle::ranged &&
+           DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::weapon, "crystal_bow") &&
            armourPieces(input) > 0;
 }
 

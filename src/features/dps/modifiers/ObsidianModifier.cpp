@@ -4,24 +4,14 @@
 
 namespace orvane {
 
-namespace {
-
-bool slotHas(const DpsInput& input, DpsEquipmentSlot slot, const char* flag) {
-    const auto item = input.equipment.find(slot);
-    return item != input.equipment.end() &&
-           DpsModifierSupport::parseJSONStringArray(item->second.flagsJSON).contains(flag);
-}
-
-}  // namespace
-
 bool ObsidianModifier::hasFullSet(const DpsInput& input) {
-    return slotHas(input, DpsEquipmentSlot::head, "set_obsidian") &&
-           slotHas(input, DpsEquipmentSlot::body, "set_obsidian") &&
-           slotHas(input, DpsEquipmentSlot::legs, "set_obsidian");
+    return DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::head, "set_obsidian") &&
+           DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::body, "set_obsidian") &&
+           DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::legs, "set_obsidian");
 }
 
 bool ObsidianModifier::hasObsidianWeapon(const DpsInput& input) {
-    return slotHas(input, DpsEquipmentSlot::weapon, "obsidian_weapon");
+    return DpsModifierSupport::slotHasFlag(input.equipment, DpsEquipmentSlot::weapon, "obsidian_weapon");
 }
 
 bool ObsidianModifier::applies(const DpsInput& input) const {
