@@ -227,10 +227,10 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData() {
-    // The watchlist, bank value, attempt trends, practice results and the
-    // prices probe load here once their models exist. The inventory and gear
-    // captures came with the active profile's companion reload.
-    co_return;
+    // The watchlist, bank value, attempt trends and the prices probe load
+    // here once their models exist. The inventory and gear captures came with
+    // the active profile's companion reload.
+    co_await mistakes_.loadSimResults();
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {

@@ -30,6 +30,16 @@ public:
     virtual MistakeBackfillSummary rebuildMistakeEvents(const std::optional<std::string>& profileID,
                                                         const std::vector<MistakeKindDef>& kinds,
                                                         const MistakeDerivation& derivation) = 0;
+    // Re-derives only the given attempts and replaces their events, all in one
+    // transaction; an attempt that is gone loses its events. Nothing is written
+    // when every attempt's events come out the same. Counts the attempts derived.
+    virtual MistakeBackfillSummary rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
+                                                                   const std::vector<MistakeKindDef>& kinds,
+                                                                   const MistakeDerivation& derivation) = 0;
+    // The attempts that filed these combat-telemetry event ids, each once, in
+    // the order first met; unknown ids are left out.
+    virtual std::vector<std::string> attemptIDsForTelemetryEvents(
+        const std::vector<std::string>& telemetryEventIDs) = 0;
 };
 
 }  // namespace orvane

@@ -208,6 +208,10 @@ public:
     MistakeBackfillSummary rebuildMistakeEvents(const std::optional<std::string>& profileID,
                                                 const std::vector<MistakeKindDef>& kinds,
                                                 const MistakeDerivation& derivation) override;
+    MistakeBackfillSummary rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
+                                                           const std::vector<MistakeKindDef>& kinds,
+                                                           const MistakeDerivation& derivation) override;
+    std::vector<std::string> attemptIDsForTelemetryEvents(const std::vector<std::string>& telemetryEventIDs) override;
 
     std::filesystem::path databaseFileURL() const;
     // The migrations this opening applied, in order (empty when already current).
