@@ -80,8 +80,9 @@ void fillRebuildHistory(const fs::path& file) {
             event.reset();
             event.bindAll(eventID, attemptID, eventID, "SUPPLY_USED", rebuildBenchTime(start + 1'800 * s + 300)).run();
             supply.reset();
-            supply.bindAll(eventID, attemptID, eventID, std::int64_t{s % 3}, std::string(items[s % 3]),
-                           std::int64_t{(s * 3) / 5 + 1})
+            supply
+                .bindAll(eventID, attemptID, eventID, std::int64_t{s % 3}, std::string(items[s % 3]),
+                         std::int64_t{(s * 3) / 5 + 1})
                 .run();
         }
     }
