@@ -17,11 +17,11 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* kPlayerDatabaseFile = "player.db";
+constexpr const char* kRebuildStoreFile = "player.db";
 
 // Whether the file is a player store this application made: opened read-only
 // so that a foreign database is never migrated into one of ours.
-bool holdsOurPlayerStore(const std::filesystem::path& file) {
+bool rebuildFolderHoldsOurStore(const std::filesystem::path& file) {
     try {
         sqlite::Connection db(file, sqlite::Connection::Mode::ReadOnly, "rebuild check");
         auto migrations = db.prepare("SELECT COUNT(*) FROM schema_migrations WHERE identifier = 'v1'");
@@ -31,7 +31,7 @@ bool holdsOurPlayerStore(const std::filesystem::path& file) {
     }
 }
 
-std::vector<MistakeKindDef> shippedKinds(const BundledResources& resources) {
+std::vector<MistakeKindDef> rebuildShippedKinds(const BundledResources& resources) {
     const auto pack = resources.find("game.db");
     if (!pack) {
         return {};
@@ -46,8 +46,8 @@ std::optional<std::string> HeadlessMistakeRebuild::folderProblem(const std::file
     if (!std::filesystem::is_directory(dataDirectory, ignored)) {
         return "No data folder at " + dataDirectory.string();
     }
-    const auto file = dataDirectory / kPlayerDatabaseFile;
-    if (!std::filesystem::is_regular_file(file, ignored) || !holdsOurPlayerStore(file)) {
+    const auto file = dataDirectory / kRebuildStoreFile;
+    if (!std::filesystem::is_regular_file(file, ignored) || !rebuildFolderHoldsOurStore(file)) {
         return dataDirectory.string() + " holds no player database of this application";
     }
     return std::nullopt;
@@ -60,7 +60,7 @@ int HeadlessMistakeRebuild::run(const std::filesystem::path& dataDirectory, cons
         return 1;
     }
     try {
-        const auto kinds = shippedKinds(resources);
+        const auto kinds = rebuildShippedKinds(resources);
         if (kinds.empty()) {
             err << "No mistake kinds are shipped in the content pack: nothing was rebuilt\n";
             return 1;

@@ -37,7 +37,7 @@ std::string liveFightEvent(int serial, const std::string& type, std::int64_t at,
 // A fight as the plug-in reports it: a hit on the wrong overhead with a
 // shark eaten at that instant, the same attacker prayed against correctly
 // two ticks later, then a death to two last hits on wave 6.
-std::vector<std::string> scriptedFight() {
+std::vector<std::string> liveScriptedFight() {
     return {
         liveFightEvent(1, "ATTEMPT_STARTED", 0, {{"wave", 1}}),
         liveFightEvent(2, "PRAYER_IMPACT", 6'000,
@@ -62,7 +62,7 @@ std::vector<std::string> scriptedFight() {
     };
 }
 
-std::map<std::string, std::int64_t> storedKinds(const std::filesystem::path& file) {
+std::map<std::string, std::int64_t> liveStoredKinds(const std::filesystem::path& file) {
     sqlite::Connection db(file, sqlite::Connection::Mode::ReadOnly);
     auto rows = db.prepare("select kind_id, count(*) from mistake_event group by 1");
     std::map<std::string, std::int64_t> kinds;
@@ -100,7 +100,7 @@ TEST(DevAppModelMistakesLive, AConnectFightPostedToTheListenerLeavesItsMistakesS
     ASSERT_TRUE(harness.drainUntil([&] { return model->dinkConnection().isListening(); }));
 
     const std::string path = "/ingest/connect/" + model->dinkConnection().connectToken();
-    for (const auto& body : scriptedFight()) {
+    for (const auto& body : liveScriptedFight()) {
         const std::string request = "POST " + path +
                                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                                     "Content-Length: " +
@@ -113,7 +113,7 @@ TEST(DevAppModelMistakesLive, AConnectFightPostedToTheListenerLeavesItsMistakesS
     const std::map<std::string, std::int64_t> expected = {
         {"ate-through-switch", 1}, {"combo-death", 1}, {"died-with-supplies", 1}, {"late-switch", 1}};
     const auto file = harness.dataFolder() / "player.db";
-    EXPECT_EQ(storedKinds(file), expected);
+    EXPECT_EQ(liveStoredKinds(file), expected);
     EXPECT_EQ(model->mistakeEvents().size(), 4u);
     EXPECT_EQ(model->simResultsIssue(), std::nullopt);
     model.reset();
@@ -129,7 +129,7 @@ TEST(DevAppModelMistakesLive, AConnectFightPostedToTheListenerLeavesItsMistakesS
                              "died-with-supplies: 1\nlate-switch: 1\n"),
               std::string::npos)
         << out.str();
-    EXPECT_EQ(storedKinds(file), expected);
+    EXPECT_EQ(liveStoredKinds(file), expected);
 }
 
 }  // namespace

@@ -75,12 +75,12 @@ public:
     std::atomic<bool> failing{false};
 };
 
-SimResult practiceResult(const std::string& id, int minute) {
+SimResult mistakesPracticeResult(const std::string& id, int minute) {
     return SimResult(id, "p1", "jad-waves", "graded", 1, 1000, 0.5, "{}",
                      DevAppModelHarness::startTime() + std::chrono::minutes(minute));
 }
 
-std::string telemetryPost(const std::string& eventID, const std::string& encounter) {
+std::string mistakesTelemetryPost(const std::string& eventID, const std::string& encounter) {
     return R"({"category":"combat_telemetry","eventId":")" + eventID +
            R"(","rsn":"Zezima","type":"ATTEMPT_STARTED","data":{"encounter":")" + encounter + R"(","wave":1}})";
 }
@@ -131,7 +131,7 @@ TEST_F(DevAppModelMistakes, AnExternalPracticeResultEndsInAtMostTwoRebuildsThenQ
     start();
     const auto before = model->mistakeRebuildRuns();
     // Written behind the model's back: the store-change pass reloads and derives.
-    store->saveSimResult(practiceResult("d1", 1));
+    store->saveSimResult(mistakesPracticeResult("d1", 1));
     harness.drainUntil([&] { return model->mistakeEvents().size() == 1; });
     harness.drainFor(300ms);
     const auto runs = model->mistakeRebuildRuns() - before;
@@ -174,7 +174,7 @@ TEST_F(DevAppModelMistakes, AFailedRebuildIsReportedAndASuccessDoesNotClearIt) {
 
 TEST_F(DevAppModelMistakes, TheNewestHundredPracticeResultsArePublished) {
     for (int minute = 0; minute < 150; ++minute) {
-        store->saveSimResult(practiceResult("d" + std::to_string(minute), minute));
+        store->saveSimResult(mistakesPracticeResult("d" + std::to_string(minute), minute));
     }
     start();
     ASSERT_EQ(model->simResults().size(), 100u);
@@ -185,13 +185,13 @@ TEST_F(DevAppModelMistakes, TheNewestHundredPracticeResultsArePublished) {
 TEST_F(DevAppModelMistakes, ARecordedDrillIsSavedReloadedAndDerived) {
     start();
     const auto before = model->mistakeRebuildRuns();
-    harness.run(model->recordDrillSimResult(practiceResult("d1", 1)));
+    harness.run(model->recordDrillSimResult(mistakesPracticeResult("d1", 1)));
     EXPECT_EQ(model->simResults().size(), 1u);
     ASSERT_EQ(model->mistakeEvents().size(), 1u);
     EXPECT_EQ(model->mistakeRebuildRuns() - before, 1u);
 
     // The same id again: the save fails and nothing else happens.
-    harness.run(model->recordDrillSimResult(practiceResult("d1", 2)));
+    harness.run(model->recordDrillSimResult(mistakesPracticeResult("d1", 2)));
     EXPECT_NE(model->simResultsIssue(), std::nullopt);
     EXPECT_EQ(model->mistakeRebuildRuns() - before, 1u);
 }
@@ -216,9 +216,9 @@ TEST_F(DevAppModelMistakes, ATelemetryPostDerivesOnlyTheAttemptItTouched) {
     harness.drainFor(100ms);
     model->mistakeKinds.set({{"late-switch", "Late", "", 1, MistakeSourceGrade::synced, std::nullopt, {}, {}}});
     const auto before = model->mistakeRebuildRuns();
-    post(telemetryPost("t1", "inferno"));
+    post(mistakesTelemetryPost("t1", "inferno"));
     ASSERT_EQ(derivation->attempts().size(), 1u);
-    post(telemetryPost("t2", "fight-caves"));
+    post(mistakesTelemetryPost("t2", "fight-caves"));
     const auto attempts = derivation->attempts();
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_NE(attempts[0], attempts[1]);
