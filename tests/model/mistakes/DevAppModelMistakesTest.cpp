@@ -16,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::DevAppModelHarness;
+using testing::makeProfile;
 
 // One finding per attempt and per drill, and a log of what was derived.
 class MistakesCountingDerivation final : public MistakeDerivation {

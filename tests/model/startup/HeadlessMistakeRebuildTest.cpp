@@ -17,6 +17,8 @@ namespace orvane {
 namespace {
 
 using testing::DevAppModelHarness;
+using testing::makeProfile;
+using testing::TempDirectory;
 
 constexpr const char* kRebuildPackKinds =
     "INSERT INTO mistake_kind VALUES ('late-switch', 'Late prayer switch', 'd', 1, 'synced', NULL,"
