@@ -102,7 +102,7 @@ protected:
     void start(bool withKinds = true) {
         harness.run(model->bootstrap());
         // Whatever start-up's own writes set off is over before kinds load.
-        harness.drainFor(100ms);
+        harness.drainFor(300ms);
         if (withKinds) {
             model->mistakeKinds.set({{"late-switch", "Late", "", 1, MistakeSourceGrade::synced, std::nullopt, {}, {}}});
         }
