@@ -12,7 +12,9 @@
 #include "foundation/AppIdentity.h"
 #include "foundation/AppPaths.h"
 #include "foundation/CommandLineUsage.h"
+#include "foundation/LocatedBundledResources.h"
 #include "model/startup/HeadlessBootstrap.h"
+#include "model/startup/HeadlessMistakeRebuild.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -22,6 +24,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDirectory;
     bool headless = false;
     bool bootstrap = false;
+    bool rebuildMistakes = false;
+    std::optional<std::string> profileID;
     bool preview = false;
     bool showHelp = false;
     std::optional<std::string> mistake;
@@ -31,12 +35,17 @@ const orvane::CommandLineUsage& usage() {
     static const orvane::CommandLineUsage text(
         "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
         "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n"
+        "       orvane-rs --headless --rebuild-mistakes --data-dir DIR [--profile ID]\n"
         "\n"
         "  --data-dir DIR   keep the player database in DIR instead of the default\n"
         "                   ($ORVANE_DATA_DIR, else ~/.local/share/OrvaneRS)\n"
         "  --preview        show the window with sample data; nothing is stored\n"
         "  --headless       open the player database without a window and report it\n"
         "  --bootstrap      with --headless: start up and print what was loaded\n"
+        "  --rebuild-mistakes\n"
+        "                   with --headless: derive the stored mistake events again\n"
+        "                   and print them by kind\n"
+        "  --profile ID     with --rebuild-mistakes: only that profile\n"
         "  -h, --help       show this help\n");
     return text;
 }
@@ -61,6 +70,14 @@ Options parseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (argument == "--bootstrap") {
             options.bootstrap = true;
+        } else if (argument == "--rebuild-mistakes") {
+            options.rebuildMistakes = true;
+        } else if (argument == "--profile") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                options.mistake = "--profile needs an id";
+            } else {
+                options.profileID = std::string(argv[++i]);
+            }
         } else if (argument == "--preview") {
             options.preview = true;
         } else if (orvane::CommandLineUsage::asksForHelp(argument)) {
@@ -71,6 +88,18 @@ Options parseOptions(int argc, char** argv) {
     }
     if (!options.mistake && options.bootstrap && !options.headless) {
         options.mistake = "--bootstrap needs --headless";
+    }
+    if (!options.mistake && options.rebuildMistakes && !options.headless) {
+        options.mistake = "--rebuild-mistakes needs --headless";
+    }
+    if (!options.mistake && options.rebuildMistakes && options.bootstrap) {
+        options.mistake = "--rebuild-mistakes and --bootstrap are separate checks";
+    }
+    if (!options.mistake && options.rebuildMistakes && !options.dataDirectory) {
+        options.mistake = "--rebuild-mistakes needs --data-dir";
+    }
+    if (!options.mistake && options.profileID && !options.rebuildMistakes) {
+        options.mistake = "--profile needs --rebuild-mistakes";
     }
     return options;
 }
@@ -88,6 +117,13 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});
     }
+    if (options.rebuildMistakes) {
+        // Checked before the folder lock below, which would create the folder.
+        if (const auto problem = orvane::HeadlessMistakeRebuild::folderProblem(*options.dataDirectory)) {
+            std::cerr << *problem << "\n";
+            return 1;
+        }
+    }
     // A command on a folder an open window is using would be a second writer.
     const auto dataFolder = orvane::AppPaths::dataDirectory(options.dataDirectory);
     std::optional<orvane::SingleInstanceGuard> instance;
@@ -97,6 +133,10 @@ int main(int argc, char** argv) {
             std::cerr << orvane::SingleInstanceGuard::folderInUseMessage(*dataFolder) << "\n";
             return 1;
         }
+    }
+    if (options.rebuildMistakes) {
+        return orvane::HeadlessMistakeRebuild::run(*options.dataDirectory, options.profileID,
+                                                   orvane::LocatedBundledResources(), std::cout, std::cerr);
     }
     if (options.bootstrap) {
         // No window: start the model, report what start-up found, exit.

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "features/mistakes/MistakeDetectorDerivation.h"
 #include "features/shell/TestHostDetection.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
@@ -88,6 +89,9 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
           mode == DevAppModelMode::preview ? std::make_shared<UserDefaults>() : std::move(collaborators.userDefaults)),
       navigation_(context_),
       unknownNames_(context_, profiles_, companion_, captures_, [this] { refreshDiagnosticsSnapshot(); }),
+      mistakes_(context_, profiles_, content_.mistakeKinds,
+                collaborators.mistakeDerivation ? std::move(collaborators.mistakeDerivation)
+                                                : std::make_shared<const MistakeDetectorDerivation>()),
       ingest_(context_,
               IngestModel::Connections{.tokenStore = std::move(collaborators.tokenStore),
                                        .listenerFactory = std::move(collaborators.listenerFactory),
@@ -99,7 +103,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                    .facts = facts_,
                                    .captures = captures_,
                                    .unknownNames = unknownNames_,
-                                   .notifications = notifications_}),
+                                   .notifications = notifications_,
+                                   .mistakes = mistakes_}),
       journalImport_(context_, ingest_),
       wiki_(context_, profiles_,
             WikiModel::Setup{.transport = std::move(collaborators.httpTransport),
@@ -137,6 +142,9 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       contentGeneratedAt(content_.contentGeneratedAt),
       contentSchemaVersion(content_.contentSchemaVersion),
       graveMinutes(content_.graveMinutes),
+      simResults(mistakes_.simResults),
+      simResultsIssue(mistakes_.simResultsIssue),
+      mistakeEvents(mistakes_.mistakeEvents),
       profiles(profiles_.profiles),
       needsProfileSetup(profiles_.needsProfileSetup),
       rsn(profiles_.rsn),
@@ -271,8 +279,13 @@ void DevAppModel::buildCompanionReload() {
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
-    // Then attempt trends of every encounter, the practice results and the
-    // mistake derivation of the reloaded profile.
+    // Attempt trends of every encounter reload here once their model exists.
+    steps.add("practice results", [this](std::string) { return Reload::proceeding(mistakes_.loadSimResults()); });
+    steps.add("mistake events", [this](std::string id) {
+        return Reload::proceeding([](MistakesModel& mistakes, std::string profileID) -> Task<void> {
+            co_await mistakes.deriveMistakeEvents(std::move(profileID));
+        }(mistakes_, std::move(id)));
+    });
 }
 
 Task<void> DevAppModel::reloadCompanionData(std::string profileID) {

@@ -27,6 +27,7 @@
 #include "model/ingest/IngestModel.h"
 #include "model/ingest/JournalImportModel.h"
 #include "model/ingest/UnknownNamesModel.h"
+#include "model/mistakes/MistakesModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/notifications/NotificationsModel.h"
 #include "model/preferences/PreferencesModel.h"
@@ -78,6 +79,7 @@ class DevAppModel {
     NavigationModel navigation_;
     StartupStatus startup_;
     UnknownNamesModel unknownNames_;
+    MistakesModel mistakes_;
     // After the sub-models it routes events to, so it is destroyed (and the
     // listener stopped) before them.
     IngestModel ingest_;
@@ -132,6 +134,11 @@ public:
     Published<std::optional<Instant>>& contentGeneratedAt;
     Published<std::optional<std::string>>& contentSchemaVersion;
     Published<std::int64_t>& graveMinutes;
+
+    // --- Practice results and mistake events of the active profile ---
+    Published<std::vector<SimResult>>& simResults;  // newest 100
+    Published<std::optional<std::string>>& simResultsIssue;
+    Published<std::vector<MistakeEvent>>& mistakeEvents;  // every kind, newest first
 
     // --- Active profile and hiscores ---
     Published<std::vector<PlayerProfile>>& profiles;
@@ -443,6 +450,19 @@ public:
     Task<void> captureWaitingSnapshots(std::string profileID) {
         return captures_.captureWaitingSnapshots(std::move(profileID));
     }
+
+    // --- Practice results and mistakes ---
+    Task<void> loadSimResults();
+    // Saves a drill's result, reloads the practice results and re-derives the
+    // mistake events of the result's profile; a failed save lands in `simResultsIssue`.
+    Task<void> recordDrillSimResult(SimResult result);
+    // Has the store re-derive and replace the stored mistake events of one
+    // profile (none: every profile). None when nothing was rebuilt: no store,
+    // a store keeping no mistake events, no loaded kinds, a failure (its text
+    // in `simResultsIssue`) or a request folded into the run under way.
+    Task<std::optional<MistakeBackfillSummary>> deriveMistakeEvents(std::optional<std::string> profileID);
+    // Whole-profile rebuilds started so far.
+    std::size_t mistakeRebuildRuns() const { return mistakes_.rebuildRuns(); }
 
     // --- Support ---
     // The active profile's data after a write; also run by the observation.

@@ -21,6 +21,7 @@
 #include "platform/TimerNotificationScheduling.h"
 #include "platform/WakeTimer.h"
 #include "storage/content/GameDatabase.h"
+#include "storage/player/MistakeDerivation.h"
 #include "storage/player/PlayerDatabase.h"
 
 namespace orvane {
@@ -54,6 +55,8 @@ struct DevAppModelCollaborators {
     // Repeats the minute-by-minute "last active" note. Without it nothing is
     // restored at start-up: the notices would reach no desktop.
     std::shared_ptr<PollingScheduler> activityScheduler;
+    // Finds mistakes in stored fights and drills; nothing means the shipped detectors.
+    std::shared_ptr<const MistakeDerivation> mistakeDerivation;
 
     // The user's home folder (the companion journal lives under it).
     std::filesystem::path homeDirectory;

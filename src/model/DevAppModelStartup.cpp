@@ -227,11 +227,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData() {
-    // The watchlist, attempt trends, practice results and the prices probe
-    // load here once their models exist. The inventory and gear captures came
-    // with the active profile's companion reload.
+    // The watchlist, attempt trends and the prices probe load here once their
+    // models exist. The inventory and gear captures came with the active
+    // profile's companion reload.
     auto bank = captures_.loadBankSnapshots();
     co_await bank;
+    auto simResults = mistakes_.loadSimResults();
+    co_await simResults;
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {

@@ -217,8 +217,11 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
 
     if (source == PlayerEventSource::runeLiteConnect) {
-        // Attempt trends and mistake events reload here once their models exist.
+        // Attempt trends reload here once their model exists.
         context_.objectWillChange.emit();
+        // Only the attempts this post's combat telemetry touched are derived
+        // again; a whole-profile rebuild per post would not keep up.
+        co_await readers_.mistakes.deriveAfterTelemetry(ingested);
     } else if (source == PlayerEventSource::dink && !ingested.empty()) {
         const auto& first = ingested.front();
         if (settings_.isDinkEventMediaEnabled() && screenshotData && !screenshotData->empty()) {

@@ -22,6 +22,7 @@
 #include "model/ingest/IngestSettingsModel.h"
 #include "model/ingest/IngestTally.h"
 #include "model/ingest/UnknownNamesModel.h"
+#include "model/mistakes/MistakesModel.h"
 #include "model/notifications/NotificationsModel.h"
 #include "model/profiles/ProfilesModel.h"
 #include "records/events/PlayerEventSource.h"
@@ -49,6 +50,7 @@ public:
         CapturesModel& captures;
         UnknownNamesModel& unknownNames;
         NotificationsModel& notifications;
+        MistakesModel& mistakes;
     };
 
     IngestModel(ModelContext& context, Connections connections, Readers readers);

@@ -25,6 +25,13 @@ std::optional<std::int64_t> MistakeKindDef::wholeConstant(const std::string& con
     return static_cast<std::int64_t>(whole);
 }
 
+std::optional<double> MistakeKindDef::usableConstant(const std::string& constantName) const {
+    if (!wholeConstant(constantName)) {
+        return std::nullopt;
+    }
+    return constant(constantName);
+}
+
 std::int64_t MistakeKindDef::intConstant(const std::string& constantName, std::int64_t fallback) const {
     return wholeConstant(constantName).value_or(fallback);
 }

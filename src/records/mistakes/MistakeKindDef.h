@@ -28,6 +28,9 @@ struct MistakeKindDef {
     // The named constant truncated toward zero, or nothing when it is missing,
     // not finite or outside the signed 64-bit range.
     std::optional<std::int64_t> wholeConstant(const std::string& constantName) const;
+    // The named constant as it is, or nothing when it is missing, not finite
+    // or outside the signed 64-bit range.
+    std::optional<double> usableConstant(const std::string& constantName) const;
     // wholeConstant, or the default when it gives nothing.
     std::int64_t intConstant(const std::string& constantName, std::int64_t fallback) const;
     // synced or inferred, as the badge of a fact source shows it.

@@ -142,16 +142,18 @@ std::int64_t MistakeEventRows::deleteWithDetectorVersion(sqlite::Connection& db,
     return deleteWhere(db, "detector_version", detectorVersion);
 }
 
-bool MistakeEventRows::profileHoldsExactly(sqlite::Connection& db, const std::string& profileID,
-                                           const std::vector<MistakeEvent>& events) {
+namespace {
+
+bool mistakeRowsHoldExactly(sqlite::Connection& db, const char* column, const std::string& value,
+                            const std::vector<MistakeEvent>& events) {
     std::map<std::optional<std::string>, StoredRow> wanted;
     for (const auto& event : events) {
         auto row = storedRow(event);
         auto id = row.front();
         wanted.insert_or_assign(std::move(id), std::move(row));
     }
-    auto rows = db.prepare(std::string("SELECT ") + kColumns + " FROM mistake_event WHERE profile_id = ?");
-    rows.bindAll(profileID);
+    auto rows = db.prepare(std::string("SELECT ") + kColumns + " FROM mistake_event WHERE " + column + " = ?");
+    rows.bindAll(value);
     std::size_t stored = 0;
     while (rows.step()) {
         auto row = storedRow(rows);
@@ -162,6 +164,18 @@ bool MistakeEventRows::profileHoldsExactly(sqlite::Connection& db, const std::st
         ++stored;
     }
     return stored == wanted.size();
+}
+
+}  // namespace
+
+bool MistakeEventRows::profileHoldsExactly(sqlite::Connection& db, const std::string& profileID,
+                                           const std::vector<MistakeEvent>& events) {
+    return mistakeRowsHoldExactly(db, "profile_id", profileID, events);
+}
+
+bool MistakeEventRows::attemptHoldsExactly(sqlite::Connection& db, const std::string& attemptID,
+                                           const std::vector<MistakeEvent>& events) {
+    return mistakeRowsHoldExactly(db, "attempt_id", attemptID, events);
 }
 
 }  // namespace orvane

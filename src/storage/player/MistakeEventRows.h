@@ -35,6 +35,9 @@ public:
     // by column in stored form. Never fails on a row it cannot decode.
     static bool profileHoldsExactly(sqlite::Connection& db, const std::string& profileID,
                                     const std::vector<MistakeEvent>& events);
+    // The same for the rows of one attempt.
+    static bool attemptHoldsExactly(sqlite::Connection& db, const std::string& attemptID,
+                                    const std::vector<MistakeEvent>& events);
 };
 
 }  // namespace orvane

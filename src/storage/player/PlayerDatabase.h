@@ -51,6 +51,7 @@
 #include "sim/CombatTrainerKind.h"
 #include "sim/SimResult.h"
 #include "storage/player/IngestedEvent.h"
+#include "storage/player/MistakeEventStore.h"
 #include "storage/player/PlayerDatabaseWarning.h"
 #include "storage/sqlite/ChangeStream.h"
 
@@ -280,6 +281,8 @@ public:
     // A stream holding the current change count, then one value after every
     // committed write that changed rows. Never fails.
     virtual std::shared_ptr<sqlite::ChangeStream> observeChanges() = 0;
+    // The store's mistake-event operations, or null when it keeps none.
+    virtual MistakeEventStore* mistakeEventStore() { return nullptr; }
 
     // Conveniences.
     void setActiveProfile(const std::string& id);

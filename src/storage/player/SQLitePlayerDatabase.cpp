@@ -1,5 +1,6 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "events/EventSlug.h"
@@ -754,6 +755,54 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::opt
         summary.eventsUpserted += profileSummary.eventsUpserted;
     }
     return summary;
+}
+
+MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
+                                                                             const std::vector<MistakeKindDef>& kinds,
+                                                                             const MistakeDerivation& derivation) {
+    if (attemptIDs.empty()) {
+        return {};
+    }
+    // One transaction for all of them, as the whole-profile rebuild does;
+    // only attempts whose findings changed are rewritten.
+    return queue().write([&](Connection& db) {
+        MistakeBackfillSummary counts;
+        for (const auto& attemptID : attemptIDs) {
+            const auto detail = AttemptRows::fetchDetail(db, attemptID);
+            std::vector<MistakeEvent> events;
+            if (detail) {
+                events = derivation.deriveMistakes(*detail, kinds);
+                ++counts.attemptsProcessed;
+                counts.eventsUpserted += static_cast<std::int64_t>(events.size());
+            }
+            if (!MistakeEventRows::attemptHoldsExactly(db, attemptID, events)) {
+                MistakeEventRows::deleteForAttempt(db, attemptID);
+                for (const auto& event : events) {
+                    MistakeEventRows::write(db, event, true);
+                }
+            }
+        }
+        return counts;
+    });
+}
+
+std::vector<std::string> SQLitePlayerDatabase::attemptIDsForTelemetryEvents(
+    const std::vector<std::string>& telemetryEventIDs) {
+    return queue().read([&](Connection& db) {
+        std::vector<std::string> attemptIDs;
+        auto lookup = db.prepare("SELECT attempt_id FROM attempt_event WHERE event_id = ?");
+        for (const auto& eventID : telemetryEventIDs) {
+            lookup.reset();
+            lookup.bindAll(eventID);
+            while (lookup.step()) {
+                auto id = lookup.text(0);
+                if (std::find(attemptIDs.begin(), attemptIDs.end(), id) == attemptIDs.end()) {
+                    attemptIDs.push_back(std::move(id));
+                }
+            }
+        }
+        return attemptIDs;
+    });
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
 #include "storage/player/MistakeDerivation.h"
+#include "storage/player/MistakeEventStore.h"
 #include "storage/player/PlayerDatabase.h"
 #include "storage/sqlite/DatabaseQueue.h"
 
@@ -14,7 +15,7 @@ namespace orvane {
 // The one implementation of PlayerDatabase: player.db on one serialised
 // connection. Opening backs up an existing file and migrates the schema.
 // Not final: tests wrap single operations to make them fail.
-class SQLitePlayerDatabase : public PlayerDatabase {
+class SQLitePlayerDatabase : public PlayerDatabase, public MistakeEventStore {
 public:
     static constexpr std::size_t backupLimit = 20;
 
@@ -181,6 +182,7 @@ public:
     std::optional<Instant> latestBackupDate() const override;
     std::filesystem::path backupDirectory() const override;
     std::shared_ptr<sqlite::ChangeStream> observeChanges() override;
+    MistakeEventStore* mistakeEventStore() override { return this; }
 
     // Mistake events: offered by this store only, outside the interface. Both
     // writes take the list in one transaction, all or nothing; an empty list
@@ -189,10 +191,10 @@ public:
     void upsertMistakeEvents(const std::vector<MistakeEvent>& events);
     // Newest first, ties by id descending; a limit below 1 reads one.
     std::vector<MistakeEvent> fetchMistakeEvents(const std::string& profileID, const std::optional<std::string>& kindID,
-                                                 std::int64_t limit);
+                                                 std::int64_t limit) override;
     // Oldest first, ties by id.
-    std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID);
-    std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID);
+    std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID) override;
+    std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID) override;
     // Each returns the number of rows deleted.
     std::int64_t deleteMistakeEventsForProfile(const std::string& profileID);
     std::int64_t deleteMistakeEventsForAttempt(const std::string& attemptID);
@@ -205,7 +207,11 @@ public:
     // derivation must not call back into this store.
     MistakeBackfillSummary rebuildMistakeEvents(const std::optional<std::string>& profileID,
                                                 const std::vector<MistakeKindDef>& kinds,
-                                                const MistakeDerivation& derivation);
+                                                const MistakeDerivation& derivation) override;
+    MistakeBackfillSummary rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
+                                                           const std::vector<MistakeKindDef>& kinds,
+                                                           const MistakeDerivation& derivation) override;
+    std::vector<std::string> attemptIDsForTelemetryEvents(const std::vector<std::string>& telemetryEventIDs) override;
 
     std::filesystem::path databaseFileURL() const;
     // The migrations this opening applied, in order (empty when already current).

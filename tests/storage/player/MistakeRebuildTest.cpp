@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "features/mistakes/MistakeDetectorDerivation.h"
+#include "sim/SimResultMetrics.h"
 #include "storage/player/PlayerStoreTest.h"
 
 namespace orvane {
@@ -165,6 +167,79 @@ TEST_F(MistakeRebuildTest, RepeatedFindingsLeaveOneRowButCountTwice) {
     changes->tryNext();
     store->rebuildMistakeEvents(std::string("p1"), kinds({"late-prayer"}), derivation);
     EXPECT_EQ(changes->tryNext(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The shipped detectors through the store's capability, as the model reaches them.
+TEST_F(MistakeRebuildTest, TheShippedDerivationStoresLateDrillSwitchesThroughTheCapability) {
+    store->saveSimResult(SimResult("late", "p2", "jad-waves", "graded", 1, 1000, 0.5,
+                                   SimResultMetrics::make({1500, 200, 1800}, 0, 0, 0).encodeJSONString(),
+                                   at("2025-01-06T00:00:00Z")));
+    PlayerDatabase& database = *store;
+    MistakeEventStore* events = database.mistakeEventStore();
+    ASSERT_NE(events, nullptr);
+    const MistakeDetectorDerivation shipped;
+    EXPECT_EQ(events->rebuildMistakeEvents(std::string("p2"), {}, shipped), (MistakeBackfillSummary{1, 1, 2}));
+    EXPECT_EQ(events->fetchMistakeEventsForSimResult("late").size(), 2u);
+    EXPECT_EQ(events->rebuildMistakeEvents(std::string("p2"), {}, shipped), (MistakeBackfillSummary{1, 1, 2}));
+    EXPECT_EQ(events->fetchMistakeEvents("p2", std::nullopt, 10).size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+MistakeEvent attemptFinding(int n, const std::string& kind, const std::string& attemptID) {
+    auto event = finding(n, kind, "p1");
+    event.attemptID = attemptID;
+    return event;
+}
+
+// After a telemetry post only the attempts it touched are derived again.
+TEST_F(MistakeRebuildTest, OnlyTheGivenAttemptsAreDerivedAndReplaced) {
+    derivation.byAttempt["a-old"] = {attemptFinding(1, "late-prayer", "a-old")};
+    derivation.byAttempt["a-new"] = {attemptFinding(2, "late-prayer", "a-new")};
+    derivation.byDrill["d2"] = {finding(4, "late-prayer", "p1")};
+    const auto all = kinds({"late-prayer"});
+    store->rebuildMistakeEvents(std::string("p1"), all, derivation);
+    derivation.seen.clear();
+
+    derivation.byAttempt["a-new"] = {attemptFinding(5, "late-prayer", "a-new")};
+    derivation.byAttempt["a-old"] = {};
+    auto changes = store->observeChanges();
+    changes->tryNext();
+    EXPECT_EQ(store->rebuildMistakeEventsForAttempts({"a-new"}, all, derivation), (MistakeBackfillSummary{1, 0, 1}));
+    EXPECT_EQ(derivation.seen, (std::vector<std::string>{"a-new"}));
+    // a-old keeps its stale finding: it was not asked for.
+    EXPECT_EQ(stored("p1"), (std::set<int>{1, 4, 5}));
+    EXPECT_TRUE(changes->tryNext());
+
+    // Unchanged findings write nothing and tell no observer.
+    store->rebuildMistakeEventsForAttempts({"a-new"}, all, derivation);
+    EXPECT_EQ(changes->tryNext(), std::nullopt);
+
+    // An attempt that is gone loses its findings; the drill's stay.
+    run("DELETE FROM attempt WHERE id = 'a-new'");
+    EXPECT_EQ(store->rebuildMistakeEventsForAttempts({"a-new", "missing"}, all, derivation),
+              (MistakeBackfillSummary{0, 0, 0}));
+    EXPECT_EQ(stored("p1"), (std::set<int>{1, 4}));
+}
+
+TEST_F(MistakeRebuildTest, TelemetryEventIDsLeadToTheirAttemptsOnce) {
+    run("INSERT INTO attempt_event (id, attempt_id, event_id, type, occurred_at, payload_json) VALUES "
+        "('e1', 'a-old', 'tele-1', 'WAVE', '2025-01-01T00:00:00.000Z', '{}'), "
+        "('e2', 'a-new', 'tele-2', 'WAVE', '2025-01-02T00:00:00.000Z', '{}'), "
+        "('e3', 'a-old', 'tele-3', 'DEATH', '2025-01-01T00:01:00.000Z', '{}')");
+    EXPECT_EQ(store->attemptIDsForTelemetryEvents({"tele-3", "unknown", "tele-2", "tele-1"}),
+              (std::vector<std::string>{"a-old", "a-new"}));
+    EXPECT_TRUE(store->attemptIDsForTelemetryEvents({}).empty());
 }
 
 }  // namespace

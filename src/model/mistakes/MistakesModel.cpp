@@ -1,0 +1,182 @@
+#include "model/mistakes/MistakesModel.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "events/AttemptEventParser.h"
+#include "storage/player/MistakeEventStore.h"
+
+namespace orvane {
+
+MistakesModel::MistakesModel(ModelContext& context, const ProfilesModel& profiles,
+                             const Published<std::vector<MistakeKindDef>>& kinds,
+                             std::shared_ptr<const MistakeDerivation> derivation)
+    : context_(context), profiles_(profiles), kinds_(kinds), derivation_(std::move(derivation)) {}
+
+std::optional<std::vector<MistakeKindDef>> MistakesModel::usableKinds() const {
+    const auto& database = context_.playerDatabase;
+    if (!database || !derivation_ || !database->mistakeEventStore() || kinds_().empty()) {
+        return std::nullopt;
+    }
+    return kinds_();
+}
+
+Task<void> MistakesModel::loadSimResults() {
+    const auto database = context_.playerDatabase;
+    const auto profileID = profiles_.activeProfileID();
+    if (!database || !profileID) {
+        simResults.set({});
+        co_return;
+    }
+    std::optional<std::string> failure;
+    try {
+        auto read = context_.onWorker([database, id = *profileID] {
+            return database->fetchSimResults(id, std::optional<std::string>(), simResultListLimit);
+        });
+        auto results = co_await read;
+        simResults.set(std::move(results));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        simResultsIssue.set(std::move(failure));
+    }
+}
+
+Task<void> MistakesModel::loadMistakeEvents() {
+    const auto database = context_.playerDatabase;
+    const auto profileID = profiles_.activeProfileID();
+    if (!database || !database->mistakeEventStore() || !profileID) {
+        mistakeEvents.set({});
+        co_return;
+    }
+    std::optional<std::string> failure;
+    try {
+        auto read = context_.onWorker([database, id = *profileID] {
+            return database->mistakeEventStore()->fetchMistakeEvents(id, std::nullopt,
+                                                                     std::numeric_limits<std::int64_t>::max());
+        });
+        auto events = co_await read;
+        mistakeEvents.set(std::move(events));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        simResultsIssue.set(std::move(failure));
+    }
+}
+
+Task<void> MistakesModel::recordDrillSimResult(SimResult result) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        simResultsIssue.set(context_.playerDatabaseUnavailableText());
+        co_return;
+    }
+    std::optional<std::string> failure;
+    try {
+        // Published below, so the store-change pass may skip it.
+        auto save = context_.onWorker([database, ledger = context_.ownWrites, result] {
+            return ModelContext::asOwnWrite(*ledger, *database, [&] { return database->saveSimResult(result); });
+        });
+        co_await save;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        simResultsIssue.set(std::move(failure));
+        co_return;
+    }
+    co_await loadSimResults();
+    co_await deriveMistakeEvents(result.profileID());
+}
+
+Task<std::optional<MistakeBackfillSummary>> MistakesModel::deriveMistakeEvents(std::optional<std::string> profileID) {
+    auto kinds = usableKinds();
+    if (!kinds) {
+        co_return std::nullopt;
+    }
+    // One run per profile at a time: whatever asks meanwhile is answered by a
+    // single follow-up run, so a burst of store changes ends in two at most.
+    if (runs_[profileID].running) {
+        runs_[profileID].again = true;
+        co_return std::nullopt;
+    }
+    runs_[profileID].running = true;
+    std::optional<MistakeBackfillSummary> summary;
+    do {
+        runs_[profileID].again = false;
+        ++rebuildRuns_;
+        const auto database = context_.playerDatabase;
+        std::optional<std::string> failure;
+        try {
+            // The model publishes the events itself, so the rebuild's own
+            // write does not send the store-change pass round again.
+            auto rebuild = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
+                                              profileID, kinds = std::move(*kinds)] {
+                return ModelContext::asOwnWrite(*ledger, *database, [&] {
+                    return database->mistakeEventStore()->rebuildMistakeEvents(profileID, kinds, *derivation);
+                });
+            });
+            summary = co_await rebuild;
+        } catch (const std::exception& error) {
+            failure = error.what();
+            summary.reset();
+        }
+        if (failure) {
+            simResultsIssue.set(std::move(failure));
+        }
+        kinds = usableKinds();
+    } while (runs_[profileID].again && kinds);
+    runs_.erase(profileID);
+    co_await reloadEventsIfActive(profileID);
+    co_return summary;
+}
+
+Task<void> MistakesModel::deriveAfterTelemetry(std::vector<RawPlayerEvent> events) {
+    std::vector<std::string> telemetryIDs;
+    std::vector<std::string> profileIDs;
+    for (const auto& event : events) {
+        if (!event.profileID) {
+            continue;
+        }
+        if (const auto signal = AttemptEventParser::parse(event.payloadJSON, event.receivedAt)) {
+            telemetryIDs.push_back(signal->eventID);
+            profileIDs.push_back(*event.profileID);
+        }
+    }
+    auto kinds = usableKinds();
+    if (telemetryIDs.empty() || !kinds) {
+        co_return;
+    }
+    const auto database = context_.playerDatabase;
+    std::optional<std::string> failure;
+    try {
+        auto derive = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
+                                         ids = std::move(telemetryIDs), kinds = std::move(*kinds)] {
+            auto* store = database->mistakeEventStore();
+            const auto attemptIDs = store->attemptIDsForTelemetryEvents(ids);
+            return ModelContext::asOwnWrite(*ledger, *database, [&] {
+                return store->rebuildMistakeEventsForAttempts(attemptIDs, kinds, *derivation);
+            });
+        });
+        co_await derive;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        simResultsIssue.set(std::move(failure));
+    }
+    const auto active = profiles_.activeProfileID();
+    if (active && std::find(profileIDs.begin(), profileIDs.end(), *active) != profileIDs.end()) {
+        co_await loadMistakeEvents();
+    }
+}
+
+Task<void> MistakesModel::reloadEventsIfActive(std::optional<std::string> profileID) {
+    if (!profileID || *profileID == profiles_.activeProfileID()) {
+        co_await loadMistakeEvents();
+    }
+}
+
+}  // namespace orvane

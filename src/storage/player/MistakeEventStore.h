@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/mistakes/MistakeBackfillSummary.h"
+#include "records/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeKindDef.h"
+#include "storage/player/MistakeDerivation.h"
+
+namespace orvane {
+
+// The mistake-event operations a store may offer beside PlayerDatabase;
+// callers ask the store for them instead of testing its type.
+class MistakeEventStore {
+public:
+    virtual ~MistakeEventStore() = default;
+
+    // Newest first, ties by id descending; a limit below 1 reads one.
+    virtual std::vector<MistakeEvent> fetchMistakeEvents(const std::string& profileID,
+                                                         const std::optional<std::string>& kindID,
+                                                         std::int64_t limit) = 0;
+    // Oldest first, ties by id.
+    virtual std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID) = 0;
+    virtual std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID) = 0;
+    // Re-derives one profile (or every profile) and replaces its events in one
+    // transaction; an unchanged result writes nothing.
+    virtual MistakeBackfillSummary rebuildMistakeEvents(const std::optional<std::string>& profileID,
+                                                        const std::vector<MistakeKindDef>& kinds,
+                                                        const MistakeDerivation& derivation) = 0;
+    // Re-derives only the given attempts and replaces their events, all in one
+    // transaction; an attempt that is gone loses its events. Nothing is written
+    // when every attempt's events come out the same. Counts the attempts derived.
+    virtual MistakeBackfillSummary rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
+                                                                   const std::vector<MistakeKindDef>& kinds,
+                                                                   const MistakeDerivation& derivation) = 0;
+    // The attempts that filed these combat-telemetry event ids, each once, in
+    // the order first met; unknown ids are left out.
+    virtual std::vector<std::string> attemptIDsForTelemetryEvents(
+        const std::vector<std::string>& telemetryEventIDs) = 0;
+};
+
+}  // namespace orvane
