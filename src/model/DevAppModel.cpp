@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "features/money/MoneyMakingRanker.h"
 #include "features/shell/TestHostDetection.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
@@ -75,6 +76,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                                                    : collaborators.pricesServiceRoot,
                            context_.clock),
               [this] { refreshDiagnosticsSnapshot(); }),
+      money_(context_),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler)),
                      std::move(collaborators.activityScheduler)),
@@ -270,6 +272,9 @@ void DevAppModel::buildCompanionReload() {
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
+    // The money-making summaries of the active profile close the reload.
+    steps.add("money-making summaries",
+              [this](std::string) { return Reload::proceeding(refreshMoneyMakingSummaries()); });
     // Then attempt trends of every encounter, the practice results and the
     // mistake derivation of the reloaded profile.
 }
@@ -341,6 +346,24 @@ AccountAuditInput DevAppModel::auditInput() const {
     collectFacts(questCompletionFacts(), input.completedQuestSlugs, input.trackedQuestSlugs);
     collectFacts(diaryTaskCompletionFacts(), input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
     return input;
+}
+
+std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethodFilters& filters) const {
+    std::optional<MoneyMakingRanker::SkillLevels> levels;
+    if (const auto& snapshot = currentSnapshot()) {
+        levels.emplace();
+        for (const auto& skill : snapshot->skills) {
+            levels->emplace(skill.name, skill.level);
+        }
+    }
+    std::set<std::string> completed;
+    std::set<std::string> tracked;
+    collectFacts(questCompletionFacts(), completed, tracked);
+    const auto type = accountType();
+    const bool ironman = type == AccountType::ironman || type == AccountType::hardcoreIronman ||
+                         type == AccountType::ultimateIronman || type == AccountType::groupIronman;
+    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters, ironman,
+                                   money_.moneyMethodPersonalSummaries());
 }
 
 std::string DevAppModel::exportData(Instant exportedAt) {

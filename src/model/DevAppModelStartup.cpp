@@ -230,7 +230,8 @@ Task<void> DevAppModel::loadLateFeatureData() {
     // The watchlist, bank value, attempt trends, practice results and the
     // prices probe load here once their models exist. The inventory and gear
     // captures came with the active profile's companion reload.
-    co_return;
+    auto summaries = refreshMoneyMakingSummaries();
+    co_await summaries;
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {
