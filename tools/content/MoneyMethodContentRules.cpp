@@ -27,7 +27,8 @@ std::vector<std::int64_t> ioColumnItems(const std::optional<std::string>& text, 
         return ids;
     }
     try {
-        for (const Json& line : json::requireArray(Json::parse(*text))) {
+        const Json lines = Json::parse(*text);
+        for (const Json& line : json::requireArray(lines)) {
             ids.push_back(MoneyMethodIOLine::fromJson(line).itemID);
         }
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include "features/audit/EligibilityEvaluator.h"
 #include "features/money/MoneyMethodPersonalRates.h"
 #include "foundation/UnicodeCase.h"
+#include "records/money/MoneyMethodDerivedValues.h"
 
 namespace orvane {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,12 +19,6 @@ struct MoneyMethodDetail {
     std::map<std::string, double> xpBySkill;
     std::optional<std::string> varianceNote;
     std::optional<std::string> wikiSectionAnchor;
-
-    // The note carries "observation-pending" in any case, or the detail is a
-    // bare band: its figures still await checking in game.
-    bool isObservationPending() const;
-    // Every input's item, then every output's, repeats kept: what to price.
-    std::vector<std::int64_t> allItemIDs() const;
 
     bool operator==(const MoneyMethodDetail&) const = default;
 };

@@ -10,14 +10,4 @@ MoneyMethodIOLine MoneyMethodIOLine::fromJson(const Json& value) {
     return {json::requireInt(value, "itemId"), json::requireDouble(value, "qtyPerHour")};
 }
 
-std::string MoneyMethodIOLine::displayName(std::int64_t itemID, const std::optional<std::string>& resolvedName) {
-    if (itemID == coinsItemID) {
-        return "Coins";
-    }
-    if (resolvedName && !resolvedName->empty()) {
-        return *resolvedName;
-    }
-    return "Item " + std::to_string(itemID);
-}
-
 }  // namespace orvane

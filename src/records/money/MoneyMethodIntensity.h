@@ -24,9 +24,5 @@ inline std::optional<MoneyMethodIntensity> moneyMethodIntensity(std::string_view
     return fromString<MoneyMethodIntensity>(raw);
 }
 inline std::string_view rawValue(MoneyMethodIntensity intensity) { return toString(intensity); }
-// "AFK", "Low", "High".
-std::string_view label(MoneyMethodIntensity intensity);
-// Less attention sorts lower: AFK 0, Low 1, High 2.
-inline int sortOrder(MoneyMethodIntensity intensity) { return static_cast<int>(intensity); }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "records/money/MoneyMethodDerivedValues.h"
 #include "support/ContentPackFixture.h"
 
 namespace orvane {
@@ -28,7 +29,7 @@ TEST(MoneyMethodRecords, OnlyTheExactKindsGiveADetail) {
     methods = pack.open().fetchMoneyMethods();
     ASSERT_TRUE(methods[0].detail.has_value());
     EXPECT_EQ(*methods[0].detail, MoneyMethodDetail{});
-    EXPECT_FALSE(methods[0].detail->isObservationPending());
+    EXPECT_FALSE(isObservationPending(*methods[0].detail));
 }
 
 TEST(MoneyMethodRecords, SourcesReadAnObjectOnly) {
@@ -64,26 +65,26 @@ TEST(MoneyMethodRecords, ObservationPendingFollowsTheNoteOrABareBand) {
         detail.varianceNote = std::move(note);
         return detail;
     };
-    EXPECT_TRUE(band({}, std::nullopt).isObservationPending());
-    EXPECT_FALSE(band({"Kill"}, std::nullopt).isObservationPending());
-    EXPECT_FALSE(band({"Kill"}, "swingy").isObservationPending());
-    EXPECT_TRUE(band({"Kill"}, "Rates are Observation-PENDING here").isObservationPending());
+    EXPECT_TRUE(isObservationPending(band({}, std::nullopt)));
+    EXPECT_FALSE(isObservationPending(band({"Kill"}, std::nullopt)));
+    EXPECT_FALSE(isObservationPending(band({"Kill"}, "swingy")));
+    EXPECT_TRUE(isObservationPending(band({"Kill"}, "Rates are Observation-PENDING here")));
 
     MoneyMethodDetail io;
     io.inputs = {{11, 1}, {22, 2}};
     io.outputs = {{11, 3}};
-    EXPECT_FALSE(io.isObservationPending());
-    EXPECT_EQ(io.allItemIDs(), (std::vector<std::int64_t>{11, 22, 11}));
+    EXPECT_FALSE(isObservationPending(io));
+    EXPECT_EQ(allItemIDs(io), (std::vector<std::int64_t>{11, 22, 11}));
     io.varianceNote = "observation-pending";
-    EXPECT_TRUE(io.isObservationPending());
+    EXPECT_TRUE(isObservationPending(io));
 }
 
 TEST(MoneyMethodRecords, LineNamesPreferCoinsThenTheResolvedName) {
-    EXPECT_EQ(MoneyMethodIOLine::displayName(995, std::string("Gold")), "Coins");
-    EXPECT_EQ(MoneyMethodIOLine::displayName(12, std::string("Logs")), "Logs");
-    EXPECT_EQ(MoneyMethodIOLine::displayName(12, std::string("  ")), "  ");
-    EXPECT_EQ(MoneyMethodIOLine::displayName(12, std::string()), "Item 12");
-    EXPECT_EQ(MoneyMethodIOLine::displayName(12, std::nullopt), "Item 12");
+    EXPECT_EQ(moneyMethodItemName(995, std::string("Gold")), "Coins");
+    EXPECT_EQ(moneyMethodItemName(12, std::string("Logs")), "Logs");
+    EXPECT_EQ(moneyMethodItemName(12, std::string("  ")), "  ");
+    EXPECT_EQ(moneyMethodItemName(12, std::string()), "Item 12");
+    EXPECT_EQ(moneyMethodItemName(12, std::nullopt), "Item 12");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "MoneyMethodContentRules.h"
 #include "PackBuild.h"
+#include "records/money/MoneyMethodDerivedValues.h"
 #include "support/ContentPackFixture.h"
 #include "support/TestPaths.h"
 
@@ -87,7 +88,7 @@ TEST(MoneyMethodContentRules, TheShippedMethodsValueThemselves) {
     for (const auto& method : db.fetchMoneyMethods()) {
         SCOPED_TRACE(method.slug);
         ASSERT_TRUE(method.detail.has_value());
-        EXPECT_TRUE(method.detail->isObservationPending());
+        EXPECT_TRUE(isObservationPending(*method.detail));
         EXPECT_LE(method.gpHrLow, method.gpHrHigh);
     }
 }
