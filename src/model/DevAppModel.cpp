@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "features/mistakes/MistakeDetectorDerivation.h"
+#include "features/money/MoneyMakingRanker.h"
 #include "features/shell/TestHostDetection.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
@@ -76,6 +77,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                                                    : collaborators.pricesServiceRoot,
                            context_.clock),
               [this] { refreshDiagnosticsSnapshot(); }),
+      money_(context_),
       companion_(context_, profiles_, content_, [this](std::string id) { return reloadCompanionData(std::move(id)); }),
       notifications_(context_, companion_, schedulerOrDefault(std::move(collaborators.notificationScheduler)),
                      std::move(collaborators.activityScheduler)),
@@ -286,6 +288,9 @@ void DevAppModel::buildCompanionReload() {
             co_await mistakes.deriveMistakeEvents(std::move(profileID));
         }(mistakes_, std::move(id)));
     });
+    // The money-making summaries of the active profile close the reload.
+    steps.add("money-making summaries",
+              [this](std::string) { return Reload::proceeding(refreshMoneyMakingSummaries()); });
 }
 
 Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
@@ -355,6 +360,24 @@ AccountAuditInput DevAppModel::auditInput() const {
     collectFacts(questCompletionFacts(), input.completedQuestSlugs, input.trackedQuestSlugs);
     collectFacts(diaryTaskCompletionFacts(), input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
     return input;
+}
+
+std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethodFilters& filters) const {
+    std::optional<MoneyMakingRanker::SkillLevels> levels;
+    if (const auto& snapshot = currentSnapshot()) {
+        levels.emplace();
+        for (const auto& skill : snapshot->skills) {
+            levels->emplace(skill.name, skill.level);
+        }
+    }
+    std::set<std::string> completed;
+    std::set<std::string> tracked;
+    collectFacts(questCompletionFacts(), completed, tracked);
+    const auto type = accountType();
+    const bool ironman = type == AccountType::ironman || type == AccountType::hardcoreIronman ||
+                         type == AccountType::ultimateIronman || type == AccountType::groupIronman;
+    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters, ironman,
+                                   money_.moneyMethodPersonalSummaries());
 }
 
 std::string DevAppModel::exportData(Instant exportedAt) {

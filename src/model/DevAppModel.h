@@ -28,6 +28,7 @@
 #include "model/ingest/JournalImportModel.h"
 #include "model/ingest/UnknownNamesModel.h"
 #include "model/mistakes/MistakesModel.h"
+#include "model/money/MoneyMakingModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/notifications/NotificationsModel.h"
 #include "model/preferences/PreferencesModel.h"
@@ -36,6 +37,8 @@
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
 #include "model/wiki/WikiModel.h"
+#include "records/money/MoneyMethodFilters.h"
+#include "records/money/RankedMoneyMethod.h"
 
 namespace orvane {
 
@@ -68,6 +71,7 @@ class DevAppModel {
     ProfilesModel profiles_;
     HiscoresModel hiscores_;
     PricesModel prices_;
+    MoneyMakingModel money_;
     CompanionModel companion_;
     NotificationsModel notifications_;
     AuditModel audit_;
@@ -275,6 +279,12 @@ public:
     Task<void> setSessionMethodLabel(std::string sessionID, std::optional<std::string> methodSlug);
     // The session's tag; none without a store, a label or a slug, or when the read fails.
     Task<std::optional<std::string>> sessionMethodLabel(std::string sessionID);
+
+    // --- Money making ---
+    MoneyMakingModel& moneyMakingModel() { return money_; }
+    // The catalogue ranked for the active profile with the kept personal
+    // summaries; recomputed on every call.
+    std::vector<RankedMoneyMethod> rankedMoneyMethods(const MoneyMethodFilters& filters) const;
 
     // --- Start-up ---
     // Reads the content pack (off the main thread), loads the settings,
@@ -499,8 +509,8 @@ private:
     void refreshDiagnosticsSnapshot();
     Task<void> loadLateFeatureData();
 
-    // The personal money-making rates after a session's method tag changed;
-    // nothing to refresh until the money-making model exists.
+    // The personal money-making rates of the active profile, after a
+    // session's method tag changed or the companion data was reloaded.
     Task<void> refreshMoneyMakingSummaries();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);

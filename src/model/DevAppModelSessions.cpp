@@ -68,6 +68,9 @@ Task<std::optional<std::string>> DevAppModel::sessionMethodLabel(std::string ses
     co_return slug;
 }
 
-Task<void> DevAppModel::refreshMoneyMakingSummaries() { co_return; }
+Task<void> DevAppModel::refreshMoneyMakingSummaries() {
+    auto refresh = money_.refreshPersonalSummaries(moneyMethods(), context_.playerDatabase, activeProfileID());
+    co_await refresh;
+}
 
 }  // namespace orvane

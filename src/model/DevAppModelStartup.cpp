@@ -234,6 +234,8 @@ Task<void> DevAppModel::loadLateFeatureData() {
     co_await bank;
     auto simResults = mistakes_.loadSimResults();
     co_await simResults;
+    auto summaries = refreshMoneyMakingSummaries();
+    co_await summaries;
 }
 
 void DevAppModel::refreshDiagnosticsSnapshot() {

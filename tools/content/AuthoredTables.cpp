@@ -8,6 +8,7 @@
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/content/ContentRequirements.h"
+#include "records/money/MoneyMethodIOLine.h"
 
 namespace orvane::contentbuild {
 
@@ -127,12 +128,18 @@ void buildUnlockThresholds(PackBuilder& pack, const Json& file) {
     }
 }
 
+// A JSON list or object column as compact text; absent stays NULL.
+Value moneyDetailColumn(const Json& detail, const char* key) {
+    return detail.contains(key) ? Value(json::dumpCompact(detail.at(key))) : Value(nullptr);
+}
+
 void buildSkillingMoneyMethods(PackBuilder& pack, const Json& file) {
     for (const Json& method : file.at("methods")) {
         const std::string slugText = json::requireString(method, "slug");
         // Checked here so a malformed authored requirement fails the build, not the app.
         const auto requirements = ContentRequirements::fromJson(method.at("requirements"));
-        pack.insert("money_method", {{"slug", pack.uniqueKey("money_method", slugText)},
+        const std::string slugKey = pack.uniqueKey("money_method", slugText);
+        pack.insert("money_method", {{"slug", slugKey},
                                      {"name", json::requireString(method, "name")},
                                      {"gp_hr_low", json::requireInt(method, "gp_hr_low")},
                                      {"gp_hr_high", json::requireInt(method, "gp_hr_high")},
@@ -143,13 +150,24 @@ void buildSkillingMoneyMethods(PackBuilder& pack, const Json& file) {
                                      {"wiki_url", wikiURL(json::requireString(method, "wiki_page"))},
                                      {"est_minutes", optionalInteger(method, "est_minutes")},
                                      {"sources_json", nullptr}});
-        if (!json::requireBool(method, "verified")) {
-            pack.insert("money_method_detail",
-                        {{"method_slug", slugText},
-                         {"detail_kind", "band"},
-                         {"steps_json", json::dumpCompact(method.value("steps", Json::array()))},
-                         {"variance_note", "A conservative estimate, not checked against live prices."}});
+        if (!method.contains("detail")) {
+            continue;
         }
+        const Json& detail = method.at("detail");
+        // Decoded the way the reader will, so a bad line fails the build.
+        for (const char* lines : {"inputs", "outputs"}) {
+            for (const Json& line : detail.value(lines, Json::array())) {
+                MoneyMethodIOLine::fromJson(line);
+            }
+        }
+        pack.insert("money_method_detail", {{"method_slug", slugKey},
+                                            {"detail_kind", json::requireString(detail, "kind")},
+                                            {"steps_json", moneyDetailColumn(detail, "steps")},
+                                            {"inputs_json", moneyDetailColumn(detail, "inputs")},
+                                            {"outputs_json", moneyDetailColumn(detail, "outputs")},
+                                            {"xp_json", moneyDetailColumn(detail, "xp")},
+                                            {"variance_note", optionalText(detail, "variance_note")},
+                                            {"wiki_section_anchor", optionalText(detail, "wiki_section_anchor")}});
     }
 }
 

@@ -6,7 +6,8 @@
 // boss and skill the authored guides name. The teaching content's own rules
 // (five hazards, advice on every slayer task, ...) are checked always, and so
 // are the goal templates; with --require-full their kill-count facts must name
-// known bosses.
+// known bosses. The money-making tables' rules are checked always, and the
+// methods are counted by how they value themselves (io, band or no detail).
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -20,6 +21,7 @@
 
 #include <fmt/core.h>
 
+#include "MoneyMethodContentRules.h"
 #include "TeachingContentRules.h"
 #include "features/dps/DpsModifierSupport.h"
 #include "features/goals/GoalTemplateContentCheck.h"
@@ -220,6 +222,18 @@ int checkGoalTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
     return static_cast<int>(problems.size());
 }
 
+// Prints how the methods value themselves and the money-making table rules' problems.
+int checkMoneyMethods(const orvane::SQLiteGameDatabase& db, const std::string& path) {
+    const auto counts = orvane::contentbuild::MoneyMethodDetailCounts::of(db.fetchMoneyMethods());
+    fmt::print("money_method_details io {} band {} none {}\n", counts.io, counts.band, counts.none);
+    orvane::sqlite::Connection connection(path, orvane::sqlite::Connection::Mode::ReadOnly);
+    const auto problems = orvane::contentbuild::MoneyMethodContentRules::problems(connection);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +280,7 @@ int main(int argc, char** argv) {
             ++shortfalls;
         }
         shortfalls += checkGoalTemplates(db, requireFull);
+        shortfalls += checkMoneyMethods(db, *pack);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);

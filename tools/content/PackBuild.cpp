@@ -1,10 +1,12 @@
 #include "PackBuild.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
+#include "MoneyMethodContentRules.h"
 #include "PackBuilder.h"
 #include "PackTables.h"
 #include "storage/content/ContentPackSchema.h"
@@ -37,6 +39,13 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     buildMistakeKinds(pack, content);
     buildXPTable(pack);
     pack.attribute("xp_table", "computed from the game's experience formula", "-", "", "");
+    if (const auto problems = MoneyMethodContentRules::problems(pack.connection()); !problems.empty()) {
+        std::string text = "The money-making methods break the pack's rules:";
+        for (const auto& problem : problems) {
+            text += "\n  " + problem;
+        }
+        throw std::runtime_error(text);
+    }
     pack.setMeta("schema_version", orvane::ContentPackSchema::version);
     pack.setMeta("generated_at", utcNow());
     pack.setMeta("grave_minutes", "15");

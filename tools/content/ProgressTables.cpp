@@ -161,10 +161,12 @@ void buildFarming(PackBuilder& pack, const Json& patches, const Json& growth, co
     }
 }
 
-void insertMoneyMethod(PackBuilder& pack, const std::string& slugText, const std::string& name, std::int64_t gpHr,
-                       const std::string& category, bool ironmanOk, const std::string& requirements,
-                       const std::string& wiki, const Value& sources) {
-    pack.insert("money_method", {{"slug", pack.uniqueKey("money_method", slugText)},
+// Inserts the method and answers its slug, made unique within the table.
+std::string insertMoneyMethod(PackBuilder& pack, const std::string& slugText, const std::string& name,
+                              std::int64_t gpHr, const std::string& category, bool ironmanOk,
+                              const std::string& requirements, const std::string& wiki, const Value& sources) {
+    std::string slugKey = pack.uniqueKey("money_method", slugText);
+    pack.insert("money_method", {{"slug", slugKey},
                                  {"name", name},
                                  {"gp_hr_low", gpHr},
                                  {"gp_hr_high", gpHr},
@@ -175,6 +177,7 @@ void insertMoneyMethod(PackBuilder& pack, const std::string& slugText, const std
                                  {"wiki_url", wiki},
                                  {"est_minutes", nullptr},
                                  {"sources_json", sources}});
+    return slugKey;
 }
 
 // "80+" and 80 both read as 80.
@@ -193,7 +196,17 @@ std::optional<std::int64_t> levelOf(const Json& value) {
     return std::nullopt;
 }
 
-void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const std::optional<Json>& ironman) {
+// The NPC names a boss's loot is recorded under, where they differ from the
+// guide's boss name (a raid's chest, a group of kings, a misspelt case).
+std::vector<std::string> lootNPCNames(const Json& npcNamesByBoss, const std::string& boss) {
+    if (npcNamesByBoss.contains(boss)) {
+        return npcNamesByBoss.at(boss).get<std::vector<std::string>>();
+    }
+    return {boss};
+}
+
+void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const std::optional<Json>& ironman,
+                       const Json& npcNamesByBoss) {
     if (pvm) {
         for (const Json& row : pvm->at("records")) {
             const auto gpHr = number(row, "gp_hr");
@@ -215,10 +228,17 @@ void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const 
                 }
             }
             const std::string activity = *text(row, "activity");
-            insertMoneyMethod(pack, slug(activity), activity, std::llround(*gpHr), "pvm",
-                              !flag(row, "requires_ge", true), requirementsJSON(skills, quests),
-                              wikiURL(*text(row, "method_page")),
-                              Json{{"npcNames", Json::array({*text(row, "boss")})}}.dump());
+            const auto methodSlug = insertMoneyMethod(
+                pack, slug(activity), activity, std::llround(*gpHr), "pvm", !flag(row, "requires_ge", true),
+                requirementsJSON(skills, quests), wikiURL(*text(row, "method_page")),
+                Json{{"npcNames", lootNPCNames(npcNamesByBoss, *text(row, "boss"))}}.dump());
+            // Drops vary too much per kill for hourly items: the guide's band is the figure.
+            pack.insert("money_method_detail",
+                        {{"method_slug", methodSlug},
+                         {"detail_kind", "band"},
+                         {"variance_note",
+                          "observation-pending: a guide figure from a price snapshot; drop luck swings any "
+                          "one trip far from it."}});
         }
     }
     if (ironman) {
@@ -281,7 +301,7 @@ void buildProgressTables(PackBuilder& pack, const SourceData& data, const Author
     }
     const auto pvm = data.load("money_method/planner_bosses_pvm.json");
     const auto ironman = data.load("money_method/planner_ironman_money_making.json");
-    buildMoneyMethods(pack, pvm, ironman);
+    buildMoneyMethods(pack, pvm, ironman, content.load("money-method-npcs.json").at("npcNamesByBoss"));
     if (pvm || ironman) {
         pack.attribute("money_method", "OSRS Wiki money making guides (retrogramx/osrs-planner-tool)", wikiLicence,
                        "2026-06-17", "Rates are price snapshots; ironman methods without an hourly rate are left out.");

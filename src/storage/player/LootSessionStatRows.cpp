@@ -18,7 +18,8 @@ constexpr double kMinimumHours = 1.0 / 60.0;
 constexpr double kTwoToThe63 = 9223372036854775808.0;
 
 std::int64_t perHour(std::int64_t lootGP, double hours) {
-    const double rate = std::trunc(static_cast<double>(lootGP) / hours);
+    // To the nearest coin, halves away from zero: 3 gp over 2 h is 2 gp/h.
+    const double rate = std::round(static_cast<double>(lootGP) / hours);
     // A huge sum over a minute can pass the 64-bit range; it is held at the edge.
     if (rate >= kTwoToThe63) {
         return std::numeric_limits<std::int64_t>::max();

@@ -141,5 +141,16 @@ TEST_F(SessionLabelsTest, OpenSessionsRunUntilNowAndUnreadableStartsAreLeftOut) 
     }
 }
 
+TEST_F(SessionLabelsTest, RatesRoundToTheNearestCoinHalvesUp) {
+    session("three", "2025-01-01T10:00:00.000Z", "2025-01-01T12:00:00.000Z");
+    session("one", "2025-01-01T13:00:00.000Z", "2025-01-01T15:00:00.000Z");
+    loot("three", "Vorkath", "3");
+    loot("one", "Vorkath", "1");
+    const auto stats = store->lootSessionStats("p1", {"Vorkath"}, std::nullopt);
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].gpPerHour, 2);  // 1.5
+    EXPECT_EQ(stats[1].gpPerHour, 1);  // 0.5
+}
+
 }  // namespace
 }  // namespace orvane
