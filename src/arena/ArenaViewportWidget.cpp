@@ -43,6 +43,10 @@ ArenaViewportWidget::ArenaViewportWidget(ArenaViewportSession& session, const Re
 }
 
 ArenaViewportWidget::~ArenaViewportWidget() {
+    // The base class destroys the context after this destructor; its signal must not reach us then.
+    if (context() != nullptr) {
+        disconnect(context(), nullptr, this, nullptr);
+    }
     // The scene's buffers are freed while the context is still current.
     if (context() != nullptr && gl_ != nullptr) {
         makeCurrent();
