@@ -7,6 +7,7 @@
 #include <new>
 
 #include "arena/scene/ArenaCameraRig.h"
+#include "arena/scene/ArenaFrameStatsBuffer.h"
 #include "arena/scene/ArenaSceneController.h"
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingRenderResourceFactory.h"
@@ -89,5 +90,18 @@ void ArenaSceneControllerFrame(benchmark::State& state) {
     reportArenaAllocations(state, before);
 }
 BENCHMARK(ArenaSceneControllerFrame);
+
+// One frame interval into the 4096-slot ring, wrapping many times over.
+void ArenaFrameStatsRecord(benchmark::State& state) {
+    ArenaFrameStatsBuffer buffer;
+    double interval = 16.0;
+    const std::uint64_t before = gArenaBenchAllocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buffer.record(interval));
+        interval = interval > 40.0 ? 12.0 : interval + 0.37;
+    }
+    reportArenaAllocations(state, before);
+}
+BENCHMARK(ArenaFrameStatsRecord);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/GlobalHotKeyMatch.h"
 #include "support/FakeGlobalHotKey.h"
+#include "support/VirtualDisplay.h"
 
 namespace orvane {
 namespace {
@@ -51,45 +52,7 @@ TEST(GlobalHotKeyMonitor, WhereTheDesktopRefusesALaterInstallAsksAgain) {
     }
 }
 
-// Starts Xvfb on a display it picks itself and stops it at the end.
-class VirtualDisplay {
-public:
-    bool start() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            return false;
-        }
-        process_.setProgram(xvfb);
-        process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        process_.start();
-        if (!process_.waitForStarted(5000)) {
-            return false;
-        }
-        // Xvfb writes the display number once it accepts clients.
-        QByteArray number;
-        while (!number.contains('\n') && process_.waitForReadyRead(10000)) {
-            number += process_.readAllStandardOutput();
-        }
-        if (!number.contains('\n')) {
-            return false;
-        }
-        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            process_.waitForFinished(5000);
-        }
-    }
-    QString display() const { return display_; }
-
-private:
-    QProcess process_;
-    QString display_;
-};
+using testing::VirtualDisplay;
 
 TEST(GlobalHotKeyMonitor, UnderXvfbEachPressTogglesOnce) {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));

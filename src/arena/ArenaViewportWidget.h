@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLWidget>
+#include <QString>
+
+#include "arena/ArenaGlRenderer.h"
+#include "arena/ArenaGlResourceFactory.h"
+#include "arena/ReduceMotionSource.h"
+#include "arena/scene/ArenaFrameClock.h"
+#include "arena/scene/ArenaFrameStatsRecorder.h"
+#include "arena/scene/ArenaSceneController.h"
+#include "arena/scene/ArenaViewportInput.h"
+#include "arena/scene/ArenaViewportSession.h"
+#include "sim/MonotonicClock.h"
+
+namespace orvane {
+
+// The drill's arena in an OpenGL 3.3 core view. While visible it draws one
+// frame after another (each swap asks for the next), drives the scene before
+// drawing and records the frame intervals; pointer input goes to
+// ArenaViewportInput. The session and the reduce-motion source must outlive it.
+class ArenaViewportWidget final : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    ArenaViewportWidget(ArenaViewportSession& session, const ReduceMotionSource& reduceMotion,
+                        QWidget* parent = nullptr);
+    ~ArenaViewportWidget() override;
+
+    ArenaSceneController& controller() { return *controller_; }
+    ArenaViewportInput& input() { return *input_; }
+    ArenaFrameStatsRecorder& frameStats() { return stats_; }
+    // The GL_RENDERER string once the context exists.
+    const QString& glRenderer() const { return glRenderer_; }
+
+    // Called at the end of every driven frame with the instant the frame used.
+    void setOnFrame(std::function<void(ArenaSceneController&, MonotonicInstant)> onFrame);
+    // Called once, when the scene is first shown.
+    std::function<void(ArenaSceneController&)> onControllerReady;
+
+Q_SIGNALS:
+    // The context fell short of OpenGL 3.3 core or the shaders did not build.
+    void glUnavailable(const QString& message);
+    void frameDrawn();
+    void refreshRateReported(double hertz);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void nextFrame();
+    void releaseGl();
+    void refreshAccessibleName();
+
+    ArenaViewportSession& session_;
+    const ReduceMotionSource& reduceMotion_;
+    AwakeMonotonicClock awakeClock_;
+    ArenaFrameClock frameClock_{awakeClock_};
+    ArenaGlResourceFactory factory_;
+    std::unique_ptr<ArenaSceneController> controller_;
+    std::unique_ptr<ArenaViewportInput> input_;
+    ArenaFrameStatsRecorder stats_{awakeClock_};
+    ArenaGlRenderer renderer_;
+    QOpenGLFunctions_3_3_Core* gl_ = nullptr;
+    QString glRenderer_;
+    bool didAttach_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,156 @@
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "arena/ArenaViewport.h"
+#include "arena/ArenaViewportWidget.h"
+#include "arena/QtDrillTickTimer.h"
+#include "arena/ReduceMotionSource.h"
+#include "arena/scene/ArenaTileLayer.h"
+#include "arena/scene/ArenaTilePalette.h"
+#include "arena/scene/ArenaViewportSession.h"
+#include "sim/MonotonicClock.h"
+
+namespace orvane::arena_viewport_gl_tests {
+namespace {
+
+class GlFixtureSession final : public ArenaViewportSession {
+public:
+    const ArenaMap& map() const override { return arenaMap; }
+    std::string title() const override { return "Fixture arena"; }
+    std::string statusMessage() const override { return "Ready."; }
+    TilePoint playerPosition() const override { return {4, 5}; }
+    double fractionalTick() const override { return 0.0; }
+    std::vector<DrillActorState> healerActors() const override { return {}; }
+    void moveTo(TilePoint) override {}
+    void tagActor(const std::string&) override {}
+
+    ArenaMap arenaMap = ArenaMap::make(10, 10, {});
+};
+
+class StillMotion final : public ReduceMotionSource {
+public:
+    bool reduceMotion() const override { return false; }
+};
+
+int brightness(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); }
+
+// Draws frames until `count` more have been drawn, then grabs the framebuffer.
+QImage drawnFrames(ArenaViewportWidget& view, int count) {
+    QSignalSpy frames(&view, &ArenaViewportWidget::frameDrawn);
+    view.update();
+    while (frames.count() < count) {
+        if (!frames.wait(10000)) {
+            return {};
+        }
+    }
+    return view.grabFramebuffer();
+}
+
+TEST(ArenaViewportGl, DrawsGroundGridAndTheTrueTile) {
+    GlFixtureSession session;
+    StillMotion motion;
+    ArenaViewport viewport(session, motion);
+    ASSERT_FALSE(viewport.isUnavailable()) << "no OpenGL 3.3 core context under Xvfb";
+    ArenaViewportWidget& view = *viewport.glView();
+    viewport.resize(640, 480);
+    viewport.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    const QImage framing = drawnFrames(view, 2);
+    ASSERT_FALSE(framing.isNull());
+    ASSERT_EQ(framing.size(), QSize(640, 480));
+    const glm::dvec2 size{640.0, 480.0};
+    ArenaSceneController& controller = view.controller();
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Authentic practice arena for Fixture arena"));
+    EXPECT_FALSE(view.glRenderer().isEmpty());
+
+    const auto pixelAt = [&](const QImage& image, glm::vec3 world) -> std::optional<QPoint> {
+        const auto anchor = controller.screenAnchor(world);
+        if (!anchor) {
+            return std::nullopt;
+        }
+        return QPoint(static_cast<int>(anchor->x * size.x), static_cast<int>(anchor->y * size.y));
+        (void)image;
+    };
+
+    // Corners whose ray misses the arena show the black background.
+    int outside = 0;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(639, 0), QPoint(0, 479), QPoint(639, 479)}) {
+        if (controller.pickTile({corner.x() + 0.5, corner.y() + 0.5})) {
+            continue;
+        }
+        ++outside;
+        EXPECT_EQ(framing.pixel(corner) & 0xFFFFFF, 0u) << corner.x() << "," << corner.y();
+    }
+    EXPECT_GE(outside, 2);
+
+    // A grid line is lighter than the ground beside it (the line is under a pixel wide, so look across it).
+    const glm::vec3 groundCentre = controller.tileCenter({2, 2}, 0.0f);
+    const auto ground = pixelAt(framing, groundCentre);
+    const auto line = pixelAt(framing, groundCentre + glm::vec3(0.5f, ArenaTileLayer::gridLineHeight, 0.0f));
+    ASSERT_TRUE(ground && line);
+    int brightest = 0;
+    for (int dx = -2; dx <= 2; ++dx) {
+        brightest = std::max(brightest, brightness(framing.pixel(*line + QPoint(dx, 0))));
+    }
+    EXPECT_GT(brightest, brightness(framing.pixel(*ground)) + 30);
+
+    // Closer in, the true tile's edge is wide enough to read its colour back.
+    controller.zoom(100.0);
+    const QImage close = drawnFrames(view, 2);
+    ASSERT_FALSE(close.isNull());
+    const glm::vec3 westEdge =
+        controller.tileCenter({4, 5}, ArenaTileLayer::trueTileHeight + 0.015f) - glm::vec3(0.5f, 0.0f, 0.0f);
+    const auto edge = pixelAt(close, westEdge);
+    ASSERT_TRUE(edge);
+    const QColor colour = close.pixelColor(*edge);
+    EXPECT_NEAR(colour.red(), 242, 3);
+    EXPECT_NEAR(colour.green(), 236, 3);
+    EXPECT_NEAR(colour.blue(), 221, 3);
+    EXPECT_GT(view.frameStats().frames.totalSampleCount(), 0);
+
+    close.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-close.png"));
+    framing.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-framing.png"));
+}
+
+TEST(ArenaViewportGl, TickTimerFiresOncePerDeadlineAndNotAfterCancel) {
+    AwakeMonotonicClock clock;
+    QtDrillTickTimer timer(clock);
+    std::vector<MonotonicInstant> fired;
+    const MonotonicInstant deadline = clock.now() + std::chrono::milliseconds(20);
+    timer.wakeAt(deadline, [&] { fired.push_back(clock.now()); });
+    QTest::qWait(200);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_GE(fired.front(), deadline);
+
+    // A later wake-up replaces the pending one; a cancelled one never runs.
+    int replaced = 0;
+    int kept = 0;
+    timer.wakeAt(clock.now() + std::chrono::milliseconds(10), [&] { ++replaced; });
+    timer.wakeAt(clock.now() + std::chrono::milliseconds(20), [&] { ++kept; });
+    QTest::qWait(200);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(kept, 1);
+    timer.wakeAt(clock.now() + std::chrono::milliseconds(10), [&] { ++kept; });
+    timer.cancel();
+    QTest::qWait(100);
+    EXPECT_EQ(kept, 1);
+    // A deadline already past runs on the next turn of the loop.
+    timer.wakeAt(clock.now() - std::chrono::milliseconds(5), [&] { ++kept; });
+    QTest::qWait(50);
+    EXPECT_EQ(kept, 2);
+}
+
+}  // namespace
+}  // namespace orvane::arena_viewport_gl_tests
