@@ -5,8 +5,9 @@
 // built from the public game data must reach and resolves every item, quest,
 // boss and skill the authored guides name. The teaching content's own rules
 // (five hazards, advice on every slayer task, ...) are checked always, and so
-// are the goal templates; with --require-full their kill-count facts must name
-// known bosses.
+// are the goal templates and the core routine templates; with --require-full
+// the kill-count facts must name known bosses and the farming runs verified
+// growth times.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -23,6 +24,7 @@
 #include "TeachingContentRules.h"
 #include "features/dps/DpsModifierSupport.h"
 #include "features/goals/GoalTemplateContentCheck.h"
+#include "features/plans/RoutineTemplateContentCheck.h"
 #include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -220,6 +222,16 @@ int checkGoalTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
     return static_cast<int>(problems.size());
 }
 
+// The core loop's templates, and with --require-full the timers of its farming runs.
+int checkRoutineTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    const auto problems = orvane::RoutineTemplateContentCheck::problems(
+        db.fetchRoutineTemplates(), requireFull ? std::optional(db.fetchGrowthTimes()) : std::nullopt);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +278,7 @@ int main(int argc, char** argv) {
             ++shortfalls;
         }
         shortfalls += checkGoalTemplates(db, requireFull);
+        shortfalls += checkRoutineTemplates(db, requireFull);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
