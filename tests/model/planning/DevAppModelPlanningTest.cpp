@@ -590,11 +590,8 @@ TEST_F(DevAppModelPlanning, ARefusedTimerSchedulesNothing) {
     harness.run(model->addGrowTimer("Tea", 5, "custom"));
     EXPECT_EQ(model->companionIssue(), "disk full in createGrowTimer");
     EXPECT_TRUE(scheduler->calls.empty());
-    EXPECT_EQ(model->notificationPermission(), OrvaneNotificationPermission::allowed);
-
-    scheduler->answer = OrvaneNotificationPermission::denied;
-    harness.run(model->addGrowTimer("Tea", 5, "custom"));
-    EXPECT_EQ(model->notificationPermission(), OrvaneNotificationPermission::allowed);
+    EXPECT_EQ(model->notificationPermission(), OrvaneNotificationPermission::notRequested);
+    EXPECT_TRUE(model->growTimers().empty());
 }
 
 TEST_F(DevAppModelPlanning, AnAllowedTimerReissuesEveryResetNoticeBeforeTheReload) {
