@@ -314,10 +314,11 @@ TEST_F(DevAppModelPlanning, CoreLoopStopsAtAMissingTemplate) {
     EXPECT_EQ(model->companionIssue(), "The bundled birdhouse-run routine template is unavailable.");
 }
 
-TEST_F(DevAppModelPlanning, DISABLED_CoreLoopCountsOnlyLoadedRoutines) {
-    auto archived = storedRoutine("old-herbs", {"a"}, true);
+TEST_F(DevAppModelPlanning, CoreLoopCountsOnlyLoadedRoutines) {
+    // Step ids are unique across all routines of the store.
+    auto archived = storedRoutine("old-herbs", {"old-a"}, true);
     archived.templateSlug = "herb-run";
-    auto herbs = storedRoutine("herbs");
+    auto herbs = storedRoutine("herbs", {"herbs-a"});
     herbs.templateSlug = "herb-run";
     herbs.sort = 0;
     store->createRoutine(archived);
@@ -366,9 +367,9 @@ TEST_F(DevAppModelPlanning, TemplateStepsCarryTheirRequirementNote) {
     EXPECT_EQ(routine.steps[0].id.size(), 36u);
 }
 
-TEST_F(DevAppModelPlanning, DISABLED_ATemplateRoutineIsSortedLast) {
+TEST_F(DevAppModelPlanning, ATemplateRoutineIsSortedLast) {
     for (int i = 0; i < 5; ++i) {
-        auto routine = storedRoutine("r" + std::to_string(i));
+        auto routine = storedRoutine("r" + std::to_string(i), {"step-" + std::to_string(i)});
         routine.sort = i;
         store->createRoutine(routine);
     }
@@ -594,9 +595,9 @@ TEST_F(DevAppModelPlanning, ARefusedTimerSchedulesNothing) {
     EXPECT_TRUE(model->growTimers().empty());
 }
 
-TEST_F(DevAppModelPlanning, DISABLED_AnAllowedTimerReissuesEveryResetNoticeBeforeTheReload) {
-    store->createRoutine(storedRoutine("r1"));
-    store->createRoutine(storedRoutine("r2"));
+TEST_F(DevAppModelPlanning, AnAllowedTimerReissuesEveryResetNoticeBeforeTheReload) {
+    store->createRoutine(storedRoutine("r1", {"r1-a"}));
+    store->createRoutine(storedRoutine("r2", {"r2-a"}));
     reload();
     harness.run(model->setResetNotification(model->routines()[0], true));
     scheduler->calls.clear();
@@ -638,10 +639,11 @@ TEST_F(DevAppModelPlanning, DismissingWithdrawsTheNoticeEvenWhenTheStoreRefuses)
     EXPECT_TRUE(model->growTimers().empty());
 }
 
-TEST_F(DevAppModelPlanning, DISABLED_AResetSwitchIsStoredBeforeItCounts) {
+TEST_F(DevAppModelPlanning, AResetSwitchIsStoredBeforeItCounts) {
     store->createRoutine(storedRoutine("r"));
     reload();
     const auto routine = model->routines()[0];
+    scheduler->calls.clear();
     store->failOn("setSettingValue " + AppSettingsKey::routineResetNotification("r"));
     harness.run(model->setResetNotification(routine, true));
     EXPECT_TRUE(model->resetNotificationRoutineIDs().empty());
@@ -655,9 +657,9 @@ TEST_F(DevAppModelPlanning, DISABLED_AResetSwitchIsStoredBeforeItCounts) {
     EXPECT_EQ(store->settingValue(AppSettingsKey::routineResetNotification("r")), "true");
 }
 
-TEST_F(DevAppModelPlanning, DISABLED_SwitchingNotificationsOffAndOn) {
-    store->createRoutine(storedRoutine("on"));
-    store->createRoutine(storedRoutine("off"));
+TEST_F(DevAppModelPlanning, SwitchingNotificationsOffAndOn) {
+    store->createRoutine(storedRoutine("on", {"on-a"}));
+    store->createRoutine(storedRoutine("off", {"off-a"}));
     reload();
     harness.run(model->setResetNotification(routine("on"), true));
     harness.run(model->addGrowTimer("Ready now", 0, "custom"));
@@ -748,10 +750,14 @@ protected:
         DevAppModelPlanning::SetUp();
         GoalTemplateMilestoneRequirements manual;
         manual.manual = true;
-        // "shared" is met by the first template's requirement only.
+        // "shared" is met by the first template's requirement only. Milestone
+        // ids are unique across the store, so each goal gets its own met one.
         auto first = goalTemplateOf("first");
-        first.milestones = {templateMilestone("met", needsAttack(40)), templateMilestone("unmet", needsAttack(90)),
-                            templateMilestone("manual", manual), templateMilestone("shared", needsAttack(10))};
+        first.milestones = {
+            templateMilestone("met", needsAttack(40)),        templateMilestone("met-paused", needsAttack(40)),
+            templateMilestone("met-active", needsAttack(40)), templateMilestone("met-last", needsAttack(40)),
+            templateMilestone("unmet", needsAttack(90)),      templateMilestone("manual", manual),
+            templateMilestone("shared", needsAttack(10))};
         auto second = goalTemplateOf("second");
         second.milestones = {templateMilestone("shared", needsAttack(99)),
                              templateMilestone("second-only", needsAttack(99))};
@@ -777,26 +783,26 @@ protected:
     }
 };
 
-TEST_F(DevAppModelPlanningMilestones, DISABLED_MetMilestonesAreTickedWhateverTheGoalState) {
+TEST_F(DevAppModelPlanningMilestones, MetMilestonesAreTickedWhateverTheGoalState) {
     const auto finishedAt = DevAppModelHarness::startTime() - 24h;
     auto completed = storedGoal("completed", GoalType::custom, GoalState::completed, open({"met", "unmet"}));
     completed.completedAt = finishedAt;
     store->createGoal(completed);
-    store->createGoal(storedGoal("paused", GoalType::custom, GoalState::paused, open({"met"})));
-    store->createGoal(storedGoal("active", GoalType::custom, GoalState::active, open({"met", "manual"})));
-    store->createGoal(storedGoal("last", GoalType::custom, GoalState::active, open({"met", "shared"})));
+    store->createGoal(storedGoal("paused", GoalType::custom, GoalState::paused, open({"met-paused"})));
+    store->createGoal(storedGoal("active", GoalType::custom, GoalState::active, open({"met-active", "manual"})));
+    store->createGoal(storedGoal("last", GoalType::custom, GoalState::active, open({"met-last", "shared"})));
     store->createGoal(storedGoal("by-second", GoalType::custom, GoalState::active, open({"second-only"})));
     reload();
 
     EXPECT_EQ(doneFlags("completed"), (std::map<std::string, bool>{{"met", true}, {"unmet", false}}));
     EXPECT_EQ(goal("completed").state, GoalState::completed);
     EXPECT_EQ(goal("completed").completedAt, finishedAt);
-    EXPECT_EQ(doneFlags("paused"), (std::map<std::string, bool>{{"met", true}}));
+    EXPECT_EQ(doneFlags("paused"), (std::map<std::string, bool>{{"met-paused", true}}));
     EXPECT_EQ(goal("paused").state, GoalState::paused);
-    EXPECT_EQ(doneFlags("active"), (std::map<std::string, bool>{{"met", true}, {"manual", false}}));
+    EXPECT_EQ(doneFlags("active"), (std::map<std::string, bool>{{"met-active", true}, {"manual", false}}));
     EXPECT_EQ(goal("active").state, GoalState::active);
     // "shared" is judged by the first template, whose requirement is met.
-    EXPECT_EQ(doneFlags("last"), (std::map<std::string, bool>{{"met", true}, {"shared", true}}));
+    EXPECT_EQ(doneFlags("last"), (std::map<std::string, bool>{{"met-last", true}, {"shared", true}}));
     EXPECT_EQ(goal("last").state, GoalState::completed);
     EXPECT_EQ(doneFlags("by-second"), (std::map<std::string, bool>{{"second-only", false}}));
 }
@@ -818,7 +824,7 @@ TEST_F(DevAppModelPlanningMilestones, NothingToJudgeMeansNoWriteAndNoExtraRead) 
 
 // --- Observation ---
 
-TEST(DevAppModelPlanningObservation, DISABLED_AReachedGoalCostsOneMoreReloadAndNoLoop) {
+TEST(DevAppModelPlanningObservation, AReachedGoalCostsOneMoreReloadAndNoLoop) {
     DevAppModelHarness harness;
     std::shared_ptr<PlanningStore> store;
     harness.playerStoreOpener = [&](Instant now) -> std::shared_ptr<PlayerDatabase> {
@@ -840,7 +846,9 @@ TEST(DevAppModelPlanningObservation, DISABLED_AReachedGoalCostsOneMoreReloadAndN
     reached.title = "Done";
     reached.createdAt = harness.clock->now();
     reached.milestones = {{.id = "m", .title = "m", .isDone = true, .sort = 1}};
-    harness.openExternalStore()->createGoal(reached);
+    // Written through the model's own store, as the ingest does: live
+    // observation follows the writes of that store only.
+    store->createGoal(reached);
     harness.drainUntil([&] { return !model->goals().empty() && model->goals()[0].state == GoalState::completed; });
     harness.drainFor(300ms);
     // The external write's reload, then the one the completion caused.
