@@ -262,7 +262,8 @@ void DevAppModel::buildCompanionReload() {
     steps.add("reset notices",
               [this](std::string) { return Reload::proceeding(notifications_.reloadResetNotificationSettings()); });
     steps.add("due timers", [this](std::string) { return Reload::stoppingUnless(companion_.markDueGrowTimers()); });
-    // Reached goals are completed here once goal progress is measured.
+    steps.add("reached goals",
+              [this](std::string id) { return Reload::proceeding(completeReachedGoalsIfNeeded(std::move(id))); });
     steps.add("completion maps",
               [this](std::string id) { return Reload::proceeding(facts_.reloadCompletionMaps(std::move(id))); });
     steps.add("quarantined facts",
@@ -273,7 +274,9 @@ void DevAppModel::buildCompanionReload() {
               [this](std::string id) { return Reload::proceeding(facts_.reloadBossFacts(std::move(id))); });
     steps.add("boosted levels",
               [this](std::string id) { return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id))); });
-    // Template milestones are ticked here once goal templates are evaluated.
+    // After the facts, so milestones are judged against what was just read.
+    steps.add("template milestones",
+              [this](std::string id) { return Reload::proceeding(syncTemplateGoalMilestones(std::move(id))); });
     // The sub-models of the active profile (not necessarily the reloaded
     // one) follow: the Grand Exchange watchlist and its alerts join here
     // once its model exists, then bank value over 90 days.

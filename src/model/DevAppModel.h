@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/dps/DpsCalculatorModel.h"
+#include "features/goals/GoalPaceState.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -37,6 +38,7 @@
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
 #include "model/wiki/WikiModel.h"
+#include "records/goals/ProgressConfidenceAssessment.h"
 #include "records/money/MoneyMethodFilters.h"
 #include "records/money/RankedMoneyMethod.h"
 
@@ -343,18 +345,78 @@ public:
         return prices_.pricesForItems(std::move(itemIDs), force);
     }
 
-    // --- Companion operations (palette, mini panel) ---
-    // Each does nothing without a player store or an active profile, then
-    // reloads the profile's companion data and reports a failure in
-    // `companionIssue`.
-    Task<void> toggleRoutineStep(std::string routineID, std::string stepID) {
-        return companion_.toggleRoutineStep(std::move(routineID), std::move(stepID));
-    }
-    // A timer of the growth time's kind, ready after its minutes; unknown
-    // kinds and kinds without minutes start nothing.
-    Task<void> startGrowthTimer(std::string kind) { return companion_.startGrowthTimer(std::move(kind)); }
-    // A free-standing note; a blank body stores nothing.
-    Task<void> createStandaloneNote(std::string body) { return companion_.createStandaloneNote(std::move(body)); }
+    // --- Planner actions (palette, mini panel, goal and routine screens) ---
+    // Ticks or unticks a step in the run the routine was loaded for. Nothing
+    // without a store, an active profile or a loaded routine of that id;
+    // clears `companionIssue` first and skips the reload on failure.
+    Task<void> toggleRoutineStep(std::string routineID, std::string stepID);
+    // A timer of the first growth time of that kind, through `addGrowTimer`;
+    // an unknown, unverified or unsized kind only sets `companionIssue`.
+    Task<void> startGrowthTimer(std::string kind);
+    // A note pinned to Today, stored as typed (a blank body stores nothing),
+    // put first in `notes` and in the saved Today order.
+    Task<void> createStandaloneNote(std::string body);
+    // A custom goal of the template's name whose milestones carry the
+    // template milestones' ids, each done when already met.
+    Task<void> addGoal(GameGoalTemplate goalTemplate);
+
+    // --- Goals ---
+    // Stores the goal as given and reloads its own profile. Never throws:
+    // answers whether it was stored; a failure lands in `companionIssue`.
+    Task<bool> addGoal(PlayerGoal goal);
+    // Flips one milestone (the store moves the goal between active and
+    // completed) and reloads the active profile.
+    Task<void> toggleMilestone(std::string goalID, std::string milestoneID);
+    // Read-only judgements over the published state; the calendar ones use
+    // the system's local zone.
+    GoalPaceState pace(const PlayerGoal& goal, Instant now) const;
+    std::optional<ProgressConfidenceAssessment> progressConfidence(const PlayerGoal& goal, Instant now) const;
+    // The boss's notable drops in pack order; the slug must match exactly
+    // (`drops` itself is the published list).
+    std::vector<GameDrop> dropsFor(const std::string& bossSlug) const;
+    // The larger of the synced count and the hiscores score; none when neither is known.
+    std::optional<std::int64_t> bossKillCount(const GameBoss& boss) const;
+    bool milestoneIsComplete(const GameGoalTemplateMilestone& milestone) const;
+
+    // --- Routines ---
+    // Stores the routine as given and reloads its own profile; answers
+    // whether it was stored.
+    Task<bool> addRoutine(PlayerRoutine routine);
+    // A routine of the active profile copied from the template, sorted last;
+    // "dailies" brings "tears-of-guthix" along when that is not there yet.
+    Task<void> addRoutine(GameRoutineTemplate routineTemplate);
+    // The herb run, the birdhouse run and the dailies, each unless present;
+    // a missing template ends the walk with its message.
+    Task<void> addCoreLoopRoutines();
+    Task<void> replaceRoutine(PlayerRoutine routine);
+    // Deletes the routine with its runs and withdraws its reset notice; the
+    // stored switch stays.
+    Task<void> deleteRoutine(std::string id);
+
+    // --- Timers and notifications ---
+    // Stores a timer ready `minutes` from now, schedules its notice and
+    // records the permission the scheduler answers.
+    Task<void> addGrowTimer(std::string label, std::int64_t minutes, std::string kind);
+    // The growth timer named by the routine's template, if any.
+    Task<void> startTimer(PlayerRoutine routine);
+    // Withdraws the notice at once, then marks the timer dismissed.
+    Task<void> dismissGrowTimer(std::string id);
+    Task<void> setResetNotification(PlayerRoutine routine, bool enabled);
+    Task<void> setNotificationsEnabled(bool enabled);
+    // Stores both texts as passed; whether they make quiet hours is decided
+    // when the preferences are built.
+    Task<void> setQuietHours(std::string start, std::string end);
+    // Brings every timer and reset notice in line with the switch and quiet hours.
+    Task<void> applyNotificationPreferences();
+    // Re-issues every loaded routine's reset notice as its switch says.
+    Task<void> rescheduleResetNotifications() { return notifications_.rescheduleResetNotifications(); }
+
+    // --- Reload steps of the planner ---
+    // Completes the active goals whose progress reached 1.
+    Task<void> completeReachedGoalsIfNeeded(std::string profileID);
+    // Ticks open template milestones of custom goals that are now met.
+    Task<void> syncTemplateGoalMilestones(std::string profileID);
+
     // --- Notes of the active profile ---
     // Each does nothing without a player store or an active profile, clears
     // `companionIssue` before its first write and reports a failure there.
@@ -486,8 +548,12 @@ public:
 
 private:
     // Publishes the order while `profileID` is active and stores it under
-    // that profile's key; never clears `companionIssue`.
+    // that profile's key as a compact JSON array; never clears `companionIssue`.
     Task<void> persistPinnedNotesOrder(std::vector<std::string> order, std::string profileID);
+    // What the template evaluator reads, copied once for a walk over many milestones.
+    struct MilestoneFacts;
+    MilestoneFacts milestoneFacts() const;
+    bool milestoneIsComplete(const GameGoalTemplateMilestone& milestone, const MilestoneFacts& facts) const;
     // The profile's notes read after a note write; published while it is
     // still the active profile. None after a failed read (the issue is set).
     Task<std::optional<std::vector<PlayerNote>>> reloadNotesAfterWrite(std::string profileID);

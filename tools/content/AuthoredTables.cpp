@@ -5,6 +5,7 @@
 #include "ContentNames.h"
 #include "PackTables.h"
 #include "features/goals/GoalTemplateContentCheck.h"
+#include "features/plans/RoutineTemplateContentCheck.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "records/content/ContentRequirements.h"
@@ -18,8 +19,10 @@ Value optionalText(const Json& object, const char* key) { return orNull(text(obj
 Value optionalInteger(const Json& object, const char* key) { return orNull(integer(object, key)); }
 
 void buildRoutineTemplates(PackBuilder& pack, const Json& file) {
+    std::vector<std::string> slugs;
     for (const Json& routine : file.at("templates")) {
         const std::string slugText = json::requireString(routine, "slug");
+        slugs.push_back(slugText);
         pack.insert("routine_template", {{"slug", slugText},
                                          {"title", json::requireString(routine, "title")},
                                          {"emoji", optionalText(routine, "emoji")},
@@ -38,6 +41,20 @@ void buildRoutineTemplates(PackBuilder& pack, const Json& file) {
                                                   {"location_hint", optionalText(step, "location_hint")},
                                                   {"requirement_note", optionalText(step, "requirement_note")}});
         }
+    }
+    // The application adds its core loop by these slugs; a pack without one
+    // would leave the player a button that only reports an error.
+    if (const auto missing = RoutineTemplateContentCheck::firstMissingCoreSlug(slugs)) {
+        throw std::runtime_error("routine-templates.json has no template \"" + *missing + "\"");
+    }
+    // The run timers of the core loop, timed in the game rather than derived from growth ticks.
+    for (const Json& growth : file.value("growth_times", Json::array())) {
+        const std::string label = json::requireString(growth, "label");
+        pack.insert("growth_time", {{"kind", json::requireString(growth, "kind")},
+                                    {"label", label},
+                                    {"minutes", json::requireInt(growth, "minutes")},
+                                    {"verified", std::int64_t{1}},
+                                    {"wiki_url", wikiURL(json::requireString(growth, "wiki_page"))}});
     }
 }
 

@@ -5,8 +5,9 @@
 // built from the public game data must reach and resolves every item, quest,
 // boss and skill the authored guides name. The teaching content's own rules
 // (five hazards, advice on every slayer task, ...) are checked always, and so
-// are the goal templates; with --require-full their kill-count facts must name
-// known bosses. The money-making tables' rules are checked always, and the
+// are the goal templates and the core routine templates; with --require-full
+// the kill-count facts must name known bosses and the farming runs verified
+// growth times. The money-making tables' rules are checked always, and the
 // methods are counted by how they value themselves (io, band or no detail).
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "TeachingContentRules.h"
 #include "features/dps/DpsModifierSupport.h"
 #include "features/goals/GoalTemplateContentCheck.h"
+#include "features/plans/RoutineTemplateContentCheck.h"
 #include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -234,6 +236,16 @@ int checkMoneyMethods(const orvane::SQLiteGameDatabase& db, const std::string& p
     return static_cast<int>(problems.size());
 }
 
+// The core loop's templates, and with --require-full the timers of its farming runs.
+int checkRoutineTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    const auto problems = orvane::RoutineTemplateContentCheck::problems(
+        db.fetchRoutineTemplates(), requireFull ? std::optional(db.fetchGrowthTimes()) : std::nullopt);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -281,6 +293,7 @@ int main(int argc, char** argv) {
         }
         shortfalls += checkGoalTemplates(db, requireFull);
         shortfalls += checkMoneyMethods(db, *pack);
+        shortfalls += checkRoutineTemplates(db, requireFull);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);

@@ -5,8 +5,6 @@
 
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
-#include "foundation/RandomUuid.h"
-#include "foundation/UnicodeWhitespace.h"
 #include "model/companion/PinnedNotesOrdering.h"
 #include "records/settings/AppSettingsKey.h"
 
@@ -102,13 +100,6 @@ std::vector<std::string> decodeSavedOrder(const std::optional<std::string>& text
     return order;
 }
 
-std::string runDateFor(const PlayerRoutine& routine, Instant now) {
-    if (routine.cadence == RoutineCadence::weekly && routine.weeklyResetDay) {
-        return GameDay::weeklyResetKey(now, static_cast<int>(*routine.weeklyResetDay));
-    }
-    return GameDay::key(now);
-}
-
 }  // namespace
 
 Task<bool> CompanionModel::reloadLists(std::string profileID) {
@@ -202,74 +193,6 @@ Task<bool> CompanionModel::markDueGrowTimers() {
         });
     const auto marked = co_await markDue;
     co_return marked.has_value();
-}
-
-Task<void> CompanionModel::toggleRoutineStep(std::string routineID, std::string stepID) {
-    const auto database = context_.playerDatabase;
-    const auto profileID = profiles_.activeProfileID();
-    if (!database || !profileID) {
-        co_return;
-    }
-    const auto& list = routines();
-    const auto routine = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.id == routineID; });
-    if (routine == list.end()) {
-        co_return;
-    }
-    const auto time = context_.now();
-    const auto runDate = runDateFor(*routine, time);
-    auto toggle = context_.tryOnWorker([database, routineID, stepID, runDate, time] {
-        database->toggleRoutineStep(routineID, stepID, runDate, time);
-    });
-    if (co_await toggle) {
-        auto reload = reload_(*profileID);
-        co_await reload;
-    }
-}
-
-Task<void> CompanionModel::startGrowthTimer(std::string kind) {
-    const auto database = context_.playerDatabase;
-    const auto profileID = profiles_.activeProfileID();
-    if (!database || !profileID) {
-        co_return;
-    }
-    const auto& times = content_.growthTimes();
-    const auto growth = std::find_if(times.begin(), times.end(), [&](const auto& g) { return g.kind == kind; });
-    if (growth == times.end() || !growth->minutes) {
-        co_return;
-    }
-    const auto started = context_.now();
-    GrowTimer timer{.id = randomUuidText(),
-                    .profileID = *profileID,
-                    .kind = growth->kind,
-                    .label = growth->label,
-                    .startedAt = started,
-                    .readyAt = started + std::chrono::minutes(*growth->minutes)};
-    auto create = context_.tryOnWorker([database, timer] { database->createGrowTimer(timer); });
-    if (co_await create) {
-        auto reload = reload_(*profileID);
-        co_await reload;
-    }
-}
-
-Task<void> CompanionModel::createStandaloneNote(std::string body) {
-    const auto database = context_.playerDatabase;
-    const auto profileID = profiles_.activeProfileID();
-    const std::string trimmed(whitespace::trim(body));
-    if (!database || !profileID || trimmed.empty()) {
-        co_return;
-    }
-    const auto time = context_.now();
-    PlayerNote note;
-    note.id = randomUuidText();
-    note.profileID = *profileID;
-    note.bodyMarkdown = trimmed;
-    note.createdAt = time;
-    note.updatedAt = time;
-    auto create = context_.tryOnWorker([database, note] { database->createNote(note); });
-    if (co_await create) {
-        auto reload = reload_(*profileID);
-        co_await reload;
-    }
 }
 
 }  // namespace orvane

@@ -19,8 +19,7 @@
 namespace orvane {
 
 // The active profile's companion lists (goals, routines, timers, notes,
-// events, sessions, loot, deaths, personal bests), their reload steps and
-// the palette's and mini panel's companion operations.
+// events, sessions, loot, deaths, personal bests) and their reload steps.
 class CompanionModel {
 public:
     // The whole companion reload of a profile, run after each operation.
@@ -43,16 +42,6 @@ public:
     Published<std::vector<PersonalBestRecord>> personalBests;
     // Run history by routine id.
     Published<std::map<std::string, std::vector<RoutineRunHistory>>> routineHistory;
-
-    // Each does nothing without a player store or an active profile, then
-    // reloads the profile's companion data and reports a failure in
-    // `companionIssue`.
-    Task<void> toggleRoutineStep(std::string routineID, std::string stepID);
-    // A timer of the growth time's kind, ready after its minutes; unknown
-    // kinds and kinds without minutes start nothing.
-    Task<void> startGrowthTimer(std::string kind);
-    // A free-standing note; a blank body stores nothing.
-    Task<void> createStandaloneNote(std::string body);
 
     // Reload steps. The nine lists are read in one worker hop, since the
     // store serves one call at a time, and published in order; the first

@@ -65,10 +65,11 @@ public:
     // the notice: the first reload and a profile switch just remember it.
     void noteNewDeathIfNeeded(const std::string& profileID);
     Task<void> reloadResetNotificationSettings();
-
-private:
+    // Re-issues every loaded routine's reset notice, on or off as its switch
+    // says; no scheduler call without routines.
     Task<void> rescheduleResetNotifications();
 
+private:
     struct SeenDeath {
         std::string profileID;
         std::string deathID;

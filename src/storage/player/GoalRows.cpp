@@ -96,6 +96,17 @@ void GoalRows::toggleMilestone(sqlite::Connection& db, const std::string& goalID
     }
 }
 
+void GoalRows::setMilestoneDone(sqlite::Connection& db, const std::string& goalID, const std::string& milestoneID,
+                                Instant now) {
+    db.prepare("UPDATE goal_milestone SET done = 1 WHERE id = ? AND goal_id = ?").bindAll(milestoneID, goalID).run();
+    const auto open = rowCount(db, "SELECT COUNT(*) FROM goal_milestone WHERE goal_id = ? AND done = 0", goalID);
+    if (open == 0) {
+        db.prepare("UPDATE goal SET state = 'completed', completed_at = ? WHERE id = ? AND state = 'active'")
+            .bindAll(StoredValue::text(now), goalID)
+            .run();
+    }
+}
+
 void GoalRows::setState(sqlite::Connection& db, const std::string& id, GoalState state,
                         const std::optional<Instant>& completedAt) {
     db.prepare("UPDATE goal SET state = ?, completed_at = ? WHERE id = ?")

@@ -20,6 +20,10 @@ public:
     // is open and re-activates it otherwise.
     static void toggleMilestone(sqlite::Connection& db, const std::string& goalID, const std::string& milestoneID,
                                 Instant now);
+    // Sets the milestone done; completes the goal at `now` only when it is
+    // active and no milestone is left open.
+    static void setMilestoneDone(sqlite::Connection& db, const std::string& goalID, const std::string& milestoneID,
+                                 Instant now);
     static void setState(sqlite::Connection& db, const std::string& id, GoalState state,
                          const std::optional<Instant>& completedAt);
 

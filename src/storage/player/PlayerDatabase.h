@@ -146,11 +146,17 @@ public:
     virtual PlayerGoal createGoal(const PlayerGoal& goal) = 0;
     virtual std::vector<PlayerGoal> fetchGoals(const std::string& profileID) = 0;
     virtual void toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) = 0;
+    // Sets one milestone done. Only an active goal whose last open milestone
+    // this was becomes completed; a paused or completed goal keeps its state
+    // and completion time.
+    virtual void setGoalMilestoneDone(const std::string& goalID, const std::string& milestoneID) = 0;
     virtual void setGoalState(const std::string& id, GoalState state, const std::optional<Instant>& completedAt) = 0;
 
     // Routines, read for a game-day key (a weekly routine with a reset day for
     // the key of its latest reset day).
     virtual PlayerRoutine createRoutine(const PlayerRoutine& routine) = 0;
+    // Also settles the completion of the run named by the routine's
+    // `currentRunKey`, since added or dropped steps change it.
     virtual void replaceRoutine(const PlayerRoutine& routine) = 0;
     virtual void deleteRoutine(const std::string& id) = 0;
     virtual std::vector<PlayerRoutine> fetchRoutines(const std::string& profileID, const std::string& runDate) = 0;

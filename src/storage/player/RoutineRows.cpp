@@ -131,7 +131,7 @@ void RoutineRows::insertRun(sqlite::Connection& db, const std::string& runID, co
         .run();
 }
 
-void RoutineRows::replace(sqlite::Connection& db, const PlayerRoutine& routine) {
+void RoutineRows::replace(sqlite::Connection& db, const PlayerRoutine& routine, Instant now) {
     db.prepare(
           "UPDATE routine SET title = ?, emoji = ?, cadence = ?, weekly_reset_day = ?, template_slug = ?, "
           "archived = ?, sort = ? WHERE id = ? AND profile_id = ?")
@@ -166,6 +166,23 @@ void RoutineRows::replace(sqlite::Connection& db, const PlayerRoutine& routine) 
     for (const auto& item : routine.steps) {
         upsert.reset();
         upsert.bindAll(item.id, routine.id, item.title, item.note, item.itemsNote, item.locationHint, item.sort).run();
+    }
+
+    // A step added to a finished run re-opens it; dropping the last open one finishes it.
+    auto run = db.prepare("SELECT id FROM routine_run WHERE routine_id = ? AND run_date = ?");
+    if (!run.bindAll(routine.id, routine.currentRunKey).step()) {
+        return;
+    }
+    const auto runID = run.text("id");
+    const auto total = rowCount(db, "SELECT COUNT(*) FROM routine_step WHERE routine_id = ?", routine.id);
+    const auto done =
+        rowCount(db, "SELECT COUNT(*) FROM routine_run_step WHERE run_id = ? AND done_at IS NOT NULL", runID);
+    if (total >= 1 && done == total) {
+        db.prepare("UPDATE routine_run SET completed_at = COALESCE(completed_at, ?) WHERE id = ?")
+            .bindAll(StoredValue::text(now), runID)
+            .run();
+    } else {
+        db.prepare("UPDATE routine_run SET completed_at = NULL WHERE id = ?").bindAll(runID).run();
     }
 }
 

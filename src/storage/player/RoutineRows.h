@@ -31,9 +31,11 @@ public:
     static void insert(sqlite::Connection& db, const PlayerRoutine& routine);
     static void insertRun(sqlite::Connection& db, const std::string& runID, const std::string& routineID,
                           const RoutineRunHistory& run);
-    // Updates the routine, drops the steps it no longer lists with their marks,
-    // and upserts the listed steps by id; runs are kept.
-    static void replace(sqlite::Connection& db, const PlayerRoutine& routine);
+    // Updates the routine, drops unlisted steps with their marks, upserts the
+    // listed ones by id and settles the completion of the run named by
+    // `currentRunKey`: complete (kept time, else `now`) when every step is
+    // done in it, open otherwise.
+    static void replace(sqlite::Connection& db, const PlayerRoutine& routine, Instant now);
     static void remove(sqlite::Connection& db, const std::string& id);
 
     // Flips the step in the run of `runDate` (made under `newRunID` when it does

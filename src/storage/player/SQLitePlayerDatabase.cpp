@@ -328,6 +328,11 @@ void SQLitePlayerDatabase::toggleGoalMilestone(const std::string& goalID, const 
         [&](Connection& db) { GoalRows::toggleMilestone(db, goalID, milestoneID, std::chrono::system_clock::now()); });
 }
 
+void SQLitePlayerDatabase::setGoalMilestoneDone(const std::string& goalID, const std::string& milestoneID) {
+    queue().write(
+        [&](Connection& db) { GoalRows::setMilestoneDone(db, goalID, milestoneID, std::chrono::system_clock::now()); });
+}
+
 void SQLitePlayerDatabase::setGoalState(const std::string& id, GoalState state,
                                         const std::optional<Instant>& completedAt) {
     queue().write([&](Connection& db) { GoalRows::setState(db, id, state, completedAt); });
@@ -339,7 +344,7 @@ PlayerRoutine SQLitePlayerDatabase::createRoutine(const PlayerRoutine& routine) 
 }
 
 void SQLitePlayerDatabase::replaceRoutine(const PlayerRoutine& routine) {
-    queue().write([&](Connection& db) { RoutineRows::replace(db, routine); });
+    queue().write([&](Connection& db) { RoutineRows::replace(db, routine, std::chrono::system_clock::now()); });
 }
 
 void SQLitePlayerDatabase::deleteRoutine(const std::string& id) {

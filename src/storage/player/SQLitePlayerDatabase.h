@@ -95,6 +95,7 @@ public:
     PlayerGoal createGoal(const PlayerGoal& goal) override;
     std::vector<PlayerGoal> fetchGoals(const std::string& profileID) override;
     void toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) override;
+    void setGoalMilestoneDone(const std::string& goalID, const std::string& milestoneID) override;
     void setGoalState(const std::string& id, GoalState state, const std::optional<Instant>& completedAt) override;
     PlayerRoutine createRoutine(const PlayerRoutine& routine) override;
     void replaceRoutine(const PlayerRoutine& routine) override;

@@ -22,6 +22,7 @@ TEST(DevAppModelCompanion, TimersNotesAndExportGoThroughTheStore) {
          {.kind = "unknown-length", .label = "Unknown", .minutes = std::nullopt, .isVerified = false, .wikiURL = ""}});
     harness.run(model->startGrowthTimer("herb"));
     harness.run(model->startGrowthTimer("unknown-length"));
+    EXPECT_EQ(model->companionIssue(), "That growth timer is unavailable or unverified.");
     harness.run(model->startGrowthTimer("no-such-kind"));
     ASSERT_EQ(model->growTimers().size(), 1u);
     EXPECT_EQ(model->growTimers()[0].label, "Herb run");
@@ -30,7 +31,9 @@ TEST(DevAppModelCompanion, TimersNotesAndExportGoThroughTheStore) {
     harness.run(model->createStandaloneNote("  Bring a rake \n"));
     harness.run(model->createStandaloneNote(" \t "));
     ASSERT_EQ(model->notes().size(), 1u);
-    EXPECT_EQ(model->notes()[0].bodyMarkdown, "Bring a rake");
+    // Kept as typed; only a blank body is refused.
+    EXPECT_EQ(model->notes()[0].bodyMarkdown, "  Bring a rake \n");
+    EXPECT_TRUE(model->notes()[0].isPinnedToday);
     EXPECT_FALSE(model->companionIssue().has_value());
 
     const auto exported = Json::parse(model->exportData(DevAppModelHarness::startTime()), nullptr, false);
