@@ -587,6 +587,26 @@ CREATE INDEX hiscore_snapshot_profile_fetched ON hiscore_snapshot(profile_id, fe
 )SQL");
 }
 
+// Goals made from one template carry that template's milestone ids, so an id
+// is unique only within its goal; keyed store-wide, the second such goal (or
+// the same template on another profile) could not be stored.
+void v22GoalMilestonePerGoalKey(Connection& db) {
+    db.execute(R"SQL(
+CREATE TABLE goal_milestone_per_goal (
+    id TEXT NOT NULL,
+    goal_id TEXT NOT NULL REFERENCES goal(id),
+    title TEXT NOT NULL,
+    done INTEGER NOT NULL DEFAULT 0,
+    sort INTEGER NOT NULL,
+    PRIMARY KEY (goal_id, id)
+);
+INSERT INTO goal_milestone_per_goal (id, goal_id, title, done, sort)
+    SELECT id, goal_id, title, done, sort FROM goal_milestone;
+DROP TABLE goal_milestone;
+ALTER TABLE goal_milestone_per_goal RENAME TO goal_milestone;
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -612,6 +632,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v19-ingest-indexes", v19IngestIndexes);
     migrator.registerMigration("v20-quarantined-fact-index", v20QuarantinedFactIndex);
     migrator.registerMigration("v21-hiscore-snapshot-index", v21HiscoreSnapshotIndex);
+    migrator.registerMigration("v22-goal-milestone-per-goal-key", v22GoalMilestonePerGoalKey);
     return migrator;
 }
 

@@ -518,6 +518,12 @@ TEST_F(DevAppModelPlanning, AGoalFromATemplateIsSortedLastWithMetMilestonesDone)
     EXPECT_TRUE(made.milestones[0].isDone);
     EXPECT_EQ(made.milestones[1].id, "melee-2");
     EXPECT_FALSE(made.milestones[1].isDone);
+
+    // The same template again is a second goal with the same milestone ids.
+    harness.run(model->addGoal(goalTemplate));
+    EXPECT_EQ(model->companionIssue(), std::nullopt);
+    ASSERT_EQ(model->goals().size(), 5u);
+    EXPECT_EQ(model->goals().back().milestones[0].id, "melee-1");
 }
 
 // --- Goals ---

@@ -54,6 +54,21 @@ TEST_F(GoalsTest, TogglingTheLastOpenMilestoneCompletesTheGoal) {
     EXPECT_EQ(stored("g").state, GoalState::active);
 }
 
+// Goals from one template share its milestone ids: each goal keeps its own.
+TEST_F(GoalsTest, TwoGoalsMayCarryTheSameMilestoneIds) {
+    store->createGoal(goal("g1", {{"fire-cape", "Fire cape", false, 1}, {"zuk", "Infernal cape", false, 2}}));
+    store->createGoal(goal("g2", {{"fire-cape", "Fire cape", false, 1}, {"zuk", "Infernal cape", false, 2}}));
+
+    store->toggleGoalMilestone("g2", "fire-cape");
+    EXPECT_FALSE(stored("g1").milestones[0].isDone);
+    EXPECT_TRUE(stored("g2").milestones[0].isDone);
+    EXPECT_EQ(stored("g1").milestones.size(), 2u);
+
+    // Within one goal an id is still one milestone.
+    EXPECT_THROW(store->createGoal(goal("g3", {{"x", "One", false, 1}, {"x", "Two", false, 2}})), std::exception);
+    EXPECT_EQ(store->fetchGoals("p1").size(), 2u);
+}
+
 TEST_F(GoalsTest, ArchivedGoalsAreHiddenAndUnknownIdsIgnored) {
     store->createGoal(goal("a"));
     store->createGoal(goal("b"));

@@ -59,13 +59,6 @@ CREATE TABLE goal (
     created_at TEXT NOT NULL,
     completed_at TEXT
 );
-CREATE TABLE goal_milestone (
-    id TEXT PRIMARY KEY,
-    goal_id TEXT NOT NULL REFERENCES goal(id),
-    title TEXT NOT NULL,
-    done INTEGER NOT NULL DEFAULT 0,
-    sort INTEGER NOT NULL
-);
 CREATE INDEX goal_profile_state ON goal(profile_id, state, sort);
 CREATE TABLE routine (
     id TEXT PRIMARY KEY,
@@ -404,3 +397,11 @@ CREATE INDEX attempt_in_progress ON attempt(profile_id, encounter_slug, started_
     WHERE outcome = 'in_progress';
 CREATE INDEX fact_quarantined ON fact(profile_id, observed_at DESC) WHERE fact_key LIKE '%.quarantined';
 CREATE INDEX hiscore_snapshot_profile_fetched ON hiscore_snapshot(profile_id, fetched_at DESC, id DESC);
+CREATE TABLE "goal_milestone" (
+    id TEXT NOT NULL,
+    goal_id TEXT NOT NULL REFERENCES goal(id),
+    title TEXT NOT NULL,
+    done INTEGER NOT NULL DEFAULT 0,
+    sort INTEGER NOT NULL,
+    PRIMARY KEY (goal_id, id)
+);
