@@ -22,6 +22,7 @@
 #include "arena/PortalReduceMotionSource.h"
 #include "arena/QtDrillTickTimer.h"
 #include "arena/scene/DrillArenaViewportSession.h"
+#include "common/ToolDrillScenario.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/CommandLineUsage.h"
 #include "sim/CueAudioSink.h"
@@ -95,21 +96,7 @@ std::optional<ViewerOptions> parseViewerOptions(const std::vector<std::string>& 
 }
 
 std::optional<orvane::DrillScenarioDefinition> findViewerScenario(const ViewerOptions& options) {
-    if (options.pack) {
-        const orvane::SQLiteGameDatabase pack(*options.pack, orvane::SQLiteGameDatabase::supportedSchemaVersion);
-        for (auto& scenario : pack.fetchDrillScenarios()) {
-            if (scenario.slug == options.scenario) {
-                return std::move(scenario);
-            }
-        }
-        for (auto& legacy : orvane::DrillScenarioCatalog::legacyScenarios()) {
-            if (legacy.slug == options.scenario) {
-                return std::move(legacy);
-            }
-        }
-        return std::nullopt;
-    }
-    return orvane::DrillScenarioCatalog::scenario(options.scenario, nullptr);
+    return orvane::findToolDrillScenario(options.scenario, options.pack);
 }
 
 class ViewerSilentAudio final : public orvane::CueAudioSink {

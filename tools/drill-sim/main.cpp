@@ -18,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include "common/ToolDrillScenario.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/Json.h"
@@ -111,21 +112,7 @@ std::string readInputs(const std::filesystem::path& file) {
 }
 
 std::optional<orvane::DrillScenarioDefinition> findScenario(const Options& options) {
-    if (options.pack) {
-        const orvane::SQLiteGameDatabase pack(*options.pack, orvane::SQLiteGameDatabase::supportedSchemaVersion);
-        for (auto& scenario : pack.fetchDrillScenarios()) {
-            if (scenario.slug == options.scenario) {
-                return std::move(scenario);
-            }
-        }
-        for (auto& legacy : orvane::DrillScenarioCatalog::legacyScenarios()) {
-            if (legacy.slug == options.scenario) {
-                return std::move(legacy);
-            }
-        }
-        return std::nullopt;
-    }
-    return orvane::DrillScenarioCatalog::scenario(options.scenario, nullptr);
+    return orvane::findToolDrillScenario(options.scenario, options.pack);
 }
 
 void printSummary(const orvane::DrillScenarioDefinition& scenario, const Options& options,
