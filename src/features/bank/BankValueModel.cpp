@@ -252,27 +252,37 @@ Task<void> BankValueModel::loadSnapshots(BankHistoryWindow window, std::shared_p
     }
 }
 
-Task<void> BankValueModel::loadHoldings(std::optional<std::string> snapshotID, std::shared_ptr<PlayerDatabase> database,
-                                        NameLookup resolveName) {
-    if (!database || !snapshotID) {
-        assign(bankHoldingLines, std::vector<BankPricedLine>{});
-        co_return;
-    }
+// The named capture's lines with their item names; a failed read sets
+// `bankIssue` and gives nothing.
+Task<std::optional<std::vector<BankPricedLine>>> BankValueModel::readNamedLines(
+    std::string snapshotID, std::shared_ptr<PlayerDatabase> database, NameLookup resolveName) {
     std::optional<std::string> failure;
     std::vector<BankPricedLine> lines;
     try {
-        auto read =
-            runOn(worker_, main_, [database, id = *snapshotID] { return database->fetchBankSnapshotItems(id); });
+        auto read = runOn(worker_, main_,
+                          [database, id = std::move(snapshotID)] { return database->fetchBankSnapshotItems(id); });
         lines = co_await read;
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
         assign(bankIssue, failure);
-        co_return;
+        co_return std::nullopt;
     }
     resolveBankItemNames(lines, resolveName);
-    assign(bankHoldingLines, std::move(lines));
+    co_return std::optional(std::move(lines));
+}
+
+Task<void> BankValueModel::loadHoldings(std::optional<std::string> snapshotID, std::shared_ptr<PlayerDatabase> database,
+                                        NameLookup resolveName) {
+    if (!database || !snapshotID) {
+        assign(bankHoldingLines, std::vector<BankPricedLine>{});
+        co_return;
+    }
+    auto read = readNamedLines(std::move(*snapshotID), std::move(database), std::move(resolveName));
+    if (auto lines = co_await read) {
+        assign(bankHoldingLines, std::move(*lines));
+    }
 }
 
 Task<void> BankValueModel::loadCompareHoldings(std::optional<std::string> snapshotID,
@@ -281,21 +291,10 @@ Task<void> BankValueModel::loadCompareHoldings(std::optional<std::string> snapsh
         assign(bankCompareLines, std::optional<std::vector<BankPricedLine>>{});
         co_return;
     }
-    std::optional<std::string> failure;
-    std::vector<BankPricedLine> lines;
-    try {
-        auto read =
-            runOn(worker_, main_, [database, id = *snapshotID] { return database->fetchBankSnapshotItems(id); });
-        lines = co_await read;
-    } catch (const std::exception& error) {
-        failure = error.what();
+    auto read = readNamedLines(std::move(*snapshotID), std::move(database), std::move(resolveName));
+    if (auto lines = co_await read) {
+        assign(bankCompareLines, std::move(lines));
     }
-    if (failure) {
-        assign(bankIssue, failure);
-        co_return;
-    }
-    resolveBankItemNames(lines, resolveName);
-    assign(bankCompareLines, std::optional(std::move(lines)));
 }
 
 void BankValueModel::resolveBankItemNames(const std::vector<BankPricedLine>& lines, const NameLookup& resolveName) {

@@ -68,6 +68,9 @@ private:
         }
     }
     void resolveBankItemNames(const std::vector<BankPricedLine>& lines, const NameLookup& resolveName);
+    Task<std::optional<std::vector<BankPricedLine>>> readNamedLines(std::string snapshotID,
+                                                                    std::shared_ptr<PlayerDatabase> database,
+                                                                    NameLookup resolveName);
 
     Executor& main_;
     Executor& worker_;

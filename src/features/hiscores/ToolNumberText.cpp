@@ -21,6 +21,21 @@ std::optional<std::string> plainDigitsOf(std::string_view text) {
     return first == std::string::npos ? std::string() : kept.substr(first);
 }
 
+// The field's value: none when nothing parses, INT64_MAX past 18 digits, so
+// every caller's bound caps it.
+std::optional<std::int64_t> toolFieldDigitValue(std::string_view text) {
+    const auto digits = plainDigitsOf(text);
+    if (!digits) {
+        return std::nullopt;
+    }
+    if (digits->size() > 18) {
+        return INT64_MAX;
+    }
+    std::int64_t value = 0;
+    std::from_chars(digits->data(), digits->data() + digits->size(), value);
+    return value;
+}
+
 }  // namespace
 
 std::string keptNumerals(std::string_view text) {
@@ -40,35 +55,13 @@ std::string keptNumerals(std::string_view text) {
 }
 
 std::int64_t wholeNumber(std::string_view text, std::int64_t fallback, std::int64_t bound) {
-    const auto digits = plainDigitsOf(text);
-    if (!digits) {
-        return fallback;
-    }
-    if (digits->empty()) {
-        return 0;
-    }
-    if (digits->size() > 18) {
-        return bound;
-    }
-    std::int64_t value = 0;
-    std::from_chars(digits->data(), digits->data() + digits->size(), value);
-    return std::min(value, bound);
+    const auto value = toolFieldDigitValue(text);
+    return value ? std::min(*value, bound) : fallback;
 }
 
 double decimalNumber(std::string_view text, double fallback, double bound) {
-    const auto digits = plainDigitsOf(text);
-    if (!digits) {
-        return fallback;
-    }
-    if (digits->empty()) {
-        return 0;
-    }
-    if (digits->size() > 18) {
-        return bound;
-    }
-    std::int64_t value = 0;
-    std::from_chars(digits->data(), digits->data() + digits->size(), value);
-    return std::min(static_cast<double>(value), bound);
+    const auto value = toolFieldDigitValue(text);
+    return value ? std::min(static_cast<double>(*value), bound) : fallback;
 }
 
 }  // namespace orvane::ToolNumberText
