@@ -607,6 +607,14 @@ ALTER TABLE goal_milestone_per_goal RENAME TO goal_milestone;
 )SQL");
 }
 
+// A money-making method's personal rates read its NPCs' loot: sought by name,
+// not by walking the profile's whole loot once per method.
+void v23LootNpcIndex(Connection& db) {
+    db.execute(R"SQL(
+CREATE INDEX loot_profile_npc ON loot(profile_id, npc_name, session_id);
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -633,6 +641,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v20-quarantined-fact-index", v20QuarantinedFactIndex);
     migrator.registerMigration("v21-hiscore-snapshot-index", v21HiscoreSnapshotIndex);
     migrator.registerMigration("v22-goal-milestone-per-goal-key", v22GoalMilestonePerGoalKey);
+    migrator.registerMigration("v23-loot-npc-index", v23LootNpcIndex);
     return migrator;
 }
 

@@ -36,7 +36,9 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v18-mistake-events",
                                                  "v19-ingest-indexes",
                                                  "v20-quarantined-fact-index",
-                                                 "v21-hiscore-snapshot-index", "v22-goal-milestone-per-goal-key"};
+                                                 "v21-hiscore-snapshot-index",
+                                                 "v22-goal-milestone-per-goal-key",
+                                                 "v23-loot-npc-index"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 
