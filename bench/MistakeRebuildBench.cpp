@@ -50,4 +50,31 @@ void MistakeRebuild(benchmark::State& state) {
 }
 BENCHMARK(MistakeRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The common case after a reload: the derived events equal the stored ones,
+// so nothing is written.
+void MistakeRebuildUnchanged(benchmark::State& state) {
+    const auto folder = bench::benchFolder("mistake-rebuild-unchanged");
+    {
+        SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", Instant{});
+        PlayerProfile profile;
+        profile.id = "p1";
+        profile.name = "Bench";
+        profile.isActive = true;
+        store.createProfile(profile);
+    }
+    bench::fillAttemptHistory(folder / "player.db", {});
+    const auto kinds =
+        SQLiteGameDatabase(ORVANE_BUILT_GAME_DB, SQLiteGameDatabase::supportedSchemaVersion).fetchMistakeKinds();
+    {
+        SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", Instant{});
+        const MistakeDetectorDerivation derivation;
+        store.rebuildMistakeEvents(std::string("p1"), kinds, derivation);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(store.rebuildMistakeEvents(std::string("p1"), kinds, derivation));
+        }
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(MistakeRebuildUnchanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

@@ -96,13 +96,21 @@ StoredRow storedRow(const sqlite::Statement& row) {
 
 }  // namespace
 
-void MistakeEventRows::write(sqlite::Connection& db, const MistakeEvent& event, bool orReplace) {
-    db.prepare(std::string(orReplace ? "INSERT OR REPLACE" : "INSERT") + " INTO mistake_event (" + kColumns +
-               ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(event.id.text(), event.profileID, event.kindID, event.attemptID, event.simResultID,
-                 event.encounterSlug, event.wave, event.tick, StoredValue::text(event.at), event.evidenceJSON,
-                 event.detectorVersion)
-        .run();
+void MistakeEventRows::write(sqlite::Connection& db, const std::vector<MistakeEvent>& events, bool orReplace) {
+    if (events.empty()) {
+        return;
+    }
+    // One statement for the whole list: a rebuild writes tens of thousands.
+    auto insert = db.prepare(std::string(orReplace ? "INSERT OR REPLACE" : "INSERT") + " INTO mistake_event (" +
+                             kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& event : events) {
+        insert.reset();
+        insert
+            .bindAll(event.id.text(), event.profileID, event.kindID, event.attemptID, event.simResultID,
+                     event.encounterSlug, event.wave, event.tick, StoredValue::text(event.at), event.evidenceJSON,
+                     event.detectorVersion)
+            .run();
+    }
 }
 
 std::vector<MistakeEvent> MistakeEventRows::fetchForProfile(sqlite::Connection& db, const std::string& profileID,

@@ -13,8 +13,8 @@ namespace orvane {
 // SQL and row mapping of `mistake_event`, run inside the caller's transaction.
 class MistakeEventRows {
 public:
-    // "INSERT", or "INSERT OR REPLACE" when asked.
-    static void write(sqlite::Connection& db, const MistakeEvent& event, bool orReplace);
+    // "INSERT", or "INSERT OR REPLACE" when asked, for each event in order.
+    static void write(sqlite::Connection& db, const std::vector<MistakeEvent>& events, bool orReplace);
 
     // A profile's events, of one kind when given, newest first (ties by id,
     // descending); at least one row is read whatever the limit.

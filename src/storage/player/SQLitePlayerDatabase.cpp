@@ -658,22 +658,14 @@ void SQLitePlayerDatabase::saveMistakeEvents(const std::vector<MistakeEvent>& ev
     if (events.empty()) {
         return;
     }
-    queue().write([&](Connection& db) {
-        for (const auto& event : events) {
-            MistakeEventRows::write(db, event, false);
-        }
-    });
+    queue().write([&](Connection& db) { MistakeEventRows::write(db, events, false); });
 }
 
 void SQLitePlayerDatabase::upsertMistakeEvents(const std::vector<MistakeEvent>& events) {
     if (events.empty()) {
         return;
     }
-    queue().write([&](Connection& db) {
-        for (const auto& event : events) {
-            MistakeEventRows::write(db, event, true);
-        }
-    });
+    queue().write([&](Connection& db) { MistakeEventRows::write(db, events, true); });
 }
 
 std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::string& profileID,
@@ -749,9 +741,7 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::opt
             counts.eventsUpserted = static_cast<std::int64_t>(events.size());
             if (!MistakeEventRows::profileHoldsExactly(db, id, events)) {
                 MistakeEventRows::deleteForProfile(db, id);
-                for (const auto& event : events) {
-                    MistakeEventRows::write(db, event, true);
-                }
+                MistakeEventRows::write(db, events, true);
             }
             return counts;
         });
@@ -782,9 +772,7 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEventsForAttempts(con
             }
             if (!MistakeEventRows::attemptHoldsExactly(db, attemptID, events)) {
                 MistakeEventRows::deleteForAttempt(db, attemptID);
-                for (const auto& event : events) {
-                    MistakeEventRows::write(db, event, true);
-                }
+                MistakeEventRows::write(db, events, true);
             }
         }
         return counts;
