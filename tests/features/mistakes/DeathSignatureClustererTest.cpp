@@ -12,7 +12,7 @@ namespace {
 
 const Instant kDeathBase{std::chrono::seconds(1'700'000'000)};
 
-struct DeathSpec {
+struct DeathRow {
     std::string id{};
     int minute = 0;
     std::optional<std::string> style = "magic";
@@ -22,54 +22,54 @@ struct DeathSpec {
     std::int64_t supplies = 0;
 };
 
-AttemptDetail signatureDeath(const DeathSpec& spec) {
+AttemptDetail signatureDeath(const DeathRow& row) {
     AttemptDetail detail;
-    detail.attempt.id = spec.id;
+    detail.attempt.id = row.id;
     detail.attempt.encounterSlug = "inferno";
-    detail.attempt.startedAt = kDeathBase + std::chrono::minutes(spec.minute);
+    detail.attempt.startedAt = kDeathBase + std::chrono::minutes(row.minute);
     detail.attempt.endedAt = detail.attempt.startedAt;
     detail.attempt.outcome = AttemptOutcome::death;
-    detail.attempt.deepestWave = spec.deepestWave;
+    detail.attempt.deepestWave = row.deepestWave;
     AttemptDeathHit hit;
     hit.occurredAt = detail.attempt.startedAt;
-    hit.wave = spec.wave;
-    hit.attackStyle = spec.style;
-    hit.activePrayer = spec.prayer;
+    hit.wave = row.wave;
+    hit.attackStyle = row.style;
+    hit.activePrayer = row.prayer;
     detail.deathHits.push_back(hit);
-    if (spec.supplies > 0) {
+    if (row.supplies > 0) {
         detail.supplies.push_back({.id = "s",
-                                   .attemptID = spec.id,
+                                   .attemptID = row.id,
                                    .eventID = "e",
                                    .itemID = 1,
                                    .itemName = std::nullopt,
-                                   .quantity = spec.supplies,
+                                   .quantity = row.supplies,
                                    .wave = std::nullopt});
     }
     return detail;
 }
 
-DeathSignatureReport signatureOf(const std::vector<DeathSpec>& specs, std::int64_t limit = 20,
+DeathSignatureReport signatureOf(const std::vector<DeathRow>& rows, std::int64_t limit = 20,
                                  const std::vector<EncounterWaveSection>& sections = {}) {
     std::vector<AttemptDetail> details;
-    for (const DeathSpec& spec : specs) {
-        details.push_back(signatureDeath(spec));
+    for (const DeathRow& row : rows) {
+        details.push_back(signatureDeath(row));
     }
     return DeathSignatureClusterer::report(details, sections, limit, 0.5);
 }
 
 TEST(DeathSignature, HeadlineOfTheLargestCluster) {
-    std::vector<DeathSpec> specs;
+    std::vector<DeathRow> rows;
     for (int i = 0; i < 4; ++i) {
-        specs.push_back({.id = fmt::format("m{}", i), .minute = 10 + i});
+        rows.push_back({.id = fmt::format("m{}", i), .minute = 10 + i});
     }
     for (int i = 0; i < 5; ++i) {
-        specs.push_back({.id = fmt::format("o{}", i),
-                         .minute = i,
-                         .style = "ranged",
-                         .prayer = fmt::format("P{}", i),
-                         .supplies = 500});
+        rows.push_back({.id = fmt::format("o{}", i),
+                        .minute = i,
+                        .style = "ranged",
+                        .prayer = fmt::format("P{}", i),
+                        .supplies = 500});
     }
-    const auto report = signatureOf(specs);
+    const auto report = signatureOf(rows);
     ASSERT_EQ(report.kind, DeathSignatureReport::Kind::pattern);
     EXPECT_EQ(*report.cluster, (DeathSignatureCluster{4, 9, "waves 60\u201369", "magic hit", "no overhead", true}));
     EXPECT_EQ(report.cluster->headline(),
@@ -79,7 +79,7 @@ TEST(DeathSignature, HeadlineOfTheLargestCluster) {
 }
 
 TEST(DeathSignature, HiddenOrNoPattern) {
-    const std::vector<DeathSpec> three = {
+    const std::vector<DeathRow> three = {
         {.id = "a", .style = "magic"}, {.id = "b", .style = "ranged"}, {.id = "c", .style = "melee"}};
     EXPECT_EQ(signatureOf(three), DeathSignatureReport::noPattern(3));
     EXPECT_EQ(signatureOf(three, 0), DeathSignatureReport::hidden());
@@ -100,16 +100,16 @@ TEST(DeathSignature, HiddenOrNoPattern) {
 }
 
 TEST(DeathSignature, LimitCountsUsableDeathsOnly) {
-    std::vector<DeathSpec> specs;
+    std::vector<DeathRow> rows;
     // The five newest attempts have no readable style and must not use up the limit.
     for (int i = 0; i < 5; ++i) {
-        specs.push_back({.id = fmt::format("blank{}", i), .minute = 100 + i, .style = ""});
+        rows.push_back({.id = fmt::format("blank{}", i), .minute = 100 + i, .style = ""});
     }
     for (int i = 0; i < 25; ++i) {
         // The five oldest die differently, so they decide nothing once cut.
-        specs.push_back({.id = fmt::format("d{:02}", i), .minute = i, .style = i < 5 ? "ranged" : "magic"});
+        rows.push_back({.id = fmt::format("d{:02}", i), .minute = i, .style = i < 5 ? "ranged" : "magic"});
     }
-    const auto report = signatureOf(specs);
+    const auto report = signatureOf(rows);
     ASSERT_EQ(report.kind, DeathSignatureReport::Kind::pattern);
     EXPECT_EQ(report.cluster->count, 20);
     EXPECT_EQ(report.cluster->total, 20);
@@ -118,16 +118,16 @@ TEST(DeathSignature, LimitCountsUsableDeathsOnly) {
 TEST(DeathSignature, EqualTimesPutTheGreaterIdFirst) {
     // With a limit of 3 the older of the two tied deaths is cut: keeping "a"
     // instead of "b" would pair it with the ranged death.
-    const std::vector<DeathSpec> deaths = {{.id = "n1", .minute = 9, .style = "melee"},
-                                           {.id = "n2", .minute = 8, .style = "ranged"},
-                                           {.id = "a", .minute = 5, .style = "ranged"},
-                                           {.id = "b", .minute = 5, .style = "magic"}};
+    const std::vector<DeathRow> deaths = {{.id = "n1", .minute = 9, .style = "melee"},
+                                          {.id = "n2", .minute = 8, .style = "ranged"},
+                                          {.id = "a", .minute = 5, .style = "ranged"},
+                                          {.id = "b", .minute = 5, .style = "magic"}};
     EXPECT_EQ(signatureOf(deaths, 3), DeathSignatureReport::noPattern(3));
 
     // An attempt without an end is dated by its start.
     std::vector<AttemptDetail> details;
-    for (const DeathSpec& spec : deaths) {
-        details.push_back(signatureDeath(spec));
+    for (const DeathRow& row : deaths) {
+        details.push_back(signatureDeath(row));
     }
     details[3].attempt.startedAt = kDeathBase;
     details[3].attempt.endedAt = std::nullopt;
@@ -137,7 +137,7 @@ TEST(DeathSignature, EqualTimesPutTheGreaterIdFirst) {
 TEST(DeathSignature, FacetsFoldStylesButNotPrayers) {
     struct Case {
         std::string name;
-        std::vector<DeathSpec> deaths;
+        std::vector<DeathRow> deaths;
         std::optional<DeathSignatureCluster> expected;  // none: no pattern
     };
     const std::vector<EncounterWaveSection> sections = {{"Early", 1, 30}, {"Overlap", 20, 40}};
