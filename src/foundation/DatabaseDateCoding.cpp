@@ -88,8 +88,15 @@ std::optional<Instant> parse(std::string_view text, bool withFraction) {
 }  // namespace
 
 std::string DatabaseDateCoding::string(Instant instant) {
+    // Written field by field: the store writes one of these for nearly every
+    // row, and a stream-based format costs several times as much.
     const auto millis = std::chrono::floor<std::chrono::milliseconds>(instant);
-    return date::format("%FT%TZ", millis);
+    const auto days = std::chrono::floor<date::days>(millis);
+    const date::year_month_day ymd{days};
+    const date::hh_mm_ss<std::chrono::milliseconds> time{millis - days};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(ymd.year()),
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count(), time.subseconds().count());
 }
 
 std::optional<Instant> DatabaseDateCoding::date(std::string_view text) {

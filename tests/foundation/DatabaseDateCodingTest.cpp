@@ -43,6 +43,23 @@ TEST(DatabaseDateCoding, FormatsWithThreeFractionDigitsAndRoundTrips) {
     EXPECT_EQ(DatabaseDateCoding::date(text), Instant(milliseconds(1738332187123)));
 }
 
+TEST(DatabaseDateCoding, FormatsEveryInstantAsTheParserReadsIt) {
+    // Before the epoch, leap days and the ends of what an instant holds: the
+    // text must read back as the same millisecond.
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {-1, "1969-12-31T23:59:59.999Z"},
+        {951782400000, "2000-02-29T00:00:00.000Z"},
+        {1709251199999, "2024-02-29T23:59:59.999Z"},
+        {9223372036854, "2262-04-11T23:47:16.854Z"},
+        {-9223372036854, "1677-09-21T00:12:43.146Z"},
+    };
+    for (const auto& [millis, text] : cases) {
+        const Instant instant{milliseconds(millis)};
+        EXPECT_EQ(DatabaseDateCoding::string(instant), text) << millis;
+    }
+    EXPECT_EQ(DatabaseDateCoding::date("1969-12-31T23:59:59.999Z"), Instant(milliseconds(-1)));
+}
+
 TEST(DatabaseDateCoding, TextOrderIsTimeOrder) {
     const Instant early = Instant(milliseconds(999));
     const Instant late = Instant(milliseconds(1000));

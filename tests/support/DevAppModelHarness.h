@@ -171,9 +171,10 @@ public:
     }
 
     // Drains the main executor until `done` holds (store reads finish on the
-    // workers meanwhile); fails the test after five seconds.
+    // workers meanwhile); fails the test after thirty seconds, a guard against
+    // a hang only: a 50 MB journal read takes seconds on a busy machine.
     bool drainUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "timed out waiting on the main executor";

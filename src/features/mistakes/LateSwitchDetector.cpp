@@ -11,7 +11,7 @@ std::vector<MistakeEvent> LateSwitchDetector::detect(const MistakeDetectionConte
     if (!scan) {
         return {};
     }
-    const auto& impacts = scan->impacts;
+    const auto& impacts = scan->impacts();
     std::vector<MistakeEvent> events;
     for (std::size_t p = 0; p + 1 < impacts.size(); ++p) {
         const AttemptPrayerImpact& wrong = impacts[p];

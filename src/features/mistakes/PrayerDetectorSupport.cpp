@@ -46,13 +46,17 @@ std::optional<PrayerDetectorSupport::Scan> PrayerDetectorSupport::begin(const Mi
     if (!window || context.attempt->prayerImpacts.empty()) {
         return std::nullopt;
     }
+    const auto& stored = context.attempt->prayerImpacts;
+    const bool inTimeOrder = std::is_sorted(
+        stored.begin(), stored.end(),
+        [](const AttemptPrayerImpact& a, const AttemptPrayerImpact& b) { return a.occurredAt < b.occurredAt; });
     Scan scan{.attempt = &*context.attempt,
               .def = def,
               .window = *window,
-              .impacts = ordered(context.attempt->prayerImpacts),
+              .reordered = inTimeOrder ? std::vector<AttemptPrayerImpact>{} : ordered(stored),
               .impactMs = {}};
-    scan.impactMs.reserve(scan.impacts.size());
-    for (const AttemptPrayerImpact& impact : scan.impacts) {
+    scan.impactMs.reserve(stored.size());
+    for (const AttemptPrayerImpact& impact : scan.impacts()) {
         scan.impactMs.push_back(MistakeTicks::wholeMilliseconds(impact.occurredAt));
     }
     return scan;
@@ -60,7 +64,7 @@ std::optional<PrayerDetectorSupport::Scan> PrayerDetectorSupport::begin(const Mi
 
 std::optional<MistakeEvent> PrayerDetectorSupport::event(const MistakeDetectionContext& context, const Scan& scan,
                                                          std::size_t index, const Json& evidence) {
-    const AttemptPrayerImpact& impact = scan.impacts[index];
+    const AttemptPrayerImpact& impact = scan.impacts()[index];
     const CombatAttempt& attempt = scan.attempt->attempt;
     const auto tick = MistakeTicks::between(MistakeTicks::wholeMilliseconds(attempt.startedAt), scan.impactMs[index]);
     if (!tick) {

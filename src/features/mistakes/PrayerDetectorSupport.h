@@ -23,8 +23,14 @@ public:
         const AttemptDetail* attempt = nullptr;
         const MistakeKindDef* def = nullptr;
         std::int64_t window = 0;
-        std::vector<AttemptPrayerImpact> impacts;
+        // Filled only when the attempt's own list is out of time order (the
+        // store reads it in order): three detectors scan every attempt.
+        std::vector<AttemptPrayerImpact> reordered;
         std::vector<std::int64_t> impactMs;
+
+        const std::vector<AttemptPrayerImpact>& impacts() const {
+            return reordered.empty() ? attempt->prayerImpacts : reordered;
+        }
     };
 
     // By occurredAt; impacts at one instant keep their stored order.

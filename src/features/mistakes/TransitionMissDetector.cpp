@@ -66,13 +66,13 @@ std::vector<MistakeEvent> TransitionMissDetector::detect(const MistakeDetectionC
     if (!scan) {
         return {};
     }
-    const std::vector<Boundary> found = boundaries(*scan->attempt, scan->impacts);
+    const std::vector<Boundary> found = boundaries(*scan->attempt, scan->impacts());
     if (found.empty()) {
         return {};
     }
     std::vector<MistakeEvent> events;
-    for (std::size_t p = 0; p < scan->impacts.size(); ++p) {
-        const AttemptPrayerImpact& wrong = scan->impacts[p];
+    for (std::size_t p = 0; p < scan->impacts().size(); ++p) {
+        const AttemptPrayerImpact& wrong = scan->impacts()[p];
         if (wrong.correct) {
             continue;
         }

@@ -11,7 +11,7 @@ std::vector<MistakeEvent> WrongPriorityDetector::detect(const MistakeDetectionCo
     if (!scan) {
         return {};
     }
-    const auto& impacts = scan->impacts;
+    const auto& impacts = scan->impacts();
     std::vector<MistakeEvent> events;
     for (std::size_t p = 0; p < impacts.size(); ++p) {
         const AttemptPrayerImpact& wrong = impacts[p];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/StoredValue.h"
@@ -113,6 +114,26 @@ void MistakeEventRows::write(sqlite::Connection& db, const std::vector<MistakeEv
     }
 }
 
+void MistakeEventRows::writeReplacement(sqlite::Connection& db, const std::vector<MistakeEvent>& events) {
+    std::set<Uuid> later;
+    std::vector<std::size_t> lastOfEachID;
+    lastOfEachID.reserve(events.size());
+    for (std::size_t index = events.size(); index-- > 0;) {
+        if (later.insert(events[index].id).second) {
+            lastOfEachID.push_back(index);
+        }
+    }
+    if (lastOfEachID.size() == events.size()) {
+        write(db, events, false);
+        return;
+    }
+    std::vector<MistakeEvent> kept;
+    for (auto index = lastOfEachID.rbegin(); index != lastOfEachID.rend(); ++index) {
+        kept.push_back(events[*index]);
+    }
+    write(db, kept, false);
+}
+
 std::vector<MistakeEvent> MistakeEventRows::fetchForProfile(sqlite::Connection& db, const std::string& profileID,
                                                             const std::optional<std::string>& kindID,
                                                             std::int64_t limit) {
@@ -154,6 +175,14 @@ namespace {
 
 bool mistakeRowsHoldExactly(sqlite::Connection& db, const char* column, const std::string& value,
                             const std::vector<MistakeEvent>& events) {
+    // The count settles most changes without building every row's text.
+    auto count = db.prepare(std::string("SELECT COUNT(*) FROM mistake_event WHERE ") + column + " = ?");
+    count.bindAll(value);
+    count.step();
+    const auto storedCount = static_cast<std::size_t>(count.int64(0));
+    if (storedCount == 0 || storedCount > events.size()) {
+        return storedCount == 0 && events.empty();
+    }
     std::map<std::optional<std::string>, StoredRow> wanted;
     for (const auto& event : events) {
         auto row = storedRow(event);

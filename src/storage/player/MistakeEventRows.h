@@ -15,6 +15,10 @@ class MistakeEventRows {
 public:
     // "INSERT", or "INSERT OR REPLACE" when asked, for each event in order.
     static void write(sqlite::Connection& db, const std::vector<MistakeEvent>& events, bool orReplace);
+    // The events of a place the caller has just emptied, as `write` with
+    // replace would leave them (of a repeated id the last one), written with
+    // plain inserts: a replace needs a statement journal for every row.
+    static void writeReplacement(sqlite::Connection& db, const std::vector<MistakeEvent>& events);
 
     // A profile's events, of one kind when given, newest first (ties by id,
     // descending); at least one row is read whatever the limit.

@@ -741,7 +741,7 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::opt
             counts.eventsUpserted = static_cast<std::int64_t>(events.size());
             if (!MistakeEventRows::profileHoldsExactly(db, id, events)) {
                 MistakeEventRows::deleteForProfile(db, id);
-                MistakeEventRows::write(db, events, true);
+                MistakeEventRows::writeReplacement(db, events);
             }
             return counts;
         });
@@ -772,7 +772,7 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEventsForAttempts(con
             }
             if (!MistakeEventRows::attemptHoldsExactly(db, attemptID, events)) {
                 MistakeEventRows::deleteForAttempt(db, attemptID);
-                MistakeEventRows::write(db, events, true);
+                MistakeEventRows::writeReplacement(db, events);
             }
         }
         return counts;

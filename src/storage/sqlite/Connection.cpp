@@ -21,6 +21,9 @@ Connection::Connection(const std::filesystem::path& path, Mode mode, std::string
 }
 
 Connection::~Connection() {
+    // Idle statements go first; any still in use outlive the cache and are
+    // finalized by their owners, which close_v2 waits for.
+    statements_.reset();
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
     }
@@ -37,7 +40,7 @@ void Connection::execute(std::string_view sql) {
     }
 }
 
-Statement Connection::prepare(std::string_view sql) { return Statement(db_, sql); }
+Statement Connection::prepare(std::string_view sql) { return Statement(db_, sql, statements_); }
 
 void Connection::setForeignKeysEnabled(bool enabled) {
     execute(enabled ? "PRAGMA foreign_keys = ON" : "PRAGMA foreign_keys = OFF");

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "storage/sqlite/Statement.h"
+#include "storage/sqlite/StatementCache.h"
 
 struct sqlite3;
 
@@ -23,6 +25,7 @@ public:
 
     // Runs a script of one or more statements without parameters.
     void execute(std::string_view sql);
+    // Reuses an idle prepared statement of the same text when there is one.
     Statement prepare(std::string_view sql);
 
     void setForeignKeysEnabled(bool enabled);
@@ -41,6 +44,7 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     std::string label_;
+    std::shared_ptr<StatementCache> statements_ = std::make_shared<StatementCache>();
 };
 
 }  // namespace orvane::sqlite

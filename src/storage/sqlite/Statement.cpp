@@ -8,8 +8,21 @@
 
 namespace orvane::sqlite {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
-    const int result = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) { prepare(); }
+
+Statement::Statement(sqlite3* db, std::string_view sql, const std::shared_ptr<StatementCache>& cache)
+    : db_(db), sql_(sql), cache_(cache) {
+    auto entry = cache->take(sql_);
+    if (entry.statement != nullptr) {
+        statement_ = entry.statement;
+        columnIndexes_ = std::move(entry.columnIndexes);
+        return;
+    }
+    prepare();
+}
+
+void Statement::prepare() {
+    const int result = sqlite3_prepare_v2(db_, sql_.data(), static_cast<int>(sql_.size()), &statement_, nullptr);
     if (result != SQLITE_OK) {
         throw SqliteError::fromConnection(db_, result, sql_);
     }
@@ -18,27 +31,34 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() {
-    if (statement_ != nullptr) {
-        sqlite3_finalize(statement_);
+void Statement::release() {
+    if (statement_ == nullptr) {
+        return;
     }
+    if (const auto cache = cache_.lock()) {
+        cache->give(std::move(sql_), {std::exchange(statement_, nullptr), std::move(columnIndexes_)});
+        return;
+    }
+    sqlite3_finalize(std::exchange(statement_, nullptr));
 }
+
+Statement::~Statement() { release(); }
 
 Statement::Statement(Statement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       statement_(std::exchange(other.statement_, nullptr)),
       sql_(std::move(other.sql_)),
-      columnIndexes_(std::move(other.columnIndexes_)) {}
+      columnIndexes_(std::move(other.columnIndexes_)),
+      cache_(std::move(other.cache_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        if (statement_ != nullptr) {
-            sqlite3_finalize(statement_);
-        }
+        release();
         db_ = std::exchange(other.db_, nullptr);
         statement_ = std::exchange(other.statement_, nullptr);
         sql_ = std::move(other.sql_);
         columnIndexes_ = std::move(other.columnIndexes_);
+        cache_ = std::move(other.cache_);
     }
     return *this;
 }
@@ -100,14 +120,17 @@ std::string Statement::columnName(int index) const {
 }
 
 int Statement::columnIndex(std::string_view name) const {
-    if (columnIndexes_.empty()) {
+    const int reprepared = sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (columnIndexes_.learntAtReprepare != reprepared) {
+        columnIndexes_.byName.clear();
         const int count = columnCount();
         for (int i = 0; i < count; ++i) {
-            columnIndexes_.emplace(columnName(i), i);
+            columnIndexes_.byName.emplace(columnName(i), i);
         }
+        columnIndexes_.learntAtReprepare = reprepared;
     }
-    const auto it = columnIndexes_.find(std::string(name));
-    if (it == columnIndexes_.end()) {
+    const auto it = columnIndexes_.byName.find(std::string(name));
+    if (it == columnIndexes_.byName.end()) {
         throw SqliteError(SQLITE_RANGE, "no column named " + std::string(name), sql_);
     }
     return it->second;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "storage/sqlite/StatementCache.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +21,9 @@ namespace orvane::sqlite {
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql);
+    // Taken from `cache` when a statement of this text is idle there, and
+    // handed back to it when done, as long as the cache lives.
+    Statement(sqlite3* db, std::string_view sql, const std::shared_ptr<StatementCache>& cache);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -78,12 +84,15 @@ public:
     const std::string& sql() const { return sql_; }
 
 private:
+    void prepare();
+    void release();
     void check(int result) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     std::string sql_;
-    mutable std::unordered_map<std::string, int> columnIndexes_;
+    mutable StatementCache::ColumnIndexes columnIndexes_;
+    std::weak_ptr<StatementCache> cache_;
 };
 
 }  // namespace orvane::sqlite
