@@ -174,7 +174,13 @@ struct ReportLineCase {
     bool present;
 };
 
-DebugReport::Facts reportBaseFacts() { return {.appVersion = "1.0.0", .rsn = "Zezima 1", .profileCount = 1}; }
+DebugReport::Facts reportBaseFacts() {
+    DebugReport::Facts facts;
+    facts.appVersion = "1.0.0";
+    facts.rsn = "Zezima 1";
+    facts.profileCount = 1;
+    return facts;
+}
 
 DebugReport::Facts reportFactsWith(const std::function<void(DebugReport::Facts&)>& change) {
     auto facts = reportBaseFacts();

@@ -86,8 +86,12 @@ TEST_F(DevAppModelItemLookup, NamesComeFromThePackThenBankCapturesThenTheCatalog
 
     // The first entry with the id decides, even with an empty name.
     auto items = model->items();
-    items.push_back(GameItem{.id = 777, .name = ""});
-    items.push_back(GameItem{.id = 777, .name = "Later"});
+    GameItem unnamed;
+    unnamed.id = 777;
+    auto later = unnamed;
+    later.name = "Later";
+    items.push_back(unnamed);
+    items.push_back(later);
     model->items.set(std::move(items));
     EXPECT_EQ(model->itemDisplayName(777), "Item 777");
 }
