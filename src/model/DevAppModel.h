@@ -11,6 +11,8 @@
 
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
+#include "features/settings/DebugReport.h"
+#include "features/settings/DiagnosticsSnapshot.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -22,6 +24,7 @@
 #include "model/captures/CapturesModel.h"
 #include "model/companion/CompanionModel.h"
 #include "model/content/ContentModel.h"
+#include "model/content/ItemCatalogLookups.h"
 #include "model/context/ModelContext.h"
 #include "model/facts/FactsModel.h"
 #include "model/hiscores/HiscoresModel.h"
@@ -91,6 +94,7 @@ class DevAppModel {
     IngestModel ingest_;
     JournalImportModel journalImport_;
     WikiModel wiki_;
+    ItemCatalogLookups itemLookups_;
     CompanionReload companionReload_;
 
 public:
@@ -140,6 +144,8 @@ public:
     Published<std::optional<Instant>>& contentGeneratedAt;
     Published<std::optional<std::string>>& contentSchemaVersion;
     Published<std::int64_t>& graveMinutes;
+    // Buy limits found only in the item catalogue (see `catalogBuyLimit`).
+    Published<std::map<std::int64_t, std::int64_t>>& catalogBuyLimits;
 
     // --- Practice results and mistake events of the active profile ---
     Published<std::vector<SimResult>>& simResults;  // newest 100
@@ -175,7 +181,8 @@ public:
     Published<std::vector<PersonalBestRecord>>& personalBests;
     // Run history by routine id.
     Published<std::map<std::string, std::vector<RoutineRunHistory>>>& routineHistory;
-    // What every notification is told, built from the notification settings.
+    // What every notification is told, built from the notification settings:
+    // no quiet hours when either end does not parse or both are equal.
     NotificationPreferences notificationPreferences() const { return notifications_.preferences(); }
 
     // --- Completion marks and facts ---
@@ -231,6 +238,9 @@ public:
     Published<bool>& isBootstrapping;
     Published<std::vector<PlayerDatabaseWarning>>& startupWarnings;
     Published<std::optional<Instant>>& lastBackupDate;
+    // Rebuilt after start-up, each reachability write, a priced bank capture
+    // and the unmatched-name reloads; between those it is not updated.
+    Published<DiagnosticsSnapshot>& diagnosticsSnapshot;
 
     // --- Navigation and presentation (screens write these) ---
     Published<bool>& isCommandPalettePresented;
@@ -270,6 +280,19 @@ public:
     Instant now() const { return context_.now(); }
     // That profile's RSN; none without an active profile or an RSN.
     std::optional<std::string> activeProfileRSN() const;
+    // Whether the first active profile plays any ironman mode; false without one.
+    bool isIronmanProfile() const;
+
+    // --- Item lookups and the debug report ---
+    // See `ItemCatalogLookups`; safe to call while a screen draws.
+    std::string itemDisplayName(std::int64_t id) const { return itemLookups_.itemDisplayName(id); }
+    std::optional<std::int64_t> catalogBuyLimit(std::int64_t itemID) { return itemLookups_.catalogBuyLimit(itemID); }
+    Task<std::vector<ItemCatalogEntry>> searchItemCatalog(std::string query, std::int64_t limit) {
+        return itemLookups_.searchItemCatalog(std::move(query), limit);
+    }
+    // Refreshes the diagnostics snapshot first, so the copied text never
+    // carries an old port or count. The RSN appears only with the opt-in.
+    DebugReport makeDebugReport(bool includeRSN);
 
     // --- Sessions ---
     // Retags a session and reloads `sessions`. Nothing without a store or an

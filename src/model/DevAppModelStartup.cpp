@@ -24,6 +24,8 @@ Task<void> DevAppModel::bootstrap() {
 
     const auto database = context_.playerDatabase;
     if (!database) {
+        // The diagnostics still show the pack and the listener settings.
+        refreshDiagnosticsSnapshot();
         isBootstrapping.set(false);
         co_return;
     }
@@ -236,11 +238,6 @@ Task<void> DevAppModel::loadLateFeatureData() {
     co_await simResults;
     auto summaries = refreshMoneyMakingSummaries();
     co_await summaries;
-}
-
-void DevAppModel::refreshDiagnosticsSnapshot() {
-    // The diagnostics snapshot is built from the reachability records and the
-    // store sizes once the diagnostics panel exists.
 }
 
 }  // namespace orvane
