@@ -54,7 +54,6 @@ NewGoalSheet::NewGoalSheet(GoalsPageModel& model, QWidget* parent)
     const bool dark = OrvaneTheme::isDark(this);
     setWindowTitle(QStringLiteral("New Goal"));
     setFixedWidth(500);
-    setStyleSheet(newGoalFieldStyle(dark));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -70,6 +69,7 @@ NewGoalSheet::NewGoalSheet(GoalsPageModel& model, QWidget* parent)
     title_->setObjectName(QStringLiteral("new-goal-title"));
     title_->setPlaceholderText(QStringLiteral("Goal title"));
     title_->setAccessibleName(QStringLiteral("Goal title"));
+    title_->setStyleSheet(newGoalFieldStyle(dark));
     column->addWidget(title_);
 
     subjectRow_ = new QWidget(this);
@@ -79,6 +79,7 @@ NewGoalSheet::NewGoalSheet(GoalsPageModel& model, QWidget* parent)
     target_ = new QSpinBox(subjectRow_);
     target_->setObjectName(QStringLiteral("new-goal-target"));
     target_->setGroupSeparatorShown(false);
+    target_->setStyleSheet(newGoalFieldStyle(dark));
     column->addWidget(subjectRow_);
 
     column->addWidget(new PlainLabel(QStringLiteral("Milestones \u2014 optional, one per line"),
