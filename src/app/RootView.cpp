@@ -22,6 +22,7 @@
 #include "platform/desktop/WikiWebModule.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
@@ -230,6 +231,14 @@ QWidget* RootView::makeScreen(RootDestination destination) {
     if (destination == RootDestination::sessions) {
         if (auto* sessions = model_.sessionsPageModel()) {
             return new SessionsView(*sessions, this);
+        }
+    }
+    if (destination == RootDestination::goals) {
+        if (auto* goals = model_.goalsPageModel()) {
+            if (!exportDialogs_) {
+                exportDialogs_ = std::make_unique<QtExportDialogs>(this);
+            }
+            return new GoalsView(*goals, *exportDialogs_, {}, this);
         }
     }
     if (destination == RootDestination::settings) {

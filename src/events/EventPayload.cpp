@@ -4,6 +4,7 @@
 
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
+#include "foundation/JsonNesting.h"
 
 namespace orvane::payload {
 
@@ -13,36 +14,10 @@ namespace {
 // (which recurses per level) cannot exhaust a thread's stack.
 constexpr int kMaxNesting = 256;
 
-bool nestsTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) {
-                return true;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<Json> readObject(std::string_view payloadJSON) {
-    if (nestsTooDeeply(payloadJSON)) {
+    if (json::nestsDeeperThan(payloadJSON, kMaxNesting)) {
         return std::nullopt;
     }
     auto value = json::tryParse(payloadJSON);

@@ -15,6 +15,16 @@ std::optional<QString> QtExportDialogs::chooseSavePath(const QString& proposedFi
     return path;
 }
 
+std::optional<QString> QtExportDialogs::chooseOpenPath(const QString& message, const QString& fileTypeFilter) {
+    QFileDialog dialog(parent_, message, QDir::homePath(), fileTypeFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtExportDialogs::showError(const QString& message, const QString& detail) {
     QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, parent_);
     box.setInformativeText(detail);

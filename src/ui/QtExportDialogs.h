@@ -6,12 +6,13 @@ class QWidget;
 
 namespace orvane {
 
-// The export dialogs as modal Qt dialogs over a parent window.
+// The file dialogs as modal Qt dialogs over a parent window.
 class QtExportDialogs : public ExportDialogs {
 public:
     explicit QtExportDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<QString> chooseSavePath(const QString& proposedFileName, const QString& fileTypeFilter) override;
+    std::optional<QString> chooseOpenPath(const QString& message, const QString& fileTypeFilter) override;
     void showError(const QString& message, const QString& detail) override;
 
 private:

@@ -328,6 +328,13 @@ int main(int argc, char** argv) {
                                }) &&
              ok;
 
+        // The Goals destination over the preview: no goals, one goal template.
+        ok = renderWiredWindow(dir, QStringLiteral("wired-goals"), {1280, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::goals);
+                               }) &&
+             ok;
+
         // The Settings destination over the preview (no tokens, listener stopped):
         // the window, the whole scrolled column, and the credits dialog.
         for (const bool dark : {true, false}) {

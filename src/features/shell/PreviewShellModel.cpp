@@ -10,10 +10,28 @@ namespace {
 
 Instant now() { return std::chrono::system_clock::now(); }
 
+// The one goal template previews offer, so "Add from template" shows.
+GameGoalTemplate previewInfernoTemplate() {
+    GameGoalTemplateMilestone milestone;
+    milestone.id = "inferno:0";
+    milestone.templateSlug = "inferno";
+    milestone.title = "Fire cape obtained";
+    milestone.requirements.facts.push_back({"item", "fire-cape", std::nullopt});
+    GameGoalTemplate goalTemplate;
+    goalTemplate.slug = "inferno";
+    goalTemplate.name = "Inferno";
+    goalTemplate.description = "Fixture inferno template";
+    goalTemplate.milestones = {milestone};
+    return goalTemplate;
+}
+
 }  // namespace
 
 PreviewShellModel::PreviewShellModel(bool firstRun) {
+    goals_.templates = {previewInfernoTemplate()};
+    goals_.clockNow = now();
     if (firstRun) {
+        goals_.publish();
         return;
     }
     PlayerProfile profile;
@@ -24,6 +42,8 @@ PreviewShellModel::PreviewShellModel(bool firstRun) {
     profile.createdAt = profile.updatedAt = now();
     profiles_.set({profile});
     rsn_.set(sampleRsn);
+    goals_.profileID = profile.id;
+    goals_.publish();
 }
 
 Task<void> PreviewShellModel::bootstrap() {
@@ -54,6 +74,8 @@ Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std:
     profiles_.set(std::move(list));
     rsn_.set(profile.rsn.value_or(std::string()));
     needsProfileSetup_.set(false);
+    goals_.profileID = profile.id;
+    goals_.publish();
     co_return;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/goals/PreviewGoalsPageModel.h"
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/shell/ShellModel.h"
 
@@ -24,6 +25,8 @@ public:
 
     // No sessions yet: the page shows its empty states.
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
+    // No goals yet, one goal template: the page shows its empty state.
+    GoalsPageModel* goalsPageModel() override { return &goals_; }
 
     int bootstrapRuns() const { return bootstrapRuns_; }
 
@@ -43,6 +46,7 @@ private:
     Published<std::optional<WikiPageRequest>> wikiPageRequest_;
     WikiBrowserServices* wikiServices_ = nullptr;
     PreviewSessionsPageModel sessions_;
+    PreviewGoalsPageModel goals_;
     bool bootstrapped_ = false;
     int bootstrapRuns_ = 0;
 };

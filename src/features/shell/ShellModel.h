@@ -15,6 +15,7 @@
 
 namespace orvane {
 
+class GoalsPageModel;
 class MiniPanelModel;
 class PaletteModel;
 class SessionsPageModel;
@@ -61,6 +62,8 @@ public:
     virtual WikiBrowserServices* wikiBrowserServices() { return nullptr; }
     // The Sessions page's model; without one the destination shows its placeholder.
     virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
+    // The Goals page; none shows the destination's placeholder.
+    virtual GoalsPageModel* goalsPageModel() { return nullptr; }
     // What the prayer-drain and XP-to-target tools read; without it they show empty states.
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
 

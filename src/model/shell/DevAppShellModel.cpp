@@ -14,6 +14,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       settings_(model),
       wikiServices_(model),
       sessions_(model),
+      goals_(model),
       skillTools_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));

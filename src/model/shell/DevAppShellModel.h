@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/shell/ShellModel.h"
+#include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
@@ -39,6 +40,7 @@ public:
     Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
     WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
+    GoalsPageModel* goalsPageModel() override { return &goals_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
 
     std::optional<AccountPageState> accountPageState() const override;
@@ -60,6 +62,7 @@ private:
     DevAppSettingsPageModel settings_;
     DevAppWikiBrowserServices wikiServices_;
     DevAppSessionsPageModel sessions_;
+    DevAppGoalsPageModel goals_;
     DevAppSkillToolsModel skillTools_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;

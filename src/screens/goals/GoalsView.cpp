@@ -1,0 +1,210 @@
+#include "screens/goals/GoalsView.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "features/goals/GoalsPageModel.h"
+#include "features/shell/ProfileSetupForm.h"
+#include "kit/LocalizedFormatter.h"
+#include "screens/goals/GoalCard.h"
+#include "screens/goals/NewGoalSheet.h"
+#include "screens/goals/TemplateSharingControls.h"
+#include "screens/sessions/NoteEditorSheet.h"
+#include "screens/sessions/NotesSection.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneEmptyState.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/OrvaneWarningBanner.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+
+namespace orvane {
+
+GoalsView::GoalsView(GoalsPageModel& model, ExportDialogs& dialogs, TemplatePickerFactory templatePicker,
+                     QWidget* parent)
+    : QWidget(parent), model_(model), dialogs_(dialogs), templatePicker_(std::move(templatePicker)) {
+    if (!templatePicker_) {
+        templatePicker_ = &GoalsView::placeholderTemplatePicker;
+    }
+    setObjectName(QStringLiteral("goals-view"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("goals-scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+
+    auto* canvas = new QWidget;
+    canvas->setAutoFillBackground(false);
+    auto* canvasRow = new QHBoxLayout(canvas);
+    canvasRow->setContentsMargins(16, 16, 16, 16);
+    column_ = new QWidget(canvas);
+    column_->setObjectName(QStringLiteral("goals-column"));
+    column_->setMaximumWidth(maximumColumnWidth);
+    canvasRow->addWidget(column_, 1, Qt::AlignTop);
+    canvasRow->addStretch(0);
+    scroll->setWidget(canvas);
+    scroll->viewport()->setAutoFillBackground(false);
+
+    body_ = new QVBoxLayout(column_);
+    body_->setContentsMargins(0, 0, 0, 0);
+    body_->setSpacing(16);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(12);
+    auto* titleBlock = new QVBoxLayout;
+    titleBlock->setSpacing(4);
+    titleBlock->addWidget(new PlainLabel(QStringLiteral("Goals"), TextStyle::screenTitle, ColorToken::textPrimary));
+    auto* subtitle = new PlainLabel(
+        QStringLiteral("Public progress for levels and boss scores; manual progress for custom milestones."),
+        TextStyle::secondary, ColorToken::textSecondary);
+    subtitle->setWordWrap(true);
+    titleBlock->addWidget(subtitle);
+    header->addLayout(titleBlock);
+    headerButtons_ = new QVBoxLayout;
+    headerButtons_->setSpacing(12);
+    newGoal_ = new OrvaneButton(QStringLiteral("New Goal"), OrvaneButtonRole::primary, false);
+    newGoal_->setObjectName(QStringLiteral("goals-new"));
+    headerButtons_->addWidget(newGoal_, 0, Qt::AlignLeft);
+    header->addLayout(headerButtons_);
+    import_ = new TemplateSharingControls(model_.templateImportModel(), "goal", dialogs_);
+    header->addWidget(import_, 0, Qt::AlignLeft);
+    body_->addLayout(header);
+
+    goalsArea_ = new QWidget(column_);
+    auto* goalsLayout = new QVBoxLayout(goalsArea_);
+    goalsLayout->setContentsMargins(0, 0, 0, 0);
+    goalsLayout->setSpacing(16);
+    body_->addWidget(goalsArea_);
+
+    notes_ =
+        new NotesSection(model_.notesModel(), std::nullopt, std::nullopt, QStringLiteral("Profile notes"), column_);
+    body_->addWidget(notes_);
+    body_->addStretch(1);
+
+    connect(newGoal_, &QAbstractButton::clicked, this, [this] { presentNewGoal(); });
+    changed_ = model_.changed().connect([this] { reload(); });
+    reload();
+}
+
+QList<GoalCard*> GoalsView::cards() const { return cards_; }
+
+void GoalsView::reload() {
+    const bool hasProfile = model_.activeProfileID().has_value();
+    newGoal_->setEnabled(hasProfile);
+
+    // Present exactly while templates exist: absent, not disabled, without them.
+    if (model_.goalTemplates().empty()) {
+        delete fromTemplate_;
+        fromTemplate_ = nullptr;
+    } else if (fromTemplate_ == nullptr) {
+        fromTemplate_ = new OrvaneButton(QStringLiteral("Add from template"), OrvaneButtonRole::quiet, false);
+        fromTemplate_->setObjectName(QStringLiteral("goals-from-template"));
+        headerButtons_->addWidget(fromTemplate_, 0, Qt::AlignLeft);
+        connect(fromTemplate_, &QAbstractButton::clicked, this, [this] { presentTemplatePicker(); });
+    }
+    if (fromTemplate_ != nullptr) {
+        fromTemplate_->setEnabled(hasProfile);
+    }
+
+    if (banner_ != nullptr) {
+        banner_->hide();
+        banner_->deleteLater();
+        banner_ = nullptr;
+    }
+    if (const auto issue = model_.companionIssue()) {
+        banner_ = new OrvaneWarningBanner(QStringLiteral("Goals could not update"), toQString(*issue), false);
+        banner_->setObjectName(QStringLiteral("goals-banner"));
+        body_->insertWidget(1, banner_);
+    }
+
+    auto* goalsLayout = static_cast<QVBoxLayout*>(goalsArea_->layout());
+    // A milestone click can lead here while its row is still handling the
+    // click, so the old widgets go once control returns to the event loop.
+    while (auto* item = goalsLayout->takeAt(0)) {
+        if (auto* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    empty_ = nullptr;
+    cards_.clear();
+    const auto& goals = model_.goals();
+    if (goals.empty()) {
+        EmptyStateContent content;
+        content.title = QStringLiteral("No goals yet");
+        content.message = QStringLiteral("Create a skill, boss, or custom goal for %1.")
+                              .arg(QString::fromUtf8(ProfileSetupForm::sampleName));
+        content.systemImage = QStringLiteral("scope");
+        content.contentAssetName = QStringLiteral("NavGoals");
+        content.contentIconSize = 76;
+        empty_ = new OrvaneEmptyState(content, goalsArea_);
+        empty_->setObjectName(QStringLiteral("goals-empty"));
+        goalsLayout->addWidget(empty_);
+        return;
+    }
+    // One formatter per draw: making it is the costly part.
+    const LocalizedFormatter formatter;
+    for (const auto& goal : goals) {
+        auto* card = new GoalCard(model_, goal, dialogs_, formatter, goalsArea_);
+        cards_.push_back(card);
+        goalsLayout->addWidget(card);
+    }
+}
+
+void GoalsView::present(QDialog* sheet) {
+    if (sheet == nullptr) {
+        return;
+    }
+    delete sheet_;
+    sheet_ = sheet;
+    connect(sheet_, &QDialog::finished, this, [this, sheet] {
+        if (sheet_ == sheet) {
+            sheet_ = nullptr;
+        }
+        sheet->deleteLater();
+    });
+    sheet_->open();
+}
+
+void GoalsView::presentNewGoal() {
+    if (!model_.activeProfileID()) {
+        return;
+    }
+    present(new NewGoalSheet(model_, window()));
+}
+
+void GoalsView::presentTemplatePicker() {
+    if (!model_.activeProfileID() || model_.goalTemplates().empty()) {
+        return;
+    }
+    present(templatePicker_(model_, window()));
+}
+
+QDialog* GoalsView::placeholderTemplatePicker(GoalsPageModel&, QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("goal-template-picker"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(QStringLiteral("Goal templates"));
+    OrvaneTheme::applyScheme(dialog, parent != nullptr ? OrvaneTheme::isDark(parent) : true);
+    dialog->setFixedWidth(480);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    EmptyStateContent content;
+    content.title = QStringLiteral("Goal template picker");
+    content.message = QStringLiteral("The goal-template picker of the Codex library opens here once it is built.");
+    content.systemImage = QStringLiteral("books.vertical");
+    column->addWidget(new OrvaneEmptyState(content, dialog));
+    auto* close = new OrvaneButton(QStringLiteral("Close"), OrvaneButtonRole::quiet, false, dialog);
+    column->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QAbstractButton::clicked, dialog, &QDialog::reject);
+    return dialog;
+}
+
+}  // namespace orvane
