@@ -27,7 +27,9 @@ Task<void> settingsOperationThen(Task<void> operation, std::function<void()> fin
 
 }  // namespace
 
-DevAppSettingsPageModel::DevAppSettingsPageModel(DevAppModel& model) : model_(model) {
+DevAppSettingsPageModel::DevAppSettingsPageModel(DevAppModel& model,
+                                                 std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks)
+    : model_(model), loadUnlocks_(loadUnlocks ? std::move(loadUnlocks) : &AssumedUnlocksCatalog::loadBundled) {
     auto& connection = model_.dinkConnection();
     const auto forward = [this](const auto&) { webhookURLsChanged_.emit(); };
     connections_.push_back(connection.token.observe(forward));
@@ -194,7 +196,7 @@ void DevAppSettingsPageModel::rejectQuarantinedFact(const FactObservation& obser
 
 const std::vector<AssumedUnlockEntry>& DevAppSettingsPageModel::assumedUnlocks() {
     if (!assumedUnlocks_) {
-        assumedUnlocks_ = AssumedUnlocksCatalog::loadBundled();
+        assumedUnlocks_ = loadUnlocks_();
     }
     return *assumedUnlocks_;
 }

@@ -12,7 +12,9 @@ class DevAppModel;
 // controller and its journal watcher; operations are started and left to run.
 class DevAppSettingsPageModel final : public SettingsPageModel {
 public:
-    explicit DevAppSettingsPageModel(DevAppModel& model);
+    // `loadUnlocks` reads the assumed-unlocks catalogue, once, when first asked.
+    explicit DevAppSettingsPageModel(DevAppModel& model,
+                                     std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks = {});
 
     Published<bool>& isDinkListenerEnabled() override;
     Published<std::uint16_t>& dinkListenerPort() override;
@@ -85,6 +87,7 @@ public:
 private:
     DevAppModel& model_;
     Signal<> webhookURLsChanged_;
+    std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks_;
     std::optional<std::vector<AssumedUnlockEntry>> assumedUnlocks_;
     std::vector<SignalConnection> connections_;
 };
