@@ -33,8 +33,7 @@ struct NotificationSettingsContent {
     static constexpr const char* quietHoursCaption =
         "Local time. Notifications scheduled during this window are deferred or skipped.";
     static constexpr const char* equalTimesHint = "Set different start and end times to enable quiet hours.";
-    static constexpr const char* noServiceNote =
-        "No desktop notification service is running. In-app timers still run.";
+    static constexpr const char* noServiceNote = "No desktop notification service is running. In-app timers still run.";
 
     // 00:00, 00:15, … 23:45.
     static std::vector<QuietHourChoice> quarterHours();

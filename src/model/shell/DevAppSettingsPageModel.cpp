@@ -144,8 +144,8 @@ std::optional<std::string> DevAppSettingsPageModel::activeProfileID() const { re
 
 void DevAppSettingsPageModel::createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType,
                                             std::function<void()> finished) {
-    startDetached(settingsOperationThen(model_.createProfile(std::move(name), std::move(rsn), accountType),
-                                        std::move(finished)));
+    startDetached(
+        settingsOperationThen(model_.createProfile(std::move(name), std::move(rsn), accountType), std::move(finished)));
 }
 
 void DevAppSettingsPageModel::switchProfile(const std::string& id) { startDetached(model_.switchProfile(id)); }
@@ -184,9 +184,7 @@ void DevAppSettingsPageModel::setQuietHours(std::string start, std::string end) 
     startDetached(model_.setQuietHours(std::move(start), std::move(end)));
 }
 
-Published<std::vector<FactObservation>>& DevAppSettingsPageModel::quarantinedFacts() {
-    return model_.quarantinedFacts;
-}
+Published<std::vector<FactObservation>>& DevAppSettingsPageModel::quarantinedFacts() { return model_.quarantinedFacts; }
 void DevAppSettingsPageModel::acceptQuarantinedFact(const FactObservation& observation) {
     startDetached(model_.acceptQuarantinedFact(observation));
 }

@@ -72,8 +72,8 @@ void CreateProfileSheet::create() {
     refresh();
     const QString rsn = rsn_->text();
     const int index = static_cast<int>(createSheetAccountTypeLabels().indexOf(accountType_->selection()));
-    const AccountType type = index >= 0 ? PreferencesPanelContent::accountTypes[static_cast<std::size_t>(index)]
-                                        : AccountType::main;
+    const AccountType type =
+        index >= 0 ? PreferencesPanelContent::accountTypes[static_cast<std::size_t>(index)] : AccountType::main;
     model_.createProfile(name_->text().toStdString(),
                          rsn.isEmpty() ? std::nullopt : std::optional<std::string>(rsn.toStdString()), type,
                          [sheet = QPointer<CreateProfileSheet>(this)] {

@@ -35,10 +35,11 @@ void SettingsDataReviewPanel::refresh() {
                                            toQString(DataReviewContent::countDetail(facts.size())), {}, body_));
     box->addWidget(note(QString::fromUtf8(DataReviewContent::intro), body_));
     if (facts.empty()) {
-        auto* empty = new OrvaneEmptyState(EmptyStateContent{.title = QString::fromUtf8(DataReviewContent::emptyTitle),
-                                                             .message = QString::fromUtf8(DataReviewContent::emptyMessage),
-                                                             .systemImage = QStringLiteral("checkmark.shield")},
-                                           body_);
+        auto* empty =
+            new OrvaneEmptyState(EmptyStateContent{.title = QString::fromUtf8(DataReviewContent::emptyTitle),
+                                                   .message = QString::fromUtf8(DataReviewContent::emptyMessage),
+                                                   .systemImage = QStringLiteral("checkmark.shield")},
+                                 body_);
         empty->setObjectName(QStringLiteral("data-review-empty"));
         box->addWidget(empty);
         return;
@@ -71,10 +72,12 @@ QWidget* SettingsDataReviewPanel::observationRow(const FactObservation& observat
     auto* buttons = row(6, made);
     auto* accept = new OrvaneButton(QStringLiteral("Accept"), OrvaneButtonRole::primary, true, buttons);
     accept->setObjectName(QStringLiteral("data-review-accept"));
-    connect(accept, &QAbstractButton::clicked, this, [this, observation] { model_.acceptQuarantinedFact(observation); });
+    connect(accept, &QAbstractButton::clicked, this,
+            [this, observation] { model_.acceptQuarantinedFact(observation); });
     auto* reject = new OrvaneButton(QStringLiteral("Reject"), OrvaneButtonRole::quiet, true, buttons);
     reject->setObjectName(QStringLiteral("data-review-reject"));
-    connect(reject, &QAbstractButton::clicked, this, [this, observation] { model_.rejectQuarantinedFact(observation); });
+    connect(reject, &QAbstractButton::clicked, this,
+            [this, observation] { model_.rejectQuarantinedFact(observation); });
     boxOf(buttons)->addWidget(accept);
     boxOf(buttons)->addWidget(reject);
     boxOf(buttons)->addStretch(1);

@@ -32,7 +32,8 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     auto* titles = column(2, header);
     boxOf(titles)->addWidget(
         label(QStringLiteral("Notifications"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
-    auto* subtitle = label(QString::fromUtf8(Content::subtitle), TextStyle::secondary, ColorToken::textSecondary, titles);
+    auto* subtitle =
+        label(QString::fromUtf8(Content::subtitle), TextStyle::secondary, ColorToken::textSecondary, titles);
     subtitle->setWordWrap(true);
     boxOf(titles)->addWidget(subtitle);
     boxOf(header)->addWidget(titles, 1);
@@ -52,7 +53,8 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     quietSection_ = column(12, this);
     quietSection_->setObjectName(QStringLiteral("notifications-quiet-hours"));
     auto* quiet = boxOf(quietSection_);
-    quiet->addWidget(label(QStringLiteral("Quiet hours"), TextStyle::bodyEmphasis, ColorToken::textPrimary, quietSection_));
+    quiet->addWidget(
+        label(QStringLiteral("Quiet hours"), TextStyle::bodyEmphasis, ColorToken::textPrimary, quietSection_));
     quiet->addWidget(note(QString::fromUtf8(Content::quietHoursCaption), quietSection_));
     auto* pickers = row(16, quietSection_);
     boxOf(pickers)->addWidget(timePicker(QStringLiteral("Start"), startMinutes_, startPicker_, pickers));

@@ -85,8 +85,7 @@ SettingsPreferencesPanel::SettingsPreferencesPanel(SettingsPageModel& model, boo
         }
         refresh();
     });
-    connect(tray_, &ModelBoundCheckBox::changeRequested, this,
-            [this](bool on) { model_.setMenuBarExtraEnabled(on); });
+    connect(tray_, &ModelBoundCheckBox::changeRequested, this, [this](bool on) { model_.setMenuBarExtraEnabled(on); });
 
     const auto redraw = [this](const auto&) { refresh(); };
     connections_.push_back(model_.accountType().observe(redraw));

@@ -27,9 +27,9 @@ namespace {
 
 // The active marker: a filled check in moss, else an empty circle.
 PlainLabel* profileActiveMarker(bool active, QWidget* parent) {
-    auto* marker = new PlainLabel(QString(SymbolGlyphs::glyph(active ? "checkmark.circle.fill" : "circle")),
-                                  SymbolGlyphs::font(16), active ? ColorToken::accentMoss : ColorToken::textSecondary,
-                                  parent);
+    auto* marker =
+        new PlainLabel(QString(SymbolGlyphs::glyph(active ? "checkmark.circle.fill" : "circle")),
+                       SymbolGlyphs::font(16), active ? ColorToken::accentMoss : ColorToken::textSecondary, parent);
     marker->setObjectName(QStringLiteral("profile-marker"));
     marker->setAccessibleName(active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
     return marker;

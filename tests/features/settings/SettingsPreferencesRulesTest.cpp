@@ -32,8 +32,8 @@ TEST(SettingsProfilesContent, DisplayNameIsTheTrimmedRsnElseTheProfilesOwnName) 
         const char* shown;
     };
     const Case cases[] = {
-        {" Zezima ", "Zezima"}, {"   ", "Bronze Oak"}, {"\n\t", "Bronze Oak"}, {std::nullopt, "Bronze Oak"},
-        {"Lynx Titan", "Lynx Titan"},
+        {" Zezima ", "Zezima"},       {"   ", "Bronze Oak"},        {"\n\t", "Bronze Oak"},
+        {std::nullopt, "Bronze Oak"}, {"Lynx Titan", "Lynx Titan"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProfileDisplayName::of(settingsProfile("p", "Bronze Oak", c.rsn)), c.shown)
@@ -110,7 +110,7 @@ TEST(SettingsNotificationContent, NinetySixQuarterHoursAndPickerFallbacks) {
         std::int64_t end;
     };
     const Case cases[] = {
-        {"22:00", 1320, 1320}, {"07:05", 425, 425}, {"25:00", 1320, 420}, {"", 1320, 420},
+        {"22:00", 1320, 1320},     {"07:05", 425, 425},  {"25:00", 1320, 420}, {"", 1320, 420},
         {"not a time", 1320, 420}, {"12:60", 1320, 420}, {" 9 ", 540, 540},
     };
     for (const auto& c : cases) {
@@ -174,10 +174,14 @@ TEST(SettingsAssumedUnlocksListing, FilterSearchesNameCategoryAndNoteButNeverThe
 
 TEST(SettingsAssumedUnlocksListing, GroupsByExactCategoryInCodePointOrderWithStableNames) {
     const std::vector<AssumedUnlockEntry> catalogue{
-        unlock("b1", "beta", "teleports"),  unlock("a1", "Zeta", "Teleports"), unlock("a2", "alpha", "Teleports"),
-        unlock("b2", "Alpha", "teleports"), unlock("b3", "beta", "teleports"),
+        unlock("b1", "beta", "teleports"),
+        unlock("a1", "Zeta", "Teleports"),
+        unlock("a2", "alpha", "Teleports"),
+        unlock("b2", "Alpha", "teleports"),
+        unlock("b3", "beta", "teleports"),
         // "é" written decomposed sorts as the composed U+00E9, after "f" (not as "e").
-        unlock("c1", "f", "\u00e9"),        unlock("c2", "e\u0301", "\u00e9"),
+        unlock("c1", "f", "\u00e9"),
+        unlock("c2", "e\u0301", "\u00e9"),
     };
     const auto groups = AssumedUnlocksListing::grouped(catalogue);
     ASSERT_EQ(groups.size(), 3U);
@@ -213,7 +217,8 @@ TEST(SettingsAssumedUnlocksListing, ShippedSlugsEqualTheCommittedList) {
     const auto shipped =
         AssumedUnlocksCatalog::load(std::filesystem::path(testing::contentFolder()) / "assumed-unlocks.json");
     ASSERT_FALSE(shipped.empty());
-    std::ifstream committed(std::filesystem::path(testing::testDataFolder()) / "features/settings/assumed-unlock-slugs.txt");
+    std::ifstream committed(std::filesystem::path(testing::testDataFolder()) /
+                            "features/settings/assumed-unlock-slugs.txt");
     ASSERT_TRUE(committed.good());
     std::vector<std::string> expected;
     for (std::string line; std::getline(committed, line);) {

@@ -69,8 +69,7 @@ TEST_F(SettingsAccountLive, TickingAnUnlockStoresTheFactAndTheBoxFollowsTheModel
     harness.drainUntil([&] { return model->unlockOwnership().contains("fairy-rings"); });
     EXPECT_TRUE(model->unlockOwnership().at("fairy-rings"));
     EXPECT_TRUE(fairy->isChecked());
-    const auto facts =
-        model->playerDatabase()->fetchFacts(*model->activeProfileID(), "unlock", "fairy-rings", "owned");
+    const auto facts = model->playerDatabase()->fetchFacts(*model->activeProfileID(), "unlock", "fairy-rings", "owned");
     ASSERT_EQ(facts.size(), 1U);
     EXPECT_EQ(facts[0].valueJSON, "true");
     EXPECT_EQ(facts[0].source, FactSource::manual);

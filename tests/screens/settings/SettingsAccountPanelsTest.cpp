@@ -227,8 +227,12 @@ TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObs
     EXPECT_TRUE(shownTexts(&panel).contains("Nothing to review"));
     EXPECT_TRUE(shownTexts(&panel).contains("0 quarantined"));
 
-    FactObservation first{.id = "o1", .entityType = "skill", .entityKey = "Attack", .factKey = "level.quarantined",
-                          .valueJSON = "40", .source = FactSource::publicData};
+    FactObservation first{.id = "o1",
+                          .entityType = "skill",
+                          .entityKey = "Attack",
+                          .factKey = "level.quarantined",
+                          .valueJSON = "40",
+                          .source = FactSource::publicData};
     FactObservation second = first;
     second.id = "o2";
     second.valueJSON = "\"<b>text</b>\"";
