@@ -18,7 +18,7 @@
 namespace orvane {
 
 using namespace settings_parts;
-using Listing = AssumedUnlocksListing;
+using UnlockListing = AssumedUnlocksListing;
 
 namespace {
 
@@ -40,18 +40,19 @@ SettingsAssumedUnlocksPanel::SettingsAssumedUnlocksPanel(SettingsPageModel& mode
     layout->setSpacing(12);
     headerSlot_ = column(0, this);
     layout->addWidget(headerSlot_);
-    layout->addWidget(note(QString::fromUtf8(Listing::intro), this));
+    layout->addWidget(note(QString::fromUtf8(UnlockListing::intro), this));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("unlocks-filter"));
-    filter_->setPlaceholderText(QString::fromUtf8(Listing::filterPlaceholder));
-    filter_->setAccessibleName(QString::fromUtf8(Listing::filterPlaceholder));
+    filter_->setPlaceholderText(QString::fromUtf8(UnlockListing::filterPlaceholder));
+    filter_->setAccessibleName(QString::fromUtf8(UnlockListing::filterPlaceholder));
     filter_->setStyleSheet(unlockFilterStyle(OrvaneTheme::isDark(this)));
     layout->addWidget(filter_);
-    noMatches_ = label(QString::fromUtf8(Listing::noMatches), TextStyle::secondary, ColorToken::textSecondary, this);
+    noMatches_ =
+        label(QString::fromUtf8(UnlockListing::noMatches), TextStyle::secondary, ColorToken::textSecondary, this);
     noMatches_->setObjectName(QStringLiteral("unlocks-no-matches"));
     layout->addWidget(noMatches_);
 
-    for (const AssumedUnlockGroup& group : Listing::grouped(model_.assumedUnlocks())) {
+    for (const AssumedUnlockGroup& group : UnlockListing::grouped(model_.assumedUnlocks())) {
         auto* heading = label(toQString(group.category), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
         heading->setObjectName(QStringLiteral("unlocks-category"));
         layout->addWidget(heading);
@@ -89,7 +90,8 @@ SettingsAssumedUnlocksPanel::SettingsAssumedUnlocksPanel(SettingsPageModel& mode
 }
 
 void SettingsAssumedUnlocksPanel::applyFilter() {
-    const auto shown = Listing::grouped(Listing::filtered(model_.assumedUnlocks(), filter_->text().toStdString()));
+    const auto shown =
+        UnlockListing::grouped(UnlockListing::filtered(model_.assumedUnlocks(), filter_->text().toStdString()));
     std::set<std::string> slugs;
     std::map<std::string, bool> dividers;  // shown categories, whether a divider follows
     for (const AssumedUnlockGroup& group : shown) {
@@ -114,8 +116,9 @@ void SettingsAssumedUnlocksPanel::refreshOwnership() {
     clear(headerSlot_);
     boxOf(headerSlot_)
         ->addWidget(new OrvaneSectionHeader(
-            QString::fromUtf8(Listing::title),
-            toQString(Listing::ownedDetail(Listing::ownedCount(model_.assumedUnlocks(), owned))), {}, headerSlot_));
+            QString::fromUtf8(UnlockListing::title),
+            toQString(UnlockListing::ownedDetail(UnlockListing::ownedCount(model_.assumedUnlocks(), owned))), {},
+            headerSlot_));
     const bool editable = model_.activeProfileID().has_value();
     for (const auto& [slug, box] : boxes_) {
         const auto found = owned.find(slug);

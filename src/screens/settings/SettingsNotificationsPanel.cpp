@@ -16,13 +16,13 @@
 namespace orvane {
 
 using namespace settings_parts;
-using Content = NotificationSettingsContent;
+using NotificationsText = NotificationSettingsContent;
 
 SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model, QWidget* parent)
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent),
       model_(model),
-      startMinutes_(Content::startMinutes(model.quietHoursStart().get())),
-      endMinutes_(Content::endMinutes(model.quietHoursEnd().get())) {
+      startMinutes_(NotificationsText::startMinutes(model.quietHoursStart().get())),
+      endMinutes_(NotificationsText::endMinutes(model.quietHoursEnd().get())) {
     setObjectName(QStringLiteral("settings-notifications"));
     auto* layout = contentLayout();
     layout->setSpacing(16);
@@ -33,7 +33,7 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     boxOf(titles)->addWidget(
         label(QStringLiteral("Notifications"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
     auto* subtitle =
-        label(QString::fromUtf8(Content::subtitle), TextStyle::secondary, ColorToken::textSecondary, titles);
+        label(QString::fromUtf8(NotificationsText::subtitle), TextStyle::secondary, ColorToken::textSecondary, titles);
     subtitle->setWordWrap(true);
     boxOf(titles)->addWidget(subtitle);
     boxOf(header)->addWidget(titles, 1);
@@ -47,7 +47,7 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     connect(master_, &ModelBoundCheckBox::changeRequested, this,
             [this](bool on) { model_.setNotificationsEnabled(on); });
     boxOf(masterBlock)->addWidget(master_);
-    boxOf(masterBlock)->addWidget(note(QString::fromUtf8(Content::masterCaption), masterBlock));
+    boxOf(masterBlock)->addWidget(note(QString::fromUtf8(NotificationsText::masterCaption), masterBlock));
     layout->addWidget(masterBlock);
 
     quietSection_ = column(12, this);
@@ -55,7 +55,7 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     auto* quiet = boxOf(quietSection_);
     quiet->addWidget(
         label(QStringLiteral("Quiet hours"), TextStyle::bodyEmphasis, ColorToken::textPrimary, quietSection_));
-    quiet->addWidget(note(QString::fromUtf8(Content::quietHoursCaption), quietSection_));
+    quiet->addWidget(note(QString::fromUtf8(NotificationsText::quietHoursCaption), quietSection_));
     auto* pickers = row(16, quietSection_);
     boxOf(pickers)->addWidget(timePicker(QStringLiteral("Start"), startMinutes_, startPicker_, pickers));
     boxOf(pickers)->addWidget(timePicker(QStringLiteral("End"), endMinutes_, endPicker_, pickers));
@@ -63,7 +63,7 @@ SettingsNotificationsPanel::SettingsNotificationsPanel(SettingsPageModel& model,
     startPicker_->setObjectName(QStringLiteral("quiet-hours-start"));
     endPicker_->setObjectName(QStringLiteral("quiet-hours-end"));
     quiet->addWidget(pickers);
-    equalHint_ = note(QString::fromUtf8(Content::equalTimesHint), quietSection_);
+    equalHint_ = note(QString::fromUtf8(NotificationsText::equalTimesHint), quietSection_);
     equalHint_->setObjectName(QStringLiteral("quiet-hours-equal-hint"));
     quiet->addWidget(equalHint_);
     quietFade_ = new QGraphicsOpacityEffect(quietSection_);
@@ -88,11 +88,11 @@ QWidget* SettingsNotificationsPanel::timePicker(const QString& title, std::int64
     picker = new QComboBox(made);
     picker->setAccessibleName(title);
     picker->setFont(OrvaneTheme::font(TextStyle::body));
-    for (const auto& choice : Content::quarterHours()) {
+    for (const auto& choice : NotificationsText::quarterHours()) {
         picker->addItem(toQString(choice.text), QVariant::fromValue<qlonglong>(choice.minutes));
     }
     // A stored time off the quarter hours keeps its value but selects nothing.
-    const auto index = Content::choiceIndex(minutes);
+    const auto index = NotificationsText::choiceIndex(minutes);
     picker->setCurrentIndex(index ? *index : -1);
     // Only the user's picks count, never the value set above.
     connect(picker, &QComboBox::activated, this, [this] { pickerChanged(); });
@@ -108,7 +108,7 @@ void SettingsNotificationsPanel::pickerChanged() {
         endMinutes_ = endPicker_->currentData().toLongLong();
     }
     refresh();
-    model_.setQuietHours(Content::timeText(startMinutes_), Content::timeText(endMinutes_));
+    model_.setQuietHours(NotificationsText::timeText(startMinutes_), NotificationsText::timeText(endMinutes_));
 }
 
 double SettingsNotificationsPanel::quietHoursOpacity() const { return quietFade_->opacity(); }
@@ -118,8 +118,8 @@ void SettingsNotificationsPanel::refresh() {
     master_->showValue(enabled);
     quietSection_->setEnabled(enabled);
     quietFade_->setOpacity(enabled ? 1.0 : dimmedOpacity);
-    equalHint_->setVisible(Content::showsEqualTimesHint(startMinutes_, endMinutes_));
-    const auto permission = Content::permissionNote(model_.notificationPermission().get());
+    equalHint_->setVisible(NotificationsText::showsEqualTimesHint(startMinutes_, endMinutes_));
+    const auto permission = NotificationsText::permissionNote(model_.notificationPermission().get());
     permissionNote_->setText(permission ? toQString(*permission) : QString());
     permissionNote_->setVisible(permission.has_value());
 }

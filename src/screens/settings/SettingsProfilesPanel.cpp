@@ -47,6 +47,10 @@ SettingsProfilesPanel::SettingsProfilesPanel(SettingsPageModel& model, QWidget* 
     refresh();
 }
 
+CreateProfileSheet* SettingsProfilesPanel::createSheet() const { return createSheet_; }
+RenameProfileSheet* SettingsProfilesPanel::renameSheet() const { return renameSheet_; }
+QMessageBox* SettingsProfilesPanel::archiveConfirmation() const { return archiveConfirmation_; }
+
 void SettingsProfilesPanel::refresh() {
     clear(body_);
     auto* box = boxOf(body_);
@@ -134,7 +138,8 @@ QWidget* SettingsProfilesPanel::profileRow(const PlayerProfile& profile, bool of
 }
 
 void SettingsProfilesPanel::showCreateSheet() {
-    if (createSheet_ != nullptr) {
+    // A closed one may wait for its deletion; only a shown one is raised.
+    if (createSheet_ != nullptr && createSheet_->isVisible()) {
         createSheet_->raise();
         return;
     }
@@ -144,7 +149,7 @@ void SettingsProfilesPanel::showCreateSheet() {
 }
 
 void SettingsProfilesPanel::showRenameSheet(const PlayerProfile& profile) {
-    if (renameSheet_ != nullptr) {
+    if (renameSheet_ != nullptr && renameSheet_->isVisible()) {
         renameSheet_->raise();
         return;
     }
@@ -162,7 +167,7 @@ void SettingsProfilesPanel::showRenameSheet(const PlayerProfile& profile) {
 }
 
 void SettingsProfilesPanel::confirmArchive(const PlayerProfile& profile) {
-    if (archiveConfirmation_ != nullptr) {
+    if (archiveConfirmation_ != nullptr && archiveConfirmation_->isVisible()) {
         archiveConfirmation_->raise();
         return;
     }

@@ -26,9 +26,9 @@ public:
     explicit SettingsProfilesPanel(SettingsPageModel& model, QWidget* parent = nullptr);
 
     // The open presentations, else null.
-    CreateProfileSheet* createSheet() const { return createSheet_; }
-    RenameProfileSheet* renameSheet() const { return renameSheet_; }
-    QMessageBox* archiveConfirmation() const { return archiveConfirmation_; }
+    CreateProfileSheet* createSheet() const;
+    RenameProfileSheet* renameSheet() const;
+    QMessageBox* archiveConfirmation() const;
 
 public Q_SLOTS:
     void showCreateSheet();

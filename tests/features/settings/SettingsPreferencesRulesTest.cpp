@@ -131,12 +131,12 @@ TEST(SettingsNotificationContent, OnlyAMissingServiceHasANote) {
     EXPECT_FALSE(NotificationSettingsContent::showsEqualTimesHint(1320, 420));
 }
 
-AssumedUnlockEntry unlock(std::string slug, std::string name, std::string category,
-                          std::optional<std::string> note = std::nullopt) {
+AssumedUnlockEntry listingUnlock(std::string slug, std::string name, std::string category,
+                                 std::optional<std::string> note = std::nullopt) {
     return {std::move(slug), std::move(name), std::move(category), std::move(note)};
 }
 
-std::vector<std::string> slugsOf(const std::vector<AssumedUnlockEntry>& entries) {
+std::vector<std::string> listingSlugs(const std::vector<AssumedUnlockEntry>& entries) {
     std::vector<std::string> slugs;
     for (const auto& entry : entries) {
         slugs.push_back(entry.slug);
@@ -146,10 +146,10 @@ std::vector<std::string> slugsOf(const std::vector<AssumedUnlockEntry>& entries)
 
 TEST(SettingsAssumedUnlocksListing, FilterSearchesNameCategoryAndNoteButNeverTheSlug) {
     const std::vector<AssumedUnlockEntry> catalogue{
-        unlock("fairy-rings", "fairy ring", "transport"),
-        unlock("ectophial", "Ectophial", "teleport", "Reward of Ghosts Ahoy."),
-        unlock("hidden-slug-word", "Glider", "transport"),
-        unlock("spaced", "Two  spaces", "misc"),
+        listingUnlock("fairy-rings", "fairy ring", "transport"),
+        listingUnlock("ectophial", "Ectophial", "teleport", "Reward of Ghosts Ahoy."),
+        listingUnlock("hidden-slug-word", "Glider", "transport"),
+        listingUnlock("spaced", "Two  spaces", "misc"),
     };
     using S = std::vector<std::string>;
     struct Case {
@@ -168,41 +168,42 @@ TEST(SettingsAssumedUnlocksListing, FilterSearchesNameCategoryAndNoteButNeverThe
         {"TRANSPORT", {"fairy-rings", "hidden-slug-word"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(slugsOf(AssumedUnlocksListing::filtered(catalogue, c.filter)), c.slugs) << '"' << c.filter << '"';
+        EXPECT_EQ(listingSlugs(AssumedUnlocksListing::filtered(catalogue, c.filter)), c.slugs)
+            << '"' << c.filter << '"';
     }
 }
 
 TEST(SettingsAssumedUnlocksListing, GroupsByExactCategoryInCodePointOrderWithStableNames) {
     const std::vector<AssumedUnlockEntry> catalogue{
-        unlock("b1", "beta", "teleports"),
-        unlock("a1", "Zeta", "Teleports"),
-        unlock("a2", "alpha", "Teleports"),
-        unlock("b2", "Alpha", "teleports"),
-        unlock("b3", "beta", "teleports"),
+        listingUnlock("b1", "beta", "teleports"),
+        listingUnlock("a1", "Zeta", "Teleports"),
+        listingUnlock("a2", "alpha", "Teleports"),
+        listingUnlock("b2", "Alpha", "teleports"),
+        listingUnlock("b3", "beta", "teleports"),
         // "é" written decomposed sorts as the composed U+00E9, after "f" (not as "e").
-        unlock("c1", "f", "\u00e9"),
-        unlock("c2", "e\u0301", "\u00e9"),
+        listingUnlock("c1", "f", "\u00e9"),
+        listingUnlock("c2", "e\u0301", "\u00e9"),
     };
     const auto groups = AssumedUnlocksListing::grouped(catalogue);
     ASSERT_EQ(groups.size(), 3U);
     EXPECT_EQ(groups[0].category, "Teleports");
-    EXPECT_EQ(slugsOf(groups[0].entries), (std::vector<std::string>{"a1", "a2"}));  // "Z" before "a"
+    EXPECT_EQ(listingSlugs(groups[0].entries), (std::vector<std::string>{"a1", "a2"}));  // "Z" before "a"
     EXPECT_EQ(groups[1].category, "teleports");
-    EXPECT_EQ(slugsOf(groups[1].entries), (std::vector<std::string>{"b2", "b1", "b3"}));  // equal names keep order
-    EXPECT_EQ(slugsOf(groups[2].entries), (std::vector<std::string>{"c1", "c2"}));
+    EXPECT_EQ(listingSlugs(groups[1].entries), (std::vector<std::string>{"b2", "b1", "b3"}));  // equal names keep order
+    EXPECT_EQ(listingSlugs(groups[2].entries), (std::vector<std::string>{"c1", "c2"}));
     EXPECT_TRUE(groups[0].dividerAfter);
     EXPECT_TRUE(groups[1].dividerAfter);
     EXPECT_FALSE(groups[2].dividerAfter);  // three groups, two dividers
 
-    const auto single = AssumedUnlocksListing::grouped({unlock("x", "X", "one")});
+    const auto single = AssumedUnlocksListing::grouped({listingUnlock("x", "X", "one")});
     ASSERT_EQ(single.size(), 1U);
     EXPECT_FALSE(single[0].dividerAfter);
     EXPECT_TRUE(AssumedUnlocksListing::grouped({}).empty());
 }
 
 TEST(SettingsAssumedUnlocksListing, OwnedCountCoversTheWholeCatalogueOnly) {
-    const std::vector<AssumedUnlockEntry> catalogue{unlock("a", "Alpha", "x"), unlock("b", "Beta", "x"),
-                                                    unlock("c", "Gamma", "y")};
+    const std::vector<AssumedUnlockEntry> catalogue{listingUnlock("a", "Alpha", "x"), listingUnlock("b", "Beta", "x"),
+                                                    listingUnlock("c", "Gamma", "y")};
     const std::map<std::string, bool> owned{{"a", true}, {"b", false}, {"c", true}, {"retired", true}};
     EXPECT_EQ(AssumedUnlocksListing::ownedCount(catalogue, owned), 2U);
     // Filtering never touches the count: it is taken over the catalogue.
@@ -226,7 +227,7 @@ TEST(SettingsAssumedUnlocksListing, ShippedSlugsEqualTheCommittedList) {
             expected.push_back(line);
         }
     }
-    EXPECT_EQ(slugsOf(shipped), expected);
+    EXPECT_EQ(listingSlugs(shipped), expected);
     for (const auto& entry : shipped) {
         const bool kebab = !entry.slug.empty() && entry.slug.front() != '-' && entry.slug.back() != '-' &&
                            entry.slug.find("--") == std::string::npos &&

@@ -28,7 +28,7 @@ using testing::FakeSettingsPageModel;
 
 // Widgets a rebuild replaced are hidden until they go; only shown ones count.
 template <typename T>
-QList<T*> shown(QWidget* root, const QString& name = {}) {
+QList<T*> settingsShown(QWidget* root, const QString& name = {}) {
     QList<T*> found;
     for (T* child : root->findChildren<T*>(name)) {
         if (child->isVisibleTo(root)) {
@@ -38,9 +38,9 @@ QList<T*> shown(QWidget* root, const QString& name = {}) {
     return found;
 }
 
-QStringList shownTexts(QWidget* root) {
+QStringList settingsShownTexts(QWidget* root) {
     QStringList texts;
-    for (auto* label : shown<QLabel>(root)) {
+    for (auto* label : settingsShown<QLabel>(root)) {
         texts << label->text();
     }
     return texts;
@@ -62,21 +62,21 @@ TEST(SettingsProfilesPanelWidget, OneProfileOffersNoArchiveAndTwoOfferItOnBothRo
     model.profileList.set({panelProfile("a", "Main", true, " Zezima ")});
     SettingsProfilesPanel panel(model);
     panel.show();
-    EXPECT_TRUE(shown<OrvaneButton>(&panel, "profile-archive").isEmpty());
-    EXPECT_TRUE(shown<OrvaneButton>(&panel, "profile-switch").isEmpty());
-    EXPECT_TRUE(shown<TodayDivider>(&panel).isEmpty());
-    EXPECT_TRUE(shownTexts(&panel).contains("Zezima"));
-    EXPECT_TRUE(shownTexts(&panel).contains("1 active"));
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-archive").isEmpty());
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-switch").isEmpty());
+    EXPECT_TRUE(settingsShown<TodayDivider>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("Zezima"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("1 active"));
 
     model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false)});
-    EXPECT_EQ(shown<OrvaneButton>(&panel, "profile-archive").size(), 2);
-    const auto switches = shown<OrvaneButton>(&panel, "profile-switch");
+    EXPECT_EQ(settingsShown<OrvaneButton>(&panel, "profile-archive").size(), 2);
+    const auto switches = settingsShown<OrvaneButton>(&panel, "profile-switch");
     ASSERT_EQ(switches.size(), 1);
     EXPECT_EQ(switches.front()->parentWidget()->property("profileID").toString(), "b");
-    EXPECT_EQ(shown<TodayDivider>(&panel).size(), 1);
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);
     switches.front()->click();
     EXPECT_EQ(model.switches, std::vector<std::string>{"b"});
-    EXPECT_FALSE(shownTexts(&panel).contains("Archived"));  // no archived section
+    EXPECT_FALSE(settingsShownTexts(&panel).contains("Archived"));  // no archived section
 }
 
 TEST(SettingsProfilesPanelWidget, ArchiveLineAppearsOnlyWhenTheStoreArchived) {
@@ -95,17 +95,17 @@ TEST(SettingsProfilesPanelWidget, ArchiveLineAppearsOnlyWhenTheStoreArchived) {
     ASSERT_EQ(model.archives, std::vector<std::string>{"b"});
     // Refused: the lists are unchanged when the operation returns.
     model.finishPending();
-    EXPECT_TRUE(shown<QLabel>(&panel, "profiles-action-message").isEmpty());
+    EXPECT_TRUE(settingsShown<QLabel>(&panel, "profiles-action-message").isEmpty());
 
     panel.confirmArchive(model.activeProfiles()[1]);
     panel.archiveConfirmation()->findChild<QPushButton*>("archive-profile-confirm")->click();
     model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false, "Zezima", true)});
     model.finishPending();
-    const auto lines = shown<QLabel>(&panel, "profiles-action-message");
+    const auto lines = settingsShown<QLabel>(&panel, "profiles-action-message");
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.front()->text(), "Archived Alt.");
-    EXPECT_TRUE(shown<OrvaneButton>(&panel, "profile-archive").isEmpty());
-    const auto archived = shown<QLabel>(&panel, "archived-profile-name");
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-archive").isEmpty());
+    const auto archived = settingsShown<QLabel>(&panel, "archived-profile-name");
     ASSERT_EQ(archived.size(), 1);
     EXPECT_EQ(archived.front()->text(), "Zezima");
 }
@@ -141,7 +141,7 @@ TEST(SettingsProfilesPanelWidget, RenameStartsFromTheOwnNameAndClosesWhenTheMode
     model.profileList.set({panelProfile("a", "Main", true, "Zezima")});
     SettingsProfilesPanel panel(model);
     panel.show();
-    shown<OrvaneButton>(&panel, "profile-rename").front()->click();
+    settingsShown<OrvaneButton>(&panel, "profile-rename").front()->click();
     RenameProfileSheet* sheet = panel.renameSheet();
     ASSERT_NE(sheet, nullptr);
     auto* name = sheet->findChild<QLineEdit*>("rename-profile-name");
@@ -223,9 +223,9 @@ TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObs
     FakeSettingsPageModel model;
     SettingsDataReviewPanel panel(model);
     panel.show();
-    EXPECT_EQ(shown<OrvaneEmptyState>(&panel).size(), 1);
-    EXPECT_TRUE(shownTexts(&panel).contains("Nothing to review"));
-    EXPECT_TRUE(shownTexts(&panel).contains("0 quarantined"));
+    EXPECT_EQ(settingsShown<OrvaneEmptyState>(&panel).size(), 1);
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("Nothing to review"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("0 quarantined"));
 
     FactObservation first{.id = "o1",
                           .entityType = "skill",
@@ -237,17 +237,17 @@ TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObs
     second.id = "o2";
     second.valueJSON = "\"<b>text</b>\"";
     model.quarantined.set({first, second});
-    EXPECT_TRUE(shown<OrvaneEmptyState>(&panel).isEmpty());
-    EXPECT_TRUE(shownTexts(&panel).contains("2 quarantined"));
-    EXPECT_EQ(shown<TodayDivider>(&panel).size(), 1);
-    const auto values = shown<QLabel>(&panel, "data-review-value");
+    EXPECT_TRUE(settingsShown<OrvaneEmptyState>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 quarantined"));
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);
+    const auto values = settingsShown<QLabel>(&panel, "data-review-value");
     ASSERT_EQ(values.size(), 2);
     EXPECT_EQ(values[1]->text(), "Proposed value: \"<b>text</b>\"");
     EXPECT_EQ(values[1]->textFormat(), Qt::PlainText);
-    shown<OrvaneButton>(&panel, "data-review-accept")[1]->click();
+    settingsShown<OrvaneButton>(&panel, "data-review-accept")[1]->click();
     ASSERT_EQ(model.accepted.size(), 1U);
     EXPECT_EQ(model.accepted[0], second);
-    shown<OrvaneButton>(&panel, "data-review-reject")[0]->click();
+    settingsShown<OrvaneButton>(&panel, "data-review-reject")[0]->click();
     ASSERT_EQ(model.rejected.size(), 1U);
     EXPECT_EQ(model.rejected[0], first);
 }
@@ -260,13 +260,13 @@ TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAP
     model.owned.set({{"ectophial", true}, {"gone", true}});
     SettingsAssumedUnlocksPanel panel(model);
     panel.show();
-    EXPECT_TRUE(shownTexts(&panel).contains("1 owned"));
-    const auto boxes = shown<ModelBoundCheckBox>(&panel, "unlock-box");
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("1 owned"));
+    const auto boxes = settingsShown<ModelBoundCheckBox>(&panel, "unlock-box");
     ASSERT_EQ(boxes.size(), 3);
     for (auto* box : boxes) {
         EXPECT_FALSE(box->isEnabled());
     }
-    EXPECT_EQ(shown<TodayDivider>(&panel).size(), 1);  // two groups
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);  // two groups
 
     model.profileList.set({panelProfile("a", "Main", true)});
     auto* fairy = boxes[1];  // "teleport" sorts before "transport"
@@ -277,14 +277,14 @@ TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAP
     EXPECT_FALSE(fairy->isChecked());  // the store decides
     model.owned.set({{"ectophial", true}, {"fairy-rings", true}});
     EXPECT_TRUE(fairy->isChecked());
-    EXPECT_TRUE(shownTexts(&panel).contains("2 owned"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));
 
     panel.filterField()->setText("STAFF");
-    EXPECT_EQ(shown<ModelBoundCheckBox>(&panel, "unlock-box").size(), 1);
-    EXPECT_TRUE(shown<TodayDivider>(&panel).isEmpty());
-    EXPECT_TRUE(shownTexts(&panel).contains("2 owned"));  // the filter never changes the count
+    EXPECT_EQ(settingsShown<ModelBoundCheckBox>(&panel, "unlock-box").size(), 1);
+    EXPECT_TRUE(settingsShown<TodayDivider>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));  // the filter never changes the count
     panel.filterField()->setText("nothing like it");
-    EXPECT_TRUE(shownTexts(&panel).contains("No unlocks match your filter."));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
 }
 
 TEST(SettingsAssumedUnlocksPanelWidget, AnEmptyCatalogueMatchesNothing) {
@@ -292,8 +292,8 @@ TEST(SettingsAssumedUnlocksPanelWidget, AnEmptyCatalogueMatchesNothing) {
     model.owned.set({{"fairy-rings", true}});
     SettingsAssumedUnlocksPanel panel(model);
     panel.show();
-    EXPECT_TRUE(shownTexts(&panel).contains("No unlocks match your filter."));
-    EXPECT_TRUE(shownTexts(&panel).contains("0 owned"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("0 owned"));
 }
 
 }  // namespace
