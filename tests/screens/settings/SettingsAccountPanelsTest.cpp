@@ -29,6 +29,8 @@ using testing::FakeSettingsPageModel;
 // Widgets a rebuild replaced are hidden until they go; only shown ones count.
 template <typename T>
 QList<T*> settingsShown(QWidget* root, const QString& name = {}) {
+    // A widget added to a shown parent shows on the next turn of the event loop.
+    QApplication::processEvents();
     QList<T*> found;
     for (T* child : root->findChildren<T*>(name)) {
         if (child->isVisibleTo(root)) {
@@ -227,12 +229,13 @@ TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObs
     EXPECT_TRUE(settingsShownTexts(&panel).contains("Nothing to review"));
     EXPECT_TRUE(settingsShownTexts(&panel).contains("0 quarantined"));
 
-    FactObservation first{.id = "o1",
-                          .entityType = "skill",
-                          .entityKey = "Attack",
-                          .factKey = "level.quarantined",
-                          .valueJSON = "40",
-                          .source = FactSource::publicData};
+    FactObservation first;
+    first.id = "o1";
+    first.entityType = "skill";
+    first.entityKey = "Attack";
+    first.factKey = "level.quarantined";
+    first.valueJSON = "40";
+    first.source = FactSource::publicData;
     FactObservation second = first;
     second.id = "o2";
     second.valueJSON = "\"<b>text</b>\"";
