@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -92,12 +93,53 @@ void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut
     if (plate.isEmpty() || color.alpha() == 0) {
         return;
     }
-    const QString key = QStringLiteral("plate:%1x%2:%3").arg(plate.width()).arg(plate.height()).arg(cornerCut);
-    const QPixmap shadow = cachedShadow(
-        key, plate.size(), color, radius, painter.device()->devicePixelRatioF(), [&](QPainter& p, QPointF origin) {
-            p.fillPath(cutCornerPath(QRectF(origin, plate.size()), cornerCut), Qt::black);
-        });
-    painter.drawPixmap(QPointF(plate.x() - radius, plate.y() - radius + offsetY), shadow);
+    // Away from its corners a plate's shadow is the same all along each edge,
+    // so a long plate's shadow is a short one's stretched in the middle: one
+    // small blur serves every length, and a list that grows or shrinks with
+    // a filter never blurs again.
+    const double margin = cornerCut + 2 * radius;
+    const double span = 2 * margin + 2;
+    const QSizeF reference(std::min(plate.width(), span), std::min(plate.height(), span));
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    const QString key = QStringLiteral("plate:%1x%2:%3").arg(reference.width()).arg(reference.height()).arg(cornerCut);
+    const QPixmap shadow = cachedShadow(key, reference, color, radius, pixelRatio, [&](QPainter& p, QPointF origin) {
+        p.fillPath(cutCornerPath(QRectF(origin, reference), cornerCut), Qt::black);
+    });
+    const QPointF topLeft(plate.x() - radius, plate.y() - radius + offsetY);
+    if (reference == plate.size()) {
+        painter.drawPixmap(topLeft, shadow);
+        return;
+    }
+    // Source cuts in the pixmap's pixels and target cuts in logical units, per axis.
+    const auto cuts = [&](double length, double referenceLength, int pixels, double start) {
+        struct Cut {
+            std::array<double, 4> source;
+            std::array<double, 4> target;
+            int pieces;
+        };
+        if (length <= referenceLength) {
+            return Cut{{0, double(pixels), 0, 0}, {start, start + length + 2 * radius, 0, 0}, 1};
+        }
+        const double edge = std::round((radius + margin) * pixelRatio);
+        const double end = start + length + 2 * radius;
+        return Cut{{0, edge, pixels - edge, double(pixels)},
+                   {start, start + edge / pixelRatio, end - edge / pixelRatio, end},
+                   3};
+    };
+    const auto xs = cuts(plate.width(), reference.width(), shadow.width(), topLeft.x());
+    const auto ys = cuts(plate.height(), reference.height(), shadow.height(), topLeft.y());
+    for (int row = 0; row < ys.pieces; ++row) {
+        for (int column = 0; column < xs.pieces; ++column) {
+            const auto at = [](const auto& cut, int piece) {
+                return cut.pieces == 1 ? std::pair{0, 1} : std::pair{piece, piece + 1};
+            };
+            const auto [x0, x1] = at(xs, column);
+            const auto [y0, y1] = at(ys, row);
+            painter.drawPixmap(QRectF(QPointF(xs.target[x0], ys.target[y0]), QPointF(xs.target[x1], ys.target[y1])),
+                               shadow,
+                               QRectF(QPointF(xs.source[x0], ys.source[y0]), QPointF(xs.source[x1], ys.source[y1])));
+        }
+    }
 }
 
 void ShadowCache::paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,

@@ -24,6 +24,7 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"exclamationmark.triangle", 0xf083},       // warning_amber
     {"exclamationmark.triangle.fill", 0xe002},  // warning
     {"checkmark.circle.fill", 0xe86c},          // check_circle
+    {"checkmark.shield", 0xe8e8},               // verified_user
     {"tray", 0xe156},                           // inbox
     {"checkmark.seal.fill", 0xef76},            // verified
     {"pause.circle", 0xe036},                   // pause_circle_outline

@@ -25,7 +25,9 @@
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
+#include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
+#include "screens/settings/SettingsProfilesPanel.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -104,6 +106,46 @@ QWidget* shownToolTip() {
         }
     }
     return nullptr;
+}
+
+// Profiles, quarantined facts and owned unlocks for the Settings panels,
+// which the preview leaves empty.
+void fillPreviewSettings(orvane::DevAppModel& model) {
+    using orvane::AccountType;
+    using orvane::PlayerProfile;
+    const auto profile = [](const char* id, const char* name, std::optional<std::string> rsn, AccountType type,
+                            bool active, bool archived) {
+        PlayerProfile made;
+        made.id = id;
+        made.name = name;
+        made.rsn = std::move(rsn);
+        made.accountType = type;
+        made.isActive = active;
+        made.isArchived = archived;
+        return made;
+    };
+    model.profiles.set({profile("p1", "Main", std::string("Bronze Oak"), AccountType::main, true, false),
+                        profile("p2", "Iron alt", std::string("Iron Oak"), AccountType::hardcoreIronman, false, false),
+                        profile("p3", "Old pure", std::nullopt, AccountType::other, false, true)});
+    model.accountType.set(AccountType::main);
+    model.notificationPermission.set(orvane::OrvaneNotificationPermission::denied);
+    orvane::FactObservation level;
+    level.id = "q1";
+    level.entityType = "skill";
+    level.entityKey = "Attack";
+    level.factKey = "level.quarantined";
+    level.valueJSON = "61";
+    level.source = orvane::FactSource::publicData;
+    level.observedAt = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours(18);
+    orvane::FactObservation quest = level;
+    quest.id = "q2";
+    quest.entityType = "quest";
+    quest.entityKey = "dragon-slayer-ii";
+    quest.factKey = "completed.quarantined";
+    quest.valueJSON = "false";
+    quest.source = orvane::FactSource::synced;
+    model.quarantinedFacts.set({level, quest});
+    model.unlockOwnership.set({{"fairy-rings", true}, {"ectophial", true}, {"spirit-trees", false}});
 }
 
 // A few curated rows for the XP tool, which the preview pack does not carry.
@@ -340,26 +382,34 @@ int main(int argc, char** argv) {
         for (const bool dark : {true, false}) {
             for (const int width : {1280, 800}) {
                 const QString name = QStringLiteral("wired-settings-%1-%2").arg(width).arg(dark ? "dark" : "light");
-                ok =
-                    renderWiredWindow(dir, name, {width, 800},
-                                      [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
-                                          orvane::OrvaneTheme::applyScheme(&window, dark);
-                                          window.rootView()->setSelection(RootDestination::settings);
-                                          QApplication::processEvents();
-                                          auto* page = window.findChild<orvane::SettingsPage*>();
-                                          auto* column = page->findChild<QWidget*>(QStringLiteral("settings-scroll"));
-                                          auto* content = static_cast<QScrollArea*>(column)->widget();
-                                          ok = save(content->grab(), dir, name + QStringLiteral("-page")) && ok;
-                                          if (width == 1280) {
-                                              page->showAttribution();
-                                              QApplication::processEvents();
-                                              ok = save(page->attributionView()->grab(), dir,
-                                                        name + QStringLiteral("-attribution")) &&
-                                                   ok;
-                                              page->attributionView()->close();
-                                          }
-                                      }) &&
-                    ok;
+                ok = renderWiredWindow(
+                         dir, name, {width, 800},
+                         [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel& model) {
+                             orvane::OrvaneTheme::applyScheme(&window, dark);
+                             fillPreviewSettings(model);
+                             window.rootView()->setSelection(RootDestination::settings);
+                             QApplication::processEvents();
+                             auto* page = window.findChild<orvane::SettingsPage*>();
+                             auto* column = page->findChild<QWidget*>(QStringLiteral("settings-scroll"));
+                             auto* content = static_cast<QScrollArea*>(column)->widget();
+                             ok = save(content->grab(), dir, name + QStringLiteral("-page")) && ok;
+                             if (width == 1280) {
+                                 page->showAttribution();
+                                 QApplication::processEvents();
+                                 ok = save(page->attributionView()->grab(), dir,
+                                           name + QStringLiteral("-attribution")) &&
+                                      ok;
+                                 page->attributionView()->close();
+                                 auto* profiles = page->findChild<orvane::SettingsProfilesPanel*>();
+                                 profiles->showCreateSheet();
+                                 QApplication::processEvents();
+                                 ok = save(profiles->createSheet()->grab(), dir,
+                                           name + QStringLiteral("-create-profile")) &&
+                                      ok;
+                                 profiles->createSheet()->close();
+                             }
+                         }) &&
+                     ok;
             }
         }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +12,12 @@
 #include "foundation/Instant.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
+#include "platform/OrvaneNotificationPermission.h"
+#include "records/content/AssumedUnlockEntry.h"
+#include "records/content/RecommendationStyle.h"
 #include "records/content/SourceAttribution.h"
+#include "records/facts/FactObservation.h"
+#include "records/profiles/PlayerProfile.h"
 
 namespace orvane {
 
@@ -65,6 +72,45 @@ public:
 
     // The content pack's data sets with source and licence; empty without a pack.
     virtual std::vector<SourceAttribution> contentPackSources() const = 0;
+
+    // --- Profiles (the application model) ---
+    // `finished` runs on the main thread once the model's operation has
+    // returned, whatever its outcome; failures land in the model's issue texts.
+    virtual Published<std::vector<PlayerProfile>>& profiles() = 0;
+    virtual std::vector<PlayerProfile> activeProfiles() const = 0;
+    virtual std::vector<PlayerProfile> archivedProfiles() const = 0;
+    virtual std::optional<std::string> activeProfileID() const = 0;
+    virtual void createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType,
+                               std::function<void()> finished) = 0;
+    virtual void switchProfile(const std::string& id) = 0;
+    virtual void renameProfile(const std::string& id, std::string name, std::function<void()> finished) = 0;
+    virtual void archiveProfile(const std::string& id, std::function<void()> finished) = 0;
+
+    // --- Preferences ---
+    virtual Published<AccountType>& accountType() = 0;
+    virtual void setActiveProfileAccountType(AccountType type) = 0;
+    virtual Published<RecommendationStyle>& recommendationStyle() = 0;
+    virtual void setRecommendationStyle(RecommendationStyle style) = 0;
+    // The tray item's switch.
+    virtual Published<bool>& isMenuBarExtraEnabled() = 0;
+    virtual void setMenuBarExtraEnabled(bool enabled) = 0;
+
+    // --- Notifications ---
+    virtual Published<bool>& notificationsEnabled() = 0;
+    virtual Published<std::string>& quietHoursStart() = 0;
+    virtual Published<std::string>& quietHoursEnd() = 0;
+    virtual Published<OrvaneNotificationPermission>& notificationPermission() = 0;
+    virtual void setNotificationsEnabled(bool enabled) = 0;
+    virtual void setQuietHours(std::string start, std::string end) = 0;
+
+    // --- Data review and assumed unlocks of the active profile ---
+    virtual Published<std::vector<FactObservation>>& quarantinedFacts() = 0;
+    virtual void acceptQuarantinedFact(const FactObservation& observation) = 0;
+    virtual void rejectQuarantinedFact(const FactObservation& observation) = 0;
+    // The bundled catalogue; an immutable resource, read once and kept.
+    virtual const std::vector<AssumedUnlockEntry>& assumedUnlocks() = 0;
+    virtual Published<std::map<std::string, bool>>& unlockOwnership() = 0;
+    virtual void setUnlockOwned(const std::string& slug, bool owned) = 0;
 };
 
 }  // namespace orvane

@@ -13,15 +13,19 @@ std::optional<PlayerProfile> ProfileDisplayName::activeProfile(const std::vector
     return std::nullopt;
 }
 
+std::string ProfileDisplayName::of(const PlayerProfile& profile) {
+    if (profile.rsn) {
+        const auto rsn = whitespace::trim(*profile.rsn);
+        if (!rsn.empty()) {
+            return std::string(rsn);
+        }
+    }
+    return profile.name;
+}
+
 std::string ProfileDisplayName::of(const std::vector<PlayerProfile>& profiles, const std::string& modelRsn) {
     if (const auto active = activeProfile(profiles)) {
-        if (active->rsn) {
-            const auto rsn = whitespace::trim(*active->rsn);
-            if (!rsn.empty()) {
-                return std::string(rsn);
-            }
-        }
-        return active->name;
+        return of(*active);
     }
     const auto rsn = whitespace::trim(modelRsn);
     return rsn.empty() ? std::string(fallback) : std::string(rsn);

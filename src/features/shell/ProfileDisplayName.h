@@ -14,6 +14,8 @@ struct ProfileDisplayName {
 
     // The first profile flagged active, in the model's order.
     static std::optional<PlayerProfile> activeProfile(const std::vector<PlayerProfile>& profiles);
+    // One profile's trimmed RSN when it has a non-blank one, else its name as stored.
+    static std::string of(const PlayerProfile& profile);
     // The active profile's trimmed RSN, else its name as stored; without an
     // active profile the model's trimmed RSN, else the fallback.
     static std::string of(const std::vector<PlayerProfile>& profiles, const std::string& modelRsn);

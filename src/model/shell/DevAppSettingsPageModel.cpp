@@ -2,12 +2,34 @@
 
 #include <stdexcept>
 
+#include "features/audit/AssumedUnlocksCatalog.h"
 #include "foundation/AppLog.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {
 
-DevAppSettingsPageModel::DevAppSettingsPageModel(DevAppModel& model) : model_(model) {
+namespace {
+
+// Runs `finished` once the operation has returned, also when it threw.
+Task<void> settingsOperationThen(Task<void> operation, std::function<void()> finished) {
+    try {
+        co_await operation;
+    } catch (...) {
+        if (finished) {
+            finished();
+        }
+        throw;
+    }
+    if (finished) {
+        finished();
+    }
+}
+
+}  // namespace
+
+DevAppSettingsPageModel::DevAppSettingsPageModel(DevAppModel& model,
+                                                 std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks)
+    : model_(model), loadUnlocks_(loadUnlocks ? std::move(loadUnlocks) : &AssumedUnlocksCatalog::loadBundled) {
     auto& connection = model_.dinkConnection();
     const auto forward = [this](const auto&) { webhookURLsChanged_.emit(); };
     connections_.push_back(connection.token.observe(forward));
@@ -113,6 +135,72 @@ std::vector<SourceAttribution> DevAppSettingsPageModel::contentPackSources() con
         AppLog::warning("settings", std::string("content pack sources unreadable: ") + error.what());
         return {};
     }
+}
+
+Published<std::vector<PlayerProfile>>& DevAppSettingsPageModel::profiles() { return model_.profiles; }
+std::vector<PlayerProfile> DevAppSettingsPageModel::activeProfiles() const { return model_.activeProfiles(); }
+std::vector<PlayerProfile> DevAppSettingsPageModel::archivedProfiles() const { return model_.archivedProfiles(); }
+std::optional<std::string> DevAppSettingsPageModel::activeProfileID() const { return model_.activeProfileID(); }
+
+void DevAppSettingsPageModel::createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType,
+                                            std::function<void()> finished) {
+    startDetached(
+        settingsOperationThen(model_.createProfile(std::move(name), std::move(rsn), accountType), std::move(finished)));
+}
+
+void DevAppSettingsPageModel::switchProfile(const std::string& id) { startDetached(model_.switchProfile(id)); }
+
+void DevAppSettingsPageModel::renameProfile(const std::string& id, std::string name, std::function<void()> finished) {
+    startDetached(settingsOperationThen(model_.renameProfile(id, std::move(name)), std::move(finished)));
+}
+
+void DevAppSettingsPageModel::archiveProfile(const std::string& id, std::function<void()> finished) {
+    startDetached(settingsOperationThen(model_.archiveProfile(id), std::move(finished)));
+}
+
+Published<AccountType>& DevAppSettingsPageModel::accountType() { return model_.accountType; }
+void DevAppSettingsPageModel::setActiveProfileAccountType(AccountType type) {
+    startDetached(model_.setActiveProfileAccountType(type));
+}
+Published<RecommendationStyle>& DevAppSettingsPageModel::recommendationStyle() { return model_.recommendationStyle; }
+void DevAppSettingsPageModel::setRecommendationStyle(RecommendationStyle style) {
+    startDetached(model_.setRecommendationStyle(style));
+}
+Published<bool>& DevAppSettingsPageModel::isMenuBarExtraEnabled() { return model_.isMenuBarExtraEnabled; }
+void DevAppSettingsPageModel::setMenuBarExtraEnabled(bool enabled) {
+    startDetached(model_.setMenuBarExtraEnabled(enabled));
+}
+
+Published<bool>& DevAppSettingsPageModel::notificationsEnabled() { return model_.notificationsEnabled; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursStart() { return model_.quietHoursStart; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursEnd() { return model_.quietHoursEnd; }
+Published<OrvaneNotificationPermission>& DevAppSettingsPageModel::notificationPermission() {
+    return model_.notificationPermission;
+}
+void DevAppSettingsPageModel::setNotificationsEnabled(bool enabled) {
+    startDetached(model_.setNotificationsEnabled(enabled));
+}
+void DevAppSettingsPageModel::setQuietHours(std::string start, std::string end) {
+    startDetached(model_.setQuietHours(std::move(start), std::move(end)));
+}
+
+Published<std::vector<FactObservation>>& DevAppSettingsPageModel::quarantinedFacts() { return model_.quarantinedFacts; }
+void DevAppSettingsPageModel::acceptQuarantinedFact(const FactObservation& observation) {
+    startDetached(model_.acceptQuarantinedFact(observation));
+}
+void DevAppSettingsPageModel::rejectQuarantinedFact(const FactObservation& observation) {
+    startDetached(model_.rejectQuarantinedFact(observation));
+}
+
+const std::vector<AssumedUnlockEntry>& DevAppSettingsPageModel::assumedUnlocks() {
+    if (!assumedUnlocks_) {
+        assumedUnlocks_ = loadUnlocks_();
+    }
+    return *assumedUnlocks_;
+}
+Published<std::map<std::string, bool>>& DevAppSettingsPageModel::unlockOwnership() { return model_.unlockOwnership; }
+void DevAppSettingsPageModel::setUnlockOwned(const std::string& slug, bool owned) {
+    startDetached(model_.setUnlockOwned(slug, owned));
 }
 
 }  // namespace orvane

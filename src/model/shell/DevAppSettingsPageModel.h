@@ -12,7 +12,9 @@ class DevAppModel;
 // controller and its journal watcher; operations are started and left to run.
 class DevAppSettingsPageModel final : public SettingsPageModel {
 public:
-    explicit DevAppSettingsPageModel(DevAppModel& model);
+    // `loadUnlocks` reads the assumed-unlocks catalogue, once, when first asked.
+    explicit DevAppSettingsPageModel(DevAppModel& model,
+                                     std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks = {});
 
     Published<bool>& isDinkListenerEnabled() override;
     Published<std::uint16_t>& dinkListenerPort() override;
@@ -51,9 +53,42 @@ public:
 
     std::vector<SourceAttribution> contentPackSources() const override;
 
+    Published<std::vector<PlayerProfile>>& profiles() override;
+    std::vector<PlayerProfile> activeProfiles() const override;
+    std::vector<PlayerProfile> archivedProfiles() const override;
+    std::optional<std::string> activeProfileID() const override;
+    void createProfile(std::string name, std::optional<std::string> rsn, AccountType accountType,
+                       std::function<void()> finished) override;
+    void switchProfile(const std::string& id) override;
+    void renameProfile(const std::string& id, std::string name, std::function<void()> finished) override;
+    void archiveProfile(const std::string& id, std::function<void()> finished) override;
+
+    Published<AccountType>& accountType() override;
+    void setActiveProfileAccountType(AccountType type) override;
+    Published<RecommendationStyle>& recommendationStyle() override;
+    void setRecommendationStyle(RecommendationStyle style) override;
+    Published<bool>& isMenuBarExtraEnabled() override;
+    void setMenuBarExtraEnabled(bool enabled) override;
+
+    Published<bool>& notificationsEnabled() override;
+    Published<std::string>& quietHoursStart() override;
+    Published<std::string>& quietHoursEnd() override;
+    Published<OrvaneNotificationPermission>& notificationPermission() override;
+    void setNotificationsEnabled(bool enabled) override;
+    void setQuietHours(std::string start, std::string end) override;
+
+    Published<std::vector<FactObservation>>& quarantinedFacts() override;
+    void acceptQuarantinedFact(const FactObservation& observation) override;
+    void rejectQuarantinedFact(const FactObservation& observation) override;
+    const std::vector<AssumedUnlockEntry>& assumedUnlocks() override;
+    Published<std::map<std::string, bool>>& unlockOwnership() override;
+    void setUnlockOwned(const std::string& slug, bool owned) override;
+
 private:
     DevAppModel& model_;
     Signal<> webhookURLsChanged_;
+    std::function<std::vector<AssumedUnlockEntry>()> loadUnlocks_;
+    std::optional<std::vector<AssumedUnlockEntry>> assumedUnlocks_;
     std::vector<SignalConnection> connections_;
 };
 

@@ -2,14 +2,20 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QSystemTrayIcon>
 
 #include "features/settings/SettingsPageModel.h"
 #include "screens/settings/AttributionView.h"
+#include "screens/settings/SettingsAssumedUnlocksPanel.h"
 #include "screens/settings/SettingsAttributionLink.h"
 #include "screens/settings/SettingsConnectPanel.h"
+#include "screens/settings/SettingsDataReviewPanel.h"
 #include "screens/settings/SettingsDinkPanel.h"
 #include "screens/settings/SettingsJournalPanel.h"
+#include "screens/settings/SettingsNotificationsPanel.h"
 #include "screens/settings/SettingsPanelParts.h"
+#include "screens/settings/SettingsPreferencesPanel.h"
+#include "screens/settings/SettingsProfilesPanel.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneRowDivider.h"
@@ -95,10 +101,14 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     contentLayout->addWidget(stack, 1, Qt::AlignTop);
     contentLayout->addStretch(0);
 
-    // The profiles, preferences, notifications, unlocks, data review,
-    // diagnostics and player-data panels take their places here as they come.
+    // The diagnostics and player-data panels take their places here as they come.
     auto* box = boxOf(stack);
     box->addWidget(header(stack));
+    box->addWidget(new SettingsProfilesPanel(model_, stack));
+    box->addWidget(new SettingsPreferencesPanel(model_, QSystemTrayIcon::isSystemTrayAvailable(), stack));
+    box->addWidget(new SettingsNotificationsPanel(model_, stack));
+    box->addWidget(new SettingsAssumedUnlocksPanel(model_, stack));
+    box->addWidget(new SettingsDataReviewPanel(model_, stack));
     auto* link = new SettingsAttributionLink(stack);
     connect(link, &QAbstractButton::clicked, this, &SettingsPage::showAttribution);
     box->addWidget(link);

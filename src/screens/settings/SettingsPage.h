@@ -10,8 +10,9 @@ namespace orvane {
 class SettingsPageModel;
 
 // The Settings destination: one scrolling column, at most 940 px wide, of
-// the header, the credits link, the Dink, Orvane Connect and companion
-// journal panels, the privacy note and the data sources. Made anew each
+// the header, the profiles, preferences, notifications, assumed-unlocks and
+// data-review panels, the credits link, the Dink, Orvane Connect and
+// companion journal panels, the privacy note and the data sources. Made anew each
 // time the destination is chosen, so its own state starts empty.
 class SettingsPage : public QWidget {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -46,6 +48,63 @@ public:
 
     std::vector<SourceAttribution> contentPackSources() const override { return packSources; }
 
+    Published<std::vector<PlayerProfile>>& profiles() override { return profileList; }
+    std::vector<PlayerProfile> activeProfiles() const override { return withArchived(false); }
+    std::vector<PlayerProfile> archivedProfiles() const override { return withArchived(true); }
+    std::optional<std::string> activeProfileID() const override {
+        for (const auto& profile : profileList()) {
+            if (profile.isActive) {
+                return profile.id;
+            }
+        }
+        return std::nullopt;
+    }
+    void createProfile(std::string name, std::optional<std::string> rsn, AccountType type,
+                       std::function<void()> finished) override {
+        creations.push_back({std::move(name), std::move(rsn), type});
+        pendingFinishes.push_back(std::move(finished));
+    }
+    void switchProfile(const std::string& id) override { switches.push_back(id); }
+    void renameProfile(const std::string& id, std::string name, std::function<void()> finished) override {
+        renames.emplace_back(id, std::move(name));
+        pendingFinishes.push_back(std::move(finished));
+    }
+    void archiveProfile(const std::string& id, std::function<void()> finished) override {
+        archives.push_back(id);
+        pendingFinishes.push_back(std::move(finished));
+    }
+    // Answers every operation still waiting, as the model does when it returns.
+    void finishPending() {
+        auto waiting = std::move(pendingFinishes);
+        pendingFinishes.clear();
+        for (auto& finished : waiting) {
+            finished();
+        }
+    }
+
+    Published<AccountType>& accountType() override { return type; }
+    void setActiveProfileAccountType(AccountType value) override { typesSet.push_back(value); }
+    Published<RecommendationStyle>& recommendationStyle() override { return style; }
+    void setRecommendationStyle(RecommendationStyle value) override { style.set(value); }
+    Published<bool>& isMenuBarExtraEnabled() override { return trayItem; }
+    void setMenuBarExtraEnabled(bool enabled) override { trayItemRequests.push_back(enabled); }
+
+    Published<bool>& notificationsEnabled() override { return notifying; }
+    Published<std::string>& quietHoursStart() override { return quietStart; }
+    Published<std::string>& quietHoursEnd() override { return quietEnd; }
+    Published<OrvaneNotificationPermission>& notificationPermission() override { return permission; }
+    void setNotificationsEnabled(bool enabled) override { notifyingRequests.push_back(enabled); }
+    void setQuietHours(std::string start, std::string end) override {
+        quietHoursSent.emplace_back(std::move(start), std::move(end));
+    }
+
+    Published<std::vector<FactObservation>>& quarantinedFacts() override { return quarantined; }
+    void acceptQuarantinedFact(const FactObservation& observation) override { accepted.push_back(observation); }
+    void rejectQuarantinedFact(const FactObservation& observation) override { rejected.push_back(observation); }
+    const std::vector<AssumedUnlockEntry>& assumedUnlocks() override { return unlockCatalogue; }
+    Published<std::map<std::string, bool>>& unlockOwnership() override { return owned; }
+    void setUnlockOwned(const std::string& slug, bool value) override { ownershipRequests.emplace_back(slug, value); }
+
     Published<bool> listenerEnabled{true};
     Published<std::uint16_t> storedPort{48631};
     Published<bool> mediaEnabled{true};
@@ -67,12 +126,50 @@ public:
     Published<std::optional<Instant>> lastJournal;
     std::vector<SourceAttribution> packSources;
 
+    Published<std::vector<PlayerProfile>> profileList;
+    Published<AccountType> type{AccountType::main};
+    Published<RecommendationStyle> style{RecommendationStyle::efficient};
+    Published<bool> trayItem{true};
+    Published<bool> notifying{true};
+    Published<std::string> quietStart{"22:00"};
+    Published<std::string> quietEnd{"07:00"};
+    Published<OrvaneNotificationPermission> permission{OrvaneNotificationPermission::allowed};
+    Published<std::vector<FactObservation>> quarantined;
+    std::vector<AssumedUnlockEntry> unlockCatalogue;
+    Published<std::map<std::string, bool>> owned;
+
+    struct Creation {
+        std::string name;
+        std::optional<std::string> rsn;
+        AccountType type;
+    };
+    std::vector<Creation> creations;
+    std::vector<std::string> switches;
+    std::vector<std::pair<std::string, std::string>> renames;
+    std::vector<std::string> archives;
+    std::vector<std::function<void()>> pendingFinishes;
+    std::vector<AccountType> typesSet;
+    std::vector<bool> trayItemRequests;
+    std::vector<bool> notifyingRequests;
+    std::vector<std::pair<std::string, std::string>> quietHoursSent;
+    std::vector<FactObservation> accepted;
+    std::vector<FactObservation> rejected;
+    std::vector<std::pair<std::string, bool>> ownershipRequests;
+
     std::vector<std::uint16_t> portsSet;
     std::vector<std::filesystem::path> imports;
     int listenerRestarts = 0;
     int dinkRegenerations = 0;
     int connectRegenerations = 0;
     int journalRestarts = 0;
+
+private:
+    std::vector<PlayerProfile> withArchived(bool archived) const {
+        std::vector<PlayerProfile> kept;
+        std::ranges::copy_if(profileList(), std::back_inserter(kept),
+                             [archived](const PlayerProfile& profile) { return profile.isArchived == archived; });
+        return kept;
+    }
 };
 
 }  // namespace orvane::testing

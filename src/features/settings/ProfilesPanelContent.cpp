@@ -1,0 +1,32 @@
+#include "features/settings/ProfilesPanelContent.h"
+
+#include <algorithm>
+
+#include "foundation/UnicodeWhitespace.h"
+
+namespace orvane {
+
+std::string ProfilesPanelContent::activeDetail(std::size_t activeCount) {
+    return std::to_string(activeCount) + " active";
+}
+
+bool ProfilesPanelContent::dividerAfter(const PlayerProfile& row, const std::vector<PlayerProfile>& active) {
+    return !active.empty() && row.id != active.back().id;
+}
+
+std::string ProfilesPanelContent::archiveMessage(const PlayerProfile& profile) {
+    return "\"" + profile.name + "\" will be hidden from the sidebar. Its data stays on this computer.";
+}
+
+std::optional<std::string> ProfilesPanelContent::archivedLine(const PlayerProfile& target,
+                                                              const std::vector<PlayerProfile>& archivedAfter) {
+    const bool archived = std::ranges::any_of(archivedAfter, [&](const PlayerProfile& p) { return p.id == target.id; });
+    if (!archived) {
+        return std::nullopt;
+    }
+    return "Archived " + target.name + ".";
+}
+
+bool ProfilesPanelContent::canSubmitName(std::string_view name) { return !whitespace::isBlank(name); }
+
+}  // namespace orvane

@@ -1,0 +1,303 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "FakeSettingsPageModel.h"
+#include "screens/settings/CreateProfileSheet.h"
+#include "screens/settings/ModelBoundCheckBox.h"
+#include "screens/settings/RenameProfileSheet.h"
+#include "screens/settings/SettingsAssumedUnlocksPanel.h"
+#include "screens/settings/SettingsDataReviewPanel.h"
+#include "screens/settings/SettingsNotificationsPanel.h"
+#include "screens/settings/SettingsPreferencesPanel.h"
+#include "screens/settings/SettingsProfilesPanel.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneEmptyState.h"
+#include "ui/TodayDivider.h"
+
+namespace orvane {
+namespace {
+
+using testing::FakeSettingsPageModel;
+
+// Widgets a rebuild replaced are hidden until they go; only shown ones count.
+template <typename T>
+QList<T*> settingsShown(QWidget* root, const QString& name = {}) {
+    // A widget added to a shown parent shows on the next turn of the event loop.
+    QApplication::processEvents();
+    QList<T*> found;
+    for (T* child : root->findChildren<T*>(name)) {
+        if (child->isVisibleTo(root)) {
+            found << child;
+        }
+    }
+    return found;
+}
+
+QStringList settingsShownTexts(QWidget* root) {
+    QStringList texts;
+    for (auto* label : settingsShown<QLabel>(root)) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+PlayerProfile panelProfile(std::string id, std::string name, bool active, std::optional<std::string> rsn = {},
+                           bool archived = false) {
+    PlayerProfile profile;
+    profile.id = std::move(id);
+    profile.name = std::move(name);
+    profile.rsn = std::move(rsn);
+    profile.isActive = active;
+    profile.isArchived = archived;
+    return profile;
+}
+
+TEST(SettingsProfilesPanelWidget, OneProfileOffersNoArchiveAndTwoOfferItOnBothRows) {
+    FakeSettingsPageModel model;
+    model.profileList.set({panelProfile("a", "Main", true, " Zezima ")});
+    SettingsProfilesPanel panel(model);
+    panel.show();
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-archive").isEmpty());
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-switch").isEmpty());
+    EXPECT_TRUE(settingsShown<TodayDivider>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("Zezima"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("1 active"));
+
+    model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false)});
+    EXPECT_EQ(settingsShown<OrvaneButton>(&panel, "profile-archive").size(), 2);
+    const auto switches = settingsShown<OrvaneButton>(&panel, "profile-switch");
+    ASSERT_EQ(switches.size(), 1);
+    EXPECT_EQ(switches.front()->parentWidget()->property("profileID").toString(), "b");
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);
+    switches.front()->click();
+    EXPECT_EQ(model.switches, std::vector<std::string>{"b"});
+    EXPECT_FALSE(settingsShownTexts(&panel).contains("Archived"));  // no archived section
+}
+
+TEST(SettingsProfilesPanelWidget, ArchiveLineAppearsOnlyWhenTheStoreArchived) {
+    FakeSettingsPageModel model;
+    model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false, "Zezima")});
+    SettingsProfilesPanel panel(model);
+    panel.show();
+
+    // The confirmation quotes the profile's own name, not the RSN the row shows.
+    panel.confirmArchive(model.activeProfiles()[1]);
+    QMessageBox* box = panel.archiveConfirmation();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->informativeText(), "\"Alt\" will be hidden from the sidebar. Its data stays on this computer.");
+    box->findChild<QPushButton*>("archive-profile-confirm")->click();
+    ASSERT_EQ(model.archives, std::vector<std::string>{"b"});
+    // Refused: the lists are unchanged when the operation returns.
+    model.finishPending();
+    EXPECT_TRUE(settingsShown<QLabel>(&panel, "profiles-action-message").isEmpty());
+
+    panel.confirmArchive(model.activeProfiles()[1]);
+    panel.archiveConfirmation()->findChild<QPushButton*>("archive-profile-confirm")->click();
+    model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false, "Zezima", true)});
+    model.finishPending();
+    const auto lines = settingsShown<QLabel>(&panel, "profiles-action-message");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.front()->text(), "Archived Alt.");
+    EXPECT_TRUE(settingsShown<OrvaneButton>(&panel, "profile-archive").isEmpty());
+    const auto archived = settingsShown<QLabel>(&panel, "archived-profile-name");
+    ASSERT_EQ(archived.size(), 1);
+    EXPECT_EQ(archived.front()->text(), "Zezima");
+}
+
+TEST(SettingsProfilesPanelWidget, CreateSheetNeedsANameAndStaysOpenUntilTheModelReturns) {
+    FakeSettingsPageModel model;
+    model.profileList.set({panelProfile("a", "Main", true)});
+    SettingsProfilesPanel panel(model);
+    panel.show();
+    panel.showCreateSheet();
+    CreateProfileSheet* sheet = panel.createSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* name = sheet->findChild<QLineEdit*>("create-profile-name");
+    name->setText("   ");
+    EXPECT_FALSE(sheet->createButton()->isEnabled());
+    name->setText(" Iron Alt ");
+    sheet->findChild<QLineEdit*>("create-profile-rsn")->setText("");
+    sheet->findChild<OrvaneDropdown*>("create-profile-account-type")->setSelection("Main");
+    sheet->createButton()->click();
+    sheet->createButton()->click();  // a second press while the first runs stores nothing more
+    ASSERT_EQ(model.creations.size(), 1U);
+    EXPECT_EQ(model.creations[0].name, " Iron Alt ");  // the model trims
+    EXPECT_EQ(model.creations[0].rsn, std::nullopt);
+    EXPECT_EQ(model.creations[0].type, AccountType::main);
+    EXPECT_TRUE(sheet->isVisible());
+    model.finishPending();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.createSheet(), nullptr);
+}
+
+TEST(SettingsProfilesPanelWidget, RenameStartsFromTheOwnNameAndClosesWhenTheModelReturns) {
+    FakeSettingsPageModel model;
+    model.profileList.set({panelProfile("a", "Main", true, "Zezima")});
+    SettingsProfilesPanel panel(model);
+    panel.show();
+    settingsShown<OrvaneButton>(&panel, "profile-rename").front()->click();
+    RenameProfileSheet* sheet = panel.renameSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* name = sheet->findChild<QLineEdit*>("rename-profile-name");
+    EXPECT_EQ(name->text(), "Main");
+    name->setText(" \n");
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    name->setText("Renamed");
+    sheet->saveButton()->click();
+    EXPECT_EQ(model.renames, (std::vector<std::pair<std::string, std::string>>{{"a", "Renamed"}}));
+    EXPECT_TRUE(sheet->isVisible());
+    model.finishPending();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.renameSheet(), nullptr);
+}
+
+TEST(SettingsPreferencesPanelWidget, PickersFollowTheModelAndTheTraySwitchTheDesktop) {
+    FakeSettingsPageModel model;
+    SettingsPreferencesPanel panel(model, false);
+    auto* type = panel.findChild<OrvaneDropdown*>("preferences-account-type");
+    EXPECT_FALSE(type->isEnabled());  // no active profile
+    EXPECT_FALSE(panel.findChild<ModelBoundCheckBox*>("preferences-tray")->isEnabled());
+    EXPECT_EQ(panel.findChild<QLabel*>("preferences-tray-caption")->text(),
+              "No system tray is available on this desktop.");
+
+    model.profileList.set({panelProfile("a", "Main", true)});
+    EXPECT_TRUE(type->isEnabled());
+    model.type.set(AccountType::hardcoreIronman);
+    EXPECT_EQ(type->selection(), "Hardcore Ironman");
+
+    SettingsPreferencesPanel withTray(model, true);
+    auto* tray = withTray.findChild<ModelBoundCheckBox*>("preferences-tray");
+    EXPECT_TRUE(tray->isEnabled());
+    EXPECT_TRUE(tray->isChecked());
+    tray->click();
+    EXPECT_EQ(model.trayItemRequests, std::vector<bool>{false});
+    EXPECT_TRUE(tray->isChecked());  // until the model republishes
+    model.trayItem.set(false);
+    EXPECT_FALSE(tray->isChecked());
+}
+
+TEST(SettingsNotificationsPanelWidget, QuietHoursDimWhileOffAndEqualTimesShowTheHint) {
+    FakeSettingsPageModel model;
+    model.notifying.set(false);
+    model.quietStart.set("25:00");
+    model.quietEnd.set("07:05");
+    model.permission.set(OrvaneNotificationPermission::denied);
+    SettingsNotificationsPanel panel(model);
+    panel.show();
+    auto* section = panel.findChild<QWidget*>("notifications-quiet-hours");
+    EXPECT_FALSE(section->isEnabled());
+    EXPECT_DOUBLE_EQ(panel.quietHoursOpacity(), 0.55);
+    auto* start = panel.findChild<QComboBox*>("quiet-hours-start");
+    auto* end = panel.findChild<QComboBox*>("quiet-hours-end");
+    EXPECT_EQ(start->count(), 96);
+    EXPECT_EQ(start->currentText(), "22:00");  // unparsable start falls back
+    EXPECT_EQ(end->currentIndex(), -1);        // 07:05 is off the quarter hours
+    EXPECT_EQ(panel.quietEndMinutes(), 425);
+    const auto note = panel.findChild<QLabel*>("notifications-permission");
+    EXPECT_TRUE(note->isVisibleTo(&panel));
+    EXPECT_EQ(note->text(), "No desktop notification service is running. In-app timers still run.");
+
+    model.notifying.set(true);
+    EXPECT_TRUE(section->isEnabled());
+    EXPECT_DOUBLE_EQ(panel.quietHoursOpacity(), 1.0);
+    auto* hint = panel.findChild<QLabel*>("quiet-hours-equal-hint");
+    EXPECT_FALSE(hint->isVisibleTo(&panel));
+    end->setCurrentIndex(88);
+    Q_EMIT end->activated(88);
+    EXPECT_TRUE(hint->isVisibleTo(&panel));
+    EXPECT_EQ(model.quietHoursSent, (std::vector<std::pair<std::string, std::string>>{{"22:00", "22:00"}}));
+
+    model.permission.set(OrvaneNotificationPermission::allowed);
+    EXPECT_FALSE(note->isVisibleTo(&panel));
+    panel.findChild<ModelBoundCheckBox*>("notifications-enabled")->click();
+    EXPECT_EQ(model.notifyingRequests, std::vector<bool>{false});
+}
+
+TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObservation) {
+    FakeSettingsPageModel model;
+    SettingsDataReviewPanel panel(model);
+    panel.show();
+    EXPECT_EQ(settingsShown<OrvaneEmptyState>(&panel).size(), 1);
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("Nothing to review"));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("0 quarantined"));
+
+    FactObservation first;
+    first.id = "o1";
+    first.entityType = "skill";
+    first.entityKey = "Attack";
+    first.factKey = "level.quarantined";
+    first.valueJSON = "40";
+    first.source = FactSource::publicData;
+    FactObservation second = first;
+    second.id = "o2";
+    second.valueJSON = "\"<b>text</b>\"";
+    model.quarantined.set({first, second});
+    EXPECT_TRUE(settingsShown<OrvaneEmptyState>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 quarantined"));
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);
+    const auto values = settingsShown<QLabel>(&panel, "data-review-value");
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values[1]->text(), "Proposed value: \"<b>text</b>\"");
+    EXPECT_EQ(values[1]->textFormat(), Qt::PlainText);
+    settingsShown<OrvaneButton>(&panel, "data-review-accept")[1]->click();
+    ASSERT_EQ(model.accepted.size(), 1U);
+    EXPECT_EQ(model.accepted[0], second);
+    settingsShown<OrvaneButton>(&panel, "data-review-reject")[0]->click();
+    ASSERT_EQ(model.rejected.size(), 1U);
+    EXPECT_EQ(model.rejected[0], first);
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAProfile) {
+    FakeSettingsPageModel model;
+    model.unlockCatalogue = {{"fairy-rings", "Fairy rings", "transport", "Needs a staff."},
+                             {"ectophial", "Ectophial", "teleport", std::nullopt},
+                             {"spirit-trees", "Spirit trees", "transport", std::nullopt}};
+    model.owned.set({{"ectophial", true}, {"gone", true}});
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.show();
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("1 owned"));
+    const auto boxes = settingsShown<ModelBoundCheckBox>(&panel, "unlock-box");
+    ASSERT_EQ(boxes.size(), 3);
+    for (auto* box : boxes) {
+        EXPECT_FALSE(box->isEnabled());
+    }
+    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);  // two groups
+
+    model.profileList.set({panelProfile("a", "Main", true)});
+    auto* fairy = boxes[1];  // "teleport" sorts before "transport"
+    ASSERT_EQ(fairy->property("slug").toString(), "fairy-rings");
+    EXPECT_TRUE(fairy->isEnabled());
+    fairy->click();
+    EXPECT_EQ(model.ownershipRequests, (std::vector<std::pair<std::string, bool>>{{"fairy-rings", true}}));
+    EXPECT_FALSE(fairy->isChecked());  // the store decides
+    model.owned.set({{"ectophial", true}, {"fairy-rings", true}});
+    EXPECT_TRUE(fairy->isChecked());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));
+
+    panel.filterField()->setText("STAFF");
+    EXPECT_EQ(settingsShown<ModelBoundCheckBox>(&panel, "unlock-box").size(), 1);
+    EXPECT_TRUE(settingsShown<TodayDivider>(&panel).isEmpty());
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));  // the filter never changes the count
+    panel.filterField()->setText("nothing like it");
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, AnEmptyCatalogueMatchesNothing) {
+    FakeSettingsPageModel model;
+    model.owned.set({{"fairy-rings", true}});
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.show();
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("0 owned"));
+}
+
+}  // namespace
+}  // namespace orvane
