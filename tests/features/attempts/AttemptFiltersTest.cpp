@@ -79,7 +79,9 @@ TEST(AttemptFilters, AChosenEncounterKeepsOnlyItsAttemptsAndTheirDetails) {
     };
     std::vector<AttemptDetail> details;
     for (const auto& attempt : attempts) {
-        details.push_back(AttemptDetail{.attempt = attempt});
+        AttemptDetail detail;
+        detail.attempt = attempt;
+        details.push_back(detail);
     }
 
     filters.selectedEncounterSlug.set(std::string("fortis-colosseum"));

@@ -11,6 +11,7 @@
 #include "features/attempts/AttemptFilters.h"
 #include "features/attempts/AttemptTrendsModel.h"
 #include "features/mistakes/DeathSignatureClusterer.h"
+#include "features/mistakes/WeaknessProfileBuilder.h"
 #include "foundation/ManualExecutor.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "support/TempDirectory.h"
@@ -191,7 +192,7 @@ protected:
         run(model.load(std::move(slug), store, std::string("p1"), kinds));
     }
 
-    TempDirectory folder;
+    testing::TempDirectory folder;
     ManualExecutor main;
     ManualExecutor worker;
     std::shared_ptr<CannedAttemptStore> store = std::make_shared<CannedAttemptStore>(folder.path());
