@@ -312,12 +312,12 @@ TEST_F(AttemptTrendsModelTest, AFailedAttemptOrDetailReadKeepsTheListAndEmptiesW
 }
 
 TEST_F(AttemptTrendsModelTest, AFailedSuggestionReadKeepsEverythingElseOfTheLoad) {
-    stock(6);
+    stock(9);
     store->failing = {"fetchDeathAttemptSuggestions"};
     load();
 
-    EXPECT_EQ(model.attempts().size(), 6u);
-    EXPECT_EQ(model.attemptDetails().size(), 6u);
+    EXPECT_EQ(model.attempts().size(), 9u);
+    EXPECT_EQ(model.attemptDetails().size(), 9u);
     EXPECT_FALSE(model.weaknessProfile().ranked.empty());
     EXPECT_NE(model.deathSignature(), DeathSignatureReport::hidden());
     EXPECT_TRUE(model.deathAttemptSuggestions().empty());

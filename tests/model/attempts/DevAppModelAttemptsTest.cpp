@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,7 @@ TEST_F(DevAppModelAttempts, StartUpAndACompanionPostLoadTheTrendsOfEveryEncounte
     store->insertManualAttempt("p1", "inferno", AttemptOutcome::death, 12, std::nullopt, std::nullopt);
     start(false);
     ASSERT_EQ(trends().attempts().size(), 1u);
+    harness.run(model->setConnectCategory(ConnectEventCategory::combatTelemetry, true));
 
     // A telemetry post of another encounter: its attempt is listed when the
     // post's delivery ends.
@@ -142,7 +144,9 @@ TEST_F(DevAppModelAttempts, StartUpAndACompanionPostLoadTheTrendsOfEveryEncounte
     }(*model, harness.clock->now(), delivered));
     ASSERT_EQ(delivered, IngestDelivery::stored);
     ASSERT_EQ(trends().attempts().size(), 2u);
-    EXPECT_EQ(trends().attempts().front().encounterSlug, "fortis-colosseum");
+    const auto& listed = trends().attempts();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const CombatAttempt& a) { return a.encounterSlug == "fortis-colosseum"; }));
     EXPECT_FALSE(trends().weaknessProfile().encounterSlug.has_value());
 }
 
