@@ -7,8 +7,8 @@
 namespace orvane {
 
 // One published property of a model: a value plus a change signal, touched
-// only on the main thread. Every assignment announces itself, so the last
-// assignment always wins on screen.
+// only on the main thread. `set` always announces itself, so the last
+// assignment always wins on screen; `setIfChanged` keeps an equal value quiet.
 template <typename T>
 class Published {
 public:
@@ -23,6 +23,15 @@ public:
     void set(T value) {
         value_ = std::move(value);
         changed_.emit(value_);
+    }
+
+    // Assigns and announces only when the value differs; answers whether it did.
+    bool setIfChanged(T value) {
+        if (value_ == value) {
+            return false;
+        }
+        set(std::move(value));
+        return true;
     }
 
     [[nodiscard]] SignalConnection observe(typename Signal<T>::Slot slot) { return changed_.connect(std::move(slot)); }

@@ -94,6 +94,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       mistakes_(context_, profiles_, content_.mistakeKinds,
                 collaborators.mistakeDerivation ? std::move(collaborators.mistakeDerivation)
                                                 : std::make_shared<const MistakeDetectorDerivation>()),
+      attemptTrends_(context_.main, context_.worker, EncounterCatalog::bundled()),
       ingest_(context_,
               IngestModel::Connections{.tokenStore = std::move(collaborators.tokenStore),
                                        .listenerFactory = std::move(collaborators.listenerFactory),
@@ -106,7 +107,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                    .captures = captures_,
                                    .unknownNames = unknownNames_,
                                    .notifications = notifications_,
-                                   .mistakes = mistakes_}),
+                                   .mistakes = mistakes_,
+                                   .reloadAttemptTrends = [this] { return reloadAttemptTrends(); }}),
       journalImport_(context_, ingest_),
       wiki_(context_, profiles_,
             WikiModel::Setup{.transport = std::move(collaborators.httpTransport),
@@ -287,7 +289,7 @@ void DevAppModel::buildCompanionReload() {
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
-    // Attempt trends of every encounter reload here once their model exists.
+    steps.add("attempt trends", [this](std::string) { return Reload::proceeding(reloadAttemptTrends()); });
     steps.add("practice results", [this](std::string) { return Reload::proceeding(mistakes_.loadSimResults()); });
     steps.add("mistake events", [this](std::string id) {
         return Reload::proceeding([](MistakesModel& mistakes, std::string profileID) -> Task<void> {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/attempts/AttemptTrendsModel.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
 #include "features/settings/DebugReport.h"
@@ -89,6 +90,7 @@ class DevAppModel {
     StartupStatus startup_;
     UnknownNamesModel unknownNames_;
     MistakesModel mistakes_;
+    AttemptTrendsModel attemptTrends_;
     // After the sub-models it routes events to, so it is destroyed (and the
     // listener stopped) before them.
     IngestModel ingest_;
@@ -546,6 +548,17 @@ public:
         return captures_.captureWaitingSnapshots(std::move(profileID));
     }
 
+    // --- Combat attempts ---
+    // The one attempt trends model; the attempts tool loads it for its encounter.
+    AttemptTrendsModel& attemptTrendsModel() { return attemptTrends_; }
+    // Stores the death as an inferred attempt, then reloads the trends for
+    // `reloadEncounterSlug` with the kinds of their last load and answers the
+    // new attempt. None without a store or an active profile (nothing is
+    // written), or when the store refuses (its text in `attemptsIssue`).
+    // Every path announces the model's change.
+    Task<std::optional<CombatAttempt>> acceptDeathAttemptSuggestion(DeathAttemptSuggestion suggestion,
+                                                                    std::optional<std::string> reloadEncounterSlug);
+
     // --- Practice results and mistakes ---
     Task<void> loadSimResults();
     // Saves a drill's result, reloads the practice results and re-derives the
@@ -597,6 +610,8 @@ private:
     Task<void> afterHiscoresSaved(std::string profileID);
     void refreshDiagnosticsSnapshot();
     Task<void> loadLateFeatureData();
+    // The trends of every encounter for the active profile, with the content's kinds.
+    Task<void> reloadAttemptTrends();
 
     // The personal money-making rates of the active profile, after a
     // session's method tag changed or the companion data was reloaded.

@@ -229,11 +229,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData() {
-    // The watchlist, attempt trends and the prices probe load here once their
-    // models exist. The inventory and gear captures came with the active
-    // profile's companion reload.
+    // The watchlist and the prices probe load here once their models exist.
+    // The inventory and gear captures came with the active profile's
+    // companion reload.
     auto bank = captures_.loadBankSnapshots();
     co_await bank;
+    auto attempts = reloadAttemptTrends();
+    co_await attempts;
     auto simResults = mistakes_.loadSimResults();
     co_await simResults;
     auto summaries = refreshMoneyMakingSummaries();

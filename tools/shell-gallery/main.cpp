@@ -1,6 +1,6 @@
 // orvane-shell-gallery --out DIR: writes PNGs of the command palette, the
-// Tools tab, the mini panel, the tray menu, the Today panels and the share
-// cards over sample data.
+// Tools tab, the mini panel, the tray menu, the Today panels, the share
+// cards and the attempts tool's filters over sample data.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "AttemptFiltersGallery.h"
 #include "GoalsPageGallery.h"
 #include "NotesGallery.h"
 #include "SessionsPageGallery.h"
@@ -208,6 +209,7 @@ void render(const QDir& out) {
     renderNotes(out);
     renderSessionsPage(out);
     renderGoalsPage(out);
+    renderAttemptFilters(out);
 }
 
 }  // namespace

@@ -217,7 +217,10 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
 
     if (source == PlayerEventSource::runeLiteConnect) {
-        // Attempt trends reload here once their model exists.
+        if (readers_.reloadAttemptTrends) {
+            auto reload = readers_.reloadAttemptTrends();
+            co_await reload;
+        }
         context_.objectWillChange.emit();
         // Only the attempts this post's combat telemetry touched are derived
         // again; a whole-profile rebuild per post would not keep up.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ public:
         UnknownNamesModel& unknownNames;
         NotificationsModel& notifications;
         MistakesModel& mistakes;
+        // Reloads the attempt trends of every encounter after a companion post.
+        std::function<Task<void>()> reloadAttemptTrends;
     };
 
     IngestModel(ModelContext& context, Connections connections, Readers readers);

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/EncounterCatalog.h"
+#include "features/attempts/AttemptAnalyzer.h"
+#include "features/attempts/AttemptTrendData.h"
+#include "features/mistakes/DeathSignatureReport.h"
+#include "features/mistakes/WeaknessProfile.h"
+#include "foundation/Executor.h"
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "records/attempts/AttemptDetail.h"
+#include "records/attempts/CombatAttempt.h"
+#include "records/mistakes/DeathAttemptSuggestion.h"
+#include "records/mistakes/MistakeKindDef.h"
+#include "storage/player/PlayerDatabase.h"
+
+namespace orvane {
+
+// One profile's combat attempts and what is drawn from them: the newest
+// details, the trend charts, the deaths that could still be logged, the
+// weakness profile and the death signature, and the last failure's text.
+// Store reads and the statistics run on the worker; every property is
+// written on the main executor and announced only when its value changes.
+//
+// Loads may overlap (the application reloads every encounter while the
+// attempts tool loads one): each takes a generation number and a load that
+// finds a newer one started when it resumes writes nothing, so the values on
+// show always come from one load.
+class AttemptTrendsModel {
+public:
+    static constexpr std::size_t detailReadLimit = 100;
+    static constexpr std::int64_t deathSignatureRecentLimit = 20;
+    static constexpr double deathSignatureLowSupplyPerWave = 0.5;
+
+    AttemptTrendsModel(Executor& main, Executor& worker, EncounterCatalog catalog);
+    AttemptTrendsModel(const AttemptTrendsModel&) = delete;
+    AttemptTrendsModel& operator=(const AttemptTrendsModel&) = delete;
+
+    // Every attempt of the profile (or of the encounter asked for), newest first.
+    Published<std::vector<CombatAttempt>> attempts;
+    // The stored details of at most the 100 newest attempts, same order.
+    Published<std::vector<AttemptDetail>> attemptDetails;
+    Published<std::optional<AttemptDetail>> selectedAttemptDetail;
+    Published<AttemptTrendData> attemptTrendData{AttemptTrendData::empty()};
+    // The last failure's own description; none after a successful load.
+    Published<std::optional<std::string>> attemptsIssue;
+    // Deaths of the whole profile not yet logged as attempts.
+    Published<std::vector<DeathAttemptSuggestion>> deathAttemptSuggestions;
+    Published<WeaknessProfile> weaknessProfile{WeaknessProfile::empty()};
+    Published<DeathSignatureReport> deathSignature{DeathSignatureReport::hidden()};
+    // The kinds handed to the last load, for reloads that pass them back.
+    Published<std::vector<MistakeKindDef>> loadedKinds;
+
+    const EncounterCatalog& encounterCatalog() const { return *catalog_; }
+
+    // Reads the attempts (of one encounter, or all), the newest details, the
+    // mistake events and practice results, then the death suggestions.
+    // Without a store or a profile every list is cleared but the issue. A
+    // failed attempts or detail read empties the derived values and keeps
+    // the attempts and suggestions on show. Never throws.
+    Task<void> load(std::optional<std::string> encounterSlug, std::shared_ptr<PlayerDatabase> database,
+                    std::optional<std::string> profileID, std::vector<MistakeKindDef> kinds);
+    // One attempt's detail into `selectedAttemptDetail` (none for an unknown
+    // id); a failure keeps the selection and sets the issue. Never throws.
+    Task<void> loadAttemptDetail(std::string id, std::shared_ptr<PlayerDatabase> database);
+    // The newest 20 unlinked deaths matched to the catalogue; a failure
+    // empties the list and sets the issue. Never throws.
+    Task<void> loadDeathAttemptSuggestions(std::shared_ptr<PlayerDatabase> database,
+                                           std::optional<std::string> profileID);
+
+    // What one load read and derived on the worker.
+    struct LoadResult;
+
+private:
+    struct WhySurfaces {
+        WeaknessProfile weakness;
+        DeathSignatureReport signature;
+    };
+    struct SuggestionsRead {
+        std::vector<DeathAttemptSuggestion> suggestions;
+        std::optional<std::string> failure;
+    };
+
+    // Worker side of `load`.
+    static LoadResult readLoad(PlayerDatabase& database, const std::string& profileID,
+                               const std::optional<std::string>& encounterSlug,
+                               const std::vector<MistakeKindDef>& kinds, const EncounterCatalog& catalog,
+                               const AttemptAnalyzer::SectionsBySlug& sections);
+    // The weakness profile and death signature of the loaded details.
+    static WhySurfaces rebuildWhySurfaces(const std::vector<AttemptDetail>& details, PlayerDatabase& database,
+                                          const std::string& profileID, const std::optional<std::string>& encounterSlug,
+                                          const std::vector<MistakeKindDef>& kinds,
+                                          const AttemptAnalyzer::SectionsBySlug& sections);
+    static SuggestionsRead readSuggestions(PlayerDatabase& database, const std::string& profileID,
+                                           const EncounterCatalog& catalog);
+    void clearForNoProfile();
+
+    Executor& main_;
+    Executor& worker_;
+    std::shared_ptr<const EncounterCatalog> catalog_;
+    std::shared_ptr<const AttemptAnalyzer::SectionsBySlug> sections_;
+    std::uint64_t loadGeneration_ = 0;
+    std::uint64_t detailGeneration_ = 0;
+    std::uint64_t suggestionsGeneration_ = 0;
+};
+
+struct AttemptTrendsModel::LoadResult {
+    // Set when the attempts or a detail could not be read.
+    std::optional<std::string> failure;
+    std::vector<CombatAttempt> attempts;
+    std::vector<AttemptDetail> details;
+    AttemptTrendData trends = AttemptTrendData::empty();
+    WhySurfaces why;
+    SuggestionsRead suggestions;
+};
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#include <exception>
+
+#include "model/DevAppModel.h"
+
+namespace orvane {
+
+Task<void> DevAppModel::reloadAttemptTrends() {
+    auto load = attemptTrends_.load(std::nullopt, context_.playerDatabase, activeProfileID(), mistakeKinds());
+    co_await load;
+}
+
+Task<std::optional<CombatAttempt>> DevAppModel::acceptDeathAttemptSuggestion(
+    DeathAttemptSuggestion suggestion, std::optional<std::string> reloadEncounterSlug) {
+    const auto database = context_.playerDatabase;
+    const auto profileID = activeProfileID();
+    if (!database || !profileID) {
+        context_.objectWillChange.emit();
+        co_return std::nullopt;
+    }
+    std::optional<CombatAttempt> inserted;
+    std::optional<std::string> failure;
+    try {
+        auto insert = context_.onWorker([database, id = *profileID, suggestion] {
+            return database->insertInferredAttemptFromDeath(id, suggestion.deathEventID, suggestion.encounterSlug,
+                                                            suggestion.occurredAt);
+        });
+        inserted = co_await insert;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        attemptTrends_.attemptsIssue.setIfChanged(std::move(failure));
+        context_.objectWillChange.emit();
+        co_return std::nullopt;
+    }
+    auto reload =
+        attemptTrends_.load(std::move(reloadEncounterSlug), database, profileID, attemptTrends_.loadedKinds());
+    co_await reload;
+    context_.objectWillChange.emit();
+    co_return inserted;
+}
+
+}  // namespace orvane
