@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "MistakePanelGallery.h"
 #include "NotesGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
@@ -206,6 +207,7 @@ void render(const QDir& out) {
     renderShareCards(out);
     renderNotes(out);
     renderSessionsPage(out);
+    renderMistakePanels(out);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/wiki/URLComponents.h"
 #include "features/wiki/WikiPageCacheError.h"
 #include "features/wiki/WikiSupport.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/OperationCancelled.h"
 #include "foundation/PercentEncoding.h"
