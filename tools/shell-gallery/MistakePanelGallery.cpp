@@ -134,8 +134,7 @@ DeathSignatureCluster sampleCluster(bool spare) {
 }
 
 QWidget* suggestionColumn(const std::vector<DeathAttemptSuggestion>& suggestions,
-                          const std::optional<std::string>& logging) {
-    static const LocalizedFormatter formatter("en_US", "UTC");
+                          const std::optional<std::string>& logging, const LocalizedFormatter& formatter) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,15 +161,16 @@ void renderMistakePanels(const QDir& out) {
           }}},
         320);
 
+    const LocalizedFormatter formatter("en_US", "UTC");
     const Instant at = *DatabaseDateCoding::date("2025-01-05T15:04:00Z");
     const std::vector<DeathAttemptSuggestion> suggestions{{"d1", "inferno", "Inferno", 9043, at},
                                                           {"d2", "fight-caves", "TzHaar Fight Cave", 9551, at},
                                                           {"d3", "colosseum", "Fortis Colosseum", 7216, at}};
     renderMistakeSheet(
         out, QStringLiteral("mistakes-death-suggestions"),
-        {{QStringLiteral("Three suggestions"), [suggestions] { return suggestionColumn(suggestions, {}); }},
+        {{QStringLiteral("Three suggestions"), [&] { return suggestionColumn(suggestions, {}, formatter); }},
          {QStringLiteral("Logging the second"),
-          [suggestions] { return suggestionColumn(suggestions, std::string("d2")); }}},
+          [&] { return suggestionColumn(suggestions, std::string("d2"), formatter); }}},
         520);
 
     renderMistakeSheet(out, QStringLiteral("mistakes-practice-next"),

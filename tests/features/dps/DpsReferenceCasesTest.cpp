@@ -8,6 +8,7 @@
 
 #include "features/dps/DpsEngine.h"
 #include "features/dps/DpsProbe.h"
+#include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "support/SharedData.h"
