@@ -2,6 +2,7 @@
 
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/GoalTestValues.h"
+#include "foundation/Json.h"
 #include "records/goals/GameLadderStep.h"
 
 namespace orvane {
