@@ -107,7 +107,7 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     // Mistake panels: death suggestions, practice buttons and trend arrows.
     {"flag.pattern.checkered", 0xf06e},  // sports_score
     {"play.fill", 0xe037},               // play_arrow
-    {"arrow.down.forward", 0xf1e3},      // south_east
+    {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
 });

@@ -47,13 +47,19 @@ void renderMistakeSheet(const QDir& out, const QString& name,
         int column = 0;
         for (const auto& [caption, build] : states) {
             grid->addWidget(new PlainLabel(caption, TextStyle::caption, ColorToken::textSecondary), 0, column);
-            QWidget* widget = build();
-            widget->setFixedWidth(width);
-            grid->addWidget(widget, 1, column, Qt::AlignTop);
+            // A column of its own, so the widget keeps its natural height for the width.
+            auto* holder = new QWidget;
+            auto* stack = new QVBoxLayout(holder);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->addWidget(build());
+            stack->addStretch(1);
+            holder->setFixedWidth(width);
+            grid->addWidget(holder, 1, column);
             ++column;
         }
-        grid->setRowStretch(2, 1);
-        sheet.adjustSize();
+        const int sheetWidth = grid->sizeHint().width();
+        sheet.resize(sheetWidth,
+                     grid->hasHeightForWidth() ? grid->heightForWidth(sheetWidth) : grid->sizeHint().height());
         sheet.setAttribute(Qt::WA_DontShowOnScreen);
         sheet.show();
         QApplication::processEvents();

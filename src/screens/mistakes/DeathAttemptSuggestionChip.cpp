@@ -40,9 +40,9 @@ DeathAttemptSuggestionChip::DeathAttemptSuggestionChip(const DeathAttemptSuggest
         new PlainLabel(toQString(suggestion.prompt()), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
     prompt->setObjectName(QStringLiteral("death-attempt-suggestion-prompt"));
     prompt->setWordWrap(true);
-    promptRow->addWidget(prompt, 0, Qt::AlignVCenter);
+    // The prompt takes the row's room, so it wraps only where the chip is narrow.
+    promptRow->addWidget(prompt, 1, Qt::AlignVCenter);
     promptRow->addWidget(new SourceBadge(FactSource::inferred, this), 0, Qt::AlignVCenter);
-    promptRow->addStretch(1);
     texts->addLayout(promptRow);
     auto* detail = new PlainLabel(toQString(MistakePanelTexts::suggestionDetail(suggestion, formatter)),
                                   TextStyle::caption, ColorToken::textSecondary, this);

@@ -15,10 +15,8 @@ namespace {
 
 PlainLabel* wrappingLabel(const QString& text, TextStyle style, ColorToken color, QWidget* parent) {
     auto* label = new PlainLabel(text, style, color, parent);
-    label->setWordWrap(true);
     // Wraps to whatever width the panel is given instead of asking for more.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setMinimumWidth(1);
+    label->setWordWrap(true);
     return label;
 }
 

@@ -29,6 +29,7 @@ WeaknessRowView::WeaknessRowView(const WeaknessRow& row, bool canPractice, Pract
     headline->setSpacing(8);
     auto* name = new PlainLabel(toQString(row.kindName), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
     name->setObjectName(QStringLiteral("weakness-name-") + kind);
+    name->setWordWrap(true);
     headline->addWidget(name, 0, Qt::AlignVCenter);
     auto* badge = new SourceBadge(MistakePanelTexts::badgeSource(row.primaryGrade), this);
     badge->setObjectName(QStringLiteral("weakness-source-") + kind);
