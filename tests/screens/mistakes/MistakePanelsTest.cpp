@@ -123,7 +123,7 @@ TEST(WeaknessPanel, HeaderDividerAndGatheringListFollowWhatTheProfileHolds) {
         EXPECT_TRUE(panel->findChildren<WeaknessRowView*>().isEmpty());
         auto* line = named<QLabel>(*panel, QStringLiteral("weakness-insufficient-late-switch"));
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->text(), QStringLiteral("Gathering late-switch \u00b7 (3 of 10 switches needed)"));
+        EXPECT_EQ(line->text(), QStringLiteral("Gathering late-switch \u00b7 (3 of 10 prayer switches needed)"));
     }
 
     WeaknessProfile rankedOnly;
@@ -248,7 +248,7 @@ TEST(PracticeNextPanel, EmptyGatheringAndRankedStates) {
         const QLabel* none =
             labelWithText(*panel, QStringLiteral("No weakness has cleared its sample gate yet \u2014 keep playing."));
         const QLabel* line =
-            labelWithText(*panel, QStringLiteral("Gathering late-switch \u00b7 (3 of 10 switches needed)"));
+            labelWithText(*panel, QStringLiteral("Gathering late-switch \u00b7 (3 of 10 prayer switches needed)"));
         ASSERT_NE(none, nullptr);
         ASSERT_NE(line, nullptr);
         EXPECT_LT(none->mapTo(panel, QPoint()).y(), line->mapTo(panel, QPoint()).y());
