@@ -97,10 +97,6 @@ Instant deathTime() { return *DatabaseDateCoding::date("2025-01-05T15:04:00Z"); 
 
 DeathAttemptSuggestion deathSuggestion(std::string id) { return {id, "inferno", "Inferno", 9043, deathTime()}; }
 
-}  // namespace mistake_panels_test
-
-using namespace mistake_panels_test;
-
 TEST(WeaknessPanel, AnEmptyProfileDrawsNothingAtAll) {
     auto* panel = new WeaknessPanel(WeaknessProfile::empty(), {}, {});
     Host host(panel);
@@ -443,4 +439,5 @@ TEST(DeathAttemptSuggestionChip, OnlyTheLoggingChipOfAStackWaits) {
     EXPECT_EQ(logged, std::vector<std::string>{"d3"});
 }
 
+}  // namespace mistake_panels_test
 }  // namespace orvane
