@@ -162,7 +162,7 @@ void renderMistakePanels(const QDir& out) {
          {QStringLiteral("Pattern, long headline"),
           [] {
               DeathSignatureCluster cluster = sampleCluster(false);
-              cluster.styleLabel = "typeless special attack from a healer standing behind a pillar";
+              cluster.styleLabel = "typeless burst from a healer standing behind a pillar";
               return new DeathSignatureCard(DeathSignatureReport::pattern(cluster));
           }}},
         320);
