@@ -105,6 +105,12 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     // The notes section ("pin" and "pin.fill" above serve it too).
     {"square.and.pencil", 0xe745},  // edit_note
     {"trash", 0xe872},              // delete
+    // Mistake panels: death suggestions, practice buttons and trend arrows.
+    {"flag.pattern.checkered", 0xf06e},  // sports_score
+    {"play.fill", 0xe037},               // play_arrow
+    {"arrow.down.forward", 0xf1e4},      // south_east
+    {"arrow.right", 0xf1df},             // east
+    {"arrow.up.forward", 0xf1e1},        // north_east
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -14,6 +14,7 @@
 
 #include "AttemptFiltersGallery.h"
 #include "GoalsPageGallery.h"
+#include "MistakePanelGallery.h"
 #include "NotesGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
@@ -210,6 +211,7 @@ void render(const QDir& out) {
     renderSessionsPage(out);
     renderGoalsPage(out);
     renderAttemptFilters(out);
+    renderMistakePanels(out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "storage/player/DeathAttemptSuggestionMatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "events/LenientJson.h"
 #include "foundation/Json.h"
@@ -31,18 +32,29 @@ std::vector<DeathAttemptSuggestion> DeathAttemptSuggestionMatcher::suggestions(
     const std::set<std::string>& alreadyLoggedDeathEventIDs) {
     std::vector<DeathAttemptSuggestion> suggestions;
     for (const auto& death : deaths) {
-        if (alreadyLoggedDeathEventIDs.contains(death.eventID)) {
-            continue;
-        }
-        const auto region = regionID(death.payloadJSON);
-        if (!region) {
-            continue;
-        }
-        if (const auto encounter = catalog.encounter(*region)) {
-            suggestions.push_back({death.eventID, encounter->slug, encounter->title, *region, death.occurredAt});
+        if (auto found =
+                suggestion(death.eventID, death.payloadJSON, death.occurredAt, catalog, alreadyLoggedDeathEventIDs)) {
+            suggestions.push_back(std::move(*found));
         }
     }
     return suggestions;
+}
+
+std::optional<DeathAttemptSuggestion> DeathAttemptSuggestionMatcher::suggestion(
+    const std::string& deathEventID, std::string_view payloadJSON, Instant occurredAt, const EncounterCatalog& catalog,
+    const std::set<std::string>& alreadyLoggedDeathEventIDs) {
+    if (alreadyLoggedDeathEventIDs.contains(deathEventID)) {
+        return std::nullopt;
+    }
+    const auto region = regionID(payloadJSON);
+    if (!region) {
+        return std::nullopt;
+    }
+    const auto encounter = catalog.encounter(*region);
+    if (!encounter) {
+        return std::nullopt;
+    }
+    return DeathAttemptSuggestion{deathEventID, encounter->slug, encounter->title, *region, occurredAt};
 }
 
 std::optional<std::int64_t> DeathAttemptSuggestionMatcher::regionID(std::string_view payloadJSON) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/EncounterCatalog.h"
+#include "foundation/Instant.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
 #include "records/mistakes/DeathEventRow.h"
 
@@ -21,6 +22,13 @@ public:
     static std::vector<DeathAttemptSuggestion> suggestions(const std::vector<DeathEventRow>& deaths,
                                                            const EncounterCatalog& catalog,
                                                            const std::set<std::string>& alreadyLoggedDeathEventIDs);
+
+    // The suggestion for one death: none when it is already logged, has no
+    // readable region, or its region belongs to no encounter.
+    static std::optional<DeathAttemptSuggestion> suggestion(const std::string& deathEventID,
+                                                            std::string_view payloadJSON, Instant occurredAt,
+                                                            const EncounterCatalog& catalog,
+                                                            const std::set<std::string>& alreadyLoggedDeathEventIDs);
 
     // The "regionId" of a death payload's location: "extra"."location" when
     // that object exists (no fallback then), else the top-level "location".

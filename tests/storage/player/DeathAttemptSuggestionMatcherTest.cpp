@@ -28,6 +28,14 @@ TEST(DeathAttemptSuggestionMatcher, ReadsTheRegionOfDeathPayloads) {
         {R"({"extra":{"location":{"regionId":true}}})", std::nullopt},
         {R"({"extra":{"location":{"regionId":null}}})", std::nullopt},
         {R"({"extra":{"location":{"regionId":18446744073709551615}}})", std::nullopt},
+        // Out of range before any conversion: no region, and nothing undefined.
+        {R"({"extra":{"location":{"regionId":1e300}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":-1e300}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":"9223372036854775808"}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":"123.4"}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":"123 "}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":{"id":1}}}})", std::nullopt},
+        {R"({"extra":{"location":{"regionId":[1]}}})", std::nullopt},
         // The plug-in's own location wins and is never topped up from the outer one.
         {R"({"extra":{"location":{"x":1}},"location":{"regionId":9043}})", std::nullopt},
         {R"({"extra":{"location":{"regionId":1}},"location":{"regionId":9043}})", 1},
@@ -39,6 +47,7 @@ TEST(DeathAttemptSuggestionMatcher, ReadsTheRegionOfDeathPayloads) {
         {R"([{"location":{"regionId":9043}}])", std::nullopt},
         {R"("DEATH")", std::nullopt},
         {R"({"location":{"regionId":9043})", std::nullopt},
+        {"12345", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -65,6 +74,25 @@ TEST(DeathAttemptSuggestionMatcher, MatchesTheFirstListedEncounterAndKeepsTheDea
                                {"e3", "fight-caves", "TzHaar Fight Cave", 9551, at(10)},
                            }));
     EXPECT_EQ(suggestions[1].prompt(), "Log this as an TzHaar Fight Cave attempt?");
+    EXPECT_TRUE(DeathAttemptSuggestionMatcher::suggestions({}, catalog, {}).empty());
+
+    // One death on its own answers as it does inside a list.
+    const struct {
+        const char* id;
+        std::string payload;
+        std::set<std::string> logged;
+        std::optional<DeathAttemptSuggestion> expected;
+    } single[] = {
+        {"d1", death(9551), {}, DeathAttemptSuggestion{"d1", "fight-caves", "TzHaar Fight Cave", 9551, at(7)}},
+        {"d1", death(9551), {"d1"}, std::nullopt},
+        {"d1", death(9551), {"d2"}, DeathAttemptSuggestion{"d1", "fight-caves", "TzHaar Fight Cave", 9551, at(7)}},
+        {"d1", death(1), {}, std::nullopt},
+        {"d1", R"({"type":"LOOT","extra":{"location":{"regionId":9551}}})", {}, std::nullopt},
+    };
+    for (const auto& c : single) {
+        EXPECT_EQ(DeathAttemptSuggestionMatcher::suggestion(c.id, c.payload, at(7), catalog, c.logged), c.expected)
+            << c.payload;
+    }
 }
 
 }  // namespace
