@@ -1,6 +1,6 @@
 // orvane-shell-gallery --out DIR: writes PNGs of the command palette, the
-// Tools tab, the mini panel, the tray menu, the Today panels and the share
-// cards over sample data.
+// Tools tab, the mini panel, the tray menu, the Today panels, the share
+// cards and the attempt trend panels over sample data.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "AttemptTrendsGallery.h"
 #include "NotesGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
@@ -206,6 +207,7 @@ void render(const QDir& out) {
     renderShareCards(out);
     renderNotes(out);
     renderSessionsPage(out);
+    renderAttemptTrends(out);
 }
 
 }  // namespace
