@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "kit/ColorToken.h"

@@ -12,7 +12,7 @@
 namespace orvane {
 namespace {
 
-bool pathIsFinite(const QPainterPath& path) {
+bool kitChartPathIsFinite(const QPainterPath& path) {
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (!std::isfinite(e.x) || !std::isfinite(e.y)) {
@@ -22,10 +22,10 @@ bool pathIsFinite(const QPainterPath& path) {
     return true;
 }
 
-void expectFiniteMarks(const OrvaneMarkChart& chart) {
+void expectKitChartMarksFinite(const OrvaneMarkChart& chart) {
     const OrvaneMarkChart::Marks marks = chart.marks();
     for (const QPainterPath& line : marks.lines) {
-        EXPECT_TRUE(pathIsFinite(line));
+        EXPECT_TRUE(kitChartPathIsFinite(line));
     }
     for (const QPointF& p : marks.points) {
         EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
@@ -79,7 +79,7 @@ TEST(KitChart, FixedFractionScaleReadsAsPercentages) {
     EXPECT_EQ(labels.back(), QStringLiteral("100%"));
     // A value far outside the fixed scale still places finitely.
     chart.setSeries({{QString(), {{1, 0.5}, {2, 1e300}}, OrvaneMarkChart::Line::smooth, true, {}, {}}});
-    expectFiniteMarks(chart);
+    expectKitChartMarksFinite(chart);
 }
 
 TEST(KitChart, WildValuesNeverMakeNaNPaths) {
@@ -96,7 +96,7 @@ TEST(KitChart, WildValuesNeverMakeNaNPaths) {
             chart.setSeries({{QStringLiteral("s"), points, line, true, {}, {}}});
             chart.setRule(OrvaneMarkChart::Rule{1e18, QStringLiteral("PB")});
             SCOPED_TRACE(points.size());
-            expectFiniteMarks(chart);
+            expectKitChartMarksFinite(chart);
         }
     }
 }
@@ -145,7 +145,7 @@ TEST(KitChart, CategoriesBarsAndLegendKeepTheirTextVerbatim) {
     EXPECT_TRUE(lines.legendEntries().isEmpty());
     lines.setLegendShown(true);
     EXPECT_EQ(lines.legendEntries(), QStringList{QStringLiteral("<b>x</b>")});
-    expectFiniteMarks(lines);
+    expectKitChartMarksFinite(lines);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kit/LocalizedFormatter.h"
 #include "screens/attempts/AttemptSplitCompareTable.h"
 #include "screens/sessions/ShareCardButton.h"
+#include "screens/sessions/ShareCardSheet.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"

@@ -16,7 +16,7 @@
 namespace orvane {
 namespace {
 
-using Content = AttemptTrendChartsContent;
+using TrendContent = AttemptTrendChartsContent;
 
 QString trendChartText(std::string_view text) { return toQString(text); }
 
@@ -55,24 +55,24 @@ AttemptTrendCharts::AttemptTrendCharts(AttemptTrendData data, std::optional<std:
         row->setSpacing(8);
         row->addWidget(new SourceBadge(FactSource::manual), 0, Qt::AlignVCenter);
         row->addWidget(
-            new PlainLabel(trendChartText(Content::manualNote), TextStyle::caption, ColorToken::textSecondary), 0,
+            new PlainLabel(trendChartText(TrendContent::manualNote), TextStyle::caption, ColorToken::textSecondary), 0,
             Qt::AlignVCenter);
         row->addStretch(1);
         column->addWidget(manualNote_);
     }
     grid_->setObjectName(QStringLiteral("attempt-trends-grid"));
     gridLayout_->setContentsMargins(0, 0, 0, 0);
-    gridLayout_->setHorizontalSpacing(Content::columnSpacing);
+    gridLayout_->setHorizontalSpacing(TrendContent::columnSpacing);
     gridLayout_->setVerticalSpacing(16);
     panels_ = {waveDepthPanel(personalBestWave), deathHistogramPanel(), splitTrendPanel(), supplyPanel(),
                prayerPanel()};
     column->addWidget(grid_);
     column->addStretch(1);
-    arrange(Content::gridColumnCount(width()));
+    arrange(TrendContent::gridColumnCount(width()));
 }
 
 void AttemptTrendCharts::resizeEvent(QResizeEvent* event) {
-    arrange(Content::gridColumnCount(event->size().width()));
+    arrange(TrendContent::gridColumnCount(event->size().width()));
     QWidget::resizeEvent(event);
 }
 
@@ -86,7 +86,7 @@ void AttemptTrendCharts::arrange(int columns) {
     }
     for (int c = 0; c < 2; ++c) {
         gridLayout_->setColumnStretch(c, c < columns ? 1 : 0);
-        gridLayout_->setColumnMinimumWidth(c, c < columns && columns > 1 ? Content::minimumColumnWidth : 0);
+        gridLayout_->setColumnMinimumWidth(c, c < columns && columns > 1 ? TrendContent::minimumColumnWidth : 0);
     }
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -126,7 +126,7 @@ QWidget* AttemptTrendCharts::chartEmpty(const QString& message) {
 QWidget* AttemptTrendCharts::waveDepthPanel(std::optional<std::int64_t> personalBestWave) {
     QWidget* content = nullptr;
     if (data_.waves.empty()) {
-        content = chartEmpty(trendChartText(Content::waveEmpty));
+        content = chartEmpty(trendChartText(TrendContent::waveEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-wave-chart"));
         OrvaneMarkChart::Series waves;
@@ -144,20 +144,20 @@ QWidget* AttemptTrendCharts::waveDepthPanel(std::optional<std::int64_t> personal
         }
         chart->setSeries({std::move(waves), std::move(median)});
         chart->setLegendShown(true);
-        if (const auto annotation = Content::personalBestAnnotation(personalBestWave)) {
+        if (const auto annotation = TrendContent::personalBestAnnotation(personalBestWave)) {
             chart->setRule(OrvaneMarkChart::Rule{static_cast<double>(*personalBestWave), toQString(*annotation)});
         }
         chart->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Wave"));
         content = chart;
     }
-    return chartPanel(QStringLiteral("attempt-trends-wave-panel"), trendChartText(Content::waveTitle),
-                      toQString(Content::waveSentence(data_, personalBestWave)), content);
+    return chartPanel(QStringLiteral("attempt-trends-wave-panel"), trendChartText(TrendContent::waveTitle),
+                      toQString(TrendContent::waveSentence(data_, personalBestWave)), content);
 }
 
 QWidget* AttemptTrendCharts::deathHistogramPanel() {
     QWidget* content = nullptr;
     if (data_.deathWaves.empty()) {
-        content = chartEmpty(trendChartText(Content::deathEmpty));
+        content = chartEmpty(trendChartText(TrendContent::deathEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-death-chart"));
         std::vector<OrvaneMarkChart::Bar> bars;
@@ -167,18 +167,18 @@ QWidget* AttemptTrendCharts::deathHistogramPanel() {
         chart->setBars(std::move(bars));
         content = chart;
     }
-    return chartPanel(QStringLiteral("attempt-trends-death-panel"), trendChartText(Content::deathTitle),
-                      toQString(Content::deathSentence(data_)), content);
+    return chartPanel(QStringLiteral("attempt-trends-death-panel"), trendChartText(TrendContent::deathTitle),
+                      toQString(TrendContent::deathSentence(data_)), content);
 }
 
 QWidget* AttemptTrendCharts::splitTrendPanel() {
     QWidget* content = nullptr;
     if (data_.splits.empty()) {
-        content = chartEmpty(trendChartText(Content::splitEmpty));
+        content = chartEmpty(trendChartText(TrendContent::splitEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-split-chart"));
         std::vector<OrvaneMarkChart::Series> lines;
-        for (const Content::SectionLine& line : Content::splitLines(data_)) {
+        for (const TrendContent::SectionLine& line : TrendContent::splitLines(data_)) {
             OrvaneMarkChart::Series series;
             series.name = toQString(line.section);
             series.points.reserve(line.points.size());
@@ -192,28 +192,28 @@ QWidget* AttemptTrendCharts::splitTrendPanel() {
         chart->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Seconds"));
         content = chart;
     }
-    return chartPanel(QStringLiteral("attempt-trends-split-panel"), trendChartText(Content::splitTitle),
-                      toQString(Content::splitSentence()), content);
+    return chartPanel(QStringLiteral("attempt-trends-split-panel"), trendChartText(TrendContent::splitTitle),
+                      toQString(TrendContent::splitSentence()), content);
 }
 
 QWidget* AttemptTrendCharts::supplyPanel() {
     QWidget* content = nullptr;
     if (data_.supplyEfficiency.empty()) {
-        content = chartEmpty(trendChartText(Content::supplyEmpty));
+        content = chartEmpty(trendChartText(TrendContent::supplyEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-supply-chart"));
         chart->setSeries({efficiencySeries(data_.supplyEfficiency)});
         chart->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Uses / wave"));
         content = chart;
     }
-    return chartPanel(QStringLiteral("attempt-trends-supply-panel"), trendChartText(Content::supplyTitle),
-                      toQString(Content::supplySentence(data_)), content);
+    return chartPanel(QStringLiteral("attempt-trends-supply-panel"), trendChartText(TrendContent::supplyTitle),
+                      toQString(TrendContent::supplySentence(data_)), content);
 }
 
 QWidget* AttemptTrendCharts::prayerPanel() {
     QWidget* content = nullptr;
     if (data_.prayerAccuracy.empty()) {
-        content = chartEmpty(trendChartText(Content::prayerEmpty));
+        content = chartEmpty(trendChartText(TrendContent::prayerEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-prayer-chart"));
         chart->setSeries({efficiencySeries(data_.prayerAccuracy)});
@@ -222,8 +222,8 @@ QWidget* AttemptTrendCharts::prayerPanel() {
         chart->setAxisTitles(QStringLiteral("Attempt"), QString());
         content = chart;
     }
-    return chartPanel(QStringLiteral("attempt-trends-prayer-panel"), trendChartText(Content::prayerTitle),
-                      toQString(Content::prayerSentence(data_)), content);
+    return chartPanel(QStringLiteral("attempt-trends-prayer-panel"), trendChartText(TrendContent::prayerTitle),
+                      toQString(TrendContent::prayerSentence(data_)), content);
 }
 
 }  // namespace orvane

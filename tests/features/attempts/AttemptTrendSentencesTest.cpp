@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 
 #include "features/attempts/AttemptSplitCompareContent.h"
@@ -9,9 +10,9 @@
 namespace orvane {
 namespace {
 
-using Content = AttemptTrendChartsContent;
+using TrendSentenceContent = AttemptTrendChartsContent;
 
-AttemptTrendData trendWithSummary(std::string sentence) {
+AttemptTrendData sentenceTrendWithSummary(std::string sentence) {
     AttemptTrendData data = AttemptTrendData::empty();
     data.summarySentence = std::move(sentence);
     return data;
@@ -19,38 +20,38 @@ AttemptTrendData trendWithSummary(std::string sentence) {
 
 TEST(AttemptTrendSentences, EmptyDataFallsBackInEveryPanel) {
     const AttemptTrendData data = AttemptTrendData::empty();
-    EXPECT_EQ(Content::waveSentence(data, std::nullopt), "No attempts recorded yet.");
-    EXPECT_EQ(Content::deathSentence(data), "Completed runs and death events will populate this chart.");
-    EXPECT_EQ(Content::splitSentence(), "Lower lines mean faster sections; each color is one wave section.");
-    EXPECT_EQ(Content::supplySentence(data), "Supply-use events are required for an efficiency line.");
-    EXPECT_EQ(Content::prayerSentence(data), "Verified impact events are required for prayer accuracy.");
+    EXPECT_EQ(TrendSentenceContent::waveSentence(data, std::nullopt), "No attempts recorded yet.");
+    EXPECT_EQ(TrendSentenceContent::deathSentence(data), "Completed runs and death events will populate this chart.");
+    EXPECT_EQ(TrendSentenceContent::splitSentence(), "Lower lines mean faster sections; each color is one wave section.");
+    EXPECT_EQ(TrendSentenceContent::supplySentence(data), "Supply-use events are required for an efficiency line.");
+    EXPECT_EQ(TrendSentenceContent::prayerSentence(data), "Verified impact events are required for prayer accuracy.");
 }
 
 TEST(AttemptTrendSentences, PersonalBestAddsTheClauseAndTheAnnotationTogether) {
-    const AttemptTrendData data = trendWithSummary("Best: wave 45 (attempt 3).");
-    EXPECT_EQ(Content::waveSentence(data, 45), "Best: wave 45 (attempt 3). PB line at wave 45.");
-    EXPECT_EQ(Content::personalBestAnnotation(45), "PB 45");
+    const AttemptTrendData data = sentenceTrendWithSummary("Best: wave 45 (attempt 3).");
+    EXPECT_EQ(TrendSentenceContent::waveSentence(data, 45), "Best: wave 45 (attempt 3). PB line at wave 45.");
+    EXPECT_EQ(TrendSentenceContent::personalBestAnnotation(45), "PB 45");
     // Plain digits, never grouped.
-    EXPECT_EQ(Content::personalBestAnnotation(12345), "PB 12345");
-    EXPECT_EQ(Content::waveSentence(data, std::nullopt), "Best: wave 45 (attempt 3).");
-    EXPECT_EQ(Content::personalBestAnnotation(std::nullopt), std::nullopt);
+    EXPECT_EQ(TrendSentenceContent::personalBestAnnotation(12345), "PB 12345");
+    EXPECT_EQ(TrendSentenceContent::waveSentence(data, std::nullopt), "Best: wave 45 (attempt 3).");
+    EXPECT_EQ(TrendSentenceContent::personalBestAnnotation(std::nullopt), std::nullopt);
 }
 
 TEST(AttemptTrendSentences, BusiestDeathBucketIsTheFirstOfEquals) {
     AttemptTrendData data = AttemptTrendData::empty();
     data.deathWaves = {{"1-2", "1–2", 1, 2, 2}, {"3-4", "3–4", 3, 4, 5}, {"5-6", "5–6", 5, 6, 5}};
-    EXPECT_EQ(Content::deathSentence(data), "Most deaths are in 3–4 (5).");
+    EXPECT_EQ(TrendSentenceContent::deathSentence(data), "Most deaths are in 3–4 (5).");
 }
 
 TEST(AttemptTrendSentences, SupplySentenceUsesTheLastValueWithAPointWhateverTheLocale) {
     AttemptTrendData data = AttemptTrendData::empty();
     data.supplyEfficiency = {{"a", 1, 2.345}, {"b", 2, 0.5}};
-    EXPECT_EQ(Content::supplySentence(data), "Latest: 0.50 supplies per wave; lower is more efficient.");
+    EXPECT_EQ(TrendSentenceContent::supplySentence(data), "Latest: 0.50 supplies per wave; lower is more efficient.");
 
     const std::locale previous = std::locale::global(std::locale("de_DE.utf8"));
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "de_DE.utf8");
-    const std::string german = Content::supplySentence(data);
+    const std::string german = TrendSentenceContent::supplySentence(data);
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
     EXPECT_EQ(german, "Latest: 0.50 supplies per wave; lower is more efficient.");
@@ -60,11 +61,11 @@ TEST(AttemptTrendSentences, PrayerSentenceSumsTheStylesNotTheAttempts) {
     AttemptTrendData data = AttemptTrendData::empty();
     data.prayerAccuracy = {{"a", 1, 0.25}};
     data.prayerByStyle = {{"magic", "Magic", 3, 4}, {"ranged", "Ranged", 4, 5}};
-    EXPECT_EQ(Content::prayerSentence(data), "7 of 9 measured impacts were protected correctly.");
+    EXPECT_EQ(TrendSentenceContent::prayerSentence(data), "7 of 9 measured impacts were protected correctly.");
 
     // Accuracy points alone do not make a sentence.
     data.prayerByStyle = {{"magic", "Magic", 0, 0}, {"unknown", "Unknown", 0, 0}};
-    EXPECT_EQ(Content::prayerSentence(data), "Verified impact events are required for prayer accuracy.");
+    EXPECT_EQ(TrendSentenceContent::prayerSentence(data), "Verified impact events are required for prayer accuracy.");
 }
 
 TEST(AttemptTrendSentences, SplitPointsBecomeOneLinePerSectionInFirstSeenOrder) {
@@ -73,15 +74,15 @@ TEST(AttemptTrendSentences, SplitPointsBecomeOneLinePerSectionInFirstSeenOrder) 
                    {"a-30", 1, "Waves 16–30", 410},
                    {"b-30", 3, "Waves 16–30", 390},
                    {"b-15", 3, "Waves 1–15", 280}};
-    const std::vector<Content::SectionLine> expected{{"Waves 1–15", {{1, 300}, {3, 280}}},
+    const std::vector<TrendSentenceContent::SectionLine> expected{{"Waves 1–15", {{1, 300}, {3, 280}}},
                                                      {"Waves 16–30", {{1, 410}, {3, 390}}}};
-    EXPECT_EQ(Content::splitLines(data), expected);
+    EXPECT_EQ(TrendSentenceContent::splitLines(data), expected);
 }
 
 TEST(AttemptTrendSentences, GridTakesTwoColumnsOnlyWhenBothFitTheirMinimum) {
-    EXPECT_EQ(Content::gridColumnCount(615), 1);
-    EXPECT_EQ(Content::gridColumnCount(616), 2);
-    EXPECT_EQ(Content::gridColumnCount(0), 1);
+    EXPECT_EQ(TrendSentenceContent::gridColumnCount(615), 1);
+    EXPECT_EQ(TrendSentenceContent::gridColumnCount(616), 2);
+    EXPECT_EQ(TrendSentenceContent::gridColumnCount(0), 1);
 }
 
 TEST(AttemptSplitComparePanelContent, DeltaColourAndTextFollowTheSignAboveTheThreshold) {

@@ -18,7 +18,7 @@ const QStringList trendPanelNames{
     QStringLiteral("attempt-trends-split-panel"), QStringLiteral("attempt-trends-supply-panel"),
     QStringLiteral("attempt-trends-prayer-panel")};
 
-AttemptTrendData chartedTrend() {
+AttemptTrendData trendChartsFixture() {
     AttemptTrendData data;
     data.summarySentence = "Best: wave 45 (attempt 3). Median wave 30 across your last 4 attempts.";
     data.waves = {{"a", 1, 20, 20}, {"b", 2, 31, 25.5}, {"c", 3, 45, 31}, {"d", 4, 38, 34.5}};
@@ -30,7 +30,7 @@ AttemptTrendData chartedTrend() {
     return data;
 }
 
-QString panelText(const QWidget& charts, const QString& panel, const char* child) {
+QString trendPanelText(const QWidget& charts, const QString& panel, const char* child) {
     const auto* label = charts.findChild<QWidget*>(panel)->findChild<PlainLabel*>(QString::fromLatin1(child));
     return label ? label->text() : QStringLiteral("<none>");
 }
@@ -50,8 +50,8 @@ TEST(AttemptTrendCharts, EmptyDataKeepsFivePanelsWithTheirMessages) {
                                 QStringLiteral("Supply-use events are required for an efficiency line."),
                                 QStringLiteral("Verified impact events are required for prayer accuracy.")};
     for (qsizetype i = 0; i < trendPanelNames.size(); ++i) {
-        EXPECT_EQ(panelText(charts, trendPanelNames[i], "empty"), messages[i]);
-        EXPECT_EQ(panelText(charts, trendPanelNames[i], "sentence"), sentences[i]);
+        EXPECT_EQ(trendPanelText(charts, trendPanelNames[i], "empty"), messages[i]);
+        EXPECT_EQ(trendPanelText(charts, trendPanelNames[i], "sentence"), sentences[i]);
         EXPECT_GE(charts.findChild<QWidget*>(trendPanelNames[i])
                       ->findChild<PlainLabel*>(QStringLiteral("empty"))
                       ->minimumHeight(),
@@ -60,11 +60,11 @@ TEST(AttemptTrendCharts, EmptyDataKeepsFivePanelsWithTheirMessages) {
 }
 
 TEST(AttemptTrendCharts, ManualNoteLeadsOnlyWhenHandLoggedAttemptsAreCharted) {
-    AttemptTrendCharts without(chartedTrend(), std::nullopt, false);
+    AttemptTrendCharts without(trendChartsFixture(), std::nullopt, false);
     EXPECT_EQ(without.manualNote(), nullptr);
     EXPECT_EQ(without.layout()->itemAt(0)->widget(), without.grid());
 
-    AttemptTrendCharts with(chartedTrend(), std::nullopt, true);
+    AttemptTrendCharts with(trendChartsFixture(), std::nullopt, true);
     ASSERT_NE(with.manualNote(), nullptr);
     EXPECT_EQ(with.layout()->itemAt(0)->widget(), with.manualNote());
     EXPECT_EQ(with.layout()->itemAt(1)->widget(), with.grid());
@@ -72,7 +72,7 @@ TEST(AttemptTrendCharts, ManualNoteLeadsOnlyWhenHandLoggedAttemptsAreCharted) {
 }
 
 TEST(AttemptTrendCharts, ChartsCarryTheirSeriesTitlesAndScales) {
-    AttemptTrendCharts charts(chartedTrend(), std::nullopt, false);
+    AttemptTrendCharts charts(trendChartsFixture(), std::nullopt, false);
     charts.resize(700, 900);
     const auto* wave = charts.findChild<OrvaneMarkChart*>(QStringLiteral("attempt-trends-wave-chart"));
     ASSERT_NE(wave, nullptr);
@@ -92,30 +92,30 @@ TEST(AttemptTrendCharts, ChartsCarryTheirSeriesTitlesAndScales) {
     ASSERT_NE(splits, nullptr);
     EXPECT_EQ(splits->legendEntries(), (QStringList{QStringLiteral("Waves 1–15"), QStringLiteral("<b>x</b>")}));
 
-    EXPECT_EQ(panelText(charts, trendPanelNames[1], "sentence"), QStringLiteral("Most deaths are in Waves 16–30 (2)."));
-    EXPECT_EQ(panelText(charts, trendPanelNames[3], "sentence"),
+    EXPECT_EQ(trendPanelText(charts, trendPanelNames[1], "sentence"), QStringLiteral("Most deaths are in Waves 16–30 (2)."));
+    EXPECT_EQ(trendPanelText(charts, trendPanelNames[3], "sentence"),
               QStringLiteral("Latest: 0.50 supplies per wave; lower is more efficient."));
-    EXPECT_EQ(panelText(charts, trendPanelNames[4], "sentence"),
+    EXPECT_EQ(trendPanelText(charts, trendPanelNames[4], "sentence"),
               QStringLiteral("7 of 9 measured impacts were protected correctly."));
 }
 
 TEST(AttemptTrendCharts, PersonalBestRuleAppearsOnlyWithAWave) {
-    AttemptTrendCharts without(chartedTrend(), std::nullopt, false);
+    AttemptTrendCharts without(trendChartsFixture(), std::nullopt, false);
     const auto* plain = without.findChild<OrvaneMarkChart*>(QStringLiteral("attempt-trends-wave-chart"));
     EXPECT_FALSE(plain->rule().has_value());
-    EXPECT_FALSE(panelText(without, trendPanelNames[0], "sentence").contains(QStringLiteral("PB line")));
+    EXPECT_FALSE(trendPanelText(without, trendPanelNames[0], "sentence").contains(QStringLiteral("PB line")));
 
-    AttemptTrendCharts with(chartedTrend(), 45, false);
+    AttemptTrendCharts with(trendChartsFixture(), 45, false);
     with.resize(700, 900);
     const auto* ruled = with.findChild<OrvaneMarkChart*>(QStringLiteral("attempt-trends-wave-chart"));
     ASSERT_TRUE(ruled->rule().has_value());
     EXPECT_EQ(ruled->rule()->annotation, QStringLiteral("PB 45"));
     EXPECT_TRUE(ruled->marks().rule.has_value());
-    EXPECT_TRUE(panelText(with, trendPanelNames[0], "sentence").endsWith(QStringLiteral(" PB line at wave 45.")));
+    EXPECT_TRUE(trendPanelText(with, trendPanelNames[0], "sentence").endsWith(QStringLiteral(" PB line at wave 45.")));
 }
 
 TEST(AttemptTrendCharts, GridFoldsToOneColumnWhenTwoDoNotFit) {
-    AttemptTrendCharts charts(chartedTrend(), std::nullopt, false);
+    AttemptTrendCharts charts(trendChartsFixture(), std::nullopt, false);
     charts.resize(900, 1200);
     EXPECT_EQ(charts.columnCount(), 2);
     charts.resize(500, 1600);
@@ -124,7 +124,7 @@ TEST(AttemptTrendCharts, GridFoldsToOneColumnWhenTwoDoNotFit) {
 }
 
 TEST(AttemptTrendCharts, HugeWavesAndNaNSplitsDrawFinitely) {
-    AttemptTrendData data = chartedTrend();
+    AttemptTrendData data = trendChartsFixture();
     data.waves.push_back({"e", 5, 1'000'000'000'000'000'000, 1e18});
     data.splits.push_back({"e-15", 5, "Waves 1–15", std::nan("")});
     data.splits.push_back({"e-30", 5, "Waves 16–30", std::numeric_limits<double>::infinity()});
