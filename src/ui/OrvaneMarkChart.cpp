@@ -189,8 +189,9 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
         f.xLow = xLow - pad;
         f.xHigh = xHigh + pad;
         for (double tick : niceAxisTicks(f.xLow, f.xHigh, 5)) {
-            if (tick == std::floor(tick)) {
-                f.xTicks.push_back(tick);
+            const double whole = std::round(tick);
+            if (std::abs(tick - whole) < 1e-6) {
+                f.xTicks.push_back(whole);
             }
         }
     }

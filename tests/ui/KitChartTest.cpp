@@ -77,6 +77,11 @@ TEST(KitChart, FixedFractionScaleReadsAsPercentages) {
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_EQ(labels.front(), QStringLiteral("0%"));
     EXPECT_EQ(labels.back(), QStringLiteral("100%"));
+    // Attempt numbers label whole steps only, even around a single attempt.
+    OrvaneMarkChart single;
+    single.resize(360, 190);
+    single.setSeries({{QString(), {{3, 12}}, OrvaneMarkChart::Line::smooth, true, {}, {}}});
+    EXPECT_EQ(single.marks().categoryLabels, QStringList{QStringLiteral("3")});
     // A value far outside the fixed scale still places finitely.
     chart.setSeries({{QString(), {{1, 0.5}, {2, 1e300}}, OrvaneMarkChart::Line::smooth, true, {}, {}}});
     expectKitChartMarksFinite(chart);
