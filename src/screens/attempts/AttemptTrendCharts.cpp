@@ -84,9 +84,10 @@ void AttemptTrendCharts::arrange(int columns) {
     for (QWidget* panel : panels_) {
         gridLayout_->removeWidget(panel);
     }
+    // No minimum column width in the layout: it would hold the page at two
+    // columns' width and the grid could never fold.
     for (int c = 0; c < 2; ++c) {
         gridLayout_->setColumnStretch(c, c < columns ? 1 : 0);
-        gridLayout_->setColumnMinimumWidth(c, c < columns && columns > 1 ? TrendContent::minimumColumnWidth : 0);
     }
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const int index = static_cast<int>(i);

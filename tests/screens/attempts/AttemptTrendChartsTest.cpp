@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLayout>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -92,7 +94,8 @@ TEST(AttemptTrendCharts, ChartsCarryTheirSeriesTitlesAndScales) {
     ASSERT_NE(splits, nullptr);
     EXPECT_EQ(splits->legendEntries(), (QStringList{QStringLiteral("Waves 1–15"), QStringLiteral("<b>x</b>")}));
 
-    EXPECT_EQ(trendPanelText(charts, trendPanelNames[1], "sentence"), QStringLiteral("Most deaths are in Waves 16–30 (2)."));
+    EXPECT_EQ(trendPanelText(charts, trendPanelNames[1], "sentence"),
+              QStringLiteral("Most deaths are in Waves 16–30 (2)."));
     EXPECT_EQ(trendPanelText(charts, trendPanelNames[3], "sentence"),
               QStringLiteral("Latest: 0.50 supplies per wave; lower is more efficient."));
     EXPECT_EQ(trendPanelText(charts, trendPanelNames[4], "sentence"),
@@ -115,12 +118,21 @@ TEST(AttemptTrendCharts, PersonalBestRuleAppearsOnlyWithAWave) {
 }
 
 TEST(AttemptTrendCharts, GridFoldsToOneColumnWhenTwoDoNotFit) {
-    AttemptTrendCharts charts(trendChartsFixture(), std::nullopt, false);
-    charts.resize(900, 1200);
-    EXPECT_EQ(charts.columnCount(), 2);
-    charts.resize(500, 1600);
-    EXPECT_EQ(charts.columnCount(), 1);
-    EXPECT_EQ(charts.grid()->findChildren<OrvanePanel*>().size(), 5);
+    // Inside a narrower page it must be able to shrink and fold, never hold the page open.
+    QWidget page;
+    page.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* column = new QVBoxLayout(&page);
+    auto* charts = new AttemptTrendCharts(trendChartsFixture(), std::nullopt, false);
+    column->addWidget(charts);
+    page.resize(900, 1400);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(charts->columnCount(), 2);
+    page.resize(500, 1800);
+    QApplication::processEvents();
+    EXPECT_LE(charts->width(), 500);
+    EXPECT_EQ(charts->columnCount(), 1);
+    EXPECT_EQ(charts->grid()->findChildren<OrvanePanel*>().size(), 5);
 }
 
 TEST(AttemptTrendCharts, HugeWavesAndNaNSplitsDrawFinitely) {
