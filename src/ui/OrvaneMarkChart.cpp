@@ -240,24 +240,41 @@ OrvaneMarkChart::Marks OrvaneMarkChart::marks() const {
             }
         }
         if (s.line != Line::none && placed.size() >= 2) {
-            QPainterPath path(placed.front());
-            if (s.line == Line::smooth && !isDenseSeries(placed.size(), f.plot.width())) {
-                std::vector<KitPoint> knots;
-                knots.reserve(placed.size());
-                for (const QPointF& p : placed) {
-                    knots.push_back({p.x(), p.y()});
+            std::vector<KitPoint> knots;
+            knots.reserve(placed.size());
+            for (const QPointF& p : placed) {
+                knots.push_back({p.x(), p.y()});
+            }
+            QPainterPath path;
+            const bool dense = isDenseSeries(placed.size(), f.plot.width());
+            if (dense) {
+                // Denser than the pixels: fill the line's per-column envelope,
+                // widened by half the line width, instead of stroking every point.
+                const std::vector<ColumnSpan> spans = columnEnvelope(knots);
+                QPolygonF envelope;
+                envelope.reserve(static_cast<qsizetype>(spans.size() * 2));
+                for (const ColumnSpan& span : spans) {
+                    envelope << QPointF(span.x, span.top - 1);
                 }
+                for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+                    envelope << QPointF(it->x, it->bottom + 1);
+                }
+                path.addPolygon(envelope);
+                path.closeSubpath();
+            } else if (s.line == Line::smooth) {
+                path.moveTo(placed.front());
                 for (const CubicSegment& c : centripetalCatmullRom(knots)) {
                     path.cubicTo(QPointF(c.control1.x, c.control1.y), QPointF(c.control2.x, c.control2.y),
                                  QPointF(c.end.x, c.end.y));
                 }
             } else {
-                // A curve denser than the pixels looks the same as its polyline.
+                path.moveTo(placed.front());
                 for (std::size_t i = 1; i < placed.size(); ++i) {
                     path.lineTo(placed[i]);
                 }
             }
             m.lines.push_back(std::move(path));
+            m.filledLines.push_back(dense);
         }
         if (s.showsPoints) {
             m.points.insert(m.points.end(), placed.begin(), placed.end());
@@ -359,9 +376,14 @@ void OrvaneMarkChart::paintEvent(QPaintEvent*) {
             finiteCount += isFinitePoint(p) ? 1 : 0;
         }
         if (s.line != Line::none && finiteCount >= 2) {
-            painter.setBrush(Qt::NoBrush);
-            QPen pen(color(s.lineColor.value_or(fallback)), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            painter.setPen(pen);
+            const QColor lineColor = color(s.lineColor.value_or(fallback));
+            if (m.filledLines[lineIndex]) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(lineColor);
+            } else {
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            }
             painter.drawPath(m.lines[lineIndex++]);
         }
         if (s.showsPoints) {

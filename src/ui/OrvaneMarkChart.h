@@ -48,6 +48,7 @@ public:
     struct Marks {
         QRectF plot;
         std::vector<QPainterPath> lines;  // one per series with a line
+        std::vector<bool> filledLines;    // per line: an envelope to fill rather than a path to stroke
         std::vector<QPointF> points;      // every point mark
         std::vector<QRectF> bars;
         std::optional<QLineF> rule;

@@ -106,6 +106,22 @@ TEST(KitChart, WildValuesNeverMakeNaNPaths) {
     }
 }
 
+TEST(KitChart, LinesDenserThanThePixelsFillTheirEnvelope) {
+    std::vector<QPointF> points;
+    for (int i = 1; i <= 2000; ++i) {
+        points.emplace_back(i, i == 700 ? 1e18 : (i == 900 ? std::nan("") : 40.0 + (i % 25)));
+    }
+    OrvaneMarkChart chart;
+    chart.resize(320, 190);
+    chart.setSeries({{QString(), points, OrvaneMarkChart::Line::smooth, false, {}, {}},
+                     {QString(), {{1, 40}, {2000, 60}}, OrvaneMarkChart::Line::smooth, false, {}, {}}});
+    const OrvaneMarkChart::Marks marks = chart.marks();
+    EXPECT_EQ(marks.filledLines, (std::vector<bool>{true, false}));
+    const QRectF reach = marks.plot.adjusted(-2, -marks.plot.height() - 2, 2, marks.plot.height() + 2);
+    EXPECT_TRUE(reach.contains(marks.lines.front().boundingRect()));
+    expectKitChartMarksFinite(chart);
+}
+
 TEST(KitChart, RuleIsDashedAndOnlyDrawnWhenSet) {
     OrvaneMarkChart chart;
     chart.resize(360, 190);
