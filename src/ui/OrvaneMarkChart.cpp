@@ -389,14 +389,14 @@ void OrvaneMarkChart::paintEvent(QPaintEvent*) {
         if (s.showsPoints) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(color(s.pointColor.value_or(fallback)));
-            // Marks that land on the same pixel are painted once.
-            QPoint last(std::numeric_limits<int>::min(), 0);
+            // A mark within a pixel and a half of the last one painted would
+            // hide under it: dense series skip it.
+            QPointF last(-std::numeric_limits<double>::infinity(), 0);
             for (std::size_t k = 0; k < finiteCount; ++k) {
                 const QPointF& p = m.points[pointIndex + k];
-                const QPoint pixel = p.toPoint();
-                if (pixel != last) {
+                if (std::abs(p.x() - last.x()) >= 1.5 || std::abs(p.y() - last.y()) >= 1.5) {
                     painter.drawEllipse(p, markChartPointRadius, markChartPointRadius);
-                    last = pixel;
+                    last = p;
                 }
             }
             pointIndex += finiteCount;
