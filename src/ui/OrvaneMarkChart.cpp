@@ -29,7 +29,7 @@ QString markChartNumber(double value) {
     return toQString(formatChartValue(value, separators));
 }
 
-bool isFinitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool markChartIsFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // More points than pixels across the plot.
 bool isDenseSeries(std::size_t count, double plotWidth) { return static_cast<double>(count) > plotWidth; }
@@ -154,7 +154,7 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
     };
     for (const Series& s : series_) {
         for (const QPointF& p : s.points) {
-            if (isFinitePoint(p)) {
+            if (markChartIsFinite(p)) {
                 takeY(p.y());
                 xLow = std::min(xLow, p.x());
                 xHigh = std::max(xHigh, p.x());
@@ -235,7 +235,7 @@ OrvaneMarkChart::Marks OrvaneMarkChart::marks() const {
         std::vector<QPointF> placed;
         placed.reserve(s.points.size());
         for (const QPointF& p : s.points) {
-            if (isFinitePoint(p)) {
+            if (markChartIsFinite(p)) {
                 placed.push_back(f.at(p));
             }
         }
@@ -373,7 +373,7 @@ void OrvaneMarkChart::paintEvent(QPaintEvent*) {
         const ColorToken fallback = chartCategoryColor(i);
         std::size_t finiteCount = 0;
         for (const QPointF& p : s.points) {
-            finiteCount += isFinitePoint(p) ? 1 : 0;
+            finiteCount += markChartIsFinite(p) ? 1 : 0;
         }
         if (s.line != Line::none && finiteCount >= 2) {
             const QColor lineColor = color(s.lineColor.value_or(fallback));

@@ -28,7 +28,7 @@ OrvaneMarkChart* attemptChart(const QString& name) {
 }
 
 // A line in moss through amber points, one per attempt.
-OrvaneMarkChart::Series efficiencySeries(const std::vector<AttemptEfficiencyPoint>& points) {
+OrvaneMarkChart::Series trendEfficiencySeries(const std::vector<AttemptEfficiencyPoint>& points) {
     OrvaneMarkChart::Series series;
     series.lineColor = ColorToken::accentMoss;
     series.pointColor = ColorToken::accentAmber;
@@ -203,7 +203,7 @@ QWidget* AttemptTrendCharts::supplyPanel() {
         content = chartEmpty(trendChartText(TrendContent::supplyEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-supply-chart"));
-        chart->setSeries({efficiencySeries(data_.supplyEfficiency)});
+        chart->setSeries({trendEfficiencySeries(data_.supplyEfficiency)});
         chart->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Uses / wave"));
         content = chart;
     }
@@ -217,7 +217,7 @@ QWidget* AttemptTrendCharts::prayerPanel() {
         content = chartEmpty(trendChartText(TrendContent::prayerEmpty));
     } else {
         auto* chart = attemptChart(QStringLiteral("attempt-trends-prayer-chart"));
-        chart->setSeries({efficiencySeries(data_.prayerAccuracy)});
+        chart->setSeries({trendEfficiencySeries(data_.prayerAccuracy)});
         chart->setFixedValueRange(0, 1);
         chart->setPercentValueLabels(true);
         chart->setAxisTitles(QStringLiteral("Attempt"), QString());
