@@ -26,6 +26,7 @@
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneLoadingView.h"
+#include "ui/OrvaneMarkChart.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvanePanel.h"
@@ -390,6 +391,67 @@ QWidget* buildCharts(bool dark) {
     return page;
 }
 
+OrvaneMarkChart* markChart(std::vector<OrvaneMarkChart::Series> series) {
+    auto* chart = new OrvaneMarkChart;
+    chart->setSeries(std::move(series));
+    chart->setFixedSize(320, 190);
+    return chart;
+}
+
+QWidget* buildMarkCharts(bool dark) {
+    auto* page = new GalleryPage(QStringLiteral("Attempt charts"), dark);
+    std::vector<QPointF> waves;
+    std::vector<QPointF> median;
+    const double depths[] = {12, 18, 15, 24, 22, 29, 27, 33, 31, 38};
+    for (int i = 0; i < 10; ++i) {
+        waves.emplace_back(i + 1, depths[i]);
+        median.emplace_back(i + 1, depths[std::max(0, i - 2)] * 0.5 + depths[i] * 0.5);
+    }
+    OrvaneMarkChart* ruled = markChart(
+        {{QString(), waves, OrvaneMarkChart::Line::none, true, std::nullopt, ColorToken::accentAmber},
+         {QStringLiteral("Rolling median"), median, OrvaneMarkChart::Line::smooth, false, ColorToken::accentMoss, {}}});
+    ruled->setRule(OrvaneMarkChart::Rule{40, QStringLiteral("PB 40")});
+    ruled->setLegendShown(true);
+    ruled->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Wave"));
+    auto* plain = markChart(
+        {{QString(), median, OrvaneMarkChart::Line::straight, true, ColorToken::accentMoss, ColorToken::accentAmber}});
+    plain->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Uses / wave"));
+    page->addRow(QStringLiteral("Points, smooth line and dashed rule; straight line"), rowOf({ruled, plain}));
+
+    auto* bars = new OrvaneMarkChart;
+    bars->setBars({{QStringLiteral("1–2"), 2},
+                   {QStringLiteral("3–4"), 5},
+                   {QStringLiteral("7–8"), 3},
+                   {QStringLiteral("A long category label"), 1}});
+    bars->setFixedSize(320, 190);
+    std::vector<OrvaneMarkChart::Series> sections;
+    const char* names[] = {"Waves 1–15", "Waves 16–30", "Waves 31–45", "Waves 46–60"};
+    for (int s = 0; s < 4; ++s) {
+        std::vector<QPointF> points;
+        for (int i = 1; i <= 8; ++i) {
+            points.emplace_back(i, 200 + s * 90 - i * 6 + ((i + s) % 3) * 9);
+        }
+        sections.push_back({QString::fromUtf8(names[s]), points, OrvaneMarkChart::Line::straight, true, {}, {}});
+    }
+    auto* multi = markChart(std::move(sections));
+    multi->setLegendShown(true);
+    multi->setAxisTitles(QStringLiteral("Attempt"), QStringLiteral("Seconds"));
+    page->addRow(QStringLiteral("Gradient bars over categories; a colour per series"), rowOf({bars, multi}));
+
+    auto* percent = markChart({{QString(),
+                                {{1, 0.55}, {2, 0.7}, {3, 0.62}, {4, 0.81}, {5, 0.9}},
+                                OrvaneMarkChart::Line::straight,
+                                true,
+                                ColorToken::accentMoss,
+                                ColorToken::accentAmber}});
+    percent->setFixedValueRange(0, 1);
+    percent->setPercentValueLabels(true);
+    percent->setAxisTitles(QStringLiteral("Attempt"), QString());
+    auto* single = markChart({{QString(), {{3, 12}}, OrvaneMarkChart::Line::smooth, true, {}, {}}});
+    page->addRow(QStringLiteral("Fixed 0–1 scale as percentages; one point"), rowOf({percent, single}));
+    return page;
+}
+
 QWidget* buildSidebar(bool dark) {
     auto* page = new GalleryPage(QStringLiteral("Sidebar"), dark);
     auto* column = new QVBoxLayout;
@@ -518,6 +580,7 @@ QStringList GalleryRenderer::renderAll() {
         {"badges", buildBadges},
         {"icons-and-brand", buildIcons},
         {"charts", buildCharts},
+        {"attempt-charts", buildMarkCharts},
         {"sidebar", buildSidebar},
         {"faceted-icons", buildFacetedIcons},
     };

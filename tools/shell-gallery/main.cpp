@@ -1,6 +1,7 @@
 // orvane-shell-gallery --out DIR: writes PNGs of the command palette, the
 // Tools tab, the mini panel, the tray menu, the Today panels, the share
 // cards and the attempts tool's filters over sample data.
+// cards and the attempt trend panels over sample data.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include "AttemptFiltersGallery.h"
+#include "AttemptTrendsGallery.h"
 #include "GoalsPageGallery.h"
 #include "MistakePanelGallery.h"
 #include "NotesGallery.h"
@@ -212,6 +214,7 @@ void render(const QDir& out) {
     renderGoalsPage(out);
     renderAttemptFilters(out);
     renderMistakePanels(out);
+    renderAttemptTrends(out);
 }
 
 }  // namespace

@@ -64,14 +64,15 @@ private:
     ShareCardAppearance appearance_ = ShareCardAppearance::dark;
     QString message_;
     std::unique_ptr<QTemporaryDir> dragFolder_;
-    ShareCardPreview* preview_;
-    QCheckBox* showRSN_;
-    OrvaneButton* light_;
-    OrvaneButton* dark_;
-    PlainLabel* messageLabel_;
-    OrvaneButton* cancel_;
-    OrvaneButton* copy_;
-    OrvaneButton* save_;
+    // Null until the constructor makes them: the preview reads the payload first.
+    ShareCardPreview* preview_ = nullptr;
+    QCheckBox* showRSN_ = nullptr;
+    OrvaneButton* light_ = nullptr;
+    OrvaneButton* dark_ = nullptr;
+    PlainLabel* messageLabel_ = nullptr;
+    OrvaneButton* cancel_ = nullptr;
+    OrvaneButton* copy_ = nullptr;
+    OrvaneButton* save_ = nullptr;
 };
 
 }  // namespace orvane

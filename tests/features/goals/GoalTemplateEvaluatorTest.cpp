@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/GoalTestValues.h"
