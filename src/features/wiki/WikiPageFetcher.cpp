@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "features/wiki/URLComponents.h"
 #include "features/wiki/WikiPageCacheError.h"
 #include "features/wiki/WikiSupport.h"
