@@ -33,7 +33,7 @@ TEST(ArenaPlayerComposer, DerivesModelNamesFromItemNames) {
 
 TEST(ArenaPlayerComposer, ListsThePresetsWornItemsInSlotOrder) {
     const std::map<std::int64_t, std::string> names{
-        {1, "Masori mask (f)"}, {2, "Twisted bow"},   {3, "Dragon arrow"}, {4, "Ring of suffering (i)"},
+        {1, "Masori mask (f)"}, {2, "Twisted bow"},     {3, "Dragon arrow"},  {4, "Ring of suffering (i)"},
         {5, "Masori body (f)"}, {6, "Masori body (f)"}, {7, "Pegasian boots"}};
     DpsLoadoutPreset preset;
     preset.loadout = {{DpsEquipmentSlot::boots, 7},  {DpsEquipmentSlot::ammo, 3},   {DpsEquipmentSlot::ring, 4},
