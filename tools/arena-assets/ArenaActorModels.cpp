@@ -142,8 +142,11 @@ ArenaModelDescription ArenaActorModels::tztokJad() {
 
 ArenaModelDescription ArenaActorModels::ytHurkot() {
     // A stooped little healer of grey-brown rock with glowing orange seams and eyes.
-    enum Colour { rock, rockDark, seam, eye };
-    ArenaPartModel m("yt-hurkot", {{104, 88, 78}, {62, 52, 48}, {238, 128, 44}, {255, 210, 90}});
+    enum Colour { rock, rockDark, seam, eye, shadow };
+    ArenaPartModel m("yt-hurkot", {{104, 88, 78}, {62, 52, 48}, {238, 128, 44}, {255, 210, 90}, {15, 15, 13}});
+    // The shadow on the ground sets its width, so it fits its tile at a healer's height.
+    const int ground = m.part({0.0f, 0.0f, 0.0f});
+    m.prism(ground, {0.0f, 0.0f, 0.0f}, 0.42f, 8, 0.004f, shadow);
     const int root = m.part({0.0f, 0.0f, 0.0f});
     const int torso = m.part({0.0f, 0.45f, 0.0f}, root);
     m.taper(torso, {0.0f, 0.42f, 0.0f}, {0.2f, 0.14f}, {0.24f, 0.16f}, 0.36f, rock, {0, 0, 0.06f});
@@ -190,9 +193,13 @@ ArenaModelDescription ArenaActorModels::ytHurkot() {
 
 ArenaModelDescription ArenaActorModels::playerBase() {
     // A plain adventurer in a brown tunic and dark trousers; the gear goes over it.
-    enum Colour { skin, tunic, trousers, hair, shoes };
-    ArenaPartModel m("player-base", {{226, 176, 134}, {120, 92, 64}, {70, 62, 54}, {70, 46, 28}, {54, 42, 32}});
+    enum Colour { skin, tunic, trousers, hair, shoes, shadow };
+    ArenaPartModel m("player-base",
+                     {{226, 176, 134}, {120, 92, 64}, {70, 62, 54}, {70, 46, 28}, {54, 42, 32}, {15, 15, 13}});
     using F = PlayerFrame;
+    // The shadow on the ground sets the model's width, so the player is one and a half tiles tall.
+    const int ground = m.part({0.0f, 0.0f, 0.0f});
+    m.prism(ground, {0.0f, 0.0f, 0.0f}, F::shadowRadius, 8, 0.004f, shadow);
     const int root = m.part({0.0f, 0.0f, 0.0f});
     const int torso = m.part({0.0f, F::hipY, 0.0f}, root);
     m.box(torso, {-F::torsoHalfX, F::hipY, -F::torsoHalfZ}, {F::torsoHalfX, F::shoulderY + 0.03f, F::torsoHalfZ},

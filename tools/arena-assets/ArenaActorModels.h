@@ -31,6 +31,7 @@ struct PlayerFrame {
     static constexpr float armInnerX = 0.29f;
     static constexpr float armOuterX = 0.4f;
     static constexpr float handY = 0.86f;
+    static constexpr float shadowRadius = 0.6f;
 };
 
 }  // namespace orvane::arenaassets

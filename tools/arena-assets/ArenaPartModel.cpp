@@ -84,6 +84,22 @@ void ArenaPartModel::taper(int part, glm::vec3 base, glm::vec2 bottomHalf, glm::
     face(part, {b0, b3, t3, t0}, colour, shadeSide);
 }
 
+void ArenaPartModel::prism(int part, glm::vec3 base, float radius, int sides, float height, int colour) {
+    if (part < 0 || part >= static_cast<int>(parts_.size()) || colour < 0 ||
+        colour >= static_cast<int>(colours_.size()) || sides < 3) {
+        throw std::logic_error("unknown part or colour, or too few sides");
+    }
+    const glm::vec3 top = base + glm::vec3(0, height, 0);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const glm::vec3 r0{radius * std::cos(a0), 0, radius * std::sin(a0)};
+        const glm::vec3 r1{radius * std::cos(a1), 0, radius * std::sin(a1)};
+        face(part, {top, top + r1, top + r0, top}, colour, shadeTop);
+        face(part, {base + r0, base + r1, top + r1, top + r0}, colour, shadeSide);
+    }
+}
+
 int ArenaPartModel::pose(const Pose& pose) {
     std::vector<glm::mat4> world(parts_.size(), glm::mat4(1.0f));
     for (std::size_t p = 0; p < parts_.size(); ++p) {

@@ -41,6 +41,9 @@ public:
     void taper(int part, glm::vec3 base, glm::vec2 bottomHalf, glm::vec2 topHalf, float height, int colour,
                glm::vec3 topShift = glm::vec3(0.0f));
 
+    // An upright prism with `sides` sides around `base`, a corner pointing along +X.
+    void prism(int part, glm::vec3 base, float radius, int sides, float height, int colour);
+
     // Adds a posed copy of every vertex as a morph target; returns its number.
     int pose(const Pose& pose);
     void animation(std::string name, std::vector<std::pair<int, double>> framesInTicks);

@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
             if (++frames != (options->play ? 6 : 2)) {
                 return;
             }
-            // After the second frame has been drawn, outside the paint.
+            // After that frame has been drawn, outside the paint.
             QTimer::singleShot(0, &application, [&] {
                 const QImage image = view->grabFramebuffer();
                 if (image.isNull() || !image.save(*options->screenshot, "PNG")) {

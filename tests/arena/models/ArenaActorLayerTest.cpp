@@ -186,6 +186,25 @@ TEST_F(ArenaActorLayer, TurnsToThePlayerAtMostOncePerWholeTick) {
     EXPECT_NEAR(quarter.w, std::cos(std::numbers::pi_v<float> / 4), 1e-5f);
 }
 
+TEST_F(ArenaActorLayer, ThePlayerFacesTheAttackerWhoseFootprintIsNearest) {
+    // By footprint the big Jad to the west is 4 tiles off, the small one to the east 5; by centre it is the other
+    // way round. A healer right beside the player is no attacker.
+    state.player.position = {8, 2};
+    state.actors = {actor("jad-big", "jad", 5, {0, 0}), actor("jad-small", "jad", 1, {13, 2}),
+                    actor("healer-1", "healer", 1, {9, 2})};
+    frame(3.0);
+    frame(4.0);
+    const glm::quat west = entity("player")->transform.rotation;
+    EXPECT_NEAR(west.y, -std::sin(std::numbers::pi_v<float> / 4), 1e-5f);
+    EXPECT_NEAR(west.w, std::cos(std::numbers::pi_v<float> / 4), 1e-5f);
+
+    state.player.position = {8, 1};  // one tile north: walks facing where it goes
+    frame(5.2);
+    const glm::quat north = entity("player")->transform.rotation;
+    EXPECT_NEAR(std::abs(north.y), 0.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(north.w), 1.0f, 1e-5f);
+}
+
 TEST_F(ArenaActorLayer, KeepsADyingActorForItsDeathAnimationThenRemovesIt) {
     state.actors = {actor("jad-1", "jad", 5, {2, 2}), actor("healer-1", "healer", 1, {12, 3})};
     frame(4.0);

@@ -10,6 +10,8 @@
 #include "support/RecordingRenderResourceFactory.h"
 #include "support/TempDirectory.h"
 
+#include "ArenaActorModels.h"
+
 namespace orvane::arena_authored_models_tests {
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(ArenaAuthoredModels, ActorModelsHaveTheirTracks) {
 }
 
 TEST_F(ArenaAuthoredModels, GearPiecesAreStaticAndFitThePlayer) {
-    const ArenaBox player = load("player-base").restMesh->localBounds();
+    using Body = arenaassets::PlayerFrame;
     for (const char* name : {"masori-mask-f", "masori-body-f", "masori-chaps-f", "necklace-of-anguish",
                              "avas-assembler", "zaryte-vambraces", "pegasian-boots", "toxic-blowpipe"}) {
         const ArenaModelDefinition piece = load(name);
@@ -102,10 +104,11 @@ TEST_F(ArenaAuthoredModels, GearPiecesAreStaticAndFitThePlayer) {
         EXPECT_TRUE(piece.animations.empty()) << name;
         // Authored in the player's frame: never wider than the body or off its height.
         const ArenaBox bounds = piece.restMesh->localBounds();
-        EXPECT_GE(bounds.min.x, player.min.x - 0.05f) << name;
-        EXPECT_LE(bounds.max.x, player.max.x + 0.05f) << name;
-        EXPECT_GE(bounds.min.y, player.min.y - 0.01f) << name;
-        EXPECT_LE(bounds.max.y, player.max.y + 0.15f) << name;
+        EXPECT_GE(bounds.min.x, -Body::armOuterX - 0.05f) << name;
+        EXPECT_LE(bounds.max.x, Body::armOuterX + 0.05f) << name;
+        EXPECT_GE(bounds.min.y, -0.01f) << name;
+        EXPECT_LE(bounds.max.y, Body::headTopY + 0.15f) << name;
+        EXPECT_GT(bounds.max.y, 0.0f) << name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/GoalTestValues.h"
 #include "records/goals/GameLadderStep.h"
