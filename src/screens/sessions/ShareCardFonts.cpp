@@ -1,6 +1,7 @@
 #include "screens/sessions/ShareCardFonts.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <cmath>
 
