@@ -96,7 +96,7 @@ void ArenaLayersUpdateOneJad(benchmark::State& state) {
     for (int h = 0; h < 3; ++h) {
         ScheduledHit hit;
         hit.attackerID = "jad-1";
-        hit.launchTick = 9 + h;
+        hit.launchTick = 8 + h;
         hit.resolveTick = 13 + h;
         hit.travelTicks = 4;
         hit.style = h % 2 == 0 ? JadAttackStyle::magic : JadAttackStyle::ranged;
