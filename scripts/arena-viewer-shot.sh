@@ -10,7 +10,7 @@ slug="$1"
 out="$2"
 shift 2
 build="${BUILD_DIR:-build}"
-cmake --build "$build" --target orvane-arena-viewer orvane_content_pack
+cmake --build "$build" --target orvane-arena-viewer orvane_content_pack orvane_arena_assets
 # The content pack the build wrote, unless the caller names other resources.
 ORVANE_RESOURCES="${ORVANE_RESOURCES:-$build/src/app/resources}" \
 QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24" \

@@ -34,6 +34,8 @@ public:
     ArenaSceneController& controller() { return *controller_; }
     ArenaViewportInput& input() { return *input_; }
     ArenaFrameStatsRecorder& frameStats() { return stats_; }
+    // Makes the scene's meshes and materials; they upload on their first draw.
+    RenderResourceFactory& resourceFactory() { return factory_; }
     // The GL_RENDERER string once the context exists.
     const QString& glRenderer() const { return glRenderer_; }
 

@@ -1,5 +1,8 @@
 #include "ArenaProjectileModels.h"
 
+#include "ArenaActorModels.h"
+#include "ArenaGearModels.h"
+
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -99,7 +102,14 @@ ArenaModelDescription ArenaProjectileModels::ranged() {
 }
 
 std::vector<ArenaModelDescription> allArenaModels() {
-    return {ArenaProjectileModels::magic(), ArenaProjectileModels::ranged()};
+    std::vector<ArenaModelDescription> models{ArenaProjectileModels::magic(), ArenaProjectileModels::ranged()};
+    for (auto& model : ArenaActorModels::all()) {
+        models.push_back(std::move(model));
+    }
+    for (auto& model : ArenaGearModels::all()) {
+        models.push_back(std::move(model));
+    }
+    return models;
 }
 
 }  // namespace orvane::arenaassets

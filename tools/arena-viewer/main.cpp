@@ -1,6 +1,7 @@
-// orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE]
+// orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE] [--play] [--ticks N]
 // Shows one drill scenario's arena on a live session (clicks move the
-// player). With --screenshot it draws two frames, writes the PNG and exits.
+// player). With --screenshot it draws two frames, writes the PNG and exits;
+// with --play the actors, the player and the projectiles are drawn too.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -21,10 +22,15 @@
 #include "arena/ArenaViewportWidget.h"
 #include "arena/PortalReduceMotionSource.h"
 #include "arena/QtDrillTickTimer.h"
+#include "arena/models/ArenaActorLayer.h"
+#include "arena/models/ArenaModelCache.h"
+#include "arena/models/ArenaProjectileLayer.h"
 #include "arena/scene/DrillArenaViewportSession.h"
 #include "common/ToolDrillScenario.h"
+#include "features/practice/ArenaPlayerComposer.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/CommandLineUsage.h"
+#include "foundation/ThreadPoolExecutor.h"
 #include "sim/CueAudioSink.h"
 #include "sim/DrillSessionModel.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -32,13 +38,17 @@
 namespace {
 
 constexpr const char* usageText =
-    "Usage: orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE]\n"
+    "Usage: orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE] [--play]\n"
+    "                           [--ticks N]\n"
     "\n"
     "Shows a drill scenario's 3D arena on a live session; a click moves the player.\n"
     "  --scenario SLUG     the drill scenario\n"
     "  --pack FILE         the content pack to read the scenario from (default: bundled)\n"
     "  --size WxH          the arena's size in points (default 1024x640)\n"
-    "  --screenshot FILE   draw two frames, write them as PNG and exit\n";
+    "  --screenshot FILE   draw two frames (with --play: once the models are in), write them as PNG and exit\n"
+    "  --play              draw the actors, the player in the default kit and the projectiles, and\n"
+    "                      run the drill (not with --screenshot)\n"
+    "  --ticks N           step the drill N ticks (0 to 100000) before showing it\n";
 
 struct ViewerOptions {
     std::string scenario;
@@ -46,6 +56,8 @@ struct ViewerOptions {
     int width = 1024;
     int height = 640;
     std::optional<QString> screenshot;
+    bool play = false;
+    int ticks = 0;
 };
 
 std::optional<int> viewerDimension(std::string_view text) {
@@ -60,12 +72,21 @@ std::optional<int> viewerDimension(std::string_view text) {
 std::optional<ViewerOptions> parseViewerOptions(const std::vector<std::string>& args) {
     ViewerOptions options;
     bool haveSize = false;
-    if (args.size() % 2 != 0) {
+    bool haveTicks = false;
+    std::vector<std::string> pairs;
+    for (const std::string& arg : args) {
+        if (arg == "--play" && !options.play) {
+            options.play = true;
+        } else {
+            pairs.push_back(arg);
+        }
+    }
+    if (pairs.size() % 2 != 0) {
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        const std::string& name = args[i];
-        const std::string& value = args[i + 1];
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        const std::string& name = pairs[i];
+        const std::string& value = pairs[i + 1];
         if (name == "--scenario" && options.scenario.empty() && !value.empty()) {
             options.scenario = value;
         } else if (name == "--pack" && !options.pack) {
@@ -85,6 +106,13 @@ std::optional<ViewerOptions> parseViewerOptions(const std::vector<std::string>& 
             haveSize = true;
         } else if (name == "--screenshot" && !options.screenshot && !value.empty()) {
             options.screenshot = QString::fromStdString(value);
+        } else if (name == "--ticks" && !haveTicks) {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.ticks);
+            if (value.empty() || error != std::errc() || end != value.data() + value.size() || options.ticks < 0 ||
+                options.ticks > 100000) {
+                return std::nullopt;
+            }
+            haveTicks = true;
         } else {
             return std::nullopt;
         }
@@ -103,6 +131,39 @@ class ViewerSilentAudio final : public orvane::CueAudioSink {
 public:
     void playAlertSound(std::string_view) override {}
 };
+
+// Work posted from any thread runs on the GUI thread's event loop.
+class ViewerMainExecutor final : public orvane::Executor {
+public:
+    void post(std::function<void()> work) override {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    }
+};
+
+// The models a played drill needs, so a screenshot waits for all of them.
+std::vector<std::string> viewerModelNames(const orvane::DrillScenarioDefinition& scenario) {
+    std::vector<std::string> names{std::string(orvane::ArenaActorLayer::playerModelName),
+                                   std::string(orvane::projectileModelName(orvane::ArenaProjectileStyle::magic)),
+                                   std::string(orvane::projectileModelName(orvane::ArenaProjectileStyle::ranged))};
+    for (const std::string& gear : orvane::ArenaPlayerComposer::defaultKitModelNames()) {
+        names.push_back(gear);
+    }
+    for (const orvane::DrillScenarioActor& actor : scenario.actors) {
+        const auto mapped = orvane::ArenaActorLayer::modelNameByKind().find(actor.kind);
+        if (mapped != orvane::ArenaActorLayer::modelNameByKind().end()) {
+            names.push_back(mapped->second);
+        }
+    }
+    return names;
+}
+
+orvane::detail::DetachedTask viewerPrewarm(orvane::ArenaModelCache& cache, std::vector<std::string> names, bool& done) {
+    const auto errors = co_await cache.prewarm(std::move(names));
+    for (const auto& [name, error] : errors) {
+        fmt::print(stderr, "orvane-arena-viewer: {}\n", error.what());
+    }
+    done = true;
+}
 
 }  // namespace
 
@@ -138,6 +199,9 @@ int main(int argc, char** argv) {
     orvane::QtDrillTickTimer timer(clock);
     ViewerSilentAudio audio;
     orvane::DrillSessionModel session(*scenario, 1, 99, 99, 0, false, clock, timer, audio);
+    for (int t = 0; t < options->ticks; ++t) {
+        session.stepOnce();
+    }
     orvane::DrillArenaViewportSession viewportSession(session);
     orvane::PortalReduceMotionSource reduceMotion;
 
@@ -149,6 +213,26 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "orvane-arena-viewer: {}\n", orvane::ArenaGlSupport::unavailableMessage);
         return 1;
     }
+    ViewerMainExecutor mainExecutor;
+    orvane::ThreadPoolExecutor worker(2);
+    std::unique_ptr<orvane::ArenaModelCache> cache;
+    std::unique_ptr<orvane::ArenaActorLayer> actors;
+    std::unique_ptr<orvane::ArenaProjectileLayer> projectiles;
+    bool modelsReady = !options->play;
+    if (options->play) {
+        cache = orvane::ArenaModelCache::overApplicationResources(mainExecutor, worker, view->resourceFactory());
+        actors = std::make_unique<orvane::ArenaActorLayer>(*cache, orvane::ArenaPlayerComposer::defaultKitModelNames());
+        projectiles = std::make_unique<orvane::ArenaProjectileLayer>(*cache, view->resourceFactory());
+        if (const auto note = orvane::ArenaActorLayer::unavailableNote(
+                orvane::ArenaActorLayer::unmappedKinds(scenario->actors), {})) {
+            fmt::print(stderr, "orvane-arena-viewer: {}\n", *note);
+        }
+        viewerPrewarm(*cache, viewerModelNames(*scenario), modelsReady);
+        view->setOnFrame([&](orvane::ArenaSceneController& controller, orvane::MonotonicInstant) {
+            actors->update(session.state(), session.rules(), std::nullopt, controller);
+            projectiles->update(session.state(), session.rules(), controller.renderFractionalTick(), controller);
+        });
+    }
     int exitCode = 0;
     QObject::connect(view, &orvane::ArenaViewportWidget::glUnavailable, &application, [&](const QString& message) {
         fmt::print(stderr, "orvane-arena-viewer: {}\n", message.toStdString());
@@ -157,11 +241,15 @@ int main(int argc, char** argv) {
     });
     if (options->screenshot) {
         int frames = 0;
+        // With --play the layers build their entities a few frames after the models are in.
         QObject::connect(view, &orvane::ArenaViewportWidget::frameDrawn, &application, [&] {
-            if (++frames != 2) {
+            if (!modelsReady) {
                 return;
             }
-            // After the second frame has been drawn, outside the paint.
+            if (++frames != (options->play ? 6 : 2)) {
+                return;
+            }
+            // After that frame has been drawn, outside the paint.
             QTimer::singleShot(0, &application, [&] {
                 const QImage image = view->grabFramebuffer();
                 if (image.isNull() || !image.save(*options->screenshot, "PNG")) {

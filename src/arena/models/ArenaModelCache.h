@@ -12,6 +12,7 @@
 #include "arena/models/ArenaModelDefinition.h"
 #include "arena/models/ArenaModelError.h"
 #include "arena/models/ArenaModelLoader.h"
+#include "arena/models/ArenaModelSource.h"
 #include "arena/scene/RenderResourceFactory.h"
 #include "foundation/Executor.h"
 #include "foundation/Task.h"
@@ -25,14 +26,14 @@ namespace orvane {
 // what lets concurrent asks share one load without locks. The application
 // keeps one instance for the life of the process; askers' tasks must not
 // outlive it.
-class ArenaModelCache {
+class ArenaModelCache final : public ArenaModelSource {
 public:
     static constexpr std::string_view modelsSubdirectory = "ArenaAssets/models";
 
     // `decode` stands in for the file decoder in tests.
     ArenaModelCache(std::vector<std::filesystem::path> resourceRoots, Executor& main, Executor& worker,
                     RenderResourceFactory& factory, ArenaModelLoader::Decode decode = {});
-    ~ArenaModelCache();
+    ~ArenaModelCache() override;
     ArenaModelCache(const ArenaModelCache&) = delete;
     ArenaModelCache& operator=(const ArenaModelCache&) = delete;
 
@@ -41,7 +42,7 @@ public:
                                                                      RenderResourceFactory& factory);
 
     // Fails with ArenaModelError.
-    Task<ArenaModelDefinition> model(std::string name);
+    Task<ArenaModelDefinition> model(std::string name) override;
     // The loaded definition, else invalidModel "load completed without producing a definition".
     ArenaModelDefinition cachedDefinition(const std::string& name) const;
     // The model's file; fails with modelNotFound or assetsUnavailable.

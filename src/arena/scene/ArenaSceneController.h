@@ -44,6 +44,8 @@ public:
     const ArenaTileLayer& tileLayer() const { return tileLayer_; }
     const ArenaCameraRig& rig() const { return rig_; }
     bool didInstall() const { return didInstall_; }
+    // Expires with the controller, so a layer that outlives it can tell before touching it.
+    std::weak_ptr<const void> liveness() const { return alive_; }
 
     // The layers that take actors and projectiles out remove their entries here, and detach the entities.
     std::unordered_map<std::string, std::shared_ptr<ArenaEntity>>& actorEntities() { return actorEntities_; }
@@ -106,6 +108,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<ArenaEntity>> actorEntities_;
     double renderFractionalTick_ = 0.0;
     std::shared_ptr<const RenderMaterial> groundMaterial_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace orvane

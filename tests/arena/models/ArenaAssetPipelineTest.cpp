@@ -9,6 +9,7 @@
 #include "support/RecordingRenderResourceFactory.h"
 #include "support/TempDirectory.h"
 
+#include "ArenaGearModels.h"
 #include "ArenaGlbWriter.h"
 
 namespace orvane {
@@ -24,6 +25,10 @@ TEST(ArenaAssetPipeline, WritesModelsThatLoadWithALoopingTrack) {
         std::string("'") + testing::arenaAssetsToolPath() + "' --out '" + (out.path() / "models").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
+    std::set<std::string> gear;
+    for (const arenaassets::ArenaModelDescription& piece : arenaassets::ArenaGearModels::all()) {
+        gear.insert(piece.name);
+    }
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(out.path() / "models")) {
         ASSERT_EQ(entry.path().extension(), ".glb") << entry.path();
@@ -32,13 +37,17 @@ TEST(ArenaAssetPipeline, WritesModelsThatLoadWithALoopingTrack) {
         RecordingRenderResourceFactory factory;
         const ArenaModelDefinition definition =
             ArenaModelLoader::buildDefinition(ArenaModelLoader::decodeGeometry(entry.path(), name), factory);
+        EXPECT_NE(RecordingRenderResourceFactory::unlit(*definition.material).texture, nullptr) << name;
+        if (gear.contains(name)) {
+            EXPECT_TRUE(definition.animations.empty()) << name << ": gear hangs on the player unanimated";
+            continue;
+        }
         ASSERT_FALSE(definition.animations.empty()) << name;
         const ArenaAnimationTrack& track = definition.animations.front();
         EXPECT_GE(track.frames.size(), 2u) << name;
         for (const double ticks : track.frameDurationsTicks) {
             EXPECT_GT(ticks, 0) << name << ": a frame that is never drawn";
         }
-        EXPECT_NE(RecordingRenderResourceFactory::unlit(*definition.material).texture, nullptr) << name;
     }
     EXPECT_TRUE(names.contains("jad-magic-projectile"));
     EXPECT_TRUE(names.contains("jad-ranged-projectile"));

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "features/dps/DpsEngine.h"
 #include "features/dps/DpsProbe.h"
 #include "foundation/Json.h"

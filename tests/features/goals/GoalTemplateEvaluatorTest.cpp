@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/GoalTestValues.h"
 #include "foundation/Json.h"
