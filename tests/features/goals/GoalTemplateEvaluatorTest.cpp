@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <nlohmann/json.hpp>
 
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/GoalTestValues.h"
