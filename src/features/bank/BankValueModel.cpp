@@ -76,6 +76,11 @@ std::optional<BankSnapshotDelta> BankValueModel::bankValueDelta() const {
     return BankSnapshotDelta::between(snapshots[0].totalGP, snapshots[1].totalGP);
 }
 
+void BankValueModel::setIssue(std::optional<std::string> text, IssueOrigin origin) {
+    issueOrigin_ = origin;
+    assign(bankIssue, std::move(text));
+}
+
 Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEvent event,
                                                                      std::shared_ptr<PlayerDatabase> database,
                                                                      NameLookup resolveName,
@@ -84,7 +89,7 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
         co_return BankSnapshotProcessResult::noop();
     }
     if (!event.profileID) {
-        assign(bankIssue, std::optional<std::string>(kBankWaitingText));
+        setIssue(std::optional<std::string>(kBankWaitingText), IssueOrigin::capture);
         co_return BankSnapshotProcessResult::noop();
     }
     if (event.hasParseError) {
@@ -112,7 +117,7 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
         failure = error.what();
     }
     if (failure) {
-        assign(bankIssue, failure);
+        setIssue(failure, IssueOrigin::capture);
         co_return BankSnapshotProcessResult{.didFinish = true, .reachability = std::nullopt};
     }
     if (alreadyStored) {
@@ -123,7 +128,7 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
         co_return BankSnapshotProcessResult::noop();
     }
     if (!parsed) {
-        assign(bankIssue, std::optional<std::string>(kBankUnreadableText));
+        setIssue(std::optional<std::string>(kBankUnreadableText), IssueOrigin::capture);
         co_return BankSnapshotProcessResult::noop();
     }
 
@@ -195,7 +200,7 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
     }
     if (failure || step.outcome == BankStoreStep::Outcome::pricesFailed) {
         // A store failure says nothing about the prices service.
-        assign(bankIssue, failure ? failure : step.pricesFailure);
+        setIssue(failure ? failure : step.pricesFailure, IssueOrigin::capture);
         assign(isProcessingBankSnapshot, false);
         co_return BankSnapshotProcessResult{.didFinish = true,
                                             .reachability = failure ? std::nullopt : step.reachability};
@@ -204,7 +209,7 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
         auto reload = loadSnapshots(BankHistoryWindow::days90, database, profileID, resolveName);
         co_await reload;
     }
-    assign(bankIssue, std::optional<std::string>());
+    setIssue(std::optional<std::string>(), IssueOrigin::capture);
     assign(isProcessingBankSnapshot, false);
     co_return BankSnapshotProcessResult{.didFinish = true, .reachability = step.reachability};
 }
@@ -229,11 +234,13 @@ Task<void> BankValueModel::loadSnapshots(BankHistoryWindow window, std::shared_p
         failure = error.what();
     }
     if (failure) {
-        assign(bankIssue, failure);
+        setIssue(failure, IssueOrigin::historyRead);
         co_return;
     }
     assign(bankSnapshots, std::move(snapshots));
-    assign(bankIssue, std::optional<std::string>());
+    if (issueOrigin_ == IssueOrigin::historyRead) {
+        setIssue(std::nullopt, IssueOrigin::historyRead);
+    }
     const auto& loaded = bankSnapshots.get();
     if (loaded.empty()) {
         assign(bankHoldingLines, std::vector<BankPricedLine>{});
@@ -266,7 +273,7 @@ Task<std::optional<std::vector<BankPricedLine>>> BankValueModel::readNamedLines(
         failure = error.what();
     }
     if (failure) {
-        assign(bankIssue, failure);
+        setIssue(failure, IssueOrigin::historyRead);
         co_return std::nullopt;
     }
     resolveBankItemNames(lines, resolveName);

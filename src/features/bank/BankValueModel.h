@@ -67,6 +67,10 @@ private:
             field.set(std::move(value));
         }
     }
+    // Where the shown issue came from: a history read clears only its own,
+    // so a reload finishing after a failed capture cannot hide that failure.
+    enum class IssueOrigin { capture, historyRead };
+    void setIssue(std::optional<std::string> text, IssueOrigin origin);
     void resolveBankItemNames(const std::vector<BankPricedLine>& lines, const NameLookup& resolveName);
     Task<std::optional<std::vector<BankPricedLine>>> readNamedLines(std::string snapshotID,
                                                                     std::shared_ptr<PlayerDatabase> database,
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<Clock> clock_;
     const PricesClient& pricesClient_;
     std::optional<std::string> timeZoneID_;
+    IssueOrigin issueOrigin_ = IssueOrigin::capture;
 };
 
 }  // namespace orvane

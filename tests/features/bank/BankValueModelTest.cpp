@@ -143,6 +143,12 @@ TEST_F(BankValueModelTest, PricesFailureStoresNothingAndMarksTheServiceUnreachab
     EXPECT_EQ(model.bankIssue(), result.reachability->detail);
     EXPECT_FALSE(model.isProcessingBankSnapshot());
     EXPECT_TRUE(store->fetchBankSnapshots("p1", std::nullopt, 100).empty());
+
+    // A history reload after the failed capture (the store-change one) reads
+    // fine, yet says nothing of the prices: the failure stays shown.
+    const auto failure = model.bankIssue();
+    harness.run(model.loadSnapshots(BankHistoryWindow::days90, store, std::string("p1"), nullptr));
+    EXPECT_EQ(model.bankIssue(), failure);
 }
 
 TEST_F(BankValueModelTest, StoreFailureLeavesTheReachabilityAlone) {
