@@ -191,13 +191,6 @@ void ProfileSetupSheet::changeEvent(QEvent* event) {
     }
 }
 
-void ProfileSetupSheet::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
-    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
-    // A hairline edge keeps the sheet apart from the window behind it where no frame is drawn.
-    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
+void ProfileSetupSheet::paintEvent(QPaintEvent*) { OrvaneMaterialBackground::paintSheet(*this); }
 
 }  // namespace orvane

@@ -41,6 +41,14 @@ void OrvaneMaterialBackground::paint(QPainter& painter, const QRect& frame, Colo
     painter.restore();
 }
 
+void OrvaneMaterialBackground::paintSheet(QWidget& sheet) {
+    const bool dark = OrvaneTheme::isDark(&sheet);
+    QPainter painter(&sheet);
+    paint(painter, sheet.rect(), ColorToken::bgVoid, 0.18, dark);
+    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
+    painter.drawRect(QRectF(sheet.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 void OrvaneMaterialBackground::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter, rect(), base_, textureOpacity_, OrvaneTheme::isDark(this));

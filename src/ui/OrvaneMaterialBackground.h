@@ -15,6 +15,10 @@ public:
 
     // Paints the backdrop into any rectangle, for windows that draw their own.
     static void paint(QPainter& painter, const QRect& frame, ColorToken base, double textureOpacity, bool dark);
+    // A sheet's whole backdrop: the material over the void colour, with a
+    // hairline edge that keeps it apart from the window behind where no
+    // frame is drawn.
+    static void paintSheet(QWidget& sheet);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -168,12 +168,6 @@ void NewGoalSheet::create() {
     model_.addGoal(std::move(goal));
 }
 
-void NewGoalSheet::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
-    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
-    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
+void NewGoalSheet::paintEvent(QPaintEvent*) { OrvaneMaterialBackground::paintSheet(*this); }
 
 }  // namespace orvane

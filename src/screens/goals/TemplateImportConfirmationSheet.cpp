@@ -145,12 +145,6 @@ void TemplateImportConfirmationSheet::refresh() {
     add_->setEnabled(!importing_ && model_.activeProfileID().has_value());
 }
 
-void TemplateImportConfirmationSheet::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
-    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
-    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
+void TemplateImportConfirmationSheet::paintEvent(QPaintEvent*) { OrvaneMaterialBackground::paintSheet(*this); }
 
 }  // namespace orvane

@@ -138,12 +138,6 @@ void NoteEditorSheet::saveFinished(const std::optional<std::string>& failure) {
 
 void NoteEditorSheet::refresh() { save_->setEnabled(form_.canSave()); }
 
-void NoteEditorSheet::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
-    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
-    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
+void NoteEditorSheet::paintEvent(QPaintEvent*) { OrvaneMaterialBackground::paintSheet(*this); }
 
 }  // namespace orvane

@@ -46,12 +46,6 @@ void SettingsSheet::changeEvent(QEvent* event) {
     }
 }
 
-void SettingsSheet::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
-    OrvaneMaterialBackground::paint(painter, rect(), ColorToken::bgVoid, 0.18, dark);
-    painter.setPen(OrvaneTheme::color(ColorToken::borderDim, dark));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
+void SettingsSheet::paintEvent(QPaintEvent*) { OrvaneMaterialBackground::paintSheet(*this); }
 
 }  // namespace orvane
