@@ -2,6 +2,8 @@
 
 // Recorded fights and practice results of one profile, written straight
 // into a player store as the telemetry ingest would have filed them.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -90,6 +92,26 @@ inline void fillAttemptHistory(const std::filesystem::path& file, const AttemptH
             .run();
     }
     db.execute("COMMIT");
+}
+
+// The anchor of the attempt benchmarks, in the same run: raw SQLite reading
+// every prayer impact and supply row of the profile's newest `attempts`
+// attempts, milliseconds by the wall clock.
+inline double rawAttemptRowsReadMs(const std::filesystem::path& file, const std::string& profileID, int attempts) {
+    sqlite::Connection db(file, sqlite::Connection::Mode::ReadOnly);
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* table : {"attempt_prayer_impact", "attempt_supply"}) {
+        auto rows = db.prepare(std::string("SELECT c.* FROM ") + table +
+                               " c JOIN (SELECT id FROM attempt WHERE profile_id = ? ORDER BY started_at DESC LIMIT ?) "
+                               "a ON a.id = c.attempt_id");
+        rows.bindAll(profileID, attempts);
+        while (rows.step()) {
+            for (int column = 0; column < rows.columnCount(); ++column) {
+                benchmark::DoNotOptimize(rows.text(column));
+            }
+        }
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace orvane::bench

@@ -63,6 +63,7 @@ void BM_AttemptTrendsLoad(benchmark::State& state) {
     }
     state.counters["details"] = static_cast<double>(details);
     state.counters["longest_main_stall_ms"] = longest;
+    state.counters["anchor_raw_sqlite_ms"] = bench::rawAttemptRowsReadMs(folder / "player.db", "p1", 100);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AttemptTrendsLoad)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "BareLabelsAnchor.h"
 #include "screens/settings/FakeSettingsPageModel.h"
 #include "screens/settings/SettingsAssumedUnlocksPanel.h"
 #include "ui/OrvaneTheme.h"
@@ -48,6 +49,8 @@ void BM_AssumedUnlocksFilterKeystroke(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(target.bits());
     }
+    // The panel shows about two labels per entry.
+    state.counters["anchor_bare_600_labels_ms"] = bench::bareLabelsFirstPaintMs(600, QSize(900, 800));
 }
 BENCHMARK(BM_AssumedUnlocksFilterKeystroke)->Unit(benchmark::kMillisecond);
 

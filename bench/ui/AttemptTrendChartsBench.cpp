@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BareLabelsAnchor.h"
 #include "screens/attempts/AttemptTrendCharts.h"
 #include "ui/OrvaneTheme.h"
 
@@ -49,6 +50,8 @@ void BM_RebuildAndPaintAttemptTrendChartsThousandAttempts(benchmark::State& stat
         painter.end();
         benchmark::DoNotOptimize(target.bits());
     }
+    // Five panels of a title, a sentence and a chart's axis labels each.
+    state.counters["anchor_bare_50_labels_ms"] = bench::bareLabelsFirstPaintMs(50, QSize(1000, 900));
 }
 BENCHMARK(BM_RebuildAndPaintAttemptTrendChartsThousandAttempts)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "BareLabelsAnchor.h"
 #include "features/goals/PreviewGoalsPageModel.h"
 #include "screens/goals/GoalsView.h"
 #include "ui/ExportDialogs.h"
@@ -91,6 +92,8 @@ void BM_GoalsPageRebuild(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Fifty cards of about sixteen widgets each.
+    state.counters["anchor_bare_800_labels_ms"] = bench::bareLabelsFirstPaintMs(800, QSize(1280, 900));
 }
 BENCHMARK(BM_GoalsPageRebuild)->Unit(benchmark::kMillisecond);
 
