@@ -8,6 +8,7 @@
 #include "features/goals/GoalProgressCalculator.h"
 #include "features/goals/GoalTemplateEvaluator.h"
 #include "features/goals/ProgressConfidenceEvaluator.h"
+#include "foundation/AppLog.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
 #include "foundation/LocalCalendar.h"
@@ -561,7 +562,8 @@ Task<void> DevAppModel::syncTemplateGoalMilestones(std::string profileID) {
                     database->setGoalMilestoneDone(goalID, milestoneID);
                 });
                 co_await tick;
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                AppLog::warning("Goals", std::string("Template milestone tick not stored: ") + error.what());
             }
         }
     }
@@ -577,7 +579,9 @@ Task<void> DevAppModel::syncTemplateGoalMilestones(std::string profileID) {
             return result;
         });
         fresh = co_await read;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The next reload publishes them; the log keeps why this one did not.
+        AppLog::warning("Goals", std::string("Goals not read after the milestone ticks: ") + error.what());
     }
     if (fresh) {
         context_.publishIfFresh(companion_.goals, std::move(fresh->goals), fresh->ticket);

@@ -8,6 +8,7 @@
 
 #include "features/mistakes/DeathSignatureClusterer.h"
 #include "features/mistakes/WeaknessProfileBuilder.h"
+#include "foundation/AppLog.h"
 #include "storage/player/MistakeEventStore.h"
 
 namespace orvane {
@@ -109,19 +110,21 @@ AttemptTrendsModel::WhySurfaces AttemptTrendsModel::rebuildWhySurfaces(
     const std::optional<std::string>& encounterSlug, const std::vector<MistakeKindDef>& kinds,
     const AttemptAnalyzer::SectionsBySlug& sections) {
     // Both reads are best effort: a failure leaves the weakness profile
-    // without them and is not reported.
+    // without them; only the log says so.
     std::vector<MistakeEvent> events;
     if (auto* store = database.mistakeEventStore()) {
         try {
             events = store->fetchMistakeEvents(profileID, std::nullopt, kEveryRow);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            AppLog::warning("AttemptTrends", std::string("Mistake events unreadable: ") + error.what());
             events.clear();
         }
     }
     std::vector<SimResult> simResults;
     try {
         simResults = database.fetchSimResults(profileID, std::optional<std::string>(), kEveryRow);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AppLog::warning("AttemptTrends", std::string("Practice results unreadable: ") + error.what());
         simResults.clear();
     }
 

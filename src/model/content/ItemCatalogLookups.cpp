@@ -91,6 +91,7 @@ Task<std::vector<ItemCatalogEntry>> ItemCatalogLookups::searchItemCatalog(std::s
                 AppLog::info("ItemLookup", std::string("Catalogue search refused: ") + error.what());
                 return {};
             } catch (...) {
+                AppLog::info("ItemLookup", "Catalogue search refused for an unknown reason");
                 return {};
             }
         });
