@@ -119,7 +119,7 @@ void IngestEndToEnd(benchmark::State& state) {
         const auto token = model.dinkConnection().token();
 
         // The bodies are made before the clock starts.
-        bench::PlayHistory posts(0, Instant{});
+        auto posts = bench::PlayHistory::continuing(stored);
         std::vector<std::string> requests;
         for (int i = 0; i < kPostsPerRun; ++i) {
             requests.push_back(postRequest(token, posts.payload()));

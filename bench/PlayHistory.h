@@ -29,6 +29,16 @@ public:
         clock_ = end - std::chrono::hours(24) - span;
     }
 
+    // The evening after a stored history of `stored` events: the same
+    // player playing on, so no post repeats one already stored.
+    static PlayHistory continuing(int stored) {
+        PlayHistory history(stored, Instant{});
+        for (int i = 0; i < stored; ++i) {
+            history.next();
+        }
+        return history;
+    }
+
     // The next event's payload and receive time.
     std::pair<std::string, Instant> next() {
         if (inSession_ == 0) {
@@ -41,35 +51,43 @@ public:
     }
 
     // A Dink post as the plug-in sends one; also used for the timed posts.
+    // Every post differs from every other, as the plug-in's do (kill counts,
+    // slayer tallies and levels climb; deaths lose what was carried), so
+    // none is taken for a retried duplicate and dropped.
     std::string payload() {
         ++serial_;
         const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
         Json post = {{"playerName", kPlayerName}, {"accountType", "NORMAL"}, {"dinkAccountHash", "bench-hash"}};
         if (kind < 40) {
-            // Seven kills in ten are on the player's three favourite bosses.
-            static const char* favourites[] = {"Vorkath", "Zulrah", "General Graardor"};
-            const bool favourite = std::uniform_int_distribution<int>(0, 9)(random_) < 7;
-            const std::string boss = favourite
-                                         ? favourites[serial_ % 3]
-                                         : "Boss " + std::to_string(std::uniform_int_distribution<int>(1, 30)(random_));
+            const std::string boss = pickBoss();
             post["type"] = "KILL_COUNT";
             post["extra"] = {{"boss", boss}, {"count", ++kills_[boss]}, {"isPersonalBest", false}};
-        } else if (kind < 65) {
+        } else if (kind < 70) {
+            const std::string boss = pickBoss();
             post["type"] = "LOOT";
-            post["extra"] = {
-                {"source", "Vorkath"},
-                {"items",
-                 Json::array({{{"id", 1751}, {"name", "Blue dragonhide"}, {"quantity", 2}, {"priceEach", 1400}}})}};
-        } else if (kind < 75) {
-            const std::string skill = skills()[serial_ % 23];
-            post["type"] = "LEVEL";
-            post["extra"] = {{"levelledSkills", {{skill, std::min(99, 1 + ++levels_[skill] / 40)}}}};
-        } else if (kind < 80) {
+            post["extra"] = {{"source", boss},
+                             {"category", "NPC"},
+                             {"killCount", ++kills_[boss]},
+                             {"items", Json::array({{{"id", 1751},
+                                                     {"name", "Blue dragonhide"},
+                                                     {"quantity", std::uniform_int_distribution<int>(1, 3)(random_)},
+                                                     {"priceEach", 1400}}})}};
+        } else if (kind < 73) {
             post["type"] = "DEATH";
-            post["extra"] = {{"killerName", "Vorkath"}, {"valueLost", 25000}};
-        } else if (kind < 88) {
+            post["extra"] = {{"killerName", "Vorkath"},
+                             {"valueLost", std::uniform_int_distribution<int>(5000, 400000)(random_) + serial_},
+                             {"isPvp", false},
+                             {"location", {{"regionId", 9023}, {"plane", 0}, {"instanced", true}}}};
+        } else if (kind < 78) {
             post["type"] = "SLAYER";
-            post["extra"] = {{"slayerTask", "Blue dragons"}, {"slayerCompleted", "120"}, {"killCount", 40}};
+            post["extra"] = {{"slayerTask", "Blue dragons"},
+                             {"slayerCompleted", std::to_string(++slayerTasks_)},
+                             {"slayerPoints", std::to_string(15 * slayerTasks_)},
+                             {"killCount", 40}};
+        } else if (const auto skill = skills()[serial_ % 23]; kind < 80 && levels_[skill] < 99) {
+            post["type"] = "LEVEL";
+            levels_[skill] = std::max(levels_[skill], 1) + 1;
+            post["extra"] = {{"levelledSkills", {{skill, levels_[skill]}}}};
         } else {
             post["type"] = "CHAT";
             post["extra"] = {{"type", "GAMEMESSAGE"}, {"message", "You feel refreshed. " + std::to_string(serial_)}};
@@ -80,6 +98,13 @@ public:
 private:
     static constexpr int kEventsPerSession = 50;
     static std::chrono::minutes averageSessionSpacing() { return std::chrono::minutes(11 * 60 + 120); }
+    // Seven kills in ten are on the player's three favourite bosses.
+    std::string pickBoss() {
+        static const char* favourites[] = {"Vorkath", "Zulrah", "General Graardor"};
+        const bool favourite = std::uniform_int_distribution<int>(0, 9)(random_) < 7;
+        return favourite ? favourites[serial_ % 3]
+                         : "Boss " + std::to_string(std::uniform_int_distribution<int>(1, 30)(random_));
+    }
     static const std::vector<std::string>& skills() {
         static const std::vector<std::string> names = {
             "Attack",      "Defence",   "Strength", "Hitpoints",  "Ranged",    "Prayer",   "Magic",       "Cooking",
@@ -94,6 +119,7 @@ private:
     std::chrono::minutes sessionLength_{60};
     int inSession_ = 0;
     long serial_ = 0;
+    int slayerTasks_ = 0;
     std::map<std::string, int> kills_;
     std::map<std::string, int> levels_;
 };
@@ -115,7 +141,7 @@ inline void createBenchProfile(PlayerDatabase& store, Instant at) {
 inline void storeWithHistory(int events, const std::filesystem::path& destination) {
     namespace fs = std::filesystem;
     const auto cacheFolder = fs::temp_directory_path() / "orvane-bench-history";
-    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v1.db");
+    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v3.db");
     if (!fs::exists(cached)) {
         fs::create_directories(cacheFolder);
         const auto building = cacheFolder / ("building-" + std::to_string(::getpid()));
@@ -131,6 +157,16 @@ inline void storeWithHistory(int events, const std::filesystem::path& destinatio
             for (int i = 0; i < events; ++i) {
                 const auto [payload, at] = history.next();
                 store.ingestEvent(PlayerEventSource::dink, payload, at);
+            }
+            const auto stored = store.queue().withConnection([](sqlite::Connection& db) {
+                auto count = db.prepare("SELECT COUNT(*) FROM event");
+                count.step();
+                return count.int64(0);
+            });
+            if (stored != events) {
+                // A history the ingest took partly for duplicates measures a smaller store.
+                std::fprintf(stderr, "the built store holds %lld events of %d\n", static_cast<long long>(stored),
+                             events);
             }
         }
         fs::rename(building / "player.db", cached);

@@ -51,13 +51,14 @@ CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& p
 }
 
 CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
-                                CompanionModel::EventTouches touches, ReadOrder& order) {
+                                const CompanionModel::EventTouches& touches,
+                                const std::vector<PlayerSessionSummary>& publishedSessions, ReadOrder& order) {
     CompanionLists lists;
     lists.ticket = order.take();
     try {
         lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
         if (profileID && touches.sessions) {
-            lists.sessions = database.fetchSessions(*profileID);
+            lists.sessions = database.fetchSessionsRecounting(*profileID, publishedSessions, touches.receivedAt);
         }
         if (profileID && touches.loot) {
             lists.loot = database.fetchLoot(*profileID, kListLimit);
@@ -131,9 +132,12 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
     if (!database) {
         co_return false;
     }
-    auto readLists = context_.onWorker([database, profileID, touches, order = context_.readOrder] {
-        return readTouchedLists(*database, profileID, touches, *order);
-    });
+    // Counts are lent by session id, so sessions of a profile just left lend none.
+    auto known = touches.sessions ? sessions() : std::vector<PlayerSessionSummary>{};
+    auto readLists = context_.onWorker(
+        [database, profileID, touches = std::move(touches), known = std::move(known), order = context_.readOrder] {
+            return readTouchedLists(*database, profileID, touches, known, *order);
+        });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
     publishIfRead(context_, recentEvents, lists.recentEvents, ticket);

@@ -53,6 +53,9 @@ public:
         bool loot = false;
         bool deaths = false;
         bool personalBests = false;
+        // When the touched events were received: only the sessions holding
+        // them (and open or reshaped ones) are counted again.
+        std::vector<Instant> receivedAt;
     };
     // After a post: the newest events of `profileID` (every player's without
     // one) and the touched lists of that profile, read in one worker hop and

@@ -118,6 +118,7 @@ Task<bool> IngestModel::publishStoredEvents(std::vector<RawPlayerEvent> events) 
         }
         auto writes = PlayerEventDerivation::derive(event.type, event.payloadJSON);
         touches.sessions = true;
+        touches.receivedAt.push_back(event.receivedAt);
         touches.loot = touches.loot || writes.loot.has_value();
         touches.deaths = touches.deaths || writes.death.has_value();
         touches.personalBests = touches.personalBests || writes.killCount.has_value();

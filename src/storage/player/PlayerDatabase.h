@@ -122,6 +122,11 @@ public:
 
     // Sessions, latest start first; a kind change to an unknown id changes nothing.
     virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;
+    // The same list, taking the event counts of `known` for closed sessions
+    // whose bounds are unchanged and that hold none of `changedAt`.
+    virtual std::vector<PlayerSessionSummary> fetchSessionsRecounting(const std::string& profileID,
+                                                                      const std::vector<PlayerSessionSummary>& known,
+                                                                      const std::vector<Instant>& changedAt) = 0;
     virtual void setSessionKind(const std::string& id, SessionKind kind) = 0;
 
     // What events implied, newest first; a negative limit counts as 0.

@@ -169,6 +169,12 @@ std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessions(const std:
     return queue().read([&](Connection& db) { return SessionRows::fetch(db, profileID); });
 }
 
+std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessionsRecounting(
+    const std::string& profileID, const std::vector<PlayerSessionSummary>& known,
+    const std::vector<Instant>& changedAt) {
+    return queue().read([&](Connection& db) { return SessionRows::fetchRecounting(db, profileID, known, changedAt); });
+}
+
 void SQLitePlayerDatabase::setSessionKind(const std::string& id, SessionKind kind) {
     queue().write([&](Connection& db) { SessionRows::setKind(db, id, kind); });
 }

@@ -76,6 +76,9 @@ public:
     std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) override;
     std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) override;
     std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
+    std::vector<PlayerSessionSummary> fetchSessionsRecounting(const std::string& profileID,
+                                                              const std::vector<PlayerSessionSummary>& known,
+                                                              const std::vector<Instant>& changedAt) override;
     void setSessionKind(const std::string& id, SessionKind kind) override;
     std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
     std::vector<DeathRecord> fetchDeaths(const std::string& profileID, std::int64_t limit) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/RandomUuid.h"
 #include "storage/player/PlayerDatabaseError.h"
@@ -63,6 +65,55 @@ std::vector<PlayerSessionSummary> SessionRows::fetch(sqlite::Connection& db, con
         PlayerSession session{rows.text("id"), rows.text("profile_id"), StoredValue::date(rows, "started_at"),
                               StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))};
         summaries.push_back({std::move(session), rows.int64("event_count")});
+    }
+    return summaries;
+}
+
+std::vector<PlayerSessionSummary> SessionRows::fetchRecounting(sqlite::Connection& db, const std::string& profileID,
+                                                               const std::vector<PlayerSessionSummary>& known,
+                                                               const std::vector<Instant>& changedAt) {
+    std::unordered_map<std::string_view, const PlayerSessionSummary*> knownByID;
+    knownByID.reserve(known.size());
+    for (const auto& summary : known) {
+        knownByID.emplace(summary.session.id, &summary);
+    }
+    // Compared in their stored form, which is what the bounds are made of.
+    std::vector<Instant> changes;
+    for (const auto t : changedAt) {
+        changes.push_back(StoredValue::parseDate(StoredValue::text(t)));
+    }
+    const auto holdsChange = [&](Instant start, Instant end) {
+        return std::any_of(changes.begin(), changes.end(), [&](Instant t) { return start <= t && t <= end; });
+    };
+    auto rows = db.prepare(
+        "SELECT id, profile_id, started_at, ended_at, kind FROM session WHERE profile_id = ? ORDER BY started_at DESC");
+    rows.bindAll(profileID);
+    std::vector<PlayerSessionSummary> summaries;
+    while (rows.step()) {
+        PlayerSession session{rows.text("id"), rows.text("profile_id"), StoredValue::date(rows, "started_at"),
+                              StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))};
+        const auto found = knownByID.find(session.id);
+        const bool reusable =
+            session.endedAt && found != knownByID.end() && found->second->session.startedAt == session.startedAt &&
+            found->second->session.endedAt == session.endedAt && !holdsChange(session.startedAt, *session.endedAt);
+        std::int64_t count = 0;
+        if (reusable) {
+            count = found->second->eventCount;
+        } else {
+            // Bounded at both ends where the session has an end, as in fetch.
+            auto counted = db.prepare(session.endedAt ? "SELECT COUNT(*) FROM event WHERE profile_id = ? "
+                                                        "AND received_at >= ? AND received_at <= ?"
+                                                      : "SELECT COUNT(*) FROM event WHERE profile_id = ? "
+                                                        "AND received_at >= ?");
+            counted.bind(1, profileID);
+            counted.bind(2, rows.text("started_at"));
+            if (session.endedAt) {
+                counted.bind(3, rows.text("ended_at"));
+            }
+            counted.step();
+            count = counted.int64(0);
+        }
+        summaries.push_back({std::move(session), count});
     }
     return summaries;
 }

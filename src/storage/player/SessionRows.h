@@ -18,6 +18,13 @@ class SessionRows {
 public:
     // Latest start first, each with the number of the profile's events in its span.
     static std::vector<PlayerSessionSummary> fetch(sqlite::Connection& db, const std::string& profileID);
+    // The same list as fetch, counting again only open sessions, sessions
+    // unknown or with other bounds in `known`, and those holding one of
+    // `changedAt`; the others keep the count `known` gives them. A post
+    // changes one session of thousands, and counting them all walks every event.
+    static std::vector<PlayerSessionSummary> fetchRecounting(sqlite::Connection& db, const std::string& profileID,
+                                                             const std::vector<PlayerSessionSummary>& known,
+                                                             const std::vector<Instant>& changedAt);
     // An unknown id changes nothing.
     static void setKind(sqlite::Connection& db, const std::string& id, SessionKind kind);
     // The latest-starting session whose span holds the instant (open ones reach forever).

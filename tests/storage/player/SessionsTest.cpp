@@ -149,6 +149,7 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
                 break;
         }
         seconds = std::min(seconds, 6 * 3600 - 60);
+        const auto before = sessions();
         const auto event = at(seconds);
         times.push_back(event.receivedAt);
         if (random() % 10 == 0) {
@@ -156,6 +157,9 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
             store->setSessionKind(list[random() % list.size()].session.id, SessionKind::learning);
         }
         const auto incremental = sessions();
+        // What a post publishes: the counts known before, recounted where the event may have landed.
+        ASSERT_EQ(store->fetchSessionsRecounting("p1", before, {event.receivedAt}), incremental)
+            << "recounted after event " << i;
         store->queue().write(
             [&](sqlite::Connection& db) { SessionRows::rebuild(db, "p1", std::chrono::system_clock::now()); });
         ASSERT_EQ(sessions(), incremental) << "after event " << i;

@@ -125,6 +125,11 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
          {"SEARCH s USING INDEX session_profile_started (profile_id=?)",
           "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND received_at<?)",
           "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>?)"}},
+        {"a post's session recount seeks the session's event range",
+         [](auto& s) { s.fetchSessionsRecounting("p1", {}, {}); },
+         {"SEARCH session USING INDEX session_profile_started (profile_id=?)",
+          "SEARCH event USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND "
+          "received_at<?)"}},
         {"recent events",
          [](auto& s) { s.fetchRecentEvents(std::string("p1"), 300); },
          {"SEARCH event USING INDEX event_profile_received (profile_id=?)"}},
