@@ -302,11 +302,16 @@ void DevAppModel::buildCompanionReload() {
 }
 
 Task<void> DevAppModel::reloadCompanionData(std::string profileID) {
+    auto reload = reloadCompanionDataToTheEnd(std::move(profileID));
+    co_await reload;
+}
+
+Task<bool> DevAppModel::reloadCompanionDataToTheEnd(std::string profileID) {
     if (!context_.playerDatabase) {
-        co_return;
+        co_return false;
     }
     auto reload = companionReload_.run(std::move(profileID));
-    co_await reload;
+    co_return co_await reload;
 }
 
 void DevAppModel::openStores() {

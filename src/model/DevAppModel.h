@@ -609,7 +609,11 @@ private:
     Task<void> loadProfileData(std::string profileID);
     Task<void> afterHiscoresSaved(std::string profileID);
     void refreshDiagnosticsSnapshot();
-    Task<void> loadLateFeatureData();
+    // The start's remaining feature data; what the active profile's
+    // companion reload already read is not read again.
+    Task<void> loadLateFeatureData(bool companionReloadRan);
+    // The companion reload; true when every one of its steps ran.
+    Task<bool> reloadCompanionDataToTheEnd(std::string profileID);
     // The trends of every encounter for the active profile, with the content's kinds.
     Task<void> reloadAttemptTrends();
 

@@ -61,6 +61,7 @@ Task<void> DevAppModel::bootstrap() {
 
     std::optional<std::string> profileError;
     std::optional<PlayerProfile> active;
+    bool companionReloadRan = false;
     bool hiscoresDue = false;
     try {
         auto readProfiles = context_.onWorker([database] { return database->fetchProfiles(); });
@@ -92,7 +93,8 @@ Task<void> DevAppModel::bootstrap() {
     if (profileError) {
         launchIssue.set(profileError);
     } else if (active) {
-        co_await reloadCompanionData(active->id);
+        auto reload = reloadCompanionDataToTheEnd(active->id);
+        companionReloadRan = co_await reload;
         co_await preferences_.loadMenuBarExtraSetting(database);
         co_await loadProfileSettings(active->id);
         if (hiscoresDue) {
@@ -100,7 +102,7 @@ Task<void> DevAppModel::bootstrap() {
         }
     }
 
-    co_await loadLateFeatureData();
+    co_await loadLateFeatureData(companionReloadRan);
     refreshDiagnosticsSnapshot();
     co_await audit_.autoRunIfNeeded();
     isBootstrapping.set(false);
@@ -228,10 +230,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     }
 }
 
-Task<void> DevAppModel::loadLateFeatureData() {
+Task<void> DevAppModel::loadLateFeatureData(bool companionReloadRan) {
     // The watchlist and the prices probe load here once their models exist.
-    // The inventory and gear captures came with the active profile's
-    // companion reload.
+    // The reload's own steps read the bank, attempts, practice results and
+    // money-making summaries, each a walk over months of history.
+    if (companionReloadRan) {
+        co_return;
+    }
     auto bank = captures_.loadBankSnapshots();
     co_await bank;
     auto attempts = reloadAttemptTrends();

@@ -14,13 +14,14 @@ std::vector<std::string_view> CompanionReload::stepNames() const {
     return names;
 }
 
-Task<void> CompanionReload::run(std::string profileID) const {
+Task<bool> CompanionReload::run(std::string profileID) const {
     for (const auto& step : steps_) {
         auto running = step.run(profileID);
         if (co_await running == Outcome::stop) {
-            co_return;
+            co_return false;
         }
     }
+    co_return true;
 }
 
 Task<CompanionReload::Outcome> CompanionReload::proceed() { co_return Outcome::proceed; }

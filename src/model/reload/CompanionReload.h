@@ -22,7 +22,8 @@ public:
     // The step names in run order.
     std::vector<std::string_view> stepNames() const;
 
-    Task<void> run(std::string profileID) const;
+    // True when every step ran; false when one stopped the reload.
+    Task<bool> run(std::string profileID) const;
 
     // A step whose work is already done.
     static Task<Outcome> proceed();

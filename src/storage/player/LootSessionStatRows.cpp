@@ -53,10 +53,12 @@ std::vector<MethodSessionStat> LootSessionStatRows::stats(sqlite::Connection& db
     std::map<std::string, MethodSessionStat> bySession;
 
     if (methodSlug) {
+        // "+" keeps the profile test off the index: the session's own loot is
+        // one seek, where the NPC index would walk all of the profile's loot.
         auto rows = db.prepare(
             "SELECT s.id AS session_id, s.started_at, s.ended_at, "
             "COALESCE((SELECT SUM(COALESCE(l.value_gp, 0)) FROM loot l "
-            "WHERE l.session_id = s.id AND l.profile_id = s.profile_id), 0) AS loot_gp "
+            "WHERE l.session_id = s.id AND +l.profile_id = s.profile_id), 0) AS loot_gp "
             "FROM session s JOIN session_label sl ON sl.session_id = s.id "
             "WHERE s.profile_id = ? AND sl.method_slug = ? AND s.kind != 'learning'");
         rows.bindAll(profileID, *methodSlug);

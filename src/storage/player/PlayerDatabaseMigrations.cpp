@@ -615,6 +615,16 @@ CREATE INDEX loot_profile_npc ON loot(profile_id, npc_name, session_id);
 )SQL");
 }
 
+// The loot value rides in the NPC index, so a method's session sums read
+// the index alone: a favourite boss's thousands of drops are not each a
+// second lookup into the loot table.
+void v24LootNpcValueIndex(Connection& db) {
+    db.execute(R"SQL(
+DROP INDEX loot_profile_npc;
+CREATE INDEX loot_profile_npc_value ON loot(profile_id, npc_name, session_id, value_gp);
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -642,6 +652,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v21-hiscore-snapshot-index", v21HiscoreSnapshotIndex);
     migrator.registerMigration("v22-goal-milestone-per-goal-key", v22GoalMilestonePerGoalKey);
     migrator.registerMigration("v23-loot-npc-index", v23LootNpcIndex);
+    migrator.registerMigration("v24-loot-npc-value-index", v24LootNpcValueIndex);
     return migrator;
 }
 

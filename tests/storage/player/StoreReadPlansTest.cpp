@@ -153,6 +153,13 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
          },
          {"SEARCH fact USING INDEX fact_newest_per_source (profile_id=? AND entity_type=?)",
           "SEARCH audit_report USING INDEX audit_report_profile (profile_id=?)"}},
+        {"a money-making method's session sums read its NPCs' loot from the index",
+         [](auto& s) {
+             s.lootSessionStats("p1", {"Zulrah", "Vorkath"}, std::string("zulrah"));
+         },
+         {"SEARCH l USING COVERING INDEX loot_profile_npc_value (profile_id=? AND npc_name=? AND session_id>?)",
+          "SEARCH l USING INDEX loot_session (session_id=?)"},
+         {"session_label"}},
         {"profiles and hiscores",
          [](auto& s) {
              s.fetchProfiles();

@@ -405,4 +405,4 @@ CREATE TABLE "goal_milestone" (
     sort INTEGER NOT NULL,
     PRIMARY KEY (goal_id, id)
 );
-CREATE INDEX loot_profile_npc ON loot(profile_id, npc_name, session_id);
+CREATE INDEX loot_profile_npc_value ON loot(profile_id, npc_name, session_id, value_gp);
