@@ -109,6 +109,42 @@ std::vector<std::string> caSortedUnique(std::vector<std::string> values, const L
     return unique;
 }
 
+CAPlannerWhatIf caWhatIf(const std::vector<GameCombatAchievement>& tasks, const std::vector<bool>& done,
+                         const std::vector<GameCAThreshold>& sorted, std::int64_t currentPoints,
+                         const std::vector<CombatAchievementTier>& tiers) {
+    const std::set<CombatAchievementTier> tierSet(tiers.begin(), tiers.end());
+    CAPlannerWhatIf whatIf;
+    for (std::size_t index = 0; index < tasks.size(); ++index) {
+        if (tierSet.contains(tasks[index].tier) && !done[index]) {
+            whatIf.remainingPoints += tasks[index].points;
+        }
+    }
+    whatIf.projectedPoints = currentPoints + whatIf.remainingPoints;
+    for (auto threshold = sorted.rbegin(); threshold != sorted.rend(); ++threshold) {
+        if (threshold->points <= whatIf.projectedPoints) {
+            whatIf.resultingThreshold = *threshold;
+            break;
+        }
+    }
+    for (const auto tier : tiers) {
+        if (!whatIf.tierLabels.empty()) {
+            whatIf.tierLabels += "+";
+        }
+        whatIf.tierLabels += CAPlanner::tierTitle(tier);
+    }
+    std::string outcome;
+    if (whatIf.resultingThreshold) {
+        outcome = whatIf.resultingThreshold->rewardName;
+    } else if (sorted.empty()) {
+        outcome = "no thresholds loaded";
+    } else {
+        outcome = "short of " + sorted.front().rewardName;
+    }
+    whatIf.summaryLine = "Finishing all remaining " + whatIf.tierLabels + " = +" +
+                         std::to_string(whatIf.remainingPoints) + " pts \u2192 " + outcome;
+    return whatIf;
+}
+
 }  // namespace
 
 bool CAPlanner::isCompleted(const GameCombatAchievement& task, const IDSet& completedTaskIDs,
@@ -152,38 +188,12 @@ CAPlannerWhatIf CAPlanner::whatIfLine(const std::vector<GameCombatAchievement>& 
                                       const SlugSet& completedTaskNameSlugs, const NameMap& caTaskNameMap,
                                       std::int64_t currentPoints, const std::vector<CombatAchievementTier>& tiers) {
     const CAPlannerCompletion completion(completedTaskIDs, completedTaskNameSlugs, caTaskNameMap);
-    const std::set<CombatAchievementTier> tierSet(tiers.begin(), tiers.end());
-    CAPlannerWhatIf whatIf;
+    std::vector<bool> done;
+    done.reserve(tasks.size());
     for (const auto& task : tasks) {
-        if (tierSet.contains(task.tier) && !completion.isCompleted(task)) {
-            whatIf.remainingPoints += task.points;
-        }
+        done.push_back(completion.isCompleted(task));
     }
-    whatIf.projectedPoints = currentPoints + whatIf.remainingPoints;
-    const auto sorted = caThresholdsByPoints(thresholds);
-    for (auto threshold = sorted.rbegin(); threshold != sorted.rend(); ++threshold) {
-        if (threshold->points <= whatIf.projectedPoints) {
-            whatIf.resultingThreshold = *threshold;
-            break;
-        }
-    }
-    for (const auto tier : tiers) {
-        if (!whatIf.tierLabels.empty()) {
-            whatIf.tierLabels += "+";
-        }
-        whatIf.tierLabels += tierTitle(tier);
-    }
-    std::string outcome;
-    if (whatIf.resultingThreshold) {
-        outcome = whatIf.resultingThreshold->rewardName;
-    } else if (sorted.empty()) {
-        outcome = "no thresholds loaded";
-    } else {
-        outcome = "short of " + sorted.front().rewardName;
-    }
-    whatIf.summaryLine = "Finishing all remaining " + whatIf.tierLabels + " = +" +
-                         std::to_string(whatIf.remainingPoints) + " pts \u2192 " + outcome;
-    return whatIf;
+    return caWhatIf(tasks, done, caThresholdsByPoints(thresholds), currentPoints, tiers);
 }
 
 CAPlannerSummary CAPlanner::build(const std::vector<GameCombatAchievement>& tasks,
@@ -193,8 +203,11 @@ CAPlannerSummary CAPlanner::build(const std::vector<GameCombatAchievement>& task
     const CAPlannerCompletion completion(completedTaskIDs, completedTaskNameSlugs, caTaskNameMap);
     CAPlannerSummary summary;
     std::vector<const GameCombatAchievement*> open;
+    std::vector<bool> done;
+    done.reserve(tasks.size());
     for (const auto& task : tasks) {
-        if (completion.isCompleted(task)) {
+        done.push_back(completion.isCompleted(task));
+        if (done.back()) {
             summary.currentPoints += task.points;
         } else {
             open.push_back(&task);
@@ -209,8 +222,7 @@ CAPlannerSummary CAPlanner::build(const std::vector<GameCombatAchievement>& task
         }
     }
     summary.ladder = ladderSteps(summary.currentPoints, sorted);
-    summary.whatIf = whatIfLine(tasks, sorted, completedTaskIDs, completedTaskNameSlugs, caTaskNameMap,
-                                summary.currentPoints, whatIfTiers);
+    summary.whatIf = caWhatIf(tasks, done, sorted, summary.currentPoints, whatIfTiers);
     if (limit <= 0) {
         return summary;
     }

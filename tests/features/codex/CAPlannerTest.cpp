@@ -24,7 +24,7 @@ GameCombatAchievement caTask(std::string id, std::string name, CombatAchievement
             .points = points};
 }
 
-GameCAThreshold threshold(std::string id, std::int64_t points) {
+GameCAThreshold caThreshold(std::string id, std::int64_t points) {
     return {.id = id, .points = points, .rewardName = "Reward " + id, .wikiURL = {}};
 }
 
@@ -50,7 +50,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-using E = CombatAchievementTier;
+using CATier = CombatAchievementTier;
 
 TEST(CAPlannerCompletion, EachRouteInOrderAndOpen) {
     struct Case {
@@ -61,7 +61,8 @@ TEST(CAPlannerCompletion, EachRouteInOrderAndOpen) {
         CAPlanner::NameMap map;
         bool done;
     };
-    const auto base = caTask("t1", "Noxious Foe", E::easy, 1, std::nullopt, std::nullopt, "Kill an Aberrant Spectre.");
+    const auto base =
+        caTask("t1", "Noxious Foe", CATier::easy, 1, std::nullopt, std::nullopt, "Kill an Aberrant Spectre.");
     auto nameless = base;
     nameless.name = "!!!";
     const std::vector<Case> cases = {
@@ -78,8 +79,8 @@ TEST(CAPlannerCompletion, EachRouteInOrderAndOpen) {
 }
 
 TEST(CAPlannerCompletion, DescriptionRouteLogsOncePerTask) {
-    const auto task =
-        caTask("desc-route-1", "Unmatched Name", E::easy, 1, std::nullopt, std::nullopt, "Kill an Aberrant Spectre.");
+    const auto task = caTask("desc-route-1", "Unmatched Name", CATier::easy, 1, std::nullopt, std::nullopt,
+                             "Kill an Aberrant Spectre.");
     const CAPlanner::SlugSet slugs{"kill-an-aberrant-spectre"};
     bool first = false;
     const auto log = plannerLog([&] { first = CAPlanner::isCompleted(task, {}, slugs, {}); });
@@ -96,8 +97,8 @@ TEST(CAPlannerCompletion, DescriptionRouteLogsOncePerTask) {
 }
 
 TEST(CAPlannerCompletion, EarlierRoutesWriteNoLineAndEmptyDescriptionNeverMatches) {
-    const auto byName = caTask("desc-route-2", "Same Words", E::easy, 1, std::nullopt, std::nullopt, "Same words");
-    const auto blank = caTask("desc-route-3", "Other", E::easy, 1, std::nullopt, std::nullopt, "...");
+    const auto byName = caTask("desc-route-2", "Same Words", CATier::easy, 1, std::nullopt, std::nullopt, "Same words");
+    const auto blank = caTask("desc-route-3", "Other", CATier::easy, 1, std::nullopt, std::nullopt, "...");
     bool named = false;
     bool blankDone = true;
     const auto log = plannerLog([&] {
@@ -112,9 +113,9 @@ TEST(CAPlannerCompletion, EarlierRoutesWriteNoLineAndEmptyDescriptionNeverMatche
 TEST(CAPlannerBuild, ThresholdsLadderAndWhatIf) {
     const LocalizedNameOrder order("en_US");
     const std::vector<GameCombatAchievement> tasks = {
-        caTask("e1", "Easy One", E::easy, 10),
-        caTask("m1", "Medium One", E::medium, 20),
-        caTask("h1", "Hard One", E::hard, 30),
+        caTask("e1", "Easy One", CATier::easy, 10),
+        caTask("m1", "Medium One", CATier::medium, 20),
+        caTask("h1", "Hard One", CATier::hard, 30),
     };
     {
         SCOPED_TRACE("no thresholds");
@@ -129,7 +130,7 @@ TEST(CAPlannerBuild, ThresholdsLadderAndWhatIf) {
     }
     {
         SCOPED_TRACE("points exactly at a threshold, thresholds out of order");
-        const auto summary = CAPlanner::build(tasks, {threshold("c", 60), threshold("a", 10), threshold("b", 30)},
+        const auto summary = CAPlanner::build(tasks, {caThreshold("c", 60), caThreshold("a", 10), caThreshold("b", 30)},
                                               {"e1"}, {}, {}, {}, 12, order);
         ASSERT_EQ(summary.ladder.size(), 3U);
         EXPECT_EQ(summary.ladder[0].threshold.id, "a");
@@ -147,18 +148,18 @@ TEST(CAPlannerBuild, ThresholdsLadderAndWhatIf) {
     {
         SCOPED_TRACE("projected below the lowest");
         const auto summary =
-            CAPlanner::build(tasks, {threshold("high", 500), threshold("low", 100)}, {}, {}, {}, {}, 12, order);
+            CAPlanner::build(tasks, {caThreshold("high", 500), caThreshold("low", 100)}, {}, {}, {}, {}, 12, order);
         EXPECT_FALSE(summary.whatIf.resultingThreshold);
         EXPECT_EQ(summary.whatIf.summaryLine,
                   "Finishing all remaining Easy+Medium = +30 pts \u2192 short of Reward low");
     }
     {
         SCOPED_TRACE("a 0-point threshold; above the highest");
-        const auto none = CAPlanner::build(tasks, {threshold("zero", 0)}, {}, {}, {}, {}, 12, order);
+        const auto none = CAPlanner::build(tasks, {caThreshold("zero", 0)}, {}, {}, {}, {}, 12, order);
         EXPECT_TRUE(none.ladder[0].isReached);
         EXPECT_DOUBLE_EQ(none.ladder[0].progress, 0.0);
         EXPECT_FALSE(none.nextThreshold);
-        const auto some = CAPlanner::build(tasks, {threshold("zero", 0)}, {"e1"}, {}, {}, {}, 12, order);
+        const auto some = CAPlanner::build(tasks, {caThreshold("zero", 0)}, {"e1"}, {}, {}, {}, 12, order);
         EXPECT_DOUBLE_EQ(some.ladder[0].progress, 1.0);
         EXPECT_EQ(some.whatIf.resultingThreshold->id, "zero");
     }
@@ -166,7 +167,7 @@ TEST(CAPlannerBuild, ThresholdsLadderAndWhatIf) {
         SCOPED_TRACE("limit 0, limit above the open count, everything done");
         EXPECT_TRUE(CAPlanner::build(tasks, {}, {}, {}, {}, {}, 0, order).easiestRemaining.empty());
         EXPECT_EQ(CAPlanner::build(tasks, {}, {}, {}, {}, {}, 99, order).easiestRemaining.size(), 3U);
-        const auto all = CAPlanner::build(tasks, {threshold("a", 10)}, {"e1", "m1", "h1"}, {}, {}, {}, 12, order);
+        const auto all = CAPlanner::build(tasks, {caThreshold("a", 10)}, {"e1", "m1", "h1"}, {}, {}, {}, 12, order);
         EXPECT_TRUE(all.easiestRemaining.empty());
         EXPECT_EQ(all.whatIf.remainingPoints, 0);
         EXPECT_EQ(all.whatIf.projectedPoints, 60);
@@ -177,15 +178,15 @@ TEST(CAPlannerBuild, ThresholdsLadderAndWhatIf) {
 TEST(CAPlannerBuild, EasiestRemainingOrderAndReasons) {
     const LocalizedNameOrder order("en_US");
     const std::vector<GameCombatAchievement> tasks = {
-        caTask("h", "Hard Task", E::hard, 1, "zulrah", "Kill Count"),
-        caTask("speed", "Quick", E::easy, 1, "obor", "Speed"),
-        caTask("kc", "Slow", E::easy, 1, "obor", " Kill Count "),
-        caTask("kills", "Zebra", E::easy, 5, "vorkath", "Perfection"),
-        caTask("pts-high", "Alpha", E::easy, 3, "none-boss", "Restriction"),
-        caTask("pts-low", "beta", E::easy, 2, "none-boss", "Restriction"),
-        caTask("name-b", "Bravo", E::easy, 2, std::nullopt, "restriction"),
-        caTask("name-a", "alpha two", E::easy, 2, std::nullopt, "RESTRICTION"),
-        caTask("untyped", "Untyped", E::easy, 2),
+        caTask("h", "Hard Task", CATier::hard, 1, "zulrah", "Kill Count"),
+        caTask("speed", "Quick", CATier::easy, 1, "obor", "Speed"),
+        caTask("kc", "Slow", CATier::easy, 1, "obor", " Kill Count "),
+        caTask("kills", "Zebra", CATier::easy, 5, "vorkath", "Perfection"),
+        caTask("pts-high", "Alpha", CATier::easy, 3, "none-boss", "Restriction"),
+        caTask("pts-low", "beta", CATier::easy, 2, "none-boss", "Restriction"),
+        caTask("name-b", "Bravo", CATier::easy, 2, std::nullopt, "restriction"),
+        caTask("name-a", "alpha two", CATier::easy, 2, std::nullopt, "RESTRICTION"),
+        caTask("untyped", "Untyped", CATier::easy, 2),
     };
     const CAPlanner::KillCounts kills{{"vorkath", 3}, {"obor", 0}};
     const auto summary = CAPlanner::build(tasks, {}, {}, {}, kills, {}, 12, order);
@@ -204,19 +205,20 @@ TEST(CAPlannerBuild, EasiestRemainingOrderAndReasons) {
 }
 
 TEST(CAPlannerWiki, PathIsEncodedWithFallbackForEmptyName) {
-    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "A b?c#", E::easy, 1)), "https://oldschool.runescape.wiki/w/A_b%3Fc%23");
-    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "Can't Touch This (1/2)", E::easy, 1)),
+    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "A b?c#", CATier::easy, 1)),
+              "https://oldschool.runescape.wiki/w/A_b%3Fc%23");
+    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "Can't Touch This (1/2)", CATier::easy, 1)),
               "https://oldschool.runescape.wiki/w/Can't_Touch_This_(1/2)");
-    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "", E::easy, 1)),
+    EXPECT_EQ(CAPlanner::wikiURL(caTask("t", "", CATier::easy, 1)),
               "https://oldschool.runescape.wiki/w/Combat_Achievements");
 }
 
 TEST(CAPlannerFilters, FilterTasksByEachKey) {
     const std::vector<GameCombatAchievement> tasks = {
-        caTask("a", "Alpha", E::easy, 1, "obor", "Kill Count"),
-        caTask("b", "Bravo", E::medium, 1, std::nullopt, "speed"),
-        caTask("c", "Charlie", E::easy, 1, "bryophyta", " mechanical"),
-        caTask("d", "Delta", E::easy, 1, std::nullopt, std::nullopt, "Do the delta thing"),
+        caTask("a", "Alpha", CATier::easy, 1, "obor", "Kill Count"),
+        caTask("b", "Bravo", CATier::medium, 1, std::nullopt, "speed"),
+        caTask("c", "Charlie", CATier::easy, 1, "bryophyta", " mechanical"),
+        caTask("d", "Delta", CATier::easy, 1, std::nullopt, std::nullopt, "Do the delta thing"),
     };
     const auto ids = [](const std::vector<GameCombatAchievement>& list) {
         std::vector<std::string> out;
@@ -226,13 +228,13 @@ TEST(CAPlannerFilters, FilterTasksByEachKey) {
         return out;
     };
     using V = std::vector<std::string>;
-    const auto run = [&](std::optional<E> tier, std::optional<std::string> type, std::optional<std::string> boss,
+    const auto run = [&](std::optional<CATier> tier, std::optional<std::string> type, std::optional<std::string> boss,
                          CACompletedFilter completion, std::optional<std::set<std::string>> fts) {
         return ids(CAPlanner::filterTasks(tasks, tier, type, boss, completion, fts, {"a"}, {"do-the-delta-thing"}, {}));
     };
     EXPECT_EQ(run(std::nullopt, std::nullopt, std::nullopt, CACompletedFilter::all, std::nullopt),
               (V{"a", "b", "c", "d"}));
-    EXPECT_EQ(run(E::easy, std::nullopt, std::nullopt, CACompletedFilter::all, std::nullopt), (V{"a", "c", "d"}));
+    EXPECT_EQ(run(CATier::easy, std::nullopt, std::nullopt, CACompletedFilter::all, std::nullopt), (V{"a", "c", "d"}));
     EXPECT_EQ(run(std::nullopt, std::string(" KILL COUNT"), std::nullopt, CACompletedFilter::all, std::nullopt),
               (V{"a"}));
     EXPECT_EQ(run(std::nullopt, std::string("Mechanical"), std::nullopt, CACompletedFilter::all, std::nullopt),
@@ -251,13 +253,13 @@ TEST(CAPlannerFilters, FilterTasksByEachKey) {
 TEST(CAPlannerFilters, GroupsByBossGeneralLast) {
     const LocalizedNameOrder order("en_US");
     const std::vector<GameCombatAchievement> tasks = {
-        caTask("g1", "Zed", E::easy, 1),
-        caTask("k2", "beta", E::medium, 1, "kalphite-queen"),
-        caTask("k1", "Alpha", E::medium, 1, "kalphite-queen"),
-        caTask("k0", "Zulu", E::easy, 1, "kalphite-queen"),
-        caTask("o1", "Obor task", E::easy, 1, "obor"),
-        caTask("s2", "Same name b", E::easy, 1, "twin-b"),
-        caTask("s1", "Same name a", E::easy, 1, "twin-a"),
+        caTask("g1", "Zed", CATier::easy, 1),
+        caTask("k2", "beta", CATier::medium, 1, "kalphite-queen"),
+        caTask("k1", "Alpha", CATier::medium, 1, "kalphite-queen"),
+        caTask("k0", "Zulu", CATier::easy, 1, "kalphite-queen"),
+        caTask("o1", "Obor task", CATier::easy, 1, "obor"),
+        caTask("s2", "Same name b", CATier::easy, 1, "twin-b"),
+        caTask("s1", "Same name a", CATier::easy, 1, "twin-a"),
     };
     const CAPlanner::KillCounts kills{{"obor", 0}, {"kalphite-queen", 12}, {"__none__", 4}};
     const std::map<std::string, std::string> names{{"obor", "Obor"}, {"twin-a", "Twins"}, {"twin-b", "twins"}};
@@ -313,9 +315,11 @@ TEST(CAPlannerFilters, SyncStatusCountsTrueFactsBySource) {
 TEST(CAPlannerFilters, TypeAndBossOptions) {
     const LocalizedNameOrder order("en_US");
     const std::vector<GameCombatAchievement> tasks = {
-        caTask("1", "a", E::easy, 1, "zulrah", " Speed "), caTask("2", "b", E::easy, 1, "abyssal-sire", "   "),
-        caTask("3", "c", E::easy, 1, "zulrah", "Speed"),   caTask("4", "d", E::easy, 1, std::nullopt, "kill count"),
-        caTask("5", "e", E::easy, 1, "Bryophyta"),
+        caTask("1", "a", CATier::easy, 1, "zulrah", " Speed "),
+        caTask("2", "b", CATier::easy, 1, "abyssal-sire", "   "),
+        caTask("3", "c", CATier::easy, 1, "zulrah", "Speed"),
+        caTask("4", "d", CATier::easy, 1, std::nullopt, "kill count"),
+        caTask("5", "e", CATier::easy, 1, "Bryophyta"),
     };
     EXPECT_EQ(CAPlanner::availableTypes(tasks, order), (std::vector<std::string>{"kill count", "Speed"}));
     EXPECT_EQ(CAPlanner::availableBossSlugs(tasks, order),

@@ -117,7 +117,7 @@ TEST(ReadinessScorerTest, FactorKindsDetailsOrderAndTelemetryLine) {
     EXPECT_EQ(some->score, 78);
 }
 
-SimResult drillResult(std::string scenario, double accuracy) {
+SimResult practiceDrillResult(std::string scenario, double accuracy) {
     static int next = 0;
     return SimResult("r" + std::to_string(++next), "p", std::move(scenario), "normal", 1, 1000, accuracy, "{}",
                      Instant{});
@@ -128,12 +128,13 @@ TEST(PracticeDrillReadinessTest, MergesThreeOrMoreRelatedResults) {
         .attemptCount = 5,
         .evidenceScore = 0.7,
         .components = {{"practice accuracy", 0.1}, {"completion", 0.6}, {"depth consistency", 0.8}}};
-    const std::vector<SimResult> two = {drillResult("single-jad", 1.0), drillResult("legacy-jad", 0.5),
-                                        drillResult("prayer-flick", 0.0)};
+    const std::vector<SimResult> two = {practiceDrillResult("single-jad", 1.0), practiceDrillResult("legacy-jad", 0.5),
+                                        practiceDrillResult("prayer-flick", 0.0)};
     EXPECT_EQ(PracticeDrillReadiness::mergingDrillAccuracy(telemetry, two, "tzkal-zuk"), telemetry);
 
-    const std::vector<SimResult> three = {drillResult("single-jad", 1.0), drillResult("legacy-jad", 0.5),
-                                          drillResult("zuk-safe-line", 0.0), drillResult("prayer-flick", 0.0)};
+    const std::vector<SimResult> three = {
+        practiceDrillResult("single-jad", 1.0), practiceDrillResult("legacy-jad", 0.5),
+        practiceDrillResult("zuk-safe-line", 0.0), practiceDrillResult("prayer-flick", 0.0)};
     const auto merged = PracticeDrillReadiness::mergingDrillAccuracy(telemetry, three, "tzkal-zuk");
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->components, (std::vector<AttemptReadinessComponent>{
@@ -143,8 +144,8 @@ TEST(PracticeDrillReadinessTest, MergesThreeOrMoreRelatedResults) {
 
     EXPECT_FALSE(PracticeDrillReadiness::mergingDrillAccuracy(std::nullopt, three, "tzkal-zuk"));
     EXPECT_EQ(PracticeDrillReadiness::mergingDrillAccuracy(telemetry, three, "vorkath"), telemetry);
-    const std::vector<SimResult> sol = {drillResult("sol-footwork", 1.0), drillResult("legacy-sol", 1.0),
-                                        drillResult("legacy-sol", 0.7)};
+    const std::vector<SimResult> sol = {practiceDrillResult("sol-footwork", 1.0),
+                                        practiceDrillResult("legacy-sol", 1.0), practiceDrillResult("legacy-sol", 0.7)};
     EXPECT_NEAR(PracticeDrillReadiness::drillAccuracyComponent(sol, "sol-heredit", 3)->score, 0.9, 1e-12);
 }
 
