@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "features/attempts/AttemptTrendsModel.h"
+#include "features/codex/BossReadinessAssessment.h"
+#include "features/codex/CAPlannerModel.h"
+#include "features/codex/CAPlannerSummary.h"
+#include "features/codex/DryStreakInsight.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
 #include "features/settings/DebugReport.h"
@@ -572,6 +576,38 @@ public:
     // Whole-profile rebuilds started so far.
     std::size_t mistakeRebuildRuns() const { return mistakes_.rebuildRuns(); }
 
+    // --- Codex: completion marks, content search and boss insight ---
+    // The planner's filters and search, shared by every place showing it.
+    CAPlannerModel& caPlannerModel() { return caPlannerModel_; }
+    // Keys whose completion value reads exactly "true".
+    std::set<std::string> completedQuestSlugs() const;
+    std::set<std::string> completedDiaryTaskIDs() const;
+    std::set<std::string> completedCATaskIDSet() const;
+    std::set<std::string> completedCATaskNameSlugSet() const;
+    // None for an unknown key; a combat achievement without its own fact
+    // answers through the planner, true or none.
+    std::optional<bool> questIsCompleted(const std::string& slug) const;
+    std::optional<bool> diaryTaskIsCompleted(const std::string& id) const;
+    std::optional<bool> combatAchievementIsCompleted(const std::string& id) const;
+    // A manual "true" or "false" flipping the current answer (unknown counts
+    // as not done), then a reload of the completion maps. Nothing without a
+    // store or an active profile; failures land in `companionIssue`, and so
+    // does the notice when clearing a done entry waits for a review.
+    Task<void> toggleQuestCompleted(std::string slug);
+    Task<void> toggleDiaryTaskCompleted(std::string id);
+    Task<void> toggleCombatAchievementCompleted(std::string id);
+    // Points, ladder, what-if and the 12 easiest open tasks; computed on every read.
+    CAPlannerSummary caPlannerSummary() const;
+    // The content pack's full-text search on the worker; empty without a
+    // pack, for blank text or a limit below 1, and when the search fails.
+    Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit);
+    // One row per drop of the boss with a denominator of 1 or more; none
+    // while its kill count is unknown or below 1.
+    std::vector<DryStreakInsight> dryStreakInsights(const GameBoss& boss) const;
+    // Attempt evidence (under the boss's encounter aliases too), drill
+    // practice and the known weakness, scored with the pack's factors.
+    std::optional<BossReadinessAssessment> readiness(const GameBoss& boss) const;
+
     // --- Support ---
     // The active profile's data after a write; also run by the observation.
     // Runs the sub-models' reload steps in their fixed order.
@@ -623,6 +659,9 @@ private:
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
     Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
+    Task<void> toggleCompletion(std::string entityType, std::string key, std::optional<bool> current);
+
+    CAPlannerModel caPlannerModel_;
 
     std::shared_ptr<BundledResources> resources_;
     DevAppModelCollaborators::GameDatabaseOpener openGameDatabase_;
