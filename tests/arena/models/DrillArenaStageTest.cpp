@@ -102,11 +102,18 @@ TEST_F(DrillArenaStageFrames, AfterARestartTheNextFrameStartsEmpty) {
         sawProjectile = stage.projectiles().spawnedCount() > 0;
     }
     ASSERT_TRUE(sawProjectile);
-    session.stepOnce();
-    session.stepOnce();
-    frame(controller);
-    ASSERT_FALSE(stage.feedback().overlay().hitsplats.empty() && stage.feedback().overlay().xpDrops.empty() &&
-                 !stage.feedback().overlay().narration);
+    bool sawSplat = false;
+    for (int t = 0; t < 16 && !sawSplat; ++t) {
+        session.stepOnce();
+        frame(controller);
+        sawSplat = !stage.feedback().overlay().hitsplats.empty();
+    }
+    ASSERT_TRUE(sawSplat);
+    for (int t = 0; t < 16 && stage.projectiles().spawnedCount() == 0; ++t) {
+        session.stepOnce();
+        frame(controller);
+    }
+    ASSERT_GT(stage.projectiles().spawnedCount(), 0u);
 
     session.restart();
     stage.restartDrill();

@@ -116,7 +116,7 @@ TEST(ArenaSpriteDrawing, WholePixelBlocksAndNothingAtScaleZero) {
         QPainter painter(&canvas);
         ArenaSprite{sprite, std::nullopt}.paint(painter, {10, 10}, 3);  // 6 × 3 around (10, 10)
     }
-    EXPECT_EQ(ArenaSprite{sprite, std::nullopt}.size(), QSizeF(4, 2));
+    EXPECT_EQ((ArenaSprite{sprite, std::nullopt}.size()), QSizeF(4, 2));
     EXPECT_EQ(canvas.pixelColor(7, 9), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(9, 10), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(10, 9), QColor(Qt::blue));
@@ -128,7 +128,7 @@ TEST(ArenaSpriteDrawing, WholePixelBlocksAndNothingAtScaleZero) {
         QPainter painter(&canvas);
         ArenaSprite{sprite, 0}.paint(painter, {10, 10});
     }
-    EXPECT_EQ(ArenaSprite{sprite, 0}.size(), QSizeF(0, 0));
+    EXPECT_EQ((ArenaSprite{sprite, 0}.size()), QSizeF(0, 0));
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
             ASSERT_EQ(canvas.pixelColor(x, y).alpha(), 0);
