@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 
 #include "foundation/ResourceLocator.h"
 
@@ -55,19 +56,39 @@ void ArenaText::paint(QPainter& painter, QPointF centre, int environmentScale, d
     }
     const QFont shown = qfont(environmentScale);
     const QFontMetricsF metrics(shown);
-    // Whole pixels, so each font pixel lands on one block of the screen.
-    const double left = std::round(centre.x() - metrics.horizontalAdvance(content) / 2.0);
-    const double baseline = std::round(centre.y() + (metrics.ascent() - metrics.descent()) / 2.0);
     const int offset = shadowOffset(environmentScale);
+    // Whole pixels, so each font pixel lands on one block of the screen.
+    const double width = metrics.horizontalAdvance(content);
+    const double left = std::round(centre.x() - width / 2.0);
+    const double baseline = std::round(centre.y() + (metrics.ascent() - metrics.descent()) / 2.0);
+    const auto drawBoth = [&](QPainter& target, QPointF origin) {
+        target.setRenderHint(QPainter::TextAntialiasing, false);
+        target.setRenderHint(QPainter::Antialiasing, false);
+        target.setFont(shown);
+        target.setPen(Qt::black);
+        target.drawText(origin + QPointF(offset, offset), content);
+        target.setPen(qcolor(color));
+        target.drawText(origin, content);
+    };
+    if (opacity >= 1.0) {
+        painter.save();
+        drawBoth(painter, {left, baseline});
+        painter.restore();
+        return;
+    }
+    // Fading text fades as one layer: the shadow must not show through the glyphs.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSizeF layerSize(std::ceil(width) + offset + 2, std::ceil(metrics.height()) + offset + 2);
+    QImage layer((layerSize * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        drawBoth(layerPainter, {1.0, 1.0 + metrics.ascent()});
+    }
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(shown);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(left + offset, baseline + offset), content);
-    painter.setPen(qcolor(color));
-    painter.drawText(QPointF(left, baseline), content);
+    painter.drawImage(QPointF(left - 1.0, baseline - metrics.ascent() - 1.0), layer);
     painter.restore();
 }
 

@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
     orvane::DrillSessionModel session(*scenario, 1, 99, 99, 0, true, clock, timer, sounds);
     // A played screenshot steps its last few ticks while drawn, so the feedback sees them arrive.
     const bool shootPlayed = options->play && options->screenshot;
-    int ticksWhileShown = shootPlayed ? std::min(options->ticks, 4) : 0;
+    int ticksWhileShown = shootPlayed ? std::min(options->ticks, 8) : 0;
     for (int t = 0; t < options->ticks - ticksWhileShown; ++t) {
         if (shootPlayed) {
             viewerAnswerCue(session);
