@@ -53,8 +53,14 @@ void SoundPlayer::playFile(const std::filesystem::path& file) {
         } else {
             // All busy: overlapping cues past the pool get an effect of their own.
             effect = new QSoundEffect(this);
+            // Released once it has played, or when its file cannot be read.
             connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-                if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading) {
+                if (!effect->isPlaying()) {
+                    effect->deleteLater();
+                }
+            });
+            connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+                if (effect->status() == QSoundEffect::Error) {
                     effect->deleteLater();
                 }
             });
