@@ -7,8 +7,10 @@
 #include <new>
 
 #include "arena/scene/ArenaCameraRig.h"
+#include "arena/scene/ArenaFeedbackBridge.h"
 #include "arena/scene/ArenaFrameStatsBuffer.h"
 #include "arena/scene/ArenaSceneController.h"
+#include "support/FakeAnchorProjector.h"
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingRenderResourceFactory.h"
 
@@ -103,5 +105,38 @@ void ArenaFrameStatsRecord(benchmark::State& state) {
     reportArenaAllocations(state, before);
 }
 BENCHMARK(ArenaFrameStatsRecord);
+
+// The feedback bridge on a frame where nothing is new: the derivation, the
+// anchors, the prune and the unchanged overlay, with a hitsplat, an XP drop,
+// the prayer icon and a long narration line on screen.
+void ArenaFeedbackBridgeQuietFrame(benchmark::State& state) {
+    testing::FakeAnchorProjector projector;
+    ArenaFeedbackBridge bridge;
+    DrillState drill;
+    drill.tick = 12;
+    drill.player.position = {10, 10};
+    drill.player.activeOverhead = JadPrayer::magic;
+    DrillReviewHit hit;
+    hit.tick = 12;
+    hit.attackerID = "jad-1";
+    hit.damage = 31;
+    drill.impactsThisTick = {hit};
+    drill.review.hits = {hit};
+    drill.review.switchLatenciesMs = {240};
+    const std::string status = "Jad   is winding up a ranged attack:\n  switch to Protect from Missiles now ";
+    MonotonicInstant now{std::chrono::hours(1)};
+    bridge.update(drill, status, DrillPracticeSpeed::normal, projector, std::nullopt, now);
+    const std::uint64_t before = gArenaBenchAllocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        now += std::chrono::nanoseconds(1);
+        bridge.update(drill, status, DrillPracticeSpeed::normal, projector, std::nullopt, now);
+        benchmark::DoNotOptimize(bridge.overlay());
+    }
+    reportArenaAllocations(state, before);
+    if (bridge.overlay().hitsplats.size() != 1 || bridge.overlay().xpDrops.size() != 1 || !bridge.overlay().narration) {
+        state.SkipWithError("the live events were lost");
+    }
+}
+BENCHMARK(ArenaFeedbackBridgeQuietFrame);
 
 }  // namespace

@@ -7,8 +7,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libpng-dev libicu-dev libfmt-dev libhowardhinnant-date-dev tzdata libsecret-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libtinygltf-dev libstb-dev
-  qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev xvfb xauth xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libtinygltf-dev libstb-dev python3-fonttools
+  qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev xvfb xauth xdotool
   dbus-daemon dbus-bin
   fonts-material-design-icons-iconfont fonts-crosextra-caladea fonts-dejavu-core fonts-dosis locales python3
 )

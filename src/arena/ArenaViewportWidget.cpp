@@ -114,6 +114,13 @@ void ArenaViewportWidget::paintGL() {
     const qreal ratio = devicePixelRatioF();
     renderer_.draw(*gl_, *controller_->root(), *controller_->camera(), static_cast<int>(width() * ratio),
                    static_cast<int>(height() * ratio));
+    if (paintOverlay) {
+        // Qt's painter sets up its own GL state; leave none of the renderer's bound.
+        gl_->glBindVertexArray(0);
+        gl_->glUseProgram(0);
+        QPainter painter(this);
+        paintOverlay(painter);
+    }
     Q_EMIT frameDrawn();
 }
 

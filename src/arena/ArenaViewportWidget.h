@@ -6,6 +6,7 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QString>
 
 #include "arena/ArenaGlRenderer.h"
@@ -43,6 +44,8 @@ public:
     void setOnFrame(std::function<void(ArenaSceneController&, MonotonicInstant)> onFrame);
     // Called once, when the scene is first shown.
     std::function<void(ArenaSceneController&)> onControllerReady;
+    // Paints 2D feedback over each frame after the 3D pass, in points.
+    std::function<void(QPainter&)> paintOverlay;
 
 Q_SIGNALS:
     // The context fell short of OpenGL 3.3 core or the shaders did not build.

@@ -1,7 +1,8 @@
 // orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE] [--play] [--ticks N]
 // Shows one drill scenario's arena on a live session (clicks move the
-// player). With --screenshot it draws two frames, writes the PNG and exits;
-// with --play the actors, the player and the projectiles are drawn too.
+// player, keys 1, 2 and 3 switch prayers). With --screenshot it draws two
+// frames, writes the PNG and exits; with --play the actors, the player, the
+// projectiles and the combat feedback are drawn too, and the cues sound.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -15,22 +16,28 @@
 #include <fmt/core.h>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTimer>
 
+#include "arena/ArenaFeedbackOverlay.h"
 #include "arena/ArenaGlSupport.h"
 #include "arena/ArenaViewport.h"
 #include "arena/ArenaViewportWidget.h"
 #include "arena/PortalReduceMotionSource.h"
 #include "arena/QtDrillTickTimer.h"
+#include "arena/SoundPlayer.h"
 #include "arena/models/ArenaActorLayer.h"
 #include "arena/models/ArenaModelCache.h"
 #include "arena/models/ArenaProjectileLayer.h"
+#include "arena/models/DrillArenaStage.h"
 #include "arena/scene/DrillArenaViewportSession.h"
 #include "common/ToolDrillScenario.h"
 #include "features/practice/ArenaPlayerComposer.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "foundation/CommandLineUsage.h"
+#include "foundation/ResourceLocator.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/UserDefaults.h"
 #include "sim/CueAudioSink.h"
 #include "sim/DrillSessionModel.h"
 #include "storage/content/SQLiteGameDatabase.h"
@@ -46,9 +53,11 @@ constexpr const char* usageText =
     "  --pack FILE         the content pack to read the scenario from (default: bundled)\n"
     "  --size WxH          the arena's size in points (default 1024x640)\n"
     "  --screenshot FILE   draw two frames (with --play: once the models are in), write them as PNG and exit\n"
-    "  --play              draw the actors, the player in the default kit and the projectiles, and\n"
-    "                      run the drill (not with --screenshot)\n"
-    "  --ticks N           step the drill N ticks (0 to 100000) before showing it\n";
+    "  --play              draw the actors, the player in the default kit, the projectiles and the\n"
+    "                      combat feedback, and run the drill (not with --screenshot); keys 1, 2\n"
+    "                      and 3 pray against magic, against missiles, or not\n"
+    "  --ticks N           step the drill N ticks (0 to 100000) before showing it; with --play and\n"
+    "                      --screenshot the prayer answers each cue and the last ticks are shown\n";
 
 struct ViewerOptions {
     std::string scenario;
@@ -127,9 +136,39 @@ std::optional<orvane::DrillScenarioDefinition> findViewerScenario(const ViewerOp
     return orvane::findToolDrillScenario(options.scenario, options.pack);
 }
 
-class ViewerSilentAudio final : public orvane::CueAudioSink {
+// Answers the earliest open cue with its protection prayer, as a player would.
+void viewerAnswerCue(orvane::DrillSessionModel& session) {
+    const auto& cues = session.state().activeCues;
+    if (cues.empty()) {
+        return;
+    }
+    const orvane::JadAttackStyle style = cues.begin()->second;
+    const orvane::JadPrayer prayer = style == orvane::JadAttackStyle::magic    ? orvane::JadPrayer::magic
+                                     : style == orvane::JadAttackStyle::ranged ? orvane::JadPrayer::ranged
+                                                                               : orvane::JadPrayer::none;
+    if (prayer != orvane::JadPrayer::none && session.displayedOverhead() != prayer) {
+        session.setOverhead(prayer);
+    }
+}
+
+// Keys 1, 2 and 3 switch the protection prayer.
+class ViewerPrayerKeys final : public QObject {
 public:
-    void playAlertSound(std::string_view) override {}
+    explicit ViewerPrayerKeys(orvane::DrillSessionModel& session) : session_(session) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (text == QStringLiteral("1") || text == QStringLiteral("2") || text == QStringLiteral("3")) {
+                return session_.handleKey(text.toStdString(), "1", "2", "3");
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    orvane::DrillSessionModel& session_;
 };
 
 // Work posted from any thread runs on the GUI thread's event loop.
@@ -197,9 +236,15 @@ int main(int argc, char** argv) {
     }
     orvane::AwakeMonotonicClock clock;
     orvane::QtDrillTickTimer timer(clock);
-    ViewerSilentAudio audio;
-    orvane::DrillSessionModel session(*scenario, 1, 99, 99, 0, false, clock, timer, audio);
-    for (int t = 0; t < options->ticks; ++t) {
+    orvane::SoundPlayer sounds;
+    orvane::DrillSessionModel session(*scenario, 1, 99, 99, 0, true, clock, timer, sounds);
+    // A played screenshot steps its last few ticks while drawn, so the feedback sees them arrive.
+    const bool shootPlayed = options->play && options->screenshot;
+    int ticksWhileShown = shootPlayed ? std::min(options->ticks, 8) : 0;
+    for (int t = 0; t < options->ticks - ticksWhileShown; ++t) {
+        if (shootPlayed) {
+            viewerAnswerCue(session);
+        }
         session.stepOnce();
     }
     orvane::DrillArenaViewportSession viewportSession(session);
@@ -216,22 +261,35 @@ int main(int argc, char** argv) {
     ViewerMainExecutor mainExecutor;
     orvane::ThreadPoolExecutor worker(2);
     std::unique_ptr<orvane::ArenaModelCache> cache;
-    std::unique_ptr<orvane::ArenaActorLayer> actors;
-    std::unique_ptr<orvane::ArenaProjectileLayer> projectiles;
+    std::unique_ptr<orvane::DrillArenaStage> stage;
+    orvane::UserDefaults defaults(orvane::UserDefaults::defaultFile());
+    orvane::ArenaFeedbackOverlay overlay;
+    ViewerPrayerKeys prayerKeys(session);
     bool modelsReady = !options->play;
     if (options->play) {
         cache = orvane::ArenaModelCache::overApplicationResources(mainExecutor, worker, view->resourceFactory());
-        actors = std::make_unique<orvane::ArenaActorLayer>(*cache, orvane::ArenaPlayerComposer::defaultKitModelNames());
-        projectiles = std::make_unique<orvane::ArenaProjectileLayer>(*cache, view->resourceFactory());
+        stage = std::make_unique<orvane::DrillArenaStage>(*cache, view->resourceFactory());
+        // The arena voices the cues from here on; the session stays quiet.
+        session.setArenaOwnsAudioCues(true);
+        const auto soundsRoot = orvane::ResourceLocator::find("ArenaAssets");
+        stage->attachAudio(std::make_unique<orvane::ArenaAudioCues>(
+            defaults, soundsRoot ? std::optional(soundsRoot->parent_path()) : std::nullopt,
+            [&sounds](const orvane::ArenaAudioSource& source) { sounds.play(source); }));
+        stage->attach(view->controller(), orvane::ArenaPlayerComposer::defaultKitModelNames());
         if (const auto note = orvane::ArenaActorLayer::unavailableNote(
                 orvane::ArenaActorLayer::unmappedKinds(scenario->actors), {})) {
             fmt::print(stderr, "orvane-arena-viewer: {}\n", *note);
         }
         viewerPrewarm(*cache, viewerModelNames(*scenario), modelsReady);
-        view->setOnFrame([&](orvane::ArenaSceneController& controller, orvane::MonotonicInstant) {
-            actors->update(session.state(), session.rules(), std::nullopt, controller);
-            projectiles->update(session.state(), session.rules(), controller.renderFractionalTick(), controller);
+        view->setOnFrame([&](orvane::ArenaSceneController& controller, orvane::MonotonicInstant now) {
+            stage->drive(session, controller, now);
         });
+        view->paintOverlay = [&](QPainter& painter) {
+            overlay.paint(painter, QSizeF(view->size()), stage->feedback().overlay(), clock.now(),
+                          view->controller().reduceMotion());
+        };
+        view->installEventFilter(&prayerKeys);
+        view->setFocusPolicy(Qt::StrongFocus);
     }
     int exitCode = 0;
     QObject::connect(view, &orvane::ArenaViewportWidget::glUnavailable, &application, [&](const QString& message) {
@@ -244,6 +302,12 @@ int main(int argc, char** argv) {
         // With --play the layers build their entities a few frames after the models are in.
         QObject::connect(view, &orvane::ArenaViewportWidget::frameDrawn, &application, [&] {
             if (!modelsReady) {
+                return;
+            }
+            if (ticksWhileShown > 0) {
+                viewerAnswerCue(session);
+                session.stepOnce();
+                --ticksWhileShown;
                 return;
             }
             if (++frames != (options->play ? 6 : 2)) {

@@ -13,14 +13,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "arena/ArenaFeedbackOverlay.h"
+#include "arena/ArenaSpriteLibrary.h"
 #include "arena/ArenaViewport.h"
 #include "arena/ArenaViewportWidget.h"
 #include "arena/QtDrillTickTimer.h"
 #include "arena/ReduceMotionSource.h"
+#include "arena/scene/ArenaFeedbackBridge.h"
 #include "arena/scene/ArenaTileLayer.h"
 #include "arena/scene/ArenaTilePalette.h"
 #include "arena/scene/ArenaViewportSession.h"
 #include "sim/MonotonicClock.h"
+#include "support/TempDirectory.h"
 
 namespace orvane::arena_viewport_gl_tests {
 namespace {
@@ -122,6 +126,55 @@ TEST(ArenaViewportGl, DrawsGroundGridAndTheTrueTile) {
 
     close.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-close.png"));
     framing.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-framing.png"));
+}
+
+TEST(ArenaViewportGl, AHitsplatIsPaintedAtItsProjectedAnchor) {
+    testing::TempDirectory temp;
+    std::filesystem::create_directories(temp.path() / "hitsplats");
+    QImage splat(12, 12, QImage::Format_ARGB32);
+    splat.fill(QColor(255, 0, 255));
+    ASSERT_TRUE(splat.save(QString::fromStdString((temp.path() / "hitsplats" / "damage.png").string()), "PNG"));
+    ArenaSpriteLibrary library(temp.path());
+    ArenaFeedbackOverlay overlay;
+    overlay.library = &library;
+    ArenaFeedbackBridge bridge;
+
+    GlFixtureSession session;
+    StillMotion motion;
+    ArenaViewport viewport(session, motion);
+    ASSERT_FALSE(viewport.isUnavailable()) << "no OpenGL 3.3 core context under Xvfb";
+    ArenaViewportWidget& view = *viewport.glView();
+    // One scripted impact of 5 on the player's tile.
+    DrillState state;
+    state.tick = 3;
+    state.player.position = session.playerPosition();
+    DrillReviewHit hit;
+    hit.tick = 3;
+    hit.attackerID = "jad";
+    hit.damage = 5;
+    state.impactsThisTick = {hit};
+    const MonotonicInstant start = AwakeMonotonicClock().now();
+    view.setOnFrame([&](ArenaSceneController& controller, MonotonicInstant) {
+        bridge.update(state, "", DrillPracticeSpeed::normal, controller, std::nullopt, start);
+    });
+    view.paintOverlay = [&](QPainter& painter) {
+        overlay.paint(painter, QSizeF(view.size()), bridge.overlay(), start, false);
+    };
+    viewport.resize(640, 480);
+    viewport.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    const QImage image = drawnFrames(view, 3);
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(bridge.overlay().hitsplats.size(), 1u);
+    const glm::dvec2 anchor = bridge.overlay().hitsplats[0].anchor;
+    const auto torso = view.controller().screenAnchor(view.controller().tileCenter(session.playerPosition(), 0.7f));
+    ASSERT_TRUE(torso);
+    EXPECT_EQ(anchor, *torso);
+    // The 24-point splat's corner, clear of the white number in its middle.
+    const QPoint centre(static_cast<int>(anchor.x * image.width()), static_cast<int>(anchor.y * image.height()));
+    EXPECT_EQ(QColor(image.pixel(centre + QPoint(-10, -10))), QColor(255, 0, 255));
+    EXPECT_EQ(QColor(image.pixel(centre + QPoint(10, 10))), QColor(255, 0, 255));
+    EXPECT_NE(QColor(image.pixel(centre + QPoint(-14, 0))), QColor(255, 0, 255));
 }
 
 TEST(ArenaViewportGl, TickTimerFiresOncePerDeadlineAndNotAfterCancel) {
