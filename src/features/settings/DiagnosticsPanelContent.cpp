@@ -4,8 +4,8 @@ namespace orvane {
 
 namespace {
 
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char titleUpperByte(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char titleLowerByte(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::string DiagnosticsPanelContent::eventTitle(const std::optional<std::string>
             continue;
         }
         // Bytes of multi-byte characters pass through unchanged.
-        title += wordStart ? asciiUpper(c) : asciiLower(c);
+        title += wordStart ? titleUpperByte(c) : titleLowerByte(c);
         wordStart = false;
     }
     return title;

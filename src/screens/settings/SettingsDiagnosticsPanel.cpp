@@ -29,7 +29,7 @@ using namespace settings_parts;
 namespace {
 
 const QString copyReportText = QStringLiteral("Copy debug report");
-const QString copiedText = QStringLiteral("Copied");
+const QString reportCopiedText = QStringLiteral("Copied");
 const QString rebuildText = QStringLiteral("Rebuild");
 const QString rebuildingText = QStringLiteral("Rebuilding\u2026");
 
@@ -329,7 +329,7 @@ QWidget* SettingsDiagnosticsPanel::debugReport(QWidget* parent) {
 void SettingsDiagnosticsPanel::copyDebugReport() {
     const QString text = toQString(model_.makeDebugReport(includeRSN_->isChecked()));
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    copy_->setText(copiedText);
+    copy_->setText(reportCopiedText);
     // Each copy has its own timer: a later copy neither cancels nor extends an earlier one.
     QTimer::singleShot(kCopiedMilliseconds, Qt::PreciseTimer, this, [this] { copy_->setText(copyReportText); });
 }

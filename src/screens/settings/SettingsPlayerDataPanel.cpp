@@ -29,7 +29,7 @@ using namespace settings_parts;
 
 namespace {
 
-const QString jsonFilter = QStringLiteral("JSON (*.json)");
+const QString playerDataJsonFilter = QStringLiteral("JSON (*.json)");
 
 // The application's save dialog; the open dialog is Qt's own, so it looks
 // and filters the same on every desktop.
@@ -177,7 +177,7 @@ void SettingsPlayerDataPanel::exportPlayerData() {
 }
 
 void SettingsPlayerDataPanel::pickImportFile() {
-    const auto path = dialogs_->chooseOpenPath(QString(), jsonFilter);
+    const auto path = dialogs_->chooseOpenPath(QString(), playerDataJsonFilter);
     if (!path || path->isEmpty()) {
         return;
     }

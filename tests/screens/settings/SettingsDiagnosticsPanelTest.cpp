@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FakeSettingsPageModel;
 
-const Instant kNoon = std::chrono::sys_days{std::chrono::March / 14 / 2025} + 12h;
+const Instant kDiagnosticsNoon = std::chrono::sys_days{std::chrono::March / 14 / 2025} + 12h;
 
 template <typename T = QWidget>
 T* diagnosticsChild(QWidget* root, const char* name) {
@@ -28,7 +28,7 @@ T* diagnosticsChild(QWidget* root, const char* name) {
 }
 
 template <typename T = QWidget>
-int visibleCount(QWidget* root, const char* name) {
+int diagnosticsVisibleCount(QWidget* root, const char* name) {
     int count = 0;
     for (auto* widget : root->findChildren<T*>(QString::fromUtf8(name))) {
         count += widget->isVisibleTo(root) ? 1 : 0;
@@ -36,7 +36,7 @@ int visibleCount(QWidget* root, const char* name) {
     return count;
 }
 
-QStringList visibleTexts(QWidget* root) {
+QStringList diagnosticsVisibleTexts(QWidget* root) {
     QStringList texts;
     for (auto* label : root->findChildren<QLabel*>()) {
         if (label->isVisibleTo(root)) {
@@ -49,7 +49,7 @@ QStringList visibleTexts(QWidget* root) {
 RawPlayerEvent diagnosticsEvent(int n, std::optional<std::string> type, std::optional<std::string> rsn) {
     RawPlayerEvent event;
     event.id = "e" + std::to_string(n);
-    event.receivedAt = kNoon - std::chrono::minutes(n);
+    event.receivedAt = kDiagnosticsNoon - std::chrono::minutes(n);
     event.type = std::move(type);
     event.rsn = std::move(rsn);
     return event;
@@ -63,59 +63,63 @@ TEST(SettingsDiagnosticsPanel, ShowsTheEightNewestEventsWithDividersBetween) {
         events.push_back(diagnosticsEvent(i, "KILL_COUNT", "Zezima"));
     }
     model.events.set(events);
-    model.snapshot.set(DiagnosticsSnapshot{.recentEventCount = 12});
+    DiagnosticsSnapshot snapshot;
+    snapshot.recentEventCount = 12;
+    model.snapshot.set(snapshot);
     SettingsDiagnosticsPanel panel(model);
 
-    EXPECT_EQ(visibleCount(&panel, "diagnostics-event-row"), 8);
-    EXPECT_EQ(visibleCount<TodayDivider>(&panel, "diagnostics-event-divider"), 7);
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-event-row"), 8);
+    EXPECT_EQ(diagnosticsVisibleCount<TodayDivider>(&panel, "diagnostics-event-divider"), 7);
     const auto titles = panel.findChildren<QLabel*>(QStringLiteral("diagnostics-event-title"));
     ASSERT_EQ(titles.size(), 8);
     EXPECT_EQ(titles[0]->text(), "Unrecognized event");
     EXPECT_EQ(titles[1]->text(), "Kill Count");
     EXPECT_EQ(panel.findChildren<QLabel*>(QStringLiteral("diagnostics-event-rsn"))[0]->text(),
               "No character name in payload");
-    EXPECT_TRUE(visibleTexts(&panel).contains("12 recent events"));
+    EXPECT_TRUE(diagnosticsVisibleTexts(&panel).contains("12 recent events"));
 
     model.events.set({});
-    EXPECT_EQ(visibleCount(&panel, "diagnostics-event-row"), 0);
-    EXPECT_EQ(visibleCount(&panel, "diagnostics-events-empty"), 1);
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-event-row"), 0);
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-events-empty"), 1);
 }
 
 TEST(SettingsDiagnosticsPanel, ReachabilityRows) {
     FakeSettingsPageModel model;
     DiagnosticsSnapshot snapshot;
-    snapshot.prices = {ServiceReachabilityStatus::unreachable, kNoon, "HTTP 503 from <b>prices</b>"};
+    snapshot.prices = {ServiceReachabilityStatus::unreachable, kDiagnosticsNoon, "HTTP 503 from <b>prices</b>"};
     model.snapshot.set(snapshot);
     SettingsDiagnosticsPanel panel(model);
 
     const auto rows = panel.findChildren<QWidget*>(QStringLiteral("diagnostics-service-row"));
     ASSERT_EQ(rows.size(), 2);
     // Never probed: the question mark, the status word and no time.
-    EXPECT_EQ(rows[0]->findChild<QLabel*>(QStringLiteral("diagnostics-service-symbol"))->property("symbolName"),
-              "questionmark.circle");
+    EXPECT_EQ(
+        rows[0]->findChild<QLabel*>(QStringLiteral("diagnostics-service-symbol"))->property("symbolName").toString(),
+        "questionmark.circle");
     EXPECT_EQ(rows[0]->findChild<QLabel*>(QStringLiteral("diagnostics-service-line"))->text(), "Not checked yet");
     EXPECT_EQ(rows[0]->findChild<QLabel*>(QStringLiteral("diagnostics-service-time")), nullptr);
     // A detail replaces the word; the symbol still follows the status; outside text stays plain.
     auto* detail = rows[1]->findChild<QLabel*>(QStringLiteral("diagnostics-service-line"));
     EXPECT_EQ(detail->text(), "HTTP 503 from <b>prices</b>");
     EXPECT_EQ(detail->textFormat(), Qt::PlainText);
-    EXPECT_EQ(rows[1]->findChild<QLabel*>(QStringLiteral("diagnostics-service-symbol"))->property("symbolName"),
-              "xmark.octagon.fill");
+    EXPECT_EQ(
+        rows[1]->findChild<QLabel*>(QStringLiteral("diagnostics-service-symbol"))->property("symbolName").toString(),
+        "xmark.octagon.fill");
     EXPECT_NE(rows[1]->findChild<QLabel*>(QStringLiteral("diagnostics-service-time")), nullptr);
-    EXPECT_TRUE(visibleTexts(&panel).contains("None yet"));
-    EXPECT_TRUE(visibleTexts(&panel).contains("Live status"));
+    EXPECT_TRUE(diagnosticsVisibleTexts(&panel).contains("None yet"));
+    EXPECT_TRUE(diagnosticsVisibleTexts(&panel).contains("Live status"));
 }
 
 TEST(SettingsDiagnosticsPanel, UnmatchedNamesSection) {
     FakeSettingsPageModel model;
     SettingsDiagnosticsPanel panel(model);
     EXPECT_FALSE(diagnosticsChild(&panel, "diagnostics-unmatched")->isVisibleTo(&panel));
-    EXPECT_EQ(visibleCount<TodayDivider>(&panel, "diagnostics-unmatched-divider"), 0);
+    EXPECT_EQ(diagnosticsVisibleCount<TodayDivider>(&panel, "diagnostics-unmatched-divider"), 0);
 
     // Names without a counted event still show the section, heading count 0.
-    model.unknownNames.set({{"Lynx Titan", 3, kNoon}});
+    model.unknownNames.set({{"Lynx Titan", 3, kDiagnosticsNoon}});
     ASSERT_TRUE(diagnosticsChild(&panel, "diagnostics-unmatched")->isVisibleTo(&panel));
-    EXPECT_EQ(visibleCount<TodayDivider>(&panel, "diagnostics-unmatched-divider"), 1);
+    EXPECT_EQ(diagnosticsVisibleCount<TodayDivider>(&panel, "diagnostics-unmatched-divider"), 1);
     EXPECT_EQ(diagnosticsChild<QLabel>(&panel, "diagnostics-unmatched-heading")->text(), "0 events from unknown RSNs");
     EXPECT_EQ(diagnosticsChild<QLabel>(&panel, "diagnostics-unmatched-rsn")->text(), "Lynx Titan");
 
@@ -165,8 +169,7 @@ TEST(SettingsDiagnosticsPanel, CopiesTheReportRedactedUnlessOptedIn) {
     EXPECT_EQ(model.reportRequests, (std::vector<bool>{false, true}));
 
     // The first copy's two seconds end the confirmation; the second does not extend it.
-    QTest::qWaitFor([&] { return copy->text() == "Copy debug report"; }, 5000);
-    EXPECT_EQ(copy->text(), "Copy debug report");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copy->text() == "Copy debug report"; }, 5000));
     EXPECT_LT(sinceFirst.elapsed(), 2900);
 }
 
