@@ -454,6 +454,12 @@ int main(int argc, char** argv) {
                                            name + QStringLiteral("-create-profile")) &&
                                       ok;
                                  profiles->createSheet()->close();
+                                 ok = save(page->findChild<QWidget*>(QStringLiteral("settings-diagnostics"))->grab(),
+                                           dir, name + QStringLiteral("-diagnostics")) &&
+                                      ok;
+                                 ok = save(page->findChild<QWidget*>(QStringLiteral("settings-player-data"))->grab(),
+                                           dir, name + QStringLiteral("-player-data")) &&
+                                      ok;
                                  page->playerDataState().importEnvelope.set(previewImportEnvelope());
                                  QApplication::processEvents();
                                  ok = save(page->importSheet()->grab(), dir, name + QStringLiteral("-import-sheet")) &&
