@@ -167,6 +167,55 @@ void BM_SettingsPageToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsPageToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same with a busy diagnostics panel: 300 recent events (it shows the
+// newest 8) and 8 unknown player names. Aim: under 200 ms.
+void BM_SettingsPageWithDiagnosticsToFirstPaint(benchmark::State& state) {
+    LiveModel live;
+    auto& model = live.model();
+    const Instant now = model.now();
+    std::vector<RawPlayerEvent> events(300);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].id = "bench-event-" + std::to_string(i);
+        events[i].receivedAt = now - std::chrono::seconds(30 * i);
+        events[i].type = i % 3 == 0 ? "KILL_COUNT" : "LEVEL";
+        events[i].rsn = std::string(bench::kPlayerName);
+    }
+    std::vector<UnmatchedRSNSummary> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back({"Unknown " + std::to_string(i), 10 + i, now - std::chrono::minutes(i)});
+    }
+    model.recentEvents.set(events);
+    model.recentUnknownRSNs.set(names);
+    auto snapshot = model.diagnosticsSnapshot();
+    snapshot.recentEventCount = 300;
+    snapshot.unmatchedRSNEventCount = 84;
+    model.diagnosticsSnapshot.set(snapshot);
+
+    std::vector<double> page;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            QWidget anchor;
+            auto* column = new QVBoxLayout(&anchor);
+            column->addWidget(new QLabel(QStringLiteral("Settings"), &anchor));
+            firstPaint(anchor);
+        }
+        bare.push_back(millisecondsSince(start));
+        start = Clock::now();
+        {
+            SettingsPage settings(live.pageModel());
+            firstPaint(settings);
+        }
+        page.push_back(millisecondsSince(start));
+        state.SetIterationTime(page.back() / 1000.0);
+    }
+    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    state.counters["page_ms"] = best(page);
+    state.counters["bare_label_ms"] = best(bare);
+}
+BENCHMARK(BM_SettingsPageWithDiagnosticsToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // An Orvane Connect journal of mixed records as the companion writes them,
 // filled to `bytes`: mostly skill changes, inventory snapshots, equipment
 // changes, quest states, logins and now and then a full bank snapshot.

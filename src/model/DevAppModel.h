@@ -46,6 +46,7 @@
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
 #include "model/wiki/WikiModel.h"
+#include "records/export/PlayerImportPlan.h"
 #include "records/goals/ProgressConfidenceAssessment.h"
 #include "records/money/MoneyMethodFilters.h"
 #include "records/money/RankedMoneyMethod.h"
@@ -484,6 +485,11 @@ public:
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.
     std::string exportData(Instant exportedAt);
+    // Writes the chosen entries of an export file in one transaction, then
+    // republishes the profiles and reloads the active profile's data; answers
+    // the status text. Throws the store's error, or the unavailable-store
+    // error without a store; nothing is written then.
+    Task<std::string> commitImport(std::vector<PlayerImportPlan> plans);
 
     // --- Plug-in events ---
     // The road of one received payload (see `IngestModel::ingestEvent`).

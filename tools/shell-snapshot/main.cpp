@@ -110,6 +110,52 @@ QWidget* shownToolTip() {
 
 // Profiles, quarantined facts and owned unlocks for the Settings panels,
 // which the preview leaves empty.
+// A file of two profiles for the import confirmation sheet.
+orvane::PlayerDataExportEnvelope previewImportEnvelope() {
+    orvane::PlayerDataExportEnvelope envelope;
+    envelope.profiles.resize(2);
+    envelope.profiles[0].profile.id = "file-1";
+    envelope.profiles[0].profile.name = "Main";
+    envelope.profiles[0].profile.rsn = "Bronze Oak";
+    envelope.profiles[0].snapshots.resize(3);
+    envelope.profiles[0].goals.resize(2);
+    envelope.profiles[0].settings["dink_listener_enabled"] = "true";
+    envelope.profiles[1].profile.id = "file-2";
+    envelope.profiles[1].profile.name = "Skiller";
+    envelope.profiles[1].routines.resize(1);
+    return envelope;
+}
+
+// The diagnostics panel's figures: services, pack, files, events and an unknown name.
+void fillPreviewDiagnostics(orvane::DevAppModel& model) {
+    const auto at = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours(18);
+    orvane::DiagnosticsSnapshot snapshot;
+    snapshot.hiscores = {orvane::ServiceReachabilityStatus::reachable, at, "Snapshot saved"};
+    snapshot.contentPackGeneratedAt = at - std::chrono::hours(72);
+    snapshot.contentSchemaVersion = "12";
+    snapshot.gameDatabaseBytes = 48'213'504;
+    snapshot.playerDatabaseBytes = 1'204'224;
+    snapshot.lastBackupDate = at - std::chrono::hours(20);
+    snapshot.dinkListenerEnabled = true;
+    snapshot.dinkPort = 48631;
+    snapshot.dinkLastEventAt = at;
+    snapshot.unmatchedRSNEventCount = 4;
+    snapshot.recentEventCount = 3;
+    model.diagnosticsSnapshot.set(snapshot);
+    model.lastBackupDate.set(snapshot.lastBackupDate);
+    std::vector<orvane::RawPlayerEvent> events(3);
+    const char* const types[] = {"KILL_COUNT", "LEVEL", nullptr};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].id = "preview-event-" + std::to_string(i);
+        events[i].receivedAt = at - std::chrono::minutes(7 * i);
+        events[i].rsn = i < 2 ? std::optional<std::string>("Bronze Oak") : std::nullopt;
+        events[i].type = types[i] != nullptr ? std::optional<std::string>(types[i]) : std::nullopt;
+        events[i].hasParseError = types[i] == nullptr;
+    }
+    model.recentEvents.set(events);
+    model.recentUnknownRSNs.set({{"Lynx Titan", 4, at - std::chrono::minutes(30)}});
+}
+
 void fillPreviewSettings(orvane::DevAppModel& model) {
     using orvane::AccountType;
     using orvane::PlayerProfile;
@@ -146,6 +192,7 @@ void fillPreviewSettings(orvane::DevAppModel& model) {
     quest.source = orvane::FactSource::synced;
     model.quarantinedFacts.set({level, quest});
     model.unlockOwnership.set({{"fairy-rings", true}, {"ectophial", true}, {"spirit-trees", false}});
+    fillPreviewDiagnostics(model);
 }
 
 // A few curated rows for the XP tool, which the preview pack does not carry.
@@ -407,6 +454,17 @@ int main(int argc, char** argv) {
                                            name + QStringLiteral("-create-profile")) &&
                                       ok;
                                  profiles->createSheet()->close();
+                                 ok = save(page->findChild<QWidget*>(QStringLiteral("settings-diagnostics"))->grab(),
+                                           dir, name + QStringLiteral("-diagnostics")) &&
+                                      ok;
+                                 ok = save(page->findChild<QWidget*>(QStringLiteral("settings-player-data"))->grab(),
+                                           dir, name + QStringLiteral("-player-data")) &&
+                                      ok;
+                                 page->playerDataState().importEnvelope.set(previewImportEnvelope());
+                                 QApplication::processEvents();
+                                 ok = save(page->importSheet()->grab(), dir, name + QStringLiteral("-import-sheet")) &&
+                                      ok;
+                                 page->importSheet()->close();
                              }
                          }) &&
                      ok;

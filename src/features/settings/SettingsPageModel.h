@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "events/ConnectEventCategory.h"
+#include "events/RawPlayerEvent.h"
+#include "events/UnmatchedRSNSummary.h"
+#include "features/settings/DiagnosticsPanelContent.h"
+#include "features/settings/DiagnosticsSnapshot.h"
 #include "foundation/Instant.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -16,6 +20,7 @@
 #include "records/content/AssumedUnlockEntry.h"
 #include "records/content/RecommendationStyle.h"
 #include "records/content/SourceAttribution.h"
+#include "records/export/PlayerImportPlan.h"
 #include "records/facts/FactObservation.h"
 #include "records/profiles/PlayerProfile.h"
 
@@ -111,6 +116,33 @@ public:
     virtual const std::vector<AssumedUnlockEntry>& assumedUnlocks() = 0;
     virtual Published<std::map<std::string, bool>>& unlockOwnership() = 0;
     virtual void setUnlockOwned(const std::string& slug, bool owned) = 0;
+
+    // --- Diagnostics ---
+    virtual Published<DiagnosticsSnapshot>& diagnosticsSnapshot() = 0;
+    // The active profile's newest events, newest first.
+    virtual Published<std::vector<RawPlayerEvent>>& recentEvents() = 0;
+    virtual Published<std::vector<UnmatchedRSNSummary>>& recentUnknownRSNs() = 0;
+    // Rebuilds every profile's mistake events; `finished` says how it ended.
+    virtual void rebuildMistakeEvents(std::function<void(MistakeRebuildOutcome)> finished) = 0;
+    // The support text (RSN redacted unless `includeRSN`).
+    virtual std::string makeDebugReport(bool includeRSN) = 0;
+    virtual void createProfileForUnknownRSN(const std::string& rsn) = 0;
+    virtual void ignoreUnknownRSN(const std::string& rsn) = 0;
+
+    // --- Player data export, import and backups ---
+    virtual Published<std::optional<Instant>>& lastBackupDate() = 0;
+    virtual Instant now() const = 0;
+    // The encoded export of every profile; throws when there is no store.
+    virtual std::string exportData(Instant now) = 0;
+    // The store's backup folder (it need not exist); none without a store.
+    virtual std::optional<std::filesystem::path> backupDirectory() const = 0;
+    // Writes the chosen entries; `finished` gets the status text, or the
+    // error's text as `failure`.
+    struct ImportOutcome {
+        std::optional<std::string> statusText;
+        std::optional<std::string> failure;
+    };
+    virtual void commitImport(std::vector<PlayerImportPlan> plans, std::function<void(ImportOutcome)> finished) = 0;
 };
 
 }  // namespace orvane

@@ -84,6 +84,21 @@ public:
     Published<std::map<std::string, bool>>& unlockOwnership() override;
     void setUnlockOwned(const std::string& slug, bool owned) override;
 
+    // In DevAppSettingsPageModelData.cpp.
+    Published<DiagnosticsSnapshot>& diagnosticsSnapshot() override;
+    Published<std::vector<RawPlayerEvent>>& recentEvents() override;
+    Published<std::vector<UnmatchedRSNSummary>>& recentUnknownRSNs() override;
+    void rebuildMistakeEvents(std::function<void(MistakeRebuildOutcome)> finished) override;
+    std::string makeDebugReport(bool includeRSN) override;
+    void createProfileForUnknownRSN(const std::string& rsn) override;
+    void ignoreUnknownRSN(const std::string& rsn) override;
+    Published<std::optional<Instant>>& lastBackupDate() override;
+    Instant now() const override;
+    // Without a store: the unavailable-store error.
+    std::string exportData(Instant now) override;
+    std::optional<std::filesystem::path> backupDirectory() const override;
+    void commitImport(std::vector<PlayerImportPlan> plans, std::function<void(ImportOutcome)> finished) override;
+
 private:
     DevAppModel& model_;
     Signal<> webhookURLsChanged_;

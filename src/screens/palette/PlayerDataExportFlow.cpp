@@ -16,7 +16,7 @@ const QString failedMessage = QStringLiteral("Export failed");
 }  // namespace
 
 PlayerDataExportFlow::Outcome PlayerDataExportFlow::run(const std::function<std::string(Instant)>& produce, Instant now,
-                                                        ExportDialogs& dialogs) {
+                                                        ExportDialogs& dialogs, std::size_t* writtenBytes) {
     std::string bytes;
     try {
         bytes = produce(now);
@@ -39,6 +39,9 @@ PlayerDataExportFlow::Outcome PlayerDataExportFlow::run(const std::function<std:
         file.cancelWriting();
         dialogs.showError(failedMessage, reason);
         return Outcome::failed;
+    }
+    if (writtenBytes != nullptr) {
+        *writtenBytes = bytes.size();
     }
     return Outcome::written;
 }

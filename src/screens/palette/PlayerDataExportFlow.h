@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,10 @@ class PlayerDataExportFlow {
 public:
     enum class Outcome { written, cancelled, failed };
 
-    // `produce` yields the encoded export and throws on failure.
-    static Outcome run(const std::function<std::string(Instant)>& produce, Instant now, ExportDialogs& dialogs);
+    // `produce` yields the encoded export and throws on failure. When written,
+    // `writtenBytes` (if given) receives the file's size.
+    static Outcome run(const std::function<std::string(Instant)>& produce, Instant now, ExportDialogs& dialogs,
+                       std::size_t* writtenBytes = nullptr);
 };
 
 }  // namespace orvane

@@ -10,17 +10,19 @@
 #include "screens/settings/SettingsAttributionLink.h"
 #include "screens/settings/SettingsConnectPanel.h"
 #include "screens/settings/SettingsDataReviewPanel.h"
+#include "screens/settings/SettingsDiagnosticsPanel.h"
 #include "screens/settings/SettingsDinkPanel.h"
 #include "screens/settings/SettingsJournalPanel.h"
 #include "screens/settings/SettingsNotificationsPanel.h"
 #include "screens/settings/SettingsPanelParts.h"
+#include "screens/settings/SettingsPlayerDataPanel.h"
 #include "screens/settings/SettingsPreferencesPanel.h"
 #include "screens/settings/SettingsProfilesPanel.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneParchmentCard.h"
-#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/PlainLabel.h"
+#include "ui/TodayDivider.h"
 
 namespace orvane {
 
@@ -70,10 +72,10 @@ QWidget* dataSources(QWidget* parent) {
         new OrvaneSectionHeader(QStringLiteral("Data sources"), QStringLiteral("Public + local"), {}, panel));
     layout->addWidget(
         sourceRow(QStringLiteral("Jagex Hiscores"), QStringLiteral("Public skills and ranked activities"), panel));
-    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
+    layout->addWidget(new TodayDivider(panel));
     layout->addWidget(sourceRow(QStringLiteral("Old School RuneScape Wiki"),
                                 QStringLiteral("Game content \u00b7 CC BY-NC-SA 3.0"), panel));
-    layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, panel));
+    layout->addWidget(new TodayDivider(panel));
     layout->addWidget(
         sourceRow(QStringLiteral("RuneLite + Dink"), QStringLiteral("Optional local gameplay events"), panel));
     return panel;
@@ -101,7 +103,6 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     contentLayout->addWidget(stack, 1, Qt::AlignTop);
     contentLayout->addStretch(0);
 
-    // The diagnostics and player-data panels take their places here as they come.
     auto* box = boxOf(stack);
     box->addWidget(header(stack));
     box->addWidget(new SettingsProfilesPanel(model_, stack));
@@ -115,6 +116,9 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     box->addWidget(new SettingsDinkPanel(model_, stack));
     box->addWidget(new SettingsConnectPanel(model_, stack));
     box->addWidget(new SettingsJournalPanel(model_, stack));
+    box->addWidget(new SettingsDiagnosticsPanel(model_, stack));
+    playerDataPanel_ = new SettingsPlayerDataPanel(model_, playerData_, stack);
+    box->addWidget(playerDataPanel_);
     box->addWidget(privacyNote(stack));
     box->addWidget(dataSources(stack));
     scroll->setWidget(content);
@@ -122,6 +126,37 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+
+    envelopeConnection_ = playerData_.importEnvelope.observe([this](const auto&) { presentImportSheet(); });
+}
+
+void SettingsPage::setPlayerDataServices(ExportDialogs* dialogs, BackupFolderRevealer* revealer) {
+    playerDataPanel_->setDialogs(dialogs);
+    playerDataPanel_->setRevealer(revealer);
+}
+
+void SettingsPage::presentImportSheet() {
+    const auto& envelope = playerData_.importEnvelope.get();
+    if (!envelope) {
+        if (importSheet_ != nullptr) {
+            importSheet_->reject();
+        }
+        return;
+    }
+    if (importSheet_ != nullptr) {
+        return;
+    }
+    auto* sheet = new PlayerImportConfirmationSheet(model_, *envelope, model_.profiles().get(), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &PlayerImportConfirmationSheet::completed, this,
+            [this](const QString& status) { playerData_.exportMessage.set(status.toStdString()); });
+    // However the sheet closes, the pending import goes with it.
+    connect(sheet, &QDialog::finished, this, [this] {
+        importSheet_ = nullptr;
+        playerData_.importEnvelope.set(std::nullopt);
+    });
+    importSheet_ = sheet;
+    sheet->open();
 }
 
 void SettingsPage::showAttribution() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "features/settings/SettingsPageModel.h"
@@ -104,6 +105,72 @@ public:
     const std::vector<AssumedUnlockEntry>& assumedUnlocks() override { return unlockCatalogue; }
     Published<std::map<std::string, bool>>& unlockOwnership() override { return owned; }
     void setUnlockOwned(const std::string& slug, bool value) override { ownershipRequests.emplace_back(slug, value); }
+
+    Published<DiagnosticsSnapshot>& diagnosticsSnapshot() override { return snapshot; }
+    Published<std::vector<RawPlayerEvent>>& recentEvents() override { return events; }
+    Published<std::vector<UnmatchedRSNSummary>>& recentUnknownRSNs() override { return unknownNames; }
+    // Answered by `finishRebuild`, as the model does once the store returns.
+    void rebuildMistakeEvents(std::function<void(MistakeRebuildOutcome)> finished) override {
+        pendingRebuilds.push_back(std::move(finished));
+    }
+    void finishRebuild(MistakeRebuildOutcome outcome) {
+        auto waiting = std::move(pendingRebuilds);
+        pendingRebuilds.clear();
+        for (auto& finished : waiting) {
+            finished(outcome);
+        }
+    }
+    std::string makeDebugReport(bool includeRSN) override {
+        reportRequests.push_back(includeRSN);
+        return "Orvane RS debug report\nActive RSN: " + (includeRSN ? activeRSN : std::string("[redacted]"));
+    }
+    void createProfileForUnknownRSN(const std::string& rsn) override { createdFor.push_back(rsn); }
+    void ignoreUnknownRSN(const std::string& rsn) override { ignored.push_back(rsn); }
+
+    Published<std::optional<Instant>>& lastBackupDate() override { return lastBackup; }
+    Instant now() const override { return clockNow; }
+    std::string exportData(Instant at) override {
+        exportTimes.push_back(at);
+        if (!hasStore) {
+            throw std::runtime_error("The application data directory is unavailable.");
+        }
+        return exportBytes;
+    }
+    std::optional<std::filesystem::path> backupDirectory() const override {
+        if (!hasStore) {
+            return std::nullopt;
+        }
+        return backupFolder;
+    }
+    // Answered by `finishImport`.
+    void commitImport(std::vector<PlayerImportPlan> plans, std::function<void(ImportOutcome)> finished) override {
+        committedPlans.push_back(std::move(plans));
+        pendingImports.push_back(std::move(finished));
+    }
+    void finishImport(ImportOutcome outcome) {
+        auto waiting = std::move(pendingImports);
+        pendingImports.clear();
+        for (auto& finished : waiting) {
+            finished(outcome);
+        }
+    }
+
+    Published<DiagnosticsSnapshot> snapshot;
+    Published<std::vector<RawPlayerEvent>> events;
+    Published<std::vector<UnmatchedRSNSummary>> unknownNames;
+    std::vector<std::function<void(MistakeRebuildOutcome)>> pendingRebuilds;
+    std::vector<bool> reportRequests;
+    std::string activeRSN = "Zezima";
+    std::vector<std::string> createdFor;
+    std::vector<std::string> ignored;
+    Published<std::optional<Instant>> lastBackup;
+    Instant clockNow{};
+    bool hasStore = true;
+    std::string exportBytes = R"({"format_version":1})";
+    std::vector<Instant> exportTimes;
+    std::filesystem::path backupFolder;
+    std::vector<std::vector<PlayerImportPlan>> committedPlans;
+    std::vector<std::function<void(ImportOutcome)>> pendingImports;
 
     Published<bool> listenerEnabled{true};
     Published<std::uint16_t> storedPort{48631};

@@ -1,0 +1,212 @@
+#include "screens/settings/SettingsPlayerDataPanel.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QPointer>
+
+#include <filesystem>
+#include <system_error>
+#include <variant>
+
+#include "features/settings/PlayerDataImportFile.h"
+#include "features/settings/SettingsPageModel.h"
+#include "foundation/AppLog.h"
+#include "kit/ByteCountFormat.h"
+#include "screens/palette/PlayerDataExportFlow.h"
+#include "screens/settings/DesktopBackupFolderRevealer.h"
+#include "screens/settings/PlayerDataPageState.h"
+#include "screens/settings/SettingsPanelParts.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneSectionHeader.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtExportDialogs.h"
+#include "ui/QtText.h"
+#include "ui/TodayDivider.h"
+
+namespace orvane {
+
+using namespace settings_parts;
+
+namespace {
+
+const QString playerDataJsonFilter = QStringLiteral("JSON (*.json)");
+
+// The application's save dialog; the open dialog is Qt's own, so it looks
+// and filters the same on every desktop.
+class SettingsPlayerDataDialogs final : public QtExportDialogs {
+public:
+    explicit SettingsPlayerDataDialogs(QWidget* parent) : QtExportDialogs(parent), parentWidget_(parent) {}
+
+    std::optional<QString> chooseOpenPath(const QString& message, const QString& fileTypeFilter) override {
+        QFileDialog dialog(parentWidget_, message, QString(), fileTypeFilter);
+        dialog.setObjectName(QStringLiteral("player-data-import-dialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().constFirst();
+    }
+
+private:
+    QWidget* parentWidget_;
+};
+
+// Passes the choices through and turns an error box into the status line.
+class StatusLineExportDialogs final : public ExportDialogs {
+public:
+    StatusLineExportDialogs(ExportDialogs& inner, PlayerDataPageState& state) : inner_(inner), state_(state) {}
+
+    std::optional<QString> chooseSavePath(const QString& proposedFileName, const QString& fileTypeFilter) override {
+        return inner_.chooseSavePath(proposedFileName, fileTypeFilter);
+    }
+    void showError(const QString&, const QString& detail) override {
+        state_.exportMessage.set("Export failed: " + detail.toStdString());
+    }
+
+private:
+    ExportDialogs& inner_;
+    PlayerDataPageState& state_;
+};
+
+QWidget* playerDataTexts(const QString& title, PlainLabel* caption, QWidget* parent) {
+    auto* texts = column(2, parent);
+    boxOf(texts)->addWidget(label(title, TextStyle::bodyEmphasis, ColorToken::textPrimary, texts));
+    caption->setParent(texts);
+    boxOf(texts)->addWidget(caption);
+    return texts;
+}
+
+}  // namespace
+
+SettingsPlayerDataPanel::SettingsPlayerDataPanel(SettingsPageModel& model, PlayerDataPageState& state, QWidget* parent)
+    : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent), model_(model), state_(state) {
+    setObjectName(QStringLiteral("settings-player-data"));
+    setDialogs(nullptr);
+    setRevealer(nullptr);
+    auto* layout = contentLayout();
+    layout->setSpacing(12);
+    layout->addWidget(
+        new OrvaneSectionHeader(QStringLiteral("Player data"), QStringLiteral("Local JSON + backups"), {}, this));
+
+    auto* backup = row(8, this);
+    backupLine_ = new PlainLabel({}, TextStyle::caption, ColorToken::textSecondary, backup);
+    backupLine_->setObjectName(QStringLiteral("player-data-backup"));
+    backupLine_->setWordWrap(true);
+    boxOf(backup)->addWidget(playerDataTexts(QStringLiteral("Automatic backup"), backupLine_, backup), 1);
+    auto* reveal = new OrvaneButton(QStringLiteral("Reveal Backups"), OrvaneButtonRole::secondary, true, backup);
+    reveal->setObjectName(QStringLiteral("player-data-reveal"));
+    connect(reveal, &QAbstractButton::clicked, this, &SettingsPlayerDataPanel::revealBackups);
+    boxOf(backup)->addWidget(reveal, 0, Qt::AlignVCenter);
+    layout->addWidget(backup);
+
+    layout->addWidget(new TodayDivider(this));
+
+    auto* transfer = row(8, this);
+    auto* includes =
+        note(QStringLiteral("Includes every profile, snapshot, fact, goal, routine, timer and setting."), transfer);
+    boxOf(transfer)->addWidget(playerDataTexts(QStringLiteral("Portable export"), includes, transfer), 1);
+    auto* import =
+        new OrvaneButton(QStringLiteral("Import Player Data\u2026"), OrvaneButtonRole::secondary, true, transfer);
+    import->setObjectName(QStringLiteral("player-data-import"));
+    connect(import, &QAbstractButton::clicked, this, &SettingsPlayerDataPanel::pickImportFile);
+    boxOf(transfer)->addWidget(import, 0, Qt::AlignVCenter);
+    auto* exportButton =
+        new OrvaneButton(QStringLiteral("Export Player Data\u2026"), OrvaneButtonRole::primary, true, transfer);
+    exportButton->setObjectName(QStringLiteral("player-data-export"));
+    connect(exportButton, &QAbstractButton::clicked, this, &SettingsPlayerDataPanel::exportPlayerData);
+    boxOf(transfer)->addWidget(exportButton, 0, Qt::AlignVCenter);
+    layout->addWidget(transfer);
+
+    // Error texts may quote file names and system messages: plain text.
+    status_ = note({}, this);
+    status_->setObjectName(QStringLiteral("player-data-status"));
+    layout->addWidget(status_);
+
+    connections_.push_back(model_.lastBackupDate().observe([this](const auto&) { refreshBackup(); }));
+    connections_.push_back(state_.exportMessage.observe([this](const auto&) { refreshStatus(); }));
+    refreshBackup();
+    refreshStatus();
+}
+
+SettingsPlayerDataPanel::~SettingsPlayerDataPanel() = default;
+
+void SettingsPlayerDataPanel::setDialogs(ExportDialogs* dialogs) {
+    if (dialogs != nullptr) {
+        dialogs_ = dialogs;
+        return;
+    }
+    if (!ownDialogs_) {
+        ownDialogs_ = std::make_unique<SettingsPlayerDataDialogs>(this);
+    }
+    dialogs_ = ownDialogs_.get();
+}
+
+void SettingsPlayerDataPanel::setRevealer(BackupFolderRevealer* revealer) {
+    if (revealer != nullptr) {
+        revealer_ = revealer;
+        return;
+    }
+    if (!ownRevealer_) {
+        ownRevealer_ = std::make_unique<DesktopBackupFolderRevealer>();
+    }
+    revealer_ = ownRevealer_.get();
+}
+
+void SettingsPlayerDataPanel::refreshBackup() {
+    const auto& last = model_.lastBackupDate().get();
+    backupLine_->setText(last ? QStringLiteral("Last backup ") + toQString(dates_.abbreviatedDateShortTime(*last))
+                              : QStringLiteral("The first backup is created before the next database launch."));
+}
+
+void SettingsPlayerDataPanel::refreshStatus() {
+    const auto& message = state_.exportMessage.get();
+    status_->setText(message ? toQString(*message) : QString());
+    status_->setVisible(message.has_value());
+}
+
+void SettingsPlayerDataPanel::exportPlayerData() {
+    StatusLineExportDialogs dialogs(*dialogs_, state_);
+    std::size_t written = 0;
+    const auto outcome = PlayerDataExportFlow::run([this](Instant at) { return model_.exportData(at); }, model_.now(),
+                                                   dialogs, &written);
+    if (outcome == PlayerDataExportFlow::Outcome::written) {
+        state_.exportMessage.set("Exported " + formatByteCount(static_cast<std::int64_t>(written)) + ".");
+    }
+}
+
+void SettingsPlayerDataPanel::pickImportFile() {
+    const auto path = dialogs_->chooseOpenPath(QString(), playerDataJsonFilter);
+    if (!path || path->isEmpty()) {
+        return;
+    }
+    auto read = PlayerDataImportFile::read(std::filesystem::path(path->toStdString()));
+    if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(&read)) {
+        state_.importEnvelope.set(std::move(*envelope));
+    } else {
+        state_.exportMessage.set(std::get<std::string>(std::move(read)));
+    }
+}
+
+void SettingsPlayerDataPanel::revealBackups() {
+    const auto folder = model_.backupDirectory();
+    if (!folder) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error) {
+        // The file manager is asked all the same; it says itself what it cannot show.
+        AppLog::warning("Settings", "Could not create the backup folder: " + error.message());
+    }
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder->string()));
+    QPointer<SettingsPlayerDataPanel> alive(this);
+    revealer_->showInFileManager(url, [alive, url](bool answered) {
+        if (alive && !answered) {
+            alive->revealer_->openFolder(url);
+        }
+    });
+}
+
+}  // namespace orvane
