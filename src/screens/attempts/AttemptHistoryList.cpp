@@ -1,10 +1,12 @@
 #include "screens/attempts/AttemptHistoryList.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "kit/BadgeStyle.h"
 #include "kit/PanelSurfaceAppearance.h"

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "features/attempts/AttemptTrendsModel.h"
 #include "features/attempts/AttemptsToolModel.h"
 #include "kit/LocalizedFormatter.h"
@@ -169,6 +171,7 @@ void AttemptTrendsView::start() {
 
 void AttemptTrendsView::startEncounterLoad() {
     started_ = true;
+    loading_ = true;
     const std::uint64_t generation = ++encounterLoadGeneration_;
     startDetached(runAttemptsEncounterLoad(model_, filters_.selectedEncounterSlug(), QPointer<AttemptTrendsView>(this),
                                            generation,
@@ -179,6 +182,7 @@ void AttemptTrendsView::encounterLoadFinished(std::uint64_t generation) {
     if (generation != encounterLoadGeneration_) {
         return;
     }
+    loading_ = false;
     refreshBody();
     filters_.refreshSelectedAttempt(content_.filtered);
 }
@@ -190,10 +194,6 @@ void AttemptTrendsView::selectionChanged() {
         ++detailLoadGeneration_;
         startDetached(runAttemptsDetailLoad(model_, *id));
     }
-}
-
-std::vector<CombatAttempt> AttemptTrendsView::filteredNow() const {
-    return filters_.filteredAttempts(model_.trends().attempts(), model_.now());
 }
 
 void AttemptTrendsView::clearLayout(QVBoxLayout& layout) {
@@ -256,7 +256,6 @@ void AttemptTrendsView::refreshSurfaces() {
     const AttemptTrendsModel& trends = model_.trends();
     QWidget* host = surfaces_->parentWidget();
     if (!trends.deathAttemptSuggestions().empty()) {
-        static const LocalizedFormatter chipFormatter;
         auto* chips = new QWidget(host);
         chips->setObjectName(QStringLiteral("attempt-trends-suggestions"));
         auto* chipLayout = new QVBoxLayout(chips);
@@ -264,7 +263,7 @@ void AttemptTrendsView::refreshSurfaces() {
         chipLayout->setSpacing(8);
         DeathAttemptSuggestionStack::addChips(
             *chipLayout, trends.deathAttemptSuggestions(), loggingDeathEventID_,
-            [this](const DeathAttemptSuggestion& suggestion) { logDeath(suggestion); }, chipFormatter);
+            [this](const DeathAttemptSuggestion& suggestion) { logDeath(suggestion); }, formatter_);
         surfaces_->addWidget(chips);
     }
     if (AttemptFilters::showsWeaknessPanel(trends.weaknessProfile())) {

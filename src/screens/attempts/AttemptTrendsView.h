@@ -10,6 +10,7 @@
 #include "features/attempts/AttemptFilters.h"
 #include "features/attempts/AttemptsPageContent.h"
 #include "foundation/Signal.h"
+#include "kit/LocalizedFormatter.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
 
 class QScrollArea;
@@ -49,6 +50,8 @@ public:
     // The manual sheet while it is open, or null.
     ManualAttemptSheet* manualSheet() const;
     const std::optional<std::string>& loggingDeathEventID() const { return loggingDeathEventID_; }
+    // Whether the page's last encounter load has yet to finish.
+    bool isLoading() const { return loading_; }
 
     // The page's actions, as its buttons run them.
     void openManualEntry();
@@ -69,12 +72,12 @@ private:
     void refreshBody();
     void refreshSurfaces();
     void refreshDetail();
-    std::vector<CombatAttempt> filteredNow() const;
     void clearLayout(QVBoxLayout& layout);
 
     AttemptsToolModel& model_;
     AttemptFilters filters_;
     AttemptsPageContent content_;
+    LocalizedFormatter formatter_;
     QScrollArea* scroll_ = nullptr;
     PlainLabel* summary_ = nullptr;
     OrvaneButton* logAttempt_ = nullptr;
@@ -89,6 +92,7 @@ private:
     QWidget* sheet_ = nullptr;
     std::optional<std::string> loggingDeathEventID_;
     bool started_ = false;
+    bool loading_ = false;
     std::uint64_t encounterLoadGeneration_ = 0;
     std::uint64_t detailLoadGeneration_ = 0;
     std::vector<SignalConnection> connections_;

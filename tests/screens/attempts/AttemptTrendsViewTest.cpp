@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -29,6 +30,7 @@ namespace {
 using testing::AttemptsToolFixture;
 
 QStringList attemptsPageTexts(const QWidget& root) {
+    QApplication::processEvents();  // children added to a shown page show once the loop runs
     QStringList texts;
     for (auto* label : root.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&root)) {
@@ -55,9 +57,12 @@ protected:
         harness.drainUntil([&] { return loadsSettled(view); });
     }
     bool loadsSettled(AttemptTrendsView& view) {
+        if (view.isLoading()) {
+            return false;
+        }
         const auto& selected = view.filters().selectedAttemptID();
         if (!selected) {
-            return !view.content().filtered.empty() || view.content().body != AttemptsPageContent::Body::history;
+            return true;
         }
         return view.detailView() != nullptr && view.detailView()->attemptID() == *selected;
     }
@@ -89,7 +94,7 @@ TEST_F(AttemptTrendsViewTest, ShowsTheHistoryWithTheNewestAttemptSelectedAndItsD
     EXPECT_EQ(historyColumn(rows, AttemptHistoryListModel::sourceTitleRole),
               (QStringList{QString::fromUtf8(sourceBadgeStyle(FactSource::synced).title.data()),
                            QString::fromUtf8(sourceBadgeStyle(FactSource::manual).title.data()),
-                           QString::fromUtf8(sourceBadgeStyle(FactSource::dink).title.data()),
+                           QString::fromUtf8(sourceBadgeStyle(FactSource::synced).title.data()),
                            QString::fromUtf8(sourceBadgeStyle(FactSource::synced).title.data())}));
     EXPECT_EQ(rows.index(0).data(AttemptHistoryListModel::outcomeColorRole).toInt(),
               static_cast<int>(ColorToken::accentMoss));

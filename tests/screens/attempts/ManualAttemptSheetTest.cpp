@@ -12,6 +12,7 @@
 #include "screens/attempts/AttemptDetailView.h"
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/attempts/ManualAttemptSheet.h"
+#include "storage/player/PlayerDatabaseError.h"
 #include "support/AttemptsToolFixture.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -48,7 +49,9 @@ QStringList bannerTexts(const ManualAttemptSheet& sheet) {
     QStringList texts;
     if (sheet.banner() != nullptr) {
         for (auto* label : sheet.banner()->findChildren<QLabel*>()) {
-            texts.push_back(label->text());
+            if (label->text().size() > 1) {  // not the symbol's glyph
+                texts.push_back(label->text());
+            }
         }
     }
     return texts;
@@ -58,7 +61,7 @@ class ManualAttemptSheetTest : public AttemptsToolFixture {
 protected:
     std::vector<std::string> manualPayloads() {
         sqlite::Connection db(playerFile(), sqlite::Connection::Mode::ReadOnly);
-        auto rows = db.prepare("SELECT payload_json FROM attempt_event WHERE type = 'MANUAL' ORDER BY occurred_at");
+        auto rows = db.prepare("SELECT payload_json FROM attempt_event WHERE type = 'MANUAL' ORDER BY rowid");
         std::vector<std::string> payloads;
         while (rows.step()) {
             payloads.push_back(rows.text(0));
@@ -206,7 +209,9 @@ TEST_F(ManualAttemptSheetTest, ASavedAttemptIsSelectedOnThePageAndTheSheetCloses
 
 TEST_F(ManualAttemptSheetTest, WithoutAPlayerStoreTheBannerSaysSaveFailedNotAnOldIssue) {
     testing::DevAppModelHarness noStore;
-    noStore.playerStoreOpener = [](Instant) -> std::shared_ptr<PlayerDatabase> { throw std::runtime_error("gone"); };
+    noStore.playerStoreOpener = [](Instant) -> std::shared_ptr<PlayerDatabase> {
+        throw PlayerDatabaseError::applicationDataDirectoryUnavailable();
+    };
     auto storeless = noStore.makeModel();
     noStore.run(storeless->bootstrap());
     storeless->attemptTrendsModel().attemptsIssue.set(std::string("an older load failed"));
