@@ -24,7 +24,9 @@ std::vector<AttemptDetail> PreviewAttemptsToolModel::sampleDetails(Instant now, 
         attempt.startedAt = now - std::chrono::hours(1 + 26 * i);
         const std::int64_t maxWave = inferno ? 69 : 12;
         const std::int64_t wave =
-            std::min<std::int64_t>(maxWave, (inferno ? 30 : 4) + ((count - i) * 7) % (inferno ? 39 : 9));
+            i % 4 == 2
+                ? maxWave
+                : std::min<std::int64_t>(maxWave - 1, (inferno ? 30 : 4) + ((count - i) * 7) % (inferno ? 39 : 9));
         attempt.outcome = wave == maxWave ? AttemptOutcome::completed
                           : i % 5 == 4    ? AttemptOutcome::abandoned
                                           : AttemptOutcome::death;

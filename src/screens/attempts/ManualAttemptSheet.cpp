@@ -121,6 +121,8 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
         QStringLiteral("Encounter"), encounterLabels,
         form_.encounterSlug.empty() ? QString() : toQString(form_.encounterOptionLabel(form_.encounterSlug)), 240, 88);
     encounter_->setObjectName(QStringLiteral("manual-attempt-encounter"));
+    // Room for the label and the full control, whatever the option's text.
+    encounter_->setFixedWidth(88 + 12 + 240);
     fields->addWidget(encounter_, 0, Qt::AlignLeft);
     QStringList outcomeLabels;
     for (const auto outcome : ManualAttemptForm::outcomeOptions()) {
@@ -129,6 +131,7 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     outcome_ = new OrvaneDropdown(QStringLiteral("Outcome"), outcomeLabels,
                                   toQString(ManualAttemptForm::outcomeOptionLabel(form_.outcome)), 240, 88);
     outcome_->setObjectName(QStringLiteral("manual-attempt-outcome"));
+    outcome_->setFixedWidth(88 + 12 + 240);
     fields->addWidget(outcome_, 0, Qt::AlignLeft);
 
     wave_ = new QLineEdit;
