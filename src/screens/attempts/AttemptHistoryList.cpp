@@ -30,7 +30,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* view = qobject_cast<const QWidget*>(option.widget);
-        const bool dark = view != nullptr ? OrvaneTheme::isDark(view) : true;
+        // The window carries the scheme; the view's own palette is the item view's.
+        const bool dark = view != nullptr ? OrvaneTheme::isDark(view->window()) : true;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF plate = QRectF(option.rect).marginsRemoved(QMarginsF(SurfacePainter::surfaceMargins()));
@@ -119,7 +120,6 @@ AttemptHistoryList::AttemptHistoryList(AttemptHistoryListModel& model, QWidget* 
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (onChoose) {

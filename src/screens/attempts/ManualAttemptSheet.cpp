@@ -11,6 +11,7 @@
 #include "features/attempts/AttemptTrendsModel.h"
 #include "features/attempts/AttemptsToolModel.h"
 #include "screens/sessions/NoteBodyEditor.h"
+#include "ui/DropdownField.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneMaterialBackground.h"
@@ -121,8 +122,6 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
         QStringLiteral("Encounter"), encounterLabels,
         form_.encounterSlug.empty() ? QString() : toQString(form_.encounterOptionLabel(form_.encounterSlug)), 240, 88);
     encounter_->setObjectName(QStringLiteral("manual-attempt-encounter"));
-    // Room for the label and the full control, whatever the option's text.
-    encounter_->setFixedWidth(88 + 12 + 240);
     fields->addWidget(encounter_, 0, Qt::AlignLeft);
     QStringList outcomeLabels;
     for (const auto outcome : ManualAttemptForm::outcomeOptions()) {
@@ -131,8 +130,14 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     outcome_ = new OrvaneDropdown(QStringLiteral("Outcome"), outcomeLabels,
                                   toQString(ManualAttemptForm::outcomeOptionLabel(form_.outcome)), 240, 88);
     outcome_->setObjectName(QStringLiteral("manual-attempt-outcome"));
-    outcome_->setFixedWidth(88 + 12 + 240);
     fields->addWidget(outcome_, 0, Qt::AlignLeft);
+
+    // The controls keep their full width whatever the option's text.
+    for (OrvaneDropdown* menu : {encounter_, outcome_}) {
+        for (auto* field : menu->findChildren<DropdownField*>()) {
+            field->setMinimumWidth(240);
+        }
+    }
 
     wave_ = new QLineEdit;
     wave_->setObjectName(QStringLiteral("manual-attempt-wave"));
@@ -154,7 +159,7 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     auto* notesBlock = new QVBoxLayout;
     notesBlock->setSpacing(4);
     notesBlock->addWidget(new PlainLabel(QStringLiteral("Notes"), TextStyle::bodyEmphasis, ColorToken::textPrimary));
-    auto* editor = new NoteBodyEditor;
+    auto* editor = new NoteBodyEditor(this);  // styled in the sheet's scheme
     editor->setMinimumHeight(88);
     editor->setMaximumHeight(140);
     notes_ = editor->field();
