@@ -22,8 +22,7 @@ TEST(AttemptTrendSentences, EmptyDataFallsBackInEveryPanel) {
     const AttemptTrendData data = AttemptTrendData::empty();
     EXPECT_EQ(TrendSentenceContent::waveSentence(data, std::nullopt), "No attempts recorded yet.");
     EXPECT_EQ(TrendSentenceContent::deathSentence(data), "Completed runs and death events will populate this chart.");
-    EXPECT_EQ(TrendSentenceContent::splitSentence(),
-              "Lower lines mean faster sections; each color is one wave section.");
+    EXPECT_EQ(TrendSentenceContent::splitSentence(), "Lower lines mean faster sections; each color is one wave section.");
     EXPECT_EQ(TrendSentenceContent::supplySentence(data), "Supply-use events are required for an efficiency line.");
     EXPECT_EQ(TrendSentenceContent::prayerSentence(data), "Verified impact events are required for prayer accuracy.");
 }
@@ -76,7 +75,7 @@ TEST(AttemptTrendSentences, SplitPointsBecomeOneLinePerSectionInFirstSeenOrder) 
                    {"b-30", 3, "Waves 16–30", 390},
                    {"b-15", 3, "Waves 1–15", 280}};
     const std::vector<TrendSentenceContent::SectionLine> expected{{"Waves 1–15", {{1, 300}, {3, 280}}},
-                                                                  {"Waves 16–30", {{1, 410}, {3, 390}}}};
+                                                     {"Waves 16–30", {{1, 410}, {3, 390}}}};
     EXPECT_EQ(TrendSentenceContent::splitLines(data), expected);
 }
 
