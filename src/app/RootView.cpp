@@ -21,6 +21,7 @@
 #include "platform/desktop/QtExternalOpener.h"
 #include "platform/desktop/WikiWebModule.h"
 #include "screens/account/AccountPage.h"
+#include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
@@ -197,9 +198,13 @@ QWidget* RootView::makeScreen(RootDestination destination) {
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
+        AttemptsToolModel* attempts = model_.attemptsToolModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts](ToolsSection section, QWidget* parent) -> QWidget* {
+                if (section == ToolsSection::attempts && attempts != nullptr) {
+                    return new AttemptTrendsView(*attempts, parent);
+                }
                 if (skillTools == nullptr) {
                     return nullptr;
                 }

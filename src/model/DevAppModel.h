@@ -14,6 +14,8 @@
 #include "features/codex/CAPlannerModel.h"
 #include "features/codex/CAPlannerSummary.h"
 #include "features/codex/DryStreakInsight.h"
+#include "features/attempts/ManualAttemptEntry.h"
+#include "features/attempts/ManualAttemptSaveResult.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
 #include "features/settings/DebugReport.h"
@@ -568,6 +570,12 @@ public:
     // Every path announces the model's change.
     Task<std::optional<CombatAttempt>> acceptDeathAttemptSuggestion(DeathAttemptSuggestion suggestion,
                                                                     std::optional<std::string> reloadEncounterSlug);
+    // Stores a hand-logged attempt of the active profile, then reloads the
+    // trends for `reloadEncounterSlug` with the kinds of their last load. A
+    // refused write sets `attemptsIssue`; without a store or a profile nothing
+    // is written. Every path that got to the store announces the change.
+    Task<ManualAttemptSaveResult> saveManualAttempt(ManualAttemptEntry entry,
+                                                    std::optional<std::string> reloadEncounterSlug);
 
     // --- Practice results and mistakes ---
     Task<void> loadSimResults();

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "foundation/RandomUuid.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {
@@ -38,6 +39,38 @@ Task<std::optional<CombatAttempt>> DevAppModel::acceptDeathAttemptSuggestion(
     co_await reload;
     context_.objectWillChange.emit();
     co_return inserted;
+}
+
+Task<ManualAttemptSaveResult> DevAppModel::saveManualAttempt(ManualAttemptEntry entry,
+                                                             std::optional<std::string> reloadEncounterSlug) {
+    const auto database = context_.playerDatabase;
+    const auto profileID = activeProfileID();
+    if (!database || !profileID) {
+        // Nothing reached the store; an older load's issue says nothing about this save.
+        context_.objectWillChange.emit();
+        co_return ManualAttemptSaveResult{};
+    }
+    std::optional<CombatAttempt> inserted;
+    std::optional<std::string> failure;
+    try {
+        auto insert = context_.onWorker([database, id = *profileID, entry, startedAt = now()] {
+            return database->insertManualAttempt(id, entry.encounterSlug, entry.outcome, entry.deepestWave,
+                                                 entry.durationSeconds, entry.notes, startedAt, randomUuidText());
+        });
+        inserted = co_await insert;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        attemptTrends_.attemptsIssue.setIfChanged(failure);
+        context_.objectWillChange.emit();
+        co_return ManualAttemptSaveResult{std::nullopt, failure};
+    }
+    auto reload =
+        attemptTrends_.load(std::move(reloadEncounterSlug), database, profileID, attemptTrends_.loadedKinds());
+    co_await reload;
+    context_.objectWillChange.emit();
+    co_return ManualAttemptSaveResult{std::move(inserted), std::nullopt};
 }
 
 }  // namespace orvane

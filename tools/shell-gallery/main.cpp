@@ -15,6 +15,7 @@
 
 #include "AttemptFiltersGallery.h"
 #include "AttemptTrendsGallery.h"
+#include "AttemptsPageGallery.h"
 #include "GoalsPageGallery.h"
 #include "MistakePanelGallery.h"
 #include "NotesGallery.h"
@@ -215,6 +216,7 @@ void render(const QDir& out) {
     renderAttemptFilters(out);
     renderMistakePanels(out);
     renderAttemptTrends(out);
+    renderAttemptsPage(out);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 namespace orvane {
 
+class AttemptsToolModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class PaletteModel;
@@ -66,6 +67,8 @@ public:
     virtual GoalsPageModel* goalsPageModel() { return nullptr; }
     // What the prayer-drain and XP-to-target tools read; without it they show empty states.
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
+    // What the attempts tool reads; without it the tool shows its empty state.
+    virtual AttemptsToolModel* attemptsToolModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -15,7 +15,8 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       wikiServices_(model),
       sessions_(model),
       goals_(model),
-      skillTools_(model) {
+      skillTools_(model),
+      attempts_(model, defaults) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

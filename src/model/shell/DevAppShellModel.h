@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/shell/ShellModel.h"
+#include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
@@ -42,6 +43,7 @@ public:
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     GoalsPageModel* goalsPageModel() override { return &goals_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
+    AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -64,6 +66,7 @@ private:
     DevAppSessionsPageModel sessions_;
     DevAppGoalsPageModel goals_;
     DevAppSkillToolsModel skillTools_;
+    DevAppAttemptsToolModel attempts_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
