@@ -18,6 +18,7 @@ namespace orvane {
 class GoalsPageModel;
 class MiniPanelModel;
 class PaletteModel;
+class PlansPageModel;
 class SessionsPageModel;
 class SettingsPageModel;
 class SkillToolsModel;
@@ -64,6 +65,8 @@ public:
     virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
     // The Goals page; none shows the destination's placeholder.
     virtual GoalsPageModel* goalsPageModel() { return nullptr; }
+    // The Plans page ("routines"); none shows the destination's placeholder.
+    virtual PlansPageModel* plansPageModel() { return nullptr; }
     // What the prayer-drain and XP-to-target tools read; without it they show empty states.
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
 

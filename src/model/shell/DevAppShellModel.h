@@ -6,6 +6,7 @@
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
+#include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
@@ -41,6 +42,7 @@ public:
     WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     GoalsPageModel* goalsPageModel() override { return &goals_; }
+    PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
 
     std::optional<AccountPageState> accountPageState() const override;
@@ -63,6 +65,7 @@ private:
     DevAppWikiBrowserServices wikiServices_;
     DevAppSessionsPageModel sessions_;
     DevAppGoalsPageModel goals_;
+    DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
