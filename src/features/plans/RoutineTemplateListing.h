@@ -23,6 +23,7 @@ public:
         bool isAdded = false;
     };
 
+    // The rows point into `templates`, which must outlive them.
     static std::vector<Row> rows(const std::vector<GameRoutineTemplate>& templates,
                                  const std::vector<PlayerRoutine>& routines);
 };

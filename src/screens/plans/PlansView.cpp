@@ -14,6 +14,7 @@
 #include "screens/plans/PlansTimersPanel.h"
 #include "screens/plans/RoutineCard.h"
 #include "screens/plans/RoutineTemplateSheet.h"
+#include "screens/sessions/NoteEditorSheet.h"
 #include "screens/sessions/NotesSection.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"

@@ -267,8 +267,7 @@ TEST(RoutineSheetEditForm, StepsFollowTheirLines) {
     // A line inserted on top, the others still carrying their ids.
     steps = EditRoutineForm::matchSteps(stored, {Line{"N", {}}, Line{"A", "a"}, Line{"B", "b"}, Line{"C", "c"}});
     ASSERT_EQ(steps.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(ids(steps).begin() + 1, ids(steps).end()),
-              (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ids(steps), (std::vector<std::string>{steps[0].id, "a", "b", "c"}));
     EXPECT_FALSE(steps[0].isDone);
     EXPECT_EQ(steps[0].note, std::nullopt);
     EXPECT_EQ(steps[0].id.size(), 36u);
@@ -276,8 +275,7 @@ TEST(RoutineSheetEditForm, StepsFollowTheirLines) {
 
     // The same without ids: titles find their steps.
     steps = EditRoutineForm::matchSteps(stored, {Line{"N", {}}, Line{"A", {}}, Line{"B", {}}, Line{"C", {}}});
-    EXPECT_EQ(std::vector<std::string>(ids(steps).begin() + 1, ids(steps).end()),
-              (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ids(steps), (std::vector<std::string>{steps[0].id, "a", "b", "c"}));
 
     // B's line retyped keeps B's step; a second line with the same id does not share it.
     steps = EditRoutineForm::matchSteps(stored, {Line{"A", "a"}, Line{"B2", "b"}, Line{"half", "b"}});
@@ -308,7 +306,9 @@ TEST(RoutineSheetTemplates, NeverListsTheCompanionAndMarksUsedSlugs) {
     birds.emoji = "🐦";
     auto used = plansRoutine();
     used.templateSlug = "birdhouse-run";
-    const auto rows = RoutineTemplateListing::rows({herbs, tears, birds}, {used});
+    // The rows point into the template list, which outlives them.
+    const std::vector<GameRoutineTemplate> templates{herbs, tears, birds};
+    const auto rows = RoutineTemplateListing::rows(templates, {used});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].routineTemplate->slug, "herb-run");
     EXPECT_EQ(rows[0].detail, "6 steps \u00B7 Daily");
