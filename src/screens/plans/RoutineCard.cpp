@@ -9,6 +9,7 @@
 #include "features/plans/RoutineHistoryStrip.h"
 #include "screens/goals/TemplateSharingActions.h"
 #include "screens/plans/RoutineHistoryStripView.h"
+#include "screens/plans/RoutineIconFont.h"
 #include "screens/plans/RoutineStepRow.h"
 #include "screens/settings/ModelBoundCheckBox.h"
 #include "ui/ExportDialogs.h"
@@ -20,16 +21,6 @@
 #include "ui/TodayDivider.h"
 
 namespace orvane {
-namespace {
-
-QFont routineIconFont() {
-    QFont font = QApplication::font();
-    font.setPixelSize(24);
-    return font;
-}
-
-}  // namespace
-
 RoutineCard::RoutineCard(PlansPageModel& model, PlayerRoutine routine, ExportDialogs& dialogs, QWidget* parent)
     : QWidget(parent),
       model_(model),
@@ -47,7 +38,7 @@ RoutineCard::RoutineCard(PlansPageModel& model, PlayerRoutine routine, ExportDia
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
-    icon_ = new PlainLabel(toQString(content_.icon), routineIconFont(), ColorToken::textPrimary, panel_);
+    icon_ = new PlainLabel(toQString(content_.icon), routineIconFont(24), ColorToken::textPrimary, panel_);
     icon_->setObjectName(QStringLiteral("routine-icon"));
     titleRow->addWidget(icon_, 0, Qt::AlignVCenter);
     auto* titleBlock = new QVBoxLayout;

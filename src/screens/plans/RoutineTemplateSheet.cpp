@@ -7,6 +7,7 @@
 
 #include "features/plans/PlansPageModel.h"
 #include "features/plans/RoutineTemplateListing.h"
+#include "screens/plans/RoutineIconFont.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvanePanel.h"
@@ -44,8 +45,7 @@ RoutineTemplateSheet::RoutineTemplateSheet(PlansPageModel& model, QWidget* paren
     intro->setWordWrap(true);
     column->addWidget(intro);
 
-    QFont iconFont = QApplication::font();
-    iconFont.setPixelSize(28);
+    const QFont iconFont = routineIconFont(28);
     for (const auto& row : RoutineTemplateListing::rows(model_.routineTemplates(), model_.routines())) {
         const GameRoutineTemplate& routineTemplate = *row.routineTemplate;
         auto* panel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, content);
