@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <chrono>
 #include <set>
@@ -16,17 +18,31 @@
 namespace orvane {
 namespace {
 
-// Counts paints, split into the countdown cells and everything else.
+// Counts paints of the countdown cells, and paints of anything else that
+// reach outside those cells (a transparent cell is drawn over its parents,
+// which paint the cell's area first; that part is no extra work).
 class TimersPanelPaintCounter : public QObject {
 public:
+    QWidget* panel = nullptr;
     std::set<QObject*> countdowns;
+    QRegion countdownArea;
     std::int64_t countdownPaints = 0;
-    std::int64_t otherPaints = 0;
+    std::int64_t paintsOutsideCells = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            (countdowns.contains(watched) ? countdownPaints : otherPaints) += 1;
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        if (countdowns.contains(watched)) {
+            ++countdownPaints;
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        const QRegion painted =
+            static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(panel, QPoint(0, 0)));
+        if (!painted.subtracted(countdownArea).isEmpty()) {
+            ++paintsOutsideCells;
         }
         return false;
     }
@@ -55,9 +71,12 @@ void BM_PlansTimersPanelTick(benchmark::State& state) {
     panel.tickTimer()->stop();
 
     TimersPanelPaintCounter counter;
+    counter.panel = &panel;
     for (auto* label : panel.countdownLabels()) {
         counter.countdowns.insert(label);
+        counter.countdownArea += QRect(label->mapTo(&panel, QPoint(0, 0)), label->size());
     }
+    panel.installEventFilter(&counter);
     for (auto* widget : panel.findChildren<QWidget*>()) {
         widget->installEventFilter(&counter);
     }
@@ -70,7 +89,8 @@ void BM_PlansTimersPanelTick(benchmark::State& state) {
     }
     state.counters["countdown_paints_per_tick"] =
         static_cast<double>(counter.countdownPaints) / static_cast<double>(ticks);
-    state.counters["other_paints_per_tick"] = static_cast<double>(counter.otherPaints) / static_cast<double>(ticks);
+    state.counters["paints_outside_cells_per_tick"] =
+        static_cast<double>(counter.paintsOutsideCells) / static_cast<double>(ticks);
 }
 BENCHMARK(BM_PlansTimersPanelTick)->Unit(benchmark::kMicrosecond);
 
