@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "features/plans/RoutineCardContent.h"
+#include "screens/plans/RoutineIconFont.h"
 #include "screens/sessions/NoteBodyEditor.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -71,6 +72,7 @@ RoutineFormSheet::RoutineFormSheet(const QString& heading, const QString& confir
     icon_->setPlaceholderText(QStringLiteral("Icon"));
     icon_->setAccessibleName(QStringLiteral("Icon"));
     icon_->setFixedWidth(80);
+    icon_->setFont(routineIconFont(16));
     icon_->setStyleSheet(routineFormFieldStyle(dark));
     row->addWidget(icon_);
     const auto titles = routineFormCadenceTitles();
