@@ -29,6 +29,7 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
+#include "screens/plans/PlansView.h"
 #include "screens/sessions/SessionsView.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
@@ -244,6 +245,14 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                 exportDialogs_ = std::make_unique<QtExportDialogs>(this);
             }
             return new GoalsView(*goals, *exportDialogs_, {}, this);
+        }
+    }
+    if (destination == RootDestination::routines) {
+        if (auto* plans = model_.plansPageModel()) {
+            if (!exportDialogs_) {
+                exportDialogs_ = std::make_unique<QtExportDialogs>(this);
+            }
+            return new PlansView(*plans, *exportDialogs_, this);
         }
     }
     if (destination == RootDestination::settings) {

@@ -19,6 +19,7 @@
 #include "GoalsPageGallery.h"
 #include "MistakePanelGallery.h"
 #include "NotesGallery.h"
+#include "PlansPageGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
 #include "TodayPanelGallery.h"
@@ -213,6 +214,7 @@ void render(const QDir& out) {
     renderNotes(out);
     renderSessionsPage(out);
     renderGoalsPage(out);
+    renderPlansPage(out);
     renderAttemptFilters(out);
     renderMistakePanels(out);
     renderAttemptTrends(out);

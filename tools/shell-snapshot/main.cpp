@@ -424,6 +424,13 @@ int main(int argc, char** argv) {
                                }) &&
              ok;
 
+        // The Plans destination over the preview: no routines or timers.
+        ok = renderWiredWindow(dir, QStringLiteral("wired-plans"), {1280, 800},
+                               [](ApplicationWindow& window, orvane::DevAppModel&) {
+                                   window.rootView()->setSelection(RootDestination::routines);
+                               }) &&
+             ok;
+
         // The Settings destination over the preview (no tokens, listener stopped):
         // the window, the whole scrolled column, and the credits dialog.
         for (const bool dark : {true, false}) {

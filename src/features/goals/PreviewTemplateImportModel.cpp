@@ -12,7 +12,11 @@ Task<std::optional<std::string>> PreviewTemplateImportModel::addGoal(PlayerGoal 
 }
 
 Task<std::optional<std::string>> PreviewTemplateImportModel::addRoutine(PlayerRoutine routine) {
-    routines.push_back(std::move(routine));
+    if (routineSink) {
+        routineSink(std::move(routine));
+    } else {
+        routines.push_back(std::move(routine));
+    }
     co_return std::nullopt;
 }
 

@@ -14,6 +14,8 @@ class PreviewTemplateImportModel final : public TemplateImportModel {
 public:
     std::optional<std::string> profileID;
     Instant clockNow{};
+    // Where imported routines go; they are kept in `routines` without one.
+    std::function<void(PlayerRoutine)> routineSink;
     std::vector<PlayerRoutine> routines;
     // Where imported goals go; they are kept in `goals` without one.
     std::function<void(PlayerGoal)> goalSink;

@@ -30,8 +30,10 @@ GameGoalTemplate previewInfernoTemplate() {
 PreviewShellModel::PreviewShellModel(bool firstRun) {
     goals_.templates = {previewInfernoTemplate()};
     goals_.clockNow = now();
+    plans_.clockNow = goals_.clockNow;
     if (firstRun) {
         goals_.publish();
+        plans_.publish();
         return;
     }
     PlayerProfile profile;
@@ -44,6 +46,8 @@ PreviewShellModel::PreviewShellModel(bool firstRun) {
     rsn_.set(sampleRsn);
     goals_.profileID = profile.id;
     goals_.publish();
+    plans_.profileID = profile.id;
+    plans_.publish();
 }
 
 Task<void> PreviewShellModel::bootstrap() {
@@ -76,6 +80,8 @@ Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std:
     needsProfileSetup_.set(false);
     goals_.profileID = profile.id;
     goals_.publish();
+    plans_.profileID = profile.id;
+    plans_.publish();
     co_return;
 }
 

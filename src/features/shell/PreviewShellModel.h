@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/goals/PreviewGoalsPageModel.h"
+#include "features/plans/PreviewPlansPageModel.h"
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/shell/ShellModel.h"
 
@@ -27,6 +28,8 @@ public:
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     // No goals yet, one goal template: the page shows its empty state.
     GoalsPageModel* goalsPageModel() override { return &goals_; }
+    // No routines or timers yet: the page shows its empty states.
+    PlansPageModel* plansPageModel() override { return &plans_; }
 
     int bootstrapRuns() const { return bootstrapRuns_; }
 
@@ -47,6 +50,7 @@ private:
     WikiBrowserServices* wikiServices_ = nullptr;
     PreviewSessionsPageModel sessions_;
     PreviewGoalsPageModel goals_;
+    PreviewPlansPageModel plans_;
     bool bootstrapped_ = false;
     int bootstrapRuns_ = 0;
 };

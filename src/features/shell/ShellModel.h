@@ -19,6 +19,7 @@ class AttemptsToolModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class PaletteModel;
+class PlansPageModel;
 class SessionsPageModel;
 class SettingsPageModel;
 class SkillToolsModel;
@@ -65,6 +66,8 @@ public:
     virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
     // The Goals page; none shows the destination's placeholder.
     virtual GoalsPageModel* goalsPageModel() { return nullptr; }
+    // The Plans page ("routines"); none shows the destination's placeholder.
+    virtual PlansPageModel* plansPageModel() { return nullptr; }
     // What the prayer-drain and XP-to-target tools read; without it they show empty states.
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
     // What the attempts tool reads; without it the tool shows its empty state.

@@ -15,6 +15,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       wikiServices_(model),
       sessions_(model),
       goals_(model),
+      plans_(model),
       skillTools_(model),
       attempts_(model, defaults) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };

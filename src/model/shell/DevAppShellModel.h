@@ -7,6 +7,7 @@
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
+#include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
@@ -42,6 +43,7 @@ public:
     WikiBrowserServices* wikiBrowserServices() override { return &wikiServices_; }
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     GoalsPageModel* goalsPageModel() override { return &goals_; }
+    PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
 
@@ -65,6 +67,7 @@ private:
     DevAppWikiBrowserServices wikiServices_;
     DevAppSessionsPageModel sessions_;
     DevAppGoalsPageModel goals_;
+    DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
     Signal<> accountChanged_;

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include <chrono>
+#include <set>
+
+#include "features/plans/PreviewPlansPageModel.h"
+#include "screens/plans/PlansTimersPanel.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
+
+#include <QTimer>
+
+namespace orvane {
+namespace {
+
+// Counts paints of the countdown cells, and paints of anything else that
+// reach outside those cells (a transparent cell is drawn over its parents,
+// which paint the cell's area first; that part is no extra work).
+class TimersPanelPaintCounter : public QObject {
+public:
+    QWidget* panel = nullptr;
+    std::set<QObject*> countdowns;
+    QRegion countdownArea;
+    std::int64_t countdownPaints = 0;
+    std::int64_t paintsOutsideCells = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        if (countdowns.contains(watched)) {
+            ++countdownPaints;
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        const QRegion painted =
+            static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(panel, QPoint(0, 0)));
+        if (!painted.subtracted(countdownArea).isEmpty()) {
+            ++paintsOutsideCells;
+        }
+        return false;
+    }
+};
+
+// One second of the timers panel with 20 running timers: every countdown
+// cell gets its new text and is repainted. Target: under 1 ms; the counters
+// show that only the countdown cells were painted.
+void BM_PlansTimersPanelTick(benchmark::State& state) {
+    PreviewPlansPageModel model;
+    model.profileID = "p";
+    model.clockNow = std::chrono::system_clock::now();
+    for (int index = 0; index < 20; ++index) {
+        GrowTimer timer;
+        timer.id = "t" + std::to_string(index);
+        timer.label = "Timer " + std::to_string(index);
+        timer.readyAt = model.clockNow + std::chrono::minutes(3 + index * 7);
+        model.timers.push_back(timer);
+    }
+    PlansTimersPanel panel(model);
+    OrvaneTheme::applyScheme(&panel, true);
+    panel.setAttribute(Qt::WA_DontShowOnScreen);
+    panel.resize(1000, 1400);
+    panel.show();
+    QApplication::processEvents();
+    panel.tickTimer()->stop();
+
+    TimersPanelPaintCounter counter;
+    counter.panel = &panel;
+    for (auto* label : panel.countdownLabels()) {
+        counter.countdowns.insert(label);
+        counter.countdownArea += QRect(label->mapTo(&panel, QPoint(0, 0)), label->size());
+    }
+    panel.installEventFilter(&counter);
+    for (auto* widget : panel.findChildren<QWidget*>()) {
+        widget->installEventFilter(&counter);
+    }
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        model.clockNow += std::chrono::seconds(1);
+        panel.tick();
+        QApplication::processEvents();
+        ++ticks;
+    }
+    state.counters["countdown_paints_per_tick"] =
+        static_cast<double>(counter.countdownPaints) / static_cast<double>(ticks);
+    state.counters["paints_outside_cells_per_tick"] =
+        static_cast<double>(counter.paintsOutsideCells) / static_cast<double>(ticks);
+}
+BENCHMARK(BM_PlansTimersPanelTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orvane
