@@ -229,9 +229,10 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData() {
-    // The watchlist and the prices probe load here once their models exist.
     // The inventory and gear captures came with the active profile's
     // companion reload.
+    auto watchlist = watchlist_.reload();
+    co_await watchlist;
     auto bank = captures_.loadBankSnapshots();
     co_await bank;
     auto attempts = reloadAttemptTrends();
@@ -240,6 +241,8 @@ Task<void> DevAppModel::loadLateFeatureData() {
     co_await simResults;
     auto summaries = refreshMoneyMakingSummaries();
     co_await summaries;
+    auto probe = prices_.probe();
+    co_await probe;
 }
 
 }  // namespace orvane
