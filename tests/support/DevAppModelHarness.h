@@ -219,6 +219,12 @@ public:
         drainUntil([&] { return finished; });
     }
 
+    // Runs an operation that answers a value, dropping the answer.
+    template <typename T>
+    void run(Task<T> task) {
+        run([](Task<T> inner) -> Task<void> { co_await std::move(inner); }(std::move(task)));
+    }
+
     // A second connection to player.db, as another writer (the ingest) would have.
     std::unique_ptr<SQLitePlayerDatabase> openExternalStore() const {
         return std::make_unique<SQLitePlayerDatabase>(dataFolder() / "player.db", dataFolder() / "Backups",

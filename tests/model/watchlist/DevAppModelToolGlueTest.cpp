@@ -131,9 +131,12 @@ protected:
         model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
         changes = model->objectWillChange.connect([this] { ++announced; });
     }
+    void createProfile() {
+        store->createProfile(makeProfile("p1", "Zezima", AccountType::main, true, DevAppModelHarness::startTime()));
+    }
     void start(bool withProfile = true) {
-        if (withProfile) {
-            store->createProfile(makeProfile("p1", "Zezima", AccountType::main, true, DevAppModelHarness::startTime()));
+        if (withProfile && store->fetchProfiles().empty()) {
+            createProfile();
         }
         harness.run(model->bootstrap());
         harness.drainFor(200ms);
@@ -167,6 +170,7 @@ protected:
 };
 
 TEST_F(DevAppModelToolGlue, WatchlistAlertsAreNamedAndEachNewOneIsNoticedOnce) {
+    createProfile();
     watchWithAlert(995, WatchlistAlertDirection::above, 1, 5);
     watchWithAlert(12345, WatchlistAlertDirection::below, 1000, 950);
     watchWithAlert(4151, WatchlistAlertDirection::above, 2'000'000, 2'150'000);
@@ -210,6 +214,7 @@ TEST_F(DevAppModelToolGlue, RefreshingAnEmptyWatchlistOnlyAnnounces) {
 }
 
 TEST_F(DevAppModelToolGlue, AWatchedItemRefreshesAndRecordsTheService) {
+    createProfile();
     watchWithAlert(4151, WatchlistAlertDirection::above, 2'000'000, 1'000'000);
     start();
     harness.clock->advance(1h);
@@ -268,6 +273,7 @@ TEST_F(DevAppModelToolGlue, RankedMoneyMethodsWithoutASnapshotHaveUnknownLevels)
 }
 
 TEST_F(DevAppModelToolGlue, SimResultsPublishTheNewestHundredAndAFailedMistakeReadShowsNone) {
+    createProfile();
     for (int minute = 0; minute < 150; ++minute) {
         store->saveSimResult(glueDrill("d" + std::to_string(minute), minute));
     }
