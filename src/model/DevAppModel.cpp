@@ -84,6 +84,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       audit_(context_, profiles_, [this] { return auditInput(); }),
       facts_(context_, profiles_, audit_, dps_.connectBoostedLevels),
       captures_(context_, profiles_, prices_),
+      watchlist_(context_, profiles_, prices_, notifications_, content_.items,
+                 [this](std::int64_t id) { return itemLookups_.itemDisplayName(id); }),
       // A preview shows sample data: nothing changed in it may reach the
       // user's real preferences.
       preferences_(
@@ -228,6 +230,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       openGameDatabase_(std::move(collaborators.openGameDatabase)),
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
       appVersion_(versionOrFallback(collaborators.appVersion)) {
+    captures_.bankItemNameResolver = makeBankItemNameResolver();
     buildCompanionReload();
     switch (mode_) {
         case DevAppModelMode::preview:
@@ -283,8 +286,9 @@ void DevAppModel::buildCompanionReload() {
     steps.add("template milestones",
               [this](std::string id) { return Reload::proceeding(syncTemplateGoalMilestones(std::move(id))); });
     // The sub-models of the active profile (not necessarily the reloaded
-    // one) follow: the Grand Exchange watchlist and its alerts join here
-    // once its model exists, then bank value over 90 days.
+    // one) follow: the Grand Exchange watchlist and its alerts, then bank
+    // value over 90 days.
+    steps.add("watchlist", [this](std::string) { return Reload::proceeding(watchlist_.reload()); });
     steps.add("bank value", [this](std::string) { return Reload::proceeding(captures_.loadBankSnapshots()); });
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
@@ -386,11 +390,8 @@ std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethod
     std::set<std::string> completed;
     std::set<std::string> tracked;
     collectFacts(questCompletionFacts(), completed, tracked);
-    const auto type = accountType();
-    const bool ironman = type == AccountType::ironman || type == AccountType::hardcoreIronman ||
-                         type == AccountType::ultimateIronman || type == AccountType::groupIronman;
-    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters, ironman,
-                                   money_.moneyMethodPersonalSummaries());
+    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters,
+                                   isIronmanProfile(), money_.moneyMethodPersonalSummaries());
 }
 
 std::string DevAppModel::exportData(Instant exportedAt) {

@@ -18,6 +18,7 @@
 #include "features/attempts/ManualAttemptSaveResult.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
+#include "features/practice/PracticeDrillReviews.h"
 #include "features/settings/DebugReport.h"
 #include "features/settings/DiagnosticsSnapshot.h"
 #include "foundation/BundledResources.h"
@@ -47,6 +48,7 @@
 #include "model/profiles/ProfilesModel.h"
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
+#include "model/watchlist/WatchlistToolModel.h"
 #include "model/wiki/WikiModel.h"
 #include "records/export/PlayerImportPlan.h"
 #include "records/goals/ProgressConfidenceAssessment.h"
@@ -92,6 +94,7 @@ class DevAppModel {
     DpsCalculatorModel dps_;
     FactsModel facts_;
     CapturesModel captures_;
+    WatchlistToolModel watchlist_;
     PreferencesModel preferences_;
     NavigationModel navigation_;
     StartupStatus startup_;
@@ -578,10 +581,34 @@ public:
                                                     std::optional<std::string> reloadEncounterSlug);
 
     // --- Practice results and mistakes ---
+    // The newest 100 results and newest 500 mistakes of the active profile.
     Task<void> loadSimResults();
     // Saves a drill's result, reloads the practice results and re-derives the
-    // mistake events of the result's profile; a failed save lands in `simResultsIssue`.
-    Task<void> recordDrillSimResult(SimResult result);
+    // mistake events of the result's profile; answers whether it was stored
+    // (a failed save lands in `simResultsIssue`). Announces the change.
+    Task<bool> recordDrillSimResult(SimResult result);
+    // `recordDrillSimResult`, then the practice hub's weakness profile and
+    // the drill's review; answers whether the result was stored.
+    Task<bool> saveDrillAndReview(SimResult result);
+    // The practice hub's reviews; none (the start) loads no review.
+    void setPracticeDrillReviews(std::shared_ptr<PracticeDrillReviews> reviews) {
+        practiceReviews_ = std::move(reviews);
+    }
+
+    // --- Grand Exchange watchlist (see `WatchlistToolModel`) ---
+    GEWatchlistModel& geWatchlistModel() { return watchlist_.watchlist; }
+    void recomputeWatchlistAlerts() { watchlist_.recomputeAlerts(); }
+    Task<void> refreshWatchlist(bool force) { return watchlist_.refresh(force); }
+    Task<void> addWatchlistItem(std::int64_t itemID) { return watchlist_.addItem(itemID); }
+    Task<void> updateWatchlistAlert(std::int64_t itemID, std::optional<WatchlistAlertDirection> direction,
+                                    std::optional<std::int64_t> price) {
+        return watchlist_.updateAlert(itemID, direction, price);
+    }
+    // Probes the prices service and refreshes the diagnostics.
+    Task<void> probePricesReachability() { return prices_.probe(); }
+    // Bank line names: the pack's item, else the catalogue's; holds the
+    // model weakly, so it answers nothing once the model is gone.
+    const BankValueModel::NameLookup& bankItemNameResolver() const { return captures_.bankItemNameResolver; }
     // Has the store re-derive and replace the stored mistake events of one
     // profile (none: every profile). None when nothing was rebuilt: no store,
     // a store keeping no mistake events, no loaded kinds, a failure (its text
@@ -664,6 +691,7 @@ private:
     Task<void> loadLateFeatureData(bool companionReloadRan);
     // The companion reload; true when every one of its steps ran.
     Task<bool> reloadCompanionDataToTheEnd(std::string profileID);
+    BankValueModel::NameLookup makeBankItemNameResolver();
     // The trends of every encounter for the active profile, with the content's kinds.
     Task<void> reloadAttemptTrends();
 
@@ -684,6 +712,7 @@ private:
 
     // The observation holds this weakly.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::shared_ptr<PracticeDrillReviews> practiceReviews_;
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;

@@ -45,14 +45,13 @@ bool DevAppModel::isIronmanProfile() const {
 
 DebugReport DevAppModel::makeDebugReport(bool includeRSN) {
     refreshDiagnosticsSnapshot();
-    // The watchlist's last problem joins here once its model exists.
     return DebugReport::make(DebugReport::Facts{.snapshot = diagnosticsSnapshot(),
                                                 .appVersion = appVersion_,
                                                 .includeRSN = includeRSN,
                                                 .rsn = rsn(),
                                                 .profileCount = static_cast<std::int64_t>(profiles().size()),
                                                 .fetchIssue = fetchIssue(),
-                                                .watchlistIssue = std::nullopt},
+                                                .watchlistIssue = watchlist_.watchlist.watchlistIssue()},
                              *context_.clock);
 }
 

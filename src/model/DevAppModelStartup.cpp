@@ -231,20 +231,23 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
 }
 
 Task<void> DevAppModel::loadLateFeatureData(bool companionReloadRan) {
-    // The watchlist and the prices probe load here once their models exist.
-    // The reload's own steps read the bank, attempts, practice results and
-    // money-making summaries, each a walk over months of history.
-    if (companionReloadRan) {
-        co_return;
+    // The companion reload's own steps read the watchlist, bank, attempts,
+    // practice results and money-making summaries, each a walk over months
+    // of history; they are read here only when it did not run to its end.
+    if (!companionReloadRan) {
+        auto watchlist = watchlist_.reload();
+        co_await watchlist;
+        auto bank = captures_.loadBankSnapshots();
+        co_await bank;
+        auto attempts = reloadAttemptTrends();
+        co_await attempts;
+        auto simResults = mistakes_.loadSimResults();
+        co_await simResults;
+        auto summaries = refreshMoneyMakingSummaries();
+        co_await summaries;
     }
-    auto bank = captures_.loadBankSnapshots();
-    co_await bank;
-    auto attempts = reloadAttemptTrends();
-    co_await attempts;
-    auto simResults = mistakes_.loadSimResults();
-    co_await simResults;
-    auto summaries = refreshMoneyMakingSummaries();
-    co_await summaries;
+    auto probe = prices_.probe();
+    co_await probe;
 }
 
 }  // namespace orvane

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../ingest/InMemorySecretStore.h"
+#include "features/prices/PricesClient.h"
 #include "foundation/Clock.h"
 #include "foundation/FolderBundledResources.h"
 #include "foundation/HTTPTransport.h"
@@ -61,6 +62,12 @@ public:
 
     HTTPTransportResponse send(const HTTPRequest& request) override {
         std::lock_guard lock(mutex_);
+        // The prices probe of every start-up is answered apart, so it takes
+        // no scripted reply and is not counted among the requests.
+        if (request.url.ends_with("/latest?id=" + std::to_string(PricesClient::probeItemID))) {
+            ++probes_;
+            return HTTPTransportResponse(R"({"data":{}})", 200, {});
+        }
         requests_.push_back(request);
         if (replies_.empty()) {
             return HTTPTransportResponse(validBody, 200, {});
@@ -81,11 +88,16 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    std::size_t probeCount() const {
+        std::lock_guard lock(mutex_);
+        return probes_;
+    }
 
 private:
     mutable std::mutex mutex_;
     std::deque<HTTPTransportResponse> replies_;
     std::vector<HTTPRequest> requests_;
+    std::size_t probes_ = 0;
 };
 
 class NoSleep final : public HiscoresRetrySleeper {
@@ -205,6 +217,12 @@ public:
             flag = true;
         }(std::move(task), finished));
         drainUntil([&] { return finished; });
+    }
+
+    // Runs an operation that answers a value, dropping the answer.
+    template <typename T>
+    void run(Task<T> task) {
+        run([](Task<T> inner) -> Task<void> { co_await std::move(inner); }(std::move(task)));
     }
 
     // A second connection to player.db, as another writer (the ingest) would have.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "events/AttemptEventParser.h"
+#include "foundation/AppLog.h"
 #include "storage/player/MistakeEventStore.h"
 
 namespace orvane {
@@ -27,6 +28,7 @@ Task<void> MistakesModel::loadSimResults() {
     const auto profileID = profiles_.activeProfileID();
     if (!database || !profileID) {
         simResults.set({});
+        mistakeEvents.set({});
         co_return;
     }
     std::optional<std::string> failure;
@@ -41,7 +43,25 @@ Task<void> MistakesModel::loadSimResults() {
     }
     if (failure) {
         simResultsIssue.set(std::move(failure));
+        co_return;
     }
+    // Through the store's capability: a store keeping no mistake events
+    // leaves the list as it is.
+    if (database->mistakeEventStore()) {
+        std::vector<MistakeEvent> events;
+        try {
+            auto read = context_.onWorker([database, id = *profileID] {
+                return database->mistakeEventStore()->fetchMistakeEvents(id, std::nullopt, mistakeEventListLimit);
+            });
+            events = co_await read;
+        } catch (const std::exception& error) {
+            // Shown as no mistakes; the practice results above still stand.
+            AppLog::warning("Practice", std::string("Mistake events unreadable: ") + error.what());
+            events.clear();
+        }
+        mistakeEvents.set(std::move(events));
+    }
+    simResultsIssue.setIfChanged(std::nullopt);
 }
 
 Task<void> MistakesModel::loadMistakeEvents() {
@@ -67,11 +87,11 @@ Task<void> MistakesModel::loadMistakeEvents() {
     }
 }
 
-Task<void> MistakesModel::recordDrillSimResult(SimResult result) {
+Task<bool> MistakesModel::recordDrillSimResult(SimResult result) {
     const auto database = context_.playerDatabase;
     if (!database) {
         simResultsIssue.set(context_.playerDatabaseUnavailableText());
-        co_return;
+        co_return false;
     }
     std::optional<std::string> failure;
     try {
@@ -85,10 +105,11 @@ Task<void> MistakesModel::recordDrillSimResult(SimResult result) {
     }
     if (failure) {
         simResultsIssue.set(std::move(failure));
-        co_return;
+        co_return false;
     }
     co_await loadSimResults();
     co_await deriveMistakeEvents(result.profileID());
+    co_return true;
 }
 
 Task<std::optional<MistakeBackfillSummary>> MistakesModel::deriveMistakeEvents(std::optional<std::string> profileID) {

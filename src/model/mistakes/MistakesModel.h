@@ -25,6 +25,7 @@ namespace orvane {
 class MistakesModel {
 public:
     static constexpr std::int64_t simResultListLimit = 100;
+    static constexpr std::int64_t mistakeEventListLimit = 500;
 
     MistakesModel(ModelContext& context, const ProfilesModel& profiles,
                   const Published<std::vector<MistakeKindDef>>& kinds,
@@ -36,14 +37,18 @@ public:
     Published<std::optional<std::string>> simResultsIssue;
     Published<std::vector<MistakeEvent>> mistakeEvents;  // the active profile's, newest first
 
-    // Reads the active profile's newest practice results; without a store or
-    // an active profile the list empties. A failed read lands in `simResultsIssue`.
+    // Reads the active profile's newest practice results, then (where the
+    // store keeps them) its newest mistake events; without a store or an
+    // active profile both lists empty. A failed results read lands in
+    // `simResultsIssue` and keeps both lists; a failed mistake read shows
+    // none. A success clears the issue.
     Task<void> loadSimResults();
     // Reads every mistake event of the active profile.
     Task<void> loadMistakeEvents();
     // Saves a drill's result, reloads the practice results and re-derives the
-    // result's profile. A failed save is reported and nothing else happens.
-    Task<void> recordDrillSimResult(SimResult result);
+    // result's profile; answers whether it was stored. A failed save is
+    // reported and nothing else happens.
+    Task<bool> recordDrillSimResult(SimResult result);
     // Re-derives and replaces the stored events of one profile (none: all).
     // None when nothing ran: no store, a store keeping no mistake events, no
     // loaded kinds, a failure (reported in `simResultsIssue`, never cleared

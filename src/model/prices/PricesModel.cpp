@@ -23,6 +23,21 @@ void PricesModel::noteActivity(const std::optional<ServiceReachability>& reachab
     }
 }
 
+Task<void> PricesModel::probe() {
+    const PricesClient* client = &client_;
+    auto ask = context_.onWorker([client] { return client->probe(); });
+    const auto answer = co_await ask;
+    if (answer.reachedAt) {
+        record(ServiceReachability{
+            .status = ServiceReachabilityStatus::reachable, .checkedAt = answer.reachedAt, .detail = "Reachable"});
+    } else {
+        record(ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
+                                   .checkedAt = context_.now(),
+                                   .detail = answer.failure ? std::string(answer.failure->what())
+                                                            : std::string("Prices service unreachable")});
+    }
+}
+
 Task<PricesLookup> PricesModel::pricesForItems(std::vector<std::int64_t> itemIDs, bool force) {
     const auto database = context_.playerDatabase;
     if (!database) {

@@ -35,6 +35,9 @@ public:
     // What another price path learned of the service, when it asked; the
     // diagnostics are refreshed either way.
     void noteActivity(const std::optional<ServiceReachability>& reachability);
+    // Asks the service once (on the worker): reachable at the moment it
+    // answered, else unreachable now with the failure's text.
+    Task<void> probe();
 
 private:
     void record(ServiceReachability reachability);

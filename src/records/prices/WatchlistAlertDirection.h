@@ -18,4 +18,9 @@ struct EnumText<WatchlistAlertDirection> {
     }};
 };
 
+// The side's label in the interface: "Above" or "Below".
+constexpr std::string_view watchlistAlertDirectionLabel(WatchlistAlertDirection direction) {
+    return direction == WatchlistAlertDirection::above ? "Above" : "Below";
+}
+
 }  // namespace orvane

@@ -17,6 +17,9 @@ struct WatchlistItem {
     std::optional<std::int64_t> alertPrice;
     Instant addedAt;
 
+    // Profile id, "-", item id: "p1-4151".
+    std::string id() const { return profileID + "-" + std::to_string(itemID); }
+
     friend bool operator==(const WatchlistItem&, const WatchlistItem&) = default;
 };
 

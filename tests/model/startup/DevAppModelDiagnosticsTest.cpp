@@ -63,7 +63,10 @@ TEST_F(DevAppModelDiagnostics, StartUpFillsTheSnapshotAndAMissingPackLeavesOnlyI
     EXPECT_EQ(snapshot.dinkPort, model->dinkListenerPort());
     EXPECT_EQ(snapshot.dinkListenerEnabled, model->isDinkListenerEnabled());
     EXPECT_EQ(snapshot.hiscores, ServiceReachability::unknown());
-    EXPECT_EQ(snapshot.prices, ServiceReachability::unknown());
+    // Start-up probes the prices service.
+    EXPECT_EQ(snapshot.prices.status, ServiceReachabilityStatus::reachable);
+    EXPECT_EQ(snapshot.prices.detail, "Reachable");
+    EXPECT_EQ(harness.transport->probeCount(), 1u);
 }
 
 TEST_F(DevAppModelDiagnostics, BundledPackIsMeasuredWithItsFacts) {
