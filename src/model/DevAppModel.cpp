@@ -115,6 +115,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                              .dataDirectory = collaborators.dataDirectory,
                              .appVersion = versionOrFallback(collaborators.appVersion)}),
       itemLookups_(context_, content_.items, captures_.bankValue.bankItemNames),
+      today_(context_, profiles_),
       items(content_.items),
       bosses(content_.bosses),
       quests(content_.quests),
@@ -224,6 +225,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       gearSnapshots(captures_.gearSnapshots),
       latestGearItems(captures_.latestGearItems),
       gearIssue(captures_.gearIssue),
+      storedBankItemIDs(today_.storedBankItemIDs),
       resources_(std::move(collaborators.resources)),
       openGameDatabase_(std::move(collaborators.openGameDatabase)),
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
@@ -289,6 +291,7 @@ void DevAppModel::buildCompanionReload() {
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
+    steps.add("stored bank items", [this](std::string) { return Reload::proceeding(today_.reloadStoredBankItems()); });
     steps.add("attempt trends", [this](std::string) { return Reload::proceeding(reloadAttemptTrends()); });
     steps.add("practice results", [this](std::string) { return Reload::proceeding(mistakes_.loadSimResults()); });
     steps.add("mistake events", [this](std::string id) {
