@@ -34,7 +34,10 @@ void fillTodayModel(DevAppModel& model, Instant now) {
     model.storedBankItemIDs.set(std::vector<std::int64_t>{4151, 995, 11802});
     std::vector<GameItem> items;
     for (int i = 1; i <= 5'000; ++i) {
-        items.push_back(GameItem{.id = i, .name = fmt::format("Item {}", i), .slug = fmt::format("item-{}", i)});
+        GameItem item;
+        item.id = i;
+        item.slug = fmt::format("item-{}", i);
+        items.push_back(std::move(item));
     }
     model.items.set(std::move(items));
 
@@ -112,16 +115,25 @@ void fillTodayModel(DevAppModel& model, Instant now) {
     model.goals.set(std::move(goals));
     std::vector<GrowTimer> timers;
     for (int i = 0; i < 10; ++i) {
-        timers.push_back(
-            GrowTimer{.id = fmt::format("timer-{}", i), .label = "Herbs", .readyAt = now + std::chrono::minutes(i)});
+        GrowTimer timer;
+        timer.id = fmt::format("timer-{}", i);
+        timer.label = "Herbs";
+        timer.readyAt = now + std::chrono::minutes(i);
+        timers.push_back(std::move(timer));
     }
     model.growTimers.set(std::move(timers));
     std::vector<DeathRecord> deaths;
     std::vector<LootRecord> loot;
     for (int i = 0; i < 300; ++i) {
-        deaths.push_back(DeathRecord{.id = fmt::format("death-{}", i), .at = now - std::chrono::hours(i)});
-        loot.push_back(
-            LootRecord{.id = fmt::format("loot-{}", i), .valueGP = 1'000, .at = now - std::chrono::minutes(i)});
+        DeathRecord death;
+        death.id = fmt::format("death-{}", i);
+        death.at = now - std::chrono::hours(i);
+        deaths.push_back(std::move(death));
+        LootRecord drop;
+        drop.id = fmt::format("loot-{}", i);
+        drop.valueGP = 1'000;
+        drop.at = now - std::chrono::minutes(i);
+        loot.push_back(std::move(drop));
     }
     model.deaths.set(std::move(deaths));
     model.loot.set(std::move(loot));

@@ -47,8 +47,6 @@ Json headlessOptional(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
-Json headlessInstant(std::optional<Instant> instant) { return instant ? json::instantValue(*instant) : Json(nullptr); }
-
 Json headlessTimer(const GrowTimer& timer) {
     return {{"id", timer.id}, {"label", timer.label}, {"readyAt", json::instantValue(timer.readyAt)}};
 }

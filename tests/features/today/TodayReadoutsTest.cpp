@@ -219,7 +219,10 @@ TEST(TodayReadouts, WeaknessSuggestionIsScopedToTheLatestAttempt) {
         }
     }
     EncounterCatalog catalog;
-    catalog.encounters.push_back({.slug = "inferno", .title = "Inferno"});
+    EncounterDefinition inferno;
+    inferno.slug = "inferno";
+    inferno.title = "Inferno";
+    catalog.encounters.push_back(inferno);
     // A kind listed twice is measured once.
     const auto suggestion = TodayReadouts::weaknessSuggestion(attempts, events, {}, {kind, kind}, catalog);
     ASSERT_TRUE(suggestion);

@@ -47,6 +47,13 @@ std::vector<CombatAttempt> attempts(std::string_view outcomes, std::string encou
     return list;
 }
 
+TodaySuggestionContext context(std::vector<CombatAttempt> attempts, bool hasGear = false) {
+    TodaySuggestionContext c;
+    c.attempts = std::move(attempts);
+    c.hasGearSnapshot = hasGear;
+    return c;
+}
+
 TodaySuggestionRule deathRateRule(double maximumRatio, std::int64_t baseline = 5, std::int64_t recent = 5) {
     auto r = rule("deaths", 1);
     r.baselineWindowSize = baseline;
@@ -86,7 +93,7 @@ TEST(TodaySuggestionEngine, CountsAndCompletionRateOverFinishedAttempts) {
         auto r = rule("r", 1);
         r.minimumAttempts = c.minimum;
         r.maximumCompletionRate = c.maximumRate;
-        EXPECT_EQ(TodaySuggestionEngine::matches(r, {.attempts = attempts(c.outcomes)}), c.matches);
+        EXPECT_EQ(TodaySuggestionEngine::matches(r, context(attempts(c.outcomes))), c.matches);
     }
     // An encounter slug narrows the attempts.
     auto inferno = rule("inferno", 1);
@@ -95,16 +102,16 @@ TEST(TodaySuggestionEngine, CountsAndCompletionRateOverFinishedAttempts) {
     auto mixed = attempts("c", "inferno");
     const auto colosseum = attempts("cc", "fortis-colosseum");
     mixed.insert(mixed.end(), colosseum.begin(), colosseum.end());
-    EXPECT_FALSE(TodaySuggestionEngine::matches(inferno, {.attempts = mixed}));
+    EXPECT_FALSE(TodaySuggestionEngine::matches(inferno, context(mixed)));
 }
 
 TEST(TodaySuggestionEngine, GearConditionAppliesOnlyWhenTrue) {
     auto needsNoGear = rule("gear", 1);
     needsNoGear.requiresMissingGearSnapshot = true;
-    EXPECT_TRUE(TodaySuggestionEngine::matches(needsNoGear, {.hasGearSnapshot = false}));
-    EXPECT_FALSE(TodaySuggestionEngine::matches(needsNoGear, {.hasGearSnapshot = true}));
+    EXPECT_TRUE(TodaySuggestionEngine::matches(needsNoGear, context({}, false)));
+    EXPECT_FALSE(TodaySuggestionEngine::matches(needsNoGear, context({}, true)));
     needsNoGear.requiresMissingGearSnapshot = false;
-    EXPECT_TRUE(TodaySuggestionEngine::matches(needsNoGear, {.hasGearSnapshot = true}));
+    EXPECT_TRUE(TodaySuggestionEngine::matches(needsNoGear, context({}, true)));
 }
 
 TEST(TodaySuggestionEngine, DeathRateComparesTheTwoNewestWindows) {
@@ -128,11 +135,11 @@ TEST(TodaySuggestionEngine, DeathRateComparesTheTwoNewestWindows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TodaySuggestionEngine::matches(c.rule, {.attempts = attempts(c.outcomes)}), c.matches);
+        EXPECT_EQ(TodaySuggestionEngine::matches(c.rule, context(attempts(c.outcomes))), c.matches);
     }
     auto missingWindow = deathRateRule(10);
     missingWindow.recentWindowSize.reset();
-    EXPECT_FALSE(TodaySuggestionEngine::matches(missingWindow, {.attempts = attempts("ddddddddddd")}));
+    EXPECT_FALSE(TodaySuggestionEngine::matches(missingWindow, context(attempts("ddddddddddd"))));
 }
 
 TEST(TodaySuggestionEngine, AttemptsAreOrderedByStartBeforeTheWindows) {
@@ -141,8 +148,8 @@ TEST(TodaySuggestionEngine, AttemptsAreOrderedByStartBeforeTheWindows) {
     for (const auto& attempt : attempts("ddccc dcccc")) {
         newestFirst.insert(newestFirst.begin(), attempt);
     }
-    EXPECT_TRUE(TodaySuggestionEngine::matches(deathRateRule(0.5), {.attempts = newestFirst}));
-    EXPECT_FALSE(TodaySuggestionEngine::matches(deathRateRule(0.49), {.attempts = newestFirst}));
+    EXPECT_TRUE(TodaySuggestionEngine::matches(deathRateRule(0.5), context(newestFirst)));
+    EXPECT_FALSE(TodaySuggestionEngine::matches(deathRateRule(0.49), context(newestFirst)));
 }
 
 TEST(TodaySuggestionCatalog, DecodingIsAllOrNothing) {
@@ -199,7 +206,7 @@ TEST(TodaySuggestionCatalog, ShippedRulesAreComplete) {
     // A fresh profile without gear is told to capture it.
     EXPECT_EQ(TodaySuggestionEngine::suggestion(catalog.rules, {})->id, "capture-worn-gear");
     // Falling Inferno deaths outrank the other rules.
-    EXPECT_EQ(TodaySuggestionEngine::suggestion(catalog.rules, {.attempts = attempts("ddddd dcccc")})->id,
+    EXPECT_EQ(TodaySuggestionEngine::suggestion(catalog.rules, context(attempts("ddddd dcccc")))->id,
               "inferno-deaths-falling");
 }
 

@@ -51,7 +51,7 @@ GrowTimer todayTimer(std::string id, Instant readyAt, bool dismissed = false) {
     return timer;
 }
 
-class DevAppModelToday : public ::testing::Test {
+class TodayReadoutsModel : public ::testing::Test {
 protected:
     void SetUp() override {
         harness.playerStoreOpener = [this](Instant now) {
@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<DevAppModel> model;
 };
 
-TEST_F(DevAppModelToday, TrayAdapterReadsTheSameReadouts) {
+TEST_F(TodayReadoutsModel, TrayAdapterReadsTheSameReadouts) {
     const auto now = harness.clock->now();
     model->growTimers.set(
         {todayTimer("gone", now - 1h, true), todayTimer("herbs", now + 3599s), todayTimer("trees", now + 3599s)});
@@ -94,7 +94,7 @@ TEST_F(DevAppModelToday, TrayAdapterReadsTheSameReadouts) {
     EXPECT_EQ(model->menuBarCountdownText(now + 1h), "Ready");
 }
 
-TEST_F(DevAppModelToday, GraveUsesThePackMinutesAndTheDismissal) {
+TEST_F(TodayReadoutsModel, GraveUsesThePackMinutesAndTheDismissal) {
     DeathRecord death;
     death.id = "d1";
     death.at = harness.clock->now() - 3600s;
@@ -108,7 +108,7 @@ TEST_F(DevAppModelToday, GraveUsesThePackMinutesAndTheDismissal) {
     EXPECT_EQ(model->graveAssistantDeath(), std::nullopt);
 }
 
-TEST_F(DevAppModelToday, WeekInReviewShowsOnMondaysUntilDismissed) {
+TEST_F(TodayReadoutsModel, WeekInReviewShowsOnMondaysUntilDismissed) {
     const auto profileID = createProfile();
     model->snapshots.set({todaySnapshot("new", kMonday + 1h, 500), todaySnapshot("old", kMonday - 1h, 100)});
 
@@ -139,7 +139,7 @@ TEST_F(DevAppModelToday, WeekInReviewShowsOnMondaysUntilDismissed) {
     EXPECT_TRUE(model->weekInReview());
 }
 
-TEST_F(DevAppModelToday, AFailedDismissalWriteIsReportedAndTheReviewStaysHidden) {
+TEST_F(TodayReadoutsModel, AFailedDismissalWriteIsReportedAndTheReviewStaysHidden) {
     createProfile();
     harness.clock->set(kMonday + 8h);
     model->snapshots.set({todaySnapshot("new", kMonday + 1h, 500), todaySnapshot("old", kMonday - 1h, 100)});
@@ -150,10 +150,15 @@ TEST_F(DevAppModelToday, AFailedDismissalWriteIsReportedAndTheReviewStaysHidden)
     EXPECT_EQ(model->weekInReview(), std::nullopt);
 }
 
-TEST_F(DevAppModelToday, OwnedItemsFallBackToTheNewestStoredBank) {
+TEST_F(TodayReadoutsModel, OwnedItemsFallBackToTheNewestStoredBank) {
     const auto profileID = createProfile();
-    model->items.set({GameItem{.id = 4151, .name = "Abyssal whip", .slug = "abyssal-whip"},
-                      GameItem{.id = 995, .name = "Coins", .slug = "coins"}});
+    GameItem whip;
+    whip.id = 4151;
+    whip.slug = "abyssal-whip";
+    GameItem coins;
+    coins.id = 995;
+    coins.slug = "coins";
+    model->items.set({whip, coins});
     EXPECT_EQ(model->capturedOwnedItemSlugs(), std::nullopt);
 
     BankSnapshot snapshot{.id = "b1",
@@ -165,13 +170,14 @@ TEST_F(DevAppModelToday, OwnedItemsFallBackToTheNewestStoredBank) {
                           .pricedItemCount = 0,
                           .unpricedItemCount = 1,
                           .totalGP = 0};
-    store->insertBankSnapshot(snapshot, {BankPricedLine{.itemID = 4151, .quantity = 1}});
+    store->insertBankSnapshot(
+        snapshot, {BankPricedLine{.itemID = 4151, .quantity = 1, .unitPriceGP = std::nullopt, .lineGP = std::nullopt}});
     harness.run(model->reloadCompanionData(profileID));
     EXPECT_EQ(model->storedBankItemIDs(), (std::vector<std::int64_t>{4151}));
     EXPECT_EQ(model->capturedOwnedItemSlugs(), (std::set<std::string>{"abyssal-whip"}));
 }
 
-TEST_F(DevAppModelToday, ReentryBriefAfterTwoWeeksAway) {
+TEST_F(TodayReadoutsModel, ReentryBriefAfterTwoWeeksAway) {
     const auto now = harness.clock->now();
     EXPECT_EQ(model->reentryBrief(), std::nullopt);
     model->snapshots.set({todaySnapshot("old", now - 20 * 24h, 1)});
@@ -192,7 +198,7 @@ TEST_F(DevAppModelToday, ReentryBriefAfterTwoWeeksAway) {
     EXPECT_EQ(brief->suggestedFirstAction, "Collect 1 timer that finished while you were away.");
 }
 
-TEST_F(DevAppModelToday, TonightAndCoachReadTheModel) {
+TEST_F(TodayReadoutsModel, TonightAndCoachReadTheModel) {
     PlayerRoutine daily;
     daily.id = "daily";
     daily.title = "Dailies";
