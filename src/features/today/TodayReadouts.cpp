@@ -164,7 +164,8 @@ std::optional<GrowTimer> TodayReadouts::soonestActiveGrowTimer(const std::vector
 std::vector<PlayerRoutine> TodayReadouts::dueRoutines(const std::vector<PlayerRoutine>& routines) {
     std::vector<PlayerRoutine> due;
     std::copy_if(routines.begin(), routines.end(), std::back_inserter(due), [](const PlayerRoutine& routine) {
-        return routine.cadence != RoutineCadence::manual && !routine.isCompleteForRun;
+        // The model publishes no archived routine; one handed in anyway is never due.
+        return !routine.isArchived && routine.cadence != RoutineCadence::manual && !routine.isCompleteForRun;
     });
     return due;
 }

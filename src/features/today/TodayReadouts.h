@@ -68,7 +68,7 @@ public:
     static std::vector<GrowTimer> activeGrowTimers(const std::vector<GrowTimer>& growTimers);
     // The earliest `readyAt` among the active timers; the earlier entry on a tie.
     static std::optional<GrowTimer> soonestActiveGrowTimer(const std::vector<GrowTimer>& growTimers);
-    // Routines neither manual nor complete for their run, in the given order.
+    // Routines neither manual, archived nor complete for their run, in the given order.
     static std::vector<PlayerRoutine> dueRoutines(const std::vector<PlayerRoutine>& routines);
     // "Ready" once the soonest active timer is due, else its countdown;
     // nothing without an active timer.

@@ -128,9 +128,12 @@ TEST(TodayReadouts, GraveWindowIsFourGravesInclusive) {
 }
 
 TEST(TodayReadouts, DueRoutinesLeaveOutManualAndCompleteOnes) {
-    const std::vector<PlayerRoutine> routines = {
-        routine("weekly-done", RoutineCadence::weekly, true), routine("manual", RoutineCadence::manual, false),
-        routine("daily-open", RoutineCadence::daily, false), routine("weekly-open", RoutineCadence::weekly, false)};
+    auto archived = routine("archived", RoutineCadence::daily, false);
+    archived.isArchived = true;
+    const std::vector<PlayerRoutine> routines = {routine("weekly-done", RoutineCadence::weekly, true),
+                                                 routine("manual", RoutineCadence::manual, false),
+                                                 routine("daily-open", RoutineCadence::daily, false),
+                                                 routine("weekly-open", RoutineCadence::weekly, false), archived};
     std::vector<std::string> ids;
     for (const auto& r : TodayReadouts::dueRoutines(routines)) {
         ids.push_back(r.id);
