@@ -174,4 +174,40 @@ void BM_TodayReadoutsEveryPublish(benchmark::State& state) {
 }
 BENCHMARK(BM_TodayReadoutsEveryPublish)->Unit(benchmark::kMillisecond);
 
+// One read-out at a time, to see which one a slow publish spends its time on.
+void BM_TodayReadoutsOne(benchmark::State& state) {
+    ManualExecutor main;
+    ThreadPoolExecutor worker(1);
+    const auto folder = bench::benchFolder("today-readout");
+    {
+        auto collaborators = bench::modelCollaborators(main, worker, folder);
+        collaborators.clock = std::make_shared<TodayBenchClock>();
+        DevAppModel model(DevAppModelMode::testHost, std::move(collaborators));
+        const auto now = model.now();
+        fillTodayModel(model, now);
+        const auto which = state.range(0);
+        for (auto _ : state) {
+            switch (which) {
+                case 0:
+                    benchmark::DoNotOptimize(model.weaknessSuggestion());
+                    break;
+                case 1:
+                    benchmark::DoNotOptimize(model.capturedOwnedItemSlugs());
+                    break;
+                case 2:
+                    benchmark::DoNotOptimize(model.todaySuggestion());
+                    break;
+                case 3:
+                    benchmark::DoNotOptimize(model.weekInReview());
+                    break;
+                default:
+                    benchmark::DoNotOptimize(model.tonightSuggestions(60));
+                    break;
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TodayReadoutsOne)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

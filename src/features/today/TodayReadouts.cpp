@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 
 #include "features/bank/BankSnapshotParser.h"
 #include "features/mistakes/WeaknessSuggestionBuilder.h"
@@ -95,14 +94,15 @@ std::optional<std::set<std::string>> TodayReadouts::capturedOwnedItemSlugs(
     if (!parsedBank && !hasGearSnapshot) {
         return std::nullopt;
     }
-    std::map<std::int64_t, const GameItem*> byID;
-    for (const auto& item : items) {
-        byID.emplace(item.id, &item);  // the first of a repeated id wins
-    }
+    // One pass over the pack without building an index of it: the owned ids
+    // are few, the items many. The first item of a repeated id wins.
     std::set<std::string> slugs;
-    for (const auto id : ids) {
-        if (const auto found = byID.find(id); found != byID.end()) {
-            slugs.insert(found->second->slug);
+    for (const auto& item : items) {
+        if (ids.erase(item.id) > 0) {
+            slugs.insert(item.slug);
+            if (ids.empty()) {
+                break;
+            }
         }
     }
     return slugs;
