@@ -15,6 +15,7 @@
 #include "foundation/LocatedBundledResources.h"
 #include "model/startup/HeadlessBootstrap.h"
 #include "model/startup/HeadlessMistakeRebuild.h"
+#include "model/startup/HeadlessToday.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -25,6 +26,8 @@ struct Options {
     bool headless = false;
     bool bootstrap = false;
     bool rebuildMistakes = false;
+    bool today = false;
+    std::optional<orvane::Instant> now;
     std::optional<std::string> profileID;
     bool preview = false;
     bool showHelp = false;
@@ -36,6 +39,7 @@ const orvane::CommandLineUsage& usage() {
         "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
         "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n"
         "       orvane-rs --headless --rebuild-mistakes --data-dir DIR [--profile ID]\n"
+        "       orvane-rs --headless --today --data-dir DIR [--now ISO-8601]\n"
         "\n"
         "  --data-dir DIR   keep the player database in DIR instead of the default\n"
         "                   ($ORVANE_DATA_DIR, else ~/.local/share/OrvaneRS)\n"
@@ -46,6 +50,11 @@ const orvane::CommandLineUsage& usage() {
         "                   with --headless: derive the stored mistake events again\n"
         "                   and print them by kind\n"
         "  --profile ID     with --rebuild-mistakes: only that profile\n"
+        "  --today          with --headless: start up and print the Today read-outs\n"
+        "                   as JSON (no network, no plug-in port)\n"
+        "  --now TIME       with --today: read them at TIME (UTC, as\n"
+        "                   2026-01-05T08:00:00Z) instead of the wall clock; start-up\n"
+        "                   writes are stamped with it, so use a copy of your folder\n"
         "  -h, --help       show this help\n");
     return text;
 }
@@ -70,6 +79,16 @@ Options parseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (argument == "--bootstrap") {
             options.bootstrap = true;
+        } else if (argument == "--today") {
+            options.today = true;
+        } else if (argument == "--now") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                options.mistake = "--now needs a time";
+            } else if (const auto parsed = orvane::HeadlessToday::parseNow(argv[++i])) {
+                options.now = parsed;
+            } else {
+                options.mistake = "--now needs a UTC time such as 2026-01-05T08:00:00Z, not " + std::string(argv[i]);
+            }
         } else if (argument == "--rebuild-mistakes") {
             options.rebuildMistakes = true;
         } else if (argument == "--profile") {
@@ -94,6 +113,18 @@ Options parseOptions(int argc, char** argv) {
     }
     if (!options.mistake && options.rebuildMistakes && options.bootstrap) {
         options.mistake = "--rebuild-mistakes and --bootstrap are separate checks";
+    }
+    if (!options.mistake && options.today && !options.headless) {
+        options.mistake = "--today needs --headless";
+    }
+    if (!options.mistake && options.today && (options.bootstrap || options.rebuildMistakes)) {
+        options.mistake = "--today is a check of its own";
+    }
+    if (!options.mistake && options.today && !options.dataDirectory) {
+        options.mistake = "--today needs --data-dir";
+    }
+    if (!options.mistake && options.now && !options.today) {
+        options.mistake = "--now needs --today";
     }
     if (!options.mistake && options.rebuildMistakes && !options.dataDirectory) {
         options.mistake = "--rebuild-mistakes needs --data-dir";
@@ -137,6 +168,9 @@ int main(int argc, char** argv) {
     if (options.rebuildMistakes) {
         return orvane::HeadlessMistakeRebuild::run(*options.dataDirectory, options.profileID,
                                                    orvane::LocatedBundledResources(), std::cout, std::cerr);
+    }
+    if (options.today) {
+        return orvane::HeadlessToday::run(options.dataDirectory, options.now, std::cout);
     }
     if (options.bootstrap) {
         // No window: start the model, report what start-up found, exit.

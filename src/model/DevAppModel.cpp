@@ -117,6 +117,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                              .dataDirectory = collaborators.dataDirectory,
                              .appVersion = versionOrFallback(collaborators.appVersion)}),
       itemLookups_(context_, content_.items, captures_.bankValue.bankItemNames),
+      today_(context_, profiles_),
       items(content_.items),
       bosses(content_.bosses),
       quests(content_.quests),
@@ -220,6 +221,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       dismissedDeathID(navigation_.dismissedDeathID),
       weekInReviewDismissedWeekKey(navigation_.weekInReviewDismissedWeekKey),
       objectWillChange(context_.objectWillChange),
+      storedBankItemIDs(today_.storedBankItemIDs),
       inventorySnapshots(captures_.inventorySnapshots),
       latestInventoryItems(captures_.latestInventoryItems),
       inventoryIssue(captures_.inventoryIssue),
@@ -293,6 +295,7 @@ void DevAppModel::buildCompanionReload() {
     steps.add("inventory captures",
               [this](std::string) { return Reload::proceeding(captures_.loadInventorySnapshots()); });
     steps.add("gear captures", [this](std::string) { return Reload::proceeding(captures_.loadGearSnapshots()); });
+    steps.add("stored bank items", [this](std::string) { return Reload::proceeding(today_.reloadStoredBankItems()); });
     steps.add("attempt trends", [this](std::string) { return Reload::proceeding(reloadAttemptTrends()); });
     steps.add("practice results", [this](std::string) { return Reload::proceeding(mistakes_.loadSimResults()); });
     steps.add("mistake events", [this](std::string id) {

@@ -19,8 +19,14 @@
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
 #include "features/practice/PracticeDrillReviews.h"
+#include "features/mistakes/WeaknessSuggestion.h"
+#include "features/sessions/SessionTickerStats.h"
 #include "features/settings/DebugReport.h"
 #include "features/settings/DiagnosticsSnapshot.h"
+#include "features/today/ReentryBriefSummary.h"
+#include "features/today/TodaySuggestionRule.h"
+#include "features/today/TonightSuggestion.h"
+#include "features/today/WeekInReviewSummary.h"
 #include "foundation/BundledResources.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
@@ -49,6 +55,7 @@
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
 #include "model/watchlist/WatchlistToolModel.h"
+#include "model/today/TodayModel.h"
 #include "model/wiki/WikiModel.h"
 #include "records/export/PlayerImportPlan.h"
 #include "records/goals/ProgressConfidenceAssessment.h"
@@ -108,6 +115,7 @@ class DevAppModel {
     WikiModel wiki_;
     ItemCatalogLookups itemLookups_;
     CompanionReload companionReload_;
+    TodayModel today_;
 
 public:
     // preview, else testHost when ORVANE_UNIT_TESTING is exactly "1" (the
@@ -534,6 +542,31 @@ public:
     // name's stored events (with what they imply).
     Task<void> createProfileForUnknownRSN(std::string rsn) { return unknownNames_.createProfileFor(std::move(rsn)); }
     const std::set<std::string>& ignoredDinkRSNs() const { return unknownNames_.ignoredRSNs(); }
+
+    // --- Today read-outs (DevAppModelToday.cpp) ---
+    // Each recomputes from the published lists on every call; nothing is
+    // cached. The tray, the mini panel and the Today page share them.
+    std::optional<WeaknessSuggestion> weaknessSuggestion() const;
+    // Worn and banked item slugs; none when nothing was captured.
+    std::optional<std::set<std::string>> capturedOwnedItemSlugs() const;
+    std::optional<SessionTickerStats> currentSessionTicker(Instant now) const;
+    std::optional<DeathRecord> graveAssistantDeath() const;
+    std::vector<GrowTimer> activeGrowTimers() const;
+    std::optional<GrowTimer> soonestActiveGrowTimer() const;
+    std::vector<PlayerRoutine> dueRoutines() const;
+    std::optional<std::string> menuBarCountdownText(Instant at) const;
+    // The coach rule; the bundled catalogue is read on every call.
+    std::optional<TodaySuggestionRule> todaySuggestion() const;
+    // Mondays (UTC) only, unless dismissed or without content.
+    std::optional<WeekInReviewSummary> weekInReview() const;
+    // Hides this week's review at once, then stores the dismissal for the
+    // active profile; a failed write lands in `companionIssue`.
+    Task<void> dismissWeekInReview();
+    // After more than fourteen days without events or snapshots.
+    std::optional<ReentryBriefSummary> reentryBrief() const;
+    std::vector<TonightSuggestion> tonightSuggestions(std::int64_t minutes) const;
+    // The newest stored bank snapshot's item ids (see `TodayModel`).
+    Published<std::optional<std::vector<std::int64_t>>>& storedBankItemIDs;
 
     // --- Inventory and gear snapshots ---
     // The active profile's newest 24 captures of each kind (newest first), the

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "features/today/TodayReadouts.h"
+
 namespace orvane {
 
 std::string_view MiniPanelContent::segmentTitle(Segment segment) {
@@ -28,10 +30,7 @@ std::vector<PlayerRoutine> MiniPanelContent::dueRoutines(const std::vector<Playe
 }
 
 std::vector<GrowTimer> MiniPanelContent::activeTimers(const std::vector<GrowTimer>& timers) {
-    std::vector<GrowTimer> result;
-    std::copy_if(timers.begin(), timers.end(), std::back_inserter(result),
-                 [](const GrowTimer& timer) { return !timer.isDismissed; });
-    return result;
+    return TodayReadouts::activeGrowTimers(timers);
 }
 
 std::string MiniPanelContent::stepCountText(const PlayerRoutine& routine) {

@@ -23,6 +23,12 @@ struct WeekInReviewSummary {
     std::int64_t deathValueLostGP = 0;
     std::int64_t activeGoalCount = 0;
 
+    // Gains, personal bests, loot value or deaths; lost value and active
+    // goals alone are nothing to review.
+    bool hasContent() const {
+        return !xpBySkill.empty() || !kcChanges.empty() || !personalBests.empty() || lootValueGP > 0 || deathCount > 0;
+    }
+
     friend bool operator==(const WeekInReviewSummary&, const WeekInReviewSummary&) = default;
 };
 

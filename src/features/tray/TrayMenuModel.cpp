@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "features/today/TodayReadouts.h"
 #include "features/tray/MenuBarCountdown.h"
 
 namespace orvane {
@@ -14,17 +15,7 @@ double secondsUntil(Instant readyAt, Instant now) { return std::chrono::duration
 }  // namespace
 
 std::optional<std::string> TrayMenuModel::countdownText(const std::vector<GrowTimer>& timers, Instant now) {
-    const GrowTimer* soonest = nullptr;
-    for (const auto& timer : timers) {
-        if (!timer.isDismissed && (!soonest || timer.readyAt < soonest->readyAt)) {
-            soonest = &timer;
-        }
-    }
-    if (!soonest) {
-        return std::nullopt;
-    }
-    const double seconds = secondsUntil(soonest->readyAt, now);
-    return seconds <= 0 ? std::string("Ready") : formatMenuBarCountdown(seconds);
+    return TodayReadouts::menuBarCountdownText(timers, now);
 }
 
 std::string TrayMenuModel::timerLine(const GrowTimer& timer, Instant now) {

@@ -1,22 +1,15 @@
 #include "model/navigation/NavigationModel.h"
 
-#include "foundation/GameDay.h"
+#include "features/today/WeekInReview.h"
 #include "records/settings/AppSettingsKey.h"
 
 namespace orvane {
-
-namespace {
-
-// The week in review runs Monday to Sunday; its key is that Monday's UTC day.
-constexpr int kMonday = 1;
-
-}  // namespace
 
 Task<void> NavigationModel::loadWeekInReviewDismissal(std::shared_ptr<PlayerDatabase> database, std::string profileID) {
     if (!database) {
         co_return;
     }
-    auto weekKey = GameDay::weeklyResetKey(context_.now(), kMonday);
+    auto weekKey = WeekInReview::weekKey(context_.now());
     const std::vector<std::string> keys = {AppSettingsKey::weekReviewDismissed(profileID, weekKey)};
     auto read = context_.readSettings(std::move(database), keys);
     const auto values = co_await read;
