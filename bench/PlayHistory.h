@@ -172,6 +172,13 @@ inline void storeWithHistory(int events, const std::filesystem::path& destinatio
         fs::rename(building / "player.db", cached);
         fs::remove_all(building);
     }
+    {
+        // A store cached by an earlier build is brought to this build's schema
+        // first, so a timed start does not pay a migration a player pays once.
+        const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+        SQLitePlayerDatabase upgraded(cached, cacheFolder / "Backups", now);
+    }
+    fs::remove_all(cacheFolder / "Backups");
     fs::create_directories(destination.parent_path());
     fs::copy_file(cached, destination, fs::copy_options::overwrite_existing);
 }

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "features/goals/GoalsPageModel.h"
@@ -19,6 +18,7 @@
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/ScrollingPageColumn.h"
 
 namespace orvane {
 
@@ -29,26 +29,7 @@ GoalsView::GoalsView(GoalsPageModel& model, ExportDialogs& dialogs, TemplatePick
         templatePicker_ = &GoalsView::placeholderTemplatePicker;
     }
     setObjectName(QStringLiteral("goals-view"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("goals-scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll);
-
-    auto* canvas = new QWidget;
-    canvas->setAutoFillBackground(false);
-    auto* canvasRow = new QHBoxLayout(canvas);
-    canvasRow->setContentsMargins(16, 16, 16, 16);
-    column_ = new QWidget(canvas);
-    column_->setObjectName(QStringLiteral("goals-column"));
-    column_->setMaximumWidth(maximumColumnWidth);
-    canvasRow->addWidget(column_, 1, Qt::AlignTop);
-    canvasRow->addStretch(0);
-    scroll->setWidget(canvas);
-    scroll->viewport()->setAutoFillBackground(false);
+    column_ = ScrollingPageColumn::fill(*this, QStringLiteral("goals"), maximumColumnWidth).column;
 
     body_ = new QVBoxLayout(column_);
     body_->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,34 @@
+#include "ui/ScrollingPageColumn.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace orvane {
+
+ScrollingPageColumn ScrollingPageColumn::fill(QWidget& page, const QString& name, int maximumWidth) {
+    auto* outer = new QVBoxLayout(&page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&page);
+    scroll->setObjectName(name + QStringLiteral("-scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+
+    // The page's own painted background shows through the canvas.
+    auto* canvas = new QWidget;
+    canvas->setAutoFillBackground(false);
+    auto* canvasRow = new QHBoxLayout(canvas);
+    canvasRow->setContentsMargins(16, 16, 16, 16);
+    auto* column = new QWidget(canvas);
+    column->setObjectName(name + QStringLiteral("-column"));
+    column->setMaximumWidth(maximumWidth);
+    canvasRow->addWidget(column, 1, Qt::AlignTop);
+    canvasRow->addStretch(0);
+    scroll->setWidget(canvas);
+    scroll->viewport()->setAutoFillBackground(false);
+    return {scroll, column};
+}
+
+}  // namespace orvane
