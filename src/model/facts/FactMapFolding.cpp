@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-std::map<std::string, std::int64_t> FactMapFolding::bossKillCounts(const std::vector<FactObservation>& killCounts) {
+std::map<std::string, std::int64_t> FactMapFolding::bossKillCounts(const std::vector<FactValue>& killCounts) {
     std::map<std::string, std::int64_t> counts;
     for (const auto& observation : killCounts) {
         const auto value = StrictInteger::parse(observation.valueJSON);

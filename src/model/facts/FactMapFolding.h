@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/facts/FactObservation.h"
+#include "records/facts/FactValue.h"
 
 namespace orvane {
 
@@ -15,7 +16,7 @@ namespace orvane {
 class FactMapFolding {
 public:
     // Boss slug → highest kill count seen, never below 0.
-    static std::map<std::string, std::int64_t> bossKillCounts(const std::vector<FactObservation>& killCounts);
+    static std::map<std::string, std::int64_t> bossKillCounts(const std::vector<FactValue>& killCounts);
     // Item key → whether its latest observation is exactly "true".
     static std::map<std::string, bool> collectionLog(const std::vector<FactObservation>& logged);
     // Skill → its newest boosted level, kept only above the skill's latest

@@ -73,6 +73,18 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
     return readAll(statement);
 }
 
+std::vector<FactValue> FactRows::fetchValues(sqlite::Connection& db, const std::string& profileID,
+                                             const std::string& entityType, const std::string& factKey) {
+    auto statement =
+        db.prepare("SELECT entity_key, value_json FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ?");
+    statement.bindAll(profileID, entityType, factKey);
+    std::vector<FactValue> values;
+    while (statement.step()) {
+        values.push_back({statement.text(0), statement.text(1)});
+    }
+    return values;
+}
+
 std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,
                                                             const std::string& entityType, const std::string& entityKey,
                                                             const std::string& factKey) {

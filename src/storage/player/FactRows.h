@@ -6,6 +6,7 @@
 
 #include "records/facts/FactMonotonicity.h"
 #include "records/facts/FactObservation.h"
+#include "records/facts/FactValue.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -22,6 +23,10 @@ public:
     // One fact key over every entity key of a type, by entity key, then oldest first.
     static std::vector<FactObservation> fetchForEntityType(sqlite::Connection& db, const std::string& profileID,
                                                            const std::string& entityType, const std::string& factKey);
+    // Entity key and value of each observation of one fact key over a type,
+    // unordered: no sort and no decoding of times, sources or ids.
+    static std::vector<FactValue> fetchValues(sqlite::Connection& db, const std::string& profileID,
+                                              const std::string& entityType, const std::string& factKey);
     // Quarantined observations of a profile, newest first.
     static std::vector<FactObservation> fetchQuarantined(sqlite::Connection& db, const std::string& profileID);
     // Of one fact's observations under exactly this key, the newest per

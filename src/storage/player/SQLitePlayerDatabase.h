@@ -60,6 +60,8 @@ public:
                                             const std::string& entityKey, const std::string& factKey) override;
     std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID, const std::string& entityType,
                                                          const std::string& factKey) override;
+    std::vector<FactValue> fetchFactValues(const std::string& profileID, const std::string& entityType,
+                                           const std::string& factKey) override;
     std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
                                                       const std::string& entityType) override;
     std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) override;

@@ -31,7 +31,11 @@ TEST(FactMapFolding, KillCountsKeepTheHighestWholeNumber) {
         {"per boss", {{"a", "+4"}, {"b", "9"}, {"a", "2"}}, {{"a", 4}, {"b", 9}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FactMapFolding::bossKillCounts(facts(c.observations)), c.expected) << c.name;
+        std::vector<FactValue> values;
+        for (const auto& [key, value] : c.observations) {
+            values.push_back({key, value});
+        }
+        EXPECT_EQ(FactMapFolding::bossKillCounts(values), c.expected) << c.name;
     }
 }
 

@@ -97,6 +97,11 @@ public:
         note("fetchFactsForEntityType " + type + " " + key);
         return SQLitePlayerDatabase::fetchFactsForEntityType(p, type, key);
     }
+    std::vector<FactValue> fetchFactValues(const std::string& p, const std::string& type,
+                                           const std::string& key) override {
+        note("fetchFactValues " + type + " " + key);
+        return SQLitePlayerDatabase::fetchFactValues(p, type, key);
+    }
     std::vector<FactObservation> fetchFacts(const std::string& p, const std::string& type, const std::string& entity,
                                             const std::string& key) override {
         note("fetchFacts " + type + " " + key);
@@ -216,6 +221,7 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         EXPECT_EQ(store.count("fetchNotes"), 0u);
         EXPECT_EQ(store.count("fetchCompletionFacts"), 0u);
         EXPECT_EQ(store.count("fetchFactsForEntityType boss kc"), 0u);
+        EXPECT_EQ(store.count("fetchFactValues boss kc"), 0u);
         EXPECT_EQ(store.count("fetchFacts boss kc"), 0u);
         EXPECT_FALSE(rig.model->companionIssue().has_value());
     }

@@ -153,6 +153,9 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
          },
          {"SEARCH fact USING INDEX fact_newest_per_source (profile_id=? AND entity_type=?)",
           "SEARCH audit_report USING INDEX audit_report_profile (profile_id=?)"}},
+        {"boss kill counts read values only, sought by profile and type",
+         [](auto& s) { s.fetchFactValues("p1", "boss", "kc"); },
+         {"SEARCH fact USING INDEX fact_newest_per_source (profile_id=? AND entity_type=?)"}},
         {"a money-making method's session sums read its NPCs' loot from the index",
          [](auto& s) {
              s.lootSessionStats("p1", {"Zulrah", "Vorkath"}, std::string("zulrah"));
