@@ -8,6 +8,7 @@
 #include "arena/models/ArenaFramePlayback.h"
 #include "arena/models/ArenaProjectileMath.h"
 #include "arena/scene/ArenaUnlitMaterial.h"
+#include "foundation/AppLog.h"
 
 namespace orvane {
 
@@ -142,8 +143,9 @@ detail::DetachedTask ArenaProjectileLayer::runLoad(std::weak_ptr<int> alive, Are
     std::optional<ArenaModelDefinition> loaded;
     try {
         loaded = co_await cache.model(name);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The style keeps its sphere; the drill screen's warm-up names the missing model.
+        AppLog::warning("Arena", "Projectile model " + name + " unavailable: " + error.what());
         loaded.reset();
     }
     if (alive.expired()) {

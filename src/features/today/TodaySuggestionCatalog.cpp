@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/ResourceLocator.h"
@@ -38,8 +39,9 @@ TodaySuggestionCatalog TodaySuggestionCatalog::decode(std::string_view text) {
             catalog.rules.push_back(element.get<TodaySuggestionRule>());
         }
         return catalog;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The catalogue is shipped data: a broken file shows no coach card.
+        AppLog::warning("Today", std::string("Coach suggestions unreadable: ") + error.what());
         return {};
     }
 }

@@ -5,6 +5,7 @@
 #include "features/prices/PriceRefreshPolicy.h"
 #include "features/prices/PricesClientError.h"
 #include "features/watchlist/GEWatchlistAlertEvaluator.h"
+#include "foundation/AppLog.h"
 #include "records/prices/PriceSeriesText.h"
 
 namespace orvane {
@@ -46,8 +47,9 @@ WatchlistRefreshStep runWatchlistRefresh(PlayerDatabase& database, const PricesC
             .status = ServiceReachabilityStatus::unreachable, .checkedAt = clock.now(), .detail = error.what()};
         try {
             step.prices = database.fetchPriceCache(ids);
-        } catch (const std::exception&) {
-            // The shown prices stay; the issue already names the failure.
+        } catch (const std::exception& error) {
+            // The shown prices stay; the issue already names the fetch failure.
+            AppLog::warning("Watchlist", std::string("Cached prices unreadable: ") + error.what());
         }
         return step;
     }
