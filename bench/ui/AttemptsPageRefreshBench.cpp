@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "events/EncounterCatalog.h"
@@ -10,6 +11,22 @@
 
 namespace orvane {
 namespace {
+
+// The anchor, in the same run: the least a refresh must do, one copy of the
+// attempts sorted newest first; milliseconds by the wall clock, best of five.
+double sortedCopyMs(const std::vector<CombatAttempt>& attempts) {
+    double best = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        auto copy = attempts;
+        std::sort(copy.begin(), copy.end(),
+                  [](const CombatAttempt& a, const CombatAttempt& b) { return a.startedAt > b.startedAt; });
+        benchmark::DoNotOptimize(copy.data());
+        best =
+            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
 
 // One refresh of the attempts page over 5,000 attempts of two encounters
 // (the newest 100 with their rows, as the trends model holds them): the
@@ -33,6 +50,7 @@ void BM_AttemptsPageRefreshFiveThousandAttempts(benchmark::State& state) {
         benchmark::DoNotOptimize(history.rowCount());
     }
     state.counters["rows"] = history.rowCount();
+    state.counters["anchor_sorted_copy_ms"] = sortedCopyMs(attempts);
 }
 BENCHMARK(BM_AttemptsPageRefreshFiveThousandAttempts)->Unit(benchmark::kMillisecond);
 

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <set>
+#include <vector>
 
 #include "features/plans/PreviewPlansPageModel.h"
 #include "screens/plans/PlansTimersPanel.h"
@@ -51,6 +54,31 @@ protected:
 // One second of the timers panel with 20 running timers: every countdown
 // cell gets its new text and is repainted. Target: under 1 ms; the counters
 // show that only the countdown cells were painted.
+// The anchor, in the same run: a bare window of 20 plain labels whose texts
+// all change and are repainted once per tick; microseconds per tick by the
+// wall clock.
+double bareLabelsTickMicroseconds(int labels, int ticks) {
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* column = new QVBoxLayout(&window);
+    std::vector<QLabel*> cells;
+    for (int index = 0; index < labels; ++index) {
+        cells.push_back(new QLabel(QStringLiteral("00:00"), &window));
+        column->addWidget(cells.back());
+    }
+    window.resize(1000, 1400);
+    window.show();
+    QApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    for (int tick = 0; tick < ticks; ++tick) {
+        for (auto* cell : cells) {
+            cell->setText(QStringLiteral("%1:%2").arg(tick / 60).arg(tick % 60, 2, 10, QLatin1Char('0')));
+        }
+        QApplication::processEvents();
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / ticks;
+}
+
 void BM_PlansTimersPanelTick(benchmark::State& state) {
     PreviewPlansPageModel model;
     model.profileID = "p";
@@ -91,6 +119,7 @@ void BM_PlansTimersPanelTick(benchmark::State& state) {
         static_cast<double>(counter.countdownPaints) / static_cast<double>(ticks);
     state.counters["paints_outside_cells_per_tick"] =
         static_cast<double>(counter.paintsOutsideCells) / static_cast<double>(ticks);
+    state.counters["anchor_bare_labels_tick_us"] = bareLabelsTickMicroseconds(20, 200);
 }
 BENCHMARK(BM_PlansTimersPanelTick)->Unit(benchmark::kMicrosecond);
 
