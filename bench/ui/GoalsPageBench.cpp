@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "BareLabelsAnchor.h"
@@ -76,26 +77,61 @@ void fillBenchGoals(PreviewGoalsPageModel& model, Instant now) {
     model.publish();
 }
 
-// One rebuild of the page after the model published a change: every card's
-// progress, pace and confidence. Target: under 16 ms.
-void BM_GoalsPageRebuild(benchmark::State& state) {
+struct GoalsPageBenchHost {
     PreviewGoalsPageModel model;
-    fillBenchGoals(model, std::chrono::system_clock::now());
     BenchGoalDialogs dialogs;
-    GoalsView view(model, dialogs);
-    OrvaneTheme::applyScheme(&view, true);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(1280, 900);
-    view.show();
-    for (auto _ : state) {
+    std::unique_ptr<GoalsView> view;
+
+    GoalsPageBenchHost() {
+        fillBenchGoals(model, std::chrono::system_clock::now());
+        view = std::make_unique<GoalsView>(model, dialogs);
+        OrvaneTheme::applyScheme(view.get(), true);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(1280, 900);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The page redrawn, laid out and painted as after a model change.
+    void publishAndPaint() {
         model.publish();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        view->repaint();
+    }
+};
+
+// A new hiscores snapshot arrives: every card's progress, pace and
+// confidence change. Target: under 16 ms.
+void BM_GoalsPageRebuild(benchmark::State& state) {
+    GoalsPageBenchHost host;
+    std::int64_t gain = 0;
+    for (auto _ : state) {
+        gain += 5'000;
+        for (auto& skill : host.model.snapshot->skills) {
+            skill.xp = 2'000'000 + gain;
+        }
+        for (auto& activity : host.model.snapshot->activities) {
+            activity.score = 1'000 + gain / 5'000;
+        }
+        host.publishAndPaint();
     }
     // Fifty cards of about sixteen widgets each.
     state.counters["anchor_bare_800_labels_ms"] = bench::bareLabelsFirstPaintMs(800, QSize(1280, 900));
 }
 BENCHMARK(BM_GoalsPageRebuild)->Unit(benchmark::kMillisecond);
+
+// The player ticks one milestone: one goal record changes.
+void BM_GoalsPageMilestoneTick(benchmark::State& state) {
+    GoalsPageBenchHost host;
+    for (auto _ : state) {
+        auto& milestone = host.model.goalList[7].milestones[3];
+        milestone.isDone = !milestone.isDone;
+        host.publishAndPaint();
+    }
+    state.counters["anchor_bare_800_labels_ms"] = bench::bareLabelsFirstPaintMs(800, QSize(1280, 900));
+}
+BENCHMARK(BM_GoalsPageMilestoneTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

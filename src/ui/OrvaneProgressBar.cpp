@@ -60,18 +60,31 @@ OrvaneProgressBar::OrvaneProgressBar(double value, const std::optional<QString>&
         }
         caption->addSpacing(8);
         if (showsPercentage) {
-            caption->addWidget(new PlainLabel(percentageText(), OrvaneTheme::digitsFont(TextStyle::caption),
-                                              ColorToken::textPrimary, this),
-                               0, Qt::AlignBottom);
+            percentage_ = new PlainLabel(percentageText(), OrvaneTheme::digitsFont(TextStyle::caption),
+                                         ColorToken::textPrimary, this);
+            caption->addWidget(percentage_, 0, Qt::AlignBottom);
         }
         column->addLayout(caption);
     }
-    column->addWidget(new Track(this, height, this));
+    track_ = new Track(this, height, this);
+    column->addWidget(track_);
     setAccessibleName(label ? *label : tr("Progress"));
     setAccessibleDescription(percentageText());
 }
 
 double OrvaneProgressBar::fraction() const { return clampedProgressFraction(value_); }
+
+void OrvaneProgressBar::setFraction(double value) {
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    if (percentage_ != nullptr) {
+        percentage_->setText(percentageText());
+    }
+    setAccessibleDescription(percentageText());
+    track_->update();
+}
 
 QString OrvaneProgressBar::percentageText() const {
     const QLocale locale;

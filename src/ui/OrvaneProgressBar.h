@@ -6,6 +6,8 @@
 
 #include "kit/ProgressTone.h"
 
+class QLabel;
+
 namespace orvane {
 
 // A thin capsule bar of a clamped fraction in one of five tones, optionally
@@ -18,6 +20,7 @@ public:
                                double height = 8, QWidget* parent = nullptr);
 
     double fraction() const;
+    void setFraction(double value);
     // The clamped fraction as a whole percentage in the user's locale.
     QString percentageText() const;
 
@@ -26,6 +29,8 @@ private:
 
     double value_;
     OrvaneProgressTone tone_;
+    QWidget* track_ = nullptr;
+    QLabel* percentage_ = nullptr;
 };
 
 }  // namespace orvane

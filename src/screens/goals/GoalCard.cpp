@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "features/goals/GoalCardContent.h"
-#include "features/goals/GoalProgressCalculator.h"
 #include "features/goals/GoalsPageModel.h"
 #include "features/goals/TemplateSharing.h"
 #include "kit/TodaySoftIconKind.h"
@@ -27,56 +25,51 @@
 
 namespace orvane {
 
-GoalCard::GoalCard(GoalsPageModel& model, PlayerGoal goal, ExportDialogs& dialogs, const LocalizedFormatter& formatter,
-                   QWidget* parent)
-    : QWidget(parent), model_(model), goal_(std::move(goal)), dialogs_(dialogs) {
+GoalCard::GoalCard(GoalsPageModel& model, PlayerGoal goal, GoalCardFace face, ExportDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), model_(model), goal_(std::move(goal)), face_(std::move(face)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("goal-card"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    const bool completed = goal_.state == GoalState::completed;
-    panel_ = new OrvanePanel(completed ? OrvaneSurfaceRole::header : OrvaneSurfaceRole::standard, false, false, this);
+    panel_ =
+        new OrvanePanel(face_.completed ? OrvaneSurfaceRole::header : OrvaneSurfaceRole::standard, false, false, this);
     outer->addWidget(panel_);
-    auto* column = panel_->contentLayout();
-    column->setSpacing(12);
+    column_ = panel_->contentLayout();
+    column_->setSpacing(12);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addWidget(new TodaySoftFacetedIcon(TodaySoftIconKind::navigationGoals, 42, panel_), 0, Qt::AlignVCenter);
     auto* titleBlock = new QVBoxLayout;
     titleBlock->setSpacing(2);
-    auto* title = new PlainLabel(toQString(goal_.title), TextStyle::sectionTitle, ColorToken::textPrimary, panel_);
-    title->setObjectName(QStringLiteral("goal-title"));
-    title->setWordWrap(true);
-    titleBlock->addWidget(title);
-    titleBlock->addWidget(new PlainLabel(toQString(GoalCardContent::typeLabel(goal_.type)), TextStyle::caption,
-                                         ColorToken::textSecondary, panel_));
+    title_ = new PlainLabel(toQString(face_.title), TextStyle::sectionTitle, ColorToken::textPrimary, panel_);
+    title_->setObjectName(QStringLiteral("goal-title"));
+    title_->setWordWrap(true);
+    titleBlock->addWidget(title_);
+    titleBlock->addWidget(
+        new PlainLabel(toQString(face_.typeLabel), TextStyle::caption, ColorToken::textSecondary, panel_));
     titleRow->addLayout(titleBlock, 1);
     titleRow->addSpacing(12);
-    state_ = new PlainLabel(toQString(GoalCardContent::stateLabel(goal_.state)), TextStyle::caption,
-                            completed ? ColorToken::accentMoss : ColorToken::textSecondary, panel_);
+    state_ = new PlainLabel(toQString(face_.stateLabel), TextStyle::caption,
+                            face_.completed ? ColorToken::accentMoss : ColorToken::textSecondary, panel_);
     state_->setObjectName(QStringLiteral("goal-state"));
     titleRow->addWidget(state_, 0, Qt::AlignVCenter);
-    column->addLayout(titleRow);
+    column_->addLayout(titleRow);
 
-    const GoalProgress progress = GoalProgressCalculator::progress(goal_, model_.currentSnapshot(), model_.xpTable());
-    column->addWidget(
-        new OrvaneProgressBar(progress.fraction, std::nullopt, OrvaneProgressTone::primary, false, 8, panel_));
+    progress_ = new OrvaneProgressBar(face_.fraction, std::nullopt, OrvaneProgressTone::primary, false, 8, panel_);
+    column_->addWidget(progress_);
 
     auto* detailRow = new QHBoxLayout;
-    detailRow->addWidget(
-        new PlainLabel(toQString(progress.detail), OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
-                       ColorToken::textPrimary, panel_),
-        0, Qt::AlignVCenter);
+    detail_ = new PlainLabel(toQString(face_.detail), OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
+                             ColorToken::textPrimary, panel_);
+    detailRow->addWidget(detail_, 0, Qt::AlignVCenter);
     detailRow->addStretch(1);
-    detailRow->addWidget(new SourceBadge(GoalCardContent::source(goal_.type), panel_), 0, Qt::AlignVCenter);
-    column->addLayout(detailRow);
+    detailRow->addWidget(new SourceBadge(face_.source, panel_), 0, Qt::AlignVCenter);
+    column_->addLayout(detailRow);
 
-    const Instant now = model_.now();
-    if (goal_.type != GoalType::custom) {
-        pace_ = new PlainLabel(toQString(GoalCardContent::paceLabel(model_.pace(goal_, now), formatter)),
-                               TextStyle::caption, ColorToken::textSecondary, panel_);
+    if (face_.pace) {
+        pace_ = new PlainLabel(toQString(*face_.pace), TextStyle::caption, ColorToken::textSecondary, panel_);
         pace_->setObjectName(QStringLiteral("goal-pace"));
-        column->addWidget(pace_);
+        column_->addWidget(pace_);
     }
 
     export_ = new OrvaneButton(QStringLiteral("Export template"), OrvaneButtonRole::quiet, true, panel_);
@@ -84,25 +77,64 @@ GoalCard::GoalCard(GoalsPageModel& model, PlayerGoal goal, ExportDialogs& dialog
     auto* exportRow = new QHBoxLayout;
     exportRow->addWidget(export_);
     exportRow->addStretch(1);
-    column->addLayout(exportRow);
+    column_->addLayout(exportRow);
     connect(export_, &QAbstractButton::clicked, this, [this] { exportTemplate(); });
 
-    if (const auto assessment = model_.progressConfidence(goal_, now)) {
-        column->addWidget(new ProgressConfidenceBadge(*assessment, panel_));
+    if (face_.confidence) {
+        confidence_ = new ProgressConfidenceBadge(*face_.confidence, panel_);
+        column_->addWidget(confidence_);
     }
 
-    const auto shown = GoalCardContent::displayedMilestones(
-        goal_, model_.goalTemplates(),
-        [this](const GameGoalTemplateMilestone& milestone) { return model_.milestoneIsComplete(milestone); });
-    for (const auto& milestone : shown) {
+    for (const auto& milestone : face_.milestones) {
         auto* row = new GoalMilestoneRow(toQString(milestone.title), milestone.isDone, panel_);
         const std::string milestoneID = milestone.id;
         // Each click starts its own toggle, as quick clicks each mean one flip.
         connect(row, &QAbstractButton::clicked, this,
                 [this, milestoneID] { model_.toggleMilestone(goal_.id, milestoneID); });
         milestones_.push_back(row);
-        column->addWidget(row);
+        column_->addWidget(row);
     }
+}
+
+bool GoalCard::showRecord(PlayerGoal goal, GoalCardFace face) {
+    if (goal.id != goal_.id || !face.hasShapeOf(face_)) {
+        return false;
+    }
+    goal_ = std::move(goal);
+    if (face == face_) {
+        return true;
+    }
+    if (face.title != face_.title) {
+        title_->setText(toQString(face.title));
+    }
+    if (face.stateLabel != face_.stateLabel) {
+        state_->setText(toQString(face.stateLabel));
+    }
+    progress_->setFraction(face.fraction);
+    if (face.detail != face_.detail) {
+        detail_->setText(toQString(face.detail));
+    }
+    if (pace_ != nullptr && face.pace != face_.pace) {
+        pace_->setText(toQString(*face.pace));
+    }
+    for (std::size_t i = 0; i < milestones_.size(); ++i) {
+        milestones_[i]->setShownDone(face.milestones[i].isDone);
+    }
+    const bool confidenceChanged = face.confidence != face_.confidence;
+    face_ = std::move(face);
+    if (confidenceChanged) {
+        showConfidence();
+    }
+    return true;
+}
+
+void GoalCard::showConfidence() {
+    // The badge sits just above the milestone rows; only it is made afresh.
+    const int index = column_->indexOf(confidence_);
+    confidence_->hide();
+    confidence_->deleteLater();
+    confidence_ = new ProgressConfidenceBadge(*face_.confidence, panel_);
+    column_->insertWidget(index, confidence_);
 }
 
 void GoalCard::exportTemplate() {

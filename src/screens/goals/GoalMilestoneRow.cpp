@@ -25,6 +25,13 @@ GoalMilestoneRow::GoalMilestoneRow(const QString& title, bool done, QWidget* par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void GoalMilestoneRow::setShownDone(bool done) {
+    if (done != done_) {
+        done_ = done;
+        update();
+    }
+}
+
 QSize GoalMilestoneRow::sizeHint() const {
     const QFontMetrics metrics(font());
     return {milestoneBoxSize + milestoneGap + metrics.horizontalAdvance(text()),

@@ -12,6 +12,7 @@ public:
     GoalMilestoneRow(const QString& title, bool done, QWidget* parent = nullptr);
 
     bool isShownDone() const { return done_; }
+    void setShownDone(bool done);
     QSize sizeHint() const override;
 
 protected:

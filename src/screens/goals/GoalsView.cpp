@@ -4,6 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "features/goals/GoalCardFace.h"
 #include "features/goals/GoalsPageModel.h"
 #include "features/shell/ProfileSetupForm.h"
 #include "kit/LocalizedFormatter.h"
@@ -104,37 +109,66 @@ void GoalsView::reload() {
     }
 
     auto* goalsLayout = static_cast<QVBoxLayout*>(goalsArea_->layout());
-    // A milestone click can lead here while its row is still handling the
-    // click, so the old widgets go once control returns to the event loop.
+    const auto& goals = model_.goals();
+    // Cards of goals still listed are kept and updated in place; the rest
+    // go. A milestone click can lead here while its row is still handling the
+    // click, so old widgets go once control returns to the event loop.
+    std::unordered_map<std::string, GoalCard*> previous;
+    for (auto* card : std::as_const(cards_)) {
+        previous.emplace(card->goal().id, card);
+    }
     while (auto* item = goalsLayout->takeAt(0)) {
-        if (auto* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
         delete item;
     }
-    empty_ = nullptr;
+    const auto retire = [](QWidget* widget) {
+        widget->hide();
+        widget->deleteLater();
+    };
+    if (empty_ != nullptr && !goals.empty()) {
+        retire(empty_);
+        empty_ = nullptr;
+    }
     cards_.clear();
-    const auto& goals = model_.goals();
     if (goals.empty()) {
-        EmptyStateContent content;
-        content.title = QStringLiteral("No goals yet");
-        content.message = QStringLiteral("Create a skill, boss, or custom goal for %1.")
-                              .arg(QString::fromUtf8(ProfileSetupForm::sampleName));
-        content.systemImage = QStringLiteral("scope");
-        content.contentAssetName = QStringLiteral("NavGoals");
-        content.contentIconSize = 76;
-        empty_ = new OrvaneEmptyState(content, goalsArea_);
-        empty_->setObjectName(QStringLiteral("goals-empty"));
+        for (const auto& [id, card] : previous) {
+            retire(card);
+        }
+        if (empty_ == nullptr) {
+            EmptyStateContent content;
+            content.title = QStringLiteral("No goals yet");
+            content.message = QStringLiteral("Create a skill, boss, or custom goal for %1.")
+                                  .arg(QString::fromUtf8(ProfileSetupForm::sampleName));
+            content.systemImage = QStringLiteral("scope");
+            content.contentAssetName = QStringLiteral("NavGoals");
+            content.contentIconSize = 76;
+            empty_ = new OrvaneEmptyState(content, goalsArea_);
+            empty_->setObjectName(QStringLiteral("goals-empty"));
+        }
         goalsLayout->addWidget(empty_);
         return;
     }
     // One formatter per draw: making it is the costly part.
     const LocalizedFormatter formatter;
+    const Instant now = model_.now();
     for (const auto& goal : goals) {
-        auto* card = new GoalCard(model_, goal, dialogs_, formatter, goalsArea_);
+        GoalCardFace face = GoalCardFace::of(model_, goal, formatter, now);
+        GoalCard* card = nullptr;
+        if (const auto found = previous.find(goal.id); found != previous.end()) {
+            card = found->second;
+            previous.erase(found);
+            if (!card->showRecord(goal, face)) {
+                retire(card);
+                card = nullptr;
+            }
+        }
+        if (card == nullptr) {
+            card = new GoalCard(model_, goal, std::move(face), dialogs_, goalsArea_);
+        }
         cards_.push_back(card);
         goalsLayout->addWidget(card);
+    }
+    for (const auto& [id, card] : previous) {
+        retire(card);
     }
 }
 

@@ -194,6 +194,59 @@ TEST_F(GoalsPageTest, MilestoneClicksToggleAndExportProposesTheTitlesFileName) {
                                                            QStringLiteral("template.orvaners-template.json")}));
 }
 
+TEST_F(GoalsPageTest, ARedrawUpdatesCardsInPlaceAndRemakesOnlyThoseOfAnotherShape) {
+    for (std::int64_t level = 1; level <= 99; ++level) {
+        model.xp.push_back({level, level * 1'000});
+    }
+    HiscoreSnapshot snapshot;
+    snapshot.fetchedAt = model.clockNow;
+    snapshot.skills.push_back({"Farming", std::nullopt, 50, 50'000});
+    model.snapshot = snapshot;
+    PlayerGoal farming = goalOf("farming", GoalType::skillLevel, "Max Farming");
+    farming.milestones = {{"m1", "Level 70", false, 0}};
+    PlayerGoal custom = goalOf("custom", GoalType::custom, "Quest cape");
+    custom.milestones = {{"c1", "Dragon Slayer II", false, 0}};
+    model.goalList = {farming, custom};
+    model.publish();
+    auto view = makeView();
+    auto* farmingCard = cardFor(*view, "farming");
+    auto* customCard = cardFor(*view, "custom");
+    ASSERT_NE(farmingCard, nullptr);
+    ASSERT_NE(customCard, nullptr);
+    const double before = farmingCard->face().fraction;
+
+    // New figures, a renamed goal and a ticked milestone: same widgets, new texts.
+    model.snapshot->skills[0].xp = 80'000;
+    model.goalList[0].title = "Farming 99";
+    model.goalList[0].milestones[0].isDone = true;
+    model.publish();
+    ASSERT_EQ(cardFor(*view, "farming"), farmingCard);
+    EXPECT_GT(farmingCard->face().fraction, before);
+    EXPECT_EQ(farmingCard->findChild<PlainLabel*>(QStringLiteral("goal-title"))->text(), QStringLiteral("Farming 99"));
+    EXPECT_TRUE(farmingCard->milestoneRows()[0]->isShownDone());
+    EXPECT_EQ(farmingCard->goal().title, "Farming 99");
+
+    // Another milestone needs another row: that card alone is made afresh,
+    // and the order follows the model.
+    model.goalList[1].milestones.push_back({"c2", "Monkey Madness II", false, 1});
+    std::swap(model.goalList[0], model.goalList[1]);
+    model.publish();
+    ASSERT_EQ(view->cards().size(), 2);
+    EXPECT_EQ(view->cards()[0]->goal().id, "custom");
+    EXPECT_NE(view->cards()[0], customCard);
+    EXPECT_EQ(view->cards()[0]->milestoneRows().size(), 2u);
+    EXPECT_EQ(view->cards()[1], farmingCard);
+
+    model.goalList.erase(model.goalList.begin());
+    model.publish();
+    ASSERT_EQ(view->cards().size(), 1);
+    EXPECT_EQ(view->cards()[0], farmingCard);
+    model.goalList.clear();
+    model.publish();
+    EXPECT_TRUE(view->cards().isEmpty());
+    EXPECT_NE(view->emptyState(), nullptr);
+}
+
 TEST(NewGoalSheet, OpensOnFarmingAndCreatesOnlyWithATitle) {
     PreviewGoalsPageModel model;
     model.profileID = "p1";
