@@ -287,6 +287,20 @@ OrvaneMarkChart::Marks OrvaneMarkChart::marks() const {
     return m;
 }
 
+QPixmap OrvaneMarkChart::pointStamp(const QColor& color, double devicePixelRatio) {
+    const double side = 2 * (markChartPointRadius + 1);
+    QPixmap dot(QSize(static_cast<int>(std::ceil(side * devicePixelRatio)),
+                      static_cast<int>(std::ceil(side * devicePixelRatio))));
+    dot.setDevicePixelRatio(devicePixelRatio);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QPointF(side / 2, side / 2), markChartPointRadius, markChartPointRadius);
+    return dot;
+}
+
 QPen OrvaneMarkChart::rulePen(const QColor& color) {
     QPen pen(color, 1.5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
@@ -387,15 +401,17 @@ void OrvaneMarkChart::paintEvent(QPaintEvent*) {
             painter.drawPath(m.lines[lineIndex++]);
         }
         if (s.showsPoints) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color(s.pointColor.value_or(fallback)));
+            // One antialiased dot, stamped at every point: a thousand
+            // ellipses rasterised one by one cost more than the rest of the chart.
+            const QPixmap dot = pointStamp(color(s.pointColor.value_or(fallback)), devicePixelRatioF());
+            const QPointF centre(markChartPointRadius + 1, markChartPointRadius + 1);
             // A mark within a pixel and a half of the last one painted would
             // hide under it: dense series skip it.
             QPointF last(-std::numeric_limits<double>::infinity(), 0);
             for (std::size_t k = 0; k < finiteCount; ++k) {
                 const QPointF& p = m.points[pointIndex + k];
                 if (std::abs(p.x() - last.x()) >= 1.5 || std::abs(p.y() - last.y()) >= 1.5) {
-                    painter.drawEllipse(p, markChartPointRadius, markChartPointRadius);
+                    painter.drawPixmap(p - centre, dot);
                     last = p;
                 }
             }

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
@@ -75,6 +76,8 @@ public:
 
     // The rule's stroke: 1.5 px, 5 on and 4 off from phase 0, flat caps, mitre joins.
     static QPen rulePen(const QColor& color);
+    // A point mark with a pixel of room around it, drawn once per series and paint.
+    static QPixmap pointStamp(const QColor& color, double devicePixelRatio);
 
     QSize sizeHint() const override { return {360, 190}; }
 
