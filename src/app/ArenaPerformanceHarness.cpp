@@ -72,6 +72,8 @@ ArenaPerformanceHarness::ArenaPerformanceHarness(DrillScenarioDefinition scenari
     projectiles_ = std::make_unique<ArenaProjectileLayer>(*cache_, view_->resourceFactory());
     view_->onControllerReady = [this](ArenaSceneController& controller) {
         controller_ = &controller;
+        // Figures from different GL stacks are never comparable blind.
+        qCInfo(lcArenaPerformance, "arena-gl renderer=%s", qUtf8Printable(view_->glRenderer()));
         actors_ = std::make_unique<ArenaActorLayer>(*cache_, ArenaPlayerComposer::defaultKitModelNames());
     };
     view_->setOnFrame([this](ArenaSceneController& controller, MonotonicInstant now) { drive(controller, now); });
