@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -56,9 +57,10 @@ void renderCardSheet(const QDir& out, const QString& name, const std::vector<std
                                                TextStyle::caption, ColorToken::textSecondary),
                                 row, column, Qt::AlignTop);
                 QWidget* card = build();
-                card->setFixedWidth(width);
+                // A card never narrower than it can be laid out, as in the page's column.
+                card->setFixedWidth(std::max(width, card->minimumSizeHint().width()));
                 if (card->hasHeightForWidth()) {
-                    card->setFixedHeight(card->heightForWidth(width));
+                    card->setFixedHeight(card->heightForWidth(card->width()));
                 }
                 grid->addWidget(card, row + 1, column, Qt::AlignTop);
                 ++column;

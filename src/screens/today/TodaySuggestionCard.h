@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "features/mistakes/WeaknessSuggestion.h"
 #include "features/shell/RootDestination.h"
 #include "features/today/TodaySuggestionRule.h"
 #include "ui/OrvanePanel.h"
 
-class QHBoxLayout;
+class QVBoxLayout;
 
 namespace orvane {
 
@@ -26,21 +28,29 @@ public:
 
     PlainLabel* titleLabel() const { return title_; }
     PlainLabel* becauseLabel() const { return because_; }
-    // The practice card's source badge; null on the coach card.
-    SourceBadge* sourceBadge() const { return badge_; }
+    // The practice card's source badge (of the one-row title); null on the coach card.
+    SourceBadge* sourceBadge() const { return badges_.empty() ? nullptr : badges_.front(); }
     OrvaneButton* evidenceButton() const { return evidence_; }
 
 Q_SIGNALS:
     void destinationRequested(RootDestination destination);
 
 private:
-    TodaySuggestionCard(std::string_view symbolName, const std::string& title, const std::string& because,
-                        RootDestination evidence, QWidget* parent);
+    // The title goes into titleSlot_ afterwards.
+    TodaySuggestionCard(std::string_view symbolName, const std::string& because, RootDestination evidence,
+                        QWidget* parent);
 
-    QHBoxLayout* titleRow_ = nullptr;
+    // The title alone, wrapping as needed.
+    static PlainLabel* makeTitle(const std::string& title, QWidget* parent);
+    // The title with the badge after it on one line, or the wrapped title
+    // over the badge when the line does not fit.
+    QWidget* makeBadgedTitle(const WeaknessSuggestion& suggestion);
+    SourceBadge* makeBadge(const WeaknessSuggestion& suggestion, QWidget* parent);
+
+    QVBoxLayout* titleSlot_ = nullptr;
     PlainLabel* title_ = nullptr;
     PlainLabel* because_ = nullptr;
-    SourceBadge* badge_ = nullptr;
+    std::vector<SourceBadge*> badges_;
     OrvaneButton* evidence_ = nullptr;
 };
 

@@ -331,7 +331,9 @@ TEST(TodaySuggestionCard, PracticeCardCarriesTheAssumptionOnlyWhenInferred) {
     TodaySuggestionCard::practice(suggestion, &page);
     auto* card = page.findChild<TodaySuggestionCard*>("today-weakness-suggestion");
     ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->sourceBadge()->toolTip().isEmpty());
+    // Without an assumption the badge is the kit's own, with its own name as tip.
+    EXPECT_EQ(card->sourceBadge()->toolTip(), SourceBadge(FactSource::synced).toolTip());
+    EXPECT_FALSE(card->sourceBadge()->toolTip().startsWith("Inferred"));
     EXPECT_TRUE(card->sourceBadge()->accessibleDescription().isEmpty());
     EXPECT_EQ(cardsPressedEvidence(*card), RootDestination::sessions);
 
