@@ -78,13 +78,13 @@ void renderCardSheet(const QDir& out, const QString& name, const std::vector<std
 }
 
 template <typename Card>
-QWidget* frozen(Card* card) {
+QWidget* frozenAtGalleryNow(Card* card) {
     card->setClock([] { return galleryCardsNow; });
     card->tickTimer()->stop();
     return card;
 }
 
-SessionTickerStats gallerySession(std::int64_t deaths) {
+SessionTickerStats galleryTickerStats(std::int64_t deaths) {
     SessionTickerStats stats;
     stats.sessionID = "open";
     stats.startedAt = galleryCardsNow - 2h - 14min;
@@ -141,16 +141,21 @@ ReentryBriefSummary galleryBrief(bool withSession) {
 }  // namespace
 
 void renderTodayCards(const QDir& out) {
-    renderCardSheet(
-        out, QStringLiteral("today-card-session-ticker"),
-        {{QStringLiteral("No deaths"), [] { return frozen(new TodaySessionTickerCard(gallerySession(0))); }},
-         {QStringLiteral("Two deaths"), [] { return frozen(new TodaySessionTickerCard(gallerySession(2))); }}});
+    renderCardSheet(out, QStringLiteral("today-card-session-ticker"),
+                    {{QStringLiteral("No deaths"),
+                      [] { return frozenAtGalleryNow(new TodaySessionTickerCard(galleryTickerStats(0))); }},
+                     {QStringLiteral("Two deaths"),
+                      [] { return frozenAtGalleryNow(new TodaySessionTickerCard(galleryTickerStats(2))); }}});
     renderCardSheet(
         out, QStringLiteral("today-card-grave"),
         {{QStringLiteral("Counting down"),
-          [] { return frozen(new TodayGraveAssistantCard(galleryDeath(true, galleryCardsNow - 2min - 5s), 15)); }},
-         {QStringLiteral("Expired, nothing reported"),
-          [] { return frozen(new TodayGraveAssistantCard(galleryDeath(false, galleryCardsNow - 20min), 15)); }}});
+          [] {
+              return frozenAtGalleryNow(
+                  new TodayGraveAssistantCard(galleryDeath(true, galleryCardsNow - 2min - 5s), 15));
+          }},
+         {QStringLiteral("Expired, nothing reported"), [] {
+              return frozenAtGalleryNow(new TodayGraveAssistantCard(galleryDeath(false, galleryCardsNow - 20min), 15));
+          }}});
     renderCardSheet(out, QStringLiteral("today-card-week-in-review"),
                     {{QStringLiteral("Full week"),
                       [] { return new TodayWeekInReviewCard(galleryWeek(true), std::string("Zezima")); }},
