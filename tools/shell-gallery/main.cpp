@@ -22,6 +22,7 @@
 #include "PlansPageGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
+#include "TodayCardsGallery.h"
 #include "TodayPanelGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
@@ -219,6 +220,7 @@ void render(const QDir& out) {
     renderMistakePanels(out);
     renderAttemptTrends(out);
     renderAttemptsPage(out);
+    renderTodayCards(out);
 }
 
 }  // namespace
