@@ -23,6 +23,7 @@
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
 #include "TodayPanelGallery.h"
+#include "TodayPlanningGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "features/palette/PaletteModel.h"
@@ -219,6 +220,7 @@ void render(const QDir& out) {
     renderMistakePanels(out);
     renderAttemptTrends(out);
     renderAttemptsPage(out);
+    renderTodayPlanning(out);
 }
 
 }  // namespace
