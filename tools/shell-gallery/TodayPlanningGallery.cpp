@@ -127,6 +127,11 @@ void renderTodayPlanning(const QDir& out) {
             sheet.resize(620, 860);
             savePlanningPNG(sheet, out, QStringLiteral("today-tonight-sheet-%1").arg(minutes), dark);
         }
+        TonightSessionSheet nothing(empty);
+        OrvaneTheme::applyScheme(&nothing, dark);
+        nothing.selectDuration(15);
+        nothing.resize(620, 760);
+        savePlanningPNG(nothing, out, QStringLiteral("today-tonight-sheet-empty"), dark);
     }
 
     PreviewTodayPlanningModel newProfile;

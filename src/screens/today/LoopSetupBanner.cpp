@@ -96,6 +96,7 @@ QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
     detail->setObjectName(QStringLiteral("loop-setup-detail"));
     detail->setColorToken(ColorToken::textParchmentMuted);
     copyLines->addWidget(detail);
+    copyLines->addStretch(1);
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
@@ -141,6 +142,7 @@ QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
         column->addWidget(copy);
         actions->addStretch(1);
         column->addLayout(actions);
+        column->addStretch(1);
     }
     return arrangement;
 }

@@ -78,9 +78,10 @@ TodayPinnedNotesSection::TodayPinnedNotesSection(TodayPlanningModel& model, QWid
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setAutoFillBackground(false);
     list_->viewport()->setAutoFillBackground(false);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list_->viewport()->installEventFilter(this);
     panel_->contentLayout()->addWidget(list_);
+    // Room to spare goes below the list, never between the header and the rows.
+    panel_->contentLayout()->addStretch(1);
 
     changed_ = model_.changed().connect([this] { reload(); });
     reload();
@@ -128,7 +129,8 @@ OrvaneButton* TodayPinnedNotesSection::unpinButton(int row) const {
 
 QWidget* TodayPinnedNotesSection::makeRow(int row) {
     const PlayerNote& note = listModel_->notes()[static_cast<std::size_t>(row)];
-    auto* widget = new QWidget;
+    // Made inside the viewport, so the row takes the window's scheme from the start.
+    auto* widget = new QWidget(list_->viewport());
     widget->setObjectName(QStringLiteral("today-pinned-row"));
     widget->setProperty("noteID", toQString(note.id));
     auto* line = new QHBoxLayout(widget);

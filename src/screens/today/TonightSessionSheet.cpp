@@ -86,6 +86,8 @@ TonightSessionSheet::TonightSessionSheet(TodayPlanningModel& model, QWidget* par
     const ScrollingPageColumn scrolling =
         ScrollingPageColumn::fill(*page, QStringLiteral("tonight"), contentMaximumWidth);
     scrolling.scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The scroll area fills the widget it is given; the sheet's material shows through.
+    scrolling.scroll->widget()->setAutoFillBackground(false);
     column_ = new QVBoxLayout(scrolling.column);
     column_->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page, 1);

@@ -350,11 +350,12 @@ TEST(LoopSetupBanner, ShowsWhatIsMissing) {
         model.routineList = c.routines;
         model.goalList = c.goals;
         LoopSetupBanner banner(model, std::make_shared<Published<bool>>(false));
-        showPlanning(banner, 900, 120);
-        EXPECT_EQ(banner.isVisible(), c.visible);
+        // A page shows its children; one the banner hid stays hidden.
+        EXPECT_EQ(!banner.isHidden(), c.visible);
         if (!c.visible) {
             continue;
         }
+        showPlanning(banner, 900, 120);
         EXPECT_EQ(banner.detailText(), c.detail);
         EXPECT_TRUE(planningLabels(banner).contains(QStringLiteral("Set up your real loop")));
         EXPECT_EQ(banner.installButton() != nullptr, c.install);
