@@ -17,7 +17,7 @@
 namespace orvane {
 namespace {
 
-using Banner = LoopSetupBannerContent;
+using BannerText = LoopSetupBannerContent;
 
 // Awaits the install and clears the page's flag however it ends.
 Task<void> runLoopSetupInstall(TodayPlanningModel& model, std::shared_ptr<Published<bool>> flag) {
@@ -59,7 +59,7 @@ OrvaneButton* LoopSetupBanner::goalButton() const {
 }
 
 void LoopSetupBanner::rebuild() {
-    const Banner content = Banner::make(model_.routines(), model_.goals());
+    const BannerText content = BannerText::make(model_.routines(), model_.goals());
     detail_ = toQString(content.detail());
     setVisible(content.isVisible());
     // A button may be what asked for this rebuild: let it finish first.
@@ -82,7 +82,7 @@ void LoopSetupBanner::rebuild() {
 }
 
 QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
-    const Banner content = Banner::make(model_.routines(), model_.goals());
+    const BannerText content = BannerText::make(model_.routines(), model_.goals());
     auto* arrangement = new QWidget;
     arrangement->setObjectName(wide ? QStringLiteral("loop-setup-wide") : QStringLiteral("loop-setup-narrow"));
 
@@ -91,7 +91,7 @@ QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
     copyLines->setContentsMargins(0, 0, 0, 0);
     copyLines->setSpacing(1);
     copyLines->addWidget(
-        new PlainLabel(toQString(Banner::title), TextStyle::sectionTitle, ColorToken::textParchment, copy));
+        new PlainLabel(toQString(BannerText::title), TextStyle::sectionTitle, ColorToken::textParchment, copy));
     auto* detail = new NoteBodyLabel(detail_, 2, copy);
     detail->setObjectName(QStringLiteral("loop-setup-detail"));
     detail->setColorToken(ColorToken::textParchmentMuted);
@@ -102,13 +102,14 @@ QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
     actions->setSpacing(8);
     if (content.showsInstall()) {
         const bool installing = isInstalling_->get();
-        auto* install = new OrvaneButton(toQString(Banner::installTitle), OrvaneButtonRole::primary, true, arrangement);
+        auto* install =
+            new OrvaneButton(toQString(BannerText::installTitle), OrvaneButtonRole::primary, true, arrangement);
         install->setObjectName(QStringLiteral("loop-setup-install"));
         // Same size with the indicator in place of the title.
         install->setMinimumSize(install->sizeHint());
         if (installing) {
             install->setText(QString());
-            install->setAccessibleName(toQString(Banner::installTitle));
+            install->setAccessibleName(toQString(BannerText::installTitle));
             auto* centre = new QHBoxLayout(install);
             centre->setContentsMargins(0, 0, 0, 0);
             auto* spinner = new OrvaneSpinner(install);
@@ -121,7 +122,7 @@ QWidget* LoopSetupBanner::arrangement(bool wide, Controls& controls) {
         controls.install = install;
     }
     if (content.showsChooseGoal()) {
-        auto* goal = new OrvaneButton(toQString(Banner::goalTitle), OrvaneButtonRole::secondary, true, arrangement);
+        auto* goal = new OrvaneButton(toQString(BannerText::goalTitle), OrvaneButtonRole::secondary, true, arrangement);
         goal->setObjectName(QStringLiteral("loop-setup-goal"));
         connect(goal, &QAbstractButton::clicked, this, &LoopSetupBanner::chooseGoalRequested);
         actions->addWidget(goal);

@@ -23,11 +23,11 @@
 namespace orvane {
 namespace {
 
-using Starter = TodayStarterPanelContent;
+using StarterText = TodayStarterPanelContent;
 
 TodayPanelHeader starterHeader() {
     TodayPanelHeader header;
-    header.title = toQString(Starter::title);
+    header.title = toQString(StarterText::title);
     header.softIcon = TodaySoftIconKind::routineDailies;
     return header;
 }
@@ -95,7 +95,7 @@ void TodayStarterPanel::rebuild() {
     }
     if (model_.usesPreviewFixtures()) {
         content_ = previewContent(this);
-    } else if (!model_.tonightSuggestions(Starter::planWindowMinutes).empty()) {
+    } else if (!model_.tonightSuggestions(StarterText::planWindowMinutes).empty()) {
         content_ = liveContent(this);
     } else {
         content_ = emptyContent(this);
@@ -108,19 +108,19 @@ QWidget* TodayStarterPanel::liveContent(QWidget* parent) {
     content->setObjectName(QStringLiteral("starter-live"));
     auto* column = starterColumn(content, 8);
     // Rows by position: two quick wins of one title share an id.
-    for (const auto& suggestion : model_.tonightSuggestions(Starter::planWindowMinutes)) {
+    for (const auto& suggestion : model_.tonightSuggestions(StarterText::planWindowMinutes)) {
         column->addWidget(starterPlanCard(suggestion, content));
     }
     column->addStretch(1);
     column->addWidget(new TodayDivider(content));
     auto* footer = new QHBoxLayout;
-    auto* window = new TodaySymbolLabel(toQString(Starter::windowText(Starter::planWindowMinutes)),
+    auto* window = new TodaySymbolLabel(toQString(StarterText::windowText(StarterText::planWindowMinutes)),
                                         QStringLiteral("clock"), TextStyle::secondary, content);
     window->setObjectName(QStringLiteral("starter-window"));
     footer->addWidget(window);
     footer->addStretch(1);
     footer->addSpacing(8);
-    auto* adjust = new TodayDisclosureAction(toQString(Starter::adjustTitle), std::nullopt, true, true, content);
+    auto* adjust = new TodayDisclosureAction(toQString(StarterText::adjustTitle), std::nullopt, true, true, content);
     adjust->setObjectName(QStringLiteral("starter-adjust"));
     connect(adjust, &QAbstractButton::clicked, this, &TodayStarterPanel::presentTonightSheet);
     footer->addWidget(adjust);
@@ -137,13 +137,13 @@ QWidget* TodayStarterPanel::emptyContent(QWidget* parent) {
                       Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title = new PlainLabel(toQString(Starter::emptyTitle), OrvaneTheme::serifFont(17, QFont::DemiBold),
+    auto* title = new PlainLabel(toQString(StarterText::emptyTitle), OrvaneTheme::serifFont(17, QFont::DemiBold),
                                  ColorToken::textPrimary, content);
     title->setObjectName(QStringLiteral("starter-empty-title"));
     title->setAlignment(Qt::AlignHCenter);
     texts->addWidget(title);
     auto* hint =
-        new PlainLabel(toQString(Starter::emptyHint), TextStyle::secondary, ColorToken::textSecondary, content);
+        new PlainLabel(toQString(StarterText::emptyHint), TextStyle::secondary, ColorToken::textSecondary, content);
     hint->setAlignment(Qt::AlignHCenter);
     hint->setWordWrap(true);
     texts->addWidget(hint);
@@ -152,13 +152,13 @@ QWidget* TodayStarterPanel::emptyContent(QWidget* parent) {
     column->addStretch(1);
     column->addWidget(new TodayDivider(content));
     auto* footer = new QHBoxLayout;
-    auto* state = new TodaySymbolLabel(toQString(Starter::emptyFooter), QStringLiteral("moon.stars"),
+    auto* state = new TodaySymbolLabel(toQString(StarterText::emptyFooter), QStringLiteral("moon.stars"),
                                        TextStyle::secondary, content);
     state->setObjectName(QStringLiteral("starter-not-configured"));
     footer->addWidget(state);
     footer->addStretch(1);
     footer->addSpacing(8);
-    auto* open = new TodayDisclosureAction(toQString(Starter::emptyAction), std::nullopt, true, true, content);
+    auto* open = new TodayDisclosureAction(toQString(StarterText::emptyAction), std::nullopt, true, true, content);
     open->setObjectName(QStringLiteral("starter-tonight"));
     connect(open, &QAbstractButton::clicked, this, &TodayStarterPanel::presentTonightSheet);
     footer->addWidget(open);
@@ -177,18 +177,18 @@ QWidget* TodayStarterPanel::previewContent(QWidget* parent) {
     cardRow->addWidget(new TodaySoftFacetedIcon(TodaySoftIconKind::routineHerbRun, 58, card));
     auto* cardTexts = new QVBoxLayout;
     cardTexts->setSpacing(2);
-    cardTexts->addWidget(new PlainLabel(toQString(Starter::sampleTitle), OrvaneTheme::serifFont(18, QFont::DemiBold),
-                                        ColorToken::textParchment, card));
-    auto* subtitle =
-        new PlainLabel(toQString(Starter::sampleSubtitle), TextStyle::secondary, ColorToken::textParchmentMuted, card);
+    cardTexts->addWidget(new PlainLabel(toQString(StarterText::sampleTitle),
+                                        OrvaneTheme::serifFont(18, QFont::DemiBold), ColorToken::textParchment, card));
+    auto* subtitle = new PlainLabel(toQString(StarterText::sampleSubtitle), TextStyle::secondary,
+                                    ColorToken::textParchmentMuted, card);
     subtitle->setWordWrap(true);
     cardTexts->addWidget(subtitle);
     cardRow->addLayout(cardTexts, 1);
     card->contentLayout()->addLayout(cardRow);
     column->addWidget(card);
 
-    auto* why = new PlainLabel(toQString(Starter::sampleReasonsTitle), TextStyle::sectionTitle, ColorToken::textPrimary,
-                               content);
+    auto* why = new PlainLabel(toQString(StarterText::sampleReasonsTitle), TextStyle::sectionTitle,
+                               ColorToken::textPrimary, content);
     why->setContentsMargins(7, 0, 7, 0);
     column->addWidget(why);
 
@@ -196,7 +196,7 @@ QWidget* TodayStarterPanel::previewContent(QWidget* parent) {
     well->setObjectName(QStringLiteral("starter-reasons"));
     well->setOutlined(true);
     well->contentLayout()->setSpacing(8);
-    for (const auto& reason : Starter::sampleReasons) {
+    for (const auto& reason : StarterText::sampleReasons) {
         well->contentLayout()->addWidget(starterReasonRow(reason, well));
     }
     auto* wellMargin = new QHBoxLayout;
@@ -213,10 +213,10 @@ QWidget* TodayStarterPanel::previewContent(QWidget* parent) {
     footer->addWidget(new PlainLabel(SymbolGlyphs::glyph("clock"), SymbolGlyphs::font(secondary.pixelSize() + 2),
                                      ColorToken::accentAmber, content));
     footer->addWidget(
-        new PlainLabel(toQString(Starter::sampleEstimate), secondary, ColorToken::textSecondary, content));
+        new PlainLabel(toQString(StarterText::sampleEstimate), secondary, ColorToken::textSecondary, content));
     footer->addStretch(1);
     footer->addSpacing(8);
-    auto* view = new TodayDisclosureAction(toQString(Starter::sampleAction), std::nullopt, true, true, content);
+    auto* view = new TodayDisclosureAction(toQString(StarterText::sampleAction), std::nullopt, true, true, content);
     view->setObjectName(QStringLiteral("starter-view-plan"));
     connect(view, &QAbstractButton::clicked, this, &TodayStarterPanel::openRoutinesRequested);
     footer->addWidget(view);

@@ -23,7 +23,7 @@
 namespace orvane {
 namespace {
 
-using Sheet = TonightSessionSheetContent;
+using TonightSheetText = TonightSessionSheetContent;
 
 QWidget* tonightSuggestionCard(const TonightSuggestion& suggestion, QWidget* parent) {
     auto* card = new OrvaneParchmentCard(parent);
@@ -31,7 +31,7 @@ QWidget* tonightSuggestionCard(const TonightSuggestion& suggestion, QWidget* par
     card->contentLayout()->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    auto* icon = new TodaySoftFacetedIcon(Sheet::kindIcon(suggestion.kind), 34, card);
+    auto* icon = new TodaySoftFacetedIcon(TonightSheetText::kindIcon(suggestion.kind), 34, card);
     icon->setObjectName(QStringLiteral("tonight-kind-icon"));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
@@ -39,14 +39,14 @@ QWidget* tonightSuggestionCard(const TonightSuggestion& suggestion, QWidget* par
     auto* title = new PlainLabel(toQString(suggestion.title), TextStyle::bodyEmphasis, ColorToken::textParchment, card);
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* kind = new PlainLabel(toQString(Sheet::kindLabel(suggestion.kind)), TextStyle::caption,
+    auto* kind = new PlainLabel(toQString(TonightSheetText::kindLabel(suggestion.kind)), TextStyle::caption,
                                 ColorToken::textParchmentMuted, card);
     kind->setObjectName(QStringLiteral("tonight-kind-label"));
     texts->addWidget(kind);
     row->addLayout(texts, 1);
     row->addSpacing(8);
     auto* estimate =
-        new PlainLabel(toQString(Sheet::estimateText(suggestion.estMinutes)),
+        new PlainLabel(toQString(TonightSheetText::estimateText(suggestion.estMinutes)),
                        OrvaneTheme::tabularFiguresFont(TextStyle::caption), ColorToken::textParchmentMuted, card);
     estimate->setObjectName(QStringLiteral("tonight-estimate"));
     row->addWidget(estimate, 0, Qt::AlignTop);
@@ -62,7 +62,7 @@ QWidget* tonightSuggestionCard(const TonightSuggestion& suggestion, QWidget* par
 }  // namespace
 
 TonightSessionSheet::TonightSessionSheet(TodayPlanningModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), selectedDuration_(Sheet::initialDuration) {
+    : QDialog(parent), model_(model), selectedDuration_(TonightSheetText::initialDuration) {
     setObjectName(QStringLiteral("tonight-session-sheet"));
     setWindowModality(Qt::WindowModal);
     OrvaneTheme::applyScheme(this, parent != nullptr ? OrvaneTheme::isDark(parent) : true);
@@ -132,7 +132,7 @@ void TonightSessionSheet::rebuild() {
 }
 
 QWidget* TonightSessionSheet::header(QWidget* parent) const {
-    Sheet content{selectedDuration_, model_.tonightSuggestions(selectedDuration_)};
+    TonightSheetText content{selectedDuration_, model_.tonightSuggestions(selectedDuration_)};
     auto* header = new QWidget(parent);
     auto* lines = new QVBoxLayout(header);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -140,8 +140,8 @@ QWidget* TonightSessionSheet::header(QWidget* parent) const {
     auto* title = new PlainLabel(toQString(content.title()), TextStyle::screenTitle, ColorToken::textPrimary, header);
     title->setObjectName(QStringLiteral("tonight-title"));
     lines->addWidget(title);
-    auto* description =
-        new PlainLabel(toQString(Sheet::description), TextStyle::secondary, ColorToken::textSecondary, header);
+    auto* description = new PlainLabel(toQString(TonightSheetText::description), TextStyle::secondary,
+                                       ColorToken::textSecondary, header);
     description->setWordWrap(true);
     lines->addWidget(description);
     if (const auto planned = content.plannedLine()) {
@@ -155,8 +155,9 @@ QWidget* TonightSessionSheet::header(QWidget* parent) const {
 QWidget* TonightSessionSheet::durationPicker(QWidget* parent) {
     auto* panel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent);
     panel->contentLayout()->setSpacing(12);
-    panel->contentLayout()->addWidget(new OrvaneSectionHeader(
-        toQString(Sheet::pickerTitle), toQString(Sheet::minutesText(selectedDuration_)), QString(), panel));
+    panel->contentLayout()->addWidget(
+        new OrvaneSectionHeader(toQString(TonightSheetText::pickerTitle),
+                                toQString(TonightSheetText::minutesText(selectedDuration_)), QString(), panel));
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     for (const auto minutes : TonightSessionInput::durationOptions) {
@@ -170,10 +171,10 @@ QWidget* TonightSessionSheet::durationPicker(QWidget* parent) {
 }
 
 QWidget* TonightSessionSheet::suggestionsSection(QWidget* parent) const {
-    Sheet content{selectedDuration_, model_.tonightSuggestions(selectedDuration_)};
+    TonightSheetText content{selectedDuration_, model_.tonightSuggestions(selectedDuration_)};
     if (content.suggestions.empty()) {
-        auto* empty = new OrvaneEmptyState(EmptyStateContent{.title = toQString(Sheet::emptyTitle),
-                                                             .message = toQString(Sheet::emptyMessage),
+        auto* empty = new OrvaneEmptyState(EmptyStateContent{.title = toQString(TonightSheetText::emptyTitle),
+                                                             .message = toQString(TonightSheetText::emptyMessage),
                                                              .systemImage = QStringLiteral("moon.stars"),
                                                              .contentIconSize = 72},
                                            parent);
@@ -185,8 +186,8 @@ QWidget* TonightSessionSheet::suggestionsSection(QWidget* parent) const {
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new OrvaneSectionHeader(toQString(Sheet::suggestionsTitle), toQString(content.countDetail()),
-                                              QString(), section));
+    column->addWidget(new OrvaneSectionHeader(toQString(TonightSheetText::suggestionsTitle),
+                                              toQString(content.countDetail()), QString(), section));
     // Rows go by position: two quick wins of one title share an id.
     for (const auto& suggestion : content.suggestions) {
         column->addWidget(tonightSuggestionCard(suggestion, section));
@@ -201,15 +202,15 @@ QWidget* TonightSessionSheet::toolsLink(QWidget* parent) {
     row->addWidget(new TodaySoftFacetedIcon(TodaySoftIconKind::navigationActivities, 38, panel));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(
-        new PlainLabel(toQString(Sheet::toolsTitle), TextStyle::bodyEmphasis, ColorToken::textPrimary, panel));
+    texts->addWidget(new PlainLabel(toQString(TonightSheetText::toolsTitle), TextStyle::bodyEmphasis,
+                                    ColorToken::textPrimary, panel));
     auto* message =
-        new PlainLabel(toQString(Sheet::toolsMessage), TextStyle::caption, ColorToken::textSecondary, panel);
+        new PlainLabel(toQString(TonightSheetText::toolsMessage), TextStyle::caption, ColorToken::textSecondary, panel);
     message->setWordWrap(true);
     texts->addWidget(message);
     row->addLayout(texts, 1);
     row->addSpacing(12);
-    openTools_ = new OrvaneButton(toQString(Sheet::toolsAction), OrvaneButtonRole::secondary, true, panel);
+    openTools_ = new OrvaneButton(toQString(TonightSheetText::toolsAction), OrvaneButtonRole::secondary, true, panel);
     openTools_->setObjectName(QStringLiteral("tonight-open-tools"));
     connect(openTools_, &QAbstractButton::clicked, this, [this] {
         reject();
