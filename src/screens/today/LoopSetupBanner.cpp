@@ -61,7 +61,17 @@ OrvaneButton* LoopSetupBanner::goalButton() const {
 void LoopSetupBanner::rebuild() {
     const BannerText content = BannerText::make(model_.routines(), model_.goals());
     detail_ = toQString(content.detail());
-    setVisible(content.isVisible());
+    // Hidden while there is nothing to show; shown again only when that was
+    // what hid it, so a parent's own choice stands.
+    if (!content.isVisible()) {
+        if (!isHidden()) {
+            hide();
+            hiddenWhileEmpty_ = true;
+        }
+    } else if (hiddenWhileEmpty_) {
+        hiddenWhileEmpty_ = false;
+        show();
+    }
     // A button may be what asked for this rebuild: let it finish first.
     if (fitting_ != nullptr) {
         fitting_->hide();

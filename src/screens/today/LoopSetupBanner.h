@@ -51,6 +51,7 @@ private:
     Controls wideControls_;
     Controls narrowControls_;
     QString detail_;
+    bool hiddenWhileEmpty_ = false;
     SignalConnection changed_;
     SignalConnection installing_;
 };

@@ -104,7 +104,17 @@ void TodayPinnedNotesSection::reload() {
         }
     }
     listModel_->setNotes(std::move(pinned));
-    setVisible(count > 0);
+    // Hidden while there is nothing to show; shown again only when that was
+    // what hid it, so a parent's own choice stands.
+    if (!(count > 0)) {
+        if (!isHidden()) {
+            hide();
+            hiddenWhileEmpty_ = true;
+        }
+    } else if (hiddenWhileEmpty_) {
+        hiddenWhileEmpty_ = false;
+        show();
+    }
     panel_->setVisible(count > 0);
     if (count == 0) {
         return;

@@ -45,6 +45,7 @@ private:
     OrvanePanel* panel_ = nullptr;
     QWidget* header_ = nullptr;
     QListView* list_ = nullptr;
+    bool hiddenWhileEmpty_ = false;
     SignalConnection changed_;
 };
 

@@ -349,13 +349,13 @@ TEST(LoopSetupBanner, ShowsWhatIsMissing) {
         PreviewTodayPlanningModel model;
         model.routineList = c.routines;
         model.goalList = c.goals;
-        LoopSetupBanner banner(model, std::make_shared<Published<bool>>(false));
-        // A page shows its children; one the banner hid stays hidden.
-        EXPECT_EQ(!banner.isHidden(), c.visible);
+        QWidget page;
+        auto& banner = *new LoopSetupBanner(model, std::make_shared<Published<bool>>(false), &page);
+        showPlanning(page, 900, 120);
+        EXPECT_EQ(banner.isVisible(), c.visible);
         if (!c.visible) {
             continue;
         }
-        showPlanning(banner, 900, 120);
         EXPECT_EQ(banner.detailText(), c.detail);
         EXPECT_TRUE(planningLabels(banner).contains(QStringLiteral("Set up your real loop")));
         EXPECT_EQ(banner.installButton() != nullptr, c.install);
@@ -448,8 +448,9 @@ TEST(LoopSetupBanner, OneClickAddsTheMissingWeeklyRoutineOfTheShippedPack) {
 
     DevAppTodayPlanningModel planning(*model);
     auto installing = std::make_shared<Published<bool>>(false);
-    LoopSetupBanner banner(planning, installing);
-    showPlanning(banner, 900, 120);
+    QWidget page;
+    auto& banner = *new LoopSetupBanner(planning, installing, &page);
+    showPlanning(page, 900, 120);
     ASSERT_TRUE(banner.isVisible());
     EXPECT_EQ(banner.detailText(), QStringLiteral("Add Herb Run, Birdhouse Run, Dailies, and weekly Tears of Guthix."));
     ASSERT_NE(banner.installButton(), nullptr);
@@ -487,8 +488,10 @@ QStringList rowIDs(const TodayPinnedNotesSection& section) {
 TEST(TodayPinnedNotes, IsAbsentWithoutPinnedNotes) {
     PreviewTodayPlanningModel model;
     model.noteList = {pinnedNote("a", "Loose", "Not pinned", false)};
-    TodayPinnedNotesSection section(model);
-    EXPECT_TRUE(section.isHidden());
+    QWidget page;
+    auto& section = *new TodayPinnedNotesSection(model, &page);
+    showPlanning(page, 600, 200);
+    EXPECT_FALSE(section.isVisible());
     EXPECT_EQ(section.listModel()->rowCount(), 0);
 }
 
@@ -539,13 +542,20 @@ TEST(TodayPinnedNotes, ShowsTitlesAndBodiesAsPlainText) {
 TEST(TodayPinnedNotes, UnpinningTheOnlyNoteRemovesTheSection) {
     PreviewTodayPlanningModel model;
     model.noteList = {pinnedNote("only", "Only", "Pinned")};
-    TodayPinnedNotesSection section(model);
-    showPlanning(section, 600, 200);
-    ASSERT_FALSE(section.isHidden());
+    QWidget page;
+    auto& section = *new TodayPinnedNotesSection(model, &page);
+    showPlanning(page, 600, 200);
+    ASSERT_TRUE(section.isVisible());
     section.unpinButton(0)->click();
     settlePlanning();
     EXPECT_EQ(model.pinCalls, (std::vector<std::pair<std::string, bool>>{{"only", false}}));
-    EXPECT_TRUE(section.isHidden());
+    EXPECT_FALSE(section.isVisible());
+
+    // Pinned again anywhere, the section comes back.
+    model.noteList[0].isPinnedToday = true;
+    model.publish();
+    settlePlanning();
+    EXPECT_TRUE(section.isVisible());
 }
 
 TEST(TodayPinnedNotes, HandsADragOnAsAReorderAndKeepsThePublishedOrder) {
