@@ -111,6 +111,9 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
+    // Tonight's plan and the pinned notes' drag handle.
+    {"moon.stars", 0xea46},         // nights_stay
+    {"line.3.horizontal", 0xe25d},  // drag_handle
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

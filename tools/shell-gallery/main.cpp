@@ -24,6 +24,7 @@
 #include "ShareCardGallery.h"
 #include "TodayCardsGallery.h"
 #include "TodayPanelGallery.h"
+#include "TodayPlanningGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "features/palette/PaletteModel.h"
@@ -221,6 +222,7 @@ void render(const QDir& out) {
     renderAttemptTrends(out);
     renderAttemptsPage(out);
     renderTodayCards(out);
+    renderTodayPlanning(out);
 }
 
 }  // namespace
