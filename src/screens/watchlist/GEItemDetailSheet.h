@@ -9,6 +9,7 @@
 
 #include "foundation/Signal.h"
 #include "kit/LocalizedFormatter.h"
+#include "records/prices/WatchlistAlertDirection.h"
 
 class QVBoxLayout;
 

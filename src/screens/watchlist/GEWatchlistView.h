@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "features/watchlist/WatchlistAutoRefresh.h"
 #include "foundation/Signal.h"
 #include "kit/LocalizedFormatter.h"
+#include "records/prices/WatchlistAlertDirection.h"
 
 class QBoxLayout;
 class QCheckBox;

@@ -19,6 +19,7 @@
 #include "screens/watchlist/WatchlistRowGrid.h"
 #include "screens/wiki/WikiOpenButton.h"
 #include "support/WatchlistPageFixture.h"
+#include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSparkline.h"
 #include "ui/OrvaneTimeSeriesChart.h"
 #include "ui/OrvaneWarningBanner.h"
