@@ -437,7 +437,7 @@ int main(int argc, char** argv) {
                                  page->openDetail(561);
                                  QApplication::processEvents();
                                  auto* sheet = page->detailSheet();
-                                 sheet->resize(520, 760);
+                                 sheet->resize(520, 1000);
                                  QApplication::processEvents();
                                  ok = save(sheet->grab(), dir, name + QStringLiteral("-detail")) && ok;
                                  sheet->close();
