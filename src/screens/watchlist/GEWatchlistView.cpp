@@ -47,7 +47,7 @@ Task<void> runWatchlistPageLoad(WatchlistPageModel& model) {
     co_await load;
 }
 
-Task<void> runWatchlistRefresh(WatchlistPageModel& model, bool force) {
+Task<void> runWatchlistPageRefresh(WatchlistPageModel& model, bool force) {
     auto refresh = model.refresh(force);
     co_await refresh;
 }
@@ -87,7 +87,7 @@ GEWatchlistView::GEWatchlistView(WatchlistPageModel& model, UserDefaults& defaul
       ownTimer_(timer != nullptr ? nullptr
                                  : std::make_unique<QtWatchlistRefreshTimer>([this] { autoRefresh_.timerFired(); })),
       autoRefresh_(timer != nullptr ? *timer : *ownTimer_,
-                   [this] { startDetached(runWatchlistRefresh(model_, false)); }) {
+                   [this] { startDetached(runWatchlistPageRefresh(model_, false)); }) {
     setObjectName(QStringLiteral("ge-watchlist"));
     auto page = ScrollingPageColumn::fill(*this, QStringLiteral("ge-watchlist"), 1600);
     auto* column = new QVBoxLayout(page.column);
@@ -159,7 +159,7 @@ GEWatchlistView::GEWatchlistView(WatchlistPageModel& model, UserDefaults& defaul
         autoRefresh_.setEnabled(on);
     });
     connect(refreshButton_, &QAbstractButton::clicked, this,
-            [this] { startDetached(runWatchlistRefresh(model_, true)); });
+            [this] { startDetached(runWatchlistPageRefresh(model_, true)); });
     connect(addButton_, &QAbstractButton::clicked, this, [this] { openAddSheet(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { applicationStateChanged(state); });
