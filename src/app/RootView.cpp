@@ -34,6 +34,7 @@
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
+#include "screens/watchlist/GEWatchlistView.h"
 #include "screens/wiki/WikiBrowserSheet.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
@@ -200,11 +201,16 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
         AttemptsToolModel* attempts = model_.attemptsToolModel();
+        WatchlistPageModel* watchlist = model_.watchlistPageModel();
+        UserDefaults* defaults = model_.userDefaults();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts, watchlist, defaults](ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
+                }
+                if (section == ToolsSection::watchlist && watchlist != nullptr) {
+                    return new GEWatchlistView(*watchlist, *defaults, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

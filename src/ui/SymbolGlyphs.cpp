@@ -63,6 +63,7 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"command", 0xe312},                        // keyboard: the command-key glyph is no key on Linux
     {"macwindow.on.rectangle", 0xe911},         // picture_in_picture_alt
     {"bell", 0xe7f5},                           // notifications_none
+    {"bell.fill", 0xe7f4},                      // notifications
     {"chart.bar", 0xe26b},                      // bar_chart
     {"chart.bar.doc.horizontal", 0xe85c},       // assessment
     {"shield.lefthalf.filled", 0xe9e0},         // shield

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,9 @@
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/tools/ToolsTabView.h"
+#include "screens/watchlist/GEWatchlistView.h"
+#include "screens/watchlist/WatchlistItemRow.h"
+#include "screens/watchlist/WatchlistRowGrid.h"
 #include "ui/OrvaneButton.h"
 
 namespace orvane {
@@ -72,6 +76,12 @@ TEST_F(ShellWiringTest, CtrlKOpensThePaletteAndChoosingTheWatchlistShowsTools) {
     auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->section(), ToolsSection::watchlist);
+    // The watchlist page over the preview's three watched items, not the empty state.
+    auto* watchlist = qobject_cast<GEWatchlistView*>(tools->toolScreen());
+    ASSERT_NE(watchlist, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(watchlist->grid(), nullptr);
+    EXPECT_EQ(watchlist->grid()->rows().size(), 3u);
 }
 
 TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSnapshot) {

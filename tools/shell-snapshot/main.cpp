@@ -28,6 +28,8 @@
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
+#include "screens/watchlist/GEItemDetailSheet.h"
+#include "screens/watchlist/GEWatchlistView.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -407,6 +409,44 @@ int main(int argc, char** argv) {
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
                                    orvane::ToolsSection::xpToTarget) &&
                  ok;
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
+
+        // Tools > GE watchlist over the preview's three watched items, wide and
+        // narrow in both schemes, with the first item's detail sheet.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            for (const int width : {1280, 760}) {
+                const QString name = QStringLiteral("wired-tools-watchlist-%1").arg(width) + suffix;
+                ok = renderWiredWindow(
+                         dir, name, {width, 900},
+                         [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
+                             orvane::OrvaneTheme::applyScheme(&window, dark);
+                             window.rootView()->setSelection(RootDestination::tools);
+                             QApplication::processEvents();
+                             auto* page = window.findChild<orvane::GEWatchlistView*>();
+                             if (page == nullptr) {
+                                 std::fprintf(stderr, "the watchlist page did not open\n");
+                                 ok = false;
+                                 return;
+                             }
+                             page->refresh();
+                             QApplication::processEvents();
+                             if (width == 1280) {
+                                 page->openDetail(561);
+                                 QApplication::processEvents();
+                                 auto* sheet = page->detailSheet();
+                                 sheet->resize(520, 1000);
+                                 QApplication::processEvents();
+                                 ok = save(sheet->grab(), dir, name + QStringLiteral("-detail")) && ok;
+                                 sheet->close();
+                                 QApplication::processEvents();
+                             }
+                         },
+                         orvane::ToolsSection::watchlist) &&
+                     ok;
+            }
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 

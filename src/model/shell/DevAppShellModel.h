@@ -12,6 +12,7 @@
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
 #include "model/shell/DevAppTrayModel.h"
+#include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
 
 namespace orvane {
@@ -46,6 +47,7 @@ public:
     PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
+    WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -70,6 +72,7 @@ private:
     DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
+    DevAppWatchlistPageModel watchlistPage_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
