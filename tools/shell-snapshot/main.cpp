@@ -28,6 +28,7 @@
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
+#include "shell-snapshot/BankMoneySnapshots.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -496,6 +497,7 @@ int main(int argc, char** argv) {
         }
         ok = renderFirstLook(dir, true) && ok;
         ok = renderFirstLook(dir, false) && ok;
+        ok = orvane::renderBankMoneySnapshots(dir) && ok;
         return ok ? 0 : 1;
     });
 }

@@ -4,8 +4,10 @@
 
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
+#include "model/shell/DevAppBankValueToolModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
+#include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
@@ -46,6 +48,8 @@ public:
     PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
+    BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
+    MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -70,6 +74,8 @@ private:
     DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
+    DevAppBankValueToolModel bankValue_;
+    DevAppMoneyMakingToolModel moneyMaking_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
