@@ -39,10 +39,10 @@ std::string MoneyMakingPageText::categoryLabel(const std::string& category) {
         const UChar32 c = text.char32At(i);
         const int32_t next = text.moveIndex32(i, 1);
         icu::UnicodeString piece(text, i, next - i);
-        if (wordStart && c != U' ') {
+        if (wordStart && c != 0x20) {
             piece.toUpper(icu::Locale::getRoot());
         }
-        wordStart = c == U' ';
+        wordStart = c == 0x20;
         result += piece;
         i = next;
     }

@@ -12,6 +12,7 @@
 #include "records/money/MoneyMethodDerivedValues.h"
 #include "screens/money/MoneyIntensityBadge.h"
 #include "screens/wiki/WikiOpenButton.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/SourceBadge.h"
 

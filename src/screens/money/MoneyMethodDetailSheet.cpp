@@ -1,10 +1,13 @@
 #include "screens/money/MoneyMethodDetailSheet.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <exception>
+#include <functional>
 
 #include "features/money/MoneyMakingPageText.h"
 #include "features/money/MoneyMakingToolModel.h"
@@ -53,7 +56,8 @@ Task<void> runMethodDetailLoad(MoneyMakingToolModel& model, GameMoneyMethod meth
     if (method.detail && !allItemIDs(*method.detail).empty()) {
         std::optional<std::string> issue;
         try {
-            auto lookup = co_await model.pricesForItems(allItemIDs(*method.detail));
+            auto request = model.pricesForItems(allItemIDs(*method.detail));
+            auto lookup = co_await request;
             if (sheet) {
                 priced(std::move(lookup.prices));
             }
@@ -69,7 +73,8 @@ Task<void> runMethodDetailLoad(MoneyMakingToolModel& model, GameMoneyMethod meth
     if (!sheet) {
         co_return;
     }
-    auto stats = co_await model.moneyMethodSessionStats(std::move(method));
+    auto read = model.moneyMethodSessionStats(std::move(method));
+    auto stats = co_await read;
     if (sheet) {
         sessions(std::move(stats));
     }

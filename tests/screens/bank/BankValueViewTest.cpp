@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include "features/bank/PreviewBankValueToolModel.h"
@@ -50,6 +51,7 @@ TEST(BankValueView, TwoCapturesShowTheLossInAmberAndCompareThem) {
     BankValueView view(model);
     view.resize(1000, 900);
     view.show();
+    QApplication::processEvents();
     EXPECT_EQ(model.snapshotLoads, 1);
     EXPECT_EQ(model.lastWindow, BankHistoryWindow::days90);
     auto* delta = view.findChild<QLabel*>(QStringLiteral("bank-value-delta"));
@@ -69,6 +71,7 @@ TEST(BankValueView, TwoCapturesShowTheLossInAmberAndCompareThem) {
     EXPECT_EQ(holdings->unpricedTable()->cellText(0, 0), QStringLiteral("Item 2"));
     EXPECT_EQ(holdings->unpricedTable()->cellText(0, 1), QStringLiteral("\u00d73"));
     holdings->setSearch(QStringLiteral(" RUNE "));
+    QApplication::processEvents();
     EXPECT_EQ(holdings->holdingsTable()->rowsModel().rowCount(), 1);
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("bank-unpriced"))->isVisibleTo(&view));
     EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("bank-movers"))->isVisibleTo(&view));
@@ -80,6 +83,7 @@ TEST(BankValueView, OneCaptureWaitsForASecondAndOffersNoCompare) {
     PreviewBankValueToolModel model({bankCapture("a", kBankNow - 1h, 500)}, {{"a", {{1, 1, 500, 500}}}}, {}, kBankNow);
     BankValueView view(model);
     view.show();
+    QApplication::processEvents();
     EXPECT_EQ(bankLabelText(view, "bank-value-waiting"),
               QStringLiteral("Waiting for a second snapshot to show change."));
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("bank-value-delta")), nullptr);
@@ -96,10 +100,12 @@ TEST(BankValueView, ThirtyDaysReloadsTheChartAndTheCount) {
         {}, {}, kBankNow);
     BankValueView view(model);
     view.show();
+    QApplication::processEvents();
     EXPECT_TRUE(bankHasText(*view.findChild<QWidget*>(QStringLiteral("bank-history-header")), QStringLiteral("2")));
     auto* thirty = view.findChild<OrvaneButton*>(QStringLiteral("bank-history-window-days30"));
     ASSERT_NE(thirty, nullptr);
     thirty->click();
+    QApplication::processEvents();
     EXPECT_EQ(view.historyWindow(), BankHistoryWindow::days30);
     EXPECT_EQ(model.snapshotLoads, 2);
     EXPECT_EQ(model.lastWindow, BankHistoryWindow::days30);
@@ -114,6 +120,7 @@ TEST(BankValueView, EmptyStateShowsPricingOnlyWhileProcessing) {
         model.issue = processing ? std::optional<std::string>("Prices service unreachable") : std::nullopt;
         BankValueView view(model);
         view.show();
+        QApplication::processEvents();
         EXPECT_NE(view.findChild<QWidget*>(QStringLiteral("bank-value-empty")), nullptr);
         EXPECT_TRUE(bankHasText(view, QStringLiteral("No bank snapshot yet")));
         EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("bank-value-pricing")) != nullptr, processing);

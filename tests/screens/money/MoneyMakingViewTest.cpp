@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -52,6 +53,7 @@ TEST(MoneyMakingView, FreshPageStartsUnfilteredAndDimsUnmetMethods) {
     model.skillLevels = std::map<std::string, std::int64_t>{{"Attack", 60}};
     MoneyMakingView view(model);
     view.show();
+    QApplication::processEvents();
     EXPECT_EQ(model.summaryRefreshes, 1);
     EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("money-filter-intensity"))->selection(),
               QStringLiteral("All"));
@@ -84,6 +86,7 @@ TEST(MoneyMakingView, IronmanProfileLocksTheToggleOn) {
     model.ironman = true;
     MoneyMakingView view(model);
     view.show();
+    QApplication::processEvents();
     EXPECT_TRUE(view.filters().ironmanOnly);
     auto* toggle = view.findChild<QCheckBox*>(QStringLiteral("money-filter-ironman"));
     EXPECT_TRUE(toggle->isChecked());
@@ -107,6 +110,7 @@ TEST(MoneyMakingView, FiltersThatMatchNothingShowTheEmptyState) {
     PreviewMoneyMakingToolModel model({viewMethod("a", 0)}, kMoneyViewNow);
     MoneyMakingView view(model);
     view.show();
+    QApplication::processEvents();
     auto filters = view.filters();
     filters.intensity = MoneyMethodIntensity::high;
     view.setFilters(filters);
@@ -127,11 +131,14 @@ TEST(MoneyMakingView, ColumnsFollowTheWidthAndCardsAreMadeInBatches) {
     MoneyMakingView view(model);
     view.resize(1000, 700);
     view.show();
+    QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 3);
     EXPECT_EQ(view.cards().size(), static_cast<std::size_t>(MoneyMakingView::cardBatch));
     view.resize(600, 700);
+    QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 2);
     view.resize(500, 700);
+    QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 1);
 }
 
@@ -139,6 +146,7 @@ TEST(MoneyMakingView, TappingACardOpensItsSheet) {
     PreviewMoneyMakingToolModel model({viewMethod("a", 0)}, kMoneyViewNow);
     MoneyMakingView view(model);
     view.show();
+    QApplication::processEvents();
     ASSERT_EQ(view.cards().size(), 1u);
     Q_EMIT view.cards().front()->activated();
     ASSERT_NE(view.detailSheet(), nullptr);

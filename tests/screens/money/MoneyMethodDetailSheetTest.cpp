@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include "features/money/PreviewMoneyMakingToolModel.h"
@@ -62,6 +63,7 @@ TEST(MoneyMethodDetailSheet, BandDetailAsksNoPricesButLoadsSessions) {
     method.sources.npcNames = {"Name A", "Name B"};
     MoneyMethodDetailSheet sheet(model, {method, EligibilityState::eligible(), std::nullopt});
     sheet.show();
+    QApplication::processEvents();
     EXPECT_EQ(model.priceRequests, 0);
     EXPECT_EQ(model.sessionLoads, 1);
     EXPECT_TRUE(sheetHasText(sheet, QStringLiteral("Band")));
@@ -92,6 +94,7 @@ TEST(MoneyMethodDetailSheet, IoDetailPricesOutputsAfterTaxAndCountsUnpriced) {
     model.itemNames[1] = "Rune bar";
     MoneyMethodDetailSheet sheet(model, {sheetMethod(io), EligibilityState::eligible(), std::nullopt});
     sheet.show();
+    QApplication::processEvents();
     EXPECT_EQ(model.priceRequests, 1);
     EXPECT_EQ(sheetTexts(sheet, "money-io-price"),
               (std::vector<QString>{QStringLiteral("980 gp"), QStringLiteral("Unpriced")}));
@@ -118,6 +121,7 @@ TEST(MoneyMethodDetailSheet, FailedPricesShowTheIssueAndStillLoadSessions) {
     model.sessionsBySlug["m"] = {sheetSession("s1", kSheetNow - 2h)};
     MoneyMethodDetailSheet sheet(model, {sheetMethod(io), EligibilityState::eligible(), std::nullopt});
     sheet.show();
+    QApplication::processEvents();
     EXPECT_EQ(sheetTexts(sheet, "money-method-price-issue"),
               std::vector<QString>{QStringLiteral("The prices service could not be reached.")});
     EXPECT_EQ(sheetTexts(sheet, "money-io-price"), std::vector<QString>{QStringLiteral("Unpriced")});
@@ -133,6 +137,7 @@ TEST(MoneyMethodDetailSheet, TwoSessionsDrawTheSparkline) {
     model.sessionsBySlug["m"] = {sheetSession("s1", kSheetNow - 5h), sheetSession("s2", kSheetNow - 2h)};
     MoneyMethodDetailSheet sheet(model, {sheetMethod(std::nullopt), EligibilityState::missing({}), std::nullopt});
     sheet.show();
+    QApplication::processEvents();
     EXPECT_EQ(model.priceRequests, 0);
     EXPECT_NE(sheet.findChild<OrvaneSparkline*>(QStringLiteral("money-method-sparkline")), nullptr);
     EXPECT_TRUE(sheetTexts(sheet, "money-method-profit").empty());
