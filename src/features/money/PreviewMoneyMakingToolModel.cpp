@@ -29,6 +29,9 @@ Task<void> PreviewMoneyMakingToolModel::refreshPersonalSummaries() {
 
 Task<PricesLookup> PreviewMoneyMakingToolModel::pricesForItems(std::vector<std::int64_t> itemIDs) {
     ++priceRequests;
+    if (answerOn != nullptr) {
+        co_await resumeOn(*answerOn);
+    }
     if (priceFailure) {
         throw std::runtime_error(*priceFailure);
     }
@@ -43,6 +46,9 @@ Task<PricesLookup> PreviewMoneyMakingToolModel::pricesForItems(std::vector<std::
 
 Task<std::vector<MethodSessionStat>> PreviewMoneyMakingToolModel::moneyMethodSessionStats(GameMoneyMethod method) {
     ++sessionLoads;
+    if (answerOn != nullptr) {
+        co_await resumeOn(*answerOn);
+    }
     const auto found = sessionsBySlug.find(method.slug);
     co_return found != sessionsBySlug.end() ? found->second : std::vector<MethodSessionStat>{};
 }

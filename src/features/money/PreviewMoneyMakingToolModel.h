@@ -3,6 +3,7 @@
 #include <map>
 
 #include "features/money/MoneyMakingToolModel.h"
+#include "foundation/Executor.h"
 #include "records/money/MoneyMethodPersonalSummary.h"
 #include "records/prices/CachedPrice.h"
 
@@ -41,6 +42,8 @@ public:
     // When set, a price request throws this text.
     std::optional<std::string> priceFailure;
     std::map<std::string, std::vector<MethodSessionStat>> sessionsBySlug;
+    // When set, price and session answers wait for a hop onto it.
+    Executor* answerOn = nullptr;
     int priceRequests = 0;
     int sessionLoads = 0;
     int summaryRefreshes = 0;

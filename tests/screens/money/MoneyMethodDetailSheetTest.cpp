@@ -7,6 +7,7 @@
 
 #include "features/money/PreviewMoneyMakingToolModel.h"
 #include "features/prices/GrandExchangeTax.h"
+#include "foundation/ManualExecutor.h"
 #include "ui/OrvaneSparkline.h"
 
 namespace orvane {
@@ -143,6 +144,40 @@ TEST(MoneyMethodDetailSheet, TwoSessionsDrawTheSparkline) {
     EXPECT_TRUE(sheetTexts(sheet, "money-method-profit").empty());
     EXPECT_TRUE(
         sheetHasText(sheet, QStringLiteral("Requirements unknown \u2014 add quest progress or refresh Hiscores.")));
+}
+
+TEST(MoneyMethodDetailSheet, AnswersArrivingAfterCloseAreDropped) {
+    MoneyMethodDetail io;
+    io.inputs = {{1, 10}};
+    ManualExecutor later;
+    PreviewMoneyMakingToolModel model({}, kSheetNow);
+    model.answerOn = &later;
+    CachedPrice price;
+    price.itemID = 1;
+    price.low = 500;
+    price.fetchedAt = kSheetNow;
+    model.prices[1] = price;
+    model.sessionsBySlug["m"] = {sheetSession("s1", kSheetNow - 2h)};
+    MoneyMethodDetailSheet sheet(model, {sheetMethod(io), EligibilityState::eligible(), std::nullopt});
+    sheet.show();
+    QApplication::processEvents();
+    // Until the answers come the sheet shows what it has.
+    EXPECT_EQ(sheetTexts(sheet, "money-io-price"), std::vector<QString>{QStringLiteral("Unpriced")});
+    sheet.hide();
+    later.runUntilIdle();
+    QApplication::processEvents();
+    EXPECT_EQ(model.priceRequests, 1);
+    EXPECT_EQ(sheetTexts(sheet, "money-io-price"), std::vector<QString>{QStringLiteral("Unpriced")});
+    EXPECT_EQ(sheetTexts(sheet, "money-method-history-line").size(), 0u);
+
+    // Shown again, it loads afresh and keeps what arrives.
+    sheet.show();
+    later.runUntilIdle();
+    later.runUntilIdle();
+    QApplication::processEvents();
+    EXPECT_EQ(model.priceRequests, 2);
+    EXPECT_EQ(sheetTexts(sheet, "money-io-price"), std::vector<QString>{QStringLiteral("500 gp")});
+    EXPECT_EQ(sheetTexts(sheet, "money-method-history-line").size(), 1u);
 }
 
 }  // namespace
