@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 
 #include "features/bank/PreviewBankValueToolModel.h"
 #include "features/money/PreviewMoneyMakingToolModel.h"
@@ -35,7 +36,7 @@ bool saveBankMoneyPicture(const QPixmap& picture, const QDir& out, const QString
     return true;
 }
 
-PreviewBankValueToolModel sampleBankModel() {
+std::unique_ptr<PreviewBankValueToolModel> sampleBankModel() {
     const auto capture = [](const char* id, Instant at, std::int64_t total, std::int64_t items, std::int64_t unpriced) {
         return BankSnapshot{
             id, "preview", std::string("event-") + id, at, "orvane-connect", items, items - unpriced, unpriced, total};
@@ -64,9 +65,10 @@ PreviewBankValueToolModel sampleBankModel() {
                                                  {7946, "Monkfish"},
                                                  {21000, "Twisted buckler"},
                                                  {8013, "Teleport to house"}};
-    return PreviewBankValueToolModel(
-        {capture("c1", kSnapshotNow - 50 * 24h, 4'214'000, 3, 0),
-         capture("c2", kSnapshotNow - 12 * 24h, 19'055'000, 4, 0), capture("c3", kSnapshotNow - 3h, 22'051'000, 9, 2)},
+    return std::make_unique<PreviewBankValueToolModel>(
+        std::vector<BankSnapshot>{capture("c1", kSnapshotNow - 50 * 24h, 4'214'000, 3, 0),
+                                  capture("c2", kSnapshotNow - 12 * 24h, 19'055'000, 4, 0),
+                                  capture("c3", kSnapshotNow - 3h, 22'051'000, 9, 2)},
         std::move(lines), std::move(names), kSnapshotNow);
 }
 
@@ -88,7 +90,7 @@ GameMoneyMethod sampleMoneyMethod(const char* slug, const char* name, std::int64
     return method;
 }
 
-PreviewMoneyMakingToolModel sampleMoneyModel() {
+std::unique_ptr<PreviewMoneyMakingToolModel> sampleMoneyModel() {
     auto vorkath = sampleMoneyMethod("vorkath", "Killing Vorkath", 2'400'000, 3'600'000, "combat",
                                      MoneyMethodIntensity::high, true, 0);
     MoneyMethodDetail detail;
@@ -114,7 +116,8 @@ PreviewMoneyMakingToolModel sampleMoneyModel() {
         sampleMoneyMethod("hydra", "Killing Alchemical Hydra", 3'000'000, 4'200'000, "combat slayer",
                           MoneyMethodIntensity::high, true, 95),
     };
-    PreviewMoneyMakingToolModel model(std::move(methods), kSnapshotNow);
+    auto owned = std::make_unique<PreviewMoneyMakingToolModel>(std::move(methods), kSnapshotNow);
+    auto& model = *owned;
     model.generatedAt = kSnapshotNow - 26h;
     model.skillLevels = std::map<std::string, std::int64_t>{{"Slayer", 80}};
     MoneyMethodPersonalSummary summary;
@@ -139,7 +142,7 @@ PreviewMoneyMakingToolModel sampleMoneyModel() {
                     {11936, price(11936, 1'050, 1'010)},
                     {1751, price(1751, 2'480, 2'430)},
                     {1753, price(1753, 1'790, 1'760)}};
-    return model;
+    return owned;
 }
 
 // The Tools tab over one tool, on the window's backdrop.
@@ -189,7 +192,7 @@ bool renderBankMoneySnapshots(const QDir& out) {
             ok = renderToolsSection(out, QStringLiteral("tools-bank-value") + size + scheme, {width, 1400}, dark,
                                     ToolsSection::bankValue,
                                     [&bank](ToolsSection section, QWidget* parent) -> QWidget* {
-                                        return section == ToolsSection::bankValue ? new BankValueView(bank, parent)
+                                        return section == ToolsSection::bankValue ? new BankValueView(*bank, parent)
                                                                                   : nullptr;
                                     }) &&
                  ok;
@@ -198,7 +201,7 @@ bool renderBankMoneySnapshots(const QDir& out) {
                      out, QStringLiteral("tools-money-making") + size + scheme, {width, 900}, dark,
                      ToolsSection::moneyMaking,
                      [&money](ToolsSection section, QWidget* parent) -> QWidget* {
-                         return section == ToolsSection::moneyMaking ? new MoneyMakingView(money, parent) : nullptr;
+                         return section == ToolsSection::moneyMaking ? new MoneyMakingView(*money, parent) : nullptr;
                      },
                      [&out, size, scheme](ToolsHost& host) {
                          auto* page = qobject_cast<MoneyMakingView*>(host.tabs->toolScreen());

@@ -319,6 +319,8 @@ void MoneyMakingView::placeCards() {
     }
 }
 
+MoneyMethodDetailSheet* MoneyMakingView::detailSheet() const { return sheet_.data(); }
+
 void MoneyMakingView::openDetail(const RankedMoneyMethod& ranked) {
     if (sheet_ != nullptr) {
         return;

@@ -41,7 +41,7 @@ public:
     int columnCount() const { return columns_; }
     std::vector<MoneyMethodCard*> cards() const { return cards_; }
     void openDetail(const RankedMoneyMethod& ranked);
-    MoneyMethodDetailSheet* detailSheet() const { return sheet_; }
+    MoneyMethodDetailSheet* detailSheet() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
