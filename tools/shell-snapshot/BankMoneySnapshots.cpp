@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const Instant kSnapshotNow = Instant{} + std::chrono::seconds(1'767'268'800);
+const Instant kSnapshotNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 
 bool saveBankMoneyPicture(const QPixmap& picture, const QDir& out, const QString& name) {
     const QString path = out.filePath(name + QStringLiteral(".png"));
@@ -145,6 +145,14 @@ std::unique_ptr<PreviewMoneyMakingToolModel> sampleMoneyModel() {
     return owned;
 }
 
+// Layout requests climb one parent per round of posted events: enough
+// rounds for the deepest list to reach the page's scroll area.
+void settleBankMoneyLayouts() {
+    for (int round = 0; round < 8; ++round) {
+        QApplication::processEvents();
+    }
+}
+
 // The Tools tab over one tool, on the window's backdrop.
 struct ToolsHost {
     QWidget window;
@@ -170,9 +178,14 @@ bool renderToolsSection(const QDir& out, const QString& name, QSize size, bool d
     inner->addWidget(host.tabs);
     host.window.resize(size);
     host.window.show();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    settleBankMoneyLayouts();
     bool ok = saveBankMoneyPicture(host.window.grab(), out, name);
+    // The whole scrolled page as well, beyond the window's height.
+    for (const char* column : {"bank-value-column", "money-making-column"}) {
+        if (auto* page = host.window.findChild<QWidget*>(QString::fromLatin1(column))) {
+            ok = saveBankMoneyPicture(page->grab(), out, name + QStringLiteral("-page")) && ok;
+        }
+    }
     if (afterShow) {
         ok = afterShow(host) && ok;
     }
@@ -189,8 +202,8 @@ bool renderBankMoneySnapshots(const QDir& out) {
         for (const int width : {1280, 520}) {
             const QString size = width == 1280 ? QStringLiteral("-wide") : QStringLiteral("-narrow");
             auto bank = sampleBankModel();
-            ok = renderToolsSection(out, QStringLiteral("tools-bank-value") + size + scheme, {width, 1400}, dark,
-                                    ToolsSection::bankValue,
+            ok = renderToolsSection(out, QStringLiteral("tools-bank-value") + size + scheme,
+                                    {width, width == 1280 ? 1400 : 1200}, dark, ToolsSection::bankValue,
                                     [&bank](ToolsSection section, QWidget* parent) -> QWidget* {
                                         return section == ToolsSection::bankValue ? new BankValueView(*bank, parent)
                                                                                   : nullptr;
@@ -210,15 +223,14 @@ bool renderBankMoneySnapshots(const QDir& out) {
                              return false;
                          }
                          page->openDetail(page->cards().front()->ranked());
-                         QApplication::processEvents();
-                         QApplication::processEvents();
+                         settleBankMoneyLayouts();
                          auto* sheet = page->detailSheet();
                          if (sheet == nullptr) {
                              std::fprintf(stderr, "the method sheet did not open\n");
                              return false;
                          }
                          sheet->resize(560, 1100);
-                         QApplication::processEvents();
+                         settleBankMoneyLayouts();
                          const bool saved = saveBankMoneyPicture(
                              sheet->grab(), out, QStringLiteral("tools-money-method-sheet") + size + scheme);
                          sheet->close();

@@ -61,12 +61,18 @@ BankHoldingsView::BankHoldingsView(BankValueToolModel& model, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
+    auto* controlRows = new QVBoxLayout;
+    controlRows->setSpacing(12);
     auto* controls = new QHBoxLayout;
     controls->setSpacing(12);
+    controls_ = controls;
+    narrowControls_ = new QHBoxLayout;
+    narrowControls_->setSpacing(12);
     searchField_ = new QLineEdit(this);
     searchField_->setObjectName(QStringLiteral("bank-holdings-search"));
     searchField_->setPlaceholderText(QStringLiteral("Search holdings"));
     searchField_->setMaximumWidth(220);
+    searchField_->setMinimumWidth(140);
     searchField_->setClearButtonEnabled(true);
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_ = text;
@@ -83,12 +89,15 @@ BankHoldingsView::BankHoldingsView(BankValueToolModel& model, QWidget* parent)
     connect(sort, &OrvaneDropdown::selectionChanged, this,
             [this](int index, const QString&) { setSort(static_cast<BankHoldingsSort>(index)); });
     controls->addWidget(sort);
-    auto* pickerHost = new QWidget(this);
-    pickerSlot_ = new QVBoxLayout(pickerHost);
+    pickerHost_ = new QWidget(this);
+    pickerSlot_ = new QVBoxLayout(pickerHost_);
     pickerSlot_->setContentsMargins(0, 0, 0, 0);
-    controls->addWidget(pickerHost);
+    controls->addWidget(pickerHost_);
     controls->addStretch(1);
-    column->addLayout(controls);
+    narrowControls_->addStretch(1);
+    controlRows->addLayout(controls);
+    controlRows->addLayout(narrowControls_);
+    column->addLayout(controlRows);
 
     metaLine_ = new PlainLabel(QString(), TextStyle::caption, ColorToken::textSecondary, this);
     metaLine_->setObjectName(QStringLiteral("bank-holdings-meta"));
@@ -105,7 +114,7 @@ BankHoldingsView::BankHoldingsView(BankValueToolModel& model, QWidget* parent)
     auto* holdingsPanelWidget = holdingsPanel(*column, QStringLiteral("bank-holdings-panel"));
     holdingsHeaderSlot_ = holdingsHeaderSlot(holdingsPanelWidget);
     holdingsPanelWidget->contentLayout()->addWidget(holdingsHeaderSlot_);
-    auto* headings = new BankRowsTable({64, 88, 88}, holdingsPanelWidget);
+    auto* headings = new BankRowsTable({96, 88, 88}, holdingsPanelWidget);
     headings->setObjectName(QStringLiteral("bank-holdings-headings"));
     const auto heading = [](const char* text, Qt::Alignment alignment) {
         return BankRowCell{QString::fromUtf8(text), TextStyle::caption, ColorToken::textSecondary,
@@ -114,7 +123,7 @@ BankHoldingsView::BankHoldingsView(BankValueToolModel& model, QWidget* parent)
     headings->setRows({{heading("Name", Qt::AlignLeft), heading("Qty", Qt::AlignRight), heading("Unit", Qt::AlignRight),
                         heading("Line", Qt::AlignRight)}});
     holdingsPanelWidget->contentLayout()->addWidget(headings);
-    holdings_ = new BankRowsTable({64, 88, 88}, holdingsPanelWidget);
+    holdings_ = new BankRowsTable({96, 88, 88}, holdingsPanelWidget);
     holdings_->setObjectName(QStringLiteral("bank-holdings-list"));
     holdingsPanelWidget->contentLayout()->addWidget(holdings_);
     auto* overflow = new PlainLabel(QString(), TextStyle::caption, ColorToken::textSecondary, holdingsPanelWidget);
@@ -175,6 +184,23 @@ void BankHoldingsView::showEvent(QShowEvent* event) {
     }
 }
 
+void BankHoldingsView::setNarrow(bool narrow) {
+    if (narrow == narrow_) {
+        return;
+    }
+    narrow_ = narrow;
+    // The pickers go on a line of their own, one above the other.
+    if (pickerRow_ != nullptr) {
+        pickerRow_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    }
+    auto* from = narrow ? controls_ : narrowControls_;
+    auto* to = narrow ? narrowControls_ : controls_;
+    if (from->indexOf(pickerHost_) >= 0) {
+        from->removeWidget(pickerHost_);
+        to->insertWidget(narrow ? 0 : 2, pickerHost_);
+    }
+}
+
 QString BankHoldingsView::snapshotLabel(const std::string& id) const {
     for (const auto& snapshot : model_.bankSnapshots()) {
         if (snapshot.id == id) {
@@ -205,13 +231,15 @@ void BankHoldingsView::rebuildPickers() {
         pickers_->setParent(nullptr);
         pickers_->deleteLater();
         pickers_ = nullptr;
+        pickerRow_ = nullptr;
     }
     pickerIDs_ = ids;
     if (ids.empty()) {
         return;
     }
     pickers_ = new QWidget;
-    auto* row = new QHBoxLayout(pickers_);
+    auto* row = new QBoxLayout(narrow_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, pickers_);
+    pickerRow_ = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     QStringList labels;
@@ -225,7 +253,7 @@ void BankHoldingsView::rebuildPickers() {
             selectSnapshot(pickerIDs_[static_cast<std::size_t>(index)]);
         }
     });
-    row->addWidget(snapshot);
+    row->addWidget(snapshot, 0, Qt::AlignLeft);
     if (ids.size() >= 2) {
         auto* compare =
             new OrvaneDropdown(QStringLiteral("Compare"), labels, snapshotLabel(compared), 180, 0, pickers_);
@@ -235,7 +263,7 @@ void BankHoldingsView::rebuildPickers() {
                 selectCompareSnapshot(pickerIDs_[static_cast<std::size_t>(index)]);
             }
         });
-        row->addWidget(compare);
+        row->addWidget(compare, 0, Qt::AlignLeft);
     }
     pickerSlot_->addWidget(pickers_);
 }

@@ -8,6 +8,8 @@
 #include "features/bank/BankHoldingsSort.h"
 #include "foundation/Signal.h"
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -32,6 +34,8 @@ public:
     // Picks a capture and loads its lines (none keeps the newest).
     void selectSnapshot(std::optional<std::string> id);
     void selectCompareSnapshot(std::optional<std::string> id);
+    // Narrow: the snapshot pickers stand on a line of their own, one above the other.
+    void setNarrow(bool narrow);
 
     BankRowsTable* holdingsTable() const { return holdings_; }
     BankRowsTable* unpricedTable() const { return unpriced_; }
@@ -54,6 +58,11 @@ private:
     bool appeared_ = false;
 
     QLineEdit* searchField_ = nullptr;
+    QHBoxLayout* controls_ = nullptr;
+    QHBoxLayout* narrowControls_ = nullptr;
+    QWidget* pickerHost_ = nullptr;
+    QBoxLayout* pickerRow_ = nullptr;
+    bool narrow_ = false;
     QVBoxLayout* pickerSlot_ = nullptr;
     QWidget* pickers_ = nullptr;
     std::vector<std::string> pickerIDs_;

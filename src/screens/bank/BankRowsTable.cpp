@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-BankRowsTableModel::BankRowsTableModel(int columnCount, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columnCount) {}
+BankRowsTableModel::BankRowsTableModel(int columnCount, QWidget* view)
+    : QAbstractTableModel(view), columns_(columnCount), view_(view) {}
 
 void BankRowsTableModel::setRows(std::vector<std::vector<BankRowCell>> rows) {
     beginResetModel();
@@ -16,11 +16,7 @@ void BankRowsTableModel::setRows(std::vector<std::vector<BankRowCell>> rows) {
     endResetModel();
 }
 
-void BankRowsTableModel::setDark(bool dark) {
-    if (dark_ == dark) {
-        return;
-    }
-    dark_ = dark;
+void BankRowsTableModel::schemeChanged() {
     if (!rows_.empty()) {
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1), {Qt::ForegroundRole});
     }
@@ -48,7 +44,9 @@ QVariant BankRowsTableModel::data(const QModelIndex& index, int role) const {
         case Qt::FontRole:
             return cell.digits ? OrvaneTheme::digitsFont(cell.style) : OrvaneTheme::font(cell.style);
         case Qt::ForegroundRole:
-            return OrvaneTheme::color(cell.color, dark_);
+            // The view's own background is see-through, so the scheme is its parent's.
+            return OrvaneTheme::color(
+                cell.color, OrvaneTheme::isDark(view_->parentWidget() != nullptr ? view_->parentWidget() : view_));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(cell.alignment);
         default:
@@ -83,12 +81,10 @@ BankRowsTable::BankRowsTable(std::vector<int> fixedWidths, QWidget* parent)
         horizontalHeader()->resizeSection(column, fixedWidths[i]);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    model_->setDark(OrvaneTheme::isDark(this));
     fitHeight();
 }
 
 void BankRowsTable::setRows(std::vector<std::vector<BankRowCell>> rows) {
-    model_->setDark(OrvaneTheme::isDark(this));
     model_->setRows(std::move(rows));
     fitHeight();
 }
@@ -97,13 +93,20 @@ QString BankRowsTable::cellText(int row, int column) const {
     return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
 }
 
+QSize BankRowsTable::sizeHint() const { return {240, model_->rowCount() * rowHeight}; }
+
+QSize BankRowsTable::minimumSizeHint() const { return {120, model_->rowCount() * rowHeight}; }
+
 void BankRowsTable::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        model_->setDark(OrvaneTheme::isDark(this));
+        model_->schemeChanged();
     }
 }
 
-void BankRowsTable::fitHeight() { setFixedHeight(model_->rowCount() * rowHeight); }
+void BankRowsTable::fitHeight() {
+    setFixedHeight(model_->rowCount() * rowHeight);
+    updateGeometry();
+}
 
 }  // namespace orvane

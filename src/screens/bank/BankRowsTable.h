@@ -22,10 +22,12 @@ struct BankRowCell {
 class BankRowsTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    BankRowsTableModel(int columnCount, QObject* parent = nullptr);
+    // Colours follow the scheme of `view`, read as each cell is drawn.
+    BankRowsTableModel(int columnCount, QWidget* view);
 
     void setRows(std::vector<std::vector<BankRowCell>> rows);
-    void setDark(bool dark);
+    // Asks the view to draw every row again, after a scheme change.
+    void schemeChanged();
     const std::vector<std::vector<BankRowCell>>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +36,7 @@ public:
 
 private:
     int columns_;
-    bool dark_ = true;
+    QWidget* view_;
     std::vector<std::vector<BankRowCell>> rows_;
 };
 
@@ -51,6 +53,9 @@ public:
     void setRows(std::vector<std::vector<BankRowCell>> rows);
     // The text of a cell, for tests and previews.
     QString cellText(int row, int column) const;
+    // Exactly as tall as its rows, so the page around it scrolls instead.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;

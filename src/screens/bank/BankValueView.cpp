@@ -117,10 +117,12 @@ void BankValueView::resizeEvent(QResizeEvent* event) {
 void BankValueView::load() { startDetached(runBankHistoryLoad(model_, window_)); }
 
 void BankValueView::arrangeCards() {
+    const bool wide = std::min(width() - 32, kBankColumnWidth) >= kBankCardsSideBySideWidth;
     if (cardsLayout_ != nullptr) {
-        cardsLayout_->setDirection(std::min(width() - 32, kBankColumnWidth) >= kBankCardsSideBySideWidth
-                                       ? QBoxLayout::LeftToRight
-                                       : QBoxLayout::TopToBottom);
+        cardsLayout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+    if (holdings_ != nullptr) {
+        holdings_->setNarrow(!wide);
     }
 }
 
@@ -172,6 +174,7 @@ void BankValueView::refresh() {
     if (holdings_ == nullptr) {
         holdings_ = new BankHoldingsView(model_);
         holdingsSlot_->addWidget(holdings_);
+        arrangeCards();
     }
 }
 

@@ -78,7 +78,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
     new QVBoxLayout(filtersDetailSlot_);
     filtersDetailSlot_->layout()->setContentsMargins(0, 0, 0, 0);
     filters->contentLayout()->addWidget(filtersDetailSlot_);
-    controls_ = new QHBoxLayout;
+    controls_ = new QBoxLayout(QBoxLayout::LeftToRight);
     controls_->setSpacing(16);
     QStringList intensityLabels{QStringLiteral("All")};
     for (const auto intensity : kMoneyIntensities) {
@@ -91,7 +91,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
         next.intensity = index <= 0 ? std::nullopt : std::optional(kMoneyIntensities[index - 1]);
         setFilters(next);
     });
-    controls_->addWidget(intensity_, 0, Qt::AlignTop);
+    controls_->addWidget(intensity_, 0, Qt::AlignTop | Qt::AlignLeft);
     category_ = new OrvaneDropdown(QStringLiteral("Category"), {QStringLiteral("All")}, QStringLiteral("All"), 210, 64);
     category_->setObjectName(QStringLiteral("money-filter-category"));
     connect(category_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
@@ -101,7 +101,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
                             : std::optional(categories_[static_cast<std::size_t>(index) - 1]);
         setFilters(next);
     });
-    controls_->addWidget(category_, 0, Qt::AlignTop);
+    controls_->addWidget(category_, 0, Qt::AlignTop | Qt::AlignLeft);
     QStringList sortLabels;
     for (const auto mode : kMoneySortModes) {
         sortLabels << moneyQt(label(mode));
@@ -113,7 +113,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
         next.sortMode = kMoneySortModes[std::clamp(index, 0, 1)];
         setFilters(next);
     });
-    controls_->addWidget(sort_, 0, Qt::AlignTop);
+    controls_->addWidget(sort_, 0, Qt::AlignTop | Qt::AlignLeft);
     ironman_ = new QCheckBox(QStringLiteral("Ironman-safe only"));
     ironman_->setObjectName(QStringLiteral("money-filter-ironman"));
     connect(ironman_, &QCheckBox::toggled, this, [this](bool on) {
@@ -126,7 +126,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
         next.ironmanOnly = on;
         setFilters(next);
     });
-    controls_->addWidget(ironman_, 0, Qt::AlignTop);
+    controls_->addWidget(ironman_, 0, Qt::AlignTop | Qt::AlignLeft);
     controls_->addStretch(1);
     filters->contentLayout()->addLayout(controls_);
     auto* ironmanNote = new PlainLabel(QStringLiteral("Ironman profiles always hide GE-reliant methods."),
@@ -204,6 +204,7 @@ void MoneyMakingView::showEvent(QShowEvent* event) {
 void MoneyMakingView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int width = std::min(this->width() - 32, kMoneyColumnWidth);
+    controls_->setDirection(width >= filtersRowWidth - 32 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     const int columns = MoneyMakingPageText::cardColumnCount(width);
     if (columns != columns_) {
         columns_ = columns;

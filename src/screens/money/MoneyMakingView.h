@@ -8,6 +8,7 @@
 #include "records/money/MoneyMethodFilters.h"
 #include "records/money/RankedMoneyMethod.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -30,6 +31,8 @@ class MoneyMakingView : public QWidget {
 public:
     // Cards are made in batches of this many as the list scrolls into view.
     static constexpr int cardBatch = 24;
+    // Below this width the filter controls stand one above the other.
+    static constexpr int filtersRowWidth = 900;
 
     explicit MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent = nullptr);
     ~MoneyMakingView() override;
@@ -68,7 +71,7 @@ private:
     QLabel* counts_ = nullptr;
     QHBoxLayout* badgeSlot_ = nullptr;
     QWidget* filtersDetailSlot_ = nullptr;
-    QHBoxLayout* controls_ = nullptr;
+    QBoxLayout* controls_ = nullptr;
     OrvaneDropdown* intensity_ = nullptr;
     OrvaneDropdown* category_ = nullptr;
     OrvaneDropdown* sort_ = nullptr;
