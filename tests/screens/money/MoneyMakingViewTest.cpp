@@ -7,8 +7,11 @@
 #include <QLabel>
 
 #include "features/money/PreviewMoneyMakingToolModel.h"
+#include "features/tools/ToolsSectionChoice.h"
+#include "foundation/UserDefaults.h"
 #include "screens/money/MoneyMethodCard.h"
 #include "screens/money/MoneyMethodDetailSheet.h"
+#include "screens/tools/ToolsTabView.h"
 #include "ui/OrvaneDropdown.h"
 
 namespace orvane {
@@ -152,6 +155,29 @@ TEST(MoneyMakingView, TappingACardOpensItsSheet) {
     ASSERT_NE(view.detailSheet(), nullptr);
     EXPECT_EQ(view.detailSheet()->ranked().method.slug, "a");
     view.detailSheet()->close();
+}
+
+TEST(MoneyMakingView, LeavingTheSectionAndComingBackResetsTheFilters) {
+    PreviewMoneyMakingToolModel model({viewMethod("a", 0)}, kMoneyViewNow);
+    UserDefaults defaults;
+    ToolsTabView tabs(defaults, [&model](ToolsSection section, QWidget* parent) -> QWidget* {
+        return section == ToolsSection::moneyMaking ? new MoneyMakingView(model, parent) : nullptr;
+    });
+    tabs.show();
+    QApplication::processEvents();
+    auto* page = qobject_cast<MoneyMakingView*>(tabs.toolScreen());
+    ASSERT_NE(page, nullptr);
+    auto filters = page->filters();
+    filters.intensity = MoneyMethodIntensity::high;
+    page->setFilters(filters);
+    ToolsSectionChoice::choose(defaults, ToolsSection::bankValue);
+    QApplication::processEvents();
+    ToolsSectionChoice::choose(defaults, ToolsSection::moneyMaking);
+    QApplication::processEvents();
+    page = qobject_cast<MoneyMakingView*>(tabs.toolScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->filters(), MoneyMethodFilters{});
+    EXPECT_EQ(model.summaryRefreshes, 2);
 }
 
 }  // namespace
