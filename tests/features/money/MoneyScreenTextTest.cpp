@@ -21,7 +21,7 @@ CachedPrice moneyPrice(std::int64_t itemID, std::optional<std::int64_t> high, st
     return price;
 }
 
-GameMoneyMethod moneyMethod(std::optional<MoneyMethodDetail> detail = std::nullopt) {
+GameMoneyMethod screenTextMethod(std::optional<MoneyMethodDetail> detail = std::nullopt) {
     GameMoneyMethod method;
     method.slug = "m";
     method.name = "Method";
@@ -48,7 +48,7 @@ TEST(MoneyMakingPageText, CountsBandsColumnsAndCategories) {
 }
 
 TEST(MoneyMakingPageText, EligibilityAndDimming) {
-    RankedMoneyMethod ranked{moneyMethod(), EligibilityState::eligible(), std::nullopt};
+    RankedMoneyMethod ranked{screenTextMethod(), EligibilityState::eligible(), std::nullopt};
     EXPECT_EQ(MoneyMakingPageText::eligibility(ranked).kind, MoneyMethodEligibilityText::Kind::met);
     EXPECT_EQ(MoneyMakingPageText::cardOpacity(ranked), 1.0);
     ranked.eligibility = EligibilityState::missing({});
@@ -59,7 +59,7 @@ TEST(MoneyMakingPageText, EligibilityAndDimming) {
     ranked.eligibility = EligibilityState::missing({"Attack 60", "Dragon Slayer I"});
     EXPECT_EQ(MoneyMakingPageText::eligibility(ranked).shortfalls,
               (std::vector<std::string>{"Attack 60", "Dragon Slayer I"}));
-    EXPECT_EQ(MoneyMakingPageText::eligibleCount({ranked, {moneyMethod(), EligibilityState::eligible(), {}}}), 1u);
+    EXPECT_EQ(MoneyMakingPageText::eligibleCount({ranked, {screenTextMethod(), EligibilityState::eligible(), {}}}), 1u);
 
     MoneyMethodPersonalSummary summary;
     summary.sessionCount = 5;
@@ -68,7 +68,7 @@ TEST(MoneyMakingPageText, EligibilityAndDimming) {
 }
 
 TEST(MoneyMethodDetailText, HeaderStepsAndQuantities) {
-    auto method = moneyMethod();
+    auto method = screenTextMethod();
     EXPECT_EQ(MoneyMethodDetailText::subtitle(method), "Combat Slayer \u00b7 Low");
     method.ironmanOk = true;
     EXPECT_EQ(MoneyMethodDetailText::subtitle(method), "Combat Slayer \u00b7 Low \u00b7 Ironman OK");
@@ -121,14 +121,14 @@ TEST(MoneyMethodDetailText, ProfitLineEstimateAndAge) {
     GrandExchangeTax::resetToBundled();
     MoneyMethodDetail band;
     band.kind = MoneyMethodDetailKind::band;
-    EXPECT_EQ(MoneyMethodDetailText::profitLine(moneyMethod(band), band, {}, kMoneyNow),
+    EXPECT_EQ(MoneyMethodDetailText::profitLine(screenTextMethod(band), band, {}, kMoneyNow),
               "Guide band 450K/hr \u2013 600K/hr \u00b7 at current prices \u2014 n/a (no IO prices) \u00b7 prices not "
               "loaded");
 
     MoneyMethodDetail io;
     io.outputs = {{1, 100}, {2, 10}};
     const std::map<std::int64_t, CachedPrice> onePriced = {{1, moneyPrice(1, 1000, 900, kMoneyNow - 61min)}};
-    EXPECT_EQ(MoneyMethodDetailText::profitLine(moneyMethod(io), io, onePriced, kMoneyNow),
+    EXPECT_EQ(MoneyMethodDetailText::profitLine(screenTextMethod(io), io, onePriced, kMoneyNow),
               "Guide band 450K/hr \u2013 600K/hr \u00b7 at current prices incomplete (1 unpriced) \u00b7 prices "
               "cached 61m ago");
 
@@ -150,7 +150,7 @@ TEST(MoneyMethodDetailText, ProfitLineEstimateAndAge) {
 }
 
 TEST(MoneyMethodDetailText, HistoryFromLoadedSessionsElseTheRanking) {
-    auto method = moneyMethod();
+    auto method = screenTextMethod();
     RankedMoneyMethod ranked{method, EligibilityState::eligible(), std::nullopt};
     EXPECT_EQ(MoneyMethodDetailText::personalSummary(ranked, {}), std::nullopt);
     EXPECT_EQ(MoneyMethodDetailText::noHistoryText(method),
