@@ -259,13 +259,16 @@ void MoneyMakingView::refresh() {
         wasIronman_ = ironman;
         applyIronmanRule();
     }
-    auto* detailLayout = filtersDetailSlot_->layout();
-    while (auto* item = detailLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    const auto style = model_.recommendationStyle();
+    if (!shownStyle_ || *shownStyle_ != style) {
+        shownStyle_ = style;
+        auto* detailLayout = filtersDetailSlot_->layout();
+        while (auto* item = detailLayout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        detailLayout->addWidget(new OrvaneSectionHeader(QStringLiteral("Filters"), moneyQt(label(style))));
     }
-    detailLayout->addWidget(
-        new OrvaneSectionHeader(QStringLiteral("Filters"), moneyQt(label(model_.recommendationStyle()))));
     rebuildCategoryOptions(MoneyMakingRanker::categories(model_.moneyMethods()));
     syncControls();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Signal.h"
+#include "records/content/RecommendationStyle.h"
 #include "records/money/MoneyMethodFilters.h"
 #include "records/money/RankedMoneyMethod.h"
 
@@ -30,7 +31,7 @@ class MoneyMakingView : public QWidget {
     Q_OBJECT
 public:
     // Cards are made in batches of this many as the list scrolls into view.
-    static constexpr int cardBatch = 24;
+    static constexpr int cardBatch = 18;
     // Below this width the filter controls stand one above the other.
     static constexpr int filtersRowWidth = 900;
 
@@ -65,6 +66,7 @@ private:
     std::vector<RankedMoneyMethod> ranked_;
     bool rankedShown_ = false;
     std::vector<std::string> categories_;
+    std::optional<RecommendationStyle> shownStyle_;
 
     QScrollArea* scroll_ = nullptr;
     QWidget* column_ = nullptr;
