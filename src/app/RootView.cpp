@@ -23,11 +23,13 @@
 #include "screens/account/AccountPage.h"
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/bank/BankValueView.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
+#include "screens/money/MoneyMakingView.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/plans/PlansView.h"
 #include "screens/sessions/SessionsView.h"
@@ -203,14 +205,23 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         AttemptsToolModel* attempts = model_.attemptsToolModel();
         WatchlistPageModel* watchlist = model_.watchlistPageModel();
         UserDefaults* defaults = model_.userDefaults();
+        BankValueToolModel* bankValue = model_.bankValueToolModel();
+        MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts, watchlist, defaults](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking](ToolsSection section,
+                                                                              QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
                 }
                 if (section == ToolsSection::watchlist && watchlist != nullptr) {
                     return new GEWatchlistView(*watchlist, *defaults, parent);
+                }
+                if (section == ToolsSection::bankValue && bankValue != nullptr) {
+                    return new BankValueView(*bankValue, parent);
+                }
+                if (section == ToolsSection::moneyMaking && moneyMaking != nullptr) {
+                    return new MoneyMakingView(*moneyMaking, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

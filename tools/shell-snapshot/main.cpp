@@ -30,6 +30,7 @@
 #include "screens/settings/SettingsProfilesPanel.h"
 #include "screens/watchlist/GEItemDetailSheet.h"
 #include "screens/watchlist/GEWatchlistView.h"
+#include "shell-snapshot/BankMoneySnapshots.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -536,6 +537,7 @@ int main(int argc, char** argv) {
         }
         ok = renderFirstLook(dir, true) && ok;
         ok = renderFirstLook(dir, false) && ok;
+        ok = orvane::renderBankMoneySnapshots(dir) && ok;
         return ok ? 0 : 1;
     });
 }

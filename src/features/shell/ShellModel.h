@@ -17,8 +17,10 @@ namespace orvane {
 
 class AttemptsToolModel;
 class WatchlistPageModel;
+class BankValueToolModel;
 class GoalsPageModel;
 class MiniPanelModel;
+class MoneyMakingToolModel;
 class PaletteModel;
 class PlansPageModel;
 class SessionsPageModel;
@@ -75,6 +77,10 @@ public:
     virtual AttemptsToolModel* attemptsToolModel() { return nullptr; }
     // What the GE watchlist tool reads; without it the tool shows its empty state.
     virtual WatchlistPageModel* watchlistPageModel() { return nullptr; }
+    // What the bank value tool reads; without it the tool shows its empty state.
+    virtual BankValueToolModel* bankValueToolModel() { return nullptr; }
+    // What the money-making tool and its method sheet read; none shows the empty state.
+    virtual MoneyMakingToolModel* moneyMakingToolModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

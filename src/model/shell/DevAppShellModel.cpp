@@ -18,7 +18,9 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       plans_(model),
       skillTools_(model),
       attempts_(model, defaults),
-      watchlistPage_(model) {
+      watchlistPage_(model),
+      bankValue_(model),
+      moneyMaking_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

@@ -4,8 +4,10 @@
 
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
+#include "model/shell/DevAppBankValueToolModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
+#include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
@@ -48,6 +50,8 @@ public:
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
     WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
+    BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
+    MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -73,6 +77,8 @@ private:
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
     DevAppWatchlistPageModel watchlistPage_;
+    DevAppBankValueToolModel bankValue_;
+    DevAppMoneyMakingToolModel moneyMaking_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
