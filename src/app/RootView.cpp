@@ -14,6 +14,7 @@
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/dps/DpsCalculatorScreenModel.h"
 #include "features/hiscores/SkillToolsModel.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
@@ -23,6 +24,7 @@
 #include "screens/account/AccountPage.h"
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -200,11 +202,15 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
         AttemptsToolModel* attempts = model_.attemptsToolModel();
+        DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts, dps](ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
+                }
+                if (section == ToolsSection::dpsCalculator && dps != nullptr) {
+                    return new DpsCalculatorSinglePane(*dps, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;
