@@ -407,6 +407,9 @@ int main(int argc, char** argv) {
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
                                    orvane::ToolsSection::xpToTarget) &&
                  ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator") + suffix, {1280, 800}, tool(false),
+                                   orvane::ToolsSection::dpsCalculator) &&
+                 ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 
