@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+
 #include "features/dps/DpsEngine.h"
 #include "features/dps/DpsProbe.h"
 #include "foundation/Json.h"
