@@ -1,8 +1,12 @@
 #include "screens/dps/DpsCalculatorSinglePane.h"
 
 #include <QBoxLayout>
+#include <QShowEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "features/dps/DpsCalculatorScreenModel.h"
 #include "screens/dps/DpsLaneInputStack.h"
@@ -108,11 +112,20 @@ DpsCalculatorSinglePane::DpsCalculatorSinglePane(DpsCalculatorScreenModel& model
     connect(stack_, &DpsLaneInputStack::laneEdited, this, &DpsCalculatorSinglePane::laneEditedByInputs);
 
     const auto redraw = [this] { refresh(); };
+    // The snapshot list and its worn items change one after the other: the
+    // sync waits for both, so it never pairs a new id with the old items.
     const auto gearMoved = [this] {
-        if (defaultsApplied_ && watch_.gearChanged(model_)) {
-            DpsSinglePaneLogic::syncLiveGear(lane_, model_);
+        if (gearSyncPending_) {
+            return;
         }
-        refresh();
+        gearSyncPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            gearSyncPending_ = false;
+            if (defaultsApplied_ && watch_.gearChanged(model_)) {
+                DpsSinglePaneLogic::syncLiveGear(lane_, model_);
+            }
+            refresh();
+        });
     };
     observeForPane(connections_, model_.gearSnapshots(), gearMoved);
     observeForPane(connections_, model_.latestGearItems(), gearMoved);
@@ -140,6 +153,9 @@ DpsCalculatorSinglePane::DpsCalculatorSinglePane(DpsCalculatorScreenModel& model
 
 void DpsCalculatorSinglePane::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
     DpsSinglePaneLogic::applyDefaults(lane_, selectedSlug_, model_);
     if (!defaultsApplied_) {
         defaultsApplied_ = true;
@@ -184,6 +200,9 @@ void DpsCalculatorSinglePane::refresh() {
         loadoutHeaderLayout_->addWidget(new OrvaneSectionHeader(QStringLiteral("Loadout"), toQString(styleLabel), {},
                                                                 loadoutHeaderLayout_->parentWidget()));
         rebuildTargetPicker();
+        if (!defaultsApplied_) {
+            continue;
+        }
         stack_->setLane(lane_);
         if (!(stack_->lane() == lane_)) {
             lane_ = stack_->lane();

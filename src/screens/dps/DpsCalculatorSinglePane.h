@@ -49,6 +49,7 @@ private:
     bool defaultsApplied_ = false;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
+    bool gearSyncPending_ = false;
     DpsSinglePaneLogic::LiveWatch watch_;
     std::vector<std::string> targetSlugs_;
     std::vector<SignalConnection> connections_;

@@ -10,6 +10,7 @@
 #include "features/dps/DpsLaneInputsContent.h"
 #include "features/dps/DpsLaneState.h"
 #include "features/dps/DpsLoadoutEditorSnapshot.h"
+#include "records/content/GameItem.h"
 
 class QCheckBox;
 class QGridLayout;

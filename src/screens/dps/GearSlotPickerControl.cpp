@@ -41,6 +41,8 @@ void GearSlotPickerControl::setState(std::int64_t selection, const std::optional
     }
 }
 
+GearSlotPickerPopover* GearSlotPickerControl::popover() const { return popover_.data(); }
+
 void GearSlotPickerControl::open() {
     if (popover_) {
         popover_->close();

@@ -29,7 +29,7 @@ public:
                   const std::map<std::int64_t, GameItem>& itemsByID);
     DpsEquipmentSlot slot() const { return slot_; }
     // The open popover, null while closed.
-    GearSlotPickerPopover* popover() const { return popover_.data(); }
+    GearSlotPickerPopover* popover() const;
 
 Q_SIGNALS:
     // The new item id, 0 to empty the slot.

@@ -1,5 +1,7 @@
 #include "screens/dps/GearSlotPickerPopover.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -84,6 +85,7 @@ protected:
     void capture(const std::string& id, std::vector<GearSnapshotItem> worn, std::int64_t secondsAfter = 0) {
         model.gearSnapshots().set({dpsScreenGearSnapshot(id, secondsAfter)});
         model.latestGearItems().set(std::move(worn));
+        QApplication::processEvents();
     }
 
     HeldSearchModel model;
@@ -186,7 +188,11 @@ TEST_F(DpsCalculatorSinglePaneTest, ArrangementsSwitchAtTheirWidths) {
 }
 
 TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
-    model.items().set({GameItem{11802, "Armadyl godsword", "armadyl-godsword"}});
+    GameItem godsword;
+    godsword.id = 11802;
+    godsword.name = "Armadyl godsword";
+    godsword.slug = "armadyl-godsword";
+    model.items().set({godsword});
     DpsCalculatorSinglePane pane(model);
     pane.resize(1280, 800);
     pane.show();
@@ -249,6 +255,7 @@ TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
     capture("g3", {dpsScreenWorn(3, 11802)}, 120);
     model.gearSnapshots().set({});
     model.latestGearItems().set({});
+    QApplication::processEvents();
     QTest::mouseClick(paneButton(pane, QStringLiteral("dps-gear-reload-confirm")), Qt::LeftButton);
     EXPECT_TRUE(pane.lane().loadout.empty());
     EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: manual"));
