@@ -196,8 +196,10 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
     DpsCalculatorSinglePane pane(model);
     pane.resize(1280, 800);
     pane.show();
+    QApplication::processEvents();
     auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
-    QTest::mouseClick(paneButton(pane, QStringLiteral("gear-slot-picker-weapon")), Qt::LeftButton);
+    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
     GearSlotPickerPopover* popover = control->popover();
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(popover->isVisible());
