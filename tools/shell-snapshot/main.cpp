@@ -399,6 +399,10 @@ int main(int argc, char** argv) {
                         fillPreviewTrainingMethods(model);
                     }
                     window.rootView()->setSelection(RootDestination::tools);
+                    // A tool that fills itself in when shown settles over a few turns of the loop.
+                    for (int turn = 0; turn < 8; ++turn) {
+                        QApplication::processEvents();
+                    }
                 };
             };
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-prayer-drain") + suffix, {1280, 800}, tool(false),

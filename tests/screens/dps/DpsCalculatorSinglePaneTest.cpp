@@ -196,7 +196,10 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
     DpsCalculatorSinglePane pane(model);
     pane.resize(1280, 800);
     pane.show();
-    QApplication::processEvents();
+    // Each nested layout answers the one below it on a later turn of the loop.
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
     auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
     auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
     QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
