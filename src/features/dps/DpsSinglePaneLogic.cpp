@@ -7,12 +7,12 @@ namespace orvane::DpsSinglePaneLogic {
 
 namespace {
 
-struct NewestGear {
+struct PaneNewestGear {
     std::optional<std::string> snapshotID;
     std::optional<Instant> capturedAt;
 };
 
-NewestGear newestGear(DpsCalculatorScreenModel& model) {
+PaneNewestGear paneNewestGear(DpsCalculatorScreenModel& model) {
     const auto& snapshots = model.gearSnapshots()();
     if (snapshots.empty()) {
         return {};
@@ -20,7 +20,7 @@ NewestGear newestGear(DpsCalculatorScreenModel& model) {
     return {snapshots.front().id, snapshots.front().capturedAt};
 }
 
-std::vector<std::int64_t> wornItemIDs(DpsCalculatorScreenModel& model) {
+std::vector<std::int64_t> paneWornItemIDs(DpsCalculatorScreenModel& model) {
     std::vector<std::int64_t> ids;
     for (const auto& item : model.latestGearItems()()) {
         ids.push_back(item.itemID);
@@ -28,7 +28,7 @@ std::vector<std::int64_t> wornItemIDs(DpsCalculatorScreenModel& model) {
     return ids;
 }
 
-std::optional<std::string> hiscoresSnapshotID(DpsCalculatorScreenModel& model) {
+std::optional<std::string> paneHiscoresSnapshotID(DpsCalculatorScreenModel& model) {
     const auto& snapshot = model.currentSnapshot()();
     return snapshot ? std::optional(snapshot->id) : std::nullopt;
 }
@@ -136,7 +136,7 @@ void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorS
     }
 
     auto& calculator = model.calculator();
-    const auto gear = newestGear(model);
+    const auto gear = paneNewestGear(model);
     const auto& worn = model.latestGearItems()();
     const auto byID = itemStatsByID(model.itemStats()());
     const bool firstSeeding = !calculator.didSeedGear();
@@ -162,7 +162,7 @@ void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorS
 }
 
 bool syncLiveGear(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
-    const auto gear = newestGear(model);
+    const auto gear = paneNewestGear(model);
     auto apply = model.calculator().handleGearSnapshotsChanged(
         gear.snapshotID, gear.capturedAt, model.latestGearItems()(), itemStatsByID(model.itemStats()()));
     if (!apply || apply->loadout == lane.loadout) {
@@ -183,21 +183,21 @@ bool syncLiveLevels(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
 }
 
 void loadCurrentGear(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
-    const auto gear = newestGear(model);
+    const auto gear = paneNewestGear(model);
     auto apply = model.calculator().loadCurrentGear(gear.snapshotID, gear.capturedAt, model.latestGearItems()(),
                                                     itemStatsByID(model.itemStats()()));
     lane.loadout = std::move(apply.loadout);
 }
 
 void LiveWatch::prime(DpsCalculatorScreenModel& model) {
-    snapshotID_ = newestGear(model).snapshotID;
-    wornIDs_ = wornItemIDs(model);
-    hiscoresID_ = hiscoresSnapshotID(model);
+    snapshotID_ = paneNewestGear(model).snapshotID;
+    wornIDs_ = paneWornItemIDs(model);
+    hiscoresID_ = paneHiscoresSnapshotID(model);
 }
 
 bool LiveWatch::gearChanged(DpsCalculatorScreenModel& model) {
-    auto snapshotID = newestGear(model).snapshotID;
-    auto worn = wornItemIDs(model);
+    auto snapshotID = paneNewestGear(model).snapshotID;
+    auto worn = paneWornItemIDs(model);
     if (snapshotID == snapshotID_ && worn == wornIDs_) {
         return false;
     }
@@ -207,7 +207,7 @@ bool LiveWatch::gearChanged(DpsCalculatorScreenModel& model) {
 }
 
 bool LiveWatch::hiscoresChanged(DpsCalculatorScreenModel& model) {
-    auto id = hiscoresSnapshotID(model);
+    auto id = paneHiscoresSnapshotID(model);
     if (id == hiscoresID_) {
         return false;
     }
