@@ -1,8 +1,8 @@
 #include "screens/dps/DpsCalculatorSinglePane.h"
 
 #include <QBoxLayout>
-#include <QShowEvent>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
