@@ -14,6 +14,7 @@
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/dps/DpsCalculatorScreenModel.h"
 #include "features/hiscores/SkillToolsModel.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
@@ -24,6 +25,7 @@
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/bank/BankValueView.h"
+#include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -207,9 +209,10 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         UserDefaults* defaults = model_.userDefaults();
         BankValueToolModel* bankValue = model_.bankValueToolModel();
         MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
+        DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking](ToolsSection section,
+            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps](ToolsSection section,
                                                                               QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
@@ -222,6 +225,9 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                 }
                 if (section == ToolsSection::moneyMaking && moneyMaking != nullptr) {
                     return new MoneyMakingView(*moneyMaking, parent);
+                }
+                if (section == ToolsSection::dpsCalculator && dps != nullptr) {
+                    return new DpsCalculatorSinglePane(*dps, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

@@ -68,6 +68,15 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"chart.bar.doc.horizontal", 0xe85c},       // assessment
     {"shield.lefthalf.filled", 0xe9e0},         // shield
     {"sparkle.magnifyingglass", 0xf02f},        // manage_search
+    // The DPS calculator's equipment slots.
+    {"brain.head.profile", 0xe87c},  // face
+    {"seal.fill", 0xea3f},           // military_tech
+    {"hammer.fill", 0xe90e},         // gavel
+    {"tshirt", 0xf19e},              // checkroom
+    {"figure.walk", 0xe536},         // directions_walk
+    {"hand.raised.fill", 0xe925},    // pan_tool
+    {"shoeprints.fill", 0xe50a},     // hiking
+    {"circle.circle", 0xe837},       // radio_button_checked
     // The command palette, mini panel and tray.
     {"list.clipboard", 0xe85d},         // assignment
     {"square.and.arrow.up", 0xe6b8},    // ios_share

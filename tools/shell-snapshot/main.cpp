@@ -402,6 +402,10 @@ int main(int argc, char** argv) {
                         fillPreviewTrainingMethods(model);
                     }
                     window.rootView()->setSelection(RootDestination::tools);
+                    // A tool that fills itself in when shown settles over a few turns of the loop.
+                    for (int turn = 0; turn < 8; ++turn) {
+                        QApplication::processEvents();
+                    }
                 };
             };
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-prayer-drain") + suffix, {1280, 800}, tool(false),
@@ -409,6 +413,9 @@ int main(int argc, char** argv) {
                  ok;
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
                                    orvane::ToolsSection::xpToTarget) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator") + suffix, {1280, 800}, tool(false),
+                                   orvane::ToolsSection::dpsCalculator) &&
                  ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);

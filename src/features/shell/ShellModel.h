@@ -18,6 +18,7 @@ namespace orvane {
 class AttemptsToolModel;
 class WatchlistPageModel;
 class BankValueToolModel;
+class DpsCalculatorScreenModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class MoneyMakingToolModel;
@@ -81,6 +82,8 @@ public:
     virtual BankValueToolModel* bankValueToolModel() { return nullptr; }
     // What the money-making tool and its method sheet read; none shows the empty state.
     virtual MoneyMakingToolModel* moneyMakingToolModel() { return nullptr; }
+    // What the DPS calculator reads; without it the tool shows its empty state.
+    virtual DpsCalculatorScreenModel* dpsCalculatorScreenModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

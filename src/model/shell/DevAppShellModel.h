@@ -5,6 +5,7 @@
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppMoneyMakingToolModel.h"
@@ -52,6 +53,7 @@ public:
     WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
     BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
     MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
+    DpsCalculatorScreenModel* dpsCalculatorScreenModel() override { return &dpsCalculator_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -79,6 +81,7 @@ private:
     DevAppWatchlistPageModel watchlistPage_;
     DevAppBankValueToolModel bankValue_;
     DevAppMoneyMakingToolModel moneyMaking_;
+    DevAppDpsCalculatorScreenModel dpsCalculator_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
