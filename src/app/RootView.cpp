@@ -23,6 +23,7 @@
 #include "screens/account/AccountPage.h"
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -200,11 +201,15 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
         AttemptsToolModel* attempts = model_.attemptsToolModel();
+        CAPlannerScreenModel* caPlanner = model_.caPlannerScreenModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts, caPlanner](ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
+                }
+                if (section == ToolsSection::caPlanner && caPlanner != nullptr) {
+                    return CAPlannerView::inScrollArea(*caPlanner, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

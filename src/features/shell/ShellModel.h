@@ -16,6 +16,7 @@
 namespace orvane {
 
 class AttemptsToolModel;
+class CAPlannerScreenModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class PaletteModel;
@@ -72,6 +73,8 @@ public:
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
     // What the attempts tool reads; without it the tool shows its empty state.
     virtual AttemptsToolModel* attemptsToolModel() { return nullptr; }
+    // What the combat-achievement planner reads; without it the tool shows its empty state.
+    virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

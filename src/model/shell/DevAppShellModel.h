@@ -4,6 +4,7 @@
 
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
+#include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppPaletteModel.h"
@@ -46,6 +47,7 @@ public:
     PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
+    CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -70,6 +72,7 @@ private:
     DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
+    DevAppCAPlannerScreenModel caPlanner_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
