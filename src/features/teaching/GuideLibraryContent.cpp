@@ -1,5 +1,7 @@
 #include "features/teaching/GuideLibraryContent.h"
 
+#include <set>
+
 #include "features/teaching/TeachingSearch.h"
 #include "features/teaching/TeachingText.h"
 
@@ -40,6 +42,26 @@ std::size_t GuideLibraryContent::inventoryRows(std::size_t slots) {
 
 std::string GuideLibraryContent::gearTierTitle(GuideGearTier tier) {
     return TeachingText::firstLetterUppercased(rawValue(tier));
+}
+
+std::map<std::string, GameItem> GuideLibraryContent::itemsBySlug(const std::vector<GameItem>& items,
+                                                                 const GameGuide& guide) {
+    std::set<std::string, std::less<>> wanted;
+    for (const auto& tier : guide.gearTiers) {
+        wanted.insert(tier.itemSlugs.begin(), tier.itemSlugs.end());
+    }
+    for (const auto& slot : guide.inventory) {
+        if (slot) {
+            wanted.insert(*slot);
+        }
+    }
+    std::map<std::string, GameItem> found;
+    for (const auto& item : items) {
+        if (wanted.contains(item.slug)) {
+            found.emplace(item.slug, item);
+        }
+    }
+    return found;
 }
 
 std::optional<std::map<std::string, std::int64_t>> GuideLibraryContent::skillLevels(

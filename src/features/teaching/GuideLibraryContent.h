@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/content/GameItem.h"
 #include "records/hiscores/HiscoreSnapshot.h"
 #include "records/teaching/GameGuide.h"
 #include "records/teaching/GuideGearTier.h"
@@ -37,6 +38,11 @@ public:
 
     // "Budget", "Mid", "Max".
     static std::string gearTierTitle(GuideGearTier tier);
+
+    // The items the guide's gear tiers and inventory name, by slug: one pass
+    // over the pack's list, keeping only what the page can draw. A repeated
+    // slug keeps its first item.
+    static std::map<std::string, GameItem> itemsBySlug(const std::vector<GameItem>& items, const GameGuide& guide);
 
     // Skill name → level of the snapshot; none without one. A repeated name keeps its first level.
     static std::optional<std::map<std::string, std::int64_t>> skillLevels(

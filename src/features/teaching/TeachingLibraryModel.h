@@ -26,13 +26,13 @@ class TeachingLibraryModel {
 public:
     virtual ~TeachingLibraryModel() = default;
 
-    virtual const Published<std::vector<GameGuide>>& guides() const = 0;
-    virtual const Published<std::vector<GameClueStep>>& clueSteps() const = 0;
-    virtual const Published<std::vector<GameSlayerMaster>>& slayerMasters() const = 0;
-    virtual const Published<std::vector<GameSlayerTask>>& slayerTasks() const = 0;
-    virtual const Published<std::vector<GameItem>>& items() const = 0;
-    virtual const Published<std::vector<PlayerGoal>>& goals() const = 0;
-    virtual const Published<std::optional<HiscoreSnapshot>>& currentSnapshot() const = 0;
+    virtual Published<std::vector<GameGuide>>& guides() = 0;
+    virtual Published<std::vector<GameClueStep>>& clueSteps() = 0;
+    virtual Published<std::vector<GameSlayerMaster>>& slayerMasters() = 0;
+    virtual Published<std::vector<GameSlayerTask>>& slayerTasks() = 0;
+    virtual Published<std::vector<GameItem>>& items() = 0;
+    virtual Published<std::vector<PlayerGoal>>& goals() = 0;
+    virtual Published<std::optional<HiscoreSnapshot>>& currentSnapshot() = 0;
     // Quests whose completion reads exactly "true", and those with any fact.
     virtual std::set<std::string> completedQuestSlugs() const = 0;
     virtual std::set<std::string> trackedQuestSlugs() const = 0;

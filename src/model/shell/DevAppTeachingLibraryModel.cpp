@@ -21,17 +21,13 @@ DevAppTeachingLibraryModel::DevAppTeachingLibraryModel(DevAppModel& model) : mod
     connections_.push_back(model_.storedBankItemIDs.observe(forward));
 }
 
-const Published<std::vector<GameGuide>>& DevAppTeachingLibraryModel::guides() const { return model_.guides; }
-const Published<std::vector<GameClueStep>>& DevAppTeachingLibraryModel::clueSteps() const { return model_.clueSteps; }
-const Published<std::vector<GameSlayerMaster>>& DevAppTeachingLibraryModel::slayerMasters() const {
-    return model_.slayerMasters;
-}
-const Published<std::vector<GameSlayerTask>>& DevAppTeachingLibraryModel::slayerTasks() const {
-    return model_.slayerTasks;
-}
-const Published<std::vector<GameItem>>& DevAppTeachingLibraryModel::items() const { return model_.items; }
-const Published<std::vector<PlayerGoal>>& DevAppTeachingLibraryModel::goals() const { return model_.goals; }
-const Published<std::optional<HiscoreSnapshot>>& DevAppTeachingLibraryModel::currentSnapshot() const {
+Published<std::vector<GameGuide>>& DevAppTeachingLibraryModel::guides() { return model_.guides; }
+Published<std::vector<GameClueStep>>& DevAppTeachingLibraryModel::clueSteps() { return model_.clueSteps; }
+Published<std::vector<GameSlayerMaster>>& DevAppTeachingLibraryModel::slayerMasters() { return model_.slayerMasters; }
+Published<std::vector<GameSlayerTask>>& DevAppTeachingLibraryModel::slayerTasks() { return model_.slayerTasks; }
+Published<std::vector<GameItem>>& DevAppTeachingLibraryModel::items() { return model_.items; }
+Published<std::vector<PlayerGoal>>& DevAppTeachingLibraryModel::goals() { return model_.goals; }
+Published<std::optional<HiscoreSnapshot>>& DevAppTeachingLibraryModel::currentSnapshot() {
     return model_.currentSnapshot;
 }
 

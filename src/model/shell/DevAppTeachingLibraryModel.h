@@ -14,13 +14,13 @@ class DevAppTeachingLibraryModel final : public TeachingLibraryModel {
 public:
     explicit DevAppTeachingLibraryModel(DevAppModel& model);
 
-    const Published<std::vector<GameGuide>>& guides() const override;
-    const Published<std::vector<GameClueStep>>& clueSteps() const override;
-    const Published<std::vector<GameSlayerMaster>>& slayerMasters() const override;
-    const Published<std::vector<GameSlayerTask>>& slayerTasks() const override;
-    const Published<std::vector<GameItem>>& items() const override;
-    const Published<std::vector<PlayerGoal>>& goals() const override;
-    const Published<std::optional<HiscoreSnapshot>>& currentSnapshot() const override;
+    Published<std::vector<GameGuide>>& guides() override;
+    Published<std::vector<GameClueStep>>& clueSteps() override;
+    Published<std::vector<GameSlayerMaster>>& slayerMasters() override;
+    Published<std::vector<GameSlayerTask>>& slayerTasks() override;
+    Published<std::vector<GameItem>>& items() override;
+    Published<std::vector<PlayerGoal>>& goals() override;
+    Published<std::optional<HiscoreSnapshot>>& currentSnapshot() override;
     std::set<std::string> completedQuestSlugs() const override;
     std::set<std::string> trackedQuestSlugs() const override;
     std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override;
