@@ -89,7 +89,11 @@ void BossGuideLearnPanel::rebuildChecklist() {
     while (QLayoutItem* item = checklist_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
+            // Rows wait for deletion; their names must not answer lookups meanwhile.
             widget->setObjectName(QString());
+            for (QObject* child : widget->findChildren<QObject*>()) {
+                child->setObjectName(QString());
+            }
             widget->deleteLater();
         }
         delete item;

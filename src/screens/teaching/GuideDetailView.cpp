@@ -40,7 +40,11 @@ void clearGuideLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
+            // Rows wait for deletion; their names must not answer lookups meanwhile.
             widget->setObjectName(QString());
+            for (QObject* child : widget->findChildren<QObject*>()) {
+                child->setObjectName(QString());
+            }
             widget->deleteLater();
         }
         delete item;

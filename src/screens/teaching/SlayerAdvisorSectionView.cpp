@@ -21,7 +21,11 @@ void clearSlayerLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
+            // Rows wait for deletion; their names must not answer lookups meanwhile.
             widget->setObjectName(QString());
+            for (QObject* child : widget->findChildren<QObject*>()) {
+                child->setObjectName(QString());
+            }
             widget->deleteLater();
         }
         delete item;

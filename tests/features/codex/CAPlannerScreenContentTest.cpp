@@ -37,7 +37,7 @@ CAPlannerScreenInput plannerInput() {
     return input;
 }
 
-std::vector<std::string> optionLabels(const std::vector<CAPlannerScreenContent::Option>& options) {
+std::vector<std::string> plannerOptionLabels(const std::vector<CAPlannerScreenContent::Option>& options) {
     std::vector<std::string> labels;
     for (const auto& option : options) {
         labels.push_back(option.label);
@@ -54,11 +54,11 @@ TEST(CAPlannerScreenContent, OptionListsComeFromEveryTaskSoAFilterNeverShrinksAn
     EXPECT_EQ(after.filtersDetail, "1 tasks");
     EXPECT_EQ(after.typeOptions, before.typeOptions);
     EXPECT_EQ(after.bossOptions, before.bossOptions);
-    EXPECT_EQ(optionLabels(after.tierOptions),
+    EXPECT_EQ(plannerOptionLabels(after.tierOptions),
               (std::vector<std::string>{"All", "Easy", "Medium", "Hard", "Elite", "Master", "Grandmaster"}));
     // A slug no content boss has reads as its pretty title.
-    EXPECT_EQ(optionLabels(after.bossOptions), (std::vector<std::string>{"All", "TzTok-Jad", "Vorkath"}));
-    EXPECT_EQ(optionLabels(after.statusOptions), (std::vector<std::string>{"All", "Incomplete", "Completed"}));
+    EXPECT_EQ(plannerOptionLabels(after.bossOptions), (std::vector<std::string>{"All", "TzTok-Jad", "Vorkath"}));
+    EXPECT_EQ(plannerOptionLabels(after.statusOptions), (std::vector<std::string>{"All", "Incomplete", "Completed"}));
     EXPECT_EQ(CAPlannerScreenContent::tierOf(after.tierOptions[4].value), CombatAchievementTier::elite);
     EXPECT_EQ(CAPlannerScreenContent::tierOf(after.tierOptions[0].value), std::nullopt);
     EXPECT_EQ(CAPlannerScreenContent::statusOf(after.statusOptions[2].value), CACompletedFilter::completed);

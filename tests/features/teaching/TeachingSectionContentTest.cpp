@@ -18,7 +18,7 @@ using testing::makeGoal;
 using testing::makeGuide;
 using testing::makeSlayerTask;
 
-std::vector<std::string> guideIDs(const std::vector<GameGuide>& guides) {
+std::vector<std::string> teachingGuideIDs(const std::vector<GameGuide>& guides) {
     std::vector<std::string> ids;
     for (const auto& guide : guides) {
         ids.push_back(guide.id);
@@ -29,7 +29,7 @@ std::vector<std::string> guideIDs(const std::vector<GameGuide>& guides) {
 TEST(GuideLibraryContent, FiltersOnTitleSummaryOrBossSlugInTheModelsOrder) {
     auto jad = makeGuide("jad", "TzTok-Jad", "Prayer flicking under pressure");
     jad.bossSlug = "tztok-jad";
-    auto vork = makeGuide("vork", "Vorkath", "Acid walking");
+    auto vork = makeGuide("vork", "Vorkath", "Acid");
     vork.bossSlug = "vorkath";
     auto zuk = makeGuide("zuk", "Inferno", "The last wave");
     zuk.bossSlug = "tzkal-zuk";
@@ -47,7 +47,7 @@ TEST(GuideLibraryContent, FiltersOnTitleSummaryOrBossSlugInTheModelsOrder) {
         {"nothing here", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(guideIDs(GuideLibraryContent::filtered(guides, c.search)), c.expected) << '"' << c.search << '"';
+        EXPECT_EQ(teachingGuideIDs(GuideLibraryContent::filtered(guides, c.search)), c.expected) << '"' << c.search << '"';
     }
 }
 
@@ -171,7 +171,7 @@ TEST(ExternalLink, OnlyWebAddressesOpen) {
     }
 }
 
-GameSlayerTask rankedTask(std::string name, std::int64_t level, std::int64_t weight, GameSlayerTaskScores scores) {
+GameSlayerTask teachingRankedTask(std::string name, std::int64_t level, std::int64_t weight, GameSlayerTaskScores scores) {
     auto task = makeSlayerTask(name, name, level);
     task.masters = {{"duradel", weight}};
     task.scores = scores;
@@ -209,9 +209,9 @@ TEST(SlayerAdvisorContent, GoalLevelAndPriorityLabels) {
 
 TEST(SlayerAdvisorContent, ManualPriorityReranksAndMasterFallsBackOnAppearance) {
     const std::vector<GameSlayerTask> tasks{
-        rankedTask("Abyssal demons", 85, 12, {.xp = 9, .gp = 5, .bossing = 2, .afk = 3}),
-        rankedTask("Gargoyles", 72, 7, {.xp = 4, .gp = 8, .bossing = 1, .afk = 9}),
-        rankedTask("Hydras", 95, 10, {.xp = 6, .gp = 9, .bossing = 9, .afk = 1})};
+        teachingRankedTask("Abyssal demons", 85, 12, {.xp = 9, .gp = 5, .bossing = 2, .afk = 3}),
+        teachingRankedTask("Gargoyles", 72, 7, {.xp = 4, .gp = 8, .bossing = 1, .afk = 9}),
+        teachingRankedTask("Hydras", 95, 10, {.xp = 6, .gp = 9, .bossing = 9, .afk = 1})};
     const std::vector<PlayerGoal> goals{makeGoal("g1", "Fire cape")};
     HiscoreSnapshot snapshot;
     snapshot.skills = {{.name = "Slayer", .rank = std::nullopt, .level = 90, .xp = 0}};

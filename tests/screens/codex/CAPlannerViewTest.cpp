@@ -23,7 +23,9 @@ namespace orvane {
 namespace {
 
 constexpr const char* kPlannerPackRows =
-    "INSERT INTO boss (slug, name, wiki_url) VALUES ('tztok-jad', 'TzTok-Jad', ''), ('vorkath', 'Vorkath', '');"
+    "INSERT INTO boss (slug, name, wiki_url) VALUES ('tztok-jad', 'TzTok-Jad', "
+    "'https://oldschool.runescape.wiki/w/TzTok-Jad'), ('vorkath', 'Vorkath', "
+    "'https://oldschool.runescape.wiki/w/Vorkath');"
     "INSERT INTO ca_task (id, name, boss_slug, tier, type, description, points) VALUES "
     "('1', 'Fight Caves Veteran', 'tztok-jad', 'easy', 'Kill Count', 'Kill Jad.', 1),"
     "('2', 'Vorkath Speed-Runner', 'vorkath', 'elite', 'Speed', 'Fast kill.', 5),"
@@ -34,12 +36,12 @@ constexpr const char* kPlannerPackRows =
     "INSERT INTO search_index (entity_type, entity_key, name, terms) VALUES "
     "('ca_task', '1', 'Fight Caves Veteran', ''), ('item', 'shark', 'Shark', 'sharkfin');";
 
-QString labelText(const QWidget& root, const char* objectName) {
+QString plannerLabelText(const QWidget& root, const char* objectName) {
     auto* label = root.findChild<QLabel*>(QString::fromUtf8(objectName));
     return label != nullptr ? label->text() : QString();
 }
 
-bool showsLabel(const QWidget& root, const QString& text) {
+bool plannerShowsLabel(const QWidget& root, const QString& text) {
     for (const auto* label : root.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&root) && label->text() == text) {
             return true;
@@ -56,7 +58,7 @@ protected:
         model = harness.makeModel();
         harness.run(model->bootstrap());
         harness.run(model->createProfile("Main", std::nullopt, AccountType::main));
-        ASSERT_EQ(model->combatAchievements().size(), 3U);
+        ASSERT_EQ(model->combatAchievements().size(), 3U) << model->launchIssue().value_or("no launch issue");
         screenModel = std::make_unique<DevAppCAPlannerScreenModel>(*model);
     }
 
@@ -108,12 +110,12 @@ TEST_F(CAPlannerViewTest, InTheToolsTabATickCountsAsManualAndMovesPointsAndLadde
     auto* view = tools.toolScreen()->findChild<CAPlannerView*>();
     ASSERT_NE(view, nullptr);
     drain();
-    EXPECT_TRUE(showsLabel(*view, QStringLiteral("CA points planner")));
+    EXPECT_TRUE(plannerShowsLabel(*view, QStringLiteral("CA points planner")));
     for (const char* name :
          {"ca-planner-sync-status", "ca-planner-ladder", "ca-planner-what-if", "ca-planner-search"}) {
         EXPECT_NE(view->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
     }
-    EXPECT_EQ(labelText(*view, "ca-planner-sync-status"),
+    EXPECT_EQ(plannerLabelText(*view, "ca-planner-sync-status"),
               QStringLiteral("Sync: Connect 0 \u00B7 Dink 0 \u00B7 Manual 0"));
     EXPECT_EQ(view->content().metrics[0].value, "0");
     EXPECT_FALSE(view->content().ladder[0].reached);
@@ -121,7 +123,7 @@ TEST_F(CAPlannerViewTest, InTheToolsTabATickCountsAsManualAndMovesPointsAndLadde
     clickToggle(*view, QStringLiteral("1"));
     ASSERT_TRUE(harness.drainUntil([&] { return !model->caTaskCompletionFacts().empty(); }));
     drain();
-    EXPECT_EQ(labelText(*view, "ca-planner-sync-status"),
+    EXPECT_EQ(plannerLabelText(*view, "ca-planner-sync-status"),
               QStringLiteral("Sync: Connect 0 \u00B7 Dink 0 \u00B7 Manual 1"));
     const auto row = rowOf(*view, QStringLiteral("1"));
     EXPECT_EQ(row.data(CAPlannerTaskListModel::SourceRole).toString(), QStringLiteral("manual"));
@@ -136,15 +138,15 @@ TEST_F(CAPlannerViewTest, InTheToolsTabATickCountsAsManualAndMovesPointsAndLadde
     drain();
     ASSERT_NE(view->issueBanner(), nullptr);
     EXPECT_TRUE(
-        showsLabel(*view->issueBanner(),
-                   QStringLiteral("Marked as not done. Confirm the change under Settings \u203A Data review.")));
+        plannerShowsLabel(*view->issueBanner(),
+                          QStringLiteral("Marked as not done. Confirm the change under Settings \u203A Data review.")));
 }
 
 TEST_F(CAPlannerViewTest, ASearchMatchingOnlyItemsEmptiesTheListAndClearingRestoresIt) {
     CAPlannerView view(*screenModel, false);
     view.resize(1000, 900);
     drain();
-    EXPECT_FALSE(showsLabel(view, QStringLiteral("CA points planner")));
+    EXPECT_FALSE(plannerShowsLabel(view, QStringLiteral("CA points planner")));
     EXPECT_EQ(view.content().groups.size(), 3U);
     EXPECT_EQ(view.content().groups[0].killCount, std::nullopt);
 
@@ -157,7 +159,7 @@ TEST_F(CAPlannerViewTest, ASearchMatchingOnlyItemsEmptiesTheListAndClearingResto
     EXPECT_TRUE(view.content().groups.empty());
     EXPECT_EQ(view.content().groupsDetail, "none");
     EXPECT_EQ(view.content().filtersDetail, "0 tasks");
-    EXPECT_TRUE(showsLabel(view, QStringLiteral("No combat achievements match these filters.")));
+    EXPECT_TRUE(plannerShowsLabel(view, QStringLiteral("No combat achievements match these filters.")));
 
     search->selectAll();
     QTest::keyClick(search, Qt::Key_Backspace);

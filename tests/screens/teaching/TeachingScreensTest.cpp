@@ -19,6 +19,7 @@
 #include "screens/teaching/SlayerAdvisorSectionView.h"
 #include "support/RecordBuilders.h"
 #include "ui/GameEntityIcon.h"
+#include "ui/OrvaneButton.h"
 #include "ui/OrvaneSectionHeader.h"
 
 namespace orvane {
@@ -26,7 +27,7 @@ namespace {
 
 using testing::FakeTeachingLibraryModel;
 
-QStringList labelTexts(const QWidget& root, const QString& objectName) {
+QStringList teachingLabelTexts(const QWidget& root, const QString& objectName) {
     QStringList texts;
     for (const auto* label : root.findChildren<QLabel*>(objectName)) {
         texts << label->text();
@@ -34,7 +35,7 @@ QStringList labelTexts(const QWidget& root, const QString& objectName) {
     return texts;
 }
 
-bool showsText(const QWidget& root, const QString& text) {
+bool teachingShowsText(const QWidget& root, const QString& text) {
     for (const auto* label : root.findChildren<QLabel*>()) {
         if (label->text() == text) {
             return true;
@@ -43,7 +44,7 @@ bool showsText(const QWidget& root, const QString& text) {
     return false;
 }
 
-GameGuide fixtureGuide() {
+GameGuide teachingFixtureGuide() {
     auto guide = testing::makeGuide("guide-vorkath", "Vorkath", "Acid and bombs");
     guide.bossSlug = "vorkath";
     guide.wikiURL = "https://oldschool.runescape.wiki/w/Vorkath";
@@ -64,7 +65,7 @@ protected:
     TeachingScreensTest() {
         model.itemList.set({testing::makeItem("shark", "Shark"), testing::makeItem("rune-crossbow", "Rune crossbow"),
                             testing::makeItem("twisted-bow", "Twisted bow")});
-        model.guideList.set({fixtureGuide()});
+        model.guideList.set({teachingFixtureGuide()});
         HiscoreSnapshot snapshot;
         snapshot.skills = {{.name = "Ranged", .rank = std::nullopt, .level = 75, .xp = 0}};
         model.snapshot.set(snapshot);
@@ -77,14 +78,14 @@ protected:
 };
 
 TEST_F(TeachingScreensTest, GuidePageShowsNumberedRowsReasonsGearAndInventory) {
-    GuideDetailView page(model, fixtureGuide(), opener);
+    GuideDetailView page(model, teachingFixtureGuide(), opener);
     EXPECT_EQ(page.size(), QSize(760, 780));
     EXPECT_EQ(page.windowModality(), Qt::WindowModal);
-    EXPECT_EQ(labelTexts(page, QStringLiteral("guide-numbered-row")),
+    EXPECT_EQ(teachingLabelTexts(page, QStringLiteral("guide-numbered-row")),
               (QStringList{"1. Walk the acid", "2. Move off the bomb", "1. Forgetting antifire", "2. Late prayer",
                            "3. No anti-venom"}));
     // Exact evaluator reasons beside their symbols.
-    EXPECT_EQ(labelTexts(page, QStringLiteral("guide-checklist-detail")),
+    EXPECT_EQ(teachingLabelTexts(page, QStringLiteral("guide-checklist-detail")),
               (QStringList{"Needs Ranged 80", "Required quest incomplete", "No gear or bank capture"}));
     QStringList symbols;
     for (const auto* row : page.findChildren<QWidget*>(QStringLiteral("guide-checklist-row"))) {
@@ -103,7 +104,7 @@ TEST_F(TeachingScreensTest, GuidePageShowsNumberedRowsReasonsGearAndInventory) {
     EXPECT_EQ(grid->rowCount(), 7);
     EXPECT_EQ(grid->itemAtPosition(1, 1)->widget()->findChildren<GameEntityIcon*>().size(), 0);  // slot 5
     EXPECT_EQ(grid->itemAtPosition(1, 2)->widget()->findChildren<GameEntityIcon*>().size(), 1);
-    EXPECT_TRUE(showsText(
+    EXPECT_TRUE(teachingShowsText(
         page, QStringLiteral("Starting layout, not a claim of one correct setup. Adapt quantities to your route.")));
 
     auto* source = page.findChild<QAbstractButton*>(QStringLiteral("guide-source"));
@@ -114,7 +115,7 @@ TEST_F(TeachingScreensTest, GuidePageShowsNumberedRowsReasonsGearAndInventory) {
 }
 
 TEST_F(TeachingScreensTest, GuidePageInventoryOfThirtyAndANonWebSource) {
-    auto guide = fixtureGuide();
+    auto guide = teachingFixtureGuide();
     guide.inventory.assign(30, std::nullopt);
     guide.wikiURL = "file:///etc/passwd";
     GuideDetailView page(model, guide, opener);
@@ -125,7 +126,7 @@ TEST_F(TeachingScreensTest, GuidePageInventoryOfThirtyAndANonWebSource) {
 
 TEST_F(TeachingScreensTest, ANoteAddedOnAGuideIsStoredForItAndShownOnReopen) {
     {
-        GuideDetailView page(model, fixtureGuide(), opener);
+        GuideDetailView page(model, teachingFixtureGuide(), opener);
         page.notes()->presentEditor(std::nullopt);
         ASSERT_NE(page.notes()->editor(), nullptr);
         page.notes()->editor()->bodyField()->setPlainText(QStringLiteral("Bring a stamina"));
@@ -136,40 +137,40 @@ TEST_F(TeachingScreensTest, ANoteAddedOnAGuideIsStoredForItAndShownOnReopen) {
         EXPECT_EQ(model.notes.written[0].entityKey, std::optional<std::string>("guide-vorkath"));
         model.notes.noteList = model.notes.written;
     }
-    GuideDetailView reopened(model, fixtureGuide(), opener);
+    GuideDetailView reopened(model, teachingFixtureGuide(), opener);
     EXPECT_EQ(reopened.findChildren<QWidget*>(QStringLiteral("note-row")).size(), 1);
 }
 
 TEST_F(TeachingScreensTest, LibraryCardsFilterAndOpenTheGuidePage) {
     auto other = testing::makeGuide("guide-zulrah", "Zulrah", "Rotations");
     other.bossSlug = "zulrah";
-    model.guideList.set({fixtureGuide(), other});
+    model.guideList.set({teachingFixtureGuide(), other});
     GuideLibrarySectionView section(model, opener);
     EXPECT_EQ(section.findChildren<QAbstractButton*>(QStringLiteral("guide-card")).size(), 2);
     section.setSearchText(QStringLiteral("ZULR"));
     ASSERT_EQ(section.shownGuides().size(), 1U);
     EXPECT_EQ(section.shownGuides()[0].id, "guide-zulrah");
     section.setSearchText(QString());
-    section.openGuide(fixtureGuide());
+    section.openGuide(teachingFixtureGuide());
     ASSERT_NE(section.openPage(), nullptr);
     section.openPage()->findChild<QAbstractButton*>(QStringLiteral("guide-done"))->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(section.openPage(), nullptr);
-    section.openGuide(fixtureGuide());  // at once again
+    section.openGuide(teachingFixtureGuide());  // at once again
     EXPECT_NE(section.openPage(), nullptr);
     section.openPage()->reject();
 }
 
 TEST_F(TeachingScreensTest, LearnPanelShowsStateWordsWithoutReasonsAndOpensTheFullGuide) {
     model.ownedItems = std::set<std::string>{"antifire"};
-    BossGuideLearnPanel panel(model, fixtureGuide(), opener);
+    BossGuideLearnPanel panel(model, teachingFixtureGuide(), opener);
     EXPECT_EQ(panel.findChildren<QWidget*>(QStringLiteral("learn-mistake-row")).size(), 3);
-    EXPECT_EQ(labelTexts(panel, QStringLiteral("learn-state-word")), (QStringList{"Not met", "Not met", "Met"}));
-    EXPECT_FALSE(showsText(panel, QStringLiteral("Needs Ranged 80")));
+    EXPECT_EQ(teachingLabelTexts(panel, QStringLiteral("learn-state-word")), (QStringList{"Not met", "Not met", "Met"}));
+    EXPECT_FALSE(teachingShowsText(panel, QStringLiteral("Needs Ranged 80")));
     model.snapshot.set(std::nullopt);
     model.trackedQuests.clear();
     model.changedSignal.emit();
-    EXPECT_EQ(labelTexts(panel, QStringLiteral("learn-state-word")), (QStringList{"Unknown", "Unknown", "Met"}));
+    EXPECT_EQ(teachingLabelTexts(panel, QStringLiteral("learn-state-word")), (QStringList{"Unknown", "Unknown", "Met"}));
 
     panel.findChild<QAbstractButton*>(QStringLiteral("learn-open-guide"))->click();
     ASSERT_NE(panel.openPage(), nullptr);
@@ -188,7 +189,7 @@ TEST_F(TeachingScreensTest, ClueRowsAndPage) {
     anagram.sourceURL = "javascript:alert(1)";
     model.clueList.set({anagram, emote});
     ClueLibrarySectionView section(model, opener);
-    EXPECT_EQ(labelTexts(section, QStringLiteral("clue-meta")),
+    EXPECT_EQ(teachingLabelTexts(section, QStringLiteral("clue-meta")),
               (QStringList{"Hard \u00B7 Anagram", "Master \u00B7 Emote"}));
     const auto symbols = section.findChildren<QLabel*>(QStringLiteral("clue-kind-symbol"));
     ASSERT_EQ(symbols.size(), 2);
@@ -201,7 +202,7 @@ TEST_F(TeachingScreensTest, ClueRowsAndPage) {
     EXPECT_EQ(plain.findChild<QWidget*>(QStringLiteral("clue-requirements")), nullptr);
     ASSERT_NE(plain.findChild<QAbstractButton*>(QStringLiteral("clue-source")), nullptr);
     ClueDetailView withNeeds(model, anagram, opener);
-    EXPECT_TRUE(showsText(withNeeds, QStringLiteral("\u2022 Spade")));
+    EXPECT_TRUE(teachingShowsText(withNeeds, QStringLiteral("\u2022 Spade")));
     EXPECT_EQ(withNeeds.findChild<QAbstractButton*>(QStringLiteral("clue-source")), nullptr);
 
     withNeeds.notes()->presentEditor(std::nullopt);
@@ -226,7 +227,7 @@ TEST_F(TeachingScreensTest, CluePageNeverOutgrowsTheScreen) {
     EXPECT_LE(page.height(), page.screen()->availableGeometry().height());
 }
 
-GameSlayerTask slayerTask(std::string name, std::int64_t level, GameSlayerTaskScores scores) {
+GameSlayerTask teachingSlayerTask(std::string name, std::int64_t level, GameSlayerTaskScores scores) {
     auto task = testing::makeSlayerTask(name, name, level);
     task.masters = {{"duradel", 8}, {"konar", 8}};
     task.scores = scores;
@@ -235,21 +236,21 @@ GameSlayerTask slayerTask(std::string name, std::int64_t level, GameSlayerTaskSc
     return task;
 }
 
-QString slayerHeaderDetail(const QWidget& section) {
+QString teachingSlayerHeaderDetail(const QWidget& section) {
     auto* header = section.findChild<OrvaneSectionHeader*>(QStringLiteral("slayer-header"));
-    return header != nullptr && showsText(*header, QStringLiteral("Slayer 1")) ? QStringLiteral("Slayer 1") : QString();
+    return header != nullptr && teachingShowsText(*header, QStringLiteral("Slayer 1")) ? QStringLiteral("Slayer 1") : QString();
 }
 
 TEST_F(TeachingScreensTest, SlayerSectionLevelPriorityAndMaster) {
     model.snapshot.set(std::nullopt);
     model.masterList.set({{"konar", "Konar quo Maten", "", ""}, {"nieve", "Nieve", "", ""}});
     model.goalList.set({testing::makeGoal("g1", "Fire cape"), testing::makeGoal("g2", "Bank 100m")});
-    model.taskList.set({slayerTask("Bats", 1, {.xp = 2, .gp = 1, .bossing = 9, .afk = 1}),
-                        slayerTask("Birds", 1, {.xp = 1, .gp = 1, .bossing = 1, .afk = 9}),
-                        slayerTask("Wyrms", 62, {.xp = 9, .gp = 9, .bossing = 9, .afk = 9})});
+    model.taskList.set({teachingSlayerTask("Bats", 1, {.xp = 2, .gp = 1, .bossing = 9, .afk = 1}),
+                        teachingSlayerTask("Birds", 1, {.xp = 1, .gp = 1, .bossing = 1, .afk = 9}),
+                        teachingSlayerTask("Wyrms", 62, {.xp = 9, .gp = 9, .bossing = 9, .afk = 9})});
     SlayerAdvisorSectionView section(model, opener);
     EXPECT_EQ(section.choices().masterSlug, "konar");  // no "duradel": the first master
-    EXPECT_EQ(slayerHeaderDetail(section), QStringLiteral("Slayer 1"));
+    EXPECT_EQ(teachingSlayerHeaderDetail(section), QStringLiteral("Slayer 1"));
     ASSERT_EQ(section.recommendations().size(), 2U);
     EXPECT_EQ(section.recommendations()[0].task.name, "Bats");
     EXPECT_EQ(section.prioritySegments().front()->text(), QStringLiteral("From goal \u00B7 Bossing"));
@@ -257,7 +258,7 @@ TEST_F(TeachingScreensTest, SlayerSectionLevelPriorityAndMaster) {
     section.prioritySegments().back()->click();  // "Low attention"
     EXPECT_EQ(section.recommendations()[0].task.name, "Birds");
     EXPECT_EQ(section.prioritySegments().front()->text(), QStringLiteral("From goal \u00B7 Bossing"));
-    EXPECT_EQ(labelTexts(section, QStringLiteral("slayer-requirement")).front(),
+    EXPECT_EQ(teachingLabelTexts(section, QStringLiteral("slayer-requirement")).front(),
               QStringLiteral("Requires Slayer 1 \u00B7 task weight 8"));
     section.prioritySegments().front()->click();
     EXPECT_EQ(section.recommendations()[0].task.name, "Bats");
