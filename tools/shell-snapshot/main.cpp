@@ -123,7 +123,10 @@ bool renderGuidePage(const QDir& out, const QString& name, bool dark) {
     orvane::GuideDetailView page(model, guide, [](const QUrl&) {});
     orvane::OrvaneTheme::applyScheme(&page, dark);
     page.show();
-    QApplication::processEvents();
+    // Nested word-wrapped rows settle over a few layout passes.
+    for (int pass = 0; pass < 5; ++pass) {
+        QApplication::processEvents();
+    }
     return save(page.grab(), out, name);
 }
 

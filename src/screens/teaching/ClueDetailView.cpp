@@ -94,6 +94,11 @@ ClueDetailView::ClueDetailView(TeachingLibraryModel& model, GameClueStep clue, T
     notes_ = new NotesSection(model.notesModel(), std::string("clue_step"), clue_.id, QStringLiteral("Your clue note"),
                               content_);
     column->addWidget(notes_);
+    for (int i = 0; i < column->count(); ++i) {
+        if (QWidget* part = column->itemAt(i)->widget()) {
+            part->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        }
+    }
     scroll_->setWidget(content_);
     outer->addWidget(scroll_, 1);
 

@@ -211,6 +211,12 @@ GuideDetailView::GuideDetailView(TeachingLibraryModel& model, GameGuide guide, T
     notes_ =
         new NotesSection(model_.notesModel(), std::string("guide"), guide_.id, QStringLiteral("Guide notes"), content);
     panels->addWidget(notes_);
+    // Panels keep their full height; the scroll area scrolls instead of squeezing them.
+    for (int i = 0; i < panels->count(); ++i) {
+        if (QWidget* panel = panels->itemAt(i)->widget()) {
+            panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        }
+    }
     panels->addStretch(1);
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
