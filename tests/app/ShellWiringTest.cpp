@@ -180,8 +180,8 @@ TEST_F(ShellWiringTest, ToolsTabShowsThePlannerWithItsTitleInAScrollArea) {
     ASSERT_NE(tools, nullptr);
     auto* scroll = qobject_cast<QScrollArea*>(tools->toolScreen());
     ASSERT_NE(scroll, nullptr);
-    auto* planner = qobject_cast<CAPlannerView*>(scroll->widget());
-    ASSERT_NE(planner, nullptr);
+    auto* planner = scroll->findChild<CAPlannerView*>();
+    ASSERT_NE(planner, nullptr) << tools->toolScreen()->metaObject()->className();
     EXPECT_EQ(planner->content().filtersDetail, std::to_string(appModel_.combatAchievements().size()) + " tasks");
 }
 

@@ -26,6 +26,7 @@
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
@@ -456,9 +457,14 @@ int main(int argc, char** argv) {
             orvane::OrvaneTheme::applyApplicationScheme(dark);
             ok = renderWiredWindow(
                      dir, QStringLiteral("wired-tools-ca-planner") + suffix, {1280, 800},
-                     [dark](ApplicationWindow& window, orvane::DevAppModel&) {
+                     [dark, &ok, &dir, suffix](ApplicationWindow& window, orvane::DevAppModel&) {
                          orvane::OrvaneTheme::applyScheme(&window, dark);
                          window.rootView()->setSelection(RootDestination::tools);
+                         QApplication::processEvents();
+                         // The whole column, task rows included, past the window's fold.
+                         if (auto* planner = window.findChild<orvane::CAPlannerView*>()) {
+                             ok = save(planner->grab(), dir, QStringLiteral("ca-planner-column") + suffix) && ok;
+                         }
                      },
                      orvane::ToolsSection::caPlanner) &&
                  ok;
