@@ -25,6 +25,7 @@
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/bank/BankValueView.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
@@ -210,10 +211,11 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         BankValueToolModel* bankValue = model_.bankValueToolModel();
         MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
         DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
+        CAPlannerScreenModel* caPlanner = model_.caPlannerScreenModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps](ToolsSection section,
-                                                                              QWidget* parent) -> QWidget* {
+            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner](
+                ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
                 }
@@ -228,6 +230,9 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                 }
                 if (section == ToolsSection::dpsCalculator && dps != nullptr) {
                     return new DpsCalculatorSinglePane(*dps, parent);
+                }
+                if (section == ToolsSection::caPlanner && caPlanner != nullptr) {
+                    return CAPlannerView::inScrollArea(*caPlanner, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

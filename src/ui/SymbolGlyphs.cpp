@@ -124,6 +124,17 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     // Tonight's plan and the pinned notes' drag handle.
     {"moon.stars", 0xea46},         // nights_stay
     {"line.3.horizontal", 0xe25d},  // drag_handle
+    // Guides, clue steps, slayer advice and the planner.
+    {"xmark.circle.fill", 0xe5c9},        // cancel
+    {"xmark.circle", 0xe888},             // highlight_off
+    {"exclamationmark.diamond", 0xe160},  // report
+    {"arrow.up.right.square", 0xe89e},    // open_in_new
+    {"textformat.abc", 0xe262},           // text_fields
+    {"quote.bubble", 0xe244},             // format_quote
+    {"figure.wave", 0xea1d},              // emoji_people
+    {"mappin.and.ellipse", 0xe55f},       // place
+    {"book.closed", 0xe865},              // book
+    {"graduationcap", 0xe80c},            // school
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "model/shell/DevAppShellModel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
@@ -175,6 +177,22 @@ TEST_F(ShellWiringTest, ToolsTabShowsThePrayerDrainAndXPTargetScreensAfresh) {
     EXPECT_EQ(prayer->form().prayerBonusText, "0");
     EXPECT_EQ(prayer->findChild<QLineEdit*>(QStringLiteral("tools.prayerDrain.prayerBonus"))->text(),
               QStringLiteral("0"));
+}
+
+TEST_F(ShellWiringTest, ToolsTabShowsThePlannerWithItsTitleInAScrollArea) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ToolsSectionChoice::choose(defaults_, ToolsSection::caPlanner);
+    root->setSelection(RootDestination::tools);
+    auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
+    ASSERT_NE(tools, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(tools->toolScreen());
+    ASSERT_NE(scroll, nullptr);
+    auto* planner = scroll->findChild<CAPlannerView*>();
+    ASSERT_NE(planner, nullptr) << tools->toolScreen()->metaObject()->className();
+    EXPECT_EQ(planner->content().filtersDetail, std::to_string(appModel_.combatAchievements().size()) + " tasks");
 }
 
 }  // namespace

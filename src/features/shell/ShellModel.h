@@ -19,6 +19,7 @@ class AttemptsToolModel;
 class WatchlistPageModel;
 class BankValueToolModel;
 class DpsCalculatorScreenModel;
+class CAPlannerScreenModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class MoneyMakingToolModel;
@@ -84,6 +85,8 @@ public:
     virtual MoneyMakingToolModel* moneyMakingToolModel() { return nullptr; }
     // What the DPS calculator reads; without it the tool shows its empty state.
     virtual DpsCalculatorScreenModel* dpsCalculatorScreenModel() { return nullptr; }
+    // What the combat-achievement planner reads; without it the tool shows its empty state.
+    virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -21,7 +21,8 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       watchlistPage_(model),
       bankValue_(model),
       moneyMaking_(model),
-      dpsCalculator_(model) {
+      dpsCalculator_(model),
+      caPlanner_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

@@ -6,6 +6,7 @@
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
 #include "model/shell/DevAppDpsCalculatorScreenModel.h"
+#include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppMoneyMakingToolModel.h"
@@ -54,6 +55,7 @@ public:
     BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
     MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
     DpsCalculatorScreenModel* dpsCalculatorScreenModel() override { return &dpsCalculator_; }
+    CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -82,6 +84,7 @@ private:
     DevAppBankValueToolModel bankValue_;
     DevAppMoneyMakingToolModel moneyMaking_;
     DevAppDpsCalculatorScreenModel dpsCalculator_;
+    DevAppCAPlannerScreenModel caPlanner_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
