@@ -111,6 +111,12 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
+    // The classic trainers: Jad's cues, the prayer-off button and healers.
+    {"hands.sparkles.fill", 0xe769},                  // front_hand
+    {"figure.strengthtraining.traditional", 0xeb43},  // fitness_center
+    {"figure.boxing", 0xea2c},                        // sports_mma
+    {"circle.slash", 0xe14b},                         // block
+    {"cross.case.fill", 0xf109},                      // medical_services
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "events/AttemptEventParser.h"
 #include "foundation/AppLog.h"
@@ -87,18 +88,26 @@ Task<void> MistakesModel::loadMistakeEvents() {
     }
 }
 
-Task<bool> MistakesModel::recordDrillSimResult(SimResult result) {
+Task<void> MistakesModel::storeSimResult(SimResult result) {
     const auto database = context_.playerDatabase;
     if (!database) {
+        throw std::runtime_error(context_.playerDatabaseUnavailableText());
+    }
+    // The caller reloads, so the store-change pass may skip this write.
+    auto save = context_.onWorker([database, ledger = context_.ownWrites, result = std::move(result)] {
+        return ModelContext::asOwnWrite(*ledger, *database, [&] { return database->saveSimResult(result); });
+    });
+    co_await save;
+}
+
+Task<bool> MistakesModel::recordDrillSimResult(SimResult result) {
+    if (!context_.playerDatabase) {
         simResultsIssue.set(context_.playerDatabaseUnavailableText());
         co_return false;
     }
     std::optional<std::string> failure;
     try {
-        // Published below, so the store-change pass may skip it.
-        auto save = context_.onWorker([database, ledger = context_.ownWrites, result] {
-            return ModelContext::asOwnWrite(*ledger, *database, [&] { return database->saveSimResult(result); });
-        });
+        auto save = storeSimResult(result);
         co_await save;
     } catch (const std::exception& error) {
         failure = error.what();
