@@ -27,10 +27,7 @@ public:
     bool hasPlayerDatabase() const override { return false; }
     std::string playerDatabaseUnavailableText() const override { return {}; }
     Instant now() const override { return std::chrono::system_clock::now(); }
-    Task<void> saveSimResult(SimResult) override { co_return; }
-    Task<void> loadSimResults() override { co_return; }
-    Task<void> deriveMistakeEvents(std::string) override { co_return; }
-    void setSimResultsIssue(std::string) override {}
+    Task<std::optional<std::string>> recordSimResult(SimResult) override { co_return std::nullopt; }
     Signal<>& changed() override { return changed_; }
 
 private:
@@ -94,14 +91,16 @@ void BM_TrainerClockLateness(benchmark::State& state) {
         std::vector<double> lateness;
         lateness.reserve(ticks);
         QEventLoop loop;
+        const TrainerClock* running = nullptr;
         TrainerClock trainer(clock, timer, [&] {
-            const MonotonicInstant due = trainer.nextDeadline() - TrainerClock::tickInterval;
+            const MonotonicInstant due = running->nextDeadline() - TrainerClock::tickInterval;
             lateness.push_back(std::chrono::duration<double, std::milli>(clock.now() - due).count());
             view->model().advance();
             if (lateness.size() >= ticks) {
                 loop.quit();
             }
         });
+        running = &trainer;
         trainer.setRunning(true);
         busy.start();
         loop.exec();

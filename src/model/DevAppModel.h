@@ -620,8 +620,6 @@ public:
     // mistake events of the result's profile; answers whether it was stored
     // (a failed save lands in `simResultsIssue`). Announces the change.
     Task<bool> recordDrillSimResult(SimResult result);
-    // Stores one practice result without reloading; throws the store's error.
-    Task<void> storeSimResult(SimResult result);
     // `recordDrillSimResult`, then the practice hub's weakness profile and
     // the drill's review; answers whether the result was stored.
     Task<bool> saveDrillAndReview(SimResult result);

@@ -4,8 +4,6 @@ namespace orvane {
 
 Task<void> DevAppModel::loadSimResults() { return mistakes_.loadSimResults(); }
 
-Task<void> DevAppModel::storeSimResult(SimResult result) { return mistakes_.storeSimResult(std::move(result)); }
-
 Task<bool> DevAppModel::recordDrillSimResult(SimResult result) {
     auto record = mistakes_.recordDrillSimResult(std::move(result));
     const bool stored = co_await record;

@@ -39,7 +39,7 @@ public:
     struct Bar {
         QString label;
         double value = 0;
-        std::optional<ColorToken> color;  // amber when absent
+        std::optional<ColorToken> color{};  // amber when absent
     };
     struct Rule {
         double value = 0;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 
 namespace orvane::testing {
 
-// A trainer store whose calls finish at once and are written down in order.
+// A trainer store whose calls finish at once and are written down.
 class FakeTrainerResultStore final : public TrainerResultStore {
 public:
     std::optional<std::string> profileID = std::string("p1");
@@ -27,23 +26,15 @@ public:
     bool hasPlayerDatabase() const override { return database; }
     std::string playerDatabaseUnavailableText() const override { return "No player database is open."; }
     Instant now() const override { return clockNow; }
-    Task<void> saveSimResult(SimResult result) override {
-        calls.push_back("save");
+    Task<std::optional<std::string>> recordSimResult(SimResult result) override {
+        calls.push_back("record");
         if (failure) {
-            throw std::runtime_error(*failure);
+            issue = failure;
+            co_return failure;
         }
         saved.push_back(std::move(result));
-        co_return;
+        co_return std::nullopt;
     }
-    Task<void> loadSimResults() override {
-        calls.push_back("load");
-        co_return;
-    }
-    Task<void> deriveMistakeEvents(std::string profile) override {
-        calls.push_back("derive " + profile);
-        co_return;
-    }
-    void setSimResultsIssue(std::string text) override { issue = std::move(text); }
     Signal<>& changed() override { return changedSignal; }
 };
 

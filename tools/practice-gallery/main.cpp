@@ -31,10 +31,7 @@ public:
     bool hasPlayerDatabase() const override { return false; }
     std::string playerDatabaseUnavailableText() const override { return "No player database is open."; }
     Instant now() const override { return std::chrono::system_clock::now(); }
-    Task<void> saveSimResult(SimResult) override { co_return; }
-    Task<void> loadSimResults() override { co_return; }
-    Task<void> deriveMistakeEvents(std::string) override { co_return; }
-    void setSimResultsIssue(std::string) override {}
+    Task<std::optional<std::string>> recordSimResult(SimResult) override { co_return std::nullopt; }
     Signal<>& changed() override { return changed_; }
 
 private:
@@ -106,51 +103,51 @@ bool renderTrainer(const QDir& out, const QString& name, int width,
 
 int renderGallery(const QDir& out) {
     bool ok = true;
-    ok &= renderTrainer(out, "jad-trainer", 760, [](GalleryTools& t) {
-        auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
-        view->model().setPrayer(JadPrayer::magic);
-        while (view->model().activeCues().empty() || view->model().session().totalImpacts() < 3) {
-            view->model().advance();
-        }
-        return view;
-    });
-    ok &= renderTrainer(out, "jad-trainer-six", 760, [](GalleryTools& t) {
-        auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
-        view->model().setMode(JadDrillMode::six);
-        for (int tick = 0; tick < 9; ++tick) {
-            view->model().advance();
-        }
-        return view;
-    });
-    ok &= renderTrainer(out, "jad-trainer-healers", 760, [](GalleryTools& t) {
-        auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
-        view->model().setMode(JadDrillMode::healers);
-        view->model().tagHealer();
-        view->model().tagHealer();
-        return view;
-    });
-    ok &= renderTrainer(out, "sol-trainer", 640, [](GalleryTools& t) {
-        auto* view = new SolTrainerView(t.store, t.clock, t.timer);
-        while (view->model().session().totalResponses() < 2) {
-            view->model().advance();
-        }
-        while (!view->model().cue()) {
-            view->model().advance();
-        }
-        view->model().setResponse(SolResponse::parry);
-        return view;
-    });
-    ok &= renderTrainer(out, "flick-trainer", 640, [](GalleryTools& t) {
-        auto* view = new FlickTrainerView(t.store, t.clock, t.timer, t.sink);
-        view->model().togglePlaying();
-        for (const auto after : {40ms, 130ms, 520ms, 12ms, 380ms, 75ms, 210ms, 590ms}) {
-            t.clock.advance(after);
-            view->model().recordTap();
-            t.clock.advance(600ms - after);
-            view->model().beat();
-        }
-        return view;
-    });
+    ok = ok & renderTrainer(out, "jad-trainer", 760, [](GalleryTools& t) {
+             auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
+             view->model().setPrayer(JadPrayer::magic);
+             while (view->model().activeCues().empty() || view->model().session().totalImpacts() < 3) {
+                 view->model().advance();
+             }
+             return view;
+         });
+    ok = ok & renderTrainer(out, "jad-trainer-six", 760, [](GalleryTools& t) {
+             auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
+             view->model().setMode(JadDrillMode::six);
+             for (int tick = 0; tick < 9; ++tick) {
+                 view->model().advance();
+             }
+             return view;
+         });
+    ok = ok & renderTrainer(out, "jad-trainer-healers", 760, [](GalleryTools& t) {
+             auto* view = new JadTrainerView(t.store, t.defaults, t.clock, t.timer, t.sink);
+             view->model().setMode(JadDrillMode::healers);
+             view->model().tagHealer();
+             view->model().tagHealer();
+             return view;
+         });
+    ok = ok & renderTrainer(out, "sol-trainer", 640, [](GalleryTools& t) {
+             auto* view = new SolTrainerView(t.store, t.clock, t.timer);
+             while (view->model().session().totalResponses() < 2) {
+                 view->model().advance();
+             }
+             while (!view->model().cue()) {
+                 view->model().advance();
+             }
+             view->model().setResponse(SolResponse::parry);
+             return view;
+         });
+    ok = ok & renderTrainer(out, "flick-trainer", 640, [](GalleryTools& t) {
+             auto* view = new FlickTrainerView(t.store, t.clock, t.timer, t.sink);
+             view->model().togglePlaying();
+             for (const auto after : {40ms, 130ms, 520ms, 12ms, 380ms, 75ms, 210ms, 590ms}) {
+                 t.clock.advance(after);
+                 view->model().recordTap();
+                 t.clock.advance(600ms - after);
+                 view->model().beat();
+             }
+             return view;
+         });
     return ok ? 0 : 1;
 }
 

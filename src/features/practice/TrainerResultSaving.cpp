@@ -1,6 +1,5 @@
 #include "features/practice/TrainerResultSaving.h"
 
-#include <exception>
 #include <utility>
 
 #include "foundation/RandomUuid.h"
@@ -37,21 +36,11 @@ Task<TrainerSaveOutcome> TrainerResultSaving::save(TrainerResultStore& store, Tr
     SimResult result =
         SimResult::forTrainer(randomUuidText(), *profileID, press.trainer, std::move(fields.mode), fields.seed,
                               press.durationMilliseconds, fields.accuracy, std::move(press.metricsJSON), store.now());
-    std::optional<std::string> failure;
-    try {
-        auto saving = store.saveSimResult(std::move(result));
-        co_await saving;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    auto record = store.recordSimResult(std::move(result));
+    auto failure = co_await record;
     if (failure) {
-        store.setSimResultsIssue(*failure);
         co_return TrainerSaveOutcome{std::move(failure)};
     }
-    auto reload = store.loadSimResults();
-    co_await reload;
-    auto derive = store.deriveMistakeEvents(*profileID);
-    co_await derive;
     co_return TrainerSaveOutcome{};
 }
 

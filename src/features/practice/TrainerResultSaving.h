@@ -36,9 +36,9 @@ struct TrainerSaveOutcome {
 };
 
 // The classic trainers' one way of filing a result: a `SimResult` with a
-// fresh id, the active profile and now, stored through the store; on success
-// the practice results are reloaded and the profile's mistakes re-derived, a
-// failed write lands in the model's practice-results issue.
+// fresh id, the active profile and now, recorded through the store, which
+// on success reloads the practice results and re-derives the profile's
+// mistakes and keeps a failed write as its practice-results issue.
 class TrainerResultSaving {
 public:
     // Whole milliseconds from the start of the session to now, truncated.

@@ -23,11 +23,10 @@ public:
     // Wall-clock time, for recording instants and fresh seeds.
     virtual Instant now() const = 0;
 
-    // Stores one result on the store's own thread; throws the store's error.
-    virtual Task<void> saveSimResult(SimResult result) = 0;
-    virtual Task<void> loadSimResults() = 0;
-    virtual Task<void> deriveMistakeEvents(std::string profileID) = 0;
-    virtual void setSimResultsIssue(std::string text) = 0;
+    // Stores one result, then reloads the practice results and re-derives
+    // the result's profile's mistakes. A failed write is kept as the model's
+    // practice-results issue, nothing is reloaded, and its text is answered.
+    virtual Task<std::optional<std::string>> recordSimResult(SimResult result) = 0;
 
     // The application model's change announcement (the active profile among others).
     virtual Signal<>& changed() = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <stdexcept>
 
 #include "events/AttemptEventParser.h"
 #include "foundation/AppLog.h"
@@ -88,26 +87,18 @@ Task<void> MistakesModel::loadMistakeEvents() {
     }
 }
 
-Task<void> MistakesModel::storeSimResult(SimResult result) {
+Task<bool> MistakesModel::recordDrillSimResult(SimResult result) {
     const auto database = context_.playerDatabase;
     if (!database) {
-        throw std::runtime_error(context_.playerDatabaseUnavailableText());
-    }
-    // The caller reloads, so the store-change pass may skip this write.
-    auto save = context_.onWorker([database, ledger = context_.ownWrites, result = std::move(result)] {
-        return ModelContext::asOwnWrite(*ledger, *database, [&] { return database->saveSimResult(result); });
-    });
-    co_await save;
-}
-
-Task<bool> MistakesModel::recordDrillSimResult(SimResult result) {
-    if (!context_.playerDatabase) {
         simResultsIssue.set(context_.playerDatabaseUnavailableText());
         co_return false;
     }
     std::optional<std::string> failure;
     try {
-        auto save = storeSimResult(result);
+        // Published below, so the store-change pass may skip it.
+        auto save = context_.onWorker([database, ledger = context_.ownWrites, result] {
+            return ModelContext::asOwnWrite(*ledger, *database, [&] { return database->saveSimResult(result); });
+        });
         co_await save;
     } catch (const std::exception& error) {
         failure = error.what();

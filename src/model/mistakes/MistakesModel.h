@@ -45,9 +45,6 @@ public:
     Task<void> loadSimResults();
     // Reads every mistake event of the active profile.
     Task<void> loadMistakeEvents();
-    // Stores one practice result and nothing more; throws the store's error
-    // (or the unavailable-store text when none is open).
-    Task<void> storeSimResult(SimResult result);
     // Saves a drill's result, reloads the practice results and re-derives the
     // result's profile; answers whether it was stored. A failed save is
     // reported and nothing else happens.

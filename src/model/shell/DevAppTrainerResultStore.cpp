@@ -16,25 +16,13 @@ std::string DevAppTrainerResultStore::playerDatabaseUnavailableText() const {
 
 Instant DevAppTrainerResultStore::now() const { return model_.now(); }
 
-Task<void> DevAppTrainerResultStore::saveSimResult(SimResult result) {
-    return model_.storeSimResult(std::move(result));
-}
-
-Task<void> DevAppTrainerResultStore::loadSimResults() {
-    auto load = model_.loadSimResults();
-    co_await load;
-    model_.objectWillChange.emit();
-}
-
-Task<void> DevAppTrainerResultStore::deriveMistakeEvents(std::string profileID) {
-    auto derive = model_.deriveMistakeEvents(std::move(profileID));
-    co_await derive;
-    model_.objectWillChange.emit();
-}
-
-void DevAppTrainerResultStore::setSimResultsIssue(std::string text) {
-    model_.simResultsIssue.set(std::move(text));
-    model_.objectWillChange.emit();
+Task<std::optional<std::string>> DevAppTrainerResultStore::recordSimResult(SimResult result) {
+    auto record = model_.recordDrillSimResult(std::move(result));
+    if (co_await record) {
+        co_return std::nullopt;
+    }
+    // A refused write is the model's practice-results issue.
+    co_return model_.simResultsIssue().value_or(model_.playerDatabaseUnavailableText());
 }
 
 Signal<>& DevAppTrainerResultStore::changed() { return model_.objectWillChange; }

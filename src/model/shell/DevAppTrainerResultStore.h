@@ -6,7 +6,8 @@ namespace orvane {
 
 class DevAppModel;
 
-// The classic trainers' view of the application model.
+// The classic trainers' view of the application model: results go through
+// `recordDrillSimResult`, the same road as a finished drill's.
 class DevAppTrainerResultStore final : public TrainerResultStore {
 public:
     explicit DevAppTrainerResultStore(DevAppModel& model) : model_(model) {}
@@ -15,10 +16,7 @@ public:
     bool hasPlayerDatabase() const override;
     std::string playerDatabaseUnavailableText() const override;
     Instant now() const override;
-    Task<void> saveSimResult(SimResult result) override;
-    Task<void> loadSimResults() override;
-    Task<void> deriveMistakeEvents(std::string profileID) override;
-    void setSimResultsIssue(std::string text) override;
+    Task<std::optional<std::string>> recordSimResult(SimResult result) override;
     Signal<>& changed() override;
 
 private:

@@ -24,7 +24,7 @@ TrainerSaveOutcome runTrainerSave(FakeTrainerResultStore& store, TrainerResultPr
     return outcome.value_or(TrainerSaveOutcome{"never finished"});
 }
 
-TEST(TrainerResultSaving, AStoredResultCarriesThePressAndIsFollowedByAReloadAndADerivation) {
+TEST(TrainerResultSaving, AStoredResultCarriesThePressTheProfileAndAFreshId) {
     FakeTrainerResultStore store;
     const auto outcome = runTrainerSave(store, {CombatTrainerKind::sol, 12'345, R"({"correct":3,"total":4})"},
                                         {"Phase 1 cues", 0.75, 84});
@@ -41,7 +41,7 @@ TEST(TrainerResultSaving, AStoredResultCarriesThePressAndIsFollowedByAReloadAndA
     EXPECT_EQ(result.recordedAt(), store.clockNow);
     EXPECT_EQ(result.id().size(), 36u);
     EXPECT_EQ(result.id().find_first_of("ABCDEF"), std::string::npos);
-    EXPECT_EQ(store.calls, (std::vector<std::string>{"save", "load", "derive p1"}));
+    EXPECT_EQ(store.calls, std::vector<std::string>{"record"});
     EXPECT_EQ(store.issue, std::nullopt);
 }
 
@@ -53,13 +53,11 @@ TEST(TrainerResultSaving, TwoSavesGetTheirOwnIds) {
     EXPECT_NE(store.saved[0].id(), store.saved[1].id());
 }
 
-TEST(TrainerResultSaving, AFailedWriteIsTheModelsIssueAndNothingIsReloaded) {
+TEST(TrainerResultSaving, AFailedWriteIsTheOutcome) {
     FakeTrainerResultStore store;
     store.failure = "disk I/O error";
     const auto outcome = runTrainerSave(store, {CombatTrainerKind::flick, 5, "{}"}, {"1-tick", 0, 0});
     EXPECT_EQ(outcome.failure, "disk I/O error");
-    EXPECT_EQ(store.issue, "disk I/O error");
-    EXPECT_EQ(store.calls, std::vector<std::string>{"save"});
 }
 
 TEST(TrainerResultSaving, WithoutAStoreOrAProfileNothingIsWrittenOrReported) {

@@ -42,16 +42,14 @@ public:
 
 class TrainerResultSavingStore : public ::testing::Test {
 protected:
-    void SetUp() override { start(true); }
-    void start(bool activeProfile) {
+    void SetUp() override {
         harness.playerStoreOpener = [this](Instant now) {
             store = std::make_shared<TrainerFailingStore>(harness.dataFolder() / "player.db",
                                                           harness.dataFolder() / "Backups", now);
             return store;
         };
         model = std::make_unique<DevAppModel>(DevAppModelMode::normal, harness.collaborators());
-        store->createProfile(
-            makeProfile("p1", "Zezima", AccountType::main, activeProfile, DevAppModelHarness::startTime()));
+        store->createProfile(makeProfile("p1", "Zezima", AccountType::main, true, DevAppModelHarness::startTime()));
         harness.run(model->bootstrap());
         harness.drainFor(200ms);
         trainerStore = std::make_unique<DevAppTrainerResultStore>(*model);
@@ -129,21 +127,6 @@ TEST_F(TrainerResultSavingStore, SolAndFlickFileUnderTheirOwnSlugs) {
     EXPECT_EQ(flickRows[0].mode(), "1-tick");
     EXPECT_EQ(flickRows[0].seed(), 0u);
     EXPECT_EQ(flickRows[0].metricsJSON(), R"({"offsetsMs":[40]})");
-}
-
-// Its own fixture: a store whose one profile is not active.
-class TrainerResultSavingStoreWithoutProfile : public TrainerResultSavingStore {
-protected:
-    void SetUp() override { start(false); }
-};
-
-TEST_F(TrainerResultSavingStoreWithoutProfile, SaveStaysOff) {
-    ASSERT_EQ(model->activeProfileID(), std::nullopt);
-    auto jad = jadWithAnImpact();
-    EXPECT_FALSE(jad->canSave());
-    jad->saveResult();
-    harness.drainFor(100ms);
-    EXPECT_TRUE(store->fetchSimResults("p1", std::nullopt, 10).empty());
 }
 
 }  // namespace

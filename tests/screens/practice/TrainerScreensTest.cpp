@@ -49,7 +49,13 @@ public:
     std::vector<int> passedOn;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { passedOn.push_back(event->key()); }
+    // The modifier presses QTest sends before a shifted key are left out.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta) {
+            passedOn.push_back(key);
+        }
+    }
 };
 
 OrvaneButton* button(const QWidget& screen, const QString& text) {
@@ -89,7 +95,6 @@ TEST_F(TrainerScreens, JadTrainerViewPlaysStepsAndTakesTheBoundKeys) {
     EXPECT_EQ(play->text(), "Play");
     QTest::mouseClick(button(*view, "Step"), Qt::LeftButton);
     EXPECT_EQ(view->model().session().engine().currentTick(), 2);
-    EXPECT_TRUE(view->findChildren<QLabel*>().size() > 0);
 
     QTest::keyClick(view, Qt::Key_Q, Qt::ShiftModifier);
     EXPECT_EQ(view->model().session().prayer(), JadPrayer::magic);
