@@ -70,7 +70,7 @@ OrvaneButton* button(const QWidget& screen, const QString& text) {
 
 QLabel* label(const QWidget& screen, const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name)); }
 
-class TrainerScreens : public ::testing::Test {
+class TrainerScreenFixture : public ::testing::Test {
 protected:
     FakeTrainerResultStore store;
     UserDefaults defaults;
@@ -79,7 +79,11 @@ protected:
     RecordingCueAudioSink audio;
 };
 
-TEST_F(TrainerScreens, JadTrainerViewPlaysStepsAndTakesTheBoundKeys) {
+class JadTrainerViewTest : public TrainerScreenFixture {};
+class SolTrainerViewTest : public TrainerScreenFixture {};
+class FlickTrainerViewTest : public TrainerScreenFixture {};
+
+TEST_F(JadTrainerViewTest, PlaysStepsAndTakesTheBoundKeys) {
     defaults.setValue("orvane.trainer.jad.magicKey", "q");
     auto* view = new JadTrainerView(store, defaults, clock, timer, audio);
     KeyHost host(view);
@@ -117,7 +121,7 @@ TEST_F(TrainerScreens, JadTrainerViewPlaysStepsAndTakesTheBoundKeys) {
     EXPECT_TRUE(button(*view, "Save result")->isEnabled());
 }
 
-TEST_F(TrainerScreens, JadTrainerViewLaysSixJadsInThreeColumnsAndShowsHealersOnlyInTheirMode) {
+TEST_F(JadTrainerViewTest, LaysSixJadsInThreeColumnsAndShowsHealersOnlyInTheirMode) {
     auto* view = new JadTrainerView(store, defaults, clock, timer, audio);
     KeyHost host(view);
     auto* mode = view->findChild<OrvaneDropdown*>(QStringLiteral("jad-trainer-mode"));
@@ -158,7 +162,7 @@ TEST_F(TrainerScreens, JadTrainerViewLaysSixJadsInThreeColumnsAndShowsHealersOnl
     EXPECT_TRUE(cues->isChecked());
 }
 
-TEST_F(TrainerScreens, SolTrainerViewAnswersTellsWithItsButtons) {
+TEST_F(SolTrainerViewTest, AnswersTellsWithItsButtons) {
     auto* view = new SolTrainerView(store, clock, timer);
     KeyHost host(view);
     EXPECT_EQ(label(*view, "sol-trainer-tell")->text(), "Waiting");
@@ -188,7 +192,7 @@ TEST_F(TrainerScreens, SolTrainerViewAnswersTellsWithItsButtons) {
     EXPECT_EQ(host.passedOn, std::vector<int>{Qt::Key_1});
 }
 
-TEST_F(TrainerScreens, FlickTrainerViewTapsOnSpaceOnlyWhileRunning) {
+TEST_F(FlickTrainerViewTest, TapsOnSpaceOnlyWhileRunning) {
     auto* view = new FlickTrainerView(store, clock, timer, audio);
     KeyHost host(view);
     auto* tap = button(*view, "Tap");
