@@ -135,6 +135,12 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"mappin.and.ellipse", 0xe55f},       // place
     {"book.closed", 0xe865},              // book
     {"graduationcap", 0xe80c},            // school
+    // The classic trainers: Jad's cues, the prayer-off button and healers.
+    {"hands.sparkles.fill", 0xe769},                  // front_hand
+    {"figure.strengthtraining.traditional", 0xeb43},  // fitness_center
+    {"figure.boxing", 0xea2c},                        // sports_mma
+    {"circle.slash", 0xe14b},                         // block
+    {"cross.case.fill", 0xf109},                      // medical_services
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record
