@@ -2,6 +2,7 @@
 #include "ContentNames.h"
 #include "PackTables.h"
 #include "SupplyIcons.h"
+#include "storage/sqlite/BlobWrite.h"
 
 namespace orvane::contentbuild {
 
@@ -19,9 +20,7 @@ void buildSupplyIcons(PackBuilder& pack, const AuthoredContent& content) {
                                  {"wiki_url", wikiURL(icon.name)},
                                  {"icon", nullptr}});
         }
-        auto update = db.prepare("UPDATE item SET icon = ?1 WHERE id = ?2");
-        update.bind(1, icon.png()).bind(2, icon.itemID);
-        update.run();
+        sqlite::BlobWrite::run(db, "UPDATE item SET icon = ?1 WHERE id = ?2", icon.png(), icon.itemID);
     }
     pack.attribute("item_icon", "Orvane RS authored pixel art (content/supply-icons.json)",
                    "this project's own artwork", "2026-12-17",

@@ -89,13 +89,6 @@ Statement& Statement::bind(int index, std::string_view value) {
     return *this;
 }
 
-Statement& Statement::bind(int index, const std::vector<std::uint8_t>& value) {
-    // A zero-length blob still binds as a blob, never as NULL.
-    static const std::uint8_t none = 0;
-    check(sqlite3_bind_blob64(statement_, index, value.empty() ? &none : value.data(), value.size(), SQLITE_TRANSIENT));
-    return *this;
-}
-
 bool Statement::step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) {
