@@ -62,9 +62,12 @@ TEST(InventoryPanel, ContentNamesAndIconsComeFromThePack) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     icon.save(&buffer, "PNG");
-    GameItem shark{.id = 385, .name = "Shark from the pack"};
+    GameItem shark;
+    shark.id = 385;
+    shark.name = "Shark from the pack";
     shark.icon = std::vector<std::uint8_t>(png.begin(), png.end());
-    GameItem brew{.id = 6685, .name = ""};
+    GameItem brew;
+    brew.id = 6685;
     brew.icon = std::vector<std::uint8_t>{1, 2, 3};  // not an image: an invisible cell
     InventoryPanel panel(*fixture.session, {{385, shark}, {6685, brew}}, &library, 1);
 

@@ -27,7 +27,7 @@ public:
 
     // Shows `text` centred on `centre` (parent coordinates), or hides on empty text.
     void showText(const QString& text, QPointF centre);
-    QString text() const { return isVisible() ? text_.content : QString(); }
+    QString text() const { return isHidden() ? QString() : text_.content; }
     QPointF centre() const { return centre_; }
 
 protected:
