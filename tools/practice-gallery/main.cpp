@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 
@@ -95,7 +96,9 @@ int renderPanels(const QDir& out) {
         const QString suffix = QStringLiteral("-s%1").arg(scale);
         {
             InventoryPanel inventory(session, items, nullptr, scale);
-            hover(inventory.grid()->findChild<QWidget*>("tools.practice.inventory.slot.14"));
+            if (inventory.grid() != nullptr) {
+                hover(inventory.grid()->findChild<QWidget*>("tools.practice.inventory.slot.14"));
+            }
             failures += save(inventory, out, "practice-inventory" + suffix) ? 0 : 1;
         }
         {
@@ -129,4 +132,8 @@ int renderPanels(const QDir& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return runRenderingTool(argc, argv, "orvane-practice-gallery", renderPanels); }
+int main(int argc, char** argv) {
+    // The built sprites and pack, unless the caller names another resource folder.
+    setenv("ORVANE_RESOURCES", ORVANE_GALLERY_RESOURCES, 0);
+    return runRenderingTool(argc, argv, "orvane-practice-gallery", renderPanels);
+}
