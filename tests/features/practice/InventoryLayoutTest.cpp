@@ -7,32 +7,36 @@
 namespace orvane {
 namespace {
 
-using Kind = DrillSupply::Kind;
+using SupplyKind = DrillSupply::Kind;
 
-DrillInventoryItem item(Kind kind, std::optional<std::int64_t> doses = std::nullopt) {
+DrillInventoryItem inventoryItem(SupplyKind kind, std::optional<std::int64_t> doses = std::nullopt) {
     return DrillInventoryItem{kind, doses};
 }
 
 TEST(InventoryLayout, SlotsAreAlwaysTwentyEight) {
-    const DrillInventorySlots thirty(30, item(Kind::shark));
+    const DrillInventorySlots thirty(30, inventoryItem(SupplyKind::shark));
     EXPECT_EQ(InventoryLayout::slots(thirty).size(), 28u);
 
-    DrillInventorySlots five{item(Kind::shark),   item(Kind::karambwan),  std::nullopt,
-                             item(Kind::brew, 3), item(Kind::restore, 1), item(Kind::shark)};
+    DrillInventorySlots five{
+        inventoryItem(SupplyKind::shark),   inventoryItem(SupplyKind::karambwan),  std::nullopt,
+        inventoryItem(SupplyKind::brew, 3), inventoryItem(SupplyKind::restore, 1), inventoryItem(SupplyKind::shark)};
     const auto slots = InventoryLayout::slots(five);
     ASSERT_EQ(slots.size(), 28u);
     EXPECT_EQ(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.isEmpty(); }), 5);
     EXPECT_TRUE(slots[2].isEmpty());
-    EXPECT_EQ(slots[3].supply, item(Kind::brew, 3));
+    EXPECT_EQ(slots[3].supply, inventoryItem(SupplyKind::brew, 3));
     EXPECT_TRUE(slots[27].isEmpty());
 }
 
 TEST(InventoryLayout, SlotEqualityComparesKindAndDoses) {
     EXPECT_EQ(InventoryLayout::Slot{}, InventoryLayout::Slot{});
-    EXPECT_EQ(InventoryLayout::Slot{item(Kind::brew, 2)}, InventoryLayout::Slot{item(Kind::brew, 2)});
-    EXPECT_NE(InventoryLayout::Slot{item(Kind::brew, 2)}, InventoryLayout::Slot{item(Kind::brew, 3)});
-    EXPECT_NE(InventoryLayout::Slot{item(Kind::brew)}, InventoryLayout::Slot{item(Kind::restore)});
-    EXPECT_NE(InventoryLayout::Slot{}, InventoryLayout::Slot{item(Kind::shark)});
+    EXPECT_EQ(InventoryLayout::Slot{inventoryItem(SupplyKind::brew, 2)},
+              InventoryLayout::Slot{inventoryItem(SupplyKind::brew, 2)});
+    EXPECT_NE(InventoryLayout::Slot{inventoryItem(SupplyKind::brew, 2)},
+              InventoryLayout::Slot{inventoryItem(SupplyKind::brew, 3)});
+    EXPECT_NE(InventoryLayout::Slot{inventoryItem(SupplyKind::brew)},
+              InventoryLayout::Slot{inventoryItem(SupplyKind::restore)});
+    EXPECT_NE(InventoryLayout::Slot{}, InventoryLayout::Slot{inventoryItem(SupplyKind::shark)});
 }
 
 TEST(InventoryLayout, CellFrames) {
@@ -56,11 +60,13 @@ TEST(InventoryLayout, SupplyItemIDs) {
         std::int64_t id;
     };
     const Case cases[] = {
-        {item(Kind::shark), 385},       {item(Kind::karambwan, 2), 3144}, {item(Kind::brew, 4), 6685},
-        {item(Kind::brew, 3), 6687},    {item(Kind::brew, 2), 6689},      {item(Kind::brew, 1), 6691},
-        {item(Kind::brew), 6685},       {item(Kind::brew, 0), 6685},      {item(Kind::brew, 5), 6685},
-        {item(Kind::restore, 4), 3024}, {item(Kind::restore, 3), 3026},   {item(Kind::restore, 2), 3028},
-        {item(Kind::restore, 1), 3030}, {item(Kind::restore, -1), 3024},
+        {inventoryItem(SupplyKind::shark), 385},       {inventoryItem(SupplyKind::karambwan, 2), 3144},
+        {inventoryItem(SupplyKind::brew, 4), 6685},    {inventoryItem(SupplyKind::brew, 3), 6687},
+        {inventoryItem(SupplyKind::brew, 2), 6689},    {inventoryItem(SupplyKind::brew, 1), 6691},
+        {inventoryItem(SupplyKind::brew), 6685},       {inventoryItem(SupplyKind::brew, 0), 6685},
+        {inventoryItem(SupplyKind::brew, 5), 6685},    {inventoryItem(SupplyKind::restore, 4), 3024},
+        {inventoryItem(SupplyKind::restore, 3), 3026}, {inventoryItem(SupplyKind::restore, 2), 3028},
+        {inventoryItem(SupplyKind::restore, 1), 3030}, {inventoryItem(SupplyKind::restore, -1), 3024},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InventoryLayout::SupplyCatalog::itemID(c.item), c.id) << c.id;
@@ -69,11 +75,11 @@ TEST(InventoryLayout, SupplyItemIDs) {
 
 TEST(InventoryLayout, TooltipNames) {
     using Catalog = InventoryLayout::SupplyCatalog;
-    EXPECT_EQ(Catalog::tooltipName(item(Kind::brew, 3), ""), "Saradomin brew(3)");
-    EXPECT_EQ(Catalog::tooltipName(item(Kind::brew, 3), "Saradomin brew(3)"), "Saradomin brew(3)");
-    EXPECT_EQ(Catalog::tooltipName(item(Kind::restore, 1), "Pack name"), "Pack name");
-    EXPECT_EQ(Catalog::tooltipName(item(Kind::karambwan), ""), "Cooked karambwan");
-    EXPECT_EQ(Catalog::tooltipName(item(Kind::shark), ""), "Shark");
+    EXPECT_EQ(Catalog::tooltipName(inventoryItem(SupplyKind::brew, 3), ""), "Saradomin brew(3)");
+    EXPECT_EQ(Catalog::tooltipName(inventoryItem(SupplyKind::brew, 3), "Saradomin brew(3)"), "Saradomin brew(3)");
+    EXPECT_EQ(Catalog::tooltipName(inventoryItem(SupplyKind::restore, 1), "Pack name"), "Pack name");
+    EXPECT_EQ(Catalog::tooltipName(inventoryItem(SupplyKind::karambwan), ""), "Cooked karambwan");
+    EXPECT_EQ(Catalog::tooltipName(inventoryItem(SupplyKind::shark), ""), "Shark");
 }
 
 TEST(InventoryLayout, TabsAndTheirNames) {

@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-PrayerSet set(std::initializer_list<const char*> ids) {
+PrayerSet litPrayers(std::initializer_list<const char*> ids) {
     PrayerSet made;
     for (const char* id : ids) {
         made.insert(PrayerID{id});
@@ -30,7 +30,7 @@ TEST(StandardPrayerBook, BookOrderAndDefinitions) {
               PrayerKind::protection(JadPrayer::ranged));
     EXPECT_FALSE(StandardPrayerBook::definition(PrayerID{"turmoil"}));
     EXPECT_EQ(StandardPrayerBook::protectionOverheadIDs(),
-              set({"protect-from-magic", "protect-from-missiles", "protect-from-melee"}));
+              litPrayers({"protect-from-magic", "protect-from-missiles", "protect-from-melee"}));
 }
 
 TEST(StandardPrayerBook, Toggling) {
@@ -40,13 +40,14 @@ TEST(StandardPrayerBook, Toggling) {
         PrayerSet after;
     };
     const Case cases[] = {
-        {"protect-from-magic", {}, set({"protect-from-magic"})},
-        {"protect-from-missiles", set({"protect-from-magic"}), set({"protect-from-missiles"})},
-        {"protect-from-missiles", set({"protect-from-missiles"}), {}},
-        {"protect-from-melee", set({"protect-from-magic", "piety"}), set({"protect-from-melee", "piety"})},
-        {"thick-skin", set({"rock-skin"}), set({"thick-skin", "rock-skin"})},
-        {"thick-skin", set({"thick-skin", "rock-skin"}), set({"rock-skin"})},
-        {"turmoil", set({"piety", "protect-from-magic"}), set({"piety", "protect-from-magic"})},
+        {"protect-from-magic", {}, litPrayers({"protect-from-magic"})},
+        {"protect-from-missiles", litPrayers({"protect-from-magic"}), litPrayers({"protect-from-missiles"})},
+        {"protect-from-missiles", litPrayers({"protect-from-missiles"}), {}},
+        {"protect-from-melee", litPrayers({"protect-from-magic", "piety"}),
+         litPrayers({"protect-from-melee", "piety"})},
+        {"thick-skin", litPrayers({"rock-skin"}), litPrayers({"thick-skin", "rock-skin"})},
+        {"thick-skin", litPrayers({"thick-skin", "rock-skin"}), litPrayers({"rock-skin"})},
+        {"turmoil", litPrayers({"piety", "protect-from-magic"}), litPrayers({"piety", "protect-from-magic"})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StandardPrayerBook::toggling(PrayerID{c.clicked}, c.before), c.after) << c.clicked;
@@ -55,15 +56,16 @@ TEST(StandardPrayerBook, Toggling) {
 
 TEST(StandardPrayerBook, WhatTheDrillMakesOfALitSet) {
     EXPECT_EQ(StandardPrayerBook::simOverhead({}), JadPrayer::none);
-    EXPECT_EQ(StandardPrayerBook::simOverhead(set({"smite", "protect-from-missiles"})), JadPrayer::ranged);
-    EXPECT_EQ(StandardPrayerBook::simOverhead(set({"protect-from-melee", "piety"})), JadPrayer::none);
+    EXPECT_EQ(StandardPrayerBook::simOverhead(litPrayers({"smite", "protect-from-missiles"})), JadPrayer::ranged);
+    EXPECT_EQ(StandardPrayerBook::simOverhead(litPrayers({"protect-from-melee", "piety"})), JadPrayer::none);
     // Never produced by a click, but book order decides.
-    EXPECT_EQ(StandardPrayerBook::simOverhead(set({"protect-from-missiles", "protect-from-magic"})), JadPrayer::magic);
+    EXPECT_EQ(StandardPrayerBook::simOverhead(litPrayers({"protect-from-missiles", "protect-from-magic"})),
+              JadPrayer::magic);
 
-    EXPECT_EQ(StandardPrayerBook::nonOverheadDrainSet(set({"protect-from-magic", "augury", "rigour"})),
-              set({"augury", "rigour"}));
+    EXPECT_EQ(StandardPrayerBook::nonOverheadDrainSet(litPrayers({"protect-from-magic", "augury", "rigour"})),
+              litPrayers({"augury", "rigour"}));
     EXPECT_EQ(StandardPrayerBook::nonOverheadDrainSet({}), PrayerSet{});
-    EXPECT_EQ(StandardPrayerBook::nonOverheadDrainSet(set({"turmoil"})), set({"turmoil"}));
+    EXPECT_EQ(StandardPrayerBook::nonOverheadDrainSet(litPrayers({"turmoil"})), litPrayers({"turmoil"}));
 }
 
 TEST(StandardPrayerBook, ReconcilingWithTheDrillsOverhead) {
@@ -73,11 +75,12 @@ TEST(StandardPrayerBook, ReconcilingWithTheDrillsOverhead) {
         std::optional<PrayerSet> next;
     };
     const Case cases[] = {
-        {set({"protect-from-magic", "piety"}), JadPrayer::ranged, set({"protect-from-missiles", "piety"})},
-        {set({"protect-from-magic"}), JadPrayer::magic, std::nullopt},
-        {set({"protect-from-melee", "piety"}), JadPrayer::none, std::nullopt},
-        {set({"protect-from-melee"}), JadPrayer::magic, set({"protect-from-magic"})},
-        {set({"protect-from-missiles", "rigour"}), JadPrayer::none, set({"rigour"})},
+        {litPrayers({"protect-from-magic", "piety"}), JadPrayer::ranged,
+         litPrayers({"protect-from-missiles", "piety"})},
+        {litPrayers({"protect-from-magic"}), JadPrayer::magic, std::nullopt},
+        {litPrayers({"protect-from-melee", "piety"}), JadPrayer::none, std::nullopt},
+        {litPrayers({"protect-from-melee"}), JadPrayer::magic, litPrayers({"protect-from-magic"})},
+        {litPrayers({"protect-from-missiles", "rigour"}), JadPrayer::none, litPrayers({"rigour"})},
         {{}, JadPrayer::none, std::nullopt},
     };
     for (const Case& c : cases) {

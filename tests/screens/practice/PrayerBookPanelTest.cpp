@@ -12,7 +12,7 @@ namespace {
 
 using testing::PracticePanelFixture;
 
-PrayerSet prayers(std::initializer_list<const char*> ids) {
+PrayerSet bookSet(std::initializer_list<const char*> ids) {
     PrayerSet made;
     for (const char* id : ids) {
         made.insert(PrayerID{id});
@@ -49,7 +49,7 @@ protected:
 TEST_F(PrayerBookPanelTest, ProtectionClicksSetTheDrillsOverhead) {
     open(library);
     click("protect-from-missiles");
-    EXPECT_EQ(active, prayers({"protect-from-missiles"}));
+    EXPECT_EQ(active, bookSet({"protect-from-missiles"}));
     EXPECT_EQ(fixture.session->statusMessage(), "Protect from Missiles up.");
     EXPECT_TRUE(panel->cell(PrayerID{"protect-from-missiles"})->isLit());
     fixture.session->stepOnce();
@@ -66,8 +66,8 @@ TEST_F(PrayerBookPanelTest, OtherPrayersStayOutOfTheDrill) {
     open(library);
     const std::string before = fixture.session->statusMessage();
     click("piety");
-    EXPECT_EQ(active, prayers({"piety"}));
-    EXPECT_EQ(ignored, prayers({"piety"}));
+    EXPECT_EQ(active, bookSet({"piety"}));
+    EXPECT_EQ(ignored, bookSet({"piety"}));
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(fixture.session->statusMessage(), before);
     EXPECT_FALSE(fixture.session->lastOverheadUsed());
@@ -77,11 +77,11 @@ TEST_F(PrayerBookPanelTest, OtherPrayersStayOutOfTheDrill) {
 }
 
 TEST_F(PrayerBookPanelTest, TheDrillsOverheadIsMirroredBack) {
-    active = prayers({"protect-from-magic", "piety"});
+    active = bookSet({"protect-from-magic", "piety"});
     open(library);
     overheadFromTheDrill(JadPrayer::ranged);
-    EXPECT_EQ(active, prayers({"protect-from-missiles", "piety"}));
-    EXPECT_EQ(ignored, prayers({"piety"}));
+    EXPECT_EQ(active, bookSet({"protect-from-missiles", "piety"}));
+    EXPECT_EQ(ignored, bookSet({"piety"}));
     EXPECT_TRUE(panel->cell(PrayerID{"protect-from-missiles"})->isLit());
 
     // A tick that keeps the overhead writes nothing.
@@ -136,8 +136,8 @@ TEST(PrayerBookPanel, MissingSpritesFallBackToThreeLetters) {
 TEST(PrayerBookPanel, WithoutArtTheNoteShowsAndTheSetsStillFollow) {
     PracticePanelFixture fixture;
     ArenaSpriteLibrary missing(fixture.missingRoot());
-    PrayerSet active = prayers({"protect-from-magic", "rigour"});
-    PrayerSet ignored = prayers({"rigour"});
+    PrayerSet active = bookSet({"protect-from-magic", "rigour"});
+    PrayerSet ignored = bookSet({"rigour"});
     PrayerBookPanel panel(*fixture.session, active, ignored, 2, &missing);
     EXPECT_EQ(panel.unavailableMessage(), "Arena assets not built — run make build");
     EXPECT_GE(panel.width(), 364);
@@ -146,8 +146,8 @@ TEST(PrayerBookPanel, WithoutArtTheNoteShowsAndTheSetsStillFollow) {
 
     fixture.session->setOverhead(JadPrayer::ranged);
     fixture.session->stepOnce();
-    EXPECT_EQ(active, prayers({"protect-from-missiles", "rigour"}));
-    EXPECT_EQ(ignored, prayers({"rigour"}));
+    EXPECT_EQ(active, bookSet({"protect-from-missiles", "rigour"}));
+    EXPECT_EQ(ignored, bookSet({"rigour"}));
 }
 
 }  // namespace
