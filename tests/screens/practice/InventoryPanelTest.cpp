@@ -89,8 +89,8 @@ TEST(InventoryPanel, HoverTooltipFollowsTheNewestCell) {
     testing::sendEnter(cells[0]);
     EXPECT_EQ(panel.tooltip().text(), "Shark");
     // The top row's text sits 14 px from the grid's top at scale 2, not 10.
-    EXPECT_NEAR(QRectF(panel.tooltip().geometry()).center().y(), 14.0, 1.0);
-    EXPECT_NEAR(QRectF(panel.tooltip().geometry()).center().x(), 78.0, 1.0);
+    EXPECT_NEAR(QRectF(panel.tooltip().frameInAnchor()).center().y(), 14.0, 1.0);
+    EXPECT_NEAR(QRectF(panel.tooltip().frameInAnchor()).center().x(), 78.0, 1.0);
 
     // The new cell reports its entry before the old one its leave.
     testing::sendEnter(cells[2]);

@@ -95,13 +95,13 @@ TEST_F(PrayerBookPanelTest, HoverShowsTheNameBelowTheTopRowAndAboveOthers) {
     PrayerCellButton* thickSkin = panel->cell(PrayerID{"thick-skin"});
     testing::sendEnter(thickSkin);
     EXPECT_EQ(panel->tooltip().text(), "Thick Skin");
-    EXPECT_GT(panel->tooltip().geometry().center().y(), thickSkin->geometry().bottom());
+    EXPECT_GT(panel->tooltip().frameInAnchor().center().y(), thickSkin->geometry().bottom());
 
     PrayerCellButton* augury = panel->cell(PrayerID{"augury"});
     testing::sendLeave(thickSkin);
     testing::sendEnter(augury);
     EXPECT_EQ(panel->tooltip().text(), "Augury");
-    EXPECT_LT(panel->tooltip().geometry().center().y(), augury->geometry().top());
+    EXPECT_LT(panel->tooltip().frameInAnchor().center().y(), augury->geometry().top());
 
     // Straight from Piety to Rigour: Piety's late leave keeps Rigour.
     testing::sendEnter(panel->cell(PrayerID{"piety"}));
@@ -110,6 +110,20 @@ TEST_F(PrayerBookPanelTest, HoverShowsTheNameBelowTheTopRowAndAboveOthers) {
     EXPECT_EQ(panel->tooltip().text(), "Rigour");
     testing::sendLeave(panel->cell(PrayerID{"rigour"}));
     EXPECT_EQ(panel->tooltip().text(), "");
+}
+
+TEST_F(PrayerBookPanelTest, ALongNameMayReachPastThePanel) {
+    QWidget window;
+    window.resize(800, 700);
+    open(library);
+    panel->setParent(&window);
+    panel->move(200, 100);
+    testing::sendEnter(panel->cell(PrayerID{"superhuman-strength"}));
+    EXPECT_EQ(panel->tooltip().text(), "Superhuman Strength");
+    // Drawn in the window, so the panel's left edge does not cut it off.
+    EXPECT_EQ(panel->tooltip().parentWidget(), &window);
+    EXPECT_LT(panel->tooltip().frameInAnchor().left(), 0);
+    panel.reset();
 }
 
 TEST_F(PrayerBookPanelTest, GridGeometryAtScaleTwo) {

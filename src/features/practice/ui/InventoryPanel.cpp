@@ -136,7 +136,7 @@ InventoryPanel::InventoryPanel(DrillSessionModel& session, std::map<std::int64_t
     refresh();
 }
 
-InventoryPanel::~InventoryPanel() = default;
+InventoryPanel::~InventoryPanel() { delete tooltip_.data(); }
 
 void InventoryPanel::showUnavailable(QString message, QString spoken) {
     unavailable_ = std::move(message);

@@ -7,18 +7,19 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "arena/ArenaPixelScale.h"
 #include "arena/ArenaSpriteLibrary.h"
 #include "features/practice/InventoryLayout.h"
+#include "features/practice/ui/PixelTooltip.h"
 #include "foundation/Signal.h"
 #include "records/content/GameItem.h"
 #include "sim/DrillSessionModel.h"
 
 namespace orvane {
 
-class PixelTooltip;
 class InventoryPanel;
 
 // One filled slot of the inventory grid: the supply's icon, all of it clickable.
@@ -81,7 +82,8 @@ private:
     QWidget* tabStrip_ = nullptr;
     QWidget* grid_ = nullptr;
     std::array<InventorySupplyCell*, InventoryLayout::slotCount> cells_{};
-    PixelTooltip* tooltip_ = nullptr;
+    // Lives in the window, so it goes with the panel explicitly.
+    QPointer<PixelTooltip> tooltip_;
     std::vector<InventoryLayout::Slot> slots_;
     std::optional<std::int64_t> hovered_;
     QString unavailable_;

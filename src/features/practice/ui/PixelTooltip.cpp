@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-PixelTooltip::PixelTooltip(Style style, int scale, QWidget* parent)
-    : QWidget(parent), style_(std::move(style)), scale_(std::max(scale, 1)) {
+PixelTooltip::PixelTooltip(Style style, int scale, QWidget* anchor)
+    : QWidget(anchor), style_(std::move(style)), scale_(std::max(scale, 1)), anchor_(anchor) {
     text_.font = ArenaFont::plain12;
     text_.color = ArenaTextColor::white;
     text_.explicitScale = scale_;
@@ -23,15 +23,24 @@ void PixelTooltip::showText(const QString& text, QPointF centre) {
         return;
     }
     text_.content = text;
-    centre_ = centre;
+    QWidget* host = anchor_->window();
+    if (parentWidget() != host) {
+        setParent(host);
+    }
+    const QPointF at = centre + QPointF(anchor_->mapTo(host, QPoint(0, 0)));
     const QFontMetricsF metrics(text_.qfont());
     const double width =
         std::ceil(metrics.horizontalAdvance(text)) + text_.shadowOffset() + 2.0 * style_.horizontalPadding * scale_;
     const double height = std::ceil(metrics.ascent() + metrics.descent()) + 2.0 * style_.verticalPadding * scale_;
-    setGeometry(QRectF(centre.x() - width / 2.0, centre.y() - height / 2.0, width, height).toRect());
+    setGeometry(QRectF(at.x() - width / 2.0, at.y() - height / 2.0, width, height).toRect());
     raise();
     show();
     update();
+}
+
+QRect PixelTooltip::frameInAnchor() const {
+    const QWidget* host = parentWidget() != nullptr ? parentWidget() : this;
+    return geometry().translated(-anchor_->mapTo(host, QPoint(0, 0)));
 }
 
 void PixelTooltip::paintEvent(QPaintEvent*) {

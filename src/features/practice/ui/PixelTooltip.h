@@ -12,7 +12,8 @@
 namespace orvane {
 
 // A name box in the arena's pixel text that floats over a side panel: drawn
-// at its natural size, centred on a point, never taking the pointer.
+// at its natural size, centred on a point of its anchor, never taking the
+// pointer. It lives in the anchor's window, so the panel's edges never clip it.
 class PixelTooltip final : public QWidget {
 public:
     struct Style {
@@ -23,12 +24,13 @@ public:
         std::optional<QColor> outline;
     };
 
-    PixelTooltip(Style style, int scale, QWidget* parent);
+    PixelTooltip(Style style, int scale, QWidget* anchor);
 
-    // Shows `text` centred on `centre` (parent coordinates), or hides on empty text.
+    // Shows `text` centred on `centre` (anchor coordinates), or hides on empty text.
     void showText(const QString& text, QPointF centre);
     QString text() const { return isHidden() ? QString() : text_.content; }
-    QPointF centre() const { return centre_; }
+    // Where the box lies, in anchor coordinates.
+    QRect frameInAnchor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +39,7 @@ private:
     Style style_;
     int scale_;
     ArenaText text_;
-    QPointF centre_;
+    QWidget* anchor_;
 };
 
 }  // namespace orvane

@@ -135,7 +135,7 @@ PrayerBookPanel::PrayerBookPanel(DrillSessionModel& session, PrayerSet& activePr
     refreshCells();
 }
 
-PrayerBookPanel::~PrayerBookPanel() = default;
+PrayerBookPanel::~PrayerBookPanel() { delete tooltip_.data(); }
 
 QSize PrayerBookPanel::gridSize() const {
     const auto [width, height] = layout_.contentSize();

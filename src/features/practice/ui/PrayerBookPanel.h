@@ -5,18 +5,19 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "arena/ArenaPixelScale.h"
 #include "arena/ArenaSpriteLibrary.h"
 #include "features/practice/PrayerBookLayout.h"
 #include "features/practice/StandardPrayerBook.h"
+#include "features/practice/ui/PixelTooltip.h"
 #include "foundation/Signal.h"
 #include "sim/DrillSessionModel.h"
 
 namespace orvane {
 
-class PixelTooltip;
 class PrayerBookPanel;
 
 // One prayer of the book: the glow while lit, then its sprite or, without
@@ -86,7 +87,8 @@ private:
     int scale_;
     PrayerBookLayout layout_;
     std::vector<PrayerCellButton*> cells_;
-    PixelTooltip* tooltip_ = nullptr;
+    // Lives in the window, so it goes with the panel explicitly.
+    QPointer<PixelTooltip> tooltip_;
     std::optional<PrayerID> hovered_;
     JadPrayer seenOverhead_;
     QString unavailable_;
