@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -112,10 +112,11 @@ void BM_CAPlannerKeystrokeToFilteredList(benchmark::State& state) {
         return;
     }
     DevAppCAPlannerScreenModel screenModel(*model);
-    CAPlannerView view(screenModel, true);
-    view.resize(1280, 800);
-    codexPaint(view, {1280, 800});
-    auto* search = view.findChild<QLineEdit*>(QStringLiteral("ca-planner-search"));
+    // As the Tools tab shows it: in its scroll area, so only what is in view is painted.
+    std::unique_ptr<QWidget> view(CAPlannerView::inScrollArea(screenModel));
+    view->resize(1280, 800);
+    codexPaint(*view, {1280, 800});
+    auto* search = view->findChild<QLineEdit*>(QStringLiteral("ca-planner-search"));
     const QString word = QStringLiteral("jad");
     std::vector<double> keystroke;
     int turn = 0;
