@@ -30,10 +30,10 @@
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
+#include "screens/teaching/GuideDetailView.h"
 #include "screens/watchlist/GEItemDetailSheet.h"
 #include "screens/watchlist/GEWatchlistView.h"
 #include "shell-snapshot/BankMoneySnapshots.h"
-#include "screens/teaching/GuideDetailView.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -457,6 +457,10 @@ int main(int argc, char** argv) {
                  ok;
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator") + suffix, {1280, 800}, tool(false),
                                    orvane::ToolsSection::dpsCalculator) &&
+                 ok;
+            // Tall enough for the loadout below the fold: lane inputs, worn-gear strip and equipment grid.
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator-tall") + suffix, {1280, 2000},
+                                   tool(false), orvane::ToolsSection::dpsCalculator) &&
                  ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
