@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
 
+#include "features/dps/DpsLaneBHandOff.h"
 #include "features/dps/DpsLaneState.h"
 #include "features/dps/DpsSinglePaneLogic.h"
 #include "foundation/Signal.h"
@@ -34,6 +36,9 @@ public:
     DpsLaneInputStack* laneInputs() const { return stack_; }
     // Where the upgrade planner goes; empty until it exists.
     QWidget* plannerSlot() const { return plannerSlot_; }
+    // The root's lane-B hand-off; empty when the screen stands alone.
+    void setLaneBHandOff(DpsLaneBHandOff handOff) { laneBHandOff_ = std::move(handOff); }
+    const DpsLaneBHandOff& laneBHandOff() const { return laneBHandOff_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,6 +69,7 @@ private:
     OrvaneDropdown* target_ = nullptr;
     DpsLaneInputStack* stack_;
     QWidget* plannerSlot_;
+    DpsLaneBHandOff laneBHandOff_;
 };
 
 }  // namespace orvane
