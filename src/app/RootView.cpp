@@ -14,6 +14,7 @@
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
+#include "features/dps/DpsCalculatorScreenModel.h"
 #include "features/hiscores/SkillToolsModel.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
@@ -23,17 +24,22 @@
 #include "screens/account/AccountPage.h"
 #include "screens/attempts/AttemptTrendsView.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/bank/BankValueView.h"
+#include "screens/codex/CAPlannerView.h"
+#include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
+#include "screens/money/MoneyMakingView.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/plans/PlansView.h"
 #include "screens/sessions/SessionsView.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
+#include "screens/watchlist/GEWatchlistView.h"
 #include "screens/wiki/WikiBrowserSheet.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
@@ -200,11 +206,33 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
         AttemptsToolModel* attempts = model_.attemptsToolModel();
+        WatchlistPageModel* watchlist = model_.watchlistPageModel();
+        UserDefaults* defaults = model_.userDefaults();
+        BankValueToolModel* bankValue = model_.bankValueToolModel();
+        MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
+        DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
+        CAPlannerScreenModel* caPlanner = model_.caPlannerScreenModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts](ToolsSection section, QWidget* parent) -> QWidget* {
+            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner](
+                ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
+                }
+                if (section == ToolsSection::watchlist && watchlist != nullptr) {
+                    return new GEWatchlistView(*watchlist, *defaults, parent);
+                }
+                if (section == ToolsSection::bankValue && bankValue != nullptr) {
+                    return new BankValueView(*bankValue, parent);
+                }
+                if (section == ToolsSection::moneyMaking && moneyMaking != nullptr) {
+                    return new MoneyMakingView(*moneyMaking, parent);
+                }
+                if (section == ToolsSection::dpsCalculator && dps != nullptr) {
+                    return new DpsCalculatorSinglePane(*dps, parent);
+                }
+                if (section == ToolsSection::caPlanner && caPlanner != nullptr) {
+                    return CAPlannerView::inScrollArea(*caPlanner, parent);
                 }
                 if (skillTools == nullptr) {
                     return nullptr;

@@ -365,6 +365,8 @@ void DevAppModel::installPreviewFixtures() {
     snapshots.set(std::move(seed.snapshots));
     contentGeneratedAt.set(seed.contentGeneratedAt);
     skillOrder.set(std::move(seed.skillOrder));
+    watchlist_.watchlist.watchlistItems.set(std::move(seed.watchlistItems));
+    watchlist_.watchlist.watchlistPrices.set(std::move(seed.watchlistPrices));
 }
 
 AccountAuditInput DevAppModel::auditInput() const {

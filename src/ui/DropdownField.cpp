@@ -37,7 +37,9 @@ void DropdownField::setMaximumFieldWidth(int width) {
 }
 
 QSize DropdownField::sizeHint() const {
-    const int textWidth = fontMetrics().horizontalAdvance(text());
+    // Rounded up a pixel: the painted text elides when the advance's fraction
+    // is cut off, as "Super combat" was.
+    const int textWidth = fontMetrics().horizontalAdvance(text()) + 1;
     int width = std::max(fieldMinimumWidth, padding + textWidth + 8 + chevronSize + padding + 2);
     if (maximumFieldWidth_ > 0) {
         width = std::min(width, std::max(maximumFieldWidth_, fieldMinimumWidth));

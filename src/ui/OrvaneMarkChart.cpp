@@ -372,10 +372,12 @@ void OrvaneMarkChart::paintEvent(QPaintEvent*) {
                                         markChartPointRadius + 1));
     if (!m.bars.empty()) {
         painter.setPen(Qt::NoPen);
-        for (const QRectF& bar : m.bars) {
+        for (std::size_t i = 0; i < m.bars.size(); ++i) {
+            const QRectF& bar = m.bars[i];
+            const ColorToken token = bars_[i].color.value_or(ColorToken::accentAmber);
             QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-            fill.setColorAt(0, color(ColorToken::accentAmber));
-            fill.setColorAt(1, color(ColorToken::accentAmber, 0.45));
+            fill.setColorAt(0, color(token));
+            fill.setColorAt(1, color(token, 0.45));
             painter.setBrush(fill);
             painter.drawRect(bar);
         }

@@ -18,9 +18,10 @@ namespace orvane {
 
 // A chart over a numeric x axis (such as attempt numbers) or over text
 // categories, painted with the kit's colours and axis helpers: point marks,
-// straight or smooth lines, one colour per series with a legend, amber
-// gradient bars, a dashed horizontal rule with a trailing annotation, and an
-// automatic or fixed value scale, optionally labelled as percentages.
+// straight or smooth lines, one colour per series with a legend, gradient
+// bars from zero (amber, or a colour of each bar's own), a dashed horizontal
+// rule with a trailing annotation, and an automatic or fixed value scale,
+// optionally labelled as percentages.
 // Points that are not finite are left out; everything else is clamped to
 // finite coordinates near the plot before it is painted.
 class OrvaneMarkChart : public QWidget {
@@ -39,6 +40,7 @@ public:
     struct Bar {
         QString label;
         double value = 0;
+        std::optional<ColorToken> color{};  // amber when absent
     };
     struct Rule {
         double value = 0;
@@ -69,6 +71,7 @@ public:
     void setPercentValueLabels(bool percent);
 
     const std::vector<Series>& series() const { return series_; }
+    const std::vector<Bar>& bars() const { return bars_; }
     const std::optional<Rule>& rule() const { return rule_; }
     bool isLegendShown() const { return legendShown_; }
     QStringList legendEntries() const;

@@ -63,10 +63,20 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"command", 0xe312},                        // keyboard: the command-key glyph is no key on Linux
     {"macwindow.on.rectangle", 0xe911},         // picture_in_picture_alt
     {"bell", 0xe7f5},                           // notifications_none
+    {"bell.fill", 0xe7f4},                      // notifications
     {"chart.bar", 0xe26b},                      // bar_chart
     {"chart.bar.doc.horizontal", 0xe85c},       // assessment
     {"shield.lefthalf.filled", 0xe9e0},         // shield
     {"sparkle.magnifyingglass", 0xf02f},        // manage_search
+    // The DPS calculator's equipment slots.
+    {"brain.head.profile", 0xe87c},  // face
+    {"seal.fill", 0xea3f},           // military_tech
+    {"hammer.fill", 0xe90e},         // gavel
+    {"tshirt", 0xf19e},              // checkroom
+    {"figure.walk", 0xe536},         // directions_walk
+    {"hand.raised.fill", 0xe925},    // pan_tool
+    {"shoeprints.fill", 0xe50a},     // hiking
+    {"circle.circle", 0xe837},       // radio_button_checked
     // The command palette, mini panel and tray.
     {"list.clipboard", 0xe85d},         // assignment
     {"square.and.arrow.up", 0xe6b8},    // ios_share
@@ -111,6 +121,26 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
+    // Tonight's plan and the pinned notes' drag handle.
+    {"moon.stars", 0xea46},         // nights_stay
+    {"line.3.horizontal", 0xe25d},  // drag_handle
+    // Guides, clue steps, slayer advice and the planner.
+    {"xmark.circle.fill", 0xe5c9},        // cancel
+    {"xmark.circle", 0xe888},             // highlight_off
+    {"exclamationmark.diamond", 0xe160},  // report
+    {"arrow.up.right.square", 0xe89e},    // open_in_new
+    {"textformat.abc", 0xe262},           // text_fields
+    {"quote.bubble", 0xe244},             // format_quote
+    {"figure.wave", 0xea1d},              // emoji_people
+    {"mappin.and.ellipse", 0xe55f},       // place
+    {"book.closed", 0xe865},              // book
+    {"graduationcap", 0xe80c},            // school
+    // The classic trainers: Jad's cues, the prayer-off button and healers.
+    {"hands.sparkles.fill", 0xe769},                  // front_hand
+    {"figure.strengthtraining.traditional", 0xeb43},  // fitness_center
+    {"figure.boxing", 0xea2c},                        // sports_mma
+    {"circle.slash", 0xe14b},                         // block
+    {"cross.case.fill", 0xf109},                      // medical_services
 });
 
 constexpr char16_t fallbackGlyph = 0xe061;  // fiber_manual_record

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,12 +21,16 @@
 #include "model/shell/DevAppShellModel.h"
 #include "screens/account/AccountPage.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
 #include "screens/tools/ToolsTabView.h"
+#include "screens/watchlist/GEWatchlistView.h"
+#include "screens/watchlist/WatchlistItemRow.h"
+#include "screens/watchlist/WatchlistRowGrid.h"
 #include "ui/OrvaneButton.h"
 
 namespace orvane {
@@ -72,6 +78,12 @@ TEST_F(ShellWiringTest, CtrlKOpensThePaletteAndChoosingTheWatchlistShowsTools) {
     auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->section(), ToolsSection::watchlist);
+    // The watchlist page over the preview's three watched items, not the empty state.
+    auto* watchlist = qobject_cast<GEWatchlistView*>(tools->toolScreen());
+    ASSERT_NE(watchlist, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(watchlist->grid(), nullptr);
+    EXPECT_EQ(watchlist->grid()->rows().size(), 3u);
 }
 
 TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSnapshot) {
@@ -165,6 +177,22 @@ TEST_F(ShellWiringTest, ToolsTabShowsThePrayerDrainAndXPTargetScreensAfresh) {
     EXPECT_EQ(prayer->form().prayerBonusText, "0");
     EXPECT_EQ(prayer->findChild<QLineEdit*>(QStringLiteral("tools.prayerDrain.prayerBonus"))->text(),
               QStringLiteral("0"));
+}
+
+TEST_F(ShellWiringTest, ToolsTabShowsThePlannerWithItsTitleInAScrollArea) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ToolsSectionChoice::choose(defaults_, ToolsSection::caPlanner);
+    root->setSelection(RootDestination::tools);
+    auto* tools = qobject_cast<ToolsTabView*>(root->currentScreen());
+    ASSERT_NE(tools, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(tools->toolScreen());
+    ASSERT_NE(scroll, nullptr);
+    auto* planner = scroll->findChild<CAPlannerView*>();
+    ASSERT_NE(planner, nullptr) << tools->toolScreen()->metaObject()->className();
+    EXPECT_EQ(planner->content().filtersDetail, std::to_string(appModel_.combatAchievements().size()) + " tasks");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArenaGlbWriter.h"
+#include "ArenaPanelSprites.h"
 #include "ArenaProjectileModels.h"
 #include "ArenaSounds.h"
 #include "ArenaUiSprites.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
         }
         if (!ui.empty()) {
             for (const orvane::arenaassets::ArenaUiSprite& sprite : orvane::arenaassets::allArenaUiSprites()) {
+                writeAssetFile(ui / sprite.group / (sprite.name + ".png"), sprite.png());
+            }
+            for (const orvane::arenaassets::ArenaUiSprite& sprite : orvane::arenaassets::allArenaPanelSprites()) {
                 writeAssetFile(ui / sprite.group / (sprite.name + ".png"), sprite.png());
             }
             std::filesystem::create_directories(ui / "tileMarkers");

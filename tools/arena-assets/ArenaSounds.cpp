@@ -106,7 +106,13 @@ std::vector<ArenaSound> standInSystemSounds() {
         const double phase = 2 * pi * (620.0 * t - 2400.0 * t * t);
         return soundEdges(t, popSeconds) * std::exp(-t * 35.0) * 0.8 * std::sin(phase);
     });
-    return {glass, pop};
+    // Tink: a short, bright click for the flick metronome's beat.
+    const double tinkSeconds = 0.05;
+    ArenaSound tink = synthesise("Tink", tinkSeconds, [=](double t) {
+        return soundEdges(t, tinkSeconds) * std::exp(-t * 90.0) *
+               (0.55 * std::sin(2 * pi * 2900.0 * t) + 0.2 * std::sin(2 * pi * 5800.0 * t));
+    });
+    return {glass, pop, tink};
 }
 
 }  // namespace orvane::arenaassets

@@ -18,7 +18,7 @@ struct ArenaSound {
 
 // "jad-magic-windup" and "jad-ranged-windup" for "ArenaAssets/sounds".
 std::vector<ArenaSound> arenaCueSounds();
-// "Glass" and "Pop", the stand-ins of the named desktop sounds Linux lacks, for "sounds".
+// "Glass", "Pop" and "Tink", the stand-ins of the named desktop sounds Linux lacks, for "sounds".
 std::vector<ArenaSound> standInSystemSounds();
 
 }  // namespace orvane::arenaassets

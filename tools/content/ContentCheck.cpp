@@ -156,10 +156,18 @@ std::size_t present(const std::optional<T>& value) {
     return value ? 1 : 0;
 }
 
+// Only the drill supplies carry an icon (this project's own art).
+std::size_t itemsWithIcons(const orvane::SQLiteGameDatabase& db) {
+    const auto items = db.fetchItems();
+    return static_cast<std::size_t>(
+        std::count_if(items.begin(), items.end(), [](const auto& item) { return item.icon.has_value(); }));
+}
+
 const std::vector<Check>& checks() {
     using DB = orvane::SQLiteGameDatabase;
     static const std::vector<Check> all = {
         {"items", [](const DB& db) { return db.fetchItems().size(); }},
+        {"items_with_icons", itemsWithIcons, 10},
         {"item_catalog", [](const DB& db) { return db.fetchItemCatalog().size(); }, 4000},
         {"item_name(995)", [](const DB& db) { return present(db.itemName(995)); }, 1},
         {"bosses", [](const DB& db) { return db.fetchBosses().size(); }, 60},

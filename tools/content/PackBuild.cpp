@@ -31,6 +31,7 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     const SourceData data(sources);
     const AuthoredContent content(contentFolder);
     buildItemTables(pack, data, content);
+    buildSupplyIcons(pack, content);
     buildBossTables(pack, data, content);
     buildProgressTables(pack, data, content);
     buildTeachingTables(pack, data, content);

@@ -46,6 +46,9 @@ void buildProgressTables(PackBuilder& pack, const SourceData& data, const Author
 void buildTeachingTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content);
 void buildAuthoredTables(PackBuilder& pack, const AuthoredContent& content);
 void buildXPTable(PackBuilder& pack);
+// The drill supplies' authored icons onto their items; throws naming the item of a malformed grid.
+// Runs after the item tables.
+void buildSupplyIcons(PackBuilder& pack, const AuthoredContent& content);
 // The authored drill scenarios; throws when one of them could never land an attack.
 void buildDrillScenarios(PackBuilder& pack, const AuthoredContent& content);
 // The authored mistake kinds; throws when one names a drill scenario the pack

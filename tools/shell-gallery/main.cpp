@@ -22,7 +22,9 @@
 #include "PlansPageGallery.h"
 #include "SessionsPageGallery.h"
 #include "ShareCardGallery.h"
+#include "TodayCardsGallery.h"
 #include "TodayPanelGallery.h"
+#include "TodayPlanningGallery.h"
 #include "common/RenderingTool.h"
 #include "features/minipanel/MiniPanelModel.h"
 #include "features/palette/PaletteModel.h"
@@ -219,6 +221,8 @@ void render(const QDir& out) {
     renderMistakePanels(out);
     renderAttemptTrends(out);
     renderAttemptsPage(out);
+    renderTodayCards(out);
+    renderTodayPlanning(out);
 }
 
 }  // namespace

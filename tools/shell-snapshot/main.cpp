@@ -25,9 +25,15 @@
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
+#include "model/shell/DevAppTeachingLibraryModel.h"
+#include "screens/codex/CAPlannerView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
+#include "screens/teaching/GuideDetailView.h"
+#include "screens/watchlist/GEItemDetailSheet.h"
+#include "screens/watchlist/GEWatchlistView.h"
+#include "shell-snapshot/BankMoneySnapshots.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -88,6 +94,44 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     prepare(window, appModel);
     QApplication::processEvents();
     return save(window.grab(), out, name);
+}
+
+// A guide page over the preview model, with a sample guide naming the
+// preview's items (one unknown slug, empty slots) since the preview has none.
+bool renderGuidePage(const QDir& out, const QString& name, bool dark) {
+    QTemporaryDir scratch;
+    const std::filesystem::path folder(scratch.path().toStdString());
+    orvane::QtMainThreadExecutor main;
+    orvane::ThreadPoolExecutor worker(1);
+    orvane::DevAppModel appModel(orvane::DevAppModelMode::preview,
+                                 orvane::DevAppModelCollaborators::production(main, worker, folder));
+    orvane::DevAppTeachingLibraryModel model(appModel);
+    orvane::GameGuide guide;
+    guide.id = "vorkath";
+    guide.bossSlug = "vorkath";
+    guide.title = "Vorkath";
+    guide.summary = "Acid walking, the frozen spawn and the firebomb.";
+    guide.body = "Bring an antifire and anti-venom; pray Ranged and walk the acid phase in a straight line.";
+    guide.wikiURL = "https://oldschool.runescape.wiki/w/Vorkath";
+    guide.fiveThings = {"Standing still in the acid phase", "Missing the firebomb", "No antifire",
+                        "Ignoring the zombified spawn", "Running out of food"};
+    guide.mistakes = {"Turning prayer off during the acid phase", "Forgetting to re-drink antifire"};
+    guide.checklist = {{"Dragon Slayer II", {}, {"dragon-slayer-ii"}, {}},
+                       {"Ranged 80", {{"Ranged", 80}}, {}, {}},
+                       {"Ultracompost on hand", {}, {}, {"ultracompost"}}};
+    guide.gearTiers = {{orvane::GuideGearTier::max, {"seed-dibber", "ultracompost"}},
+                       {orvane::GuideGearTier::budget, {"seed-dibber", "unknown-slug"}}};
+    guide.inventory.assign(28, std::string("ultracompost"));
+    guide.inventory[5] = std::nullopt;
+    guide.inventory[9] = std::string("unknown-slug");
+    orvane::GuideDetailView page(model, guide, [](const QUrl&) {});
+    orvane::OrvaneTheme::applyScheme(&page, dark);
+    page.show();
+    // Nested word-wrapped rows settle over a few layout passes.
+    for (int pass = 0; pass < 5; ++pass) {
+        QApplication::processEvents();
+    }
+    return save(page.grab(), out, name);
 }
 
 // The window with a popup drawn where it opened: popups are windows of their
@@ -399,6 +443,10 @@ int main(int argc, char** argv) {
                         fillPreviewTrainingMethods(model);
                     }
                     window.rootView()->setSelection(RootDestination::tools);
+                    // A tool that fills itself in when shown settles over a few turns of the loop.
+                    for (int turn = 0; turn < 8; ++turn) {
+                        QApplication::processEvents();
+                    }
                 };
             };
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-prayer-drain") + suffix, {1280, 800}, tool(false),
@@ -407,6 +455,72 @@ int main(int argc, char** argv) {
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-xp-to-target") + suffix, {1280, 800}, tool(true),
                                    orvane::ToolsSection::xpToTarget) &&
                  ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator") + suffix, {1280, 800}, tool(false),
+                                   orvane::ToolsSection::dpsCalculator) &&
+                 ok;
+            // Tall enough for the loadout below the fold: lane inputs, worn-gear strip and equipment grid.
+            ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator-tall") + suffix, {1280, 2000},
+                                   tool(false), orvane::ToolsSection::dpsCalculator) &&
+                 ok;
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
+
+        // Tools > GE watchlist over the preview's three watched items, wide and
+        // narrow in both schemes, with the first item's detail sheet.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            for (const int width : {1280, 760}) {
+                const QString name = QStringLiteral("wired-tools-watchlist-%1").arg(width) + suffix;
+                ok = renderWiredWindow(
+                         dir, name, {width, 900},
+                         [&ok, &dir, &name, dark, width](ApplicationWindow& window, orvane::DevAppModel&) {
+                             orvane::OrvaneTheme::applyScheme(&window, dark);
+                             window.rootView()->setSelection(RootDestination::tools);
+                             QApplication::processEvents();
+                             auto* page = window.findChild<orvane::GEWatchlistView*>();
+                             if (page == nullptr) {
+                                 std::fprintf(stderr, "the watchlist page did not open\n");
+                                 ok = false;
+                                 return;
+                             }
+                             page->refresh();
+                             QApplication::processEvents();
+                             if (width == 1280) {
+                                 page->openDetail(561);
+                                 QApplication::processEvents();
+                                 auto* sheet = page->detailSheet();
+                                 sheet->resize(520, 1000);
+                                 QApplication::processEvents();
+                                 ok = save(sheet->grab(), dir, name + QStringLiteral("-detail")) && ok;
+                                 sheet->close();
+                                 QApplication::processEvents();
+                             }
+                         },
+                         orvane::ToolsSection::watchlist) &&
+                     ok;
+            }
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
+
+        // The combat-achievement planner in the Tools tab and a guide page, over the preview.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            ok = renderWiredWindow(
+                     dir, QStringLiteral("wired-tools-ca-planner") + suffix, {1280, 800},
+                     [dark, &ok, &dir, suffix](ApplicationWindow& window, orvane::DevAppModel&) {
+                         orvane::OrvaneTheme::applyScheme(&window, dark);
+                         window.rootView()->setSelection(RootDestination::tools);
+                         QApplication::processEvents();
+                         // The whole column, task rows included, past the window's fold.
+                         if (auto* planner = window.findChild<orvane::CAPlannerView*>()) {
+                             ok = save(planner->grab(), dir, QStringLiteral("ca-planner-column") + suffix) && ok;
+                         }
+                     },
+                     orvane::ToolsSection::caPlanner) &&
+                 ok;
+            ok = renderGuidePage(dir, QStringLiteral("guide-page") + suffix, dark) && ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 
@@ -496,6 +610,7 @@ int main(int argc, char** argv) {
         }
         ok = renderFirstLook(dir, true) && ok;
         ok = renderFirstLook(dir, false) && ok;
+        ok = orvane::renderBankMoneySnapshots(dir) && ok;
         return ok ? 0 : 1;
     });
 }

@@ -270,6 +270,16 @@ DpsGearApply DpsCalculatorModel::loadCurrentGear(const std::optional<std::string
     return apply;
 }
 
+std::optional<DpsGearApply> DpsCalculatorModel::reapplyGearIfSynced(const std::optional<std::string>& snapshotID,
+                                                                    std::optional<Instant> capturedAt,
+                                                                    const std::vector<GearSnapshotItem>& items,
+                                                                    const ItemStatsByID& itemStatsByID) {
+    if (!didSeedGear() || gearSource() != FactSource::synced) {
+        return std::nullopt;
+    }
+    return applyGear(snapshotID, capturedAt, items, itemStatsByID);
+}
+
 void DpsCalculatorModel::markLoadoutEdited() { assignIfChanged(userDidEditLoadout, true); }
 
 void DpsCalculatorModel::dismissGearReload() { assignIfChanged(offersGearReload, false); }
@@ -298,6 +308,7 @@ std::optional<DpsLoadoutLevels> DpsCalculatorModel::seedLevelsIfNeeded(const std
     auto levels = DpsLiveLoadoutSync::levels(snapshot->skills);
     if (levels) {
         rememberLevels(snapshot->id, snapshot->fetchedAt, FactSource::synced);
+        assignIfChanged(lastSyncedLevels, levels);
     }
     return levels;
 }
@@ -319,6 +330,7 @@ std::optional<DpsLoadoutLevels> DpsCalculatorModel::handleHiscoresChanged(
     auto levels = DpsLiveLoadoutSync::levels(snapshot->skills);
     if (levels) {
         rememberLevels(snapshot->id, snapshot->fetchedAt, FactSource::synced);
+        assignIfChanged(lastSyncedLevels, levels);
     }
     return levels;
 }
@@ -337,6 +349,7 @@ void DpsCalculatorModel::resetSeeding() {
     assignIfChanged(levelsFetchedAt, std::optional<Instant>());
     assignIfChanged(didSeedLevels, false);
     assignIfChanged(appliedHiscoresSnapshotID, std::optional<std::string>());
+    assignIfChanged(lastSyncedLevels, std::optional<DpsLoadoutLevels>());
 }
 
 }  // namespace orvane

@@ -52,6 +52,9 @@ public:
     Published<std::optional<Instant>> levelsFetchedAt;
     Published<bool> didSeedLevels{false};
     Published<std::optional<std::string>> appliedHiscoresSnapshotID;
+    // The levels last handed out from hiscores, so a screen made later can
+    // show what a synced source stands for.
+    Published<std::optional<DpsLoadoutLevels>> lastSyncedLevels;
     // Written by the application model; shown as boost chips, never put
     // into a lane by this model.
     Published<std::map<std::string, std::int64_t>> connectBoostedLevels;
@@ -84,6 +87,12 @@ public:
     // The worn-gear strip's reload: applies the snapshot whatever the state.
     DpsGearApply loadCurrentGear(const std::optional<std::string>& snapshotID, std::optional<Instant> capturedAt,
                                  const std::vector<GearSnapshotItem>& items, const ItemStatsByID& itemStatsByID);
+    // A screen made after seeding: while the gear is synced, the newest
+    // snapshot again; nothing once the loadout was edited or never seen.
+    std::optional<DpsGearApply> reapplyGearIfSynced(const std::optional<std::string>& snapshotID,
+                                                    std::optional<Instant> capturedAt,
+                                                    const std::vector<GearSnapshotItem>& items,
+                                                    const ItemStatsByID& itemStatsByID);
     // A slot changed by hand, or a preset written into the lane.
     void markLoadoutEdited();
     // "Keep mine": the offer goes, the lane stays the user's.

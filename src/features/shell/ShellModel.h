@@ -16,8 +16,13 @@
 namespace orvane {
 
 class AttemptsToolModel;
+class WatchlistPageModel;
+class BankValueToolModel;
+class DpsCalculatorScreenModel;
+class CAPlannerScreenModel;
 class GoalsPageModel;
 class MiniPanelModel;
+class MoneyMakingToolModel;
 class PaletteModel;
 class PlansPageModel;
 class SessionsPageModel;
@@ -72,6 +77,16 @@ public:
     virtual SkillToolsModel* skillToolsModel() { return nullptr; }
     // What the attempts tool reads; without it the tool shows its empty state.
     virtual AttemptsToolModel* attemptsToolModel() { return nullptr; }
+    // What the GE watchlist tool reads; without it the tool shows its empty state.
+    virtual WatchlistPageModel* watchlistPageModel() { return nullptr; }
+    // What the bank value tool reads; without it the tool shows its empty state.
+    virtual BankValueToolModel* bankValueToolModel() { return nullptr; }
+    // What the money-making tool and its method sheet read; none shows the empty state.
+    virtual MoneyMakingToolModel* moneyMakingToolModel() { return nullptr; }
+    // What the DPS calculator reads; without it the tool shows its empty state.
+    virtual DpsCalculatorScreenModel* dpsCalculatorScreenModel() { return nullptr; }
+    // What the combat-achievement planner reads; without it the tool shows its empty state.
+    virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -2,6 +2,7 @@
 
 #include "features/codex/CAPlanner.h"
 #include "features/hiscores/HiscoresClient.h"
+#include "records/prices/PriceSeriesText.h"
 
 namespace orvane {
 
@@ -28,6 +29,63 @@ std::vector<GameItem> previewItems() {
                  .buyLimit = 600,
                  .wikiURL = kWikiURL,
                  .icon = std::nullopt},
+        GameItem{.id = 561,
+                 .name = "Nature rune",
+                 .slug = "nature-rune",
+                 .members = false,
+                 .highAlch = 108,
+                 .buyLimit = 18'000,
+                 .wikiURL = kWikiURL,
+                 .icon = std::nullopt},
+    };
+}
+
+// A day of hourly buckets drifting around `base`, the newest an hour before `now`.
+std::string previewPriceSeries(Instant now, std::int64_t base, std::int64_t spread) {
+    std::vector<PriceTimeseriesPoint> points;
+    for (int hour = 24; hour >= 1; --hour) {
+        const std::int64_t drift = ((hour * 7) % 11) - 5;
+        PriceTimeseriesPoint point;
+        point.timestamp = now - std::chrono::hours(hour);
+        point.avgHighPrice = base + drift + spread;
+        point.avgLowPrice = base + drift;
+        point.highPriceVolume = 400 + hour * 13;
+        point.lowPriceVolume = 350 + hour * 11;
+        points.push_back(point);
+    }
+    return PriceSeriesText::encode(points);
+}
+
+WatchlistItem previewWatchedItem(std::int64_t itemID, Instant addedAt) {
+    WatchlistItem item;
+    item.profileID = "preview";
+    item.itemID = itemID;
+    item.addedAt = addedAt;
+    return item;
+}
+
+CachedPrice previewCachedPrice(std::int64_t itemID, std::optional<std::int64_t> high, std::optional<std::int64_t> low,
+                               Instant fetchedAt, std::optional<std::string> series) {
+    CachedPrice price;
+    price.itemID = itemID;
+    price.high = high;
+    price.low = low;
+    price.fetchedAt = fetchedAt;
+    price.timeseriesJSON = std::move(series);
+    return price;
+}
+
+void addPreviewWatchlist(PreviewSeed& seed, Instant now) {
+    const Instant fetched = now - std::chrono::minutes(6);
+    auto rune = previewWatchedItem(561, now - std::chrono::hours(1));
+    rune.alertDirection = WatchlistAlertDirection::above;
+    rune.alertPrice = 170;
+    seed.watchlistItems = {rune, previewWatchedItem(2, now - std::chrono::hours(20)),
+                           previewWatchedItem(1, now - std::chrono::hours(40))};
+    seed.watchlistPrices = {
+        {561, previewCachedPrice(561, 184, 176, fetched, previewPriceSeries(now, 176, 7))},
+        {2, previewCachedPrice(2, 426, 389, fetched, previewPriceSeries(now, 385, 35))},
+        {1, previewCachedPrice(1, 8, std::nullopt, fetched, std::nullopt)},
     };
 }
 
@@ -166,6 +224,7 @@ PreviewSeed PreviewSeed::make(Instant now) {
     seed.currentSnapshot = previewHiscoreSnapshot(now);
     seed.snapshots = {*seed.currentSnapshot};
     seed.contentGeneratedAt = now - std::chrono::seconds(3'600);
+    addPreviewWatchlist(seed, now);
     const char* const skillNames[] = {"Overall",   "Attack",    "Defence",    "Strength",     "Hitpoints",
                                       "Ranged",    "Prayer",    "Magic",      "Cooking",      "Woodcutting",
                                       "Fletching", "Fishing",   "Firemaking", "Crafting",     "Smithing",

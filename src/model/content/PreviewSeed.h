@@ -7,6 +7,8 @@
 
 #include "records/content/SkillOrderEntry.h"
 #include "records/hiscores/HiscoreSnapshot.h"
+#include "records/prices/CachedPrice.h"
+#include "records/prices/WatchlistItem.h"
 #include "storage/content/GameDatabase.h"
 
 namespace orvane {
@@ -33,6 +35,10 @@ struct PreviewSeed {
     std::optional<Instant> contentGeneratedAt;
     // The game's skill order, so the preview's skills table reads as in the game.
     std::vector<SkillOrderEntry> skillOrder;
+    // Three watched items, newest added first, with their cached prices: a
+    // full quote with a firing alert, one with a day of history, a high only.
+    std::vector<WatchlistItem> watchlistItems;
+    std::map<std::int64_t, CachedPrice> watchlistPrices;
 
     // The fixtures as of `now`: the snapshot 1,080 s old, content an hour old.
     static PreviewSeed make(Instant now);

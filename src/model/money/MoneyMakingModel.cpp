@@ -1,5 +1,9 @@
 #include "model/money/MoneyMakingModel.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "features/money/MoneyMethodPersonalRates.h"
 #include "foundation/AppLog.h"
 
@@ -9,21 +13,50 @@ namespace {
 
 using MoneySummaryMap = std::map<std::string, MoneyMethodPersonalSummary>;
 
-// Worker thread: the summaries of every method, each read on its own.
-MoneySummaryMap readMoneySummaries(const std::vector<GameMoneyMethod>& methods, PlayerDatabase& database,
-                                   const std::string& profileID) {
-    MoneySummaryMap summaries;
+// Worker thread: the summaries of every method.
+// Each method read on its own, so a failing read costs only its method.
+std::vector<std::optional<std::vector<MethodSessionStat>>> readEachMethod(const std::vector<GameMoneyMethod>& methods,
+                                                                          PlayerDatabase& database,
+                                                                          const std::string& profileID) {
+    std::vector<std::optional<std::vector<MethodSessionStat>>> stats;
     for (const auto& method : methods) {
-        std::vector<MethodSessionStat> stats;
         try {
-            stats = database.lootSessionStats(profileID, method.sources.npcNames, method.slug);
+            stats.emplace_back(database.lootSessionStats(profileID, method.sources.npcNames, method.slug));
         } catch (const std::exception& error) {
             // Counts as no sessions; the log keeps why.
             AppLog::warning("MoneyMaking", "Session rates of " + method.slug + " unreadable: " + error.what());
+            stats.emplace_back(std::nullopt);
+        }
+    }
+    return stats;
+}
+
+MoneySummaryMap readMoneySummaries(const std::vector<GameMoneyMethod>& methods, PlayerDatabase& database,
+                                   const std::string& profileID) {
+    std::vector<MethodLootQuery> queries;
+    queries.reserve(methods.size());
+    for (const auto& method : methods) {
+        queries.push_back({method.slug, method.sources.npcNames});
+    }
+    std::vector<std::optional<std::vector<MethodSessionStat>>> stats;
+    try {
+        // One read for all methods: a favourite boss's loot is walked once,
+        // not once per method that farms it.
+        for (auto& methodStats : database.lootSessionStatsForMethods(profileID, queries)) {
+            stats.emplace_back(std::move(methodStats));
+        }
+    } catch (const std::exception& error) {
+        AppLog::warning("MoneyMaking", std::string("Session rates unread at once, read per method: ") + error.what());
+        stats = readEachMethod(methods, database, profileID);
+    }
+    MoneySummaryMap summaries;
+    for (std::size_t index = 0; index < methods.size() && index < stats.size(); ++index) {
+        if (!stats[index]) {
             continue;
         }
+        const auto& method = methods[index];
         if (auto summary =
-                MoneyMethodPersonalRates::summarize(std::move(stats), method.name, method.sources.npcNames)) {
+                MoneyMethodPersonalRates::summarize(std::move(*stats[index]), method.name, method.sources.npcNames)) {
             summaries.insert_or_assign(method.slug, std::move(*summary));
         }
     }

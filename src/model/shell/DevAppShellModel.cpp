@@ -17,7 +17,12 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       goals_(model),
       plans_(model),
       skillTools_(model),
-      attempts_(model, defaults) {
+      attempts_(model, defaults),
+      watchlistPage_(model),
+      bankValue_(model),
+      moneyMaking_(model),
+      dpsCalculator_(model),
+      caPlanner_(model) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

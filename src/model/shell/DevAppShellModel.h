@@ -4,14 +4,19 @@
 
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
+#include "model/shell/DevAppBankValueToolModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
+#include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
+#include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
 #include "model/shell/DevAppTrayModel.h"
+#include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
 
 namespace orvane {
@@ -46,6 +51,11 @@ public:
     PlansPageModel* plansPageModel() override { return &plans_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
+    WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
+    BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
+    MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
+    DpsCalculatorScreenModel* dpsCalculatorScreenModel() override { return &dpsCalculator_; }
+    CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -70,6 +80,11 @@ private:
     DevAppPlansPageModel plans_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
+    DevAppWatchlistPageModel watchlistPage_;
+    DevAppBankValueToolModel bankValue_;
+    DevAppMoneyMakingToolModel moneyMaking_;
+    DevAppDpsCalculatorScreenModel dpsCalculator_;
+    DevAppCAPlannerScreenModel caPlanner_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };

@@ -62,6 +62,11 @@ QStringList NoteBodyLabel::linesFor(int width) const {
     return lines;
 }
 
+void NoteBodyLabel::setColorToken(ColorToken color) {
+    color_ = color;
+    update();
+}
+
 QStringList NoteBodyLabel::visibleLines() const { return linesFor(width()); }
 
 int NoteBodyLabel::heightForWidth(int width) const {
@@ -76,7 +81,7 @@ QSize NoteBodyLabel::minimumSizeHint() const { return {40, heightForWidth(std::m
 void NoteBodyLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(OrvaneTheme::color(ColorToken::textSecondary, OrvaneTheme::isDark(this)));
+    painter.setPen(OrvaneTheme::color(color_, OrvaneTheme::isDark(this)));
     const QFontMetricsF metrics(font());
     double y = metrics.ascent();
     for (const auto& line : visibleLines()) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/ColorToken.h"
+
 namespace orvane {
 
 // A note's body as plain text, wrapped to at most `maxLines` lines; the last
@@ -13,6 +15,8 @@ public:
     explicit NoteBodyLabel(const QString& text, int maxLines = 4, QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
+    // textSecondary unless set; parchment surfaces use their own muted ink.
+    void setColorToken(ColorToken color);
     // The lines shown at the current width, elision applied.
     QStringList visibleLines() const;
 
@@ -29,6 +33,7 @@ private:
 
     QString text_;
     int maxLines_;
+    ColorToken color_ = ColorToken::textSecondary;
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Instant.h"
+#include "records/money/MethodLootQuery.h"
 #include "records/money/MethodSessionStat.h"
 #include "storage/sqlite/Connection.h"
 
@@ -21,6 +22,12 @@ public:
     static std::vector<MethodSessionStat> stats(sqlite::Connection& db, const std::string& profileID,
                                                 const std::vector<std::string>& npcNames,
                                                 const std::optional<std::string>& methodSlug, Instant now);
+    // The same for several methods, in their order, from one read of the
+    // sessions and one of the loot of all their NPCs.
+    static std::vector<std::vector<MethodSessionStat>> statsForMethods(sqlite::Connection& db,
+                                                                       const std::string& profileID,
+                                                                       const std::vector<MethodLootQuery>& methods,
+                                                                       Instant now);
 };
 
 }  // namespace orvane

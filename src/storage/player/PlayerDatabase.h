@@ -37,6 +37,7 @@
 #include "records/loot/LootRecord.h"
 #include "records/loot/PersonalBestRecord.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
+#include "records/money/MethodLootQuery.h"
 #include "records/money/MethodSessionStat.h"
 #include "records/money/SessionLabel.h"
 #include "records/notes/PlayerNote.h"
@@ -234,6 +235,9 @@ public:
     virtual std::vector<MethodSessionStat> lootSessionStats(const std::string& profileID,
                                                             const std::vector<std::string>& npcNames,
                                                             const std::optional<std::string>& methodSlug) = 0;
+    // The same for several methods at once, in their order.
+    virtual std::vector<std::vector<MethodSessionStat>> lootSessionStatsForMethods(
+        const std::string& profileID, const std::vector<MethodLootQuery>& methods) = 0;
 
     // Deaths not yet linked to an attempt whose region belongs to an
     // encounter, newest first. The limit applies to the deaths read, before

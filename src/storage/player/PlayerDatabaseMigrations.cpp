@@ -625,6 +625,14 @@ CREATE INDEX loot_profile_npc_value ON loot(profile_id, npc_name, session_id, va
 )SQL");
 }
 
+// Boss kill counts fold from every stored value of one fact kind; with the
+// values in the index, a year of kills is read without a table lookup each.
+void v25FactValuesIndex(Connection& db) {
+    db.execute(R"SQL(
+CREATE INDEX fact_values ON fact(profile_id, entity_type, fact_key, entity_key, value_json);
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -653,6 +661,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v22-goal-milestone-per-goal-key", v22GoalMilestonePerGoalKey);
     migrator.registerMigration("v23-loot-npc-index", v23LootNpcIndex);
     migrator.registerMigration("v24-loot-npc-value-index", v24LootNpcValueIndex);
+    migrator.registerMigration("v25-fact-values-index", v25FactValuesIndex);
     return migrator;
 }
 

@@ -628,6 +628,13 @@ std::vector<MethodSessionStat> SQLitePlayerDatabase::lootSessionStats(const std:
     });
 }
 
+std::vector<std::vector<MethodSessionStat>> SQLitePlayerDatabase::lootSessionStatsForMethods(
+    const std::string& profileID, const std::vector<MethodLootQuery>& methods) {
+    return queue().read([&](Connection& db) {
+        return LootSessionStatRows::statsForMethods(db, profileID, methods, std::chrono::system_clock::now());
+    });
+}
+
 std::vector<DeathAttemptSuggestion> SQLitePlayerDatabase::fetchDeathAttemptSuggestions(const std::string& profileID,
                                                                                        const EncounterCatalog& catalog,
                                                                                        std::int64_t limit) {

@@ -151,6 +151,8 @@ public:
     std::vector<MethodSessionStat> lootSessionStats(const std::string& profileID,
                                                     const std::vector<std::string>& npcNames,
                                                     const std::optional<std::string>& methodSlug) override;
+    std::vector<std::vector<MethodSessionStat>> lootSessionStatsForMethods(
+        const std::string& profileID, const std::vector<MethodLootQuery>& methods) override;
     std::vector<DeathAttemptSuggestion> fetchDeathAttemptSuggestions(const std::string& profileID,
                                                                      const EncounterCatalog& catalog,
                                                                      std::int64_t limit) override;

@@ -14,12 +14,25 @@ namespace {
 using testing::DevAppModelHarness;
 using testing::SubModelHarness;
 
-// A store whose session-rate reads fail for chosen methods, counting reads.
+// A store whose session-rate reads fail for chosen methods, counting reads;
+// the read of all methods at once fails when any of them does.
 class RatesStore final : public SQLitePlayerDatabase {
 public:
     using SQLitePlayerDatabase::SQLitePlayerDatabase;
     std::set<std::string> failingSlugs;
     int reads = 0;
+    int readsAtOnce = 0;
+
+    std::vector<std::vector<MethodSessionStat>> lootSessionStatsForMethods(
+        const std::string& profileID, const std::vector<MethodLootQuery>& methods) override {
+        ++readsAtOnce;
+        for (const auto& method : methods) {
+            if (method.methodSlug && failingSlugs.contains(*method.methodSlug)) {
+                throw std::runtime_error("disk I/O error");
+            }
+        }
+        return SQLitePlayerDatabase::lootSessionStatsForMethods(profileID, methods);
+    }
 
     std::vector<MethodSessionStat> lootSessionStats(const std::string& profileID,
                                                     const std::vector<std::string>& npcNames,
@@ -107,6 +120,16 @@ TEST(MoneyMakingModelTest, TaggedSessionsWinAndAFailedReadCostsOnlyItsMethod) {
     EXPECT_TRUE(f.model.moneyMethodPersonalSummaries().empty());
     EXPECT_EQ(announced, 2);
     EXPECT_EQ(f.store->reads, 6);
+
+    // Without a failing method, one read serves all methods alike.
+    f.store->failingSlugs.clear();
+    const int readsAtOnce = f.store->readsAtOnce;
+    f.refresh(std::string("p1"));
+    EXPECT_EQ(f.store->reads, 6);
+    EXPECT_EQ(f.store->readsAtOnce, readsAtOnce + 1);
+    EXPECT_EQ(f.model.moneyMethodPersonalSummaries().at("broken").sessionRates,
+              (std::vector<std::int64_t>{1000, 2000}));
+    EXPECT_EQ(f.model.moneyMethodPersonalSummaries().at("zulrah").sessionRates, std::vector<std::int64_t>{1500});
 }
 
 TEST(MoneyMakingModelTest, OneMethodReadGivesItsSessionsOrNothing) {

@@ -102,7 +102,8 @@ TEST(DevAppModelConstruction, PreviewShowsExactlyTheFixtures) {
     EXPECT_EQ(model->playerDatabase(), nullptr);
     EXPECT_EQ(model->launchIssue(), std::nullopt);
     EXPECT_FALSE(model->isBootstrapping());
-    EXPECT_EQ(model->items().size(), 2u);
+    EXPECT_EQ(model->items().size(), 3u);
+    EXPECT_EQ(model->geWatchlistModel().watchlistItems().size(), 3u);
     EXPECT_EQ(model->bosses().size(), 1u);
     EXPECT_EQ(model->quests().size(), 1u);
     EXPECT_EQ(model->diaries().size(), 1u);

@@ -39,7 +39,8 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v21-hiscore-snapshot-index",
                                                  "v22-goal-milestone-per-goal-key",
                                                  "v23-loot-npc-index",
-                                                 "v24-loot-npc-value-index"};
+                                                 "v24-loot-npc-value-index",
+                                                 "v25-fact-values-index"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 

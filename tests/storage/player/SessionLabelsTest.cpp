@@ -152,5 +152,34 @@ TEST_F(SessionLabelsTest, RatesRoundToTheNearestCoinHalvesUp) {
     EXPECT_EQ(stats[1].gpPerHour, 1);  // 0.5
 }
 
+TEST_F(SessionLabelsTest, MethodsReadAtOnceGetWhatEachReadAloneGets) {
+    session("a", "2025-01-01T10:00:00.000Z", "2025-01-01T11:00:00.000Z");
+    session("b", "2025-01-01T12:00:00.000Z", "2025-01-01T14:00:00.000Z");
+    session("learn", "2025-01-01T15:00:00.000Z", "2025-01-01T16:00:00.000Z", "learning");
+    loot("a", "Vorkath", "100");
+    loot("a", "Zulrah", "40");
+    loot("b", "Vorkath", "300");
+    loot("b", "Goblin", "5");
+    loot("learn", "Vorkath", "900");
+    store->setSessionLabel({"a", "zulrah", std::nullopt});
+    const std::vector<MethodLootQuery> methods{
+        {std::string("vorkath"), {"Vorkath"}},
+        {std::string("zulrah"), {"Zulrah"}},
+        {std::nullopt, {"Vorkath", " Vorkath ", "Zulrah"}},  // a name twice counts once
+        {std::string("unknown"), {}},
+        {std::string("goblins"), {"Goblin", "Nobody"}},
+    };
+    const auto together = store->lootSessionStatsForMethods("p1", methods);
+    ASSERT_EQ(together.size(), methods.size());
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(together[i], store->lootSessionStats("p1", methods[i].npcNames, methods[i].methodSlug));
+    }
+    ASSERT_EQ(together[2].size(), 2u);
+    EXPECT_EQ(together[2][0].lootGP, 140);
+    EXPECT_EQ(together[2][1].lootGP, 300);
+    EXPECT_EQ(together[1][0].lootGP, 140);  // tagged: the whole session's loot
+}
+
 }  // namespace
 }  // namespace orvane

@@ -151,17 +151,18 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
              s.fetchResolvedCompletionFacts("p1", "quest");
              s.fetchLatestAuditReport("p1");
          },
-         {"SEARCH fact USING INDEX fact_newest_per_source (profile_id=? AND entity_type=?)",
+         {"SEARCH fact USING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=?)",
           "SEARCH audit_report USING INDEX audit_report_profile (profile_id=?)"}},
-        {"boss kill counts read values only, sought by profile and type",
+        {"boss kill counts read values from the index alone, sought by profile, type and kind",
          [](auto& s) { s.fetchFactValues("p1", "boss", "kc"); },
-         {"SEARCH fact USING INDEX fact_newest_per_source (profile_id=? AND entity_type=?)"}},
+         {"SEARCH fact USING COVERING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=?)"}},
         {"a money-making method's session sums read its NPCs' loot from the index",
          [](auto& s) {
              s.lootSessionStats("p1", {"Zulrah", "Vorkath"}, std::string("zulrah"));
          },
-         {"SEARCH l USING COVERING INDEX loot_profile_npc_value (profile_id=? AND npc_name=? AND session_id>?)",
-          "SEARCH l USING INDEX loot_session (session_id=?)"},
+         {"SEARCH loot USING COVERING INDEX loot_profile_npc_value (profile_id=? AND npc_name=? AND session_id>?)",
+          "SEARCH session USING INDEX session_profile_started (profile_id=?)",
+          "SEARCH s USING INDEX sqlite_autoindex_session_1 (id=?)", "SEARCH l USING INDEX loot_session (session_id=?)"},
          {"session_label"}},
         {"profiles and hiscores",
          [](auto& s) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "features/dps/DpsCalculatorModel.h"
+#include "foundation/Published.h"
+#include "foundation/Task.h"
+#include "records/captures/GearSnapshot.h"
+#include "records/captures/GearSnapshotItem.h"
+#include "records/content/GameItem.h"
+#include "records/content/GameSearchResult.h"
+#include "records/dps/GameItemStats.h"
+#include "records/dps/GameMonsterStats.h"
+#include "records/dps/GameSpell.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+
+namespace orvane {
+
+// What the DPS calculator screens read of the application model. Main thread only.
+class DpsCalculatorScreenModel {
+public:
+    virtual ~DpsCalculatorScreenModel() = default;
+
+    virtual Published<std::vector<GameItemStats>>& itemStats() = 0;
+    virtual Published<std::vector<GameMonsterStats>>& monsterStats() = 0;
+    virtual Published<std::vector<GameSpell>>& spells() = 0;
+    virtual Published<std::vector<GameItem>>& items() = 0;
+    // Newest first.
+    virtual Published<std::vector<GearSnapshot>>& gearSnapshots() = 0;
+    // The newest snapshot's worn items, by slot.
+    virtual Published<std::vector<GearSnapshotItem>>& latestGearItems() = 0;
+    virtual Published<std::optional<HiscoreSnapshot>>& currentSnapshot() = 0;
+    // Absent when no gear or bank capture exists.
+    virtual std::optional<std::set<std::string>> capturedOwnedItemSlugs() const = 0;
+    virtual DpsCalculatorModel& calculator() = 0;
+    // The catalogue search behind the gear picker; empty on failure.
+    virtual Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) = 0;
+};
+
+}  // namespace orvane

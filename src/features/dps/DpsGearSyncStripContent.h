@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/dps/DpsCalculatorModel.h"
+#include "foundation/Instant.h"
+#include "kit/LocalizedFormatter.h"
+#include "records/captures/GearSnapshotItem.h"
+#include "records/content/GameItem.h"
+#include "records/dps/GameItemStats.h"
+#include "records/facts/FactSource.h"
+
+namespace orvane {
+
+// What the worn-gear strip shows of the calculator's gear state.
+struct DpsGearSyncStripContent {
+    std::string title;        // "Loadout: your worn gear" or "Loadout: manual"
+    std::string captureLine;  // "captured 3:04 PM" or "No worn-gear snapshot yet"
+    std::optional<FactSource> sourceBadge;
+    std::optional<Instant> freshnessTimestamp;
+    bool loadEnabled = false;
+    bool showsReloadChip = false;
+    std::optional<std::string> missingStats;
+
+    static DpsGearSyncStripContent build(const DpsCalculatorModel& calculator, const std::vector<GameItem>& items,
+                                         const std::vector<GameItemStats>& itemStats,
+                                         const std::vector<GearSnapshotItem>& latestGearItems,
+                                         const LocalizedFormatter& formatter);
+    // Item names first, then the stats' names for ids the items lack.
+    static std::map<std::int64_t, std::string> catalogNames(const std::vector<GameItem>& items,
+                                                            const std::vector<GameItemStats>& itemStats);
+};
+
+}  // namespace orvane

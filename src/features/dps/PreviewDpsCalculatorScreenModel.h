@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "features/dps/DpsCalculatorScreenModel.h"
+
+namespace orvane {
+
+// The calculator screens' model over plain values, for tests and previews.
+// The search answers `searchAnswer` of the text, or nothing.
+class PreviewDpsCalculatorScreenModel : public DpsCalculatorScreenModel {
+public:
+    Published<std::vector<GameItemStats>>& itemStats() override { return itemStats_; }
+    Published<std::vector<GameMonsterStats>>& monsterStats() override { return monsters_; }
+    Published<std::vector<GameSpell>>& spells() override { return spells_; }
+    Published<std::vector<GameItem>>& items() override { return items_; }
+    Published<std::vector<GearSnapshot>>& gearSnapshots() override { return snapshots_; }
+    Published<std::vector<GearSnapshotItem>>& latestGearItems() override { return wornItems_; }
+    Published<std::optional<HiscoreSnapshot>>& currentSnapshot() override { return hiscores_; }
+    std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override { return ownedSlugs; }
+    DpsCalculatorModel& calculator() override { return calculator_; }
+    Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override {
+        ++searchCount;
+        std::vector<GameSearchResult> hits;
+        if (searchAnswer) {
+            hits = searchAnswer(text);
+        }
+        if (static_cast<std::int64_t>(hits.size()) > limit) {
+            hits.resize(static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
+        }
+        co_return hits;
+    }
+
+    std::optional<std::set<std::string>> ownedSlugs;
+    std::function<std::vector<GameSearchResult>(const std::string&)> searchAnswer;
+    int searchCount = 0;
+
+private:
+    Published<std::vector<GameItemStats>> itemStats_;
+    Published<std::vector<GameMonsterStats>> monsters_;
+    Published<std::vector<GameSpell>> spells_;
+    Published<std::vector<GameItem>> items_;
+    Published<std::vector<GearSnapshot>> snapshots_;
+    Published<std::vector<GearSnapshotItem>> wornItems_;
+    Published<std::optional<HiscoreSnapshot>> hiscores_;
+    DpsCalculatorModel calculator_;
+};
+
+}  // namespace orvane

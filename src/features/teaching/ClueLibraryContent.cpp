@@ -1,0 +1,50 @@
+#include "features/teaching/ClueLibraryContent.h"
+
+#include "features/teaching/TeachingSearch.h"
+#include "features/teaching/TeachingText.h"
+
+namespace orvane {
+
+std::vector<GameClueStep> ClueLibraryContent::filtered(const std::vector<GameClueStep>& steps,
+                                                       std::string_view searchText) {
+    const TeachingSearch search(searchText);
+    if (search.isEmpty()) {
+        return steps;
+    }
+    std::vector<GameClueStep> kept;
+    for (const auto& step : steps) {
+        if (search.matches(step.clueText) || search.matches(step.solution) || search.matches(step.location)) {
+            kept.push_back(step);
+        }
+    }
+    return kept;
+}
+
+std::string_view ClueLibraryContent::kindSymbol(ClueStepKind kind) {
+    switch (kind) {
+        case ClueStepKind::anagram:
+            return "textformat.abc";
+        case ClueStepKind::cryptic:
+            return "quote.bubble";
+        case ClueStepKind::coordinate:
+            return "map";
+        case ClueStepKind::emote:
+            break;
+    }
+    return "figure.wave";
+}
+
+std::string ClueLibraryContent::metaLine(const GameClueStep& step) {
+    return TeachingText::wordsCapitalized(step.tier) + " \u00B7 " + TeachingText::wordsCapitalized(rawValue(step.kind));
+}
+
+std::vector<std::string> ClueLibraryContent::requirementLines(const GameClueStep& step) {
+    std::vector<std::string> lines;
+    lines.reserve(step.requirements.size());
+    for (const auto& requirement : step.requirements) {
+        lines.push_back("\u2022 " + requirement);
+    }
+    return lines;
+}
+
+}  // namespace orvane

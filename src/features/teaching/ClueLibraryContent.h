@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/teaching/GameClueStep.h"
+
+namespace orvane {
+
+// What the clues section and the clue page show, without widgets.
+class ClueLibraryContent {
+public:
+    // The model's order; an empty text keeps every step, otherwise the clue
+    // text, solution or location must contain it (tier and kind are not searched).
+    static std::vector<GameClueStep> filtered(const std::vector<GameClueStep>& steps, std::string_view searchText);
+
+    // "textformat.abc", "quote.bubble", "map", "figure.wave".
+    static std::string_view kindSymbol(ClueStepKind kind);
+
+    // Tier and kind, each word capitalised: "Hard · Anagram".
+    static std::string metaLine(const GameClueStep& step);
+
+    // "• requirement" per requirement, in order; none hides the block.
+    static std::vector<std::string> requirementLines(const GameClueStep& step);
+};
+
+}  // namespace orvane

@@ -1,0 +1,26 @@
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
+
+#include "model/DevAppModel.h"
+
+namespace orvane {
+
+Published<std::vector<GameItemStats>>& DevAppDpsCalculatorScreenModel::itemStats() { return model_.itemStats; }
+Published<std::vector<GameMonsterStats>>& DevAppDpsCalculatorScreenModel::monsterStats() { return model_.monsterStats; }
+Published<std::vector<GameSpell>>& DevAppDpsCalculatorScreenModel::spells() { return model_.spells; }
+Published<std::vector<GameItem>>& DevAppDpsCalculatorScreenModel::items() { return model_.items; }
+Published<std::vector<GearSnapshot>>& DevAppDpsCalculatorScreenModel::gearSnapshots() { return model_.gearSnapshots; }
+Published<std::vector<GearSnapshotItem>>& DevAppDpsCalculatorScreenModel::latestGearItems() {
+    return model_.latestGearItems;
+}
+Published<std::optional<HiscoreSnapshot>>& DevAppDpsCalculatorScreenModel::currentSnapshot() {
+    return model_.currentSnapshot;
+}
+std::optional<std::set<std::string>> DevAppDpsCalculatorScreenModel::capturedOwnedItemSlugs() const {
+    return model_.capturedOwnedItemSlugs();
+}
+DpsCalculatorModel& DevAppDpsCalculatorScreenModel::calculator() { return model_.dpsCalculatorModel; }
+Task<std::vector<GameSearchResult>> DevAppDpsCalculatorScreenModel::searchItems(std::string text, std::int64_t limit) {
+    return model_.searchContent(std::move(text), limit);
+}
+
+}  // namespace orvane

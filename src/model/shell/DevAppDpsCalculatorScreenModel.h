@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/dps/DpsCalculatorScreenModel.h"
+
+namespace orvane {
+
+class DevAppModel;
+
+// The DPS calculator screens' view of the application model.
+class DevAppDpsCalculatorScreenModel final : public DpsCalculatorScreenModel {
+public:
+    explicit DevAppDpsCalculatorScreenModel(DevAppModel& model) : model_(model) {}
+
+    Published<std::vector<GameItemStats>>& itemStats() override;
+    Published<std::vector<GameMonsterStats>>& monsterStats() override;
+    Published<std::vector<GameSpell>>& spells() override;
+    Published<std::vector<GameItem>>& items() override;
+    Published<std::vector<GearSnapshot>>& gearSnapshots() override;
+    Published<std::vector<GearSnapshotItem>>& latestGearItems() override;
+    Published<std::optional<HiscoreSnapshot>>& currentSnapshot() override;
+    std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override;
+    DpsCalculatorModel& calculator() override;
+    Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override;
+
+private:
+    DevAppModel& model_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace orvane {
+
+class DpsCalculatorScreenModel;
+
+// Where the lane's equipment came from: the worn-gear capture, its age and
+// source, the reload offer after a hand edit, and worn items without stats.
+// Loading is the host's (it owns the lane): it hears loadRequested.
+class DpsGearSyncStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit DpsGearSyncStrip(DpsCalculatorScreenModel& model, QWidget* parent = nullptr);
+
+    // Reads the model and the calculator again.
+    void refresh();
+
+Q_SIGNALS:
+    // "Load current gear" or "Reload".
+    void loadRequested();
+
+private:
+    QWidget* makeReloadChip();
+
+    DpsCalculatorScreenModel& model_;
+    QVBoxLayout* layout_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "features/sessions/SessionTickerStats.h"
+#include "foundation/Instant.h"
+#include "ui/OrvaneParchmentCard.h"
+
+class QTimer;
+
+namespace orvane {
+
+class FirstFittingContainer;
+class PlainLabel;
+
+// The open play session on the parchment: a heading, the strip of duration,
+// kills, loot and deaths, and "Sessions". One row when it fits, stacked when
+// narrow. A one-second timer rewrites the duration from the start time and
+// nothing else; the other figures change only with a new card.
+class TodaySessionTickerCard : public OrvaneParchmentCard {
+    Q_OBJECT
+public:
+    using Clock = std::function<Instant()>;
+
+    explicit TodaySessionTickerCard(SessionTickerStats stats, QWidget* parent = nullptr);
+
+    // Replaces the system clock and brings the duration to it at once.
+    void setClock(Clock clock);
+    // Rewrites the duration for the clock's current time.
+    void tick();
+
+    QTimer* tickTimer() const { return ticker_; }
+    FirstFittingContainer* arrangements() const { return arrangements_; }
+    QWidget* wideArrangement() const { return wide_; }
+    QWidget* narrowArrangement() const { return narrow_; }
+    // The duration as the shown arrangement has it.
+    QString durationText() const;
+
+Q_SIGNALS:
+    void openSessionsRequested();
+
+private:
+    QWidget* makeArrangement(bool wide);
+    QWidget* makeHeading(QWidget* parent);
+    QWidget* makeStrip(QWidget* parent);
+
+    SessionTickerStats stats_;
+    Clock clock_;
+    QTimer* ticker_ = nullptr;
+    FirstFittingContainer* arrangements_ = nullptr;
+    QWidget* wide_ = nullptr;
+    QWidget* narrow_ = nullptr;
+    // One per arrangement, wide first.
+    std::vector<PlainLabel*> durationLabels_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,271 @@
+#include "screens/dps/DpsCalculatorSinglePane.h"
+
+#include <gtest/gtest.h>
+
+#include <coroutine>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "screens/dps/DpsLaneInputStack.h"
+#include "screens/dps/DpsWidthSwitch.h"
+#include "screens/dps/GearSlotPickerControl.h"
+#include "screens/dps/GearSlotPickerPopover.h"
+#include "support/DpsScreenFixtures.h"
+#include "ui/OrvaneBadge.h"
+#include "ui/OrvaneDropdown.h"
+
+namespace orvane {
+namespace {
+
+using namespace orvane::testing;
+
+// A catalogue search that answers only when the test says so.
+struct HeldSearch {
+    std::string text;
+    std::vector<GameSearchResult> answer;
+    std::coroutine_handle<> handle;
+};
+
+struct HoldSearch {
+    HeldSearch* held;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const noexcept { held->handle = handle; }
+    void await_resume() const noexcept {}
+};
+
+class HeldSearchModel : public PreviewDpsCalculatorScreenModel {
+public:
+    Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t) override {
+        auto held = std::make_shared<HeldSearch>();
+        held->text = text;
+        pending.push_back(held);
+        co_await HoldSearch{held.get()};
+        co_return held->answer;
+    }
+    void answer(std::size_t index, std::vector<GameSearchResult> hits) {
+        pending.at(index)->answer = std::move(hits);
+        pending.at(index)->handle.resume();
+    }
+
+    std::vector<std::shared_ptr<HeldSearch>> pending;
+};
+
+QString paneText(const QWidget& root, const char* name) {
+    const auto* label = root.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+QStringList paneTexts(const QWidget& root, const char* name) {
+    QStringList texts;
+    for (const auto* label : root.findChildren<QLabel*>(QString::fromLatin1(name))) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+QAbstractButton* paneButton(const QWidget& root, const QString& name) { return root.findChild<QAbstractButton*>(name); }
+
+QString badgeText(const QWidget& root, const char* name) {
+    const auto* badge = root.findChild<OrvaneBadge*>(QString::fromLatin1(name));
+    return badge ? badge->text() : QString();
+}
+
+class DpsCalculatorSinglePaneTest : public ::testing::Test {
+protected:
+    DpsCalculatorSinglePaneTest() { fillDpsScreenContent(model); }
+
+    void capture(const std::string& id, std::vector<GearSnapshotItem> worn, std::int64_t secondsAfter = 0) {
+        model.gearSnapshots().set({dpsScreenGearSnapshot(id, secondsAfter)});
+        model.latestGearItems().set(std::move(worn));
+        QApplication::processEvents();
+    }
+
+    HeldSearchModel model;
+};
+
+TEST_F(DpsCalculatorSinglePaneTest, FirstShowFillsDefaultsAndShowsTheResult) {
+    DpsCalculatorSinglePane pane(model);
+    EXPECT_FALSE(pane.lane().loadout.contains(DpsEquipmentSlot::weapon));
+    pane.resize(1280, 800);
+    pane.show();
+    EXPECT_EQ(pane.selectedBossSlug(), "vorkath");
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 4151);
+    EXPECT_EQ(pane.lane().attackLevel, 75);
+    EXPECT_FALSE(paneText(pane, "tools.maxHit.value").isEmpty());
+    EXPECT_TRUE(pane.findChild<QWidget*>(QStringLiteral("tools.maxHit.card"))->accessibleName().startsWith("Max hit "));
+    EXPECT_EQ(pane.findChild<OrvaneDropdown*>(QStringLiteral("dps-target"))->selection(),
+              QStringLiteral("Vorkath (Post-quest)"));
+    EXPECT_EQ(paneButton(pane, QStringLiteral("gear-slot-picker-weapon"))->text(), QStringLiteral("Abyssal whip"));
+    EXPECT_EQ(paneText(pane, "dps-results-prompt"), QString());
+    EXPECT_GE(paneTexts(pane, "dps-result-value").size(), 6);
+}
+
+TEST_F(DpsCalculatorSinglePaneTest, FollowsCapturesAndHiscoresAfterShowing) {
+    capture("g1", {dpsScreenWorn(0, 10828), dpsScreenWorn(3, 11802), dpsScreenWorn(4, 0), dpsScreenWorn(9, 4)});
+    DpsCalculatorSinglePane pane(model);
+    pane.show();
+    EXPECT_EQ(pane.lane().loadout, (std::map<DpsEquipmentSlot, std::int64_t>{{DpsEquipmentSlot::head, 10828},
+                                                                             {DpsEquipmentSlot::weapon, 11802}}));
+    EXPECT_EQ(model.calculator().appliedGearSnapshotID(), "g1");
+    EXPECT_EQ(paneText(pane, "dps-missing-stats"), QStringLiteral("1 worn items have no stats yet: Item 4"));
+
+    capture("g2", {dpsScreenWorn(3, 4151)}, 60);
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 4151);
+
+    pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(4587);
+    EXPECT_TRUE(model.calculator().userDidEditLoadout());
+    capture("g3", {dpsScreenWorn(3, 11802)}, 120);
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 4587);
+    EXPECT_NE(pane.findChild<QWidget*>(QStringLiteral("dps-gear-reload-chip")), nullptr);
+    EXPECT_EQ(badgeText(pane, "dps-gear-source-badge"), QStringLiteral("Manual"));
+
+    model.currentSnapshot().set(dpsScreenHiscores("h1", 90));
+    EXPECT_EQ(pane.lane().strengthLevel, 90);
+    auto* attack = pane.findChild<QLineEdit*>(QStringLiteral("dps-level-attack"));
+    attack->setFocus();
+    attack->selectAll();
+    QTest::keyClicks(attack, QStringLiteral("150"));
+    EXPECT_EQ(pane.lane().attackLevel, 99);
+    EXPECT_EQ(model.calculator().levelsSource(), FactSource::manual);
+    model.currentSnapshot().set(dpsScreenHiscores("h2", 60));
+    EXPECT_EQ(pane.lane().strengthLevel, 90);
+}
+
+TEST_F(DpsCalculatorSinglePaneTest, ARecreatedScreenShowsTheSyncedGearAndLevels) {
+    capture("g1", {dpsScreenWorn(3, 11802)});
+    model.currentSnapshot().set(dpsScreenHiscores("h1", 88));
+    DpsLaneState first;
+    {
+        DpsCalculatorSinglePane pane(model);
+        pane.show();
+        first = pane.lane();
+    }
+    DpsCalculatorSinglePane again(model);
+    again.show();
+    EXPECT_EQ(again.lane(), first);
+    EXPECT_EQ(again.lane().magicLevel, 88);
+    EXPECT_EQ(badgeText(again, "dps-gear-source-badge"), QStringLiteral("Synced"));
+}
+
+TEST_F(DpsCalculatorSinglePaneTest, ArrangementsSwitchAtTheirWidths) {
+    DpsCalculatorSinglePane pane(model);
+    pane.resize(1280, 800);
+    pane.show();
+    auto* results = pane.findChild<DpsWidthSwitch*>(QStringLiteral("dps-results-arrangement"));
+    auto* build = pane.findChild<DpsWidthSwitch*>(QStringLiteral("dps-build-arrangement"));
+    auto* exclusions = pane.findChild<QWidget*>(QStringLiteral("dps-not-modeled"));
+    auto* resultsPanel = pane.findChild<QWidget*>(QStringLiteral("dps-results"));
+    struct Case {
+        DpsWidthSwitch* arrangement;
+        int width;
+        bool wide;
+    };
+    for (const Case c :
+         {Case{results, 759, false}, Case{results, 760, true}, Case{build, 839, false}, Case{build, 840, true}}) {
+        c.arrangement->resize(c.width, 2000);
+        c.arrangement->layout()->activate();
+        EXPECT_EQ(c.arrangement->isWide(), c.wide) << c.width;
+    }
+    results->resize(760, 2000);
+    results->layout()->activate();
+    EXPECT_EQ(exclusions->y(), resultsPanel->y());
+    EXPECT_LT(exclusions->x(), resultsPanel->x());
+    results->resize(759, 2000);
+    results->layout()->activate();
+    EXPECT_LT(exclusions->y(), resultsPanel->y());
+    build->resize(840, 2000);
+    EXPECT_EQ(pane.laneInputs()->equipmentColumnCount(), 2);
+    build->resize(839, 2000);
+    EXPECT_EQ(pane.laneInputs()->equipmentColumnCount(), 1);
+}
+
+TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
+    GameItem godsword;
+    godsword.id = 11802;
+    godsword.name = "Armadyl godsword";
+    godsword.slug = "armadyl-godsword";
+    model.items().set({godsword});
+    DpsCalculatorSinglePane pane(model);
+    pane.resize(1280, 800);
+    pane.show();
+    // Each nested layout answers the one below it on a later turn of the loop.
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
+    auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
+    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+    GearSlotPickerPopover* popover = control->popover();
+    ASSERT_NE(popover, nullptr);
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_EQ(popover->width(), 360);
+    EXPECT_TRUE(model.pending.empty());
+    EXPECT_FALSE(popover->findChild<QCheckBox*>(QStringLiteral("gear-slot-picker-owned-weapon"))->isEnabled());
+
+    auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
+    QTest::keyClicks(field, QStringLiteral("zz"));
+    ASSERT_EQ(model.pending.size(), 2u);
+    EXPECT_EQ(paneText(*popover, "gear-slot-picker-empty"), QStringLiteral("Searching\u2026"));
+    model.answer(1, {GameSearchResult{"item", "armadyl-godsword", "Armadyl godsword"}});
+    EXPECT_NE(paneButton(*popover, QStringLiteral("gear-slot-picker-row-11802")), nullptr);
+    model.answer(0, {GameSearchResult{"item_catalog", "1277", "Bronze sword"}});
+    EXPECT_EQ(paneButton(*popover, QStringLiteral("gear-slot-picker-row-1277")), nullptr);
+
+    QTest::mouseClick(paneButton(*popover, QStringLiteral("gear-slot-picker-row-11802")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 11802);
+    EXPECT_EQ(control->popover(), nullptr);
+    EXPECT_TRUE(model.calculator().userDidEditLoadout());
+}
+
+TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
+    DpsCalculatorSinglePane pane(model);
+    pane.show();
+    EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: manual"));
+    EXPECT_EQ(paneText(pane, "dps-gear-captured"), QStringLiteral("No worn-gear snapshot yet"));
+    EXPECT_EQ(pane.findChild<QWidget*>(QStringLiteral("dps-gear-source-badge")), nullptr);
+    EXPECT_FALSE(paneButton(pane, QStringLiteral("dps-load-current-gear"))->isEnabled());
+
+    pane.laneInputs()->slotPicker(DpsEquipmentSlot::head)->selectionChosen(10828);
+    capture("g1", {dpsScreenWorn(3, 11802)});
+    EXPECT_NE(pane.findChild<QWidget*>(QStringLiteral("dps-gear-reload-chip")), nullptr);
+    QTest::mouseClick(paneButton(pane, QStringLiteral("dps-gear-reload-dismiss")), Qt::LeftButton);
+    EXPECT_EQ(pane.findChild<QWidget*>(QStringLiteral("dps-gear-reload-chip")), nullptr);
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::head), 10828);
+
+    QTest::mouseClick(paneButton(pane, QStringLiteral("dps-load-current-gear")), Qt::LeftButton);
+    EXPECT_EQ(pane.lane().loadout, (std::map<DpsEquipmentSlot, std::int64_t>{{DpsEquipmentSlot::weapon, 11802}}));
+    EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: your worn gear"));
+    EXPECT_TRUE(paneText(pane, "dps-gear-captured").startsWith(QStringLiteral("captured ")));
+    EXPECT_EQ(badgeText(pane, "dps-gear-source-badge"), QStringLiteral("Synced"));
+    EXPECT_TRUE(badgeText(pane, "dps-gear-freshness-badge").startsWith(QStringLiteral("Cached")));
+    EXPECT_EQ(model.calculator().statusMessage(), "Loaded current worn gear.");
+
+    pane.laneInputs()->slotPicker(DpsEquipmentSlot::head)->selectionChosen(10828);
+    EXPECT_EQ(badgeText(pane, "dps-gear-source-badge"), QStringLiteral("Manual"));
+    capture("g2", {dpsScreenWorn(3, 4151)}, 60);
+    QTest::mouseClick(paneButton(pane, QStringLiteral("dps-gear-reload-confirm")), Qt::LeftButton);
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 4151);
+    EXPECT_EQ(badgeText(pane, "dps-gear-source-badge"), QStringLiteral("Synced"));
+
+    pane.laneInputs()->slotPicker(DpsEquipmentSlot::head)->selectionChosen(10828);
+    capture("g3", {dpsScreenWorn(3, 11802)}, 120);
+    model.gearSnapshots().set({});
+    model.latestGearItems().set({});
+    QApplication::processEvents();
+    QTest::mouseClick(paneButton(pane, QStringLiteral("dps-gear-reload-confirm")), Qt::LeftButton);
+    EXPECT_TRUE(pane.lane().loadout.empty());
+    EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: manual"));
+    EXPECT_EQ(pane.findChild<QWidget*>(QStringLiteral("dps-gear-source-badge")), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
