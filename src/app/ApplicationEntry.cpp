@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/ApplicationWindow.h"
-#include "app/ArenaPerformanceHarness.h"
+#include "features/practice/ui/ArenaPerformanceHarness.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"

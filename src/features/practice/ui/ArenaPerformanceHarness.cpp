@@ -1,4 +1,4 @@
-#include "app/ArenaPerformanceHarness.h"
+#include "features/practice/ui/ArenaPerformanceHarness.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -95,6 +95,8 @@ ArenaPerformanceHarness::ArenaPerformanceHarness(DrillScenarioDefinition scenari
     connect(&autopilot_, &QTimer::timeout, this, &ArenaPerformanceHarness::applyAutopilot);
     hud_.setInterval(200);
     connect(&hud_, &QTimer::timeout, this, &ArenaPerformanceHarness::refreshHud);
+    // The first figures are worth logging once a few seconds were recorded.
+    lastLog_ = clock_.now();
     session_.play();
     autopilot_.start();
     hud_.start();

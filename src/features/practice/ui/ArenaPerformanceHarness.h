@@ -44,6 +44,8 @@ public:
     std::int64_t runCount() const { return run_.runCount; }
     const DrillSessionModel& session() const { return session_; }
     ArenaViewportWidget* glView() const { return view_; }
+    // What the overlay draws until the next panel refresh.
+    const ArenaOverlayEvents& shownOverlay() const { return hudOverlay_; }
 
 private:
     struct SilentCues final : CueAudioSink {
