@@ -65,6 +65,7 @@ bench: configure
 	  xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_wiki_web_bench
 	QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_arena_bench
 	python3 bench/idle-memory.py $(BUILD_DIR)
+	ORVANE_BUILD_DIR=$(BUILD_DIR) scripts/arena-perf.sh 15
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include "app/ApplicationWindow.h"
+#include "features/practice/ui/ArenaPerformanceHarness.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/TerminationSignalBridge.h"
+#include "arena/scene/ArenaPerformanceHarnessGate.h"
+#include "features/shell/TestHostDetection.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppLog.h"
 #include "foundation/AppPaths.h"
@@ -23,7 +26,31 @@
 
 namespace orvane {
 
+namespace {
+
+// The performance harness as the window's whole content: no data folder, log
+// file, store, listener, tray icon, mini panel or hot key.
+int runArenaPerformanceHarness(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
+    QApplication::setDesktopFileName(QStringLiteral("orvane-rs"));
+    TerminationSignalBridge termination([] { QApplication::exit(0); });
+    QtMainThreadExecutor main;
+    ThreadPoolExecutor worker(2);
+    ArenaPerformanceHarness harness(main, worker);
+    harness.setWindowTitle(QString::fromUtf8(kAppDisplayName));
+    harness.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
 int ApplicationEntry::run(int argc, char** argv, const Options& options) {
+    // Asked before anything opens the data folder, so a harness run leaves it untouched.
+    if (!TestHostDetection::isRunningTests() && ArenaPerformanceHarnessGate::isRequestedAtLaunch()) {
+        return runArenaPerformanceHarness(argc, argv);
+    }
     // Only a run over the real stores writes to the data folder; preview and
     // test-host runs log to standard error alone.
     if (DevAppModel::processMode(options.preview) == DevAppModelMode::normal) {
