@@ -1,0 +1,218 @@
+// The DPS calculator as the player meets it, over the real model and the
+// shipped pack: a letter typed into a slot picker's search until the list
+// shows the search's hits and is painted, and an item chosen in the picker
+// until the calculator shows the new lane's figures and is painted. Each
+// prints its anchor from the same run: bare labels to their first paint.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "../BenchFolder.h"
+#include "../BenchModelCollaborators.h"
+#include "BareLabelsAnchor.h"
+#include "app/QtMainThreadExecutor.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
+#include "screens/dps/DpsCalculatorSinglePane.h"
+#include "screens/dps/GearSlotPickerControl.h"
+#include "screens/dps/GearSlotPickerPopover.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using DpsBenchClock = std::chrono::steady_clock;
+
+double dpsBenchMillisecondsSince(DpsBenchClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(DpsBenchClock::now() - start).count();
+}
+
+void dpsBenchSpinUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+void dpsBenchPaint(QWidget& widget) {
+    QImage target(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    widget.render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(target.bits());
+}
+
+// The application's screen model, counting the catalogue searches that came back.
+class CountingDpsScreenModel final : public DpsCalculatorScreenModel {
+public:
+    explicit CountingDpsScreenModel(DevAppModel& model) : inner_(model) {}
+
+    Published<std::vector<GameItemStats>>& itemStats() override { return inner_.itemStats(); }
+    Published<std::vector<GameMonsterStats>>& monsterStats() override { return inner_.monsterStats(); }
+    Published<std::vector<GameSpell>>& spells() override { return inner_.spells(); }
+    Published<std::vector<GameItem>>& items() override { return inner_.items(); }
+    Published<std::vector<GearSnapshot>>& gearSnapshots() override { return inner_.gearSnapshots(); }
+    Published<std::vector<GearSnapshotItem>>& latestGearItems() override { return inner_.latestGearItems(); }
+    Published<std::optional<HiscoreSnapshot>>& currentSnapshot() override { return inner_.currentSnapshot(); }
+    std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override {
+        return inner_.capturedOwnedItemSlugs();
+    }
+    DpsCalculatorModel& calculator() override { return inner_.calculator(); }
+    Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override {
+        auto hits = co_await inner_.searchItems(std::move(text), limit);
+        ++answered;
+        co_return hits;
+    }
+
+    int answered = 0;
+
+private:
+    DevAppDpsCalculatorScreenModel inner_;
+};
+
+// The booted application model over a fresh data folder and the shipped pack.
+struct BootedDpsModel {
+    explicit BootedDpsModel(const char* name)
+        : folder(bench::benchFolder(name)),
+          worker(std::make_unique<ThreadPoolExecutor>(2)),
+          model(
+              std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder))),
+          screen(*model) {
+        bool booted = false;
+        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
+            co_await m.bootstrap();
+            done = true;
+        }(*model, booted));
+        dpsBenchSpinUntil([&] { return booted; });
+    }
+    ~BootedDpsModel() {
+        model.reset();
+        worker.reset();
+        QCoreApplication::removePostedEvents(QCoreApplication::instance());
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+    QtMainThreadExecutor main;
+    std::unique_ptr<ThreadPoolExecutor> worker;
+    std::unique_ptr<DevAppModel> model;
+    CountingDpsScreenModel screen;
+};
+
+// The calculator shown and painted, with its weapon picker open.
+struct OpenWeaponPicker {
+    explicit OpenWeaponPicker(CountingDpsScreenModel& model) : pane(model) {
+        pane.setAttribute(Qt::WA_DontShowOnScreen);
+        pane.resize(1280, 800);
+        pane.show();
+        QCoreApplication::processEvents();
+        dpsBenchPaint(pane);
+        control = nullptr;
+        for (auto* candidate : pane.findChildren<GearSlotPickerControl*>()) {
+            if (candidate->slot() == DpsEquipmentSlot::weapon) {
+                control = candidate;
+            }
+        }
+    }
+
+    GearSlotPickerPopover* open() {
+        auto* button = control->findChild<QAbstractButton*>(QStringLiteral("gear-slot-picker-weapon"));
+        button->click();
+        QCoreApplication::processEvents();
+        auto* popover = control->popover();
+        popover->setAttribute(Qt::WA_DontShowOnScreen);
+        return popover;
+    }
+
+    DpsCalculatorSinglePane pane;
+    GearSlotPickerControl* control;
+};
+
+// One more letter typed into the weapon picker's search, until the list holds
+// the search's hits and is painted.
+void BM_GearPickerKeystrokeToPaintedList(benchmark::State& state) {
+    BootedDpsModel booted("dps-picker");
+    OpenWeaponPicker screen(booted.screen);
+    if (screen.control == nullptr || booted.screen.itemStats()().empty()) {
+        state.SkipWithError("the calculator shows no weapon slot or the pack has no item stats");
+        return;
+    }
+    GearSlotPickerPopover* popover = screen.open();
+    auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
+    const QString word = QStringLiteral("dragon");
+    std::vector<double> keystroke;
+    int turn = 0;
+    for (auto _ : state) {
+        field->clear();
+        QCoreApplication::processEvents();
+        const QChar letter = word[turn++ % word.size()];
+        const int answeredBefore = booted.screen.answered;
+        const auto start = DpsBenchClock::now();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(field, &press);
+        dpsBenchSpinUntil([&] { return booted.screen.answered > answeredBefore; });
+        QCoreApplication::processEvents();
+        dpsBenchPaint(*popover);
+        keystroke.push_back(dpsBenchMillisecondsSince(start));
+        state.SetIterationTime(keystroke.back() / 1000.0);
+    }
+    std::sort(keystroke.begin(), keystroke.end());
+    state.counters["keystroke_p50_ms"] = keystroke[keystroke.size() / 2];
+    state.counters["keystroke_max_ms"] = keystroke.back();
+    state.counters["item_stats"] = static_cast<double>(booted.screen.itemStats()().size());
+    state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {360, 560});
+}
+BENCHMARK(BM_GearPickerKeystrokeToPaintedList)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A weapon chosen in the picker, until the calculator has evaluated the new
+// lane and is painted; alternates between the list's first two weapons.
+void BM_SinglePaneWeaponChoiceToPaintedResults(benchmark::State& state) {
+    BootedDpsModel booted("dps-lane");
+    OpenWeaponPicker screen(booted.screen);
+    if (screen.control == nullptr || booted.screen.itemStats()().empty()) {
+        state.SkipWithError("the calculator shows no weapon slot or the pack has no item stats");
+        return;
+    }
+    std::vector<double> change;
+    int turn = 0;
+    for (auto _ : state) {
+        GearSlotPickerPopover* popover = screen.open();
+        auto rows =
+            popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
+        if (rows.size() < 2) {
+            state.SkipWithError("the weapon picker lists fewer than two weapons");
+            return;
+        }
+        QAbstractButton* row = rows[turn++ % 2];
+        const auto start = DpsBenchClock::now();
+        row->click();
+        QCoreApplication::processEvents();
+        dpsBenchPaint(screen.pane);
+        change.push_back(dpsBenchMillisecondsSince(start));
+        state.SetIterationTime(change.back() / 1000.0);
+        if (screen.control->popover() != nullptr) {
+            screen.control->popover()->close();
+        }
+        QCoreApplication::processEvents();
+    }
+    std::sort(change.begin(), change.end());
+    state.counters["choice_p50_ms"] = change[change.size() / 2];
+    state.counters["choice_max_ms"] = change.back();
+    state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(80, {1280, 800});
+}
+BENCHMARK(BM_SinglePaneWeaponChoiceToPaintedResults)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane
