@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     qputenv("DISPLAY", display.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    // The drills and models the build made, as the application finds them beside itself.
+    if (qEnvironmentVariableIsEmpty("ORVANE_RESOURCES")) {
+        qputenv("ORVANE_RESOURCES", ORVANE_BUILT_RESOURCES_DIR);
+    }
     qunsetenv("WAYLAND_DISPLAY");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
