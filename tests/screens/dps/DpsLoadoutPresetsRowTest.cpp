@@ -94,7 +94,10 @@ protected:
         preset.loadout = {{DpsEquipmentSlot::weapon, 21006}, {DpsEquipmentSlot::cape, 21791}};
         preset.prayer = "augury";
         preset.spell = "fire-surge";
-        startDetached(model.calculator().savePreset(std::move(preset)));
+        startDetached([](DpsCalculatorModel& calculator, DpsLoadoutPreset made) -> Task<void> {
+            auto save = calculator.savePreset(std::move(made));
+            co_await save;
+        }(model.calculator(), std::move(preset)));
         fixture.pump();
     }
 
@@ -137,7 +140,7 @@ TEST_F(LoadoutImportFlowTest, RefusedFilesShowWhyAndStoreNothing) {
                 expected = error.what();
             }
             ASSERT_FALSE(expected.empty()) << refused.file;
-            EXPECT_EQ(issueText().toStdString(), expected) << refused.file;
+            EXPECT_EQ(issueText(), QString::fromUtf8(expected.c_str())) << refused.file;
         } else {
             EXPECT_EQ(issueText().toStdString(), refused.message) << refused.file;
         }
