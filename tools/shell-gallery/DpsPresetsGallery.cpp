@@ -53,13 +53,6 @@ void renderDpsPresetsRow(const QDir& out, bool dark, bool withProfile) {
     if (withProfile) {
         model.setActiveProfileID("p1");
     }
-    auto& calculator = model.calculator();
-    if (withProfile) {
-        calculator.presets.set({galleryDpsPreset("a", "Zulrah Mage (2)"), galleryDpsPreset("b", "<b>x</b> & co")});
-        calculator.selectedPresetID.set("a");
-        calculator.noteStatus("Loaded \"Zulrah Mage (2)\".");
-        calculator.presetsIssue.set("Export failed: Could not create the file.");
-    }
     DpsLoadoutEditorSnapshot lane;
     DpsPresetsBackdrop backdrop;
     OrvaneTheme::applyScheme(&backdrop, dark);
@@ -68,6 +61,17 @@ void renderDpsPresetsRow(const QDir& out, bool dark, bool withProfile) {
     column->addWidget(new DpsLoadoutPresetsRow(
         model, {.read = [&lane] { return lane; }, .write = [&lane](const DpsLoadoutEditorSnapshot& s) { lane = s; }},
         &backdrop));
+    // After the first showing, whose reload finds no store and empties the list.
+    backdrop.setAttribute(Qt::WA_DontShowOnScreen);
+    backdrop.show();
+    QApplication::processEvents();
+    auto& calculator = model.calculator();
+    if (withProfile) {
+        calculator.presets.set({galleryDpsPreset("a", "Zulrah Mage (2)"), galleryDpsPreset("b", "<b>x</b> & co")});
+        calculator.selectedPresetID.set("a");
+        calculator.noteStatus("Loaded \"Zulrah Mage (2)\".");
+        calculator.presetsIssue.set("Export failed: Could not create the file.");
+    }
     backdrop.resize(1100, backdrop.sizeHint().height());
     saveDpsPresetsPicture(
         backdrop, out, withProfile ? QStringLiteral("dps-presets-row") : QStringLiteral("dps-presets-row-no-profile"),
