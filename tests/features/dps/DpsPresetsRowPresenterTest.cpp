@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-using Buttons = DpsPresetsRowPresenter::Buttons;
+using PresetsRowButtons = DpsPresetsRowPresenter::Buttons;
 
 class DpsPresetsRowPresenterTest : public ::testing::Test {
 protected:
@@ -86,16 +86,16 @@ TEST_F(DpsPresetsRowPresenterTest, WithoutAPresetOnlySaveAndImportDependOnThePro
     run(presenter.reload());
     EXPECT_EQ(presenter.optionIDs(), std::vector<std::string>{""});
     EXPECT_EQ(presenter.optionLabel(""), "Select preset");
-    EXPECT_EQ(presenter.buttons(), (Buttons{.save = true, .importFile = true}));
+    EXPECT_EQ(presenter.buttons(), (PresetsRowButtons{.save = true, .importFile = true}));
     profile.reset();
-    EXPECT_EQ(presenter.buttons(), Buttons{});
+    EXPECT_EQ(presenter.buttons(), PresetsRowButtons{});
 
     profile = "p1";
     store("a", "Budget");
     calculator.selectedPresetID.set("gone");
     EXPECT_EQ(presenter.optionLabel("gone"), "gone");
     EXPECT_EQ(presenter.optionIDs(), (std::vector<std::string>{"", "a"}));
-    EXPECT_EQ(presenter.buttons(), (Buttons{.save = true, .importFile = true}));
+    EXPECT_EQ(presenter.buttons(), (PresetsRowButtons{.save = true, .importFile = true}));
     EXPECT_EQ(presenter.suggestedSaveName(), "Slash loadout");
     presenter.applySelected();
     EXPECT_EQ(laneWrites, 0);
@@ -221,7 +221,7 @@ TEST_F(DpsPresetsRowPresenterTest, DeleteActsAtOnceAndEveryButtonWaitsWhileAnAct
     store("c", "C");
     startDetached(presenter.deleteSelected());
     EXPECT_TRUE(presenter.busy());
-    EXPECT_EQ(presenter.buttons(), Buttons{});
+    EXPECT_EQ(presenter.buttons(), PresetsRowButtons{});
     fixture.pump();
     EXPECT_FALSE(presenter.busy());
     EXPECT_EQ(names(), (std::vector<std::string>{"B", "A"}));
@@ -242,7 +242,7 @@ TEST_F(DpsPresetsRowPresenterTest, ASwitchOfProfileReloadsAndNoProfileEmptiesThe
     run(presenter.reload());
     EXPECT_TRUE(calculator.presets().empty());
     EXPECT_EQ(calculator.selectedPresetID(), "");
-    EXPECT_EQ(presenter.buttons(), Buttons{});
+    EXPECT_EQ(presenter.buttons(), PresetsRowButtons{});
 
     // A reload asked for while one runs runs again for the profile active then.
     profile = "p1";
