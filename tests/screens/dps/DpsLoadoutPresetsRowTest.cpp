@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QInputDialog>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -286,6 +287,29 @@ TEST_F(DpsLoadoutPresetsRowTest, MarkupInANameIsShownAsWritten) {
     auto* title = row()->importSheet()->findChild<PlainLabel*>(QStringLiteral("dps-loadout-import-title"));
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
     EXPECT_EQ(title->text(), name);
+}
+
+TEST_F(DpsLoadoutPresetsRowTest, TheNamePromptsSaveTheLaneAndRenameTheSelection) {
+    QTest::mouseClick(button("dps-preset-save"), Qt::LeftButton);
+    ASSERT_NE(row()->namePrompt(), nullptr);
+    EXPECT_EQ(row()->namePrompt()->windowTitle(), QStringLiteral("Save loadout"));
+    EXPECT_EQ(row()->namePrompt()->textValue(), QStringLiteral("Slash loadout"));
+    row()->namePrompt()->setTextValue(QStringLiteral(" Budget "));
+    row()->namePrompt()->accept();
+    fixture.pump();
+    ASSERT_EQ(model.calculator().presets().size(), 1u);
+    EXPECT_EQ(model.calculator().presets().front().name, "Budget");
+    EXPECT_EQ(model.calculator().presets().front().levels.attack, stack.lane().attackLevel);
+
+    QTest::mouseClick(button("dps-preset-rename"), Qt::LeftButton);
+    ASSERT_NE(row()->namePrompt(), nullptr);
+    EXPECT_EQ(row()->namePrompt()->windowTitle(), QStringLiteral("Rename preset"));
+    EXPECT_EQ(row()->namePrompt()->textValue(), QStringLiteral("Budget"));
+    row()->namePrompt()->setTextValue(QStringLiteral("Tank"));
+    row()->namePrompt()->accept();
+    fixture.pump();
+    EXPECT_EQ(model.calculator().presets().front().name, "Tank");
+    EXPECT_EQ(statusText(), QStringLiteral("Renamed to \"Tank\"."));
 }
 
 TEST_F(DpsLoadoutPresetsRowTest, AProfileSwitchReloadsAndNoProfileTurnsSavingOff) {
