@@ -54,7 +54,8 @@ void OrvaneDropdown::refreshAccessibility() {
 
 void OrvaneDropdown::populateMenu(QMenu& menu) {
     for (int i = 0; i < options_.size(); ++i) {
-        QAction* action = menu.addAction(options_[i]);
+        // Doubled so an "&" in an option shows as itself, not as a shortcut mark.
+        QAction* action = menu.addAction(QString(options_[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
         if (options_[i] == selection_) {
             action->setCheckable(true);
             action->setChecked(true);

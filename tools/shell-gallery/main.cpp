@@ -16,6 +16,7 @@
 #include "AttemptFiltersGallery.h"
 #include "AttemptTrendsGallery.h"
 #include "AttemptsPageGallery.h"
+#include "DpsPresetsGallery.h"
 #include "GoalsPageGallery.h"
 #include "MistakePanelGallery.h"
 #include "NotesGallery.h"
@@ -223,6 +224,7 @@ void render(const QDir& out) {
     renderAttemptsPage(out);
     renderTodayCards(out);
     renderTodayPlanning(out);
+    renderDpsPresets(out);
 }
 
 }  // namespace

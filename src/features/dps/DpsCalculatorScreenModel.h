@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "features/dps/DpsCalculatorModel.h"
+#include "foundation/Instant.h"
 #include "foundation/Published.h"
+#include "foundation/Signal.h"
 #include "foundation/Task.h"
 #include "records/captures/GearSnapshot.h"
 #include "records/captures/GearSnapshotItem.h"
@@ -37,6 +39,10 @@ public:
     // Absent when no gear or bank capture exists.
     virtual std::optional<std::set<std::string>> capturedOwnedItemSlugs() const = 0;
     virtual DpsCalculatorModel& calculator() = 0;
+    virtual std::optional<std::string> activeProfileID() const = 0;
+    // Emitted when another profile (or none) becomes the active one.
+    virtual Signal<>& activeProfileChanged() = 0;
+    virtual Instant now() const = 0;
     // The catalogue search behind the gear picker; empty on failure.
     virtual Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) = 0;
 };

@@ -19,6 +19,14 @@ public:
     Published<std::optional<HiscoreSnapshot>>& currentSnapshot() override { return hiscores_; }
     std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override { return ownedSlugs; }
     DpsCalculatorModel& calculator() override { return calculator_; }
+    std::optional<std::string> activeProfileID() const override { return profileID_; }
+    Signal<>& activeProfileChanged() override { return profileChanged_; }
+    Instant now() const override { return nowValue; }
+    // Switches the active profile and tells the screens, as a profile change does.
+    void setActiveProfileID(std::optional<std::string> profileID) {
+        profileID_ = std::move(profileID);
+        profileChanged_.emit();
+    }
     Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override {
         ++searchCount;
         std::vector<GameSearchResult> hits;
@@ -34,6 +42,7 @@ public:
     std::optional<std::set<std::string>> ownedSlugs;
     std::function<std::vector<GameSearchResult>(const std::string&)> searchAnswer;
     int searchCount = 0;
+    Instant nowValue{std::chrono::seconds(1'750'000'000)};
 
 private:
     Published<std::vector<GameItemStats>> itemStats_;
@@ -44,6 +53,8 @@ private:
     Published<std::vector<GearSnapshotItem>> wornItems_;
     Published<std::optional<HiscoreSnapshot>> hiscores_;
     DpsCalculatorModel calculator_;
+    std::optional<std::string> profileID_;
+    Signal<> profileChanged_;
 };
 
 }  // namespace orvane

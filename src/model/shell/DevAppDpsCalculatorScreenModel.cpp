@@ -4,6 +4,17 @@
 
 namespace orvane {
 
+DevAppDpsCalculatorScreenModel::DevAppDpsCalculatorScreenModel(DevAppModel& model)
+    : model_(model), lastActiveProfileID_(model.activeProfileID()) {
+    profilesConnection_ = model_.profiles.observe([this](const auto&) {
+        auto active = model_.activeProfileID();
+        if (active != lastActiveProfileID_) {
+            lastActiveProfileID_ = std::move(active);
+            profileChanged_.emit();
+        }
+    });
+}
+
 Published<std::vector<GameItemStats>>& DevAppDpsCalculatorScreenModel::itemStats() { return model_.itemStats; }
 Published<std::vector<GameMonsterStats>>& DevAppDpsCalculatorScreenModel::monsterStats() { return model_.monsterStats; }
 Published<std::vector<GameSpell>>& DevAppDpsCalculatorScreenModel::spells() { return model_.spells; }
@@ -22,5 +33,8 @@ DpsCalculatorModel& DevAppDpsCalculatorScreenModel::calculator() { return model_
 Task<std::vector<GameSearchResult>> DevAppDpsCalculatorScreenModel::searchItems(std::string text, std::int64_t limit) {
     return model_.searchContent(std::move(text), limit);
 }
+
+std::optional<std::string> DevAppDpsCalculatorScreenModel::activeProfileID() const { return model_.activeProfileID(); }
+Instant DevAppDpsCalculatorScreenModel::now() const { return model_.now(); }
 
 }  // namespace orvane

@@ -9,7 +9,7 @@ class DevAppModel;
 // The DPS calculator screens' view of the application model.
 class DevAppDpsCalculatorScreenModel final : public DpsCalculatorScreenModel {
 public:
-    explicit DevAppDpsCalculatorScreenModel(DevAppModel& model) : model_(model) {}
+    explicit DevAppDpsCalculatorScreenModel(DevAppModel& model);
 
     Published<std::vector<GameItemStats>>& itemStats() override;
     Published<std::vector<GameMonsterStats>>& monsterStats() override;
@@ -21,9 +21,16 @@ public:
     std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override;
     DpsCalculatorModel& calculator() override;
     Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override;
+    std::optional<std::string> activeProfileID() const override;
+    Signal<>& activeProfileChanged() override { return profileChanged_; }
+    Instant now() const override;
 
 private:
     DevAppModel& model_;
+    // The profile list changes for renames too; only a new active id is told.
+    std::optional<std::string> lastActiveProfileID_;
+    Signal<> profileChanged_;
+    SignalConnection profilesConnection_;
 };
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "screens/dps/DpsGearSyncStrip.h"
 #include "screens/dps/DpsLayoutReset.h"
 #include "screens/dps/DpsLevelsSourceRow.h"
+#include "screens/dps/DpsLoadoutPresetsRow.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneDropdown.h"
@@ -82,6 +83,13 @@ DpsLaneInputStack::DpsLaneInputStack(DpsCalculatorScreenModel& model, bool shows
         presetsSlot_->setObjectName(QStringLiteral("dps-presets-slot"));
         auto* presetsLayout = new QVBoxLayout(presetsSlot_);
         presetsLayout->setContentsMargins(0, 0, 0, 0);
+        // This lane's bridge: the row saves from and loads into this stack only.
+        presetsRow_ = new DpsLoadoutPresetsRow(
+            model_,
+            {.read = [this] { return lane_.editorSnapshot(); },
+             .write = [this](const DpsLoadoutEditorSnapshot& snapshot) { applyEditorSnapshot(snapshot); }},
+            presetsSlot_);
+        presetsLayout->addWidget(presetsRow_);
         layout->addWidget(presetsSlot_);
     }
 

@@ -22,6 +22,7 @@ namespace orvane {
 class DpsCalculatorScreenModel;
 class DpsGearSyncStrip;
 class DpsLevelsSourceRow;
+class DpsLoadoutPresetsRow;
 class GearSlotPickerControl;
 class OrvaneDropdown;
 
@@ -45,8 +46,9 @@ public:
 
     // What a loaded preset writes: the whole lane, marked as the player's.
     void applyEditorSnapshot(const DpsLoadoutEditorSnapshot& snapshot);
-    // Where the presets row goes; empty until it exists.
+    // The slot holding the presets row; both exist only when presets are shown.
     QWidget* presetsSlot() const { return presetsSlot_; }
+    DpsLoadoutPresetsRow* presetsRow() const { return presetsRow_; }
     GearSlotPickerControl* slotPicker(DpsEquipmentSlot slot) const;
 
 Q_SIGNALS:
@@ -71,6 +73,7 @@ private:
 
     DpsGearSyncStrip* strip_ = nullptr;
     QWidget* presetsSlot_ = nullptr;
+    DpsLoadoutPresetsRow* presetsRow_ = nullptr;
     QVBoxLayout* styleLayout_;
     QCheckBox* slayer_;
     DpsLevelsSourceRow* levelsSource_;
