@@ -69,6 +69,9 @@ public:
         return inner_.capturedOwnedItemSlugs();
     }
     DpsCalculatorModel& calculator() override { return inner_.calculator(); }
+    std::optional<std::string> activeProfileID() const override { return inner_.activeProfileID(); }
+    Signal<>& activeProfileChanged() override { return inner_.activeProfileChanged(); }
+    Instant now() const override { return inner_.now(); }
     Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override {
         auto hits = co_await inner_.searchItems(std::move(text), limit);
         ++answered;
