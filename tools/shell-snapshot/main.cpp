@@ -27,6 +27,8 @@
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
 #include "screens/codex/CAPlannerView.h"
+#include "screens/dps/DpsCalculatorView.h"
+#include "screens/dps/DpsCompareView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
@@ -94,6 +96,29 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     prepare(window, appModel);
     QApplication::processEvents();
     return save(window.grab(), out, name);
+}
+
+// The compare view alone at its collapsed width over the preview model's
+// calculator content, since the window's sidebar leaves no 360-px tool area.
+bool renderDpsCompareCollapsed(const QDir& out, const QString& name, bool dark) {
+    QTemporaryDir scratch;
+    const std::filesystem::path folder(scratch.path().toStdString());
+    orvane::QtMainThreadExecutor main;
+    orvane::ThreadPoolExecutor worker(1);
+    orvane::UserDefaults defaults(folder / "defaults.json");
+    orvane::DevAppModel appModel(orvane::DevAppModelMode::preview,
+                                 orvane::DevAppModelCollaborators::production(main, worker, folder));
+    orvane::DevAppShellModel model(appModel, &defaults);
+    orvane::DpsLaneState laneB;
+    orvane::DpsCompareView view(*model.dpsCalculatorScreenModel(), laneB);
+    orvane::OrvaneTheme::applyScheme(&view, dark);
+    view.setAutoFillBackground(true);
+    view.resize(360, 1600);
+    view.show();
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
+    return save(view.grab(), out, name);
 }
 
 // A guide page over the preview model, with a sample guide naming the
@@ -462,6 +487,25 @@ int main(int argc, char** argv) {
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator-tall") + suffix, {1280, 2000},
                                    tool(false), orvane::ToolsSection::dpsCalculator) &&
                  ok;
+            // The compare mode, wide (lanes A and B; C needs 1100 px of content) and tall for the lane inputs.
+            const auto compare = [dark](ApplicationWindow& window, orvane::DevAppModel& model) {
+                orvane::OrvaneTheme::applyScheme(&window, dark);
+                window.rootView()->setSelection(RootDestination::tools);
+                QApplication::processEvents();
+                if (auto* calculator = window.findChild<orvane::DpsCalculatorView*>()) {
+                    calculator->setMode(orvane::DpsCalculatorMode::compare);
+                }
+                for (int turn = 0; turn < 8; ++turn) {
+                    QApplication::processEvents();
+                }
+                (void)model;
+            };
+            for (const int height : {800, 2000}) {
+                const QString name = QStringLiteral("wired-tools-dps-compare") +
+                                     (height > 800 ? QStringLiteral("-tall") : QString()) + suffix;
+                ok = renderWiredWindow(dir, name, {1280, height}, compare, orvane::ToolsSection::dpsCalculator) && ok;
+            }
+            ok = renderDpsCompareCollapsed(dir, QStringLiteral("dps-compare-collapsed-360") + suffix, dark) && ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 

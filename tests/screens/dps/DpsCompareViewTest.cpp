@@ -1,0 +1,162 @@
+#include "screens/dps/DpsCompareView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+
+#include "screens/dps/DpsDeltaChip.h"
+#include "screens/dps/DpsLaneInputStack.h"
+#include "screens/dps/DpsSegmentedPicker.h"
+#include "screens/dps/GearSlotPickerControl.h"
+#include "support/DpsScreenFixtures.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneDropdown.h"
+
+namespace orvane {
+namespace {
+
+using namespace orvane::testing;
+using Lane = DpsCompareLane;
+
+bool compareShown(const QWidget& root, const char* name) {
+    const auto* widget = root.findChild<QWidget*>(QString::fromLatin1(name));
+    return widget != nullptr && widget->isVisibleTo(&root);
+}
+
+QStringList compareChips(const QWidget& within) {
+    QStringList chips;
+    for (const auto* chip : within.findChildren<DpsDeltaChip*>()) {
+        if (!chip->objectName().isEmpty()) {
+            chips << chip->accessibleName();
+        }
+    }
+    return chips;
+}
+
+QStringList compareLabels(const QWidget& within, const char* name) {
+    QStringList texts;
+    for (const auto* label : within.findChildren<QLabel*>(QString::fromLatin1(name))) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+class DpsCompareViewTest : public ::testing::Test {
+protected:
+    DpsCompareViewTest() { fillDpsScreenContent(model); }
+
+    void showAt(DpsCompareView& view, int width) {
+        view.resize(width, 900);
+        view.show();
+        QApplication::processEvents();
+    }
+
+    PreviewDpsCalculatorScreenModel model;
+    DpsLaneState laneB;
+};
+
+TEST_F(DpsCompareViewTest, FirstShowSeedsAndShowsTheTargetAndEveryLanesFigures) {
+    model.latestGearItems().set({dpsScreenWorn(3, 4587)});
+    DpsCompareView view(model, laneB);
+    showAt(view, 1280);
+    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+              QStringLiteral("Vorkath (Post-quest)"));
+    EXPECT_EQ(laneB.loadout.at(DpsEquipmentSlot::weapon), 4587);
+    for (const auto lane : allDpsCompareLanes) {
+        QWidget* column = view.laneColumn(lane);
+        EXPECT_EQ(compareLabels(*column, "dps-compare-metric-label"),
+                  (QStringList{"Max hit", "Accuracy", "DPS", "TTK"}));
+        // Equal lanes: every chip reads zero.
+        EXPECT_EQ(compareChips(*column).size(), lane == Lane::a ? 0 : 4);
+    }
+    EXPECT_EQ(compareChips(*view.laneColumn(Lane::b)), (QStringList{"Max 0", "Acc 0.0%", "DPS 0.00", "TTK 0.0s"}));
+
+    // A stronger weapon on lane B shows in its chips and leaves lane A alone.
+    view.laneInputs(Lane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+    EXPECT_EQ(laneB.loadout.at(DpsEquipmentSlot::weapon), 11802);
+    EXPECT_EQ(view.presenter().lane(Lane::a).loadout.at(DpsEquipmentSlot::weapon), 4587);
+    const auto* maxChip = view.laneColumn(Lane::b)->findChild<DpsDeltaChip*>(QStringLiteral("dps-delta-chip-maxHit"));
+    ASSERT_NE(maxChip, nullptr);
+    EXPECT_EQ(maxChip->advantageSign(), 1);
+    EXPECT_TRUE(maxChip->value().startsWith(QLatin1Char('+')));
+}
+
+TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
+    DpsCompareView view(model, laneB);
+    showAt(view, 1100);
+    EXPECT_TRUE(view.showsLaneC());
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-c"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-copy-a-c"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-copy-b-c"));
+    view.laneInputs(Lane::c)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+
+    view.resize(1099, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-c"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-copy-a-c"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-copy-b-c"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-b"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-collapsed"));
+
+    view.findChild<QAbstractButton*>(QStringLiteral("dps-compare-swap"))->click();
+    view.resize(1100, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-c"));
+    EXPECT_EQ(view.presenter().lane(Lane::c).loadout.at(DpsEquipmentSlot::weapon), 11802);
+    EXPECT_EQ(view.laneInputs(Lane::c)->lane().loadout.at(DpsEquipmentSlot::weapon), 11802);
+}
+
+TEST_F(DpsCompareViewTest, At360OneLaneAtATimeUnderTheSummary) {
+    DpsCompareView view(model, laneB);
+    showAt(view, 360);
+    view.laneInputs(Lane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+    EXPECT_TRUE(view.isCollapsed());
+    EXPECT_TRUE(compareShown(view, "dps-compare-sticky-delta"));
+    auto* picker = view.findChild<DpsSegmentedPicker*>(QStringLiteral("dps-compare-lane-picker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisibleTo(&view));
+    EXPECT_EQ(picker->segments(), (QStringList{"A", "B"}));
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-a"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-b"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-c"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-copy-a-c"));
+    EXPECT_TRUE(compareChips(*view.laneColumn(Lane::a)).isEmpty());
+    EXPECT_EQ(compareChips(*view.findChild<QWidget*>(QStringLiteral("dps-compare-sticky-delta"))).size(), 4);
+
+    picker->segment(1)->click();
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-a"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-b"));
+    EXPECT_EQ(compareChips(*view.laneColumn(Lane::b)).size(), 4);
+
+    view.resize(361, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.isCollapsed());
+    EXPECT_FALSE(compareShown(view, "dps-compare-sticky-delta"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-a"));
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-b"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-c"));
+    // The focus outlives the layout change.
+    view.resize(300, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(compareShown(view, "dps-compare-lane-b"));
+    EXPECT_FALSE(compareShown(view, "dps-compare-lane-a"));
+}
+
+TEST_F(DpsCompareViewTest, WithoutLaneAFiguresNoLaneShowsChips) {
+    // No weapon reaches slash 80, so the empty lanes get none; lane B arrives armed.
+    model.itemStats().set({dpsScreenItem(4587, "Dragon scimitar", DpsEquipmentSlot::weapon, 67, 4)});
+    laneB.loadout = {{DpsEquipmentSlot::weapon, 4587}};
+    DpsCompareView view(model, laneB);
+    showAt(view, 360);
+    EXPECT_EQ(compareLabels(*view.laneColumn(Lane::a), "dps-compare-no-metrics"),
+              QStringList{"Pick a target and weapon to score this lane."});
+    EXPECT_EQ(compareLabels(*view.laneColumn(Lane::b), "dps-compare-metric-label").size(), 4);
+    EXPECT_TRUE(compareChips(view).isEmpty());
+    EXPECT_EQ(compareLabels(view, "dps-compare-summary-empty"),
+              QStringList{"Enter loadouts on A and B to see deltas."});
+}
+
+}  // namespace
+}  // namespace orvane
