@@ -98,9 +98,10 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     return save(window.grab(), out, name);
 }
 
-// The compare view alone at its collapsed width over the preview model's
-// calculator content, since the window's sidebar leaves no 360-px tool area.
-bool renderDpsCompareCollapsed(const QDir& out, const QString& name, bool dark) {
+// The compare view alone over the preview model's calculator content, at
+// widths the window's sidebar leaves no tool area for (360 px collapsed,
+// 1100 px with lane C).
+bool renderDpsCompareAlone(const QDir& out, const QString& name, bool dark, int width) {
     QTemporaryDir scratch;
     const std::filesystem::path folder(scratch.path().toStdString());
     orvane::QtMainThreadExecutor main;
@@ -113,7 +114,7 @@ bool renderDpsCompareCollapsed(const QDir& out, const QString& name, bool dark) 
     orvane::DpsCompareView view(*model.dpsCalculatorScreenModel(), laneB);
     orvane::OrvaneTheme::applyScheme(&view, dark);
     view.setAutoFillBackground(true);
-    view.resize(360, 1600);
+    view.resize(width, 1600);
     view.show();
     for (int turn = 0; turn < 8; ++turn) {
         QApplication::processEvents();
@@ -505,7 +506,8 @@ int main(int argc, char** argv) {
                                      (height > 800 ? QStringLiteral("-tall") : QString()) + suffix;
                 ok = renderWiredWindow(dir, name, {1280, height}, compare, orvane::ToolsSection::dpsCalculator) && ok;
             }
-            ok = renderDpsCompareCollapsed(dir, QStringLiteral("dps-compare-collapsed-360") + suffix, dark) && ok;
+            ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-collapsed-360") + suffix, dark, 360) && ok;
+            ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-lane-c-1100") + suffix, dark, 1100) && ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 

@@ -1,7 +1,9 @@
 #include "screens/dps/DpsCompareView.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -27,6 +29,10 @@ namespace orvane {
 namespace {
 
 constexpr int kComparePageWidth = 1800;
+// Three lane columns share 1100 px and one has 360 px: the columns pad less
+// and the level fields are narrower than on the single-lane screen.
+constexpr int kCompareLanePadding = 12;
+constexpr int kCompareLevelFieldWidth = 48;
 
 OrvanePanel* comparePanel(QWidget* parent) {
     auto* panel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent);
@@ -80,7 +86,10 @@ QWidget* compareMetricsBlock(const std::optional<DpsLaneMetrics>& metrics, QWidg
 DpsCompareView::DpsCompareView(DpsCalculatorScreenModel& model, DpsLaneState& laneB, QWidget* parent)
     : QWidget(parent), model_(model), presenter_(model, laneB) {
     setObjectName(QStringLiteral("dps-compare"));
-    QWidget* page = ScrollingPageColumn::fill(*this, QStringLiteral("dps-compare"), kComparePageWidth).column;
+    const auto canvas = ScrollingPageColumn::fill(*this, QStringLiteral("dps-compare"), kComparePageWidth);
+    // Lane inputs wider than a narrow window stay reachable.
+    canvas.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QWidget* page = canvas.column;
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     if (layout == nullptr) {
         layout = new QVBoxLayout(page);
@@ -195,7 +204,13 @@ void DpsCompareView::buildColumn(DpsCompareLane lane, QWidget* parent) {
     entry.panel->contentLayout()->addLayout(entry.header);
     entry.panel->contentLayout()->addLayout(entry.chips);
     entry.panel->contentLayout()->addLayout(entry.metrics);
+    entry.panel->setPadding(kCompareLanePadding);
     entry.stack = new DpsLaneInputStack(model_, true, 1, entry.panel);
+    for (auto* field : entry.stack->findChildren<QLineEdit*>()) {
+        if (field->objectName().startsWith(QStringLiteral("dps-level-"))) {
+            field->setFixedWidth(kCompareLevelFieldWidth);
+        }
+    }
     entry.panel->contentLayout()->addWidget(entry.stack);
     entry.panel->contentLayout()->addStretch(1);
     connect(entry.stack, &DpsLaneInputStack::laneEdited, this, [this, lane] { laneEditedByInputs(lane); });
