@@ -8,8 +8,8 @@ namespace orvane {
 namespace {
 
 using namespace orvane::testing;
-using Lane = DpsCompareLane;
-using Loadout = std::map<DpsEquipmentSlot, std::int64_t>;
+using CompareLane = DpsCompareLane;
+using CompareLoadout = std::map<DpsEquipmentSlot, std::int64_t>;
 
 class DpsComparePresenterTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ TEST_F(DpsComparePresenterTest, FirstShowPicksTheFirstTargetAndLabelsIt) {
         EXPECT_TRUE(compare.metrics(lane)) << rawValue(lane);
     }
     compare.setSelectedBossSlug("gone");
-    EXPECT_FALSE(compare.metrics(Lane::a));
+    EXPECT_FALSE(compare.metrics(CompareLane::a));
 }
 
 TEST_F(DpsComparePresenterTest, SeedingFillsEmptyLanesFromWornGearElseTheFallbackWeapon) {
@@ -40,7 +40,7 @@ TEST_F(DpsComparePresenterTest, SeedingFillsEmptyLanesFromWornGearElseTheFallbac
         const char* name;
         std::vector<GearSnapshotItem> worn;
         bool strongWeaponExists;
-        Loadout expected;
+        CompareLoadout expected;
     };
     const Case cases[] = {
         // Stats name the slot; the snapshot's slot number does not count.
@@ -70,7 +70,7 @@ TEST_F(DpsComparePresenterTest, SeedingFillsEmptyLanesFromWornGearElseTheFallbac
         for (const auto lane : allDpsCompareLanes) {
             EXPECT_EQ(compare.lane(lane).loadout, c.expected) << rawValue(lane);
         }
-        EXPECT_EQ(compare.metrics(Lane::a).has_value(), !c.expected.empty());
+        EXPECT_EQ(compare.metrics(CompareLane::a).has_value(), !c.expected.empty());
     }
 }
 
@@ -98,10 +98,10 @@ TEST_F(DpsComparePresenterTest, AHandedOverLaneBIsKeptWhileSeededLanesTakeTheSyn
 
     DpsComparePresenter compare(model, laneB);
     compare.seedIfNeeded();
-    EXPECT_EQ(compare.lane(Lane::b), handedOver);
+    EXPECT_EQ(compare.lane(CompareLane::b), handedOver);
     EXPECT_EQ(laneB, handedOver);
-    for (const auto lane : {Lane::a, Lane::c}) {
-        EXPECT_EQ(compare.lane(lane).loadout, (Loadout{{DpsEquipmentSlot::weapon, 4151}}));
+    for (const auto lane : {CompareLane::a, CompareLane::c}) {
+        EXPECT_EQ(compare.lane(lane).loadout, (CompareLoadout{{DpsEquipmentSlot::weapon, 4151}}));
         EXPECT_EQ(compare.lane(lane).strengthLevel, 90);
         EXPECT_EQ(compare.lane(lane).attackLevel, 90);
     }
@@ -111,83 +111,83 @@ TEST_F(DpsComparePresenterTest, AHandedOverLaneBIsKeptWhileSeededLanesTakeTheSyn
     DpsLaneState freshB;
     DpsComparePresenter later(model, freshB);
     later.seedIfNeeded();
-    EXPECT_EQ(later.lane(Lane::a).strengthLevel, DpsLaneState().strengthLevel);
+    EXPECT_EQ(later.lane(CompareLane::a).strengthLevel, DpsLaneState().strengthLevel);
 }
 
 TEST_F(DpsComparePresenterTest, SwapAndCopyReplaceWholeIndependentLanes) {
     model.latestGearItems().set({dpsScreenWorn(3, 4587)});
     DpsComparePresenter compare(model, laneB);
     compare.seedIfNeeded();
-    DpsLaneState a = compare.lane(Lane::a);
+    DpsLaneState a = compare.lane(CompareLane::a);
     a.loadout[DpsEquipmentSlot::weapon] = 11802;
     a.style = DpsCombatStyle::crush;
     a.onSlayerTask = true;
-    compare.setLane(Lane::a, a);
-    const DpsLaneState b = compare.lane(Lane::b);
+    compare.setLane(CompareLane::a, a);
+    const DpsLaneState b = compare.lane(CompareLane::b);
 
     compare.swapAB();
-    EXPECT_EQ(compare.lane(Lane::a), b);
+    EXPECT_EQ(compare.lane(CompareLane::a), b);
     EXPECT_EQ(laneB, a);
     compare.swapAB();
-    EXPECT_EQ(compare.lane(Lane::a), a);
-    EXPECT_EQ(compare.lane(Lane::b), b);
+    EXPECT_EQ(compare.lane(CompareLane::a), a);
+    EXPECT_EQ(compare.lane(CompareLane::b), b);
 
-    compare.copy(Lane::a, Lane::b);
+    compare.copy(CompareLane::a, CompareLane::b);
     EXPECT_EQ(laneB, a);
-    DpsLaneState edited = compare.lane(Lane::b);
+    DpsLaneState edited = compare.lane(CompareLane::b);
     edited.attackLevel = 1;
     edited.loadout.clear();
-    compare.setLane(Lane::b, edited);
-    EXPECT_EQ(compare.lane(Lane::a), a);
+    compare.setLane(CompareLane::b, edited);
+    EXPECT_EQ(compare.lane(CompareLane::a), a);
 
-    compare.copy(Lane::b, Lane::c);
-    EXPECT_EQ(compare.lane(Lane::c), edited);
-    compare.copy(Lane::a, Lane::c);
-    EXPECT_EQ(compare.lane(Lane::c), a);
+    compare.copy(CompareLane::b, CompareLane::c);
+    EXPECT_EQ(compare.lane(CompareLane::c), edited);
+    compare.copy(CompareLane::a, CompareLane::c);
+    EXPECT_EQ(compare.lane(CompareLane::c), a);
 }
 
 TEST_F(DpsComparePresenterTest, DeltasNeedLaneAFigures) {
     DpsComparePresenter compare(model, laneB);
     compare.seedIfNeeded();
-    EXPECT_FALSE(compare.deltaVersusA(Lane::a));
-    ASSERT_TRUE(compare.deltaVersusA(Lane::b));
-    EXPECT_EQ(*compare.deltaVersusA(Lane::b),
-              DpsCompareMetrics::delta(*compare.metrics(Lane::a), *compare.metrics(Lane::b)));
+    EXPECT_FALSE(compare.deltaVersusA(CompareLane::a));
+    ASSERT_TRUE(compare.deltaVersusA(CompareLane::b));
+    EXPECT_EQ(*compare.deltaVersusA(CompareLane::b),
+              DpsCompareMetrics::delta(*compare.metrics(CompareLane::a), *compare.metrics(CompareLane::b)));
 
     DpsLaneState unarmed;
-    compare.setLane(Lane::a, unarmed);
-    EXPECT_FALSE(compare.metrics(Lane::a));
-    EXPECT_TRUE(compare.metrics(Lane::b));
-    EXPECT_FALSE(compare.deltaVersusA(Lane::b));
-    EXPECT_FALSE(compare.deltaVersusA(Lane::c));
+    compare.setLane(CompareLane::a, unarmed);
+    EXPECT_FALSE(compare.metrics(CompareLane::a));
+    EXPECT_TRUE(compare.metrics(CompareLane::b));
+    EXPECT_FALSE(compare.deltaVersusA(CompareLane::b));
+    EXPECT_FALSE(compare.deltaVersusA(CompareLane::c));
 }
 
 TEST_F(DpsComparePresenterTest, ANewViewStartsFreshAroundTheSameLaneB) {
     {
         DpsComparePresenter first(model, laneB);
         first.seedIfNeeded();
-        DpsLaneState a = first.lane(Lane::a);
+        DpsLaneState a = first.lane(CompareLane::a);
         a.attackLevel = 40;
-        first.setLane(Lane::a, a);
-        first.copy(Lane::a, Lane::c);
+        first.setLane(CompareLane::a, a);
+        first.copy(CompareLane::a, CompareLane::c);
         first.setSelectedBossSlug("zulrah");
         DpsLaneState b = laneB;
         b.magicLevel = 12;
-        first.setLane(Lane::b, b);
+        first.setLane(CompareLane::b, b);
     }
     const DpsLaneState keptB = laneB;
     DpsComparePresenter second(model, laneB);
-    EXPECT_EQ(second.lane(Lane::a), DpsLaneState());
+    EXPECT_EQ(second.lane(CompareLane::a), DpsLaneState());
     second.seedIfNeeded();
     EXPECT_EQ(second.selectedBossSlug(), "vorkath");
-    EXPECT_EQ(second.focusedLane(), Lane::a);
-    EXPECT_EQ(second.lane(Lane::a).attackLevel, 75);
-    EXPECT_EQ(second.lane(Lane::c).attackLevel, 75);
-    EXPECT_EQ(second.lane(Lane::b), keptB);
+    EXPECT_EQ(second.focusedLane(), CompareLane::a);
+    EXPECT_EQ(second.lane(CompareLane::a).attackLevel, 75);
+    EXPECT_EQ(second.lane(CompareLane::c).attackLevel, 75);
+    EXPECT_EQ(second.lane(CompareLane::b), keptB);
 }
 
 TEST(DpsComparePresenterLanes, LanesReadOnlyTheirLowerCaseLetters) {
-    EXPECT_EQ(dpsCompareLaneFromRaw("b"), Lane::b);
+    EXPECT_EQ(dpsCompareLaneFromRaw("b"), CompareLane::b);
     EXPECT_EQ(dpsCompareLaneFromRaw("B"), std::nullopt);
     EXPECT_EQ(dpsCompareLaneFromRaw("d"), std::nullopt);
 }

@@ -13,12 +13,13 @@
 #include "support/DpsScreenFixtures.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 namespace {
 
 using namespace orvane::testing;
-using Lane = DpsCompareLane;
+using CompareLane = DpsCompareLane;
 
 bool compareShown(const QWidget& root, const char* name) {
     const auto* widget = root.findChild<QWidget*>(QString::fromLatin1(name));
@@ -33,6 +34,15 @@ QStringList compareChips(const QWidget& within) {
         }
     }
     return chips;
+}
+
+// The colour the chip's value is drawn in.
+QColor chipValueColor(const DpsDeltaChip& chip) {
+    return chip.findChild<QLabel*>(QStringLiteral("dps-delta-chip-value"))->palette().color(QPalette::WindowText);
+}
+
+QColor compareToken(const QWidget& widget, ColorToken token) {
+    return OrvaneTheme::color(token, OrvaneTheme::isDark(&widget));
 }
 
 QStringList compareLabels(const QWidget& within, const char* name) {
@@ -69,18 +79,35 @@ TEST_F(DpsCompareViewTest, FirstShowSeedsAndShowsTheTargetAndEveryLanesFigures) 
         EXPECT_EQ(compareLabels(*column, "dps-compare-metric-label"),
                   (QStringList{"Max hit", "Accuracy", "DPS", "TTK"}));
         // Equal lanes: every chip reads zero.
-        EXPECT_EQ(compareChips(*column).size(), lane == Lane::a ? 0 : 4);
+        EXPECT_EQ(compareChips(*column).size(), lane == CompareLane::a ? 0 : 4);
     }
-    EXPECT_EQ(compareChips(*view.laneColumn(Lane::b)), (QStringList{"Max 0", "Acc 0.0%", "DPS 0.00", "TTK 0.0s"}));
+    EXPECT_EQ(compareChips(*view.laneColumn(CompareLane::b)),
+              (QStringList{"Max 0", "Acc 0.0%", "DPS 0.00", "TTK 0.0s"}));
+    for (const auto* chip : view.laneColumn(CompareLane::b)->findChildren<DpsDeltaChip*>()) {
+        if (chip->objectName().isEmpty()) {
+            continue;  // replaced, waiting for deletion
+        }
+        EXPECT_EQ(chipValueColor(*chip), compareToken(*chip, ColorToken::textSecondary)) << chip->label().toStdString();
+    }
 
     // A stronger weapon on lane B shows in its chips and leaves lane A alone.
-    view.laneInputs(Lane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+    view.laneInputs(CompareLane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
     EXPECT_EQ(laneB.loadout.at(DpsEquipmentSlot::weapon), 11802);
-    EXPECT_EQ(view.presenter().lane(Lane::a).loadout.at(DpsEquipmentSlot::weapon), 4587);
-    const auto* maxChip = view.laneColumn(Lane::b)->findChild<DpsDeltaChip*>(QStringLiteral("dps-delta-chip-maxHit"));
+    EXPECT_EQ(view.presenter().lane(CompareLane::a).loadout.at(DpsEquipmentSlot::weapon), 4587);
+    const auto* maxChip =
+        view.laneColumn(CompareLane::b)->findChild<DpsDeltaChip*>(QStringLiteral("dps-delta-chip-maxHit"));
     ASSERT_NE(maxChip, nullptr);
     EXPECT_EQ(maxChip->advantageSign(), 1);
+    EXPECT_EQ(chipValueColor(*maxChip), compareToken(*maxChip, ColorToken::accentMoss));
     EXPECT_TRUE(maxChip->value().startsWith(QLatin1Char('+')));
+    // Swapped, lane B is the weaker one and its chip turns clay.
+    view.findChild<QAbstractButton*>(QStringLiteral("dps-compare-swap"))->click();
+    const auto* lowerChip =
+        view.laneColumn(CompareLane::b)->findChild<DpsDeltaChip*>(QStringLiteral("dps-delta-chip-maxHit"));
+    ASSERT_NE(lowerChip, nullptr);
+    EXPECT_EQ(lowerChip->advantageSign(), -1);
+    EXPECT_EQ(chipValueColor(*lowerChip), compareToken(*lowerChip, ColorToken::accentClay));
+    EXPECT_TRUE(lowerChip->value().startsWith(QLatin1Char('-')));
 }
 
 TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
@@ -90,7 +117,7 @@ TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
     EXPECT_TRUE(compareShown(view, "dps-compare-lane-c"));
     EXPECT_TRUE(compareShown(view, "dps-compare-copy-a-c"));
     EXPECT_TRUE(compareShown(view, "dps-compare-copy-b-c"));
-    view.laneInputs(Lane::c)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+    view.laneInputs(CompareLane::c)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
 
     view.resize(1099, 900);
     QApplication::processEvents();
@@ -104,14 +131,14 @@ TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
     view.resize(1100, 900);
     QApplication::processEvents();
     EXPECT_TRUE(compareShown(view, "dps-compare-lane-c"));
-    EXPECT_EQ(view.presenter().lane(Lane::c).loadout.at(DpsEquipmentSlot::weapon), 11802);
-    EXPECT_EQ(view.laneInputs(Lane::c)->lane().loadout.at(DpsEquipmentSlot::weapon), 11802);
+    EXPECT_EQ(view.presenter().lane(CompareLane::c).loadout.at(DpsEquipmentSlot::weapon), 11802);
+    EXPECT_EQ(view.laneInputs(CompareLane::c)->lane().loadout.at(DpsEquipmentSlot::weapon), 11802);
 }
 
 TEST_F(DpsCompareViewTest, At360OneLaneAtATimeUnderTheSummary) {
     DpsCompareView view(model, laneB);
     showAt(view, 360);
-    view.laneInputs(Lane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
+    view.laneInputs(CompareLane::b)->slotPicker(DpsEquipmentSlot::weapon)->selectionChosen(11802);
     EXPECT_TRUE(view.isCollapsed());
     EXPECT_TRUE(compareShown(view, "dps-compare-sticky-delta"));
     auto* picker = view.findChild<DpsSegmentedPicker*>(QStringLiteral("dps-compare-lane-picker"));
@@ -122,13 +149,13 @@ TEST_F(DpsCompareViewTest, At360OneLaneAtATimeUnderTheSummary) {
     EXPECT_FALSE(compareShown(view, "dps-compare-lane-b"));
     EXPECT_FALSE(compareShown(view, "dps-compare-lane-c"));
     EXPECT_FALSE(compareShown(view, "dps-compare-copy-a-c"));
-    EXPECT_TRUE(compareChips(*view.laneColumn(Lane::a)).isEmpty());
+    EXPECT_TRUE(compareChips(*view.laneColumn(CompareLane::a)).isEmpty());
     EXPECT_EQ(compareChips(*view.findChild<QWidget*>(QStringLiteral("dps-compare-sticky-delta"))).size(), 4);
 
     picker->segment(1)->click();
     EXPECT_FALSE(compareShown(view, "dps-compare-lane-a"));
     EXPECT_TRUE(compareShown(view, "dps-compare-lane-b"));
-    EXPECT_EQ(compareChips(*view.laneColumn(Lane::b)).size(), 4);
+    EXPECT_EQ(compareChips(*view.laneColumn(CompareLane::b)).size(), 4);
 
     view.resize(361, 900);
     QApplication::processEvents();
@@ -150,9 +177,9 @@ TEST_F(DpsCompareViewTest, WithoutLaneAFiguresNoLaneShowsChips) {
     laneB.loadout = {{DpsEquipmentSlot::weapon, 4587}};
     DpsCompareView view(model, laneB);
     showAt(view, 360);
-    EXPECT_EQ(compareLabels(*view.laneColumn(Lane::a), "dps-compare-no-metrics"),
+    EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::a), "dps-compare-no-metrics"),
               QStringList{"Pick a target and weapon to score this lane."});
-    EXPECT_EQ(compareLabels(*view.laneColumn(Lane::b), "dps-compare-metric-label").size(), 4);
+    EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::b), "dps-compare-metric-label").size(), 4);
     EXPECT_TRUE(compareChips(view).isEmpty());
     EXPECT_EQ(compareLabels(view, "dps-compare-summary-empty"),
               QStringList{"Enter loadouts on A and B to see deltas."});
