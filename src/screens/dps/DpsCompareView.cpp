@@ -179,6 +179,9 @@ DpsCompareView::DpsCompareView(DpsCalculatorScreenModel& model, DpsLaneState& la
     observeForCompare(connections_, model_.monsterStats(), redraw);
     observeForCompare(connections_, model_.spells(), redraw);
     observeForCompare(connections_, model_.items(), redraw);
+    // Lanes never follow captures here; the strips only show what is new.
+    observeForCompare(connections_, model_.gearSnapshots(), redraw);
+    observeForCompare(connections_, model_.latestGearItems(), redraw);
     auto& calculator = model_.calculator();
     observeForCompare(connections_, calculator.userDidEditLoadout, redraw);
     observeForCompare(connections_, calculator.offersGearReload, redraw);

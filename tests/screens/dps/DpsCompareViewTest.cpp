@@ -110,6 +110,26 @@ TEST_F(DpsCompareViewTest, FirstShowSeedsAndShowsTheTargetAndEveryLanesFigures) 
     EXPECT_TRUE(lowerChip->value().startsWith(QLatin1Char('-')));
 }
 
+TEST_F(DpsCompareViewTest, NewListsAndCapturesRescoreButNeverReseed) {
+    DpsCompareView view(model, laneB);
+    showAt(view, 1280);
+    const DpsLaneState seededA = view.presenter().lane(CompareLane::a);
+    ASSERT_TRUE(view.presenter().metrics(CompareLane::a));
+
+    model.gearSnapshots().set({dpsScreenGearSnapshot("g1")});
+    model.latestGearItems().set({dpsScreenWorn(3, 11802)});
+    QApplication::processEvents();
+    EXPECT_EQ(view.presenter().lane(CompareLane::a), seededA);
+
+    // The target leaves the pack: the dropdown keeps its slug and no lane scores.
+    model.monsterStats().set({dpsScreenMonster("zulrah", "Zulrah")});
+    QApplication::processEvents();
+    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+              QStringLiteral("vorkath"));
+    EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::b), "dps-compare-no-metrics").size(), 1);
+    EXPECT_EQ(view.presenter().lane(CompareLane::a), seededA);
+}
+
 TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
     DpsCompareView view(model, laneB);
     showAt(view, 1100);
