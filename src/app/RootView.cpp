@@ -26,7 +26,7 @@
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/bank/BankValueView.h"
 #include "screens/codex/CAPlannerView.h"
-#include "screens/dps/DpsCalculatorSinglePane.h"
+#include "screens/dps/DpsCalculatorView.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -229,7 +229,7 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                     return new MoneyMakingView(*moneyMaking, parent);
                 }
                 if (section == ToolsSection::dpsCalculator && dps != nullptr) {
-                    return new DpsCalculatorSinglePane(*dps, parent);
+                    return new DpsCalculatorView(*dps, parent);
                 }
                 if (section == ToolsSection::caPlanner && caPlanner != nullptr) {
                     return CAPlannerView::inScrollArea(*caPlanner, parent);

@@ -27,6 +27,8 @@
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
 #include "screens/codex/CAPlannerView.h"
+#include "screens/dps/DpsCalculatorView.h"
+#include "screens/dps/DpsCompareView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
@@ -95,6 +97,30 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     prepare(window, appModel);
     QApplication::processEvents();
     return save(window.grab(), out, name);
+}
+
+// The compare view alone over the preview model's calculator content, at
+// widths the window's sidebar leaves no tool area for (360 px collapsed,
+// 1100 px with lane C).
+bool renderDpsCompareAlone(const QDir& out, const QString& name, bool dark, int width) {
+    QTemporaryDir scratch;
+    const std::filesystem::path folder(scratch.path().toStdString());
+    orvane::QtMainThreadExecutor main;
+    orvane::ThreadPoolExecutor worker(1);
+    orvane::UserDefaults defaults(folder / "defaults.json");
+    orvane::DevAppModel appModel(orvane::DevAppModelMode::preview,
+                                 orvane::DevAppModelCollaborators::production(main, worker, folder));
+    orvane::DevAppShellModel model(appModel, &defaults);
+    orvane::DpsLaneState laneB;
+    orvane::DpsCompareView view(*model.dpsCalculatorScreenModel(), laneB);
+    orvane::OrvaneTheme::applyScheme(&view, dark);
+    view.setAutoFillBackground(true);
+    view.resize(width, 1600);
+    view.show();
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
+    return save(view.grab(), out, name);
 }
 
 // A guide page over the preview model, with a sample guide naming the
@@ -463,6 +489,26 @@ int main(int argc, char** argv) {
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator-tall") + suffix, {1280, 2000},
                                    tool(false), orvane::ToolsSection::dpsCalculator) &&
                  ok;
+            // The compare mode, wide (lanes A and B; C needs 1100 px of content) and tall for the lane inputs.
+            const auto compare = [dark](ApplicationWindow& window, orvane::DevAppModel& model) {
+                orvane::OrvaneTheme::applyScheme(&window, dark);
+                window.rootView()->setSelection(RootDestination::tools);
+                QApplication::processEvents();
+                if (auto* calculator = window.findChild<orvane::DpsCalculatorView*>()) {
+                    calculator->setMode(orvane::DpsCalculatorMode::compare);
+                }
+                for (int turn = 0; turn < 8; ++turn) {
+                    QApplication::processEvents();
+                }
+                (void)model;
+            };
+            for (const int height : {800, 2000}) {
+                const QString name = QStringLiteral("wired-tools-dps-compare") +
+                                     (height > 800 ? QStringLiteral("-tall") : QString()) + suffix;
+                ok = renderWiredWindow(dir, name, {1280, height}, compare, orvane::ToolsSection::dpsCalculator) && ok;
+            }
+            ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-collapsed-360") + suffix, dark, 360) && ok;
+            ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-lane-c-1100") + suffix, dark, 1100) && ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 
