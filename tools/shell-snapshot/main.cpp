@@ -34,6 +34,7 @@
 #include "screens/watchlist/GEItemDetailSheet.h"
 #include "screens/watchlist/GEWatchlistView.h"
 #include "shell-snapshot/BankMoneySnapshots.h"
+#include "shell-snapshot/UpgradePlannerSnapshots.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -611,6 +612,7 @@ int main(int argc, char** argv) {
         ok = renderFirstLook(dir, true) && ok;
         ok = renderFirstLook(dir, false) && ok;
         ok = orvane::renderBankMoneySnapshots(dir) && ok;
+        ok = orvane::renderUpgradePlannerSnapshots(dir) && ok;
         return ok ? 0 : 1;
     });
 }

@@ -23,4 +23,12 @@ Task<std::vector<GameSearchResult>> DevAppDpsCalculatorScreenModel::searchItems(
     return model_.searchContent(std::move(text), limit);
 }
 
+bool DevAppDpsCalculatorScreenModel::isIronmanProfile() const { return model_.isIronmanProfile(); }
+Task<PricesLookup> DevAppDpsCalculatorScreenModel::pricesForItems(std::vector<std::int64_t> itemIDs, bool force) {
+    return model_.pricesForItems(std::move(itemIDs), force);
+}
+Published<std::optional<WikiPageRequest>>* DevAppDpsCalculatorScreenModel::wikiPageRequest() {
+    return &model_.wikiPageRequest;
+}
+
 }  // namespace orvane

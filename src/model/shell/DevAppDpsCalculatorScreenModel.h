@@ -21,9 +21,20 @@ public:
     std::optional<std::set<std::string>> capturedOwnedItemSlugs() const override;
     DpsCalculatorModel& calculator() override;
     Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override;
+    bool isIronmanProfile() const override;
+    Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) override;
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
+    Executor* plannerWorker() override { return worker_; }
+    Executor* plannerHome() override { return home_; }
+    void setPlannerExecutors(Executor& worker, Executor& home) {
+        worker_ = &worker;
+        home_ = &home;
+    }
 
 private:
     DevAppModel& model_;
+    Executor* worker_ = nullptr;
+    Executor* home_ = nullptr;
 };
 
 }  // namespace orvane
