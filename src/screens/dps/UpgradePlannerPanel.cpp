@@ -222,7 +222,8 @@ Task<void> UpgradePlannerPanel::refreshTask(QPointer<UpgradePlannerPanel> panel,
     std::optional<PricesLookup> lookup;
     std::string failure;
     try {
-        lookup = co_await model->pricesForItems(std::move(ids), force);
+        auto request = model->pricesForItems(std::move(ids), force);
+        lookup = co_await request;
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {
@@ -271,7 +272,10 @@ void UpgradePlannerPanel::recompute() {
 
 Task<void> UpgradePlannerPanel::computeTask(QPointer<UpgradePlannerPanel> panel, Executor& worker, Executor& home,
                                             UpgradePlannerInputs inputs, std::uint64_t generation) {
-    auto result = co_await runOn(worker, home, [inputs = std::move(inputs)] { return Presenter::compute(inputs); });
+    // A named task: GCC 12 destroys a capturing lambda twice when the call
+    // sits inside the co_await.
+    auto ranking = runOn(worker, home, [inputs = std::move(inputs)] { return Presenter::compute(inputs); });
+    auto result = co_await ranking;
     if (panel && panel->generation_ == generation) {
         panel->showResult(std::move(result));
     }

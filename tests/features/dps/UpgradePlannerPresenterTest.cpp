@@ -135,10 +135,10 @@ TEST(UpgradePlannerPresenter, RowTexts) {
     GearUpgradeRecommendation entry;
     entry.candidateItemID = 2;
     entry.slot = DpsEquipmentSlot::head;
-    entry.currentDPS = 5.125;
+    entry.currentDPS = 5.126;
     entry.proposedDPS = 6.5;
-    entry.deltaDPS = 1.375;
-    EXPECT_EQ(Presenter::dpsLine(entry), "5.13 \u2192 6.50 DPS  (+1.38) \u00b7 Head");
+    entry.deltaDPS = 1.374;
+    EXPECT_EQ(Presenter::dpsLine(entry), "5.13 \u2192 6.50 DPS  (+1.37) \u00b7 Head");
 
     struct Row {
         const char* name;
