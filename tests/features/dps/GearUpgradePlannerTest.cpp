@@ -35,7 +35,7 @@ GameItemStats plannerItem(std::int64_t id, DpsEquipmentSlot slot, std::int64_t s
     return item;
 }
 
-GearUpgradeCandidate candidate(GameItemStats stats, std::optional<std::int64_t> price) {
+GearUpgradeCandidate upgradeCandidate(GameItemStats stats, std::optional<std::int64_t> price) {
     return {std::move(stats), price, std::nullopt, false};
 }
 
@@ -68,7 +68,7 @@ std::vector<std::int64_t> rankedIDs(const std::vector<GearUpgradeRecommendation>
 }
 
 TEST(GearUpgradePlanner, NoAttackSpeedOrNoCandidatesGiveNothing) {
-    const auto helm = candidate(plannerItem(20, DpsEquipmentSlot::head, 50), 0);
+    const auto helm = upgradeCandidate(plannerItem(20, DpsEquipmentSlot::head, 50), 0);
     struct Row {
         const char* name;
         DpsWornItems loadout;
@@ -93,14 +93,14 @@ TEST(GearUpgradePlanner, SkipsWornPinnedOverBudgetUnchangedAndSpeedlessCandidate
     plan.loadout[DpsEquipmentSlot::head] = plannerItem(2, DpsEquipmentSlot::head, 4);
     plan.budget = 1'000'000;
     plan.candidates = {
-        candidate(plannerItem(2, DpsEquipmentSlot::head, 4), 0),               // worn already
-        candidate(plannerItem(3, DpsEquipmentSlot::head, 4), 0),               // same DPS as the worn helm
-        candidate(plannerItem(4, DpsEquipmentSlot::cape, 40), 0),              // pinned slot, free and best
-        candidate(plannerItem(5, DpsEquipmentSlot::weapon, 99), 0),            // a weapon without speed
-        candidate(plannerItem(6, DpsEquipmentSlot::ring, 6), 1'000'000),       // exactly the budget
-        candidate(plannerItem(7, DpsEquipmentSlot::boots, 8), 1'000'001),      // one over
-        candidate(plannerItem(8, DpsEquipmentSlot::gloves, 2), std::nullopt),  // no price: considered
-        candidate(plannerItem(9, DpsEquipmentSlot::head, 6), 500'000),         // replaces the helm
+        upgradeCandidate(plannerItem(2, DpsEquipmentSlot::head, 4), 0),               // worn already
+        upgradeCandidate(plannerItem(3, DpsEquipmentSlot::head, 4), 0),               // same DPS as the worn helm
+        upgradeCandidate(plannerItem(4, DpsEquipmentSlot::cape, 40), 0),              // pinned slot, free and best
+        upgradeCandidate(plannerItem(5, DpsEquipmentSlot::weapon, 99), 0),            // a weapon without speed
+        upgradeCandidate(plannerItem(6, DpsEquipmentSlot::ring, 6), 1'000'000),       // exactly the budget
+        upgradeCandidate(plannerItem(7, DpsEquipmentSlot::boots, 8), 1'000'001),      // one over
+        upgradeCandidate(plannerItem(8, DpsEquipmentSlot::gloves, 2), std::nullopt),  // no price: considered
+        upgradeCandidate(plannerItem(9, DpsEquipmentSlot::head, 6), 500'000),         // replaces the helm
     };
     plan.pinned = {DpsEquipmentSlot::cape};
     const auto ranked = plan.rank();
@@ -127,24 +127,24 @@ TEST(GearUpgradePlanner, OrdersByValuePerMillionThenGain) {
     };
     const std::vector<Row> rows{
         {"free with a small gain beats a priced large gain",
-         {candidate(plannerItem(10, DpsEquipmentSlot::head, 10), 1'000'000),  // +5, 5 per million
-          candidate(plannerItem(11, DpsEquipmentSlot::cape, 1), 0)},          // +0.5, infinite
+         {upgradeCandidate(plannerItem(10, DpsEquipmentSlot::head, 10), 1'000'000),  // +5, 5 per million
+          upgradeCandidate(plannerItem(11, DpsEquipmentSlot::cape, 1), 0)},          // +0.5, infinite
          {11, 10}},
         {"an equal value per million falls back to the gain",
-         {candidate(plannerItem(12, DpsEquipmentSlot::head, 2), 1'000'000),   // +1, 1 per million
-          candidate(plannerItem(13, DpsEquipmentSlot::cape, 4), 2'000'000)},  // +2, 1 per million
+         {upgradeCandidate(plannerItem(12, DpsEquipmentSlot::head, 2), 1'000'000),   // +1, 1 per million
+          upgradeCandidate(plannerItem(13, DpsEquipmentSlot::cape, 4), 2'000'000)},  // +2, 1 per million
          {13, 12}},
         {"free items among themselves by gain",
-         {candidate(plannerItem(14, DpsEquipmentSlot::head, 2), 0),
-          candidate(plannerItem(15, DpsEquipmentSlot::cape, 8), -3)},
+         {upgradeCandidate(plannerItem(14, DpsEquipmentSlot::head, 2), 0),
+          upgradeCandidate(plannerItem(15, DpsEquipmentSlot::cape, 8), -3)},
          {15, 14}},
         {"an unpriced entry by gain alone",
-         {candidate(plannerItem(16, DpsEquipmentSlot::head, 2), 100),
-          candidate(plannerItem(17, DpsEquipmentSlot::cape, 8), std::nullopt)},
+         {upgradeCandidate(plannerItem(16, DpsEquipmentSlot::head, 2), 100),
+          upgradeCandidate(plannerItem(17, DpsEquipmentSlot::cape, 8), std::nullopt)},
          {17, 16}},
         {"equal entries keep the list order",
-         {candidate(plannerItem(18, DpsEquipmentSlot::head, 4), 1'000'000),
-          candidate(plannerItem(19, DpsEquipmentSlot::cape, 4), 1'000'000)},
+         {upgradeCandidate(plannerItem(18, DpsEquipmentSlot::head, 4), 1'000'000),
+          upgradeCandidate(plannerItem(19, DpsEquipmentSlot::cape, 4), 1'000'000)},
          {18, 19}},
     };
     for (const auto& row : rows) {
@@ -154,9 +154,9 @@ TEST(GearUpgradePlanner, OrdersByValuePerMillionThenGain) {
         EXPECT_EQ(rankedIDs(ranked), row.expected) << row.name;
     }
     PlannerCase plan;
-    plan.candidates = {candidate(plannerItem(10, DpsEquipmentSlot::head, 10), 2'000'000),
-                       candidate(plannerItem(11, DpsEquipmentSlot::cape, 1), 0),
-                       candidate(plannerItem(12, DpsEquipmentSlot::ring, 1), std::nullopt)};
+    plan.candidates = {upgradeCandidate(plannerItem(10, DpsEquipmentSlot::head, 10), 2'000'000),
+                       upgradeCandidate(plannerItem(11, DpsEquipmentSlot::cape, 1), 0),
+                       upgradeCandidate(plannerItem(12, DpsEquipmentSlot::ring, 1), std::nullopt)};
     const auto ranked = plan.rank();
     ASSERT_EQ(ranked.size(), 3u);
     EXPECT_EQ(ranked[0].deltaDPSPerMillionGP, std::numeric_limits<double>::infinity());
@@ -167,9 +167,9 @@ TEST(GearUpgradePlanner, OrdersByValuePerMillionThenGain) {
 // A > C by value, C > B and B > A by gain: no order satisfies all three.
 // The result must still be one fixed permutation, whatever the input order.
 TEST(GearUpgradePlanner, CyclicEntriesSortTheSameWayEveryTime) {
-    const auto a = candidate(plannerItem(21, DpsEquipmentSlot::head, 2), 100'000);        // +1, 10 per million
-    const auto b = candidate(plannerItem(22, DpsEquipmentSlot::cape, 10), std::nullopt);  // +5, no price
-    const auto c = candidate(plannerItem(23, DpsEquipmentSlot::ring, 20), 2'000'000);     // +10, 5 per million
+    const auto a = upgradeCandidate(plannerItem(21, DpsEquipmentSlot::head, 2), 100'000);        // +1, 10 per million
+    const auto b = upgradeCandidate(plannerItem(22, DpsEquipmentSlot::cape, 10), std::nullopt);  // +5, no price
+    const auto c = upgradeCandidate(plannerItem(23, DpsEquipmentSlot::ring, 20), 2'000'000);     // +10, 5 per million
     std::vector<GearUpgradeCandidate> order{a, b, c};
     std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.stats.itemID < y.stats.itemID; });
     do {
@@ -197,8 +197,8 @@ TEST(GearUpgradePlanner, PackSpendsTheRemainingBudget) {
     for (const auto& row : std::vector<Row>{{2'500'000, {30}, 1'000'000}, {2'000'000, {30, 31}, 3'000'000}}) {
         PlannerCase plan;
         plan.budget = 3'000'000;
-        plan.candidates = {candidate(plannerItem(31, DpsEquipmentSlot::cape, 20), row.priceB),
-                           candidate(plannerItem(30, DpsEquipmentSlot::head, 20), 1'000'000)};
+        plan.candidates = {upgradeCandidate(plannerItem(31, DpsEquipmentSlot::cape, 20), row.priceB),
+                           upgradeCandidate(plannerItem(30, DpsEquipmentSlot::head, 20), 1'000'000)};
         const auto pack = plan.pack();
         ASSERT_TRUE(pack) << row.priceB;
         EXPECT_EQ(rankedIDs(pack->steps), row.steps) << row.priceB;
@@ -215,9 +215,9 @@ TEST(GearUpgradePlanner, PackChangesEachSlotOnceAndReturnsOneStep) {
     plan.budget = 10'000'000;
     // The free ring wins pass 1; the dearer, better ring would rank first in
     // pass 2 but its slot is taken.
-    plan.candidates = {candidate(plannerItem(40, DpsEquipmentSlot::ring, 2), 0),
-                       candidate(plannerItem(41, DpsEquipmentSlot::ring, 40), 1'000'000),
-                       candidate(plannerItem(42, DpsEquipmentSlot::head, 2), 5'000'000)};
+    plan.candidates = {upgradeCandidate(plannerItem(40, DpsEquipmentSlot::ring, 2), 0),
+                       upgradeCandidate(plannerItem(41, DpsEquipmentSlot::ring, 40), 1'000'000),
+                       upgradeCandidate(plannerItem(42, DpsEquipmentSlot::head, 2), 5'000'000)};
     const auto pack = plan.pack();
     ASSERT_TRUE(pack);
     EXPECT_EQ(rankedIDs(pack->steps), (std::vector<std::int64_t>{40, 42}));
@@ -226,15 +226,15 @@ TEST(GearUpgradePlanner, PackChangesEachSlotOnceAndReturnsOneStep) {
     EXPECT_EQ(rings, 1);
 
     PlannerCase cheapFirst;
-    cheapFirst.candidates = {candidate(plannerItem(40, DpsEquipmentSlot::ring, 2), 0),
-                             candidate(plannerItem(41, DpsEquipmentSlot::ring, 40), 100'000'000)};
+    cheapFirst.candidates = {upgradeCandidate(plannerItem(40, DpsEquipmentSlot::ring, 2), 0),
+                             upgradeCandidate(plannerItem(41, DpsEquipmentSlot::ring, 40), 100'000'000)};
     const auto single = cheapFirst.pack();
     ASSERT_TRUE(single);
     EXPECT_EQ(rankedIDs(single->steps), (std::vector<std::int64_t>{40}));
     EXPECT_EQ(single->finalLoadout.at(DpsEquipmentSlot::ring).itemID, 40);
 
     PlannerCase nothing;
-    nothing.candidates = {candidate(plannerItem(43, DpsEquipmentSlot::ring, 0), 0)};
+    nothing.candidates = {upgradeCandidate(plannerItem(43, DpsEquipmentSlot::ring, 0), 0)};
     EXPECT_FALSE(nothing.pack());
 }
 
@@ -243,8 +243,8 @@ TEST(GearUpgradePlanner, PackChangesEachSlotOnceAndReturnsOneStep) {
 TEST(GearUpgradePlanner, NegativePriceNeitherRaisesTheBudgetNorLowersTheTotal) {
     PlannerCase plan;
     plan.budget = 1'000'000;
-    plan.candidates = {candidate(plannerItem(50, DpsEquipmentSlot::ring, 2), -5'000'000),
-                       candidate(plannerItem(51, DpsEquipmentSlot::head, 40), 3'000'000)};
+    plan.candidates = {upgradeCandidate(plannerItem(50, DpsEquipmentSlot::ring, 2), -5'000'000),
+                       upgradeCandidate(plannerItem(51, DpsEquipmentSlot::head, 40), 3'000'000)};
     const auto pack = plan.pack();
     ASSERT_TRUE(pack);
     EXPECT_EQ(rankedIDs(pack->steps), (std::vector<std::int64_t>{50}));
@@ -271,8 +271,8 @@ TEST(GearUpgradePlanner, ApplyingWritesOnlyTheChangedSlots) {
 TEST(GearUpgradePlanner, RanksThroughTheEngine) {
     PlannerCase plan;
     plan.loadout = {{DpsEquipmentSlot::weapon, plannerItem(1, DpsEquipmentSlot::weapon, 20, 4)}};
-    plan.candidates = {candidate(plannerItem(60, DpsEquipmentSlot::weapon, 90, 4), 1'000'000),
-                       candidate(plannerItem(61, DpsEquipmentSlot::weapon, 10, 4), 0)};
+    plan.candidates = {upgradeCandidate(plannerItem(60, DpsEquipmentSlot::weapon, 90, 4), 1'000'000),
+                       upgradeCandidate(plannerItem(61, DpsEquipmentSlot::weapon, 10, 4), 0)};
     const auto ranked = plan.rank({});
     ASSERT_EQ(rankedIDs(ranked), (std::vector<std::int64_t>{60}));
     DpsInput trial = plan.input;
