@@ -247,6 +247,10 @@ TEST(UpgradePlannerPanel, ShowsFiveRowsWithDividersBetween) {
     stats.push_back(dpsScreenItem(2006, "Gloves", DpsEquipmentSlot::gloves, 60));
     stats.push_back(dpsScreenItem(2007, "Boots", DpsEquipmentSlot::boots, 60));
     model.itemStats().set(stats);
+    // Names come from outside: markup in one is shown as typed.
+    auto items = model.items()();
+    items[2].name = "<i>Fire</i> cape";
+    model.items().set(items);
     model.ironman = true;
     HandOffRecord record;
     auto panel = plannerPanel(model, record);
@@ -254,6 +258,12 @@ TEST(UpgradePlannerPanel, ShowsFiveRowsWithDividersBetween) {
     showBronzeLane(*panel, model, {{DpsEquipmentSlot::weapon, 4151}});
     QApplication::processEvents();
     ASSERT_GE(panel->result().recommendations.size(), 7u);
+    bool sawMarkupName = false;
+    for (const auto* name : panel->findChildren<QLabel*>(QStringLiteral("upgradePlanner.name"))) {
+        EXPECT_EQ(name->textFormat(), Qt::PlainText);
+        sawMarkupName = sawMarkupName || name->text() == QStringLiteral("<i>Fire</i> cape");
+    }
+    EXPECT_TRUE(sawMarkupName);
     EXPECT_EQ(plannerTexts(*panel, QStringLiteral("upgradePlanner.rank")), (QStringList{"#1", "#2", "#3", "#4", "#5"}));
     EXPECT_EQ(panel->findChildren<TodayDivider*>(QStringLiteral("upgradePlanner.divider")).size(), 4);
 }
