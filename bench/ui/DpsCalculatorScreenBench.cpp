@@ -72,6 +72,11 @@ public:
     std::optional<std::string> activeProfileID() const override { return inner_.activeProfileID(); }
     Signal<>& activeProfileChanged() override { return inner_.activeProfileChanged(); }
     Instant now() const override { return inner_.now(); }
+    bool isIronmanProfile() const override { return inner_.isIronmanProfile(); }
+    Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) override {
+        return inner_.pricesForItems(std::move(itemIDs), force);
+    }
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override { return inner_.wikiPageRequest(); }
     Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) override {
         auto hits = co_await inner_.searchItems(std::move(text), limit);
         ++answered;

@@ -105,6 +105,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     // back their own copy and lose the other's changes.
     auto& defaults = *appModel.userDefaults();
     DevAppShellModel model(appModel, &defaults);
+    model.setWorkerExecutors(worker, main);
     ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
     if (auto* root = window.rootView()) {
         GlobalHotKeyMonitor::install([root] { root->toggleMiniPanel(); });

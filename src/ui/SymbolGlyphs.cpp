@@ -101,6 +101,7 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"leaf.circle", 0xea35},            // eco
     // The Settings page and its credits.
     {"chevron.right", 0xe5cc},      // chevron_right
+    {"chevron.down", 0xe5cf},       // expand_more
     {"pause.circle.fill", 0xe035},  // pause_circle_filled
     {"party.popper.fill", 0xea65},  // celebration
     {"link", 0xe157},               // link

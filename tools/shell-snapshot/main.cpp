@@ -37,6 +37,7 @@
 #include "screens/watchlist/GEWatchlistView.h"
 #include "shell-snapshot/BankMoneySnapshots.h"
 #include "shell-snapshot/DpsPickerSnapshot.h"
+#include "shell-snapshot/UpgradePlannerSnapshots.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainToolTipFilter.h"
@@ -659,6 +660,7 @@ int main(int argc, char** argv) {
         ok = renderFirstLook(dir, false) && ok;
         ok = orvane::renderBankMoneySnapshots(dir) && ok;
         ok = orvane::renderDpsPickerSnapshots(dir) && ok;
+        ok = orvane::renderUpgradePlannerSnapshots(dir) && ok;
         return ok ? 0 : 1;
     });
 }

@@ -8,6 +8,7 @@
 
 #include "features/dps/DpsCalculatorModel.h"
 #include "foundation/Instant.h"
+#include "foundation/Executor.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
@@ -19,6 +20,8 @@
 #include "records/dps/GameMonsterStats.h"
 #include "records/dps/GameSpell.h"
 #include "records/hiscores/HiscoreSnapshot.h"
+#include "records/prices/PricesLookup.h"
+#include "records/wiki/WikiPageRequest.h"
 
 namespace orvane {
 
@@ -45,6 +48,17 @@ public:
     virtual Instant now() const = 0;
     // The catalogue search behind the gear picker; empty on failure.
     virtual Task<std::vector<GameSearchResult>> searchItems(std::string text, std::int64_t limit) = 0;
+    // The active profile is an ironman of any kind.
+    virtual bool isIronmanProfile() const = 0;
+    // Cached or fetched prices of the ids; throws only when a fetch failed and
+    // nothing was cached.
+    virtual Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) = 0;
+    // The in-application wiki viewer's page request; null where none is wired.
+    virtual Published<std::optional<WikiPageRequest>>* wikiPageRequest() { return nullptr; }
+    // Where the upgrade planner ranks and where its result comes back; null
+    // ranks in place on the calling thread.
+    virtual Executor* plannerWorker() { return nullptr; }
+    virtual Executor* plannerHome() { return nullptr; }
 };
 
 }  // namespace orvane

@@ -268,7 +268,11 @@ double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution
     return expected[static_cast<std::size_t>(hitpoints)];
 }
 
-DpsOutput calculate(const DpsInput& input) {
+namespace {
+
+// The one calculation behind `calculate` and `dpsOnly`: the expected time to
+// kill is the costly part, and only `calculate` asks for it.
+DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     const auto [bonuses, weaponSpeedTicks] = DpsCalculator::aggregateBonuses(input.equipment);
     const auto& rules = GearModifiers::pipeline();
 
@@ -344,12 +348,20 @@ DpsOutput calculate(const DpsInput& input) {
     output.defenceRoll = defence;
     output.attackIntervalSeconds = static_cast<double>(ticks) * kSecondsPerTick;
     output.dps = attack.mean() / intervalSeconds(ticks);
-    const double hits = expectedAttacksToKill(input.target.hitpoints.value_or(0), attack);
-    output.ttkSeconds = hits > 0 ? output.attackIntervalSeconds * hits : 0;
+    if (withKillTime) {
+        const double hits = expectedAttacksToKill(input.target.hitpoints.value_or(0), attack);
+        output.ttkSeconds = hits > 0 ? output.attackIntervalSeconds * hits : 0;
+    }
     output.appliedModifiers = std::move(state.appliedModifierIDs);
     output.notModeled = std::move(state.notModeled);
     return output;
 }
+
+}  // namespace
+
+DpsOutput calculate(const DpsInput& input) { return calculateWith(input, true); }
+
+double dpsOnly(const DpsInput& input) { return calculateWith(input, false).dps; }
 
 DpsCalculationResult calculateLegacy(const DpsCalculationInput& input) {
     std::int64_t accuracyLevel = input.attackLevel;

@@ -53,6 +53,9 @@ double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution
 using BasisAdjuster = std::function<void(DpsLevelBasis&)>;
 
 DpsOutput calculate(const DpsInput& input);
+// `calculate(input).dps` without the expected time to kill, for callers that
+// run the engine once per candidate item.
+double dpsOnly(const DpsInput& input);
 Rolls meleeRangedRolls(const MeleeRangedRollRequest& request);
 Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuster& adjust);
 Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, std::int64_t stanceAccuracy);

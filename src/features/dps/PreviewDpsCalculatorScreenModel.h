@@ -38,11 +38,31 @@ public:
         }
         co_return hits;
     }
+    bool isIronmanProfile() const override { return ironman; }
+    // Answers `pricesAnswer` of the ids (which may throw), or nothing.
+    Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) override {
+        ++priceRequestCount;
+        lastPriceRequest = itemIDs;
+        lastPriceForce = force;
+        co_return pricesAnswer ? pricesAnswer(itemIDs) : PricesLookup{};
+    }
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override { return wikiRequest; }
+    Executor* plannerWorker() override { return worker; }
+    Executor* plannerHome() override { return home; }
 
     std::optional<std::set<std::string>> ownedSlugs;
     std::function<std::vector<GameSearchResult>(const std::string&)> searchAnswer;
     int searchCount = 0;
     Instant nowValue{std::chrono::seconds(1'750'000'000)};
+    bool ironman = false;
+    std::function<PricesLookup(const std::vector<std::int64_t>&)> pricesAnswer;
+    int priceRequestCount = 0;
+    std::vector<std::int64_t> lastPriceRequest;
+    bool lastPriceForce = false;
+    Published<std::optional<WikiPageRequest>>* wikiRequest = nullptr;
+    // Both set: the planner ranks on `worker` and shows its result on `home`.
+    Executor* worker = nullptr;
+    Executor* home = nullptr;
 
 private:
     Published<std::vector<GameItemStats>> itemStats_;

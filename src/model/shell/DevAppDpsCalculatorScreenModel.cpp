@@ -36,5 +36,12 @@ Task<std::vector<GameSearchResult>> DevAppDpsCalculatorScreenModel::searchItems(
 
 std::optional<std::string> DevAppDpsCalculatorScreenModel::activeProfileID() const { return model_.activeProfileID(); }
 Instant DevAppDpsCalculatorScreenModel::now() const { return model_.now(); }
+bool DevAppDpsCalculatorScreenModel::isIronmanProfile() const { return model_.isIronmanProfile(); }
+Task<PricesLookup> DevAppDpsCalculatorScreenModel::pricesForItems(std::vector<std::int64_t> itemIDs, bool force) {
+    return model_.pricesForItems(std::move(itemIDs), force);
+}
+Published<std::optional<WikiPageRequest>>* DevAppDpsCalculatorScreenModel::wikiPageRequest() {
+    return &model_.wikiPageRequest;
+}
 
 }  // namespace orvane

@@ -24,9 +24,20 @@ public:
     std::optional<std::string> activeProfileID() const override;
     Signal<>& activeProfileChanged() override { return profileChanged_; }
     Instant now() const override;
+    bool isIronmanProfile() const override;
+    Task<PricesLookup> pricesForItems(std::vector<std::int64_t> itemIDs, bool force) override;
+    Published<std::optional<WikiPageRequest>>* wikiPageRequest() override;
+    Executor* plannerWorker() override { return worker_; }
+    Executor* plannerHome() override { return home_; }
+    void setPlannerExecutors(Executor& worker, Executor& home) {
+        worker_ = &worker;
+        home_ = &home;
+    }
 
 private:
     DevAppModel& model_;
+    Executor* worker_ = nullptr;
+    Executor* home_ = nullptr;
     // The profile list changes for renames too; only a new active id is told.
     std::optional<std::string> lastActiveProfileID_;
     Signal<> profileChanged_;

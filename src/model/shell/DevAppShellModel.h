@@ -5,8 +5,8 @@
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
-#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppMoneyMakingToolModel.h"
@@ -55,6 +55,9 @@ public:
     BankValueToolModel* bankValueToolModel() override { return &bankValue_; }
     MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
     DpsCalculatorScreenModel* dpsCalculatorScreenModel() override { return &dpsCalculator_; }
+    // The executors the application model runs on, for the screens' own
+    // computations off the main thread.
+    void setWorkerExecutors(Executor& worker, Executor& home) { dpsCalculator_.setPlannerExecutors(worker, home); }
     CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
 
     std::optional<AccountPageState> accountPageState() const override;

@@ -14,6 +14,7 @@
 #include "screens/dps/DpsWidthSwitch.h"
 #include "screens/dps/MaxHitCardView.h"
 #include "screens/dps/SingleLaneResultsPanel.h"
+#include "screens/dps/UpgradePlannerPanel.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -106,6 +107,9 @@ DpsCalculatorSinglePane::DpsCalculatorSinglePane(DpsCalculatorScreenModel& model
     plannerSlot_->setObjectName(QStringLiteral("dps-upgrade-planner-slot"));
     auto* plannerLayout = new QVBoxLayout(plannerSlot_);
     plannerLayout->setContentsMargins(0, 0, 0, 0);
+    planner_ = new UpgradePlannerPanel(
+        model_, [this] { return laneBHandOff_; }, plannerSlot_);
+    plannerLayout->addWidget(planner_);
     layout->addWidget(plannerSlot_);
     layout->addStretch(1);
 
@@ -178,9 +182,10 @@ void DpsCalculatorSinglePane::refresh() {
         return;
     }
     refreshing_ = true;
+    DpsSinglePaneLogic::Evaluation evaluation;
     do {
         refreshAgain_ = false;
-        const auto evaluation = DpsSinglePaneLogic::evaluate(lane_, selectedSlug_, model_);
+        evaluation = DpsSinglePaneLogic::evaluate(lane_, selectedSlug_, model_);
         const std::string styleLabel(label(lane_.style));
         const auto& output = evaluation.output;
         card_->setValues(output ? std::optional(output->displayMaxHit) : std::nullopt, styleLabel,
@@ -210,6 +215,9 @@ void DpsCalculatorSinglePane::refresh() {
         }
     } while (refreshAgain_);
     refreshing_ = false;
+    planner_->setLaneContext(
+        lane_, evaluation.input, evaluation.monster.has_value(),
+        DpsSinglePaneLogic::hasWeapon(lane_, DpsSinglePaneLogic::itemStatsByID(model_.itemStats()())));
 }
 
 void DpsCalculatorSinglePane::rebuildTargetPicker() {

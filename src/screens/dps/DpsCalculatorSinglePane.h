@@ -21,6 +21,7 @@ class DpsWidthSwitch;
 class MaxHitCardView;
 class OrvaneDropdown;
 class SingleLaneResultsPanel;
+class UpgradePlannerPanel;
 
 // The calculator's single-lane mode: one lane against one target, with the
 // max-hit card, the exclusions and results, and the lane's inputs. Showing
@@ -34,8 +35,9 @@ public:
     const DpsLaneState& lane() const { return lane_; }
     const std::string& selectedBossSlug() const { return selectedSlug_; }
     DpsLaneInputStack* laneInputs() const { return stack_; }
-    // Where the upgrade planner goes; empty until it exists.
+    // Where the upgrade planner goes.
     QWidget* plannerSlot() const { return plannerSlot_; }
+    UpgradePlannerPanel* upgradePlanner() const { return planner_; }
     // The root's lane-B hand-off; empty when the screen stands alone.
     void setLaneBHandOff(DpsLaneBHandOff handOff) { laneBHandOff_ = std::move(handOff); }
     const DpsLaneBHandOff& laneBHandOff() const { return laneBHandOff_; }
@@ -69,6 +71,7 @@ private:
     OrvaneDropdown* target_ = nullptr;
     DpsLaneInputStack* stack_;
     QWidget* plannerSlot_;
+    UpgradePlannerPanel* planner_;
     DpsLaneBHandOff laneBHandOff_;
 };
 

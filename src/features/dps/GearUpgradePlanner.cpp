@@ -1,0 +1,202 @@
+#include "features/dps/GearUpgradePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "features/dps/DpsEngine.h"
+
+namespace orvane::GearUpgradePlanner {
+
+namespace {
+
+constexpr int kMaxPackPasses = 11;
+
+// Stable: an entry of the right half moves ahead only when it ranks strictly
+// before the left one.
+void mergeSortRecommendations(std::vector<GearUpgradeRecommendation>& items,
+                              std::vector<GearUpgradeRecommendation>& scratch, std::size_t begin, std::size_t end) {
+    if (end - begin < 2) {
+        return;
+    }
+    const std::size_t middle = begin + (end - begin) / 2;
+    mergeSortRecommendations(items, scratch, begin, middle);
+    mergeSortRecommendations(items, scratch, middle, end);
+    std::size_t left = begin;
+    std::size_t right = middle;
+    std::size_t out = begin;
+    while (left < middle && right < end) {
+        if (ranksBefore(items[right], items[left])) {
+            scratch[out++] = std::move(items[right++]);
+        } else {
+            scratch[out++] = std::move(items[left++]);
+        }
+    }
+    while (left < middle) {
+        scratch[out++] = std::move(items[left++]);
+    }
+    while (right < end) {
+        scratch[out++] = std::move(items[right++]);
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        items[i] = std::move(scratch[i]);
+    }
+}
+
+std::optional<double> perMillion(double delta, const std::optional<std::int64_t>& price) {
+    if (!price) {
+        return std::nullopt;
+    }
+    if (*price <= 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return delta / (static_cast<double>(*price) / 1'000'000.0);
+}
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
+}  // namespace
+
+bool ranksBefore(const GearUpgradeRecommendation& a, const GearUpgradeRecommendation& b) {
+    if (a.deltaDPSPerMillionGP && b.deltaDPSPerMillionGP && *a.deltaDPSPerMillionGP != *b.deltaDPSPerMillionGP) {
+        return *a.deltaDPSPerMillionGP > *b.deltaDPSPerMillionGP;
+    }
+    return a.deltaDPS > b.deltaDPS;
+}
+
+std::optional<double> dps(const DpsWornItems& loadout, const DpsInput& baseInput, const DpsOf& engine) {
+    const auto weapon = loadout.find(DpsEquipmentSlot::weapon);
+    if (weapon == loadout.end() || !weapon->second.speedTicks) {
+        return std::nullopt;
+    }
+    DpsInput input = baseInput;
+    input.equipment = loadout;
+    return engine ? engine(input) : DpsEngine::dpsOnly(input);
+}
+
+std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const DpsOf& engine) {
+    const auto current = dps(arguments.currentLoadout, arguments.baseInput, engine);
+    if (!current) {
+        return {};
+    }
+    std::vector<GearUpgradeRecommendation> ranked;
+    DpsWornItems trial = arguments.currentLoadout;
+    for (const auto& candidate : arguments.candidates) {
+        const auto slot = candidate.stats.slot;
+        if (arguments.pinnedSlots.contains(slot)) {
+            continue;
+        }
+        if (arguments.budgetGP && candidate.priceGP && *candidate.priceGP > *arguments.budgetGP) {
+            continue;
+        }
+        const auto worn = arguments.currentLoadout.find(slot);
+        const bool slotFilled = worn != arguments.currentLoadout.end();
+        if (slotFilled && worn->second.itemID == candidate.stats.itemID) {
+            continue;
+        }
+        // One trial map, its slot put back after each candidate, so a
+        // thousand candidates do not copy the loadout a thousand times.
+        trial[slot] = candidate.stats;
+        const auto proposed = dps(trial, arguments.baseInput, engine);
+        if (slotFilled) {
+            trial[slot] = worn->second;
+        } else {
+            trial.erase(slot);
+        }
+        if (!proposed) {
+            continue;
+        }
+        const double delta = *proposed - *current;
+        if (!(delta > 0)) {
+            continue;
+        }
+        GearUpgradeRecommendation entry;
+        entry.candidateItemID = candidate.stats.itemID;
+        if (slotFilled) {
+            entry.replacedItemID = worn->second.itemID;
+        }
+        entry.slot = slot;
+        entry.priceGP = candidate.priceGP;
+        entry.currentDPS = *current;
+        entry.proposedDPS = *proposed;
+        entry.deltaDPS = delta;
+        entry.deltaDPSPerMillionGP = perMillion(delta, candidate.priceGP);
+        entry.acquisitionNote = candidate.acquisitionNote;
+        entry.isOwned = candidate.isOwned;
+        ranked.push_back(std::move(entry));
+    }
+    std::vector<GearUpgradeRecommendation> scratch(ranked.size());
+    mergeSortRecommendations(ranked, scratch, 0, ranked.size());
+    return ranked;
+}
+
+std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine) {
+    // The first candidate of an id wins.
+    std::map<std::int64_t, const GameItemStats*> lookup;
+    for (const auto& candidate : arguments.candidates) {
+        lookup.emplace(candidate.stats.itemID, &candidate.stats);
+    }
+    const auto start = dps(arguments.currentLoadout, arguments.baseInput, engine);
+    if (!start) {
+        return std::nullopt;
+    }
+    GearUpgradeMultiSlotSuggestion pack;
+    pack.finalLoadout = arguments.currentLoadout;
+    auto remaining = arguments.budgetGP;
+    auto excluded = arguments.pinnedSlots;
+    for (int pass = 0; pass < kMaxPackPasses; ++pass) {
+        const auto ranked =
+            rank({pack.finalLoadout, arguments.candidates, arguments.baseInput, remaining, excluded}, engine);
+        if (ranked.empty()) {
+            break;
+        }
+        const auto& best = ranked.front();
+        const auto found = lookup.find(best.candidateItemID);
+        if (found == lookup.end()) {
+            break;
+        }
+        pack.finalLoadout[best.slot] = *found->second;
+        if (best.priceGP) {
+            // A price below 0 is free: it neither lowers the total nor raises the budget.
+            const std::int64_t cost = std::max<std::int64_t>(*best.priceGP, 0);
+            pack.totalPriceGP = saturatingAdd(pack.totalPriceGP, cost);
+            if (remaining) {
+                remaining = *remaining <= cost ? 0 : *remaining - cost;
+            }
+        }
+        excluded.insert(best.slot);
+        pack.steps.push_back(best);
+    }
+    if (pack.steps.empty()) {
+        return std::nullopt;
+    }
+    const auto finished = dps(pack.finalLoadout, arguments.baseInput, engine);
+    if (!finished) {
+        return std::nullopt;
+    }
+    pack.currentDPS = *start;
+    pack.proposedDPS = *finished;
+    pack.deltaDPS = *finished - *start;
+    return pack;
+}
+
+LaneLoadout applying(const GearUpgradeRecommendation& recommendation, LaneLoadout lane) {
+    lane[recommendation.slot] = recommendation.candidateItemID;
+    return lane;
+}
+
+LaneLoadout applying(const GearUpgradeMultiSlotSuggestion& suggestion, LaneLoadout lane) {
+    for (const auto& [slot, stats] : suggestion.finalLoadout) {
+        lane[slot] = stats.itemID;
+    }
+    return lane;
+}
+
+}  // namespace orvane::GearUpgradePlanner
