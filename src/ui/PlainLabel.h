@@ -16,7 +16,6 @@ public:
     PlainLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent = nullptr);
 
     void setColorToken(ColorToken color);
-    ColorToken colorToken() const { return color_; }
 
 protected:
     void changeEvent(QEvent* event) override;

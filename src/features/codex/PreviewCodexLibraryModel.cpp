@@ -40,6 +40,9 @@ Task<std::vector<GameSearchResult>> PreviewCodexLibraryModel::searchContent(std:
     } else if (static_cast<std::int64_t>(found.size()) > limit) {
         found.resize(static_cast<std::size_t>(limit));
     }
+    if (searchGate != nullptr) {
+        co_await resumeOn(*searchGate);
+    }
     co_return found;
 }
 

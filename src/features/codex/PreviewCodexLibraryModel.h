@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/codex/CodexLibraryModel.h"
+#include "foundation/Executor.h"
 
 namespace orvane {
 
@@ -63,6 +64,8 @@ public:
 
     // Hits every search answers; unset, the search matches item and boss names.
     std::optional<std::vector<GameSearchResult>> hits;
+    // When set, each search answers only once this executor runs it.
+    Executor* searchGate = nullptr;
     // Tells the page the lists were changed by hand.
     void publish() { changed_.emit(); }
 

@@ -154,7 +154,8 @@ CodexLibraryView::CodexLibraryView(CodexLibraryModel& model, QLineEdit* searchFi
         }
     }));
     connections_.push_back(model_.requestedCodexEntity().observe([guard](const auto&) {
-        if (guard) {
+        // A page its owner hid (it is on its way out) leaves the request to the next one.
+        if (guard && !(guard->testAttribute(Qt::WA_WState_ExplicitShowHide) && guard->isHidden())) {
             guard->handleRequest();
         }
     }));
@@ -394,6 +395,7 @@ void CodexLibraryView::searchFinished(std::uint64_t generation, std::vector<Game
         return;
     }
     hits_ = std::move(hits);
+    answeredGeneration_ = generation;
     refreshGrids();
 }
 

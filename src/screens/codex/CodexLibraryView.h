@@ -64,6 +64,10 @@ public:
     CodexQuestsSection* questsSection() const;
     CodexDiariesSection* diariesSection() const;
 
+    // The number of the last search started, and of the last whose hits were applied.
+    std::uint64_t startedSearch() const { return searchGeneration_; }
+    std::uint64_t answeredSearch() const { return answeredGeneration_; }
+
     void openItem(const GameItem& item);
     void openBoss(const GameBoss& boss);
     CodexItemDetailSheet* itemSheet() const { return itemSheet_; }
@@ -112,6 +116,7 @@ private:
 
     // Each search carries a number; hits of an older text are dropped.
     std::uint64_t searchGeneration_ = 0;
+    std::uint64_t answeredGeneration_ = 0;
     // The model's note is shown only after a toggle made on this page.
     bool toggledHere_ = false;
     std::vector<SignalConnection> connections_;
