@@ -27,6 +27,8 @@
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
 #include "screens/codex/CAPlannerView.h"
+#include "screens/codex/CodexBossDetailSheet.h"
+#include "screens/codex/CodexLibraryView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
@@ -461,6 +463,54 @@ int main(int argc, char** argv) {
             // Tall enough for the loadout below the fold: lane inputs, worn-gear strip and equipment grid.
             ok = renderWiredWindow(dir, QStringLiteral("wired-tools-dps-calculator-tall") + suffix, {1280, 2000},
                                    tool(false), orvane::ToolsSection::dpsCalculator) &&
+                 ok;
+            // The Library over the preview pack: items, quests, and a boss sheet.
+            const auto codex = [dark, &ok, &dir, suffix](std::optional<orvane::CodexLibrarySection> section,
+                                                         bool bossSheet) {
+                return [=, &ok, &dir](ApplicationWindow& window, orvane::DevAppModel& model) {
+                    orvane::OrvaneTheme::applyScheme(&window, dark);
+                    window.rootView()->setSelection(RootDestination::codex);
+                    for (int turn = 0; turn < 8; ++turn) {
+                        QApplication::processEvents();
+                    }
+                    auto* page = qobject_cast<orvane::CodexLibraryView*>(window.rootView()->currentScreen());
+                    if (page == nullptr) {
+                        ok = false;
+                        return;
+                    }
+                    if (section) {
+                        page->setSection(*section);
+                    }
+                    if (bossSheet) {
+                        orvane::GameBoss boss;
+                        if (!model.bosses().empty()) {
+                            boss = model.bosses().front();
+                        } else {
+                            boss.slug = "zulrah";
+                            boss.name = "Zulrah";
+                            boss.combatLevel = 725;
+                            boss.wikiURL = "https://oldschool.runescape.wiki/w/Zulrah";
+                        }
+                        page->openBoss(boss);
+                        QApplication::processEvents();
+                        if (auto* sheet = page->bossSheet()) {
+                            ok = save(sheet->grab(), dir, QStringLiteral("codex-boss-sheet") + suffix) && ok;
+                            sheet->close();
+                        }
+                    }
+                    for (int turn = 0; turn < 4; ++turn) {
+                        QApplication::processEvents();
+                    }
+                };
+            };
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-items") + suffix, {1280, 800},
+                                   codex(std::nullopt, false)) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-quests") + suffix, {1280, 800},
+                                   codex(orvane::CodexLibrarySection::quests, false)) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-boss") + suffix, {1280, 800},
+                                   codex(orvane::CodexLibrarySection::bosses, true)) &&
                  ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);

@@ -12,7 +12,9 @@
 #include "records/content/GameBoss.h"
 #include "records/content/GameItem.h"
 #include "records/content/GameSearchResult.h"
+#include "screens/codex/CodexBossDetailSheet.h"
 #include "screens/codex/CodexBossLesson.h"
+#include "screens/codex/CodexItemDetailSheet.h"
 #include "screens/teaching/TeachingLinkOpener.h"
 
 class QLabel;
@@ -23,10 +25,8 @@ class QVBoxLayout;
 namespace orvane {
 
 class ClueLibrarySectionView;
-class CodexBossDetailSheet;
 class CodexCardGridView;
 class CodexDiariesSection;
-class CodexItemDetailSheet;
 class CodexLibraryModel;
 class CodexQuestsSection;
 class CodexSegmentedPicker;

@@ -103,6 +103,7 @@ void CodexQuestsSection::refresh() {
     }
 
     const bool hadFocus = list_ != nullptr && list_->hasFocus();
+    const bool wasEmpty = empty_ != nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -161,8 +162,15 @@ void CodexQuestsSection::refresh() {
         cards_.push_back(card);
     }
     body_->addWidget(list_);
-    // The list takes the keys whenever it comes into view.
-    if (hadFocus || isVisible()) {
+    // The list takes the keys when it comes into view, never from the filter being typed in.
+    if (hadFocus || (wasEmpty && isVisible() && !filter_->hasFocus())) {
+        list_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CodexQuestsSection::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (list_ != nullptr && !filter_->hasFocus()) {
         list_->setFocus(Qt::OtherFocusReason);
     }
 }

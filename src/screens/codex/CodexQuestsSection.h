@@ -60,6 +60,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void handleKey(QKeyEvent* event);
     void toggle(const std::string& slug);

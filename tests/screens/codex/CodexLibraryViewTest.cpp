@@ -213,7 +213,7 @@ TEST(CodexQuestsSection, TheHeaderCountsEveryQuestUnderAnyFilter) {
     QuestFixture fixture;
     CodexQuestsSection section(fixture.model);
     EXPECT_EQ(section.header()->text(), QStringLiteral("Quests 12/160"));
-    section.filterField()->setText(QStringLiteral("q15"));
+    section.filterField()->setText(QStringLiteral("q99"));
     EXPECT_EQ(section.shownQuests().size(), 1U);
     EXPECT_EQ(section.header()->text(), QStringLiteral("Quests 12/160"));
     section.eligibleSwitch()->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 
 #include "features/codex/PreviewCodexLibraryModel.h"
 #include "screens/codex/CodexBossDetailSheet.h"
@@ -12,6 +13,7 @@
 #include "screens/codex/CodexSegmentedPicker.h"
 #include "screens/teaching/BossGuideLearnPanel.h"
 #include "screens/teaching/FakeTeachingLibraryModel.h"
+#include "screens/teaching/GuideDetailView.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
@@ -22,7 +24,7 @@
 namespace orvane {
 namespace {
 
-QStringList sheetTexts(const QWidget* root) {
+QStringList codexSheetTexts(const QWidget* root) {
     QStringList texts;
     for (auto* label : root->findChildren<QLabel*>()) {
         if (!label->isHidden()) {
@@ -41,7 +43,7 @@ TEST_F(CodexSheetsTest, TheItemSheetGroupsHighAlchAndDashesAnUnknownLimit) {
     item.name = "Rune platebody";
     item.highAlch = 12345;
     CodexItemDetailSheet sheet(model, item);
-    const auto texts = sheetTexts(&sheet);
+    const auto texts = codexSheetTexts(&sheet);
     EXPECT_TRUE(texts.contains(QStringLiteral("12,345 gp")));
     EXPECT_TRUE(texts.contains(QStringLiteral("—")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Free-to-play item")));
@@ -61,7 +63,7 @@ TEST_F(CodexSheetsTest, TheBossSheetDashesMissingNumbersAndOpensOnOverview) {
     model.bossList = {sheetBoss()};
     {
         CodexBossDetailSheet sheet(model, sheetBoss());
-        EXPECT_TRUE(sheetTexts(&sheet).contains(QStringLiteral("Combat — · HP —")));
+        EXPECT_TRUE(codexSheetTexts(&sheet).contains(QStringLiteral("Combat — · HP —")));
         EXPECT_EQ(sheet.size(), QSize(560, 720));
         sheet.showTab(CodexBossDetailTab::learn);
         EXPECT_EQ(sheet.tab(), CodexBossDetailTab::learn);
@@ -84,7 +86,7 @@ TEST_F(CodexSheetsTest, ASyncedKillCountShowsWithItsSource) {
     EXPECT_EQ(source->text(), QStringLiteral("Synced"));
     // With a count known, the empty dry-streak text is the curated one.
     EXPECT_TRUE(
-        sheetTexts(&sheet).contains(QStringLiteral("No curated drop rates for this boss in the content pack.")));
+        codexSheetTexts(&sheet).contains(QStringLiteral("No curated drop rates for this boss in the content pack.")));
 }
 
 TEST_F(CodexSheetsTest, LearnWithoutScenesShowsOnlyTheEmptyState) {
@@ -103,7 +105,7 @@ TEST_F(CodexSheetsTest, LearnWithoutScenesShowsOnlyTheEmptyState) {
     EXPECT_NE(content->findChild<OrvaneEmptyState*>(), nullptr);
     EXPECT_EQ(content->findChild<BossGuideLearnPanel*>(), nullptr);
     EXPECT_EQ(content->findChild<CodexReadinessCoachCard*>(), nullptr);
-    EXPECT_TRUE(sheetTexts(content).contains(QStringLiteral("Lesson content coming next")));
+    EXPECT_TRUE(codexSheetTexts(content).contains(QStringLiteral("Lesson content coming next")));
 }
 
 TEST_F(CodexSheetsTest, LearnListsScenesThenTheFirstGuideThenTheCoachCard) {
@@ -145,7 +147,7 @@ TEST_F(CodexSheetsTest, LearnListsScenesThenTheFirstGuideThenTheCoachCard) {
     }
     EXPECT_EQ(order,
               (std::vector<QString>{"codex-scene-panel", "codex-scene-panel", "boss-guide-learn", "codex-coach-card"}));
-    const auto guideTexts = sheetTexts(sheet.tabContent()->findChild<BossGuideLearnPanel*>());
+    const auto guideTexts = codexSheetTexts(sheet.tabContent()->findChild<BossGuideLearnPanel*>());
     EXPECT_TRUE(guideTexts.contains(QStringLiteral("Zulrah first")));
     const auto panels = sheet.tabContent()->findChildren<CodexMechanicScenePanel*>();
     ASSERT_EQ(panels.size(), 2);
@@ -198,10 +200,10 @@ TEST(CodexReadinessCoachCard, CollapsedShowsOnlyHeaderAndButton) {
     EXPECT_EQ(card.toggleButton()->text(), QStringLiteral("Hide factors"));
     auto* row = card.findChild<QWidget*>(QStringLiteral("codex-coach-telemetry"));
     ASSERT_NE(row, nullptr);
-    const auto texts = sheetTexts(row);
+    const auto texts = codexSheetTexts(row);
     EXPECT_TRUE(texts.contains(QStringLiteral("+7/10: Recent attempt evidence")));
     EXPECT_TRUE(texts.contains(QStringLiteral("5 attempts · inferred")));
-    EXPECT_TRUE(sheetTexts(&card).contains(QStringLiteral("You have 10 KC")));
+    EXPECT_TRUE(codexSheetTexts(&card).contains(QStringLiteral("You have 10 KC")));
 }
 
 TEST(CodexDryStreakPanel, DividersOnlyBetweenBlocksAndNoRateLineUnderTheThreshold) {
@@ -227,7 +229,7 @@ TEST(CodexDryStreakPanel, DividersOnlyBetweenBlocksAndNoRateLineUnderTheThreshol
     EXPECT_EQ(blocks[1]->findChildren<QLabel*>().size(), 4);
 
     CodexDryStreakPanel unknown({}, false);
-    EXPECT_TRUE(sheetTexts(&unknown).contains(
+    EXPECT_TRUE(codexSheetTexts(&unknown).contains(
         QStringLiteral("Not enough KC — refresh Hiscores or log kills via Dink to see dry-streak math.")));
 }
 

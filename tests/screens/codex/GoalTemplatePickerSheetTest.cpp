@@ -24,8 +24,18 @@ GameGoalTemplate infernoTemplate() {
     inferno.name = "Inferno";
     inferno.description = "From the fire cape to the infernal cape.";
     inferno.wikiURL = "https://oldschool.runescape.wiki/w/The_Inferno";
-    inferno.milestones = {{.id = "fire-cape", .templateSlug = "inferno", .sort = 1, .title = "Fire cape"},
-                          {.id = "zuk", .templateSlug = "inferno", .sort = 2, .title = "Kill Zuk"}};
+    inferno.milestones = {{.id = "fire-cape",
+                           .templateSlug = "inferno",
+                           .sort = 1,
+                           .title = "Fire cape",
+                           .description = "",
+                           .requirements = {}},
+                          {.id = "zuk",
+                           .templateSlug = "inferno",
+                           .sort = 2,
+                           .title = "Kill Zuk",
+                           .description = "",
+                           .requirements = {}}};
     return inferno;
 }
 
