@@ -44,11 +44,11 @@ void CodexCardGridView::resizeEvent(QResizeEvent* event) {
 }
 
 void CodexCardGridView::fitGrid() {
-    // Each cell carries its card and the 12 px after it; the row's last gap
-    // falls past the right edge.
+    // Each cell carries its card and the 12 px after it; the cells must fit
+    // the width whole, or the view wraps a column early.
     const int width = viewport()->width();
     const int columns = columnsForWidth(width);
-    const int cell = (width + CodexCardDelegate::spacing) / columns;
+    const int cell = width / columns;
     const QSize grid(std::max(cell, 1), CodexCardDelegate::cardHeight + CodexCardDelegate::spacing);
     if (gridSize() != grid) {
         setGridSize(grid);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -157,6 +158,24 @@ TEST(CodexLibraryPage, HitsOfAnOlderTextNeverFilterANewerOne) {
     ASSERT_TRUE(gate.runOne());
     ASSERT_EQ(view.shownItems().size(), 1U);
     EXPECT_EQ(view.shownItems()[0].slug, "bones");
+}
+
+TEST(CodexLibraryPage, TheModelsNoteShowsOnlyAfterAToggleMadeHere) {
+    LibraryFixture fixture;
+    fixture.model.questList = {libraryQuest("a")};
+    fixture.model.issue = "Clearing a done mark waits for your review in Settings.";
+    CodexLibraryView view(fixture.model, &fixture.search);
+    fixture.model.publish();
+    EXPECT_EQ(view.issueBanner(), nullptr);
+    view.setSection(CodexLibrarySection::quests);
+    auto* box = view.questsSection()->cards()[0]->findChild<QAbstractButton*>(QStringLiteral("codex-completion-box"));
+    ASSERT_NE(box, nullptr);
+    box->click();
+    ASSERT_NE(view.issueBanner(), nullptr);
+    const auto texts = view.issueBanner()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QLabel* label) {
+        return label->text() == QStringLiteral("Clearing a done mark waits for your review in Settings.");
+    }));
 }
 
 TEST(CodexLibraryPage, AGridFitsColumnsOfAtLeast320Points) {
