@@ -27,6 +27,7 @@
 #include "screens/bank/BankValueView.h"
 #include "screens/codex/CAPlannerView.h"
 #include "screens/dps/DpsCalculatorView.h"
+#include "screens/codex/CodexLibraryView.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -281,6 +282,11 @@ QWidget* RootView::makeScreen(RootDestination destination) {
                 exportDialogs_ = std::make_unique<QtExportDialogs>(this);
             }
             return new PlansView(*plans, *exportDialogs_, this);
+        }
+    }
+    if (destination == RootDestination::codex) {
+        if (auto* codex = model_.codexLibraryModel()) {
+            return new CodexLibraryView(*codex, topBar_->searchField(), codexLessons_, {}, this);
         }
     }
     if (destination == RootDestination::settings) {

@@ -10,6 +10,7 @@
 #include "features/shell/RootDestination.h"
 #include "features/shell/ShellLayout.h"
 #include "foundation/Signal.h"
+#include "screens/codex/CodexBossLesson.h"
 
 class QDialog;
 class QStackedWidget;
@@ -68,6 +69,8 @@ public:
     // outside; tests point them elsewhere before the first request.
     void setWikiWebModulePath(const QString& path);
     void setExternalOpener(std::unique_ptr<ExternalOpener> opener);
+    // The mechanic lessons the codex's boss sheets show; none shows their empty state.
+    void setCodexBossLessons(CodexBossLessons lessons) { codexLessons_ = std::move(lessons); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<ExternalOpener> opener_;
     QPointer<WikiBrowserSheet> wikiSheet_;
     std::string wikiSheetID_;
+    CodexBossLessons codexLessons_;
     std::vector<SignalConnection> connections_;
 };
 

@@ -136,6 +136,10 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"mappin.and.ellipse", 0xe55f},       // place
     {"book.closed", 0xe865},              // book
     {"graduationcap", 0xe80c},            // school
+    // The codex library: boss cards and the coach card's expander.
+    {"shield", 0xe9e0},        // shield
+    {"chevron.down", 0xe5cf},  // expand_more
+    {"chevron.up", 0xe5ce},    // expand_less
     // The classic trainers: Jad's cues, the prayer-off button and healers.
     {"hands.sparkles.fill", 0xe769},                  // front_hand
     {"figure.strengthtraining.traditional", 0xeb43},  // fitness_center

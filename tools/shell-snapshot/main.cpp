@@ -29,6 +29,8 @@
 #include "screens/codex/CAPlannerView.h"
 #include "screens/dps/DpsCalculatorView.h"
 #include "screens/dps/DpsCompareView.h"
+#include "screens/codex/CodexBossDetailSheet.h"
+#include "screens/codex/CodexLibraryView.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SettingsProfilesPanel.h"
@@ -510,6 +512,54 @@ int main(int argc, char** argv) {
             }
             ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-collapsed-360") + suffix, dark, 360) && ok;
             ok = renderDpsCompareAlone(dir, QStringLiteral("dps-compare-lane-c-1100") + suffix, dark, 1100) && ok;
+            // The Library over the preview pack: items, quests, and a boss sheet.
+            const auto codex = [dark, &ok, &dir, suffix](std::optional<orvane::CodexLibrarySection> section,
+                                                         bool bossSheet) {
+                return [=, &ok, &dir](ApplicationWindow& window, orvane::DevAppModel& model) {
+                    orvane::OrvaneTheme::applyScheme(&window, dark);
+                    window.rootView()->setSelection(RootDestination::codex);
+                    for (int turn = 0; turn < 8; ++turn) {
+                        QApplication::processEvents();
+                    }
+                    auto* page = qobject_cast<orvane::CodexLibraryView*>(window.rootView()->currentScreen());
+                    if (page == nullptr) {
+                        ok = false;
+                        return;
+                    }
+                    if (section) {
+                        page->setSection(*section);
+                    }
+                    if (bossSheet) {
+                        orvane::GameBoss boss;
+                        if (!model.bosses().empty()) {
+                            boss = model.bosses().front();
+                        } else {
+                            boss.slug = "zulrah";
+                            boss.name = "Zulrah";
+                            boss.combatLevel = 725;
+                            boss.wikiURL = "https://oldschool.runescape.wiki/w/Zulrah";
+                        }
+                        page->openBoss(boss);
+                        QApplication::processEvents();
+                        if (auto* sheet = page->bossSheet()) {
+                            ok = save(sheet->grab(), dir, QStringLiteral("codex-boss-sheet") + suffix) && ok;
+                            sheet->close();
+                        }
+                    }
+                    for (int turn = 0; turn < 4; ++turn) {
+                        QApplication::processEvents();
+                    }
+                };
+            };
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-items") + suffix, {1280, 800},
+                                   codex(std::nullopt, false)) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-quests") + suffix, {1280, 800},
+                                   codex(orvane::CodexLibrarySection::quests, false)) &&
+                 ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-codex-boss") + suffix, {1280, 800},
+                                   codex(orvane::CodexLibrarySection::bosses, true)) &&
+                 ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 

@@ -17,6 +17,7 @@
 
 namespace orvane {
 
+class GoalTemplatePickerModel;
 class NotesModel;
 class TemplateImportModel;
 
@@ -48,6 +49,8 @@ public:
     // The page's notes section and template import control.
     virtual NotesModel& notesModel() = 0;
     virtual TemplateImportModel& templateImportModel() = 0;
+    // What the "Add from template" picker reads and calls.
+    virtual GoalTemplatePickerModel& goalTemplatePickerModel() = 0;
 
     // Emitted whenever anything the page shows may have changed.
     virtual Signal<>& changed() = 0;

@@ -8,6 +8,7 @@
 
 #include "features/goals/GoalCardJudge.h"
 #include "features/goals/GoalsPageModel.h"
+#include "features/goals/PreviewGoalTemplatePickerModel.h"
 #include "features/goals/PreviewTemplateImportModel.h"
 #include "features/sessions/PreviewNotesModel.h"
 
@@ -34,6 +35,7 @@ public:
     std::vector<std::pair<std::string, std::string>> toggles;
     PreviewNotesModel notes;
     PreviewTemplateImportModel imports;
+    PreviewGoalTemplatePickerModel picker{*this};
 
     PreviewGoalsPageModel();
 
@@ -53,6 +55,7 @@ public:
     void toggleMilestone(const std::string& goalID, const std::string& milestoneID) override;
     NotesModel& notesModel() override { return notes; }
     TemplateImportModel& templateImportModel() override { return imports; }
+    GoalTemplatePickerModel& goalTemplatePickerModel() override { return picker; }
     Signal<>& changed() override { return changed_; }
 
     // Tells the page (and its notes and import control) that the lists were changed by hand.

@@ -20,6 +20,7 @@ class WatchlistPageModel;
 class BankValueToolModel;
 class DpsCalculatorScreenModel;
 class CAPlannerScreenModel;
+class CodexLibraryModel;
 class GoalsPageModel;
 class MiniPanelModel;
 class MoneyMakingToolModel;
@@ -87,6 +88,8 @@ public:
     virtual DpsCalculatorScreenModel* dpsCalculatorScreenModel() { return nullptr; }
     // What the combat-achievement planner reads; without it the tool shows its empty state.
     virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
+    // What the codex library page reads; without it the destination shows its placeholder.
+    virtual CodexLibraryModel* codexLibraryModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-DevAppGoalsPageModel::DevAppGoalsPageModel(DevAppModel& model) : model_(model), notes_(model), templates_(model) {
+DevAppGoalsPageModel::DevAppGoalsPageModel(DevAppModel& model)
+    : model_(model), notes_(model), templates_(model), picker_(model) {
     const auto forward = [this](const auto&) {
         judge_.reset();
         changed_.emit();

@@ -5,6 +5,7 @@
 
 #include "features/goals/GoalCardJudge.h"
 #include "features/goals/GoalsPageModel.h"
+#include "model/shell/DevAppGoalTemplatePickerModel.h"
 #include "model/shell/DevAppNotesModel.h"
 #include "model/shell/DevAppTemplateImportModel.h"
 
@@ -33,6 +34,7 @@ public:
     void toggleMilestone(const std::string& goalID, const std::string& milestoneID) override;
     NotesModel& notesModel() override { return notes_; }
     TemplateImportModel& templateImportModel() override { return templates_; }
+    GoalTemplatePickerModel& goalTemplatePickerModel() override { return picker_; }
     Signal<>& changed() override { return changed_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     DevAppModel& model_;
     DevAppNotesModel notes_;
     DevAppTemplateImportModel templates_;
+    DevAppGoalTemplatePickerModel picker_;
     // Made on the first card's question after a change, for every card.
     mutable std::unique_ptr<GoalCardJudge> judge_;
     Signal<> changed_;

@@ -22,7 +22,10 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       bankValue_(model),
       moneyMaking_(model),
       dpsCalculator_(model),
-      caPlanner_(model) {
+      caPlanner_(model),
+      teaching_(model),
+      codexNotes_(model),
+      codex_(model, caPlanner_, teaching_, codexNotes_) {
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

@@ -6,6 +6,7 @@
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
+#include "model/shell/DevAppCodexLibraryModel.h"
 #include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
@@ -15,6 +16,7 @@
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
+#include "model/shell/DevAppTeachingLibraryModel.h"
 #include "model/shell/DevAppTrayModel.h"
 #include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
@@ -59,6 +61,7 @@ public:
     // computations off the main thread.
     void setWorkerExecutors(Executor& worker, Executor& home) { dpsCalculator_.setPlannerExecutors(worker, home); }
     CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
+    CodexLibraryModel* codexLibraryModel() override { return &codex_; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -88,6 +91,9 @@ private:
     DevAppMoneyMakingToolModel moneyMaking_;
     DevAppDpsCalculatorScreenModel dpsCalculator_;
     DevAppCAPlannerScreenModel caPlanner_;
+    DevAppTeachingLibraryModel teaching_;
+    DevAppNotesModel codexNotes_;
+    DevAppCodexLibraryModel codex_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };

@@ -12,6 +12,7 @@
 #include "features/goals/GoalsPageModel.h"
 #include "features/shell/ProfileSetupForm.h"
 #include "kit/LocalizedFormatter.h"
+#include "screens/codex/GoalTemplatePickerSheet.h"
 #include "screens/goals/GoalCard.h"
 #include "screens/goals/NewGoalSheet.h"
 #include "screens/goals/TemplateSharingControls.h"
@@ -31,7 +32,7 @@ GoalsView::GoalsView(GoalsPageModel& model, ExportDialogs& dialogs, TemplatePick
                      QWidget* parent)
     : QWidget(parent), model_(model), dialogs_(dialogs), templatePicker_(std::move(templatePicker)) {
     if (!templatePicker_) {
-        templatePicker_ = &GoalsView::placeholderTemplatePicker;
+        templatePicker_ = &GoalsView::defaultTemplatePicker;
     }
     setObjectName(QStringLiteral("goals-view"));
     column_ = ScrollingPageColumn::fill(*this, QStringLiteral("goals"), maximumColumnWidth).column;
@@ -201,25 +202,8 @@ void GoalsView::presentTemplatePicker() {
     present(templatePicker_(model_, window()));
 }
 
-QDialog* GoalsView::placeholderTemplatePicker(GoalsPageModel&, QWidget* parent) {
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("goal-template-picker"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(QStringLiteral("Goal templates"));
-    OrvaneTheme::applyScheme(dialog, parent != nullptr ? OrvaneTheme::isDark(parent) : true);
-    dialog->setFixedWidth(480);
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    EmptyStateContent content;
-    content.title = QStringLiteral("Goal template picker");
-    content.message = QStringLiteral("The goal-template picker of the Codex library opens here once it is built.");
-    content.systemImage = QStringLiteral("books.vertical");
-    column->addWidget(new OrvaneEmptyState(content, dialog));
-    auto* close = new OrvaneButton(QStringLiteral("Close"), OrvaneButtonRole::quiet, false, dialog);
-    column->addWidget(close, 0, Qt::AlignRight);
-    connect(close, &QAbstractButton::clicked, dialog, &QDialog::reject);
-    return dialog;
+QDialog* GoalsView::defaultTemplatePicker(GoalsPageModel& model, QWidget* parent) {
+    return new GoalTemplatePickerSheet(model.goalTemplatePickerModel(), parent);
 }
 
 }  // namespace orvane

@@ -32,8 +32,8 @@ public:
     GoalsView(GoalsPageModel& model, ExportDialogs& dialogs, TemplatePickerFactory templatePicker = {},
               QWidget* parent = nullptr);
 
-    // The stand-in picker until the library's own exists.
-    static QDialog* placeholderTemplatePicker(GoalsPageModel& model, QWidget* parent);
+    // The goal-template picker over the page model's picker model.
+    static QDialog* defaultTemplatePicker(GoalsPageModel& model, QWidget* parent);
 
     OrvaneButton* newGoalButton() const { return newGoal_; }
     // Null while no template exists.

@@ -1,0 +1,89 @@
+#include "features/codex/CodexLibraryContent.h"
+
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+std::unordered_set<std::string> codexHitKeys(const std::vector<GameSearchResult>& hits, std::string_view type) {
+    std::unordered_set<std::string> keys;
+    for (const auto& hit : hits) {
+        if (hit.entityType == type) {
+            keys.insert(hit.entityKey);
+        }
+    }
+    return keys;
+}
+
+template <typename Entry>
+std::vector<Entry> codexFilterBySlug(const std::vector<Entry>& entries, const std::string& searchText,
+                                     const std::vector<GameSearchResult>& hits, std::string_view type) {
+    if (searchText.empty()) {
+        return entries;
+    }
+    const auto keys = codexHitKeys(hits, type);
+    std::vector<Entry> shown;
+    for (const auto& entry : entries) {
+        if (keys.contains(entry.slug)) {
+            shown.push_back(entry);
+        }
+    }
+    return shown;
+}
+
+std::string codexNumberOrDash(const std::optional<std::int64_t>& value) {
+    return value ? std::to_string(*value) : std::string("—");
+}
+
+}  // namespace
+
+std::vector<GameItem> CodexLibraryContent::filteredItems(const std::vector<GameItem>& items,
+                                                         const std::string& searchText,
+                                                         const std::vector<GameSearchResult>& hits) {
+    return codexFilterBySlug(items, searchText, hits, "item");
+}
+
+std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<GameBoss>& bosses,
+                                                          const std::string& searchText,
+                                                          const std::vector<GameSearchResult>& hits) {
+    return codexFilterBySlug(bosses, searchText, hits, "boss");
+}
+
+std::string CodexLibraryContent::membersLine(bool members) { return members ? "Members item" : "Free-to-play item"; }
+
+std::string CodexLibraryContent::combatLine(const std::optional<std::int64_t>& combatLevel,
+                                            const std::optional<std::int64_t>& hitpoints) {
+    return "Combat " + codexNumberOrDash(combatLevel) + " · HP " + codexNumberOrDash(hitpoints);
+}
+
+std::string CodexLibraryContent::attributionFooter(const std::string& wikiHost) {
+    return "Data & images: OSRS Wiki (" + wikiHost + "), CC BY-NC-SA 3.0";
+}
+
+std::optional<std::map<std::string, std::int64_t>> CodexLibraryContent::skillLevels(
+    const std::optional<HiscoreSnapshot>& snapshot) {
+    if (!snapshot) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::int64_t> levels;
+    for (const auto& skill : snapshot->skills) {
+        levels.emplace(skill.name, skill.level);
+    }
+    return levels;
+}
+
+std::optional<CodexEntityRequestEffect> CodexLibraryContent::effectOf(const GameSearchResult& request) {
+    if (request.entityType == "clue_step") {
+        return CodexEntityRequestEffect{CodexLibrarySection::clues, request.name};
+    }
+    if (request.entityType == "guide") {
+        return CodexEntityRequestEffect{CodexLibrarySection::guides, request.name};
+    }
+    if (request.entityType == "slayer_task") {
+        return CodexEntityRequestEffect{CodexLibrarySection::slayer, std::string()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvane

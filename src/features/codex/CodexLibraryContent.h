@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/codex/CodexLibrarySection.h"
+#include "records/content/GameBoss.h"
+#include "records/content/GameItem.h"
+#include "records/content/GameSearchResult.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+
+namespace orvane {
+
+// What a palette request asks of the page: a section and, when set, the new search text.
+struct CodexEntityRequestEffect {
+    CodexLibrarySection section = CodexLibrarySection::items;
+    std::string searchText;
+    bool operator==(const CodexEntityRequestEffect&) const = default;
+};
+
+// The codex page's rules for the item and boss grids, its texts and requests.
+class CodexLibraryContent {
+public:
+    static constexpr std::int64_t searchLimit = 50;
+    static constexpr const char* title = "Library";
+    static constexpr const char* subtitle = "Wiki-derived content, quest progress, diaries, and combat achievements.";
+    static constexpr const char* unavailableTitle = "Content pack unavailable";
+    static constexpr const char* loadingTitle = "Opening the bundled content pack";
+    static constexpr const char* loadingMessage = "game.db always opens read-only.";
+    static constexpr const char* attribution = "OSRS Wiki · CC BY-NC-SA 3.0";
+
+    // An empty text lists everything; otherwise the entries whose slug one of
+    // the hits of that type names, in list order, each once.
+    static std::vector<GameItem> filteredItems(const std::vector<GameItem>& items, const std::string& searchText,
+                                               const std::vector<GameSearchResult>& hits);
+    static std::vector<GameBoss> filteredBosses(const std::vector<GameBoss>& bosses, const std::string& searchText,
+                                                const std::vector<GameSearchResult>& hits);
+
+    // "Members item" or "Free-to-play item".
+    static std::string membersLine(bool members);
+    // "Combat 126 · HP 255", "—" for a missing number.
+    static std::string combatLine(const std::optional<std::int64_t>& combatLevel,
+                                  const std::optional<std::int64_t>& hitpoints);
+    // "Data & images: OSRS Wiki (<host>), CC BY-NC-SA 3.0"
+    static std::string attributionFooter(const std::string& wikiHost);
+
+    // The snapshot's levels by skill name (the first row of a repeated name); none without one.
+    static std::optional<std::map<std::string, std::int64_t>> skillLevels(
+        const std::optional<HiscoreSnapshot>& snapshot);
+
+    // Clue steps and guides set their name as the search text, slayer tasks
+    // an empty one; any other type asks nothing.
+    static std::optional<CodexEntityRequestEffect> effectOf(const GameSearchResult& request);
+};
+
+}  // namespace orvane

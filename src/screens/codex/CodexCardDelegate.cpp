@@ -1,0 +1,88 @@
+#include "screens/codex/CodexCardDelegate.h"
+
+#include <QListView>
+#include <QPainter>
+
+#include <memory>
+
+#include "screens/codex/CodexCardListModel.h"
+#include "ui/CutCornerPath.h"
+#include "ui/MissingContentIcon.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/SurfacePainter.h"
+#include "ui/SymbolGlyphs.h"
+
+namespace orvane {
+
+CodexCardDelegate::CodexCardDelegate(QObject* parent) : QStyledItemDelegate(parent) { artwork_.setMaxCost(512); }
+
+QSize CodexCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    // A card fills its whole grid cell, spacing included.
+    if (const auto* view = qobject_cast<const QListView*>(option.widget);
+        view != nullptr && view->gridSize().isValid()) {
+        return view->gridSize();
+    }
+    return {minimumCardWidth + spacing, cardHeight + spacing};
+}
+
+void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    // The cell holds the card and the spacing to its right and below.
+    const QRect cell = option.rect.adjusted(0, 0, -spacing, -spacing);
+    const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins());
+    PanelSurfaceState state;
+    state.interactive = true;
+    state.hovering = (option.state & QStyle::State_MouseOver) != 0;
+    SurfacePainter::paintPanel(*painter, plate, state, 8, true, dark, state.hovering ? 1.0 : 0.0);
+
+    const double iconSide = 56;
+    const QRectF icon(plate.left() + 12, plate.center().y() - iconSide / 2, iconSide, iconSide);
+    painter->fillPath(cutCornerPath(icon, 4), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
+    const QString key = index.data(CodexCardListModel::keyRole).toString();
+    const QVariant bytes = index.data(CodexCardListModel::iconRole);
+    QImage* image = artwork_.object(key);
+    if (image == nullptr && bytes.isValid()) {
+        auto decoded = std::make_unique<QImage>(QImage::fromData(bytes.toByteArray()));
+        if (!decoded->isNull()) {
+            image = decoded.get();
+            artwork_.insert(key, decoded.release());
+        }
+    }
+    if (image == nullptr) {
+        MissingContentIcon::paint(*painter, icon, QStringLiteral("shippingbox"), dark);
+    } else {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRectF box = icon.adjusted(4, 4, -4, -4);
+        const QSizeF fitted = QSizeF(image->size()).scaled(box.size(), Qt::KeepAspectRatio);
+        painter->drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), *image);
+    }
+    strokeCutCorner(*painter, icon, 4, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
+
+    const double symbolSide = 20;
+    const QRectF symbol(plate.right() - 12 - symbolSide, plate.center().y() - symbolSide / 2, symbolSide, symbolSide);
+    SymbolGlyphs::paint(*painter, symbol, index.data(CodexCardListModel::symbolRole).toString().toStdString(),
+                        OrvaneTheme::color(ColorToken::accentAmber, dark), 18);
+
+    const double textLeft = icon.right() + 12;
+    const double textWidth = symbol.left() - 12 - textLeft;
+    const QFont nameFont = OrvaneTheme::font(TextStyle::bodyEmphasis);
+    const QFont lineFont = OrvaneTheme::tabularFiguresFont(TextStyle::secondary);
+    const QFontMetricsF nameMetrics(nameFont);
+    const QFontMetricsF lineMetrics(lineFont);
+    const double block = nameMetrics.height() + 4 + lineMetrics.height();
+    const double top = plate.center().y() - block / 2;
+    painter->setFont(nameFont);
+    painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    painter->drawText(QPointF(textLeft, top + nameMetrics.ascent()),
+                      nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
+    painter->setFont(lineFont);
+    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    painter->drawText(
+        QPointF(textLeft, top + nameMetrics.height() + 4 + lineMetrics.ascent()),
+        lineMetrics.elidedText(index.data(CodexCardListModel::lineRole).toString(), Qt::ElideRight, textWidth));
+    painter->restore();
+}
+
+}  // namespace orvane

@@ -1,0 +1,441 @@
+#include "screens/codex/CodexLibraryView.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+#include <functional>
+
+#include "features/codex/CodexLibraryContent.h"
+#include "features/codex/CodexLibraryModel.h"
+#include "screens/codex/CAPlannerView.h"
+#include "screens/codex/CodexBossDetailSheet.h"
+#include "screens/codex/CodexCardGridView.h"
+#include "screens/codex/CodexCardListModel.h"
+#include "screens/codex/CodexDiariesSection.h"
+#include "screens/codex/CodexItemDetailSheet.h"
+#include "screens/codex/CodexQuestsSection.h"
+#include "screens/codex/CodexSegmentedPicker.h"
+#include "screens/teaching/ClueDetailView.h"
+#include "screens/teaching/ClueLibrarySectionView.h"
+#include "screens/teaching/GuideDetailView.h"
+#include "screens/teaching/GuideLibrarySectionView.h"
+#include "screens/teaching/SlayerAdvisorSectionView.h"
+#include "ui/FreshnessBadge.h"
+#include "ui/OrvaneEmptyState.h"
+#include "ui/OrvaneLoadingView.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/OrvaneWarningBanner.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+
+namespace orvane {
+
+namespace {
+
+Task<void> runLibrarySearch(CodexLibraryModel& model, std::string text,
+                            std::function<void(std::vector<GameSearchResult>)> finished) {
+    auto search = model.searchContent(std::move(text), CodexLibraryContent::searchLimit);
+    auto hits = co_await search;
+    finished(std::move(hits));
+}
+
+QWidget* libraryScrolled(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->addWidget(content);
+    column->addStretch(1);
+    scroll->setWidget(holder);
+    return scroll;
+}
+
+QWidget* libraryEmptyState(const char* title, const char* message, const char* symbol, QWidget* parent) {
+    EmptyStateContent content;
+    content.title = QString::fromUtf8(title);
+    content.message = QString::fromUtf8(message);
+    content.systemImage = QString::fromUtf8(symbol);
+    content.contentIconSize = 72;
+    return new OrvaneEmptyState(content, parent);
+}
+
+std::optional<QByteArray> libraryIconBytes(const std::optional<std::vector<std::uint8_t>>& icon) {
+    if (!icon) {
+        return std::nullopt;
+    }
+    return QByteArray(reinterpret_cast<const char*>(icon->data()), static_cast<qsizetype>(icon->size()));
+}
+
+}  // namespace
+
+CodexLibraryView::CodexLibraryView(CodexLibraryModel& model, QLineEdit* searchField, CodexBossLessons lessons,
+                                   TeachingLinkOpener opener, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      searchField_(searchField),
+      lessons_(std::move(lessons)),
+      opener_(opener ? std::move(opener) : systemTeachingLinkOpener()) {
+    setObjectName(QStringLiteral("codex.library"));
+    if (searchField_ == nullptr) {
+        // Without the window's field the page keeps a hidden one of its own.
+        searchField_ = new QLineEdit(this);
+        searchField_->hide();
+    }
+    originalPrompt_ = searchField_->placeholderText();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(16);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    auto* title = new PlainLabel(QString::fromUtf8(CodexLibraryContent::title), TextStyle::screenTitle,
+                                 ColorToken::textPrimary, this);
+    title->setObjectName(QStringLiteral("codex-title"));
+    titles->addWidget(title);
+    auto* subtitle = new PlainLabel(QString::fromUtf8(CodexLibraryContent::subtitle), TextStyle::secondary,
+                                    ColorToken::textSecondary, this);
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    header->addLayout(titles, 1);
+    headerBadgeSlot_ = new QWidget(this);
+    auto* badgeBox = new QHBoxLayout(headerBadgeSlot_);
+    badgeBox->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(headerBadgeSlot_, 0, Qt::AlignTop);
+    column->addLayout(header);
+
+    QStringList labels;
+    for (const auto section : CodexLibrarySections::all) {
+        labels << toQString(std::string(CodexLibrarySections::label(section)));
+    }
+    picker_ = new CodexSegmentedPicker(QStringLiteral("Section"), labels, 0, this);
+    picker_->setObjectName(QStringLiteral("codex-sections"));
+    connect(picker_, &CodexSegmentedPicker::chosen, this,
+            [this](int index) { setSection(CodexLibrarySections::all[static_cast<std::size_t>(index)]); });
+    column->addWidget(picker_);
+
+    bannerSlot_ = new QVBoxLayout;
+    bannerSlot_->setSpacing(8);
+    column->addLayout(bannerSlot_);
+
+    stack_ = new QStackedWidget(this);
+    loading_ = new OrvaneLoadingView(QString::fromUtf8(CodexLibraryContent::loadingTitle),
+                                     QString::fromUtf8(CodexLibraryContent::loadingMessage), stack_);
+    stack_->addWidget(loading_);
+    column->addWidget(stack_, 1);
+
+    footer_ = new PlainLabel(toQString(CodexLibraryContent::attributionFooter(model_.wikiHost())), TextStyle::caption,
+                             ColorToken::textSecondary, this);
+    footer_->setObjectName(QStringLiteral("codex-footer"));
+    column->addSpacing(8 - column->spacing());
+    column->addWidget(footer_);
+
+    // The grids are cheap to keep; the other sections are made when first shown.
+    sections_[0] = makeSection(CodexLibrarySection::items);
+    sections_[1] = makeSection(CodexLibrarySection::bosses);
+    for (QWidget* grid : {sections_[0], sections_[1]}) {
+        stack_->addWidget(grid);
+    }
+
+    connect(searchField_, &QLineEdit::textChanged, this, &CodexLibraryView::searchTextChanged);
+    QPointer<CodexLibraryView> guard(this);
+    connections_.push_back(model_.changed().connect([guard] {
+        if (guard) {
+            guard->refresh();
+        }
+    }));
+    connections_.push_back(model_.requestedCodexEntity().observe([guard](const auto&) {
+        // A page its owner hid (it is on its way out) leaves the request to the next one.
+        if (guard && !(guard->testAttribute(Qt::WA_WState_ExplicitShowHide) && guard->isHidden())) {
+            guard->handleRequest();
+        }
+    }));
+
+    setSection(CodexLibrarySection::items);
+    refresh();
+    startSearch();
+    // A request set before the page was made (the palette on another destination) is handled now.
+    handleRequest();
+}
+
+CodexLibraryView::~CodexLibraryView() {
+    connections_.clear();
+    if (searchField_ != nullptr && searchField_->parent() != this) {
+        searchField_->setPlaceholderText(originalPrompt_);
+    }
+}
+
+QString CodexLibraryView::searchText() const { return searchField_ != nullptr ? searchField_->text() : QString(); }
+
+QWidget* CodexLibraryView::sectionWidget(CodexLibrarySection section) const {
+    return sections_[static_cast<std::size_t>(section)];
+}
+
+CodexQuestsSection* CodexLibraryView::questsSection() const {
+    auto* holder = sectionWidget(CodexLibrarySection::quests);
+    return holder != nullptr ? holder->findChild<CodexQuestsSection*>() : nullptr;
+}
+
+CodexDiariesSection* CodexLibraryView::diariesSection() const {
+    auto* holder = sectionWidget(CodexLibrarySection::diaries);
+    return holder != nullptr ? holder->findChild<CodexDiariesSection*>() : nullptr;
+}
+
+QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
+    switch (section) {
+        case CodexLibrarySection::items:
+        case CodexLibrarySection::bosses: {
+            const bool items = section == CodexLibrarySection::items;
+            auto* page = new QWidget(stack_);
+            page->setObjectName(items ? QStringLiteral("codex-items") : QStringLiteral("codex-bosses"));
+            auto* box = new QVBoxLayout(page);
+            box->setContentsMargins(0, 0, 0, 0);
+            auto* grid = new CodexCardGridView(page);
+            grid->setObjectName(items ? QStringLiteral("codex-item-grid") : QStringLiteral("codex-boss-grid"));
+            box->addWidget(grid, 1);
+            auto* empty = items ? libraryEmptyState("No items match", "Try a different search or clear the filter.",
+                                                    "shippingbox", page)
+                                : libraryEmptyState("No bosses match", "Try a different search or clear the filter.",
+                                                    "shield", page);
+            box->addWidget(empty);
+            box->addStretch(0);
+            if (items) {
+                itemGrid_ = grid;
+                itemsEmpty_ = empty;
+                connect(grid, &CodexCardGridView::cardChosen, this, [this](int row) {
+                    if (row >= 0 && row < static_cast<int>(shownItems_.size())) {
+                        openItem(shownItems_[static_cast<std::size_t>(row)]);
+                    }
+                });
+            } else {
+                bossGrid_ = grid;
+                bossesEmpty_ = empty;
+                connect(grid, &CodexCardGridView::cardChosen, this, [this](int row) {
+                    if (row >= 0 && row < static_cast<int>(shownBosses_.size())) {
+                        openBoss(shownBosses_[static_cast<std::size_t>(row)]);
+                    }
+                });
+            }
+            return page;
+        }
+        case CodexLibrarySection::quests: {
+            auto* quests = new CodexQuestsSection(model_);
+            connect(quests, &CodexQuestsSection::toggled, this, [this] { toggledHere_ = true; });
+            return libraryScrolled(quests, stack_);
+        }
+        case CodexLibrarySection::diaries: {
+            auto* diaries = new CodexDiariesSection(model_);
+            connect(diaries, &CodexDiariesSection::toggled, this, [this] { toggledHere_ = true; });
+            return libraryScrolled(diaries, stack_);
+        }
+        case CodexLibrarySection::combatAchievements:
+            if (auto* planner = model_.caPlannerScreenModel()) {
+                return libraryScrolled(new CAPlannerView(*planner, false), stack_);
+            }
+            break;
+        case CodexLibrarySection::guides:
+            if (auto* teaching = model_.teachingLibraryModel()) {
+                guides_ = new GuideLibrarySectionView(*teaching, opener_);
+                guides_->setSearchText(searchText());
+                return libraryScrolled(guides_, stack_);
+            }
+            break;
+        case CodexLibrarySection::clues:
+            if (auto* teaching = model_.teachingLibraryModel()) {
+                clues_ = new ClueLibrarySectionView(*teaching, opener_);
+                clues_->setSearchText(searchText());
+                return libraryScrolled(clues_, stack_);
+            }
+            break;
+        case CodexLibrarySection::slayer:
+            if (auto* teaching = model_.teachingLibraryModel()) {
+                return libraryScrolled(new SlayerAdvisorSectionView(*teaching, opener_), stack_);
+            }
+            break;
+    }
+    return libraryEmptyState("Section unavailable", "This section is not available here.", "books.vertical", stack_);
+}
+
+void CodexLibraryView::setSection(CodexLibrarySection section) {
+    section_ = section;
+    picker_->setCurrent(static_cast<int>(section));
+    if (searchField_ != nullptr) {
+        searchField_->setPlaceholderText(toQString(std::string(CodexLibrarySections::searchPrompt(section))));
+    }
+    auto& slot = sections_[static_cast<std::size_t>(section)];
+    if (slot == nullptr) {
+        slot = makeSection(section);
+        stack_->addWidget(slot);
+    }
+    showSectionContent();
+}
+
+void CodexLibraryView::showSectionContent() {
+    stack_->setCurrentWidget(model_.isBootstrapping() ? loading_ : sections_[static_cast<std::size_t>(section_)]);
+}
+
+void CodexLibraryView::refresh() {
+    refreshHeader();
+    refreshBanners();
+    refreshGrids();
+    showSectionContent();
+}
+
+void CodexLibraryView::refreshHeader() {
+    auto* box = headerBadgeSlot_->layout();
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    if (const auto generated = model_.contentGeneratedAt()) {
+        auto* badge = new FreshnessBadge(FreshnessState::bundled, *generated, headerBadgeSlot_);
+        badge->setObjectName(QStringLiteral("codex-freshness"));
+        box->addWidget(badge);
+    }
+}
+
+void CodexLibraryView::refreshBanners() {
+    for (QWidget** banner : {&launchBanner_, &issueBanner_}) {
+        if (*banner != nullptr) {
+            (*banner)->hide();
+            (*banner)->deleteLater();
+            *banner = nullptr;
+        }
+    }
+    if (const auto issue = model_.launchIssue()) {
+        launchBanner_ = new OrvaneWarningBanner(QString::fromUtf8(CodexLibraryContent::unavailableTitle),
+                                                toQString(*issue), false, this);
+        launchBanner_->setObjectName(QStringLiteral("codex-launch-issue"));
+        bannerSlot_->addWidget(launchBanner_);
+    }
+    const auto note = toggledHere_ ? model_.companionIssue() : std::nullopt;
+    if (note) {
+        auto* banner = new OrvaneWarningBanner(QStringLiteral("Completion not saved"), toQString(*note), true, this);
+        banner->setObjectName(QStringLiteral("codex-companion-issue"));
+        connect(banner, &OrvaneWarningBanner::dismissRequested, this, [this] {
+            toggledHere_ = false;
+            refreshBanners();
+        });
+        bannerSlot_->insertWidget(0, banner);
+        issueBanner_ = banner;
+    }
+}
+
+void CodexLibraryView::refreshGrids() {
+    const std::string text = searchText().toStdString();
+    auto items = CodexLibraryContent::filteredItems(model_.items(), text, hits_);
+    if (items != shownItems_ || itemGrid_->cards()->rowCount() != static_cast<int>(items.size())) {
+        shownItems_ = std::move(items);
+        std::vector<CodexCard> cards;
+        cards.reserve(shownItems_.size());
+        const QString line[2] = {toQString(CodexLibraryContent::membersLine(false)),
+                                 toQString(CodexLibraryContent::membersLine(true))};
+        for (const auto& item : shownItems_) {
+            cards.push_back({toQString(item.slug), toQString(item.name), line[item.members ? 1 : 0],
+                             QStringLiteral("shippingbox"), libraryIconBytes(item.icon)});
+        }
+        itemGrid_->cards()->setCards(std::move(cards));
+    }
+    auto bosses = CodexLibraryContent::filteredBosses(model_.bosses(), text, hits_);
+    if (bosses != shownBosses_ || bossGrid_->cards()->rowCount() != static_cast<int>(bosses.size())) {
+        shownBosses_ = std::move(bosses);
+        std::vector<CodexCard> cards;
+        cards.reserve(shownBosses_.size());
+        for (const auto& boss : shownBosses_) {
+            cards.push_back({toQString(boss.slug), toQString(boss.name),
+                             toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
+                             QStringLiteral("shield"), libraryIconBytes(boss.icon)});
+        }
+        bossGrid_->cards()->setCards(std::move(cards));
+    }
+    itemGrid_->setVisible(!shownItems_.empty());
+    itemsEmpty_->setVisible(shownItems_.empty());
+    bossGrid_->setVisible(!shownBosses_.empty());
+    bossesEmpty_->setVisible(shownBosses_.empty());
+}
+
+void CodexLibraryView::searchTextChanged() {
+    // Until the new search answers, the grids keep filtering by the last hits.
+    refreshGrids();
+    if (guides_ != nullptr) {
+        guides_->setSearchText(searchText());
+    }
+    if (clues_ != nullptr) {
+        clues_->setSearchText(searchText());
+    }
+    startSearch();
+}
+
+void CodexLibraryView::startSearch() {
+    const std::uint64_t generation = ++searchGeneration_;
+    QPointer<CodexLibraryView> guard(this);
+    startDetached(
+        runLibrarySearch(model_, searchText().toStdString(), [guard, generation](std::vector<GameSearchResult> hits) {
+            if (guard) {
+                guard->searchFinished(generation, std::move(hits));
+            }
+        }));
+}
+
+void CodexLibraryView::searchFinished(std::uint64_t generation, std::vector<GameSearchResult> hits) {
+    // A slower search for an older text never filters the newer one's grids.
+    if (generation != searchGeneration_) {
+        return;
+    }
+    hits_ = std::move(hits);
+    answeredGeneration_ = generation;
+    refreshGrids();
+}
+
+void CodexLibraryView::handleRequest() {
+    auto& published = model_.requestedCodexEntity();
+    const auto request = published.get();
+    if (!request) {
+        return;
+    }
+    // Cleared once handled, so the next page does not handle it again and
+    // the same request can be made twice.
+    published.set(std::nullopt);
+    const auto effect = CodexLibraryContent::effectOf(*request);
+    if (!effect) {
+        return;
+    }
+    setSection(effect->section);
+    if (searchField_ != nullptr) {
+        searchField_->setText(toQString(effect->searchText));
+    }
+}
+
+void CodexLibraryView::openItem(const GameItem& item) {
+    if (itemSheet_ != nullptr || bossSheet_ != nullptr) {
+        return;
+    }
+    auto* sheet = new CodexItemDetailSheet(model_, item, window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    itemSheet_ = sheet;
+    sheet->open();
+}
+
+void CodexLibraryView::openBoss(const GameBoss& boss) {
+    if (itemSheet_ != nullptr || bossSheet_ != nullptr) {
+        return;
+    }
+    auto* sheet = new CodexBossDetailSheet(model_, boss, lessons_, opener_, window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    bossSheet_ = sheet;
+    sheet->open();
+}
+
+}  // namespace orvane

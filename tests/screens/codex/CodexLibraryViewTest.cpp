@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "features/codex/PreviewCodexLibraryModel.h"
+#include "foundation/ManualExecutor.h"
+#include "screens/codex/CodexCardGridView.h"
+#include "screens/codex/CodexCardListModel.h"
+#include "screens/codex/CodexCompletionBadge.h"
+#include "screens/codex/CodexDiariesSection.h"
+#include "screens/codex/CodexLibraryView.h"
+#include "screens/codex/CodexQuestsSection.h"
+#include "screens/codex/CodexSegmentedPicker.h"
+#include "ui/OrvaneBadge.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneCard.h"
+#include "ui/OrvaneProgressBar.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
+#include "ui/TodayDivider.h"
+
+namespace orvane {
+namespace {
+
+GameItem libraryItem(const std::string& slug, bool members = false) {
+    GameItem item;
+    item.id = static_cast<std::int64_t>(std::hash<std::string>{}(slug) % 100000);
+    item.slug = slug;
+    item.name = slug;
+    item.members = members;
+    return item;
+}
+
+GameBoss libraryBoss(const std::string& slug) {
+    GameBoss boss;
+    boss.slug = slug;
+    boss.name = slug;
+    return boss;
+}
+
+GameQuest libraryQuest(const std::string& slug) {
+    GameQuest quest;
+    quest.slug = slug;
+    quest.name = "Quest " + slug;
+    return quest;
+}
+
+ResolvedFact libraryFact(const std::string& value) {
+    ResolvedFact fact;
+    fact.observation.valueJSON = value;
+    fact.observation.source = FactSource::synced;
+    return fact;
+}
+
+struct LibraryFixture {
+    PreviewCodexLibraryModel model;
+    QLineEdit search;
+
+    LibraryFixture() {
+        model.itemList = {libraryItem("bones"), libraryItem("coins"), libraryItem("abyssal-whip", true)};
+        model.bossList = {libraryBoss("zulrah"), libraryBoss("vorkath")};
+        search.setPlaceholderText(QStringLiteral("Search goals"));
+    }
+};
+
+std::vector<QString> cardKeys(CodexCardGridView* grid) {
+    std::vector<QString> keys;
+    for (const auto& card : grid->cards()->cards()) {
+        keys.push_back(card.key);
+    }
+    return keys;
+}
+
+TEST(CodexLibraryPage, HeaderSectionsAndFooter) {
+    LibraryFixture fixture;
+    CodexLibraryView view(fixture.model, &fixture.search);
+    const auto labels = view.findChildren<PlainLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](PlainLabel* label) { return label->text() == QStringLiteral("Library"); }));
+    QStringList segments;
+    for (auto* segment : view.sectionPicker()->segments()) {
+        segments << segment->text();
+    }
+    EXPECT_EQ(segments, (QStringList{"Items", "Bosses", "Quests", "Diaries", "Combat Achievements", "Guides", "Clues",
+                                     "Slayer"}));
+    EXPECT_EQ(view.footer()->text(),
+              QStringLiteral("Data & images: OSRS Wiki (oldschool.runescape.wiki), CC BY-NC-SA 3.0"));
+    EXPECT_EQ(view.section(), CodexLibrarySection::items);
+    EXPECT_EQ(view.launchBanner(), nullptr);
+}
+
+TEST(CodexLibraryPage, WithoutAContentPackBothGridsAreEmptyUnderTheBanner) {
+    PreviewCodexLibraryModel model;
+    model.launch = "game.db is missing.";
+    QLineEdit search;
+    CodexLibraryView view(model, &search);
+    ASSERT_NE(view.launchBanner(), nullptr);
+    const auto texts = view.launchBanner()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](QLabel* label) { return label->text() == QStringLiteral("Content pack unavailable"); }));
+    EXPECT_FALSE(view.itemsEmptyState()->isHidden());
+    EXPECT_FALSE(view.bossesEmptyState()->isHidden());
+    EXPECT_TRUE(view.itemGrid()->isHidden());
+}
+
+TEST(CodexLibraryPage, TheWindowSearchPromptFollowsTheSectionAndIsGivenBack) {
+    LibraryFixture fixture;
+    {
+        CodexLibraryView view(fixture.model, &fixture.search);
+        EXPECT_EQ(fixture.search.placeholderText(), QStringLiteral("Search items and bosses…"));
+        view.setSection(CodexLibrarySection::bosses);
+        EXPECT_EQ(fixture.search.placeholderText(), QStringLiteral("Search items and bosses…"));
+        view.setSection(CodexLibrarySection::quests);
+        EXPECT_EQ(fixture.search.placeholderText(), QStringLiteral("Search library…"));
+    }
+    EXPECT_EQ(fixture.search.placeholderText(), QStringLiteral("Search goals"));
+}
+
+TEST(CodexLibraryPage, TheGridsFollowTheSearchHits) {
+    LibraryFixture fixture;
+    CodexLibraryView view(fixture.model, &fixture.search);
+    EXPECT_EQ(cardKeys(view.itemGrid()), (std::vector<QString>{"bones", "coins", "abyssal-whip"}));
+    EXPECT_EQ(view.bossGrid()->cards()->rowCount(), 2);
+
+    fixture.search.setText(QStringLiteral("   "));
+    EXPECT_TRUE(view.shownItems().empty());
+    EXPECT_TRUE(view.shownBosses().empty());
+    EXPECT_FALSE(view.itemsEmptyState()->isHidden());
+
+    fixture.model.hits = std::vector<GameSearchResult>{
+        {"item", "coins", "Coins"}, {"item", "coins", "Coins"}, {"boss", "vorkath", "Vorkath"}};
+    fixture.search.setText(QStringLiteral("co"));
+    EXPECT_EQ(cardKeys(view.itemGrid()), (std::vector<QString>{"coins"}));
+    EXPECT_EQ(cardKeys(view.bossGrid()), (std::vector<QString>{"vorkath"}));
+    EXPECT_EQ(fixture.model.searches.back(), "co");
+
+    fixture.search.setText(QString());
+    EXPECT_EQ(view.shownItems().size(), 3U);
+}
+
+TEST(CodexLibraryPage, HitsOfAnOlderTextNeverFilterANewerOne) {
+    LibraryFixture fixture;
+    ManualExecutor gate;
+    fixture.model.searchGate = &gate;
+    CodexLibraryView view(fixture.model, &fixture.search);
+    gate.runUntilIdle();
+    fixture.search.setText(QStringLiteral("coins"));
+    fixture.search.setText(QStringLiteral("bones"));
+    // Until its own search answers, the newer text filters by the last hits (none).
+    EXPECT_TRUE(view.shownItems().empty());
+    ASSERT_TRUE(gate.runOne());
+    EXPECT_TRUE(view.shownItems().empty());
+    ASSERT_TRUE(gate.runOne());
+    ASSERT_EQ(view.shownItems().size(), 1U);
+    EXPECT_EQ(view.shownItems()[0].slug, "bones");
+}
+
+TEST(CodexLibraryPage, TheModelsNoteShowsOnlyAfterAToggleMadeHere) {
+    LibraryFixture fixture;
+    fixture.model.questList = {libraryQuest("a")};
+    fixture.model.issue = "Clearing a done mark waits for your review in Settings.";
+    CodexLibraryView view(fixture.model, &fixture.search);
+    fixture.model.publish();
+    EXPECT_EQ(view.issueBanner(), nullptr);
+    view.setSection(CodexLibrarySection::quests);
+    auto* box = view.questsSection()->cards()[0]->findChild<QAbstractButton*>(QStringLiteral("codex-completion-box"));
+    ASSERT_NE(box, nullptr);
+    box->click();
+    ASSERT_NE(view.issueBanner(), nullptr);
+    const auto texts = view.issueBanner()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QLabel* label) {
+        return label->text() == QStringLiteral("Clearing a done mark waits for your review in Settings.");
+    }));
+}
+
+TEST(CodexLibraryPage, AGridFitsColumnsOfAtLeast320Points) {
+    struct Case {
+        int width;
+        int columns;
+    };
+    for (const auto& c : std::vector<Case>{{0, 1}, {319, 1}, {652, 2}, {651, 1}, {984, 3}, {2000, 6}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(CodexCardGridView::columnsForWidth(c.width), c.columns);
+    }
+}
+
+TEST(CodexLibraryPage, PaletteRequestsChooseTheSectionAndAreCleared) {
+    LibraryFixture fixture;
+    CodexLibraryView view(fixture.model, &fixture.search);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        view.setSection(CodexLibrarySection::items);
+        fixture.model.request.set(GameSearchResult{"guide", "zulrah-guide", "Zulrah guide"});
+        EXPECT_EQ(view.section(), CodexLibrarySection::guides);
+        EXPECT_EQ(fixture.search.text(), QStringLiteral("Zulrah guide"));
+        EXPECT_EQ(fixture.model.request.get(), std::nullopt);
+    }
+    fixture.model.request.set(GameSearchResult{"slayer_task", "abyssal-demons", "Abyssal demons"});
+    EXPECT_EQ(view.section(), CodexLibrarySection::slayer);
+    EXPECT_TRUE(fixture.search.text().isEmpty());
+    fixture.model.request.set(GameSearchResult{"item", "coins", "Coins"});
+    EXPECT_EQ(view.section(), CodexLibrarySection::slayer);
+}
+
+TEST(CodexLibraryPage, ARequestSetBeforeThePageIsHandledOnce) {
+    LibraryFixture fixture;
+    fixture.model.request.set(GameSearchResult{"clue_step", "c1", "Dig near a tree"});
+    CodexLibraryView first(fixture.model, &fixture.search);
+    EXPECT_EQ(first.section(), CodexLibrarySection::clues);
+    EXPECT_EQ(fixture.search.text(), QStringLiteral("Dig near a tree"));
+    CodexLibraryView second(fixture.model, &fixture.search);
+    EXPECT_EQ(second.section(), CodexLibrarySection::items);
+}
+
+struct QuestFixture : LibraryFixture {
+    QuestFixture() {
+        for (int i = 0; i < 160; ++i) {
+            model.questList.push_back(libraryQuest("q" + std::to_string(i)));
+            if (i < 12) {
+                model.questFacts["q" + std::to_string(i)] = libraryFact("true");
+            }
+        }
+    }
+};
+
+TEST(CodexQuestsSection, TheHeaderCountsEveryQuestUnderAnyFilter) {
+    QuestFixture fixture;
+    CodexQuestsSection section(fixture.model);
+    EXPECT_EQ(section.header()->text(), QStringLiteral("Quests 12/160"));
+    section.filterField()->setText(QStringLiteral("q99"));
+    EXPECT_EQ(section.shownQuests().size(), 1U);
+    EXPECT_EQ(section.header()->text(), QStringLiteral("Quests 12/160"));
+    section.eligibleSwitch()->setChecked(true);
+    EXPECT_EQ(section.header()->text(), QStringLiteral("Quests 12/160"));
+}
+
+TEST(CodexQuestsSection, TheEmptyTextFollowsTheSwitch) {
+    LibraryFixture fixture;
+    auto done = libraryQuest("done");
+    fixture.model.questList = {done};
+    fixture.model.questFacts["done"] = libraryFact("true");
+    CodexQuestsSection section(fixture.model);
+    EXPECT_EQ(section.emptyState(), nullptr);
+    section.eligibleSwitch()->setChecked(true);
+    ASSERT_NE(section.emptyState(), nullptr);
+    const auto texts = section.emptyState()->findChildren<QLabel*>();
+    const auto shows = [&](const char* text) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](QLabel* label) { return label->text() == QString::fromUtf8(text); });
+    };
+    EXPECT_TRUE(shows("No quests match"));
+    EXPECT_TRUE(shows("No eligible quests right now. Turn off the filter or enter more progress."));
+    section.eligibleSwitch()->setChecked(false);
+    section.filterField()->setText(QStringLiteral("zzz"));
+    const auto plain = section.emptyState()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(plain.begin(), plain.end(),
+                            [](QLabel* label) { return label->text() == QStringLiteral("Try a different filter."); }));
+}
+
+bool sendQuestKey(QWidget* target, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+TEST(CodexQuestsSection, KeysMoveAndToggleWithinTheList) {
+    LibraryFixture fixture;
+    fixture.model.questList = {libraryQuest("a"), libraryQuest("b"), libraryQuest("c")};
+    CodexQuestsSection section(fixture.model);
+    ASSERT_NE(section.list(), nullptr);
+    EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Up));
+    EXPECT_EQ(section.selectedIndex(), 0);
+    EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Down));
+    EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Down));
+    EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Down));
+    EXPECT_EQ(section.selectedIndex(), 2);
+    EXPECT_TRUE(section.cards()[2]->isSelected());
+    EXPECT_FALSE(sendQuestKey(section.list(), Qt::Key_A));
+
+    EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Space));
+    EXPECT_EQ(fixture.model.toggledQuests, (std::vector<std::string>{"c"}));
+
+    // A click selects without toggling.
+    QTest::mouseClick(section.cards()[0], Qt::LeftButton, {}, QPoint(section.cards()[0]->width() / 2, 4));
+    EXPECT_EQ(section.selectedIndex(), 0);
+    EXPECT_EQ(fixture.model.toggledQuests.size(), 1U);
+
+    section.filterField()->setText(QStringLiteral("nothing like it"));
+    ASSERT_EQ(section.list(), nullptr);
+    EXPECT_EQ(section.selectedIndex(), 0);
+}
+
+TEST(CodexQuestsSection, AnEmptyListPassesEveryKeyOn) {
+    LibraryFixture fixture;
+    fixture.model.questList = {libraryQuest("a")};
+    CodexQuestList list;
+    std::vector<int> seen;
+    QObject::connect(&list, &CodexQuestList::keyPressed, [&](QKeyEvent* event) { seen.push_back(event->key()); });
+    // No handler accepts: the list passes the key to its parent.
+    EXPECT_FALSE(sendQuestKey(&list, Qt::Key_Down));
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Down}));
+}
+
+TEST(CodexQuestsSection, UntickingRecordsFalseAndTheBadgeNamesTheSource) {
+    LibraryFixture fixture;
+    fixture.model.questList = {libraryQuest("a")};
+    CodexQuestsSection section(fixture.model);
+    const auto badgeText = [&] {
+        auto* badge = section.cards()[0]->findChild<CodexCompletionBadge*>();
+        return badge->findChild<OrvaneBadge*>()->text();
+    };
+    EXPECT_EQ(badgeText(), QStringLiteral("Unknown"));
+    sendQuestKey(section.list(), Qt::Key_Space);
+    EXPECT_EQ(fixture.model.questFacts.at("a").observation.valueJSON, "true");
+    sendQuestKey(section.list(), Qt::Key_Space);
+    EXPECT_EQ(fixture.model.questFacts.at("a").observation.valueJSON, "false");
+    EXPECT_EQ(badgeText(), QStringLiteral("Manual"));
+}
+
+TEST(CodexQuestsSection, AShrinkingListPullsTheSelectionBack) {
+    LibraryFixture fixture;
+    for (int i = 0; i < 10; ++i) {
+        fixture.model.questList.push_back(
+            libraryQuest(i < 4 ? "keep" + std::to_string(i) : "drop" + std::to_string(i)));
+    }
+    CodexQuestsSection section(fixture.model);
+    section.setSelectedIndex(7);
+    section.filterField()->setText(QStringLiteral("keep"));
+    EXPECT_EQ(section.shownQuests().size(), 4U);
+    EXPECT_EQ(section.selectedIndex(), 3);
+    EXPECT_TRUE(section.cards()[3]->isSelected());
+}
+
+TEST(CodexDiariesSection, RegionsTiersProgressAndDividers) {
+    LibraryFixture fixture;
+    fixture.model.diaryList = {{"k-easy", "karamja", DiaryTier::easy, ""},
+                               {"a-hard", "Ardougne", DiaryTier::hard, ""},
+                               {"a-easy", "Ardougne", DiaryTier::easy, ""}};
+    fixture.model.diaryTaskList = {
+        {"t1", "a-easy", 1, "One", {}}, {"t2", "a-easy", 2, "Two", {}}, {"t3", "a-easy", 3, "Three", {}}};
+    fixture.model.diaryFacts["t2"] = libraryFact("true");
+    CodexDiariesSection section(fixture.model);
+    ASSERT_EQ(section.regions().size(), 2U);
+    EXPECT_EQ(section.regions()[0].region, "Ardougne");
+    EXPECT_EQ(section.regions()[0].diaries[0].slug, "a-easy");
+    EXPECT_EQ(section.regions()[1].region, "karamja");
+    const auto cards = section.findChildren<QWidget*>(QStringLiteral("codex-diary-card"));
+    ASSERT_EQ(cards.size(), 3);
+    QWidget* easy = nullptr;
+    for (auto* card : cards) {
+        if (card->accessibleName() == QStringLiteral("Easy · Ardougne")) {
+            easy = card;
+        }
+    }
+    ASSERT_NE(easy, nullptr);
+    auto* bar = easy->findChild<OrvaneProgressBar*>();
+    EXPECT_DOUBLE_EQ(bar->fraction(), 1.0 / 3.0);
+    const auto labels = bar->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text() == QStringLiteral("1/3 tasks"); }));
+    EXPECT_EQ(easy->findChildren<TodayDivider*>().size(), 2);
+    EXPECT_EQ(easy->findChildren<QWidget*>(QStringLiteral("codex-diary-task")).size(), 3);
+}
+
+}  // namespace
+}  // namespace orvane
