@@ -5,8 +5,8 @@
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
-#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppMoneyMakingToolModel.h"
@@ -15,6 +15,7 @@
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
+#include "model/shell/DevAppTodayPageModel.h"
 #include "model/shell/DevAppTrayModel.h"
 #include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
@@ -49,6 +50,7 @@ public:
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     GoalsPageModel* goalsPageModel() override { return &goals_; }
     PlansPageModel* plansPageModel() override { return &plans_; }
+    TodayPageModel* todayPageModel() override { return &today_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
     WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
@@ -78,6 +80,7 @@ private:
     DevAppSessionsPageModel sessions_;
     DevAppGoalsPageModel goals_;
     DevAppPlansPageModel plans_;
+    DevAppTodayPageModel today_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
     DevAppWatchlistPageModel watchlistPage_;
