@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "features/today/TodayAccountPresentation.h"
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayOneLineLabel.h"

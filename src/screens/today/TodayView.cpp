@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "features/today/TodayAccountAuditPanelContent.h"
 #include "features/today/TodayAccountPresentation.h"
@@ -36,6 +37,7 @@
 #include "screens/today/TodaySuggestionCard.h"
 #include "screens/today/TodayTimersPanel.h"
 #include "screens/today/TodayWeekInReviewCard.h"
+#include "screens/today/TonightSessionSheet.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneTheme.h"

@@ -15,13 +15,27 @@ namespace {
 
 Instant accountAt(const char* text) { return *DatabaseDateCoding::date(text); }
 
+HiscoreSkill accountSkill(const std::string& name, std::int64_t level, std::int64_t xp) {
+    HiscoreSkill skill;
+    skill.name = name;
+    skill.level = level;
+    skill.xp = xp;
+    return skill;
+}
+
+HiscoreActivity accountActivity(const std::string& name, std::optional<std::int64_t> score) {
+    HiscoreActivity activity;
+    activity.name = name;
+    activity.score = score;
+    return activity;
+}
+
 // Combat 98: base (80 + 80 + 35) / 4 plus melee 0.325 × (77 + 77).
 std::vector<HiscoreSkill> accountCombatSkills(const std::string& overallName, std::int64_t total) {
     return {
-        {.name = overallName, .level = total, .xp = 1}, {.name = "Attack", .level = 77, .xp = 1},
-        {.name = "Strength", .level = 77, .xp = 1},     {.name = "Defence", .level = 80, .xp = 1},
-        {.name = "Hitpoints", .level = 80, .xp = 1},    {.name = "Prayer", .level = 70, .xp = 1},
-        {.name = "Ranged", .level = 1, .xp = 1},        {.name = "Magic", .level = 1, .xp = 1},
+        accountSkill(overallName, total, 1), accountSkill("Attack", 77, 1),    accountSkill("Strength", 77, 1),
+        accountSkill("Defence", 80, 1),      accountSkill("Hitpoints", 80, 1), accountSkill("Prayer", 70, 1),
+        accountSkill("Ranged", 1, 1),        accountSkill("Magic", 1, 1),
     };
 }
 
@@ -103,22 +117,17 @@ TEST(TodayHeader, CelebrationsLastUnderFortyEightHours) {
 
 TEST(TodayAccount, RecentProgressRowsForSkillsAndActivities) {
     const LocalizedFormatter formatter("en_US", "UTC");
-    const auto older = accountSnapshot("old", "2026-03-01T10:00:00Z",
-                                       {{.name = "Overall", .level = 1500, .xp = 100},
-                                        {.name = "Farming", .level = 70, .xp = 1'000},
-                                        {.name = "Attack", .level = 60, .xp = 5'000},
-                                        {.name = "Cooking", .level = 50, .xp = 100}},
-                                       {{.name = "Zulrah", .score = std::nullopt},
-                                        {.name = "Clue Scrolls (all)", .score = 10},
-                                        {.name = "Collections Logged", .score = 1'000}});
+    const auto older =
+        accountSnapshot("old", "2026-03-01T10:00:00Z",
+                        {accountSkill("Overall", 1500, 100), accountSkill("Farming", 70, 1'000),
+                         accountSkill("Attack", 60, 5'000), accountSkill("Cooking", 50, 100)},
+                        {accountActivity("Zulrah", std::nullopt), accountActivity("Clue Scrolls (all)", 10),
+                         accountActivity("Collections Logged", 1'000)});
     const auto newer = accountSnapshot("new", "2026-03-01T12:00:00Z",
-                                       {{.name = "Overall", .level = 1510, .xp = 90'000},
-                                        {.name = "Farming", .level = 71, .xp = 3'000},
-                                        {.name = "Attack", .level = 60, .xp = 7'500},
-                                        {.name = "Cooking", .level = 51, .xp = 100}},
-                                       {{.name = "Zulrah", .score = 5},
-                                        {.name = "Clue Scrolls (all)", .score = 12},
-                                        {.name = " Collections Logged ", .score = 1'250}});
+                                       {accountSkill("Overall", 1510, 90'000), accountSkill("Farming", 71, 3'000),
+                                        accountSkill("Attack", 60, 7'500), accountSkill("Cooking", 51, 100)},
+                                       {accountActivity("Zulrah", 5), accountActivity("Clue Scrolls (all)", 12),
+                                        accountActivity(" Collections Logged ", 1'250)});
     GameBoss zulrah;
     zulrah.slug = "zulrah";
     zulrah.hiscoreActivityName = " ZULRAH ";

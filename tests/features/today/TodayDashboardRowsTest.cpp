@@ -22,8 +22,12 @@ PlayerRoutine rowsRoutine(const std::string& id, RoutineCadence cadence, int ste
     routine.cadence = cadence;
     routine.isCompleteForRun = complete;
     for (int index = 0; index < steps; ++index) {
-        routine.steps.push_back(RoutineStep{
-            .id = id + "-" + std::to_string(index), .title = "Step", .sort = index, .isDone = index < stepsDone});
+        RoutineStep step;
+        step.id = id + "-" + std::to_string(index);
+        step.title = "Step";
+        step.sort = index;
+        step.isDone = index < stepsDone;
+        routine.steps.push_back(step);
     }
     return routine;
 }
@@ -182,7 +186,10 @@ TEST(TodayRows, SignalsListTimersThenEventsCutToFour) {
 
 TEST(TodayRows, PreviewGoalsTakeTheSnapshotLevelOfTheirSkill) {
     HiscoreSnapshot snapshot;
-    snapshot.skills = {HiscoreSkill{.name = "herblore", .level = 90}};
+    HiscoreSkill herblore;
+    herblore.name = "herblore";
+    herblore.level = 90;
+    snapshot.skills = {herblore};
     const auto rows = TodayDashboardRows::previewGoals(&snapshot);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].detail, "90 / 99");

@@ -102,6 +102,14 @@ QList<T*> shownToday(const QWidget& view, const QString& name = {}) {
     return shown;
 }
 
+DeathRecord todayViewDeath(Instant at) {
+    DeathRecord death;
+    death.id = "d";
+    death.eventID = "e";
+    death.at = at;
+    return death;
+}
+
 PlayerProfile todayProfile(std::optional<std::string> rsn) {
     PlayerProfile profile;
     profile.id = "p";
@@ -111,17 +119,21 @@ PlayerProfile todayProfile(std::optional<std::string> rsn) {
     return profile;
 }
 
-HiscoreSnapshot todaySnapshot(const std::string& id, Instant fetchedAt) {
+HiscoreSnapshot todayViewSnapshot(const std::string& id, Instant fetchedAt) {
     HiscoreSnapshot snapshot;
     snapshot.id = id;
     snapshot.fetchedAt = fetchedAt;
-    snapshot.skills = {{.name = "Overall", .level = 1500, .xp = 1}};
+    HiscoreSkill overall;
+    overall.name = "Overall";
+    overall.level = 1500;
+    overall.xp = 1;
+    snapshot.skills = {overall};
     return snapshot;
 }
 
 TEST(TodayView, PreviewFixturesLeaveOutTheLiveBlocks) {
     TodayFixture fixture(DevAppModelMode::preview);
-    fixture.page->death = DeathRecord{.id = "d", .eventID = "e", .at = fixture.harness.clock->now()};
+    fixture.page->death = todayViewDeath(fixture.harness.clock->now());
     PlayerGoal goal;
     goal.id = "g";
     goal.title = "Fire cape";
@@ -148,7 +160,7 @@ TEST(TodayView, PreviewFixturesLeaveOutTheLiveBlocks) {
 
 TEST(TodayView, LiveReadoutsAreAskedOncePerRebuildAndChangesCoalesce) {
     TodayFixture fixture;
-    fixture.page->death = DeathRecord{.id = "d", .eventID = "e", .at = fixture.harness.clock->now()};
+    fixture.page->death = todayViewDeath(fixture.harness.clock->now());
     auto view = fixture.makeView();
     EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-grave-assistant")).size(), 1);
     const int rebuilds = view->rebuildCount();
@@ -226,7 +238,7 @@ TEST(TodayView, WarningsLaunchIssueBackupWarningsAndOfflineHiscores) {
     EXPECT_EQ(fixture.page->fetches, 1);
 
     // With a snapshot a failed fetch shows nothing here.
-    fixture.model->currentSnapshot.set(todaySnapshot("s", fixture.harness.clock->now()));
+    fixture.model->currentSnapshot.set(todayViewSnapshot("s", fixture.harness.clock->now()));
     settleToday();
     EXPECT_TRUE(shownToday<OrvaneOfflineView>(*view, QStringLiteral("today-hiscores-offline")).isEmpty());
 }
@@ -341,7 +353,7 @@ TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
     ASSERT_FALSE(fixture.opened.empty());
     EXPECT_EQ(fixture.opened.back(), RootDestination::profile);
 
-    fixture.model->currentSnapshot.set(todaySnapshot("s", fixture.harness.clock->now()));
+    fixture.model->currentSnapshot.set(todayViewSnapshot("s", fixture.harness.clock->now()));
     fixture.model->isRunningAccountAudit.set(true);
     settleToday();
     panel = view->findChild<TodayAccountAuditPanel*>(QStringLiteral("today-account-panel"));
