@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,13 +127,20 @@ bool renderFreshProfileToday(const QDir& out, const QString& name, QSize size, b
         return std::make_unique<FreshTodayIdleListener>();
     };
     orvane::DevAppModel appModel(orvane::DevAppModelMode::normal, std::move(collaborators));
-    bool ready = false;
-    orvane::startDetached([](orvane::DevAppModel& model, bool& done) -> orvane::Task<void> {
+    int stage = 0;
+    orvane::startDetached([](orvane::DevAppModel& model, int& reached) -> orvane::Task<void> {
         co_await model.bootstrap();
+        reached = 1;
         co_await model.createProfile("Main", std::nullopt, orvane::AccountType::main);
-        done = true;
-    }(appModel, ready));
-    while (!ready) {
+        reached = 2;
+    }(appModel, stage));
+    QElapsedTimer waited;
+    waited.start();
+    while (stage < 2) {
+        if (waited.elapsed() > 60'000) {
+            std::fprintf(stderr, "the fresh profile did not get ready (stage %d)\n", stage);
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     orvane::DevAppShellModel model(appModel, &defaults);
