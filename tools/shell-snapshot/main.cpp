@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,10 +21,8 @@
 #include "common/RenderingTool.h"
 #include "features/shell/PreviewShellModel.h"
 #include "features/tools/ToolsSectionChoice.h"
-#include "foundation/HTTPTransportError.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
-#include "ingest/DinkHTTPServer.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
@@ -96,61 +93,6 @@ bool renderWiredWindow(const QDir& out, const QString& name, QSize size,
     QApplication::processEvents();
     prepare(window, appModel);
     QApplication::processEvents();
-    return save(window.grab(), out, name);
-}
-
-// A fresh data folder right after the first-run sheet: the real model over
-// its own store, offline and without the plug-in port, with one new profile.
-class FreshTodayOfflineTransport final : public orvane::HTTPTransport {
-public:
-    orvane::HTTPTransportResponse send(const orvane::HTTPRequest&) override {
-        throw orvane::HTTPTransportError::loadingFailed("The snapshot does not use the network.");
-    }
-};
-
-class FreshTodayIdleListener final : public orvane::IngestListener {
-public:
-    void start(StateHandler) override {}
-    void cancel() override {}
-};
-
-bool renderFreshProfileToday(const QDir& out, const QString& name, QSize size, bool dark) {
-    QTemporaryDir scratch;
-    const std::filesystem::path folder(scratch.path().toStdString());
-    orvane::QtMainThreadExecutor main;
-    orvane::ThreadPoolExecutor worker(1);
-    orvane::UserDefaults defaults(folder / "defaults.json");
-    auto collaborators = orvane::DevAppModelCollaborators::production(main, worker, folder);
-    collaborators.httpTransport = std::make_shared<FreshTodayOfflineTransport>();
-    collaborators.listenerFactory =
-        [](orvane::DinkHTTPServer::Configuration) -> std::unique_ptr<orvane::IngestListener> {
-        return std::make_unique<FreshTodayIdleListener>();
-    };
-    orvane::DevAppModel appModel(orvane::DevAppModelMode::normal, std::move(collaborators));
-    int stage = 0;
-    orvane::startDetached([](orvane::DevAppModel& model, int& reached) -> orvane::Task<void> {
-        co_await model.bootstrap();
-        reached = 1;
-        co_await model.createProfile("Main", std::nullopt, orvane::AccountType::main);
-        reached = 2;
-    }(appModel, stage));
-    QElapsedTimer waited;
-    waited.start();
-    while (stage < 2) {
-        if (waited.elapsed() > 60'000) {
-            std::fprintf(stderr, "the fresh profile did not get ready (stage %d)\n", stage);
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    orvane::DevAppShellModel model(appModel, &defaults);
-    ApplicationWindow window(model);
-    orvane::OrvaneTheme::applyScheme(&window, dark);
-    window.resize(size);
-    window.show();
-    for (int turn = 0; turn < 6; ++turn) {
-        QApplication::processEvents();
-    }
     return save(window.grab(), out, name);
 }
 
@@ -502,7 +444,6 @@ int main(int argc, char** argv) {
             };
             ok = renderWiredWindow(dir, QStringLiteral("wired-today-1440") + suffix, {1440, 900}, today) && ok;
             ok = renderWiredWindow(dir, QStringLiteral("wired-today-900") + suffix, {900, 900}, today) && ok;
-            ok = renderFreshProfileToday(dir, QStringLiteral("fresh-today-1440") + suffix, {1440, 900}, dark) && ok;
         }
         orvane::OrvaneTheme::applyApplicationScheme(true);
 
