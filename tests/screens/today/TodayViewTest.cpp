@@ -12,6 +12,7 @@
 
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppTodayPageModel.h"
+#include "screens/mistakes/DeathAttemptSuggestionChip.h"
 #include "screens/today/TodayAccountAuditPanel.h"
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayRecentProgressPanel.h"
@@ -36,7 +37,11 @@ public:
     std::optional<DeathRecord> graveAssistantDeath() const override { return count("grave", death); }
     std::vector<DeathAttemptSuggestion> deathAttemptSuggestions() const override {
         ++calls["attempts"];
-        return {};
+        return suggestions;
+    }
+    Task<void> acceptDeathAttemptSuggestion(DeathAttemptSuggestion suggestion) override {
+        accepted.push_back(suggestion.deathEventID);
+        co_return;
     }
     std::optional<WeekInReviewSummary> weekInReview() const override { return count("week", std::nullopt); }
     std::optional<SessionTickerStats> currentSessionTicker(Instant) const override {
@@ -50,6 +55,8 @@ public:
     }
 
     std::optional<DeathRecord> death;
+    std::vector<DeathAttemptSuggestion> suggestions;
+    std::vector<std::string> accepted;
     mutable std::map<std::string, int> calls;
     int fetches = 0;
 
@@ -182,6 +189,25 @@ TEST(TodayView, LiveReadoutsAreAskedOncePerRebuildAndChangesCoalesce) {
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_EQ(fixture.model->dismissedDeathID(), std::optional<std::string>("d"));
+}
+
+TEST(TodayView, ADeathAttemptSuggestionIsLoggedAndItsChipFreedAgain) {
+    TodayFixture fixture;
+    DeathAttemptSuggestion suggestion;
+    suggestion.deathEventID = "death-1";
+    suggestion.encounterSlug = "jad";
+    suggestion.encounterTitle = "TzTok-Jad";
+    suggestion.occurredAt = fixture.harness.clock->now();
+    fixture.page->suggestions = {suggestion};
+    auto view = fixture.makeView();
+    auto chips = shownToday<DeathAttemptSuggestionChip>(*view);
+    ASSERT_EQ(chips.size(), 1);
+    chips[0]->logButton()->click();
+    settleToday();
+    EXPECT_EQ(fixture.page->accepted, std::vector<std::string>{"death-1"});
+    chips = shownToday<DeathAttemptSuggestionChip>(*view);
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_TRUE(chips[0]->logButton()->isEnabled());
 }
 
 TEST(TodayView, HeaderShowsTheProfileNameAsPlainText) {
