@@ -38,6 +38,7 @@
 #include "screens/plans/PlansView.h"
 #include "screens/sessions/SessionsView.h"
 #include "screens/settings/SettingsPage.h"
+#include "screens/today/TodayView.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
 #include "screens/watchlist/GEWatchlistView.h"
@@ -203,6 +204,13 @@ void RootView::syncCommandPalette() {
 }
 
 QWidget* RootView::makeScreen(RootDestination destination) {
+    if (destination == RootDestination::today) {
+        if (auto* today = model_.todayPageModel()) {
+            // A new page each time Today is chosen; its links navigate like the sidebar.
+            return new TodayView(
+                *today, [this](RootDestination next) { setSelection(next); }, this);
+        }
+    }
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
         // Tools not built yet show their empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();

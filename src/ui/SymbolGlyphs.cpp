@@ -46,6 +46,7 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"clock", 0xe8b5},                          // schedule
     {"timer", 0xe425},                          // timer
     {"sparkles", 0xf092},                       // insights
+    {"person.crop.square", 0xe851},             // account_box
     {"dollarsign.circle", 0xf041},              // paid
     {"banknote", 0xe2eb},                       // savings
     {"square.grid.2x2", 0xe574},                // category

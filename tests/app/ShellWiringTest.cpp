@@ -27,6 +27,9 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
+#include "screens/today/TodayAccountAuditPanel.h"
+#include "screens/today/TodayDisclosureAction.h"
+#include "screens/today/TodayView.h"
 #include "screens/tools/ToolsTabView.h"
 #include "screens/watchlist/GEWatchlistView.h"
 #include "screens/watchlist/WatchlistItemRow.h"
@@ -111,6 +114,33 @@ TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSn
     // The page's name edit goes back to the model.
     Q_EMIT page->rsnEdited(QStringLiteral("Zezima"));
     EXPECT_EQ(appModel_.rsn(), "Zezima");
+}
+
+TEST_F(ShellWiringTest, TodayViewIsTheHomeAndItsAuditButtonUsesTheWindowsSheet) {
+    ApplicationWindow window(model_);
+    window.resize(1440, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->selection(), RootDestination::today);
+    ASSERT_NE(qobject_cast<TodayView*>(root->currentScreen()), nullptr);
+    QApplication::processEvents();
+    auto* panel = root->currentScreen()->findChild<TodayAccountAuditPanel*>(QStringLiteral("today-account-panel"));
+    ASSERT_NE(panel, nullptr);
+
+    panel->openAuditButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(appModel_.isAccountAuditSheetPresented());
+    ASSERT_NE(root->accountAuditSheet(), nullptr);
+    EXPECT_EQ(window.findChildren<AccountAuditSheet*>().size(), 1);
+    appModel_.isAccountAuditSheetPresented.set(false);
+    QApplication::processEvents();
+
+    // Its links navigate through the window.
+    panel->openAccountAction()->click();
+    EXPECT_EQ(root->selection(), RootDestination::profile);
+    EXPECT_NE(qobject_cast<AccountPage*>(root->currentScreen()), nullptr);
 }
 
 TEST_F(ShellWiringTest, TheMiniPanelCommandTogglesThePanel) {

@@ -462,6 +462,21 @@ int main(int argc, char** argv) {
                                }) &&
              ok;
 
+        // Today over the preview model, wide and compact, in both schemes.
+        for (const bool dark : {true, false}) {
+            const QString suffix = dark ? QString() : QStringLiteral("-light");
+            orvane::OrvaneTheme::applyApplicationScheme(dark);
+            const auto today = [dark](ApplicationWindow& window, orvane::DevAppModel&) {
+                orvane::OrvaneTheme::applyScheme(&window, dark);
+                for (int turn = 0; turn < 4; ++turn) {
+                    QApplication::processEvents();
+                }
+            };
+            ok = renderWiredWindow(dir, QStringLiteral("wired-today-1440") + suffix, {1440, 900}, today) && ok;
+            ok = renderWiredWindow(dir, QStringLiteral("wired-today-900") + suffix, {900, 900}, today) && ok;
+        }
+        orvane::OrvaneTheme::applyApplicationScheme(true);
+
         // The skill tools over the preview, the XP tool with a few sample methods, in both schemes.
         for (const bool dark : {true, false}) {
             const QString suffix = dark ? QString() : QStringLiteral("-light");

@@ -29,6 +29,7 @@ class PlansPageModel;
 class SessionsPageModel;
 class SettingsPageModel;
 class SkillToolsModel;
+class TodayPageModel;
 class TrayModel;
 class UserDefaults;
 class WikiBrowserServices;
@@ -72,6 +73,8 @@ public:
     virtual SessionsPageModel* sessionsPageModel() { return nullptr; }
     // The Goals page; none shows the destination's placeholder.
     virtual GoalsPageModel* goalsPageModel() { return nullptr; }
+    // The Today page; none shows the destination's placeholder.
+    virtual TodayPageModel* todayPageModel() { return nullptr; }
     // The Plans page ("routines"); none shows the destination's placeholder.
     virtual PlansPageModel* plansPageModel() { return nullptr; }
     // What the prayer-drain and XP-to-target tools read; without it they show empty states.

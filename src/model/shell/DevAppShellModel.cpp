@@ -16,6 +16,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       sessions_(model),
       goals_(model),
       plans_(model),
+      today_(model),
       skillTools_(model),
       attempts_(model, defaults),
       watchlistPage_(model),

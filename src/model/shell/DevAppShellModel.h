@@ -17,6 +17,7 @@
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
 #include "model/shell/DevAppTeachingLibraryModel.h"
+#include "model/shell/DevAppTodayPageModel.h"
 #include "model/shell/DevAppTrayModel.h"
 #include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "model/wiki/DevAppWikiBrowserServices.h"
@@ -51,6 +52,7 @@ public:
     SessionsPageModel* sessionsPageModel() override { return &sessions_; }
     GoalsPageModel* goalsPageModel() override { return &goals_; }
     PlansPageModel* plansPageModel() override { return &plans_; }
+    TodayPageModel* todayPageModel() override { return &today_; }
     SkillToolsModel* skillToolsModel() override { return &skillTools_; }
     AttemptsToolModel* attemptsToolModel() override { return &attempts_; }
     WatchlistPageModel* watchlistPageModel() override { return &watchlistPage_; }
@@ -84,6 +86,7 @@ private:
     DevAppSessionsPageModel sessions_;
     DevAppGoalsPageModel goals_;
     DevAppPlansPageModel plans_;
+    DevAppTodayPageModel today_;
     DevAppSkillToolsModel skillTools_;
     DevAppAttemptsToolModel attempts_;
     DevAppWatchlistPageModel watchlistPage_;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Instant.h"
+#include "kit/ProgressTone.h"
+#include "records/audit/StoredAuditReport.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+
+namespace orvane {
+
+class LocalizedFormatter;
+
+// What the "Account Snapshot" panel shows: its header detail, five labelled
+// rows and whether "Re-run audit" may be pressed.
+struct TodayAccountAuditPanelContent {
+    // A profile name of blanks only never shows an invented player.
+    static constexpr const char* unnamedProfile = "Unnamed profile";
+
+    struct Row {
+        std::string label;
+        std::string symbol;
+        std::string value;
+        OrvaneProgressTone tone = OrvaneProgressTone::neutral;
+
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
+    std::string detail;
+    std::vector<Row> rows;
+    bool canRerunAudit = false;
+
+    static TodayAccountAuditPanelContent make(const std::string& profileName,
+                                              const std::optional<HiscoreSnapshot>& snapshot,
+                                              const std::optional<StoredAuditReport>& report, bool isRunningAudit,
+                                              Instant now, const LocalizedFormatter& formatter);
+    static std::int64_t quickWinCount(const std::optional<StoredAuditReport>& report);
+};
+
+}  // namespace orvane

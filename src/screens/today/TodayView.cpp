@@ -1,0 +1,540 @@
+#include "screens/today/TodayView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "features/today/TodayAccountAuditPanelContent.h"
+#include "features/today/TodayAccountPresentation.h"
+#include "features/today/TodayDashboardRows.h"
+#include "features/today/TodayPageContent.h"
+#include "features/today/TodayPageModel.h"
+#include "features/today/TodayTimersPanelContent.h"
+#include "foundation/Task.h"
+#include "kit/LocalizedFormatter.h"
+#include "screens/mistakes/DeathAttemptSuggestionStack.h"
+#include "screens/today/LoopSetupBanner.h"
+#include "screens/today/TodayAccountAuditPanel.h"
+#include "screens/today/TodayDuePanel.h"
+#include "screens/today/TodayGoalsPanel.h"
+#include "screens/today/TodayGraveAssistantCard.h"
+#include "screens/today/TodayHeader.h"
+#include "screens/today/TodayPinnedNotesSection.h"
+#include "screens/today/TodayRecentProgressPanel.h"
+#include "screens/today/TodayReentryBriefCard.h"
+#include "screens/today/TodayResetsPanel.h"
+#include "screens/today/TodaySessionTickerCard.h"
+#include "screens/today/TodaySignalsPanel.h"
+#include "screens/today/TodayStarterPanel.h"
+#include "screens/today/TodaySuggestionCard.h"
+#include "screens/today/TodayTimersPanel.h"
+#include "screens/today/TodayWeekInReviewCard.h"
+#include "screens/today/TonightSessionSheet.h"
+#include "ui/OrvaneOfflineView.h"
+#include "ui/OrvaneParchmentCard.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/OrvaneWarningBanner.h"
+#include "ui/PlainLabel.h"
+#include "ui/QtText.h"
+#include "ui/ScrollingPageColumn.h"
+#include "ui/SymbolGlyphs.h"
+#include "ui/TodaySoftFacetedIcon.h"
+
+namespace orvane {
+namespace {
+
+// The wide dashboard's grid: the starter column and two side columns of a
+// top and a bottom panel, placed by the layout metrics at every width.
+class TodayWideGrid : public QWidget {
+public:
+    TodayWideGrid(double panelHeight, double spacing, QWidget* parent)
+        : QWidget(parent), panelHeight_(panelHeight), spacing_(spacing) {
+        setObjectName(QStringLiteral("today-wide-grid"));
+        setFixedHeight(static_cast<int>(std::lround(panelHeight)));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    // Left to right, top to bottom: starter, due, goals, signals, account.
+    void setPanels(std::vector<QWidget*> panels) {
+        panels_ = std::move(panels);
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    void place() {
+        if (panels_.size() != 5) {
+            return;
+        }
+        const auto columns = TodayLayoutMetrics::columns(width(), spacing_);
+        const auto stack = TodayLayoutMetrics::stack(panelHeight_, spacing_);
+        const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+        panels_[0]->setGeometry(0, 0, whole(columns.left), whole(panelHeight_));
+        for (int column = 0; column < 2; ++column) {
+            const double x = columns.left + spacing_ + column * (columns.side + spacing_);
+            panels_[1 + 2 * column]->setGeometry(whole(x), 0, whole(columns.side), whole(stack.top));
+            panels_[2 + 2 * column]->setGeometry(whole(x), whole(stack.top + spacing_), whole(columns.side),
+                                                 whole(stack.bottom));
+        }
+    }
+
+    double panelHeight_;
+    double spacing_;
+    std::vector<QWidget*> panels_;
+};
+
+// "sparkles" in amber, closing a goal celebration.
+class CelebrationSparkles : public QWidget {
+public:
+    explicit CelebrationSparkles(QWidget* parent) : QWidget(parent) { setFixedSize(22, 22); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        SymbolGlyphs::paint(painter, QRectF(rect()), "sparkles",
+                            OrvaneTheme::color(ColorToken::accentAmber, OrvaneTheme::isDark(this)), 20);
+    }
+};
+
+QVBoxLayout* todayBlockLayout(QWidget* block, int spacing) {
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+Task<void> todayLogDeathAttempt(TodayPageModel& model, DeathAttemptSuggestion suggestion, QPointer<TodayView> view,
+                                std::function<void()> finished) {
+    co_await model.acceptDeathAttemptSuggestion(std::move(suggestion));
+    if (view) {
+        finished();
+    }
+}
+
+}  // namespace
+
+TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      openDestination_(std::move(openDestination)),
+      isInstallingCoreLoop_(std::make_shared<Published<bool>>(false)) {
+    setObjectName(QStringLiteral("today-view"));
+    if (model_.usesPreviewFixtures()) {
+        previewRoutines_ = TodayDashboardRows::previewRoutines();
+    }
+    const auto page = ScrollingPageColumn::fill(*this, QStringLiteral("today"), maximumColumnWidth);
+    scroll_ = page.scroll;
+    column_ = page.column;
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columnLayout_ = todayBlockLayout(column_, static_cast<int>(metrics_.sectionSpacing));
+
+    banner_ = new LoopSetupBanner(model_.planning(), isInstallingCoreLoop_, column_);
+    connect(banner_, &LoopSetupBanner::chooseGoalRequested, this, [this] { openDestination_(RootDestination::goals); });
+    pinnedNotes_ = new TodayPinnedNotesSection(model_.planning(), column_);
+    columnLayout_->addWidget(banner_);
+    columnLayout_->addWidget(pinnedNotes_);
+
+    changed_ = model_.changed().connect([this] { scheduleRebuild(); });
+    focusChanged_ = model_.focusedRoutineChanged().connect([this] {
+        if (appeared_) {
+            applyFocusedRoutine();
+        }
+    });
+    wide_ = TodayLayoutMetrics::isWide(width());
+    metrics_ = TodayLayoutMetrics::forPageHeight(height());
+    rebuild();
+}
+
+TodayView::~TodayView() {
+    changed_ = {};
+    focusChanged_ = {};
+}
+
+void TodayView::scheduleRebuild() {
+    if (rebuildPending_) {
+        return;
+    }
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rebuildPending_) {
+                rebuild();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TodayView::rebuild() {
+    rebuildPending_ = false;
+    ++rebuildCount_;
+    const LocalizedFormatter formatter;
+    // The top blocks go first, the dashboard last; the banner and the pinned
+    // notes between them follow the planning model themselves.
+    QWidget* top = buildTop(formatter);
+    if (top_ != nullptr) {
+        top_->hide();
+        top_->deleteLater();
+        columnLayout_->removeWidget(top_);
+    }
+    top_ = top;
+    columnLayout_->insertWidget(0, top_);
+    QWidget* dashboard = buildDashboard(formatter);
+    if (dashboard_ != nullptr) {
+        dashboard_->hide();
+        dashboard_->deleteLater();
+        columnLayout_->removeWidget(dashboard_);
+    }
+    dashboard_ = dashboard;
+    columnLayout_->addWidget(dashboard_);
+}
+
+void TodayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool wide = TodayLayoutMetrics::isWide(width());
+    const auto metrics = TodayLayoutMetrics::forPageHeight(height());
+    if (wide != wide_ || metrics.panelHeight != metrics_.panelHeight || metrics.stripHeight != metrics_.stripHeight) {
+        wide_ = wide;
+        metrics_ = metrics;
+        scheduleRebuild();
+    }
+}
+
+void TodayView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!appeared_) {
+        appeared_ = true;
+        applyFocusedRoutine();
+    }
+}
+
+void TodayView::applyFocusedRoutine() {
+    if (const auto focused = model_.takeFocusedRoutineID()) {
+        expandedRoutineID_ = focused;
+        scheduleRebuild();
+    }
+}
+
+QWidget* TodayView::buildTop(const LocalizedFormatter& formatter) {
+    auto* top = new QWidget(column_);
+    top->setObjectName(QStringLiteral("today-top"));
+    auto* layout = todayBlockLayout(top, static_cast<int>(metrics_.sectionSpacing));
+    const std::string profileName = TodayPageContent::profileName(model_.profiles(), model_.rsn());
+    layout->addWidget(new TodayHeader(profileName, model_.currentSnapshot(), top));
+    addWarnings(*layout, top);
+    if (!model_.usesPreviewFixtures()) {
+        addSessionCards(*layout, top, formatter);
+    }
+    addCelebrations(*layout, top);
+    return top;
+}
+
+void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent) {
+    if (const auto& issue = model_.launchIssue()) {
+        auto* banner = new OrvaneWarningBanner(QStringLiteral("Foundation issue"), toQString(*issue), false, parent);
+        banner->setObjectName(QStringLiteral("today-launch-issue"));
+        layout.addWidget(banner);
+    }
+    for (const auto& warning : model_.startupWarnings()) {
+        auto* banner =
+            new OrvaneWarningBanner(QStringLiteral("Backup warning"), toQString(warning.message), true, parent);
+        banner->setObjectName(QStringLiteral("today-startup-warning"));
+        const std::string message = warning.message;
+        connect(banner, &OrvaneWarningBanner::dismissRequested, this,
+                [this, message] { model_.dismissStartupWarning(message); });
+        layout.addWidget(banner);
+    }
+    if (const auto& issue = model_.fetchIssue(); issue && !model_.currentSnapshot()) {
+        auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), toQString(*issue),
+                                              std::nullopt, true, parent);
+        offline->setObjectName(QStringLiteral("today-hiscores-offline"));
+        connect(offline, &OrvaneOfflineView::retryRequested, this,
+                [this] { startDetached(model_.fetchHiscoresManually()); });
+        layout.addWidget(offline);
+    }
+}
+
+void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const LocalizedFormatter& formatter) {
+    if (auto brief = model_.reentryBrief()) {
+        auto* card = new TodayReentryBriefCard(std::move(*brief), parent);
+        card->setObjectName(QStringLiteral("today-reentry-brief"));
+        connect(card, &TodayReentryBriefCard::destinationRequested, this,
+                [this](RootDestination destination) { openDestination_(destination); });
+        layout.addWidget(card);
+    }
+    if (auto death = model_.graveAssistantDeath()) {
+        const std::string deathID = death->id;
+        auto* card = new TodayGraveAssistantCard(std::move(*death), model_.graveMinutes(), parent);
+        card->setObjectName(QStringLiteral("today-grave-assistant"));
+        connect(card, &TodayGraveAssistantCard::dismissRequested, this,
+                [this, deathID] { model_.dismissDeath(deathID); });
+        layout.addWidget(card);
+    }
+    if (const auto suggestions = model_.deathAttemptSuggestions(); !suggestions.empty()) {
+        auto* chips = new QWidget(parent);
+        chips->setObjectName(QStringLiteral("today-death-attempts"));
+        auto* chipLayout = todayBlockLayout(chips, 8);
+        DeathAttemptSuggestionStack::addChips(
+            *chipLayout, suggestions, loggingDeathEventID_,
+            [this](const DeathAttemptSuggestion& suggestion) { logDeath(suggestion); }, formatter);
+        layout.addWidget(chips);
+    }
+    if (auto review = model_.weekInReview()) {
+        auto* card = new TodayWeekInReviewCard(std::move(*review), model_.activeProfileRSN(), parent);
+        card->setObjectName(QStringLiteral("today-week-in-review"));
+        connect(card, &TodayWeekInReviewCard::openProfileRequested, this,
+                [this] { openDestination_(RootDestination::profile); });
+        connect(card, &TodayWeekInReviewCard::openSessionsRequested, this,
+                [this] { openDestination_(RootDestination::sessions); });
+        connect(card, &TodayWeekInReviewCard::dismissRequested, this,
+                [this] { startDetached(model_.dismissWeekInReview()); });
+        layout.addWidget(card);
+    }
+    if (auto ticker = model_.currentSessionTicker(model_.now())) {
+        auto* card = new TodaySessionTickerCard(std::move(*ticker), parent);
+        card->setObjectName(QStringLiteral("today-session-ticker"));
+        connect(card, &TodaySessionTickerCard::openSessionsRequested, this,
+                [this] { openDestination_(RootDestination::sessions); });
+        layout.addWidget(card);
+    }
+    const auto navigate = [this](RootDestination destination) { openDestination_(destination); };
+    if (const auto rule = model_.todaySuggestion()) {
+        auto* card = TodaySuggestionCard::coach(*rule, parent);
+        connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
+        layout.addWidget(card);
+    }
+    if (const auto suggestion = model_.weaknessSuggestion()) {
+        auto* card = TodaySuggestionCard::practice(*suggestion, parent);
+        connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
+        layout.addWidget(card);
+    }
+}
+
+void TodayView::addCelebrations(QVBoxLayout& layout, QWidget* parent) {
+    for (const auto& goal : TodayPageContent::celebratedGoals(model_.goals(), model_.now())) {
+        auto* card = new OrvaneParchmentCard(parent);
+        card->setObjectName(QStringLiteral("today-goal-celebration"));
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(new TodaySoftFacetedIcon(TodaySoftIconKind::navigationGoals, 38, card), 0, Qt::AlignVCenter);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        texts->addWidget(
+            new PlainLabel(QStringLiteral("Goal completed"), TextStyle::caption, ColorToken::textParchment, card));
+        auto* title = new PlainLabel(toQString(goal.title), TextStyle::bodyEmphasis, ColorToken::textParchment, card);
+        title->setObjectName(QStringLiteral("today-goal-celebration-title"));
+        title->setWordWrap(true);
+        texts->addWidget(title);
+        row->addLayout(texts, 1);
+        row->addWidget(new CelebrationSparkles(card), 0, Qt::AlignVCenter);
+        card->contentLayout()->addLayout(row);
+        layout.addWidget(card);
+    }
+}
+
+QWidget* TodayView::buildDashboard(const LocalizedFormatter& formatter) {
+    timersPanel_ = nullptr;
+    resetsPanel_ = nullptr;
+    compactColumn_ = nullptr;
+    timersClock_ = nullptr;
+    resetsClock_ = nullptr;
+    return wide_ ? buildWideDashboard(formatter) : buildCompactDashboard(formatter);
+}
+
+QWidget* TodayView::buildWideDashboard(const LocalizedFormatter& formatter) {
+    auto* dashboard = new QWidget(column_);
+    dashboard->setObjectName(QStringLiteral("today-wide-dashboard"));
+    auto* layout = todayBlockLayout(dashboard, static_cast<int>(metrics_.sectionSpacing));
+    auto* grid = new TodayWideGrid(metrics_.panelHeight, metrics_.panelSpacing, dashboard);
+    grid->setPanels({starterPanel(grid), duePanel(grid), goalsPanel(grid), signalsPanel(grid, formatter),
+                     accountPanel(grid, formatter)});
+    layout->addWidget(grid);
+    auto* strip = progressPanel(dashboard, formatter);
+    strip->setMinimumHeight(static_cast<int>(std::lround(metrics_.stripHeight)));
+    layout->addWidget(strip);
+    return dashboard;
+}
+
+QWidget* TodayView::buildCompactDashboard(const LocalizedFormatter& formatter) {
+    auto* dashboard = new QWidget(column_);
+    dashboard->setObjectName(QStringLiteral("today-compact-dashboard"));
+    compactColumn_ = todayBlockLayout(dashboard, 12);
+    compactColumn_->addWidget(duePanel(dashboard));
+    timersPanel_ = makeTimersPanel(dashboard);
+    compactColumn_->addWidget(timersPanel_);
+    compactColumn_->addWidget(goalsPanel(dashboard));
+    resetsPanel_ = makeResetsPanel(dashboard);
+    compactColumn_->addWidget(resetsPanel_);
+    compactColumn_->addWidget(signalsPanel(dashboard, formatter));
+    compactColumn_->addWidget(starterPanel(dashboard));
+    compactColumn_->addWidget(progressPanel(dashboard, formatter));
+
+    // The clocks belong to this arrangement and go with it.
+    timersClock_ = new QTimer(dashboard);
+    timersClock_->setInterval(1000);
+    connect(timersClock_, &QTimer::timeout, this, &TodayView::refreshTimers);
+    timersClock_->start();
+    resetsClock_ = new QTimer(dashboard);
+    resetsClock_->setInterval(60'000);
+    connect(resetsClock_, &QTimer::timeout, this, &TodayView::refreshResets);
+    resetsClock_->start();
+    return dashboard;
+}
+
+QWidget* TodayView::duePanel(QWidget* parent) {
+    const bool preview = model_.usesPreviewFixtures();
+    const auto& routines = model_.routines();
+    auto* panel =
+        new TodayDuePanel(preview ? previewRoutines_ : TodayDashboardRows::routineRows(routines), !routines.empty(),
+                          TodayDashboardRows::expandedRoutine(routines, expandedRoutineID_), parent);
+    connect(panel, &TodayDuePanel::routineToggled, this,
+            [this](const QString& id) { toggleRoutine(id.toStdString()); });
+    connect(panel, &TodayDuePanel::stepToggled, this, [this](const QString& routineID, const QString& stepID) {
+        startDetached(model_.toggleRoutineStep(routineID.toStdString(), stepID.toStdString()));
+    });
+    connect(panel, &TodayDuePanel::openRoutinesRequested, this,
+            [this] { openDestination_(RootDestination::routines); });
+    return panel;
+}
+
+QWidget* TodayView::goalsPanel(QWidget* parent) {
+    const auto* snapshot = model_.currentSnapshot() ? &*model_.currentSnapshot() : nullptr;
+    auto* panel = new TodayGoalsPanel(model_.usesPreviewFixtures()
+                                          ? TodayDashboardRows::previewGoals(snapshot)
+                                          : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable()),
+                                      parent);
+    connect(panel, &TodayGoalsPanel::openGoalsRequested, this, [this] { openDestination_(RootDestination::goals); });
+    return panel;
+}
+
+QWidget* TodayView::signalsPanel(QWidget* parent, const LocalizedFormatter& formatter) {
+    return new TodaySignalsPanel(model_.usesPreviewFixtures()
+                                     ? TodayDashboardRows::previewSignals()
+                                     : TodayDashboardRows::liveSignals(model_.growTimers(), model_.recentEvents(),
+                                                                       model_.rsn(), model_.now(), formatter),
+                                 parent);
+}
+
+QWidget* TodayView::starterPanel(QWidget* parent) {
+    auto* panel = new TodayStarterPanel(model_.planning(), parent);
+    connect(panel, &TodayStarterPanel::openRoutinesRequested, this,
+            [this] { openDestination_(RootDestination::routines); });
+    connect(panel, &TodayStarterPanel::openToolsRequested, this, [this] { openDestination_(RootDestination::tools); });
+    return panel;
+}
+
+QWidget* TodayView::accountPanel(QWidget* parent, const LocalizedFormatter& formatter) {
+    auto* panel = new TodayAccountAuditPanel(
+        TodayAccountAuditPanelContent::make(TodayPageContent::profileName(model_.profiles(), model_.rsn()),
+                                            model_.currentSnapshot(), model_.latestAuditReport(),
+                                            model_.isRunningAccountAudit(), model_.now(), formatter),
+        parent);
+    connect(panel, &TodayAccountAuditPanel::rerunAuditRequested, this,
+            [this] { startDetached(model_.runAccountAudit()); });
+    connect(panel, &TodayAccountAuditPanel::openAuditRequested, this, [this] { model_.presentAccountAudit(); });
+    connect(panel, &TodayAccountAuditPanel::openProfileRequested, this,
+            [this] { openDestination_(RootDestination::profile); });
+    return panel;
+}
+
+QWidget* TodayView::progressPanel(QWidget* parent, const LocalizedFormatter& formatter) {
+    auto* panel = new TodayRecentProgressPanel(
+        model_.usesPreviewFixtures()
+            ? TodayDashboardRows::previewProgress()
+            : TodayAccountPresentation::recentProgress(model_.snapshots(), model_.bosses(), model_.now(), 5, formatter),
+        model_.snapshots().size() > 1, parent);
+    connect(panel, &TodayRecentProgressPanel::openProfileRequested, this,
+            [this] { openDestination_(RootDestination::profile); });
+    return panel;
+}
+
+TodayTimersPanel* TodayView::makeTimersPanel(QWidget* parent) {
+    const LocalizedFormatter formatter;
+    shownTimers_ = TodayDashboardRows::timerRows(model_.growTimers(), model_.now(), formatter);
+    auto* panel = new TodayTimersPanel(shownTimers_, parent);
+    connect(panel, &TodayTimersPanel::timerDismissed, this,
+            [this](const QString& id) { startDetached(model_.dismissGrowTimer(id.toStdString())); });
+    connect(panel, &TodayTimersPanel::openRoutinesRequested, this,
+            [this] { openDestination_(RootDestination::routines); });
+    return panel;
+}
+
+TodayResetsPanel* TodayView::makeResetsPanel(QWidget* parent) {
+    const auto& routines = model_.routines();
+    const bool weekly = std::any_of(routines.begin(), routines.end(), [](const PlayerRoutine& routine) {
+        return routine.cadence == RoutineCadence::weekly;
+    });
+    return new TodayResetsPanel(model_.now(), weekly, parent);
+}
+
+void TodayView::refreshTimers() {
+    if (timersPanel_ == nullptr || compactColumn_ == nullptr) {
+        return;
+    }
+    const LocalizedFormatter formatter;
+    const auto rows = TodayDashboardRows::timerRows(model_.growTimers(), model_.now(), formatter);
+    const auto values = timersPanel_->findChildren<PlainLabel*>(QStringLiteral("today-timer-value"));
+    const bool sameRows = rows.size() == shownTimers_.size() &&
+                          static_cast<std::size_t>(values.size()) == rows.size() &&
+                          std::equal(rows.begin(), rows.end(), shownTimers_.begin(),
+                                     [](const TodayTimerPreview& a, const TodayTimerPreview& b) {
+                                         return a.id == b.id && a.isReady == b.isReady && a.detail == b.detail;
+                                     });
+    if (sameRows) {
+        // Only the countdowns move.
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            values[static_cast<int>(index)]->setText(toQString(rows[index].value));
+        }
+        shownTimers_ = rows;
+        return;
+    }
+    // A timer became ready and now offers "Done": the panel is made again, the page is not.
+    const int index = compactColumn_->indexOf(timersPanel_);
+    auto* old = timersPanel_;
+    timersPanel_ = makeTimersPanel(dashboard_);
+    compactColumn_->insertWidget(index, timersPanel_);
+    old->hide();
+    old->deleteLater();
+}
+
+void TodayView::refreshResets() {
+    if (resetsPanel_ == nullptr || compactColumn_ == nullptr) {
+        return;
+    }
+    const int index = compactColumn_->indexOf(resetsPanel_);
+    auto* old = resetsPanel_;
+    resetsPanel_ = makeResetsPanel(dashboard_);
+    compactColumn_->insertWidget(index, resetsPanel_);
+    old->hide();
+    old->deleteLater();
+}
+
+void TodayView::toggleRoutine(const std::string& id) {
+    if (model_.usesPreviewFixtures()) {
+        TodayDashboardRows::togglePreviewRoutine(previewRoutines_, id);
+    } else {
+        expandedRoutineID_ = TodayDashboardRows::toggledExpansion(expandedRoutineID_, id);
+    }
+    scheduleRebuild();
+}
+
+void TodayView::logDeath(const DeathAttemptSuggestion& suggestion) {
+    loggingDeathEventID_ = suggestion.deathEventID;
+    scheduleRebuild();
+    startDetached(todayLogDeathAttempt(model_, suggestion, QPointer<TodayView>(this), [this] {
+        loggingDeathEventID_.reset();
+        scheduleRebuild();
+    }));
+}
+
+}  // namespace orvane

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/shell/RootDestination.h"
+#include "features/today/TodayLayoutMetrics.h"
+#include "features/today/TodayRoutinePreview.h"
+#include "features/today/TodayTimerPreview.h"
+#include "foundation/Published.h"
+#include "foundation/Signal.h"
+#include "records/mistakes/DeathAttemptSuggestion.h"
+
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+
+namespace orvane {
+
+class LocalizedFormatter;
+class LoopSetupBanner;
+class TodayPageModel;
+class TodayPinnedNotesSection;
+class TodayResetsPanel;
+class TodayTimersPanel;
+
+// The Today destination: one scrolling column of the header, the data-source
+// warnings, the session cards, the suggestions, goal celebrations, the loop
+// setup banner, the pinned notes and the dashboard, wide (three columns over
+// the progress strip) from a page width of 1000 px, else one stack. Model
+// changes rebuild the column once per turn of the event loop; only the
+// compact dashboard's timers (1 s) and resets (60 s) panels run on a clock,
+// and they refresh themselves alone.
+class TodayView : public QWidget {
+    Q_OBJECT
+public:
+    using OpenDestination = std::function<void(RootDestination)>;
+
+    static constexpr int maximumColumnWidth = 1440;
+
+    TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent = nullptr);
+    ~TodayView() override;
+
+    // Rebuilds now instead of on the next turn.
+    void rebuild();
+    int rebuildCount() const { return rebuildCount_; }
+    bool showsWideDashboard() const { return wide_; }
+    const TodayLayoutMetrics& metrics() const { return metrics_; }
+    const std::optional<std::string>& expandedRoutineID() const { return expandedRoutineID_; }
+    const std::vector<TodayRoutinePreview>& previewRoutines() const { return previewRoutines_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    QWidget* column() const { return column_; }
+    QWidget* dashboard() const { return dashboard_; }
+    // The compact dashboard's clocks; null in the wide arrangement.
+    QTimer* timersClock() const { return timersClock_; }
+    QTimer* resetsClock() const { return resetsClock_; }
+    // Rewrites the compact timers panel for the model's present time.
+    void refreshTimers();
+    void refreshResets();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scheduleRebuild();
+    void applyFocusedRoutine();
+    QWidget* buildTop(const LocalizedFormatter& formatter);
+    void addWarnings(QVBoxLayout& layout, QWidget* parent);
+    void addSessionCards(QVBoxLayout& layout, QWidget* parent, const LocalizedFormatter& formatter);
+    void addCelebrations(QVBoxLayout& layout, QWidget* parent);
+    QWidget* buildDashboard(const LocalizedFormatter& formatter);
+    QWidget* buildWideDashboard(const LocalizedFormatter& formatter);
+    QWidget* buildCompactDashboard(const LocalizedFormatter& formatter);
+    QWidget* duePanel(QWidget* parent);
+    QWidget* goalsPanel(QWidget* parent);
+    QWidget* signalsPanel(QWidget* parent, const LocalizedFormatter& formatter);
+    QWidget* starterPanel(QWidget* parent);
+    QWidget* accountPanel(QWidget* parent, const LocalizedFormatter& formatter);
+    QWidget* progressPanel(QWidget* parent, const LocalizedFormatter& formatter);
+    TodayTimersPanel* makeTimersPanel(QWidget* parent);
+    TodayResetsPanel* makeResetsPanel(QWidget* parent);
+    void toggleRoutine(const std::string& id);
+    void logDeath(const DeathAttemptSuggestion& suggestion);
+
+    TodayPageModel& model_;
+    OpenDestination openDestination_;
+    std::vector<TodayRoutinePreview> previewRoutines_;
+    std::optional<std::string> expandedRoutineID_;
+    std::shared_ptr<Published<bool>> isInstallingCoreLoop_;
+    std::optional<std::string> loggingDeathEventID_;
+
+    QScrollArea* scroll_ = nullptr;
+    QWidget* column_ = nullptr;
+    QVBoxLayout* columnLayout_ = nullptr;
+    QWidget* top_ = nullptr;
+    LoopSetupBanner* banner_ = nullptr;
+    TodayPinnedNotesSection* pinnedNotes_ = nullptr;
+    QWidget* dashboard_ = nullptr;
+    QVBoxLayout* compactColumn_ = nullptr;
+    TodayTimersPanel* timersPanel_ = nullptr;
+    TodayResetsPanel* resetsPanel_ = nullptr;
+    std::vector<TodayTimerPreview> shownTimers_;
+    QTimer* timersClock_ = nullptr;
+    QTimer* resetsClock_ = nullptr;
+
+    bool wide_ = false;
+    TodayLayoutMetrics metrics_;
+    bool rebuildPending_ = false;
+    bool appeared_ = false;
+    int rebuildCount_ = 0;
+    SignalConnection changed_;
+    SignalConnection focusChanged_;
+};
+
+}  // namespace orvane

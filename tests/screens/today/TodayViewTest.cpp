@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+#include "model/DevAppModel.h"
+#include "model/shell/DevAppTodayPageModel.h"
+#include "screens/mistakes/DeathAttemptSuggestionChip.h"
+#include "screens/today/TodayAccountAuditPanel.h"
+#include "screens/today/TodayDisclosureAction.h"
+#include "screens/today/TodayRecentProgressPanel.h"
+#include "screens/today/TodayView.h"
+#include "support/DevAppModelHarness.h"
+#include "ui/FirstFittingContainer.h"
+#include "ui/OrvaneButton.h"
+#include "ui/OrvaneOfflineView.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/OrvaneWarningBanner.h"
+
+namespace orvane {
+namespace {
+
+// The application model's adapter with the clock-bound and costly read-outs
+// answered by the test, each call counted.
+class CountingTodayPageModel final : public DevAppTodayPageModel {
+public:
+    using DevAppTodayPageModel::DevAppTodayPageModel;
+
+    std::optional<ReentryBriefSummary> reentryBrief() const override { return count("reentry", std::nullopt); }
+    std::optional<DeathRecord> graveAssistantDeath() const override { return count("grave", death); }
+    std::vector<DeathAttemptSuggestion> deathAttemptSuggestions() const override {
+        ++calls["attempts"];
+        return suggestions;
+    }
+    Task<void> acceptDeathAttemptSuggestion(DeathAttemptSuggestion suggestion) override {
+        accepted.push_back(suggestion.deathEventID);
+        co_return;
+    }
+    std::optional<WeekInReviewSummary> weekInReview() const override { return count("week", std::nullopt); }
+    std::optional<SessionTickerStats> currentSessionTicker(Instant) const override {
+        return count("ticker", std::nullopt);
+    }
+    std::optional<TodaySuggestionRule> todaySuggestion() const override { return count("coach", std::nullopt); }
+    std::optional<WeaknessSuggestion> weaknessSuggestion() const override { return count("weakness", std::nullopt); }
+    Task<void> fetchHiscoresManually() override {
+        ++fetches;
+        co_return;
+    }
+
+    std::optional<DeathRecord> death;
+    std::vector<DeathAttemptSuggestion> suggestions;
+    std::vector<std::string> accepted;
+    mutable std::map<std::string, int> calls;
+    int fetches = 0;
+
+private:
+    template <typename T>
+    T count(const std::string& name, T value) const {
+        ++calls[name];
+        return value;
+    }
+};
+
+void settleToday() {
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+struct TodayFixture {
+    explicit TodayFixture(DevAppModelMode mode = DevAppModelMode::normal)
+        : model(harness.makeModel(mode)), page(std::make_unique<CountingTodayPageModel>(*model)) {}
+
+    std::unique_ptr<TodayView> makeView(int width = 1200, int height = 900, bool show = true) {
+        auto view =
+            std::make_unique<TodayView>(*page, [this](RootDestination destination) { opened.push_back(destination); });
+        OrvaneTheme::applyScheme(view.get(), true);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(width, height);
+        if (show) {
+            view->show();
+        }
+        settleToday();
+        return view;
+    }
+
+    testing::DevAppModelHarness harness;
+    std::unique_ptr<DevAppModel> model;
+    std::unique_ptr<CountingTodayPageModel> page;
+    std::vector<RootDestination> opened;
+};
+
+template <typename T>
+QList<T*> shownToday(const QWidget& view, const QString& name = {}) {
+    QList<T*> shown;
+    for (T* child : view.findChildren<T*>(name)) {
+        if (child->isVisibleTo(&view)) {
+            shown << child;
+        }
+    }
+    return shown;
+}
+
+DeathRecord todayViewDeath(Instant at) {
+    DeathRecord death;
+    death.id = "d";
+    death.eventID = "e";
+    death.at = at;
+    return death;
+}
+
+PlayerProfile todayProfile(std::optional<std::string> rsn) {
+    PlayerProfile profile;
+    profile.id = "p";
+    profile.name = "Main";
+    profile.rsn = std::move(rsn);
+    profile.isActive = true;
+    return profile;
+}
+
+HiscoreSnapshot todayViewSnapshot(const std::string& id, Instant fetchedAt) {
+    HiscoreSnapshot snapshot;
+    snapshot.id = id;
+    snapshot.fetchedAt = fetchedAt;
+    HiscoreSkill overall;
+    overall.name = "Overall";
+    overall.level = 1500;
+    overall.xp = 1;
+    snapshot.skills = {overall};
+    return snapshot;
+}
+
+TEST(TodayView, PreviewFixturesLeaveOutTheLiveBlocks) {
+    TodayFixture fixture(DevAppModelMode::preview);
+    fixture.page->death = todayViewDeath(fixture.harness.clock->now());
+    PlayerGoal goal;
+    goal.id = "g";
+    goal.title = "Fire cape";
+    goal.state = GoalState::completed;
+    goal.completedAt = fixture.harness.clock->now() - std::chrono::hours(1);
+    fixture.model->goals.set({goal});
+    fixture.model->launchIssue.set(std::string("store locked"));
+    auto view = fixture.makeView();
+
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-header")).size(), 1);
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-launch-issue")).size(), 1);
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-goal-celebration")).size(), 1);
+    EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("today-grave-assistant")).size(), 0);
+    EXPECT_TRUE(fixture.page->calls.empty()) << "a live read-out was asked for";
+    // The sample routines and signals fill the dashboard.
+    EXPECT_EQ(view->previewRoutines().size(), 4u);
+    QStringList texts;
+    for (auto* label : shownToday<QLabel>(*view)) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Herb patches ready")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Daily Rewards Collected")));
+}
+
+TEST(TodayView, LiveReadoutsAreAskedOncePerRebuildAndChangesCoalesce) {
+    TodayFixture fixture;
+    fixture.page->death = todayViewDeath(fixture.harness.clock->now());
+    auto view = fixture.makeView();
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-grave-assistant")).size(), 1);
+    const int rebuilds = view->rebuildCount();
+    for (const auto& [name, count] : fixture.page->calls) {
+        EXPECT_EQ(count, rebuilds) << name;
+    }
+    EXPECT_EQ(fixture.page->calls.size(), 7u);
+
+    // Three changes in one turn: one rebuild.
+    fixture.model->rsn.set("a");
+    fixture.model->goals.set({});
+    fixture.model->routines.set({});
+    settleToday();
+    EXPECT_EQ(view->rebuildCount(), rebuilds + 1);
+    EXPECT_EQ(fixture.page->calls["grave"], rebuilds + 1);
+
+    // Closing the grave card hides that death.
+    auto* close = view->findChild<QWidget*>(QStringLiteral("today-grave-assistant"))->findChild<QAbstractButton*>();
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_EQ(fixture.model->dismissedDeathID(), std::optional<std::string>("d"));
+}
+
+TEST(TodayView, ADeathAttemptSuggestionIsLoggedAndItsChipFreedAgain) {
+    TodayFixture fixture;
+    DeathAttemptSuggestion suggestion;
+    suggestion.deathEventID = "death-1";
+    suggestion.encounterSlug = "jad";
+    suggestion.encounterTitle = "TzTok-Jad";
+    suggestion.occurredAt = fixture.harness.clock->now();
+    fixture.page->suggestions = {suggestion};
+    auto view = fixture.makeView();
+    auto chips = shownToday<DeathAttemptSuggestionChip>(*view);
+    ASSERT_EQ(chips.size(), 1);
+    chips[0]->logButton()->click();
+    settleToday();
+    EXPECT_EQ(fixture.page->accepted, std::vector<std::string>{"death-1"});
+    chips = shownToday<DeathAttemptSuggestionChip>(*view);
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_TRUE(chips[0]->logButton()->isEnabled());
+}
+
+TEST(TodayView, HeaderShowsTheProfileNameAsPlainText) {
+    const struct {
+        std::vector<PlayerProfile> profiles;
+        std::string modelRSN;
+        QString expected;
+    } cases[] = {
+        {{todayProfile(std::string("  <b>x</b> "))}, "model", QStringLiteral("<b>x</b> \u00b7 Combat")},
+        {{todayProfile(std::string("   "))}, "model", QStringLiteral("Main \u00b7 Combat")},
+        {{}, "Solo", QStringLiteral("Solo \u00b7 Combat")},
+    };
+    for (const auto& entry : cases) {
+        TodayFixture fixture;
+        fixture.model->profiles.set(entry.profiles);
+        fixture.model->rsn.set(entry.modelRSN);
+        auto view = fixture.makeView();
+        const auto summaries = shownToday<QLabel>(*view, QStringLiteral("today-header-summary"));
+        ASSERT_EQ(summaries.size(), 1);
+        EXPECT_TRUE(summaries[0]->text().startsWith(entry.expected)) << summaries[0]->text().toStdString();
+        EXPECT_EQ(summaries[0]->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST(TodayView, WarningsLaunchIssueBackupWarningsAndOfflineHiscores) {
+    TodayFixture fixture;
+    fixture.model->launchIssue.set(std::string("The store could not open"));
+    fixture.model->startupWarnings.set({{"Backup failed"}, {"Disk nearly full"}, {"Backup failed"}});
+    fixture.model->fetchIssue.set(std::string("Timed out"));
+    auto view = fixture.makeView();
+
+    const auto launch = shownToday<OrvaneWarningBanner>(*view, QStringLiteral("today-launch-issue"));
+    ASSERT_EQ(launch.size(), 1);
+    EXPECT_TRUE(launch[0]->findChildren<QAbstractButton*>().isEmpty()) << "the launch issue cannot be dismissed";
+
+    auto backups = shownToday<OrvaneWarningBanner>(*view, QStringLiteral("today-startup-warning"));
+    ASSERT_EQ(backups.size(), 3);
+    backups[2]->findChild<QAbstractButton*>()->click();
+    settleToday();
+    ASSERT_EQ(fixture.model->startupWarnings().size(), 1u);
+    EXPECT_EQ(fixture.model->startupWarnings()[0].message, "Disk nearly full");
+    EXPECT_EQ(shownToday<OrvaneWarningBanner>(*view, QStringLiteral("today-startup-warning")).size(), 1);
+
+    const auto offline = shownToday<OrvaneOfflineView>(*view, QStringLiteral("today-hiscores-offline"));
+    ASSERT_EQ(offline.size(), 1);
+    QAbstractButton* retry = nullptr;
+    for (auto* button : offline[0]->findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("Retry")) {
+            retry = button;
+        }
+    }
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    EXPECT_EQ(fixture.page->fetches, 1);
+
+    // With a snapshot a failed fetch shows nothing here.
+    fixture.model->currentSnapshot.set(todayViewSnapshot("s", fixture.harness.clock->now()));
+    settleToday();
+    EXPECT_TRUE(shownToday<OrvaneOfflineView>(*view, QStringLiteral("today-hiscores-offline")).isEmpty());
+}
+
+TEST(TodayView, GoalsCompletedInTheLastTwoDaysAreCelebrated) {
+    TodayFixture fixture;
+    const Instant now = fixture.harness.clock->now();
+    const auto completed = [](const std::string& title, std::optional<Instant> at) {
+        PlayerGoal goal;
+        goal.id = title;
+        goal.title = title;
+        goal.state = GoalState::completed;
+        goal.completedAt = at;
+        return goal;
+    };
+    fixture.model->goals.set({completed("Recent", now - std::chrono::hours(47) - std::chrono::minutes(59)),
+                              completed("Two days", now - std::chrono::hours(48)),
+                              completed("Future", now + std::chrono::hours(1)), completed("Unset", std::nullopt)});
+    auto view = fixture.makeView();
+    const auto titles = shownToday<QLabel>(*view, QStringLiteral("today-goal-celebration-title"));
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles[0]->text(), QStringLiteral("Recent"));
+}
+
+TEST(TodayView, AFocusedRoutineWaitsUntilTodayShows) {
+    TodayFixture fixture;
+    auto view = fixture.makeView(1200, 900, false);
+    fixture.model->focusedRoutineID.set(std::string("r1"));
+    settleToday();
+    EXPECT_EQ(fixture.model->focusedRoutineID(), std::optional<std::string>("r1"));
+    EXPECT_FALSE(view->expandedRoutineID());
+    view->show();
+    settleToday();
+    EXPECT_EQ(fixture.model->focusedRoutineID(), std::nullopt);
+    EXPECT_EQ(view->expandedRoutineID(), std::optional<std::string>("r1"));
+    // While shown, a new request is taken at once.
+    fixture.model->focusedRoutineID.set(std::string("r2"));
+    EXPECT_EQ(fixture.model->focusedRoutineID(), std::nullopt);
+    EXPECT_EQ(view->expandedRoutineID(), std::optional<std::string>("r2"));
+}
+
+TEST(TodayLayout, PageWidthChoosesTheArrangement) {
+    TodayFixture fixture;
+    auto view = fixture.makeView(999, 800);
+    EXPECT_FALSE(view->showsWideDashboard());
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-timers-panel")).size(), 1);
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-resets-panel")).size(), 1);
+    EXPECT_TRUE(shownToday<QWidget>(*view, QStringLiteral("today-account-panel")).isEmpty());
+    ASSERT_NE(view->timersClock(), nullptr);
+    EXPECT_EQ(view->timersClock()->interval(), 1000);
+    EXPECT_EQ(view->resetsClock()->interval(), 60'000);
+
+    view->resize(1000, 800);
+    settleToday();
+    EXPECT_TRUE(view->showsWideDashboard());
+    EXPECT_TRUE(shownToday<QWidget>(*view, QStringLiteral("today-timers-panel")).isEmpty());
+    EXPECT_TRUE(shownToday<QWidget>(*view, QStringLiteral("today-resets-panel")).isEmpty());
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-account-panel")).size(), 1);
+    EXPECT_EQ(view->timersClock(), nullptr);
+    EXPECT_DOUBLE_EQ(view->metrics().panelHeight, 528);
+    EXPECT_DOUBLE_EQ(view->metrics().stripHeight, 110);
+    const auto* grid = view->findChild<QWidget*>(QStringLiteral("today-wide-grid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->height(), 528);
+    // Scroll bars stay hidden.
+    EXPECT_EQ(view->scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LE(view->column()->width(), TodayView::maximumColumnWidth);
+}
+
+TEST(TodayLayout, PanelClocksRefreshOnlyTheirPanels) {
+    TodayFixture fixture;
+    const Instant now = fixture.harness.clock->now();
+    GrowTimer timer;
+    timer.id = "t";
+    timer.label = "Herbs";
+    timer.readyAt = now + std::chrono::seconds(90);
+    fixture.model->growTimers.set({timer});
+    auto view = fixture.makeView(800, 800);
+    const int rebuilds = view->rebuildCount();
+    const auto value = [&] {
+        const auto labels = shownToday<QLabel>(*view, QStringLiteral("today-timer-value"));
+        return labels.size() == 1 ? labels[0]->text() : QString();
+    };
+    EXPECT_EQ(value(), QStringLiteral("01:30"));
+    fixture.harness.clock->advance(std::chrono::seconds(30));
+    view->refreshTimers();
+    settleToday();
+    EXPECT_EQ(value(), QStringLiteral("01:00"));
+    // Ready: the panel offers "Done", still without a page rebuild.
+    fixture.harness.clock->advance(std::chrono::seconds(61));
+    view->refreshTimers();
+    view->refreshResets();
+    settleToday();
+    EXPECT_EQ(value(), QStringLiteral("Ready"));
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-timer-done")).size(), 1);
+    EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-resets-panel")).size(), 1);
+    EXPECT_EQ(view->rebuildCount(), rebuilds);
+    EXPECT_EQ(fixture.page->calls["grave"], rebuilds);
+}
+
+TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
+    TodayFixture fixture;
+    auto view = fixture.makeView(1200, 800);
+    auto* panel = view->findChild<TodayAccountAuditPanel*>(QStringLiteral("today-account-panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->header().detail, QStringLiteral("Not connected"));
+    EXPECT_FALSE(panel->rerunButton()->isEnabled());
+    EXPECT_TRUE(panel->openAuditButton()->isEnabled());
+    panel->openAuditButton()->click();
+    EXPECT_TRUE(fixture.model->isAccountAuditSheetPresented());
+    panel->openAccountAction()->click();
+    ASSERT_FALSE(fixture.opened.empty());
+    EXPECT_EQ(fixture.opened.back(), RootDestination::profile);
+
+    fixture.model->currentSnapshot.set(todayViewSnapshot("s", fixture.harness.clock->now()));
+    fixture.model->isRunningAccountAudit.set(true);
+    settleToday();
+    panel = view->findChild<TodayAccountAuditPanel*>(QStringLiteral("today-account-panel"));
+    EXPECT_EQ(panel->header().detail, QStringLiteral("Auditing\u2026"));
+    EXPECT_FALSE(panel->rerunButton()->isEnabled());
+    for (auto* label : panel->findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST(TodayAccount, ProgressStripEmptyTextsAndScrolledForm) {
+    for (const bool comparable : {false, true}) {
+        TodayRecentProgressPanel panel({}, comparable);
+        QStringList texts;
+        for (auto* label : panel.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        EXPECT_EQ(texts.contains(QStringLiteral("One more snapshot needed")), !comparable);
+        EXPECT_EQ(texts.contains(QStringLiteral("No public progress since the previous snapshot")), comparable);
+        ASSERT_NE(panel.viewSnapshotsAction(), nullptr);
+        EXPECT_EQ(panel.viewSnapshotsAction()->text(), QStringLiteral("View Snapshots"));
+    }
+
+    std::vector<TodayProgressPreview> items;
+    for (int index = 0; index < 5; ++index) {
+        items.push_back({.id = std::to_string(index),
+                         .title = "A long progress title " + std::to_string(index),
+                         .detail = "Level 70 \u2192 71",
+                         .reward = "+12,345 XP",
+                         .age = "2 hr. ago"});
+    }
+    TodayRecentProgressPanel panel(items, true);
+    OrvaneTheme::applyScheme(&panel, true);
+    panel.setAttribute(Qt::WA_DontShowOnScreen);
+    panel.resize(500, 200);
+    panel.show();
+    settleToday();
+    EXPECT_EQ(panel.viewSnapshotsAction(), nullptr);
+    ASSERT_NE(panel.arrangements(), nullptr);
+    EXPECT_EQ(panel.arrangements()->currentArrangement(), panel.scrolledStrip());
+    EXPECT_GE(panel.scrolledStrip()->widget()->width(), TodayRecentProgressPanel::scrolledMinimumWidth);
+    EXPECT_EQ(panel.scrolledStrip()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(panel.scrolledStrip()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    panel.resize(1400, 200);
+    settleToday();
+    EXPECT_EQ(panel.arrangements()->currentArrangement(), panel.naturalStrip());
+}
+
+}  // namespace
+}  // namespace orvane
