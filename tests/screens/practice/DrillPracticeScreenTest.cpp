@@ -31,8 +31,18 @@ void playUntilTheEnd(DrillSessionModel& session) {
     }
 }
 
+// Answers the earliest open cue with its protection prayer, as a player would.
+void answerTheCue(DrillSessionModel& session) {
+    const auto& cues = session.state().activeCues;
+    if (!cues.empty()) {
+        session.setOverhead(cues.begin()->second == JadAttackStyle::ranged ? JadPrayer::ranged : JadPrayer::magic);
+    }
+}
+
+// Plays well until the first graded impact, past the warm-up.
 void stepUntilAnImpact(DrillSessionModel& session) {
-    for (int tick = 0; tick < 200 && session.state().review.totalImpacts == 0; ++tick) {
+    for (int tick = 0; tick < 400 && session.state().review.totalImpacts == 0; ++tick) {
+        answerTheCue(session);
         session.stepOnce();
     }
 }
@@ -46,12 +56,12 @@ bool sendKey(QWidget& widget, Qt::Key key, const QString& text, bool autoRepeat 
 
 void showActive(QWidget& widget) {
     widget.show();
-    widget.activateWindow();
+    QApplication::setActiveWindow(&widget);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
 }
 
 TEST(DrillPracticeScreen, ClientRuntimeDrillShowsOnlyTheHeaderAndThePage) {
-    auto scenario = DrillScreenFixture::legacyJad();
+    auto scenario = DrillScreenFixture::multiJad();
     scenario.slug = "inferno-triple-jad";
     DrillScreenFixture fixture(scenario);
     fixture.session->play();
@@ -78,10 +88,11 @@ TEST(DrillPracticeScreen, ClientRuntimeDrillShowsOnlyTheHeaderAndThePage) {
 }
 
 TEST(DrillPracticeScreen, PreparesTheArenaThenShowsItWithANoteForWhatWillNotRender) {
-    auto scenario = DrillScreenFixture::legacyJad();
-    scenario.actors.push_back(scenario.actors.front());
-    scenario.actors.back().id = "dragon-1";
-    scenario.actors.back().kind = "dragon";
+    auto scenario = DrillScreenFixture::multiJad();
+    DrillScenarioActor dragon = scenario.actors.empty() ? DrillScenarioActor{} : scenario.actors.front();
+    dragon.id = "dragon-1";
+    dragon.kind = "dragon";
+    scenario.actors.push_back(dragon);
     DrillScreenFixture fixture(scenario);
     fixture.failingModels = {"jad-ranged-projectile", "masori-mask-f"};
     auto& screen = fixture.open();
@@ -106,7 +117,7 @@ TEST(DrillPracticeScreen, PreparesTheArenaThenShowsItWithANoteForWhatWillNotRend
 }
 
 TEST(DrillPracticeScreen, GivesTheArenaTheCuesWhileShownAndBackWhenHidden) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.defaults.setValue("orvane.trainer.audioCues", false);
     auto& screen = fixture.open();
     screen.show();
@@ -124,7 +135,7 @@ TEST(DrillPracticeScreen, GivesTheArenaTheCuesWhileShownAndBackWhenHidden) {
 }
 
 TEST(DrillPracticeScreen, HandsKeysToTheDrillAndLetsOthersThrough) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.defaults.setValue("orvane.trainer.jad.magicKey", "m");
     auto& screen = fixture.open();
     screen.show();
@@ -145,7 +156,7 @@ TEST(DrillPracticeScreen, TintsTheVerificationBadge) {
                                                         {"observation-pending", ColorToken::accentAmber},
                                                         {"verified, pending a recheck", ColorToken::accentAmber}};
     for (const auto& [text, tint] : cases) {
-        auto scenario = DrillScreenFixture::legacyJad();
+        auto scenario = DrillScreenFixture::multiJad();
         scenario.verification = text;
         DrillScreenFixture fixture(scenario);
         auto& screen = fixture.open();
@@ -157,7 +168,7 @@ TEST(DrillPracticeScreen, TintsTheVerificationBadge) {
 }
 
 TEST(DrillPracticeScreen, QuickPrayerOrbActsOnlyOnceAnOverheadWasUsed) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     screen.show();
     EXPECT_EQ(screen.orbsPanel()->toggle(OrbsPanel::Orb::prayer), nullptr);
@@ -171,7 +182,7 @@ TEST(DrillPracticeScreen, QuickPrayerOrbActsOnlyOnceAnOverheadWasUsed) {
 }
 
 TEST(DrillPracticeScreen, NotesLitPrayersTheDrillIgnores) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     screen.show();
     EXPECT_FALSE(screen.drainNoteLabel()->isVisible());
@@ -186,7 +197,7 @@ TEST(DrillPracticeScreen, NotesLitPrayersTheDrillIgnores) {
 }
 
 TEST(DrillPracticeScreen, ShowsTheDeathReviewOnceTheAttemptEndsAndThePostDrillPanelAfterASave) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad(), 10);
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad(), 10);
     auto& screen = fixture.open();
     screen.show();
     EXPECT_EQ(screen.deathReviewPanel(), nullptr);
@@ -211,14 +222,15 @@ TEST(DrillPracticeScreen, ShowsTheDeathReviewOnceTheAttemptEndsAndThePostDrillPa
 }
 
 TEST(DrillTransport, SpaceTogglesPlayOnlyOnceTheArenaIsReady) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
+    fixture.deferPrewarm = true;
     auto& screen = fixture.open();
-    // Not ready: the first appearance is what prepares the arena.
-    fixture.screen->setAttribute(Qt::WA_DontShowOnScreen);
-    EXPECT_FALSE(screen.arenaReady());
+    showActive(screen);
+    ASSERT_FALSE(screen.arenaReady());
+    EXPECT_FALSE(screen.playButton()->isEnabled());
     QTest::keyClick(&screen, Qt::Key_Space);
     EXPECT_FALSE(fixture.session->isPlaying());
-    showActive(screen);
+    fixture.main.runUntilIdle();
     ASSERT_TRUE(screen.arenaReady());
     QTest::keyClick(&screen, Qt::Key_Space);
     EXPECT_TRUE(fixture.session->isPlaying());
@@ -229,7 +241,7 @@ TEST(DrillTransport, SpaceTogglesPlayOnlyOnceTheArenaIsReady) {
 }
 
 TEST(DrillTransport, RightArrowStepsWhetherPausedOrPlaying) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     showActive(screen);
     QTest::keyClick(&screen, Qt::Key_Right);
@@ -241,7 +253,7 @@ TEST(DrillTransport, RightArrowStepsWhetherPausedOrPlaying) {
 }
 
 TEST(DrillTransport, TheCurrentSpeedRestartsARunningLoopAndNothingElse) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     screen.show();
     auto& timer = fixture.panels.timer;
@@ -265,7 +277,7 @@ TEST(DrillTransport, TheCurrentSpeedRestartsARunningLoopAndNothingElse) {
 }
 
 TEST(DrillTransport, RestartLeavesTheInitialStatePausedWithNothingInFlight) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     const DrillState initial = fixture.session->state();
     auto& screen = fixture.open();
     screen.show();
@@ -278,6 +290,10 @@ TEST(DrillTransport, RestartLeavesTheInitialStatePausedWithNothingInFlight) {
                                      screen.stage().feedback().overlay().hitsplats.empty());
          ++tick) {
         fixture.panels.timer.advanceTo(clock.now() + 600ms);
+        // As the viewport does before each frame.
+        controller->setRenderFractionalTick(fixture.session->fractionalTick());
+        screen.stage().drive(*fixture.session, *controller, clock.now());
+        fixture.main.runUntilIdle();
         screen.stage().drive(*fixture.session, *controller, clock.now());
     }
     ASSERT_FALSE(screen.stage().feedback().overlay().hitsplats.empty());
@@ -293,7 +309,7 @@ TEST(DrillTransport, RestartLeavesTheInitialStatePausedWithNothingInFlight) {
 }
 
 TEST(DrillTransport, SavesOnceAnImpactCountsAndNotTwiceForTheSameAttempt) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     screen.show();
     EXPECT_FALSE(screen.saveButton()->isEnabled());
@@ -305,19 +321,20 @@ TEST(DrillTransport, SavesOnceAnImpactCountsAndNotTwiceForTheSameAttempt) {
     EXPECT_FALSE(screen.saveButton()->isEnabled());
     fixture.main.runUntilIdle();
     ASSERT_EQ(fixture.model.stored.size(), 1u);
-    EXPECT_EQ(fixture.model.stored[0].profileID, "profile-1");
+    EXPECT_EQ(fixture.model.stored[0].profileID(), "profile-1");
     EXPECT_EQ(fixture.session->statusMessage(), "Session saved — see what it worked on below.");
     EXPECT_EQ(screen.hud()->content().status, "Session saved — see what it worked on below.");
     EXPECT_FALSE(screen.saveButton()->isEnabled());
     const auto impacts = fixture.session->state().review.totalImpacts;
     for (int tick = 0; tick < 200 && fixture.session->state().review.totalImpacts == impacts; ++tick) {
+        answerTheCue(*fixture.session);
         fixture.session->stepOnce();
     }
     EXPECT_TRUE(screen.saveButton()->isEnabled());
 }
 
 TEST(DrillTransport, SaveNeedsAnActiveProfile) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.model.profile.reset();
     auto& screen = fixture.open();
     screen.show();
@@ -331,7 +348,7 @@ TEST(DrillTransport, SaveNeedsAnActiveProfile) {
 }
 
 TEST(DrillTransport, AFailedSaveSaysWhyAndCanBeTriedAgain) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.model.failure = "The player database is read-only.";
     auto& screen = fixture.open();
     screen.show();
@@ -344,7 +361,7 @@ TEST(DrillTransport, AFailedSaveSaysWhyAndCanBeTriedAgain) {
 }
 
 TEST(DrillTransport, StepStopsOnceTheAttemptEnded) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad(), 10);
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad(), 10);
     auto& screen = fixture.open();
     screen.show();
     EXPECT_TRUE(screen.stepButton()->isEnabled());
@@ -372,7 +389,7 @@ DpsLoadoutPreset drillPreset(std::string id, std::string name, DpsLoadoutPreset:
 }
 
 TEST(DrillLoadout, WithoutPresetsThereIsNoRowAndTheAvatarWearsTheDefaultKit) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     auto& screen = fixture.open();
     screen.show();
     EXPECT_FALSE(screen.loadoutRow()->isVisible());
@@ -381,7 +398,7 @@ TEST(DrillLoadout, WithoutPresetsThereIsNoRowAndTheAvatarWearsTheDefaultKit) {
 }
 
 TEST(DrillLoadout, ThePresetSetsThePrayerBonusAndTheAvatarsGear) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.model.stats = {drillItem(1, "Proselyte sallet", 6), drillItem(2, "Proselyte hauberk", 8),
                            drillItem(3, "Twisted bow", 0)};
     fixture.model.presetList = {drillPreset("holy", "Holy", {{DpsEquipmentSlot::head, 1}, {DpsEquipmentSlot::body, 2}}),
@@ -416,7 +433,7 @@ TEST(DrillLoadout, ThePresetSetsThePrayerBonusAndTheAvatarsGear) {
 }
 
 TEST(DrillLoadout, APresetChosenBeforeTheViewExistsIsWornWhenItAppears) {
-    DrillScreenFixture fixture(DrillScreenFixture::legacyJad());
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
     fixture.model.stats = {drillItem(3, "Twisted bow", 0)};
     fixture.model.presetList = {drillPreset("bow", "Bow", {{DpsEquipmentSlot::weapon, 3}})};
     auto& screen = fixture.open();
@@ -429,7 +446,7 @@ TEST(DrillLoadout, APresetChosenBeforeTheViewExistsIsWornWhenItAppears) {
 }
 
 TEST(DrillHUDView, FollowsTheSession) {
-    auto scenario = DrillScreenFixture::legacyJad();
+    auto scenario = DrillScreenFixture::multiJad();
     scenario.warmupCycles = 0;
     DrillScreenFixture fixture(scenario);
     DrillHUDView hud(*fixture.session);

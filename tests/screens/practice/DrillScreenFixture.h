@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,10 +59,14 @@ private:
     Signal<> changed_;
 };
 
-// Answers the models the test names as failed, at once.
+// Answers the models the test names as failed, at once or once `later` runs.
 inline Task<std::map<std::string, ArenaModelError>> drillFixturePrewarm(std::set<std::string> failing,
                                                                         std::vector<std::string> names,
-                                                                        std::vector<std::string>* asked) {
+                                                                        std::vector<std::string>* asked,
+                                                                        Executor* later) {
+    if (later != nullptr) {
+        co_await resumeOn(*later);
+    }
     std::map<std::string, ArenaModelError> errors;
     for (const std::string& name : names) {
         if (failing.contains(name)) {
@@ -81,13 +87,24 @@ public:
                                                       panels.timer, panels.sound);
     }
 
-    static DrillScenarioDefinition legacyJad() { return DrillScenarioCatalog::legacyScenarios()[0]; }
+    // A content drill of the built pack: six Jads, so impacts come quickly.
+    static DrillScenarioDefinition multiJad() {
+        static const auto scenarios =
+            DrillScenarioCatalog::loadFromBundledDatabase(std::filesystem::path(ORVANE_BUILT_GAME_DB));
+        for (const auto& scenario : scenarios) {
+            if (scenario.slug == "multi-jad-6") {
+                return scenario;
+            }
+        }
+        throw std::runtime_error("multi-jad-6 is not in the built pack");
+    }
 
     DrillPracticeScreen& open() {
         DrillArenaResources resources{source,
                                       factory,
                                       [this](std::vector<std::string> names) {
-                                          return drillFixturePrewarm(failingModels, std::move(names), &prewarmed);
+                                          return drillFixturePrewarm(failingModels, std::move(names), &prewarmed,
+                                                                     deferPrewarm ? &main : nullptr);
                                       },
                                       std::nullopt,
                                       [this](const ArenaAudioSource& sound) { sounds.push_back(sound); },
@@ -107,6 +124,7 @@ public:
     PlainArenaViewFactory views;
     MissingJadClientRuntimeHost jadHost;
     std::set<std::string> failingModels;
+    bool deferPrewarm = false;
     std::vector<std::string> prewarmed;
     std::vector<ArenaAudioSource> sounds;
     std::unique_ptr<DrillSessionModel> session;

@@ -41,8 +41,8 @@ void DrillDeathReviewPanel::setReview(const DrillReview& review) {
 
 void DrillDeathReviewPanel::build() {
     delete body_;
+    // Filled before it is shown, so every part shows with it.
     body_ = new QWidget(this);
-    contentLayout()->addWidget(body_);
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -98,6 +98,8 @@ void DrillDeathReviewPanel::build() {
             column->addWidget(row);
         }
     }
+    contentLayout()->addWidget(body_);
+    body_->show();
 }
 
 }  // namespace orvane

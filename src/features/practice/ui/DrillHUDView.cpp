@@ -94,6 +94,7 @@ void DrillHUDView::showPhase(bool graded) {
     phase_ = new OrvaneBadge(graded ? QStringLiteral("Graded") : QStringLiteral("Warmup"),
                              graded ? ColorToken::accentMoss : ColorToken::accentAmber, {}, phaseHolder_);
     phaseHolder_->layout()->addWidget(phase_);
+    phase_->show();
     phaseHolder_->setAccessibleName(phase_->text());
 }
 

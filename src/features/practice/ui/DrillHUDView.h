@@ -6,11 +6,12 @@
 #include "foundation/Signal.h"
 #include "sim/DrillSessionModel.h"
 
+class QHBoxLayout;
+
 namespace orvane {
 
 class OrvaneBadge;
 class PlainLabel;
-class QHBoxLayout;
 
 // The drill's heads-up row: the last switch latency, warm-up or graded,
 // accuracy, tick and best streak, and the status line. Reads the session

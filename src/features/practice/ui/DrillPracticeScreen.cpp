@@ -298,7 +298,7 @@ QWidget* DrillPracticeScreen::buildSidePanels() {
     auto* column = new QVBoxLayout(panels);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    orbs_ = new OrbsPanel(nullptr, 1, 8, 0.5, panels);
+    orbs_ = new OrbsPanel(arena_.sprites, 1, 8, 0.5, panels);
     orbs_->setRunToggle([this] { session_.toggleRun(); });
     column->addWidget(orbs_, 0, Qt::AlignRight | Qt::AlignTop);
     auto* row = new QHBoxLayout;
@@ -598,6 +598,7 @@ void DrillPracticeScreen::refreshLoadoutRow() {
         loadoutRow_->layout()->replaceWidget(loadoutDropdown_, replacement);
         delete loadoutDropdown_;
         loadoutDropdown_ = replacement;
+        loadoutDropdown_->show();
     } else if (loadoutDropdown_->selection() != selection) {
         loadoutDropdown_->setSelection(selection);
     }
@@ -620,7 +621,9 @@ void DrillPracticeScreen::refreshNote() {
     }
     noteHolder_->setVisible(unavailableNote_.has_value());
     if (unavailableNote_) {
-        noteLayout_->addWidget(new OrvaneBadge(toQString(*unavailableNote_), ColorToken::accentAmber, {}, noteHolder_));
+        auto* badge = new OrvaneBadge(toQString(*unavailableNote_), ColorToken::accentAmber, {}, noteHolder_);
+        noteLayout_->addWidget(badge);
+        badge->show();
         noteLayout_->addStretch(1);
     }
 }
@@ -631,6 +634,7 @@ void DrillPracticeScreen::refreshReviewPanels() {
         if (deathReview_ == nullptr) {
             deathReview_ = new DrillDeathReviewPanel(review, reviewHolder_);
             reviewLayout_->insertWidget(0, deathReview_);
+            deathReview_->show();
         } else {
             deathReview_->setReview(review);
         }
@@ -643,6 +647,7 @@ void DrillPracticeScreen::refreshReviewPanels() {
             *postDrillReview_, [this] { Q_EMIT backRequested(); }, reviewHolder_);
         postDrill_->setObjectName(QStringLiteral("tools.practice.postDrill"));
         reviewLayout_->addWidget(postDrill_);
+        postDrill_->show();
     }
     reviewHolder_->setVisible(deathReview_ != nullptr || postDrill_ != nullptr);
 }
