@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "arena/ArenaGlResourceFactory.h"
+#include "arena/ArenaSpriteLibrary.h"
 #include "arena/ArenaViewportWidget.h"
 #include "arena/ReduceMotionSource.h"
 #include "arena/models/ArenaModelCache.h"
@@ -65,12 +66,13 @@ TEST(DrillPracticeScreenGl, DrawsTheArenaOfMultiJadSix) {
     ThreadPoolExecutor worker(2);
     ArenaGlResourceFactory factory;
     ArenaModelCache cache({std::filesystem::path(ORVANE_BUILT_RESOURCES)}, main, worker, factory);
+    ArenaSpriteLibrary sprites(std::filesystem::path(ORVANE_BUILT_RESOURCES) / "ArenaAssets" / "ui");
     DrillArenaResources resources{cache,
                                   factory,
                                   [&cache](std::vector<std::string> names) { return cache.prewarm(std::move(names)); },
                                   std::nullopt,
                                   [](const ArenaAudioSource&) {},
-                                  nullptr};
+                                  &sprites};
     StillDrillMotion motion;
     ArenaViewportViewFactory views(motion);
     MissingJadClientRuntimeHost jadHost;

@@ -234,6 +234,8 @@ void DrillPracticeScreen::buildArenaVariant(QVBoxLayout* column) {
 
     auto* band = new QWidget;
     band->setObjectName(QStringLiteral("tools.practice.lowerBand"));
+    // The arena is black in either appearance, so what lies over it reads as dark.
+    band->setPalette(OrvaneTheme::palette(true));
     auto* bandColumn = new QVBoxLayout(band);
     bandColumn->setContentsMargins(0, 0, 0, 0);
     bandColumn->setSpacing(8);
