@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "arena/ArenaSpriteLibrary.h"
@@ -49,7 +51,9 @@ public:
     }
 };
 
-Task<std::map<std::string, ArenaModelError>> drillBenchPrewarm(std::vector<std::string>) { co_return {}; }
+Task<std::map<std::string, ArenaModelError>> drillBenchPrewarm(std::vector<std::string>) {
+    co_return std::map<std::string, ArenaModelError>{};
+}
 
 // Answers the open cue, as a player would, so the drill keeps going.
 void drillBenchAnswer(DrillSessionModel& session) {
@@ -70,7 +74,12 @@ double drillBenchMedian(std::vector<double> values) {
 // target under 2 ms. Anchor "bare_ms": a bare widget of the same size
 // painted into the same image.
 void BM_DrillScreenTick(benchmark::State& state) {
-    const auto scenario = DrillScenarioCatalog::scenario("multi-jad-6", nullptr);
+    std::optional<DrillScenarioDefinition> scenario;
+    for (auto& candidate : DrillScenarioCatalog::loadFromBundledDatabase(std::filesystem::path(ORVANE_BUILT_GAME_DB))) {
+        if (candidate.slug == "multi-jad-6") {
+            scenario = std::move(candidate);
+        }
+    }
     if (!scenario) {
         state.SkipWithError("multi-jad-6 is not in the bundled content pack");
         return;

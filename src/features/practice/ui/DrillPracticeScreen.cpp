@@ -259,8 +259,10 @@ void DrillPracticeScreen::buildArenaVariant(QVBoxLayout* column) {
     loadout->setSpacing(8);
     loadout->addWidget(
         new PlainLabel(QStringLiteral("Loadout"), TextStyle::caption, ColorToken::textSecondary, loadoutRow_));
-    loadoutDropdown_ = new OrvaneDropdown(QStringLiteral("Loadout"), {}, {}, 200, 0, loadoutRow_);
+    loadoutDropdown_ = new OrvaneDropdown(QString(), {}, {}, 200, 0, loadoutRow_);
+    // The row's own "Loadout" text labels it; the menu shows no second title.
     loadoutDropdown_->setObjectName(QStringLiteral("tools.practice.loadout"));
+    loadoutDropdown_->setAccessibleName(QStringLiteral("Loadout"));
     connect(loadoutDropdown_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
         const auto ids = DrillLoadoutChoice::optionIDs(presets_);
         if (index >= 0 && static_cast<std::size_t>(index) < ids.size()) {
@@ -589,8 +591,9 @@ void DrillPracticeScreen::refreshLoadoutRow() {
     }
     const QString selection = toQString(DrillLoadoutChoice::optionLabel(session_.selectedLoadoutPresetID(), presets_));
     if (loadoutDropdown_->options() != labels) {
-        auto* replacement = new OrvaneDropdown(QStringLiteral("Loadout"), labels, selection, 200, 0, loadoutRow_);
+        auto* replacement = new OrvaneDropdown(QString(), labels, selection, 200, 0, loadoutRow_);
         replacement->setObjectName(loadoutDropdown_->objectName());
+        replacement->setAccessibleName(QStringLiteral("Loadout"));
         connect(replacement, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
             const auto ids = DrillLoadoutChoice::optionIDs(presets_);
             if (index >= 0 && static_cast<std::size_t>(index) < ids.size()) {
