@@ -15,6 +15,7 @@ public:
     OrvaneBadge(const QString& text, ColorToken tint, const QString& symbol = {}, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
+    ColorToken tint() const { return tint_; }
     // Text after a middle dot, e.g. the age of fresh data.
     void setTrailingText(const QString& trailing);
 

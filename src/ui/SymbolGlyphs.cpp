@@ -123,6 +123,10 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
+    // The drill screen's transport row.
+    {"pause.fill", 0xe034},              // pause
+    {"forward.frame.fill", 0xe044},      // skip_next
+    {"arrow.counterclockwise", 0xe042},  // replay
     // Tonight's plan and the pinned notes' drag handle.
     {"moon.stars", 0xea46},         // nights_stay
     {"line.3.horizontal", 0xe25d},  // drag_handle

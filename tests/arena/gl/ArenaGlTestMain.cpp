@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
     // The drills and models the build made, as the application finds them beside itself.
     if (qEnvironmentVariableIsEmpty("ORVANE_RESOURCES")) {
-        qputenv("ORVANE_RESOURCES", ORVANE_BUILT_RESOURCES_DIR);
+        qputenv("ORVANE_RESOURCES", ORVANE_BUILT_RESOURCES);
     }
     qunsetenv("WAYLAND_DISPLAY");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

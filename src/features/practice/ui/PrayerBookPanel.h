@@ -68,6 +68,8 @@ public:
     QSize gridSize() const;
 
     void toggle(const PrayerDefinition& prayer);
+    // The owner replaced the sets (a restarted drill): the cells follow them.
+    void setsReplaced() { refreshCells(); }
     void hoverEntered(const PrayerID& id);
     void hoverLeft(const PrayerID& id);
 

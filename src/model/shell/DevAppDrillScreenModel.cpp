@@ -1,0 +1,37 @@
+#include "model/shell/DevAppDrillScreenModel.h"
+
+#include <utility>
+
+#include "model/DevAppModel.h"
+
+namespace orvane {
+
+DevAppDrillScreenModel::DevAppDrillScreenModel(DevAppModel& model)
+    : model_(model),
+      modelChanged_(model.objectWillChange.connect([this] { changed_.emit(); })),
+      presetsChanged_(model.dpsCalculatorModel.presets.observe([this](const auto&) { changed_.emit(); })) {}
+
+std::optional<std::string> DevAppDrillScreenModel::activeProfileID() const { return model_.activeProfileID(); }
+
+std::vector<GameItem> DevAppDrillScreenModel::items() const { return model_.items.get(); }
+
+std::vector<GameItemStats> DevAppDrillScreenModel::itemStats() const { return model_.itemStats.get(); }
+
+std::vector<DpsLoadoutPreset> DevAppDrillScreenModel::presets() const {
+    return model_.dpsCalculatorModel.presets.get();
+}
+
+Task<void> DevAppDrillScreenModel::reloadPresets(std::optional<std::string> profileID) {
+    return model_.dpsCalculatorModel.reloadPresets(std::move(profileID));
+}
+
+Task<std::optional<std::string>> DevAppDrillScreenModel::saveDrillAndReview(SimResult result) {
+    auto save = model_.saveDrillAndReview(std::move(result));
+    if (co_await save) {
+        co_return std::nullopt;
+    }
+    // A refused write is the model's practice-results issue.
+    co_return model_.simResultsIssue().value_or(model_.playerDatabaseUnavailableText());
+}
+
+}  // namespace orvane
