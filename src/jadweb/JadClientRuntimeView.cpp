@@ -49,7 +49,7 @@ JadClientRuntimeView::JadClientRuntimeView(const QString& configurationScript, c
     if (!index.isEmpty() && QFileInfo(index).isFile()) {
         page_->load(QUrl::fromLocalFile(index));
     } else {
-        page_->setHtml(jadRuntimeFallbackDocument());
+        page_->showDocument(jadRuntimeFallbackDocument());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -62,6 +63,7 @@ struct JadWebHarness {
         QWidget* view = runtimeHost.makeRuntimeView(seed, &host);
         view->resize(900, 700);
         view->show();
+        host.show();
         return qobject_cast<QWebEngineView*>(view);
     }
     UserDefaults defaults;
@@ -113,6 +115,11 @@ TEST(JadClientRuntimeView, EachSessionsPageStartsFromItsOwnSeed) {
     EXPECT_TRUE(waitInPage(first, "window.orvaneJadDrill.tick === 3 && !window.orvaneJadDrill.running", 10000));
     QTest::qWait(900);
     EXPECT_EQ(evaluateInPage(first, "window.orvaneJadDrill.tick").toInt(), 3);
+    // For review: the page as the drill screen shows it.
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    harness.host.screen()->grabWindow(harness.host.winId()).save(folder + "/jad-runtime-page.png");
+    delete first;
 
     // The next session gets a new page with its own seed and no hooks left.
     QWebEngineView* second = harness.make(host, 42);
@@ -141,6 +148,7 @@ TEST(JadClientRuntimeView, NothingLeavesTheRuntimeFolder) {
                                              outsideURL +
                                              "'>outside</a>"
                                              "<a id='climb' href='../outside.html'>climb</a>"
+                                             "<a id='data' href='data:text/html,<title>Data</title>'>data</a>"
                                              "<a id='inside' href='other.html'>inside</a>"
                                              "<script src='inside.js'></script>"
                                              "<script src='" +
@@ -157,7 +165,7 @@ TEST(JadClientRuntimeView, NothingLeavesTheRuntimeFolder) {
     EXPECT_TRUE(evaluateInPage(view, "window.leaked === undefined").toBool()) << "a script outside the folder ran";
     EXPECT_TRUE(evaluateInPage(view, "window.opened === null").toBool()) << "a window was opened";
 
-    for (const char* link : {"web", "outside", "climb"}) {
+    for (const char* link : {"web", "outside", "climb", "data"}) {
         evaluateInPage(view, QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(link)));
         QTest::qWait(1500);
         EXPECT_EQ(evaluateInPage(view, "document.title").toString(), "Index") << link;

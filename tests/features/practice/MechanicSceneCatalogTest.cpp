@@ -94,7 +94,8 @@ TEST(MechanicSceneCatalog, ActionsKeepWhatTheFileSaysAndNothingElse) {
     ASSERT_EQ(timeline.size(), 3U);
     EXPECT_EQ(timeline[0].tick, 3) << "moments keep file order, same ticks included";
     EXPECT_EQ(timeline[2].tick, 3);
-    EXPECT_EQ(timeline[0].actions[0], MechanicSceneAction{.kind = "wobble"}) << "only a kind: every option absent";
+    EXPECT_EQ(timeline[0].actions[0], (MechanicSceneAction{"wobble", {}, {}, {}, {}, {}, {}}))
+        << "only a kind: every option absent";
     EXPECT_EQ(timeline[1].actions[0].destination, (std::vector<std::int64_t>{4, 0, 7}));
     EXPECT_EQ(timeline[1].actions[0].text, std::optional<std::string>(""));
     EXPECT_EQ(timeline[2].actions[0].travelTicks, 2);
