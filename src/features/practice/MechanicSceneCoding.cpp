@@ -16,7 +16,7 @@ std::vector<std::int64_t> sceneIntegers(const Json& value, std::string_view what
     return numbers;
 }
 
-MechanicSceneArena decodeArena(const Json& value) {
+MechanicSceneArena decodeSceneArena(const Json& value) {
     const Json& object = json::requireObject(value, "arena");
     MechanicSceneArena arena;
     arena.width = json::requireInt(object, "width");
@@ -27,7 +27,7 @@ MechanicSceneArena decodeArena(const Json& value) {
     return arena;
 }
 
-MechanicSceneActor decodeActor(const Json& value) {
+MechanicSceneActor decodeSceneActor(const Json& value) {
     const Json& object = json::requireObject(value, "actors");
     MechanicSceneActor actor;
     actor.id = json::requireString(object, "id");
@@ -38,7 +38,7 @@ MechanicSceneActor decodeActor(const Json& value) {
     return actor;
 }
 
-MechanicSceneMoment decodeMoment(const Json& value) {
+MechanicSceneMoment decodeSceneMoment(const Json& value) {
     const Json& object = json::requireObject(value, "timeline");
     MechanicSceneMoment moment;
     moment.tick = json::requireInt(object, "tick");
@@ -82,12 +82,12 @@ MechanicScene decodeScene(const Json& value) {
     scene.summary = json::requireString(object, "summary");
     scene.verification = json::requireString(object, "verification");
     scene.sourceURL = json::requireString(object, "sourceUrl");
-    scene.arena = decodeArena(json::requireMember(object, "arena"));
+    scene.arena = decodeSceneArena(json::requireMember(object, "arena"));
     for (const Json& actor : json::requireArray(json::requireMember(object, "actors"), "actors")) {
-        scene.actors.push_back(decodeActor(actor));
+        scene.actors.push_back(decodeSceneActor(actor));
     }
     for (const Json& moment : json::requireArray(json::requireMember(object, "timeline"), "timeline")) {
-        scene.timeline.push_back(decodeMoment(moment));
+        scene.timeline.push_back(decodeSceneMoment(moment));
     }
     return scene;
 }

@@ -5,7 +5,7 @@
 namespace orvane {
 namespace {
 
-using Positions = std::map<std::string, std::vector<std::int64_t>>;
+using PlaybackPositions = std::map<std::string, std::vector<std::int64_t>>;
 
 MechanicSceneAction playbackAction(std::string kind, std::optional<std::string> actor = {},
                                    std::optional<std::string> text = {},
@@ -33,7 +33,8 @@ TEST(MechanicScenePlayback, AnEmptyTimelineIsFinishedAtTheSummary) {
     EXPECT_EQ(playback.maximumTick(), 0);
     EXPECT_TRUE(playback.isFinished());
     const auto before = playback.frame();
-    EXPECT_EQ(before, (MechanicScenePlaybackFrame{0, {}, Positions{{"jad", {1, 1}}, {"you", {2, 3}}}, "Summary"}));
+    EXPECT_EQ(before,
+              (MechanicScenePlaybackFrame{0, {}, PlaybackPositions{{"jad", {1, 1}}, {"you", {2, 3}}}, "Summary"}));
     EXPECT_EQ(playback.step(), before);
     EXPECT_EQ(playback.currentTick(), 0);
 }
