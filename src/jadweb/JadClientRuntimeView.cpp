@@ -1,11 +1,13 @@
 #include "jadweb/JadClientRuntimeView.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWheelEvent>
 
 #include "jadweb/JadRuntimeRequestInterceptor.h"
 #include "jadweb/JadRuntimeWebPage.h"
@@ -51,6 +53,20 @@ JadClientRuntimeView::JadClientRuntimeView(const QString& configurationScript, c
     } else {
         page_->showDocument(jadRuntimeFallbackDocument());
     }
+}
+
+bool JadClientRuntimeView::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool JadClientRuntimeView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier) {
+        return true;
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 JadClientRuntimeView::~JadClientRuntimeView() {

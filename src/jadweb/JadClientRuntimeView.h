@@ -16,6 +16,12 @@ public:
     JadClientRuntimeView(const QString& configurationScript, const QString& runtimeFolder, QWidget* parent);
     ~JadClientRuntimeView() override;
 
+protected:
+    // The zoom stays at 1: Ctrl with the wheel never reaches the engine's
+    // render widget, which the view adds as a child.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWebEngineProfile* profile_;
     JadRuntimeWebPage* page_;

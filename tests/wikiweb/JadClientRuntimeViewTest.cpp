@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -115,6 +117,14 @@ TEST(JadClientRuntimeView, EachSessionsPageStartsFromItsOwnSeed) {
     EXPECT_TRUE(waitInPage(first, "window.orvaneJadDrill.tick === 3 && !window.orvaneJadDrill.running", 10000));
     QTest::qWait(900);
     EXPECT_EQ(evaluateInPage(first, "window.orvaneJadDrill.tick").toInt(), 3);
+    // Ctrl with the wheel does not zoom the page.
+    QWidget* surface = first->focusProxy() ? first->focusProxy() : first;
+    const QPointF inside(200, 200);
+    QWheelEvent zoomIn(inside, first->mapToGlobal(inside), QPoint(), QPoint(0, 480), Qt::NoButton, Qt::ControlModifier,
+                       Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &zoomIn);
+    QTest::qWait(300);
+    EXPECT_DOUBLE_EQ(first->zoomFactor(), 1.0);
     // For review: the page as the drill screen shows it.
     const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT_DIR", QDir::tempPath());
     QDir().mkpath(folder);
