@@ -168,7 +168,6 @@
       if (event.key === "1") setPrayer("magic");
       else if (event.key === "2") setPrayer("ranged");
       else if (event.key === "3") setPrayer("off");
-      else if (event.key === " ") { toggle(); event.preventDefault(); }
     });
   }
 

@@ -141,6 +141,34 @@ TEST(JadClientRuntimeView, EachSessionsPageStartsFromItsOwnSeed) {
     EXPECT_EQ(evaluateInPage(second, "window.orvaneJadDrill.tick").toInt(), 0) << "no auto-start the second time";
 }
 
+TEST(JadClientRuntimeView, ThePageGradesEachHitAgainstThePrayerUp) {
+    JadWebHarness harness;
+    const auto runtime = ResourceLocator::find("JadRuntime");
+    ASSERT_TRUE(runtime);
+    JadWebRuntimeHost host(harness.defaults, harness.module, [runtime] { return runtime; });
+    harness.defaults.setValue(JadRuntimeScript::autoStartKey, Json(true));
+    harness.defaults.setValue(JadRuntimeScript::pauseAfterTickKey, Json(1));
+    QWebEngineView* view = harness.make(host, 9001);
+    ASSERT_NE(view, nullptr);
+    // Jad 1 cues on tick 1 and its hit lands on tick 4; Jad 2 cues on tick 4 and lands on tick 7.
+    ASSERT_TRUE(waitInPage(view,
+                           "!!window.orvaneJadDrill && window.orvaneJadDrill.tick === 1 && "
+                           "!window.orvaneJadDrill.running"));
+    const QString style = evaluateInPage(view, "window.orvaneJadDrill.pending[0].style").toString();
+    ASSERT_TRUE(style == "magic" || style == "ranged") << style.toStdString();
+    view->setFocus();
+    QTest::keyClick(view->focusProxy() ? view->focusProxy() : view, style == "magic" ? Qt::Key_1 : Qt::Key_2);
+    ASSERT_TRUE(waitInPage(view, QStringLiteral("window.orvaneJadDrill.prayer === '%1'").arg(style)));
+    evaluateInPage(view, "document.getElementById('toggle').click()");
+    ASSERT_TRUE(waitInPage(view, "window.orvaneJadDrill.tick >= 4", 8000));
+    QTest::keyClick(view->focusProxy() ? view->focusProxy() : view, Qt::Key_3);
+    ASSERT_TRUE(waitInPage(view, "window.orvaneJadDrill.tick >= 7", 8000));
+    EXPECT_EQ(evaluateInPage(view, "window.orvaneJadDrill.correct + '/' + window.orvaneJadDrill.graded").toString(),
+              "1/2");
+    EXPECT_EQ(evaluateInPage(view, "document.getElementById('accuracy').textContent").toString(),
+              "Accuracy 1 / 2 (50%)");
+}
+
 TEST(JadClientRuntimeView, NothingLeavesTheRuntimeFolder) {
     JadWebHarness harness;
     const testing::TempDirectory scratch;
