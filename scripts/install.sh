@@ -64,6 +64,10 @@ case "$action" in
         if [ -f "$build/src/app/orvane-wiki-web.so" ]; then
             install -m 755 "$build/src/app/orvane-wiki-web.so" "$app/orvane-wiki-web.so"
         fi
+        # The Jad drill's page view, likewise.
+        if [ -f "$build/src/app/orvane-jad-web.so" ]; then
+            install -m 755 "$build/src/app/orvane-jad-web.so" "$app/orvane-jad-web.so"
+        fi
         cp -R "$root/resources/." "$app/resources/"
         rm -rf "$app/resources/desktop"
         cp -R "$build/src/app/resources/." "$app/resources/"

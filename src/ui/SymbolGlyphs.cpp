@@ -28,6 +28,9 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"tray", 0xe156},                           // inbox
     {"checkmark.seal.fill", 0xef76},            // verified
     {"pause.circle", 0xe036},                   // pause_circle_outline
+    {"pause.fill", 0xe034},                     // pause
+    {"forward.frame.fill", 0xe044},             // skip_next
+    {"arrow.counterclockwise", 0xe042},         // replay
     {"xmark.octagon", 0xe99a},                  // dangerous
     {"lock", 0xe897},                           // lock
     {"arrow.up.right", 0xf1e1},                 // north_east
