@@ -126,10 +126,6 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"arrow.down.forward", 0xf1e4},      // south_east
     {"arrow.right", 0xf1df},             // east
     {"arrow.up.forward", 0xf1e1},        // north_east
-    // The drill screen's transport row.
-    {"pause.fill", 0xe034},              // pause
-    {"forward.frame.fill", 0xe044},      // skip_next
-    {"arrow.counterclockwise", 0xe042},  // replay
     // Tonight's plan and the pinned notes' drag handle.
     {"moon.stars", 0xea46},         // nights_stay
     {"line.3.horizontal", 0xe25d},  // drag_handle
@@ -145,9 +141,8 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"book.closed", 0xe865},              // book
     {"graduationcap", 0xe80c},            // school
     // The codex library: boss cards and the coach card's expander.
-    {"shield", 0xe9e0},        // shield
-    {"chevron.down", 0xe5cf},  // expand_more
-    {"chevron.up", 0xe5ce},    // expand_less
+    {"shield", 0xe9e0},      // shield
+    {"chevron.up", 0xe5ce},  // expand_less
     // The classic trainers: Jad's cues, the prayer-off button and healers.
     {"hands.sparkles.fill", 0xe769},                  // front_hand
     {"figure.strengthtraining.traditional", 0xeb43},  // fitness_center
