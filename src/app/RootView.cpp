@@ -28,6 +28,7 @@
 #include "screens/codex/CAPlannerView.h"
 #include "screens/dps/DpsCalculatorView.h"
 #include "screens/codex/CodexLibraryView.h"
+#include "screens/codex/MechanicSceneLessons.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -77,7 +78,7 @@ QWidget* makeSlot(QWidget* parent) {
 }  // namespace
 
 RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget* parent)
-    : QWidget(parent), model_(model), selection_(initialSelection) {
+    : QWidget(parent), model_(model), selection_(initialSelection), codexLessons_(MechanicSceneLessons::bundled()) {
     setObjectName(QStringLiteral("root-view"));
     const auto navigate = [this](RootDestination destination) { setSelection(destination); };
 

@@ -28,7 +28,8 @@
 #include "features/practice/DrillTrainerSettings.h"
 #include "features/practice/ui/ArenaViewportViewFactory.h"
 #include "features/practice/ui/DrillPracticeScreen.h"
-#include "features/practice/ui/MissingJadClientRuntimeHost.h"
+#include "features/practice/ui/JadWebRuntimeHost.h"
+#include "platform/desktop/JadWebModule.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/ResourceLocator.h"
 #include "foundation/ThreadPoolExecutor.h"
@@ -146,7 +147,9 @@ int main(int argc, char** argv) {
         nullptr};
     orvane::PortalReduceMotionSource reduceMotion;
     orvane::ArenaViewportViewFactory views(reduceMotion);
-    orvane::MissingJadClientRuntimeHost jadHost;
+    // The Jad page's module as the build places it, beside orvane-rs.
+    orvane::JadWebModule jadModule(QStringLiteral(ORVANE_JAD_WEB_MODULE));
+    orvane::JadWebRuntimeHost jadHost(defaults, jadModule);
 
     QScrollArea window;
     window.setWindowTitle(QString::fromStdString("Drill: " + scenario->title));

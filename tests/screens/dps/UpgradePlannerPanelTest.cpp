@@ -12,6 +12,8 @@
 #include "features/dps/DpsSinglePaneLogic.h"
 #include "foundation/ManualExecutor.h"
 #include "screens/dps/DpsCalculatorSinglePane.h"
+#include "screens/dps/DpsCalculatorView.h"
+#include "screens/dps/DpsCompareView.h"
 #include "support/DpsScreenFixtures.h"
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/TodayDivider.h"
@@ -112,6 +114,36 @@ TEST(UpgradePlannerPanel, ApplyToLaneBHandsTheUpgradedLaneOver) {
                                                                              {DpsEquipmentSlot::ammo, 5}}));
     EXPECT_TRUE(plannerTexts(*panel, QStringLiteral("upgradePlanner.priceLine"))
                     .contains(QStringLiteral("Owned \u00b7 0 GP acquisition")));
+}
+
+// Through the calculator tool itself: the planner's button reaches the root's
+// hand-off, which opens Compare with the upgraded lane B under its banner.
+TEST(UpgradePlannerPanel, ApplyToLaneBOpensCompareThroughTheCalculatorRoot) {
+    PreviewDpsCalculatorScreenModel model;
+    fillPlannerContent(model);
+    model.ownedSlugs = std::set<std::string>{"slug-4151"};
+    DpsCalculatorView root(model);
+    root.resize(1280, 2000);
+    root.show();
+    QApplication::processEvents();
+    ASSERT_NE(root.singlePane(), nullptr);
+    UpgradePlannerPanel* planner = root.singlePane()->upgradePlanner();
+    ASSERT_NE(planner, nullptr);
+    showBronzeLane(*planner, model);
+    QApplication::processEvents();
+
+    auto* apply = plannerButton(*planner, QStringLiteral("upgradePlanner.applyLaneB.4151"));
+    ASSERT_NE(apply, nullptr);
+    apply->click();
+    QApplication::processEvents();
+    EXPECT_EQ(root.mode(), DpsCalculatorMode::compare);
+    EXPECT_NE(root.compareView(), nullptr);
+    EXPECT_EQ(root.laneBBanner(), std::optional<std::string>("Lane B: Abyssal whip (Weapon)"));
+    EXPECT_EQ(root.laneB().loadout.at(DpsEquipmentSlot::weapon), 4151);
+    auto* banner = root.findChild<QLabel*>(QStringLiteral("upgradePlanner.laneBBanner"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisibleTo(&root));
+    EXPECT_EQ(banner->text(), QStringLiteral("Lane B: Abyssal whip (Weapon)"));
 }
 
 TEST(UpgradePlannerPanel, ApplyPackHandsTheWholePackOver) {
