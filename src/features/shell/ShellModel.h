@@ -25,6 +25,7 @@ class MiniPanelModel;
 class MoneyMakingToolModel;
 class PaletteModel;
 class PlansPageModel;
+class PracticeHubModel;
 class SessionsPageModel;
 class SettingsPageModel;
 class SkillToolsModel;
@@ -87,6 +88,8 @@ public:
     virtual DpsCalculatorScreenModel* dpsCalculatorScreenModel() { return nullptr; }
     // What the combat-achievement planner reads; without it the tool shows its empty state.
     virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
+    // What the practice hub reads; without it the tool shows its empty state.
+    virtual PracticeHubModel* practiceHubModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

@@ -23,6 +23,9 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       moneyMaking_(model),
       dpsCalculator_(model),
       caPlanner_(model) {
+    if (defaults_ != nullptr) {
+        practiceHub_.emplace(model, *defaults_);
+    }
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

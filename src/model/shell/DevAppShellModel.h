@@ -1,17 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/shell/ShellModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "model/shell/DevAppBankValueToolModel.h"
-#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppMiniPanelModel.h"
 #include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
+#include "model/shell/DevAppPracticeHubModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
@@ -56,6 +58,7 @@ public:
     MoneyMakingToolModel* moneyMakingToolModel() override { return &moneyMaking_; }
     DpsCalculatorScreenModel* dpsCalculatorScreenModel() override { return &dpsCalculator_; }
     CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
+    PracticeHubModel* practiceHubModel() override { return practiceHub_ ? &*practiceHub_ : nullptr; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -85,6 +88,8 @@ private:
     DevAppMoneyMakingToolModel moneyMaking_;
     DevAppDpsCalculatorScreenModel dpsCalculator_;
     DevAppCAPlannerScreenModel caPlanner_;
+    // Only with user defaults, where the hub keeps its settings.
+    std::optional<DevAppPracticeHubModel> practiceHub_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
