@@ -1,5 +1,6 @@
 // orvane-practice-gallery --out DIR: the classic trainer screens in a few
-// states, dark and light, and the drill's side panels at pixel scales 1 and 2.
+// states, dark and light, the drill's side panels at pixel scales 1 and 2,
+// and the practice hub page at scale 2.
 #include <QDir>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     return orvane::runRenderingTool(argc, argv, "orvane-practice-gallery", [](const QDir& out) {
         const int trainers = orvane::renderTrainerGallery(out);
         const int panels = orvane::renderPanelGallery(out);
-        return trainers == 0 && panels == 0 ? 0 : 1;
+        const int hub = orvane::renderHubGallery(out);
+        return trainers == 0 && panels == 0 && hub == 0 ? 0 : 1;
     });
 }

@@ -65,7 +65,11 @@ void TrainerHistoryView::rebuild() {
     accuracyChart_ = nullptr;
     latencyChart_ = nullptr;
     streakRow_ = nullptr;
-    setVisible(content_.shown);
+    // Inside a page it takes no space without results; a window of its own
+    // is left to its owner.
+    if (!isWindow()) {
+        setVisible(content_.shown);
+    }
     if (!content_.shown) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "screens/practice/TrainerStreakChip.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneMarkChart.h"
+#include "ui/OrvanePanel.h"
 #include "ui/OrvaneTimeSeriesChart.h"
 
 namespace orvane {
@@ -40,10 +41,16 @@ std::vector<SimResult> twoScenarios() {
 }
 
 TEST(TrainerHistoryView, NoResultsShowsNothing) {
-    TrainerHistoryView view(QStringLiteral("Practice history"), {}, {});
-    view.show();
-    EXPECT_FALSE(view.isVisible());
-    EXPECT_EQ(view.accuracyChart(), nullptr);
+    QWidget page;
+    auto* view = new TrainerHistoryView(QStringLiteral("Practice history"), {}, {}, &page);
+    page.show();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->findChild<OrvanePanel*>(), nullptr);
+    EXPECT_EQ(view->accuracyChart(), nullptr);
+    view->setResults({viewResult("single-jad", 1, {}, 1)});
+    EXPECT_TRUE(view->isVisible());
+    view->setResults({});
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST(TrainerHistoryView, OneScenarioHasNoFilter) {
