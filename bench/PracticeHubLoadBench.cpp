@@ -13,6 +13,8 @@
 #include "foundation/SystemClock.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "storage/content/SQLiteGameDatabase.h"
+#include "storage/player/SQLitePlayerDatabase.h"
+#include "storage/sqlite/Connection.h"
 
 namespace {
 

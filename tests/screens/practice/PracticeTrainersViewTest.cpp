@@ -127,6 +127,7 @@ TEST_F(PracticeTrainersViewTest, TheRecommendationsWarningComesFirstAndEndsWithT
 
     model.hub.weaknessIssue.set("database disk image is malformed");
     view->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     auto* banner = view->findChild<OrvaneWarningBanner*>("tools.practice.recommendationsWarning");
     ASSERT_NE(banner, nullptr);
@@ -142,7 +143,7 @@ TEST_F(PracticeTrainersViewTest, TheRecommendationsWarningComesFirstAndEndsWithT
     EXPECT_TRUE(endsWithIssue);
 
     model.hub.weaknessIssue.set(std::nullopt);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view->findChild<OrvaneWarningBanner*>("tools.practice.recommendationsWarning"), nullptr);
 }
 

@@ -20,16 +20,13 @@ namespace {
 class ScenarioCardClampedLabel final : public PlainLabel {
 public:
     ScenarioCardClampedLabel(const QString& text, int lines, QWidget* parent)
-        : PlainLabel(text, TextStyle::caption, ColorToken::textSecondary, parent), lines_(lines) {
+        : PlainLabel(text, TextStyle::caption, ColorToken::textSecondary, parent) {
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QFontMetrics metrics(font());
-        setMaximumHeight(metrics.lineSpacing() * lines_ + 2);
+        setMaximumHeight(metrics.lineSpacing() * lines + 2);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     }
-
-private:
-    int lines_;
 };
 
 }  // namespace

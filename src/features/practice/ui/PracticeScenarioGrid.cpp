@@ -16,6 +16,9 @@ PracticeScenarioGrid::PracticeScenarioGrid(std::vector<DrillScenarioDefinition> 
     : QWidget(parent), grid_(new QGridLayout(this)) {
     setObjectName(QStringLiteral("tools.practice.scenarioGrid"));
     grid_->setContentsMargins(0, 0, 0, 0);
+    // The columns follow the width, so the current columns' minimum must
+    // never hold the grid wide.
+    grid_->setSizeConstraint(QLayout::SetNoConstraint);
     grid_->setHorizontalSpacing(PracticeHubRules::gridSpacing);
     grid_->setVerticalSpacing(PracticeHubRules::gridSpacing);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QtAlgorithms>
 
 #include <utility>
 
