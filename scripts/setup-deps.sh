@@ -9,6 +9,7 @@ packages=(
   libasio-dev libpng-dev libicu-dev libfmt-dev libhowardhinnant-date-dev tzdata libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libtinygltf-dev libstb-dev python3-fonttools
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev xvfb xauth xdotool
+  x11-apps netpbm
   dbus-daemon dbus-bin
   fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-crosextra-caladea fonts-dejavu-core fonts-dosis locales python3
 )

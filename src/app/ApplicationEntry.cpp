@@ -8,8 +8,11 @@
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/TerminationSignalBridge.h"
+#include "arena/QtDrillTickTimer.h"
+#include "arena/SoundPlayer.h"
 #include "arena/scene/ArenaPerformanceHarnessGate.h"
 #include "features/shell/TestHostDetection.h"
+#include "features/tools/ToolsSectionChoice.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppLog.h"
 #include "foundation/AppPaths.h"
@@ -106,7 +109,13 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     auto& defaults = *appModel.userDefaults();
     DevAppShellModel model(appModel, &defaults);
     model.setWorkerExecutors(worker, main);
-    ApplicationWindow window(model, initialRootDestination(defaults.stringValue(backgroundPracticeScenarioKey)));
+    // Drills opened from the practice hub tick on Qt timers and play the cue sounds.
+    auto drillClock = std::make_shared<AwakeMonotonicClock>();
+    appModel.practiceTrainersModel().setSessionServices(
+        {drillClock, [drillClock] { return std::make_unique<QtDrillTickTimer>(*drillClock); },
+         std::make_shared<SoundPlayer>()});
+    ApplicationWindow window(model,
+                             initialRootDestination(defaults.stringValue(ToolsSectionChoice::backgroundPracticeKey)));
     if (auto* root = window.rootView()) {
         GlobalHotKeyMonitor::install([root] { root->toggleMiniPanel(); });
     }

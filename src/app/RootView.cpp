@@ -16,6 +16,7 @@
 #include "app/TopBar.h"
 #include "features/dps/DpsCalculatorScreenModel.h"
 #include "features/hiscores/SkillToolsModel.h"
+#include "features/practice/ui/PracticeTrainersView.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
 #include "features/wiki/WikiBrowserModel.h"
@@ -222,10 +223,14 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
         DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
         CAPlannerScreenModel* caPlanner = model_.caPlannerScreenModel();
+        PracticeHubModel* practiceHub = model_.practiceHubModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner](
+            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner, practiceHub](
                 ToolsSection section, QWidget* parent) -> QWidget* {
+                if (section == ToolsSection::practice && practiceHub != nullptr) {
+                    return new PracticeTrainersView(*practiceHub, {}, parent);
+                }
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
                 }

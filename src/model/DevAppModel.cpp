@@ -233,6 +233,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
       appVersion_(versionOrFallback(collaborators.appVersion)) {
     captures_.bankItemNameResolver = makeBankItemNameResolver();
+    attachPracticeHub();
     buildCompanionReload();
     switch (mode_) {
         case DevAppModelMode::preview:

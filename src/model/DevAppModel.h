@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "features/attempts/AttemptTrendsModel.h"
+#include "features/attempts/ManualAttemptEntry.h"
+#include "features/attempts/ManualAttemptSaveResult.h"
 #include "features/codex/BossReadinessAssessment.h"
 #include "features/codex/CAPlannerModel.h"
 #include "features/codex/CAPlannerSummary.h"
 #include "features/codex/DryStreakInsight.h"
-#include "features/attempts/ManualAttemptEntry.h"
-#include "features/attempts/ManualAttemptSaveResult.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
-#include "features/practice/PracticeDrillReviews.h"
 #include "features/mistakes/WeaknessSuggestion.h"
+#include "features/practice/PracticeDrillReviews.h"
+#include "features/practice/PracticeTrainersModel.h"
 #include "features/sessions/SessionTickerStats.h"
 #include "features/settings/DebugReport.h"
 #include "features/settings/DiagnosticsSnapshot.h"
@@ -54,8 +55,8 @@
 #include "model/profiles/ProfilesModel.h"
 #include "model/reload/CompanionReload.h"
 #include "model/startup/StartupStatus.h"
-#include "model/watchlist/WatchlistToolModel.h"
 #include "model/today/TodayModel.h"
+#include "model/watchlist/WatchlistToolModel.h"
 #include "model/wiki/WikiModel.h"
 #include "records/export/PlayerImportPlan.h"
 #include "records/goals/ProgressConfidenceAssessment.h"
@@ -623,10 +624,14 @@ public:
     // `recordDrillSimResult`, then the practice hub's weakness profile and
     // the drill's review; answers whether the result was stored.
     Task<bool> saveDrillAndReview(SimResult result);
-    // The practice hub's reviews; none (the start) loads no review.
+    // The practice hub's reviews; the hub model from the start, none loads no review.
     void setPracticeDrillReviews(std::shared_ptr<PracticeDrillReviews> reviews) {
         practiceReviews_ = std::move(reviews);
     }
+    // The practice hub's one model (DevAppModelPractice.cpp): made over the
+    // bundled pack's scenarios, which start-up replaces by a non-empty read
+    // of the open pack's.
+    PracticeTrainersModel& practiceTrainersModel() { return *practiceHub_; }
 
     // --- Grand Exchange watchlist (see `WatchlistToolModel`) ---
     GEWatchlistModel& geWatchlistModel() { return watchlist_.watchlist; }
@@ -725,6 +730,8 @@ private:
     // The companion reload; true when every one of its steps ran.
     Task<bool> reloadCompanionDataToTheEnd(std::string profileID);
     BankValueModel::NameLookup makeBankItemNameResolver();
+    // Makes the practice hub's model and has it follow `drillScenarios`.
+    void attachPracticeHub();
     // The trends of every encounter for the active profile, with the content's kinds.
     Task<void> reloadAttemptTrends();
 
@@ -746,6 +753,8 @@ private:
     // The observation holds this weakly.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::shared_ptr<PracticeDrillReviews> practiceReviews_;
+    std::shared_ptr<PracticeTrainersModel> practiceHub_;
+    SignalConnection practiceScenariosFollow_;
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;

@@ -111,6 +111,20 @@ void OrvaneTimeSeriesChart::setData(std::vector<TimeSeriesPoint> points, std::ve
     update();
 }
 
+void OrvaneTimeSeriesChart::setFixedValueRange(double low, double high) {
+    fixedRange_ = AxisRange{low, high};
+    update();
+}
+
+void OrvaneTimeSeriesChart::setPointMarks(std::optional<ColorToken> color) {
+    pointMarks_ = color;
+    update();
+}
+
+bool OrvaneTimeSeriesChart::canDraw() const {
+    return pointMarks_ ? !points_.empty() : hasEnoughHistory(points_.size());
+}
+
 void OrvaneTimeSeriesChart::showEvent(QShowEvent* event) {
     reveal_->setOn(true);
     QWidget::showEvent(event);
@@ -134,7 +148,7 @@ OrvaneTimeSeriesChart::Geometry OrvaneTimeSeriesChart::geometry() const {
         low = std::min({low, b.low, b.high});
         high = std::max({high, b.low, b.high});
     }
-    g.values = valueAxisRange(low, high);
+    g.values = fixedRange_ ? *fixedRange_ : valueAxisRange(low, high);
 
     const QFontMetricsF metrics(OrvaneTheme::digitsFont(TextStyle::caption));
     double labelWidth = 0;
@@ -159,7 +173,7 @@ void OrvaneTimeSeriesChart::leaveEvent(QEvent* event) {
 
 void OrvaneTimeSeriesChart::updateScrub(QPointF position) {
     scrubDate_.reset();
-    if (hasEnoughHistory(points_.size())) {
+    if (canDraw()) {
         const Geometry g = geometry();
         if (const auto date = dateAtPlotX(position.x() - g.plot.left(), g.plot.width(), g.start, g.end)) {
             if (const auto index = nearestPointIndex(points_, *date)) {
@@ -172,7 +186,7 @@ void OrvaneTimeSeriesChart::updateScrub(QPointF position) {
 
 void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!hasEnoughHistory(points_.size())) {
+    if (!canDraw()) {
         paintNotEnoughHistory(painter, QRectF(rect()), this);
         return;
     }
@@ -288,9 +302,14 @@ void OrvaneTimeSeriesChart::paintEvent(QPaintEvent*) {
         painter.drawText(box, Qt::AlignCenter, text);
     };
 
-    // Min and Max, unless one point is both.
-    const auto minIndex = minPointIndex(points_);
-    const auto maxIndex = maxPointIndex(points_);
+    if (pointMarks_) {
+        for (const TimeSeriesPoint& p : points_) {
+            drawMarker(p, color(*pointMarks_), 6);
+        }
+    }
+    // Min and Max, unless one point is both or every point is marked.
+    const auto minIndex = pointMarks_ ? std::nullopt : minPointIndex(points_);
+    const auto maxIndex = pointMarks_ ? std::nullopt : maxPointIndex(points_);
     if (minIndex && maxIndex && *minIndex != *maxIndex) {
         constexpr double extremeDiameter = 6;
         const TimeSeriesPoint& lowest = points_[*minIndex];

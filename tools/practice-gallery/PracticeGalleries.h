@@ -8,5 +8,6 @@ namespace orvane {
 int renderTrainerGallery(const QDir& out);
 int renderPanelGallery(const QDir& out);
 int renderDrillScreenGallery(const QDir& out);
+int renderHubGallery(const QDir& out);
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 // orvane-practice-gallery --out DIR: the classic trainer screens in a few
-// states, dark and light, the drill's side panels at pixel scales 1 and 2, and
-// the drill screen and its key bindings card.
+// states, dark and light, the drill's side panels at pixel scales 1 and 2,
+// the drill screen and its key bindings card, and the practice hub page at scale 2.
 #include <QDir>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         const int trainers = orvane::renderTrainerGallery(out);
         const int panels = orvane::renderPanelGallery(out);
         const int drill = orvane::renderDrillScreenGallery(out);
-        return trainers == 0 && panels == 0 && drill == 0 ? 0 : 1;
+        const int hub = orvane::renderHubGallery(out);
+        return trainers == 0 && panels == 0 && drill == 0 && hub == 0 ? 0 : 1;
     });
 }

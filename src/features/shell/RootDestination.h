@@ -40,8 +40,6 @@ const std::array<RootDestination, 8>& allRootDestinations();
 // Where the window opens: Tools while the practice hub has a background
 // scenario waiting (any text, empty included), else Today.
 RootDestination initialRootDestination(const std::optional<std::string>& backgroundPracticeScenario);
-inline constexpr const char* backgroundPracticeScenarioKey = "orvane.testing.backgroundPracticeScenario";
-
 // What the sidebar and the compact menu list: all but Settings, which the
 // footer tile and the palette reach.
 std::vector<RootDestination> navigationDestinations();

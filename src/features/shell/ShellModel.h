@@ -26,6 +26,7 @@ class MiniPanelModel;
 class MoneyMakingToolModel;
 class PaletteModel;
 class PlansPageModel;
+class PracticeHubModel;
 class SessionsPageModel;
 class SettingsPageModel;
 class SkillToolsModel;
@@ -93,6 +94,8 @@ public:
     virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
     // What the codex library page reads; without it the destination shows its placeholder.
     virtual CodexLibraryModel* codexLibraryModel() { return nullptr; }
+    // What the practice hub reads; without it the tool shows its empty state.
+    virtual PracticeHubModel* practiceHubModel() { return nullptr; }
 
     // The Account page's state, or nothing when the model has no such page.
     virtual std::optional<AccountPageState> accountPageState() const { return std::nullopt; }

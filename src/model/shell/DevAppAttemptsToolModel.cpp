@@ -14,7 +14,10 @@ std::optional<std::string> DevAppAttemptsToolModel::activeProfileID() const { re
 
 std::string DevAppAttemptsToolModel::rsn() const { return model_.rsn(); }
 
-std::vector<DrillScenarioDefinition> DevAppAttemptsToolModel::drillScenarios() const { return model_.drillScenarios(); }
+// The practice hub's scenarios, so the attempts tool offers what the hub opens.
+std::vector<DrillScenarioDefinition> DevAppAttemptsToolModel::drillScenarios() const {
+    return model_.practiceTrainersModel().scenarios();
+}
 
 Instant DevAppAttemptsToolModel::now() const { return model_.now(); }
 

@@ -27,6 +27,9 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       teaching_(model),
       codexNotes_(model),
       codex_(model, caPlanner_, teaching_, codexNotes_) {
+    if (defaults_ != nullptr) {
+        practiceHub_.emplace(model, *defaults_);
+    }
     const auto forward = [this](const auto&) { accountChanged_.emit(); };
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/shell/ShellModel.h"
@@ -13,6 +14,7 @@
 #include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
+#include "model/shell/DevAppPracticeHubModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "model/shell/DevAppSkillToolsModel.h"
@@ -64,6 +66,7 @@ public:
     void setWorkerExecutors(Executor& worker, Executor& home) { dpsCalculator_.setPlannerExecutors(worker, home); }
     CAPlannerScreenModel* caPlannerScreenModel() override { return &caPlanner_; }
     CodexLibraryModel* codexLibraryModel() override { return &codex_; }
+    PracticeHubModel* practiceHubModel() override { return practiceHub_ ? &*practiceHub_ : nullptr; }
 
     std::optional<AccountPageState> accountPageState() const override;
     Signal<>* accountPageStateChanged() override { return &accountChanged_; }
@@ -97,6 +100,8 @@ private:
     DevAppTeachingLibraryModel teaching_;
     DevAppNotesModel codexNotes_;
     DevAppCodexLibraryModel codex_;
+    // Only with user defaults, where the hub keeps its settings.
+    std::optional<DevAppPracticeHubModel> practiceHub_;
     Signal<> accountChanged_;
     std::vector<SignalConnection> connections_;
 };
