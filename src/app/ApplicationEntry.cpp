@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/ApplicationWindow.h"
-#include "features/practice/ui/ArenaPerformanceHarness.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"
@@ -11,6 +10,8 @@
 #include "arena/QtDrillTickTimer.h"
 #include "arena/SoundPlayer.h"
 #include "arena/scene/ArenaPerformanceHarnessGate.h"
+#include "features/practice/ui/ArenaPerformanceHarness.h"
+#include "features/practice/ui/PracticeDrillServices.h"
 #include "features/shell/TestHostDetection.h"
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/AppIdentity.h"
@@ -114,9 +115,16 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     appModel.practiceTrainersModel().setSessionServices(
         {drillClock, [drillClock] { return std::make_unique<QtDrillTickTimer>(*drillClock); },
          std::make_shared<SoundPlayer>()});
+    // Real drills need the arena's GL viewport and the Jad page; made once, lent to each drill.
+    PracticeDrillServices drills(appModel, defaults, main, worker);
     ApplicationWindow window(model,
                              initialRootDestination(defaults.stringValue(ToolsSectionChoice::backgroundPracticeKey)));
     if (auto* root = window.rootView()) {
+        root->setPracticeServices({.drillScreen = drills.drillScreenFactory(),
+                                   .keyBindingsEditor = drills.keyBindingsEditorFactory(),
+                                   .clock = {},
+                                   .makeTimer = {},
+                                   .audio = {}});
         GlobalHotKeyMonitor::install([root] { root->toggleMiniPanel(); });
     }
     if (instance) {

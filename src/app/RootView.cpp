@@ -27,9 +27,9 @@
 #include "screens/audit/AccountAuditSheet.h"
 #include "screens/bank/BankValueView.h"
 #include "screens/codex/CAPlannerView.h"
-#include "screens/dps/DpsCalculatorView.h"
 #include "screens/codex/CodexLibraryView.h"
 #include "screens/codex/MechanicSceneLessons.h"
+#include "screens/dps/DpsCalculatorView.h"
 #include "screens/goals/GoalsView.h"
 #include "screens/hiscores/PrayerDrainView.h"
 #include "screens/hiscores/XPToTargetView.h"
@@ -226,10 +226,10 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         PracticeHubModel* practiceHub = model_.practiceHubModel();
         return new ToolsTabView(
             *model_.userDefaults(),
-            [skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner, practiceHub](
+            [this, skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner, practiceHub](
                 ToolsSection section, QWidget* parent) -> QWidget* {
                 if (section == ToolsSection::practice && practiceHub != nullptr) {
-                    return new PracticeTrainersView(*practiceHub, {}, parent);
+                    return new PracticeTrainersView(*practiceHub, practiceServices_, parent);
                 }
                 if (section == ToolsSection::attempts && attempts != nullptr) {
                     return new AttemptTrendsView(*attempts, parent);
@@ -414,6 +414,16 @@ void RootView::setSelection(RootDestination destination) {
     }
     screen_ = makeScreen(destination);
     placeScreen();
+}
+
+void RootView::setPracticeServices(PracticeTrainersView::Services services) {
+    practiceServices_ = std::move(services);
+    if (selection_ == RootDestination::tools && screen_ != nullptr) {
+        screen_->hide();
+        screen_->deleteLater();
+        screen_ = makeScreen(selection_);
+        placeScreen();
+    }
 }
 
 void RootView::applyLayout() {

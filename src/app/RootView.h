@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/practice/ui/PracticeTrainersView.h"
 #include "features/shell/RootDestination.h"
 #include "features/shell/ShellLayout.h"
 #include "foundation/Signal.h"
@@ -71,6 +72,9 @@ public:
     void setExternalOpener(std::unique_ptr<ExternalOpener> opener);
     // The mechanic lessons the codex's boss sheets show; none shows their empty state.
     void setCodexBossLessons(CodexBossLessons lessons) { codexLessons_ = std::move(lessons); }
+    // What the practice hub opens drills with; without it, stand-ins. A Tools
+    // page already shown is made again with them.
+    void setPracticeServices(PracticeTrainersView::Services services);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,6 +118,7 @@ private:
     QPointer<WikiBrowserSheet> wikiSheet_;
     std::string wikiSheetID_;
     CodexBossLessons codexLessons_;
+    PracticeTrainersView::Services practiceServices_;
     std::vector<SignalConnection> connections_;
 };
 

@@ -29,12 +29,12 @@
 #include "features/practice/ui/ArenaViewportViewFactory.h"
 #include "features/practice/ui/DrillPracticeScreen.h"
 #include "features/practice/ui/JadWebRuntimeHost.h"
-#include "platform/desktop/JadWebModule.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/ResourceLocator.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppDrillScreenModel.h"
+#include "platform/desktop/JadWebModule.h"
 #include "ui/OrvaneTheme.h"
 
 namespace {
