@@ -10,6 +10,7 @@
 #include "features/practice/ui/DrillDeathReviewPanel.h"
 #include "features/practice/ui/DrillHUDView.h"
 #include "features/practice/ui/DrillKeyBindingsEditor.h"
+#include "features/practice/ui/InventoryPanel.h"
 #include "features/practice/ui/OrbsPanel.h"
 #include "features/practice/ui/PrayerBookPanel.h"
 #include "screens/practice/DrillScreenFixture.h"
@@ -523,6 +524,27 @@ TEST_F(DrillKeyBindingsTest, TheToggleWritesAtOnceAndWritesElsewhereShow) {
     EXPECT_TRUE(editor.audioCuesToggle()->isChecked());
     defaults.setValue("orvane.trainer.jad.rangedKey", "w");
     EXPECT_EQ(editor.rangedField()->text(), QStringLiteral("w"));
+}
+
+// A drill opened while the pack is still loading (the test hook opens one at
+// launch) gets its supply names and icons on the first tick after the items arrive.
+TEST(DrillPracticeScreen, TheInventoryTakesThePacksItemsOnceTheyArrive) {
+    DrillScreenFixture fixture(DrillScreenFixture::multiJad());
+    fixture.model.itemList.clear();
+    auto& screen = fixture.open();
+    screen.show();
+    // The panel has no meta-object of its own: found by its name.
+    auto* inventory =
+        static_cast<InventoryPanel*>(screen.findChild<QWidget*>(QStringLiteral("tools.practice.inventory")));
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_FALSE(inventory->hasItems());
+
+    GameItem shark;
+    shark.id = 385;
+    shark.name = "Shark";
+    fixture.model.itemList = {shark};
+    fixture.session->stepOnce();
+    EXPECT_TRUE(inventory->hasItems());
 }
 
 }  // namespace

@@ -394,7 +394,18 @@ void DrillPracticeScreen::hideEvent(QHideEvent* event) {
     }
 }
 
+// A drill opened while the pack was still loading gets its supply icons once the items are read.
+void DrillPracticeScreen::loadInventoryItems() {
+    if (inventory_ == nullptr || inventory_->hasItems()) {
+        return;
+    }
+    if (auto items = model_.items(); !items.empty()) {
+        inventory_->setItems(DrillLoadoutChoice::itemsByID(items));
+    }
+}
+
 void DrillPracticeScreen::appear() {
+    loadInventoryItems();
     session_.setAudioCuesEnabled(DrillTrainerSettings::audioCues(defaults_));
     if (clientRuntime_) {
         session_.pause();
@@ -505,6 +516,7 @@ void DrillPracticeScreen::sessionChanged(DrillSessionModel::Field field) {
     using Field = DrillSessionModel::Field;
     switch (field) {
         case Field::state:
+            loadInventoryItems();
             refreshDuration();
             refreshOrbs();
             refreshTransport();

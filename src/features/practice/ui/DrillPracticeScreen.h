@@ -115,6 +115,7 @@ private:
     void showArenaView();
     void applyLoadout();
     void sessionChanged(DrillSessionModel::Field field);
+    void loadInventoryItems();
     void refreshDuration();
     void refreshOrbs();
     void refreshTransport();

@@ -154,6 +154,12 @@ void InventoryPanel::showUnavailable(QString message, QString spoken) {
     update();
 }
 
+void InventoryPanel::setItems(std::map<std::int64_t, GameItem> itemsByID) {
+    itemsByID_ = std::move(itemsByID);
+    icons_.clear();
+    refresh();
+}
+
 void InventoryPanel::refresh() {
     const bool folder = library_.availability() == ArenaAssetAvailability::available;
     const auto backdrop = folder ? library_.sprite(ArenaSpriteGroup::inventory, "inventory-panel") : std::nullopt;

@@ -55,6 +55,9 @@ public:
 
     // Reads the session and the sprites again; the session's changes call it.
     void refresh();
+    // The pack's items, for icons and names, once they have been read.
+    void setItems(std::map<std::int64_t, GameItem> itemsByID);
+    bool hasItems() const { return !itemsByID_.empty(); }
     // Empty while the panel shows its art.
     QString unavailableMessage() const { return unavailable_; }
     std::optional<std::int64_t> hoveredSlot() const { return hovered_; }
