@@ -128,6 +128,7 @@ DrillPracticeScreen::DrillPracticeScreen(DrillScreenModel& model, DrillSessionMo
 
     sessionConnection_ = session_.changed.connect([this](DrillSessionModel::Field field) { sessionChanged(field); });
     modelConnection_ = model_.changed().connect([this] {
+        loadInventoryItems();
         presets_ = model_.presets();
         itemStatsByID_ = DrillLoadoutChoice::itemStatsByID(model_.itemStats());
         refreshLoadoutRow();
