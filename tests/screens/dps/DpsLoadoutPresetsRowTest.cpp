@@ -155,7 +155,7 @@ TEST_F(LoadoutImportFlowTest, RefusedFilesShowWhyAndStoreNothing) {
 }
 
 TEST_F(LoadoutImportFlowTest, AConfirmedFileIsStoredAndLoadedIntoTheLane) {
-    importPath(writeFile(QStringLiteral("eight.json"), loadoutFileText("Maul spec", 8)));
+    importPath(writeFile(QStringLiteral("eight.json"), loadoutFileText("Maul special", 8)));
     auto* sheet = row()->importSheet();
     ASSERT_NE(sheet, nullptr);
     auto* count = sheet->findChild<PlainLabel*>(QStringLiteral("dps-loadout-import-count"));
@@ -166,10 +166,10 @@ TEST_F(LoadoutImportFlowTest, AConfirmedFileIsStoredAndLoadedIntoTheLane) {
     fixture.pump();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(model.calculator().presets().size(), 1u);
-    EXPECT_EQ(model.calculator().presets().front().name, "Maul spec");
+    EXPECT_EQ(model.calculator().presets().front().name, "Maul special");
     EXPECT_EQ(stack.lane().loadout.size(), 8u);
     EXPECT_EQ(stack.lane().style, DpsCombatStyle::crush);
-    EXPECT_EQ(statusText(), QStringLiteral("Loaded \"Maul spec\"."));
+    EXPECT_EQ(statusText(), QStringLiteral("Loaded \"Maul special\"."));
     EXPECT_EQ(row()->importSheet(), nullptr);
     EXPECT_FALSE(row()->presenter().importEnvelope());
 }
