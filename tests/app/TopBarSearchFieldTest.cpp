@@ -47,7 +47,7 @@ TEST(TopBarSearchField, TextAndPlaceholderTakeTheKitColours) {
         {false, "", ColorToken::textSecondary},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.dark ? "dark" : "light") << " '" << c.typed << "'");
+        SCOPED_TRACE(::testing::Message() << (c.dark ? "dark" : "light") << " '" << c.typed << "'");
         TopBar bar({});
         OrvaneTheme::applyScheme(&bar, c.dark);
         bar.resize(900, 64);
