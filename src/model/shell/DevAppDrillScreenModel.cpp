@@ -9,7 +9,9 @@ namespace orvane {
 DevAppDrillScreenModel::DevAppDrillScreenModel(DevAppModel& model)
     : model_(model),
       modelChanged_(model.objectWillChange.connect([this] { changed_.emit(); })),
-      presetsChanged_(model.dpsCalculatorModel.presets.observe([this](const auto&) { changed_.emit(); })) {}
+      presetsChanged_(model.dpsCalculatorModel.presets.observe([this](const auto&) { changed_.emit(); })),
+      // A drill opened at launch is shown before the pack's items (its supply icons) are read.
+      itemsChanged_(model.items.observe([this](const auto&) { changed_.emit(); })) {}
 
 std::optional<std::string> DevAppDrillScreenModel::activeProfileID() const { return model_.activeProfileID(); }
 

@@ -25,6 +25,7 @@ private:
     Signal<> changed_;
     SignalConnection modelChanged_;
     SignalConnection presetsChanged_;
+    SignalConnection itemsChanged_;
 };
 
 }  // namespace orvane

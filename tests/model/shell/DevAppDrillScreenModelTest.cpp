@@ -65,5 +65,21 @@ TEST(DrillTransport, TheApplicationModelStoresOneResultOrAnswersWhyNot) {
     EXPECT_EQ(store->fetchSimResults("p1", std::optional<std::string>(), 10).size(), 1u);
 }
 
+// A drill opened at launch is on screen before the pack's items are read;
+// the screen hears when they arrive, so its inventory gets its icons.
+TEST(DrillTransport, TheScreenHearsWhenThePacksItemsArrive) {
+    DevAppModelHarness harness;
+    DevAppModel model(DevAppModelMode::normal, harness.collaborators());
+    DevAppDrillScreenModel screenModel(model);
+    int changes = 0;
+    const auto connection = screenModel.changed().connect([&] { ++changes; });
+    GameItem shark;
+    shark.id = 385;
+    shark.name = "Shark";
+    model.items.set({shark});
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(screenModel.items().size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvane::testing
