@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 
 #include "platform/desktop/JadRuntimeViewFactory.h"
+#include "platform/desktop/LoadableModule.h"
 
 namespace orvane {
 
@@ -22,13 +22,10 @@ public:
     // loaded (then errorText() says why).
     QWidget* createView(const QString& configurationScript, const QString& runtimeFolder, QWidget* parent);
     bool load();
-    const QString& errorText() const { return error_; }
+    const QString& errorText() const { return module_.errorText(); }
 
 private:
-    QString path_;
-    QLibrary library_;
-    JadRuntimeViewFactory factory_ = nullptr;
-    QString error_;
+    LoadableModule module_;
 };
 
 }  // namespace orvane

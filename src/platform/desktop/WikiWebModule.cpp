@@ -1,46 +1,22 @@
 #include "platform/desktop/WikiWebModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
-#include "foundation/AppLog.h"
-
 namespace orvane {
 
-QString WikiWebModule::defaultPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-wiki-web.so"));
-}
+QString WikiWebModule::defaultPath() { return LoadableModule::besideExecutable(QStringLiteral("orvane-wiki-web.so")); }
 
-WikiWebModule::WikiWebModule(QString path) : path_(std::move(path)) {}
+WikiWebModule::WikiWebModule(QString path)
+    : module_(std::move(path), wikiPageDisplayFactoryName, "wiki", "wiki page view") {}
 
-bool WikiWebModule::load() {
-    if (factory_) {
-        return true;
-    }
-    if (!error_.isEmpty()) {
-        return false;
-    }
-    library_.setFileName(path_);
-    if (!library_.load()) {
-        error_ = library_.errorString();
-    } else if (auto symbol = library_.resolve(wikiPageDisplayFactoryName)) {
-        factory_ = reinterpret_cast<WikiPageDisplayFactory>(symbol);
-    } else {
-        error_ = library_.errorString();
-    }
-    if (!factory_) {
-        AppLog::warning("wiki", "The wiki page view could not be loaded: " + error_.toStdString());
-    }
-    return factory_ != nullptr;
-}
+bool WikiWebModule::load() { return module_.entry() != nullptr; }
 
 WikiPageDisplay* WikiWebModule::createDisplay(WikiPageNavigation* navigation, QWidget* parent) {
-    if (!load()) {
+    const auto factory = reinterpret_cast<WikiPageDisplayFactory>(module_.entry());
+    if (factory == nullptr) {
         return nullptr;
     }
-    WikiPageDisplay* display = factory_(wikiPageDisplayInterfaceVersion, navigation, parent);
+    WikiPageDisplay* display = factory(wikiPageDisplayInterfaceVersion, navigation, parent);
     if (!display) {
-        error_ = QStringLiteral("The wiki page view module is of another version.");
+        module_.fail(QStringLiteral("The wiki page view module is of another version."));
     }
     return display;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 
+#include "platform/desktop/LoadableModule.h"
 #include "platform/desktop/WikiPageDisplay.h"
 
 namespace orvane {
@@ -22,14 +22,11 @@ public:
     // (then errorText() says why).
     WikiPageDisplay* createDisplay(WikiPageNavigation* navigation, QWidget* parent);
     bool load();
-    const QString& errorText() const { return error_; }
-    const QString& path() const { return path_; }
+    const QString& errorText() const { return module_.errorText(); }
+    const QString& path() const { return module_.path(); }
 
 private:
-    QString path_;
-    QLibrary library_;
-    WikiPageDisplayFactory factory_ = nullptr;
-    QString error_;
+    LoadableModule module_;
 };
 
 }  // namespace orvane
