@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "features/practice/MechanicSceneCoding.h"
+#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/ResourceLocator.h"
@@ -38,8 +39,9 @@ MechanicSceneCatalog MechanicSceneCatalog::decode(std::string_view text) {
             catalog.scenes.push_back(MechanicSceneCoding::decodeScene(scene));
         }
         return catalog;
-    } catch (const std::exception&) {
-        // The lessons are optional content: a bad file just means none.
+    } catch (const std::exception& error) {
+        // The lessons are optional content: a bad file means none, said in the log only.
+        AppLog::warning("practice", std::string("The mechanic lessons could not be read: ") + error.what());
         return {};
     }
 }
