@@ -1,5 +1,6 @@
 #include "model/shell/DevAppDrillScreenModel.h"
 
+#include <memory>
 #include <utility>
 
 #include "model/DevAppModel.h"
@@ -28,12 +29,20 @@ Task<void> DevAppDrillScreenModel::reloadPresets(std::optional<std::string> prof
 }
 
 Task<std::optional<std::string>> DevAppDrillScreenModel::saveDrillAndReview(SimResult result) {
+    // A refused write lands in the practice-results issue, which the review's
+    // reload of the results may clear again before the save answers: keep the
+    // first one published meanwhile.
+    auto reason = std::make_shared<std::optional<std::string>>();
+    const auto watch = model_.simResultsIssue.observe([reason](const std::optional<std::string>& issue) {
+        if (issue && !*reason) {
+            *reason = issue;
+        }
+    });
     auto save = model_.saveDrillAndReview(std::move(result));
     if (co_await save) {
         co_return std::nullopt;
     }
-    // A refused write is the model's practice-results issue.
-    co_return model_.simResultsIssue().value_or(model_.playerDatabaseUnavailableText());
+    co_return reason->value_or(model_.simResultsIssue().value_or(model_.playerDatabaseUnavailableText()));
 }
 
 }  // namespace orvane
