@@ -195,6 +195,8 @@ TEST_F(AttemptTrendsViewTest, ALoggedDeathIsSelectedEvenWhenTheFiltersHideIt) {
     harness.drainUntil([&] { return view.detailView() != nullptr && view.detailView()->attemptID() == *selected; });
     EXPECT_FALSE(historyColumn(view.historyModel(), AttemptHistoryListModel::idRole)
                      .contains(QString::fromStdString(*selected)));
+    // The suggestions are read again after the link, on the worker; wait for that read.
+    harness.drainUntil([&] { return model->attemptTrendsModel().deathAttemptSuggestions().empty(); });
     EXPECT_TRUE(model->attemptTrendsModel().deathAttemptSuggestions().empty());
 }
 
