@@ -23,6 +23,8 @@
 #include "../BenchModelCollaborators.h"
 #include "BareLabelsAnchor.h"
 #include "app/QtMainThreadExecutor.h"
+#include "features/dps/GearSlotPickerLogic.h"
+#include "foundation/LocalizedNameOrder.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "screens/dps/DpsCalculatorSinglePane.h"
@@ -148,6 +150,24 @@ struct OpenWeaponPicker {
     GearSlotPickerControl* control;
 };
 
+// The share of a keystroke that is the picker's own logic: the filter and
+// sort over every item's stats and the shown rows' difference lines.
+double filterAndDeltaLinesMs(DpsCalculatorScreenModel& model, const std::string& query) {
+    GearSlotPickerLogic::FilterRequest request;
+    request.slot = DpsEquipmentSlot::weapon;
+    request.query = query;
+    for (const auto& item : model.items()()) {
+        request.slugByItemID.emplace(item.id, item.slug);
+    }
+    const auto start = DpsBenchClock::now();
+    const LocalizedNameOrder order;
+    const auto result = GearSlotPickerLogic::filter(model.itemStats()(), request, order);
+    for (const auto& candidate : result.candidates) {
+        benchmark::DoNotOptimize(GearSlotPickerLogic::statDeltaLine(std::nullopt, candidate.stats));
+    }
+    return dpsBenchMillisecondsSince(start);
+}
+
 // One more letter typed into the weapon picker's search, until the list holds
 // the search's hits and is painted.
 void BM_GearPickerKeystrokeToPaintedList(benchmark::State& state) {
@@ -161,6 +181,7 @@ void BM_GearPickerKeystrokeToPaintedList(benchmark::State& state) {
     auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
     const QString word = QStringLiteral("dragon");
     std::vector<double> keystroke;
+    std::vector<double> logic;
     int turn = 0;
     for (auto _ : state) {
         field->clear();
@@ -175,17 +196,21 @@ void BM_GearPickerKeystrokeToPaintedList(benchmark::State& state) {
         dpsBenchPaint(*popover);
         keystroke.push_back(dpsBenchMillisecondsSince(start));
         state.SetIterationTime(keystroke.back() / 1000.0);
+        logic.push_back(filterAndDeltaLinesMs(booted.screen, QString(letter).toStdString()));
     }
     std::sort(keystroke.begin(), keystroke.end());
     state.counters["keystroke_p50_ms"] = keystroke[keystroke.size() / 2];
     state.counters["keystroke_max_ms"] = keystroke.back();
+    std::sort(logic.begin(), logic.end());
+    state.counters["filter_and_deltas_p50_ms"] = logic[logic.size() / 2];
     state.counters["item_stats"] = static_cast<double>(booted.screen.itemStats()().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {360, 560});
 }
 BENCHMARK(BM_GearPickerKeystrokeToPaintedList)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A weapon chosen in the picker, until the calculator has evaluated the new
-// lane and is painted; alternates between the list's first two weapons.
+// lane and is painted; alternates between the list's first two weapons. The
+// picker's opening, from the slot's click to its painted list, is counted too.
 void BM_SinglePaneWeaponChoiceToPaintedResults(benchmark::State& state) {
     BootedDpsModel booted("dps-lane");
     OpenWeaponPicker screen(booted.screen);
@@ -194,9 +219,13 @@ void BM_SinglePaneWeaponChoiceToPaintedResults(benchmark::State& state) {
         return;
     }
     std::vector<double> change;
+    std::vector<double> opening;
     int turn = 0;
     for (auto _ : state) {
+        const auto clicked = DpsBenchClock::now();
         GearSlotPickerPopover* popover = screen.open();
+        dpsBenchPaint(*popover);
+        opening.push_back(dpsBenchMillisecondsSince(clicked));
         auto rows =
             popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
         if (rows.size() < 2) {
@@ -218,6 +247,8 @@ void BM_SinglePaneWeaponChoiceToPaintedResults(benchmark::State& state) {
     std::sort(change.begin(), change.end());
     state.counters["choice_p50_ms"] = change[change.size() / 2];
     state.counters["choice_max_ms"] = change.back();
+    std::sort(opening.begin(), opening.end());
+    state.counters["picker_open_p50_ms"] = opening[opening.size() / 2];
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(80, {1280, 800});
 }
 BENCHMARK(BM_SinglePaneWeaponChoiceToPaintedResults)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "foundation/Signal.h"
@@ -19,9 +20,13 @@ public:
 
     const T& get() const { return value_; }
     const T& operator()() const { return value_; }
+    // Counts assignments, so a reader can tell whether what it built from
+    // the value is still current without comparing the value.
+    std::uint64_t revision() const { return revision_; }
 
     void set(T value) {
         value_ = std::move(value);
+        ++revision_;
         changed_.emit(value_);
     }
 
@@ -38,6 +43,7 @@ public:
 
 private:
     T value_{};
+    std::uint64_t revision_ = 0;
     Signal<T> changed_;
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/UnicodeCase.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -17,14 +19,31 @@ std::string utf8(const icu::UnicodeString& text) {
     return result;
 }
 
+// Under the root rules ASCII letters map one to one, and most names are ASCII.
+bool isASCII(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string unicodeUppercased(std::string_view text) {
+    if (isASCII(text)) {
+        std::string result(text);
+        std::transform(result.begin(), result.end(), result.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+        return result;
+    }
     auto value = unicodeText(text);
     return utf8(value.toUpper(icu::Locale::getRoot()));
 }
 
 std::string unicodeLowercased(std::string_view text) {
+    if (isASCII(text)) {
+        std::string result(text);
+        std::transform(result.begin(), result.end(), result.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        return result;
+    }
     auto value = unicodeText(text);
     return utf8(value.toLower(icu::Locale::getRoot()));
 }

@@ -37,24 +37,29 @@ GameEntityIcon::GameEntityIcon(const std::optional<QByteArray>& imageData, const
     setToolTip(attributionDescription_);
 }
 
-void GameEntityIcon::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
+void GameEntityIcon::paint(QPainter& painter, const QRectF& square, const QImage& image, bool dark) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF plate = square.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.fillPath(cutCornerPath(plate, iconCut), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
-    if (image_.isNull()) {
-        MissingContentIcon::paint(painter, QRectF(rect()), QStringLiteral("shippingbox"), dark);
+    if (image.isNull()) {
+        MissingContentIcon::paint(painter, square, QStringLiteral("shippingbox"), dark);
     } else {
         // Pixel art keeps its hard edges.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QRectF box = QRectF(rect()).adjusted(imagePadding, imagePadding, -imagePadding, -imagePadding);
-        const QSizeF fitted = QSizeF(image_.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image_);
+        const QRectF box = square.adjusted(imagePadding, imagePadding, -imagePadding, -imagePadding);
+        const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
         painter.setRenderHint(QPainter::Antialiasing);
     }
     strokeCutCorner(painter, plate, iconCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
+    painter.restore();
+}
+
+void GameEntityIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), image_, OrvaneTheme::isDark(this));
 }
 
 }  // namespace orvane

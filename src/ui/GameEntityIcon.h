@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace orvane {
 
 // Artwork that arrives as encoded image bytes (an item's icon), drawn with
@@ -20,6 +22,10 @@ public:
 
     QString attributionDescription() const { return attributionDescription_; }
     bool showsImage() const { return !image_.isNull(); }
+
+    // Draws the artwork (or the placeholder for a null image) into a square;
+    // shared with rows that paint their icon themselves.
+    static void paint(QPainter& painter, const QRectF& square, const QImage& image, bool dark);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

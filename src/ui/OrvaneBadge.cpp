@@ -32,39 +32,46 @@ void OrvaneBadge::setTrailingText(const QString& trailing) {
 
 QString OrvaneBadge::content() const { return trailing_.isEmpty() ? text_ : text_ + QStringLiteral(" · ") + trailing_; }
 
-QSize OrvaneBadge::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    double width = metrics.horizontalAdvance(content()) + 2 * horizontalPadding;
-    if (!symbol_.isEmpty()) {
+QSize OrvaneBadge::naturalSize(const QFont& font, const QString& content, bool hasSymbol) {
+    const QFontMetricsF metrics(font);
+    double width = metrics.horizontalAdvance(content) + 2 * horizontalPadding;
+    if (hasSymbol) {
         width += metrics.height() + itemSpacing;
     }
     return {static_cast<int>(std::ceil(width)) + 1,
             static_cast<int>(std::ceil(metrics.height() + 2 * verticalPadding)) + 1};
 }
 
-void OrvaneBadge::paintEvent(QPaintEvent*) {
-    const bool dark = OrvaneTheme::isDark(this);
-    QPainter painter(this);
+void OrvaneBadge::paintCapsule(QPainter& painter, const QRectF& bounds, const QFont& font, const QString& content,
+                               ColorToken tint, const QString& symbol, bool dark) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF capsule = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = capsule.height() / 2;
-    painter.setPen(QPen(OrvaneTheme::color(tint_, dark, 0.66), 1));
-    painter.setBrush(OrvaneTheme::color(tint_, dark, 0.18));
+    painter.setPen(QPen(OrvaneTheme::color(tint, dark, 0.66), 1));
+    painter.setBrush(OrvaneTheme::color(tint, dark, 0.18));
     painter.drawRoundedRect(capsule, radius, radius);
 
     const QColor ink = OrvaneTheme::color(ColorToken::textPrimary, dark);
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(font);
     double x = capsule.left() + horizontalPadding;
-    if (!symbol_.isEmpty()) {
+    if (!symbol.isEmpty()) {
         const double side = metrics.height();
-        SymbolGlyphs::paint(painter, QRectF(x, capsule.top(), side, capsule.height()), symbol_.toStdString(), ink,
-                            side);
+        SymbolGlyphs::paint(painter, QRectF(x, capsule.top(), side, capsule.height()), symbol.toStdString(), ink, side);
         x += side + itemSpacing;
     }
     painter.setPen(ink);
-    painter.setFont(font());
+    painter.setFont(font);
     painter.drawText(QRectF(x, capsule.top(), capsule.right() - x, capsule.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     content());
+                     content);
+    painter.restore();
+}
+
+QSize OrvaneBadge::sizeHint() const { return naturalSize(font(), content(), !symbol_.isEmpty()); }
+
+void OrvaneBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCapsule(painter, QRectF(rect()), font(), content(), tint_, symbol_, OrvaneTheme::isDark(this));
 }
 
 }  // namespace orvane

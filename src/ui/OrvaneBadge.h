@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include "kit/ColorToken.h"
 
 namespace orvane {
@@ -20,6 +22,12 @@ public:
     void setTrailingText(const QString& trailing);
 
     QSize sizeHint() const override;
+
+    // The capsule's natural size and drawing, for rows that paint a badge
+    // themselves instead of holding one as a child.
+    static QSize naturalSize(const QFont& font, const QString& content, bool hasSymbol);
+    static void paintCapsule(QPainter& painter, const QRectF& bounds, const QFont& font, const QString& content,
+                             ColorToken tint, const QString& symbol, bool dark);
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:

@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
-#include "model/DevAppModel.h"
-#include "model/shell/DevAppDpsCalculatorScreenModel.h"
+#include "features/dps/PreviewDpsCalculatorScreenModel.h"
+#include "foundation/ResourceLocator.h"
+#include "storage/content/SQLiteGameDatabase.h"
 #include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "screens/dps/GearSlotPickerPopover.h"
@@ -36,13 +34,31 @@ bool saveDpsPickerPicture(const QPixmap& picture, const QDir& out, const QString
     return true;
 }
 
+// The shipped pack's weapons and icons, so the list is the one a player meets.
+bool fillFromShippedPack(PreviewDpsCalculatorScreenModel& model) {
+    const auto pack = ResourceLocator::find("game.db");
+    if (!pack) {
+        std::fprintf(stderr, "the content pack game.db was not found\n");
+        return false;
+    }
+    try {
+        const SQLiteGameDatabase database(*pack, SQLiteGameDatabase::supportedSchemaVersion);
+        model.items().set(database.fetchItems());
+        model.itemStats().set(database.fetchItemStats());
+        model.monsterStats().set(database.fetchMonsterStats());
+        model.spells().set(database.fetchSpells());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot read %s: %s\n", pack->string().c_str(), error.what());
+        return false;
+    }
+    return true;
+}
+
 bool renderDpsPicker(const QDir& out, const QString& name, bool dark, const QString& query) {
-    QTemporaryDir scratch;
-    const std::filesystem::path folder(scratch.path().toStdString());
-    QtMainThreadExecutor main;
-    ThreadPoolExecutor worker(1);
-    DevAppModel appModel(DevAppModelMode::preview, DevAppModelCollaborators::production(main, worker, folder));
-    DevAppDpsCalculatorScreenModel screenModel(appModel);
+    PreviewDpsCalculatorScreenModel screenModel;
+    if (!fillFromShippedPack(screenModel)) {
+        return false;
+    }
     // The popup is a window of its own: it takes the application's scheme.
     OrvaneTheme::applyApplicationScheme(dark);
     DpsCalculatorSinglePane pane(screenModel);

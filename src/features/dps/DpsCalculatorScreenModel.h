@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "features/dps/DpsCalculatorModel.h"
+#include "features/dps/ItemStatsIndex.h"
 #include "foundation/Instant.h"
 #include "foundation/Executor.h"
 #include "foundation/Published.h"
@@ -59,6 +61,12 @@ public:
     // ranks in place on the calling thread.
     virtual Executor* plannerWorker() { return nullptr; }
     virtual Executor* plannerHome() { return nullptr; }
+
+    // `itemStats()` keyed by id, kept until a new list is published.
+    const std::map<std::int64_t, GameItemStats>& itemStatsByID() { return itemStatsIndex_.over(itemStats()); }
+
+private:
+    ItemStatsIndex itemStatsIndex_;
 };
 
 }  // namespace orvane

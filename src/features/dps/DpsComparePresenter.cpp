@@ -84,7 +84,7 @@ std::string DpsComparePresenter::bossLabel(const std::string& slug) const {
 DpsComparePresenter::Scores DpsComparePresenter::scores() const {
     Scores scores;
     const auto monster = DpsSinglePaneLogic::selectedMonster(selectedSlug_, model_.monsterStats()());
-    const auto byID = DpsSinglePaneLogic::itemStatsByID(model_.itemStats()());
+    const auto& byID = model_.itemStatsByID();
     for (const auto id : allDpsCompareLanes) {
         if (const auto input = lane(id).engineInput(monster, byID, model_.spells()())) {
             scores.metrics[static_cast<std::size_t>(id)] = DpsLaneMetrics::fromOutput(DpsEngine::calculate(*input));

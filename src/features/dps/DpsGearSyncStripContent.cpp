@@ -1,15 +1,26 @@
 #include "features/dps/DpsGearSyncStripContent.h"
 
+#include <set>
+
 namespace orvane {
 
 std::map<std::int64_t, std::string> DpsGearSyncStripContent::catalogNames(const std::vector<GameItem>& items,
-                                                                          const std::vector<GameItemStats>& itemStats) {
+                                                                          const std::vector<GameItemStats>& itemStats,
+                                                                          const std::vector<std::int64_t>& ids) {
     std::map<std::int64_t, std::string> names;
+    if (ids.empty()) {
+        return names;
+    }
+    const std::set<std::int64_t> wanted(ids.begin(), ids.end());
     for (const auto& item : items) {
-        names[item.id] = item.name;
+        if (wanted.contains(item.id)) {
+            names[item.id] = item.name;
+        }
     }
     for (const auto& stats : itemStats) {
-        names.emplace(stats.itemID, stats.name);
+        if (wanted.contains(stats.itemID)) {
+            names.emplace(stats.itemID, stats.name);
+        }
     }
     return names;
 }
@@ -34,7 +45,8 @@ DpsGearSyncStripContent DpsGearSyncStripContent::build(const DpsCalculatorModel&
     }
     content.loadEnabled = !latestGearItems.empty();
     content.showsReloadChip = calculator.offersGearReload();
-    content.missingStats = calculator.missingStatsMessage(catalogNames(items, itemStats));
+    content.missingStats =
+        calculator.missingStatsMessage(catalogNames(items, itemStats, calculator.missingStatsItemIDs()));
     return content;
 }
 

@@ -30,9 +30,10 @@ struct DpsGearSyncStripContent {
                                          const std::vector<GameItemStats>& itemStats,
                                          const std::vector<GearSnapshotItem>& latestGearItems,
                                          const LocalizedFormatter& formatter);
-    // Item names first, then the stats' names for ids the items lack.
+    // The names of `ids`: item names first, then the stats' names for ids the items lack.
     static std::map<std::int64_t, std::string> catalogNames(const std::vector<GameItem>& items,
-                                                            const std::vector<GameItemStats>& itemStats);
+                                                            const std::vector<GameItemStats>& itemStats,
+                                                            const std::vector<std::int64_t>& ids);
 };
 
 }  // namespace orvane

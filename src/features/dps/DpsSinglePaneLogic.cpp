@@ -81,7 +81,7 @@ std::string bossLabel(const std::string& slug, const std::vector<GameMonsterStat
 Evaluation evaluate(const DpsLaneState& lane, const std::string& slug, DpsCalculatorScreenModel& model) {
     Evaluation evaluation;
     evaluation.monster = selectedMonster(slug, model.monsterStats()());
-    evaluation.input = lane.engineInput(evaluation.monster, itemStatsByID(model.itemStats()()), model.spells()());
+    evaluation.input = lane.engineInput(evaluation.monster, model.itemStatsByID(), model.spells()());
     if (evaluation.input) {
         evaluation.output = DpsEngine::calculate(*evaluation.input);
     }
@@ -138,7 +138,7 @@ void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorS
     auto& calculator = model.calculator();
     const auto gear = paneNewestGear(model);
     const auto& worn = model.latestGearItems()();
-    const auto byID = itemStatsByID(model.itemStats()());
+    const auto byID = model.itemStatsByID();
     const bool firstSeeding = !calculator.didSeedGear();
     if (auto seeded = calculator.seedGearIfNeeded(gear.snapshotID, gear.capturedAt, worn, byID)) {
         lane.loadout = std::move(seeded->loadout);
@@ -164,7 +164,7 @@ void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorS
 bool syncLiveGear(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
     const auto gear = paneNewestGear(model);
     auto apply = model.calculator().handleGearSnapshotsChanged(
-        gear.snapshotID, gear.capturedAt, model.latestGearItems()(), itemStatsByID(model.itemStats()()));
+        gear.snapshotID, gear.capturedAt, model.latestGearItems()(), model.itemStatsByID());
     if (!apply || apply->loadout == lane.loadout) {
         return false;
     }
@@ -185,7 +185,7 @@ bool syncLiveLevels(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
 void loadCurrentGear(DpsLaneState& lane, DpsCalculatorScreenModel& model) {
     const auto gear = paneNewestGear(model);
     auto apply = model.calculator().loadCurrentGear(gear.snapshotID, gear.capturedAt, model.latestGearItems()(),
-                                                    itemStatsByID(model.itemStats()()));
+                                                    model.itemStatsByID());
     lane.loadout = std::move(apply.loadout);
 }
 

@@ -82,11 +82,23 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
     std::set<std::int64_t> hitIDs;
     std::string loweredQuery;
     if (textFilter) {
-        // A slug shared by two ids keeps the first.
+        // Only the hits' slugs need an id; a slug shared by two ids keeps the first.
         std::map<std::string, std::int64_t> slugToItemID;
-        for (const auto& [id, slug] : request.slugByItemID) {
-            slugToItemID.emplace(slug, id);
+        for (const auto& hit : request.searchHits) {
+            if (hit.entityType == "item") {
+                slugToItemID.emplace(hit.entityKey, 0);
+            }
         }
+        std::set<std::string> resolved;
+        for (const auto& [id, slug] : request.slugByItemID) {
+            if (resolved.size() == slugToItemID.size()) {
+                break;
+            }
+            if (const auto found = slugToItemID.find(slug); found != slugToItemID.end() && resolved.insert(slug).second) {
+                found->second = id;
+            }
+        }
+        std::erase_if(slugToItemID, [&resolved](const auto& entry) { return !resolved.contains(entry.first); });
         hitIDs = itemIDs(request.searchHits, slugToItemID);
         loweredQuery = unicodeLowercased(query);
     }
@@ -94,6 +106,14 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
                           DpsModifierSupport::parseJSONStringArray(request.weapon->flagsJSON).contains("blowpipe");
     const bool hasOwned = request.ownedSlugs && !request.ownedSlugs->empty();
 
+    // Candidates are copied out only once sorted and cut to the limit.
+    struct Match {
+        const GameItemStats* stats;
+        std::string name;
+        const std::string* slug;
+        bool isOwned;
+    };
+    std::vector<Match> matches;
     for (const auto& stats : allStats) {
         const bool fits =
             stats.slot == request.slot || (dartsFit && AmmoSlotLogic::ammoKind(stats) == AmmoSlotLogic::AmmoKind::dart);
@@ -109,26 +129,31 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
             unicodeLowercased(name).find(loweredQuery) == std::string::npos) {
             continue;
         }
-        std::optional<std::string> slug;
+        const std::string* slug = nullptr;
         if (const auto found = request.slugByItemID.find(stats.itemID); found != request.slugByItemID.end()) {
-            slug = found->second;
+            slug = &found->second;
         }
-        const bool owned = hasOwned && slug && request.ownedSlugs->contains(*slug);
+        const bool owned = hasOwned && slug != nullptr && request.ownedSlugs->contains(*slug);
         if (request.ownedOnly && !owned) {
             continue;
         }
-        result.candidates.push_back({stats, std::move(name), std::move(slug), owned});
+        matches.push_back({&stats, std::move(name), slug, owned});
     }
-    std::stable_sort(result.candidates.begin(), result.candidates.end(),
-                     [&order](const Candidate& a, const Candidate& b) {
-                         if (a.isOwned != b.isOwned) {
-                             return a.isOwned;
-                         }
-                         return order.less(a.name, b.name);
-                     });
+    std::stable_sort(matches.begin(), matches.end(), [&order](const Match& a, const Match& b) {
+        if (a.isOwned != b.isOwned) {
+            return a.isOwned;
+        }
+        return order.less(a.name, b.name);
+    });
     const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(request.limit, 0));
-    if (result.candidates.size() > limit) {
-        result.candidates.resize(limit);
+    if (matches.size() > limit) {
+        matches.erase(matches.begin() + static_cast<std::ptrdiff_t>(limit), matches.end());
+    }
+    result.candidates.reserve(matches.size());
+    for (auto& match : matches) {
+        result.candidates.push_back({*match.stats, std::move(match.name),
+                                     match.slug ? std::optional<std::string>(*match.slug) : std::nullopt,
+                                     match.isOwned});
     }
     return result;
 }

@@ -217,7 +217,7 @@ void DpsCalculatorSinglePane::refresh() {
     refreshing_ = false;
     planner_->setLaneContext(
         lane_, evaluation.input, evaluation.monster.has_value(),
-        DpsSinglePaneLogic::hasWeapon(lane_, DpsSinglePaneLogic::itemStatsByID(model_.itemStats()())));
+        DpsSinglePaneLogic::hasWeapon(lane_, model_.itemStatsByID()));
 }
 
 void DpsCalculatorSinglePane::rebuildTargetPicker() {

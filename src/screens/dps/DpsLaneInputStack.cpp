@@ -204,7 +204,7 @@ void DpsLaneInputStack::setLane(const DpsLaneState& lane) {
         weaponWatch_.changed(weaponID);
     } else if (weaponWatch_.changed(weaponID)) {
         DpsLaneState synced = lane_;
-        synced.syncAttackStyleFromWeapon(DpsSinglePaneLogic::itemStatsByID(model_.itemStats()()));
+        synced.syncAttackStyleFromWeapon(model_.itemStatsByID());
         resynced = !(synced == lane_);
         lane_ = synced;
     }
@@ -267,10 +267,12 @@ void DpsLaneInputStack::layOutGrid() {
 }
 
 void DpsLaneInputStack::refresh() {
-    statsByID_ = DpsSinglePaneLogic::itemStatsByID(model_.itemStats()());
-    itemsByID_.clear();
-    for (const auto& item : model_.items()()) {
-        itemsByID_.insert_or_assign(item.id, item);
+    if (itemNamesRevision_ != model_.items().revision() || itemNames_.empty()) {
+        itemNames_.clear();
+        for (const auto& item : model_.items()()) {
+            itemNames_.insert_or_assign(item.id, item.name);
+        }
+        itemNamesRevision_ = model_.items().revision();
     }
     if (strip_ != nullptr) {
         strip_->refresh();
@@ -289,7 +291,7 @@ void DpsLaneInputStack::refresh() {
 }
 
 void DpsLaneInputStack::rebuildStyleControls() {
-    const auto options = DpsLaneInputsContent::weaponStyles(lane_, statsByID_);
+    const auto options = DpsLaneInputsContent::weaponStyles(lane_, model_.itemStatsByID());
     const auto& spells = model_.spells()();
     QString signature = toQString(DpsLaneInputsContent::selectedStyleKey(options, lane_));
     for (const auto& option : options) {
@@ -389,16 +391,16 @@ void DpsLaneInputStack::refreshLevels() {
 
 void DpsLaneInputStack::refreshEquipment() {
     resetDpsLayout(bannerLayout_);
-    if (const auto warning = DpsLaneInputsContent::ammoWarning(lane_, statsByID_)) {
+    if (const auto warning = DpsLaneInputsContent::ammoWarning(lane_, model_.itemStatsByID())) {
         auto* banner = new OrvaneWarningBanner(QStringLiteral("Incompatible ammo"), toQString(*warning), false,
                                                bannerLayout_->parentWidget());
         banner->setObjectName(QStringLiteral("dps-ammo-warning"));
         bannerLayout_->addWidget(banner);
     }
-    const auto weapon = DpsLaneInputsContent::equippedWeapon(lane_, statsByID_);
+    const auto weapon = DpsLaneInputsContent::equippedWeapon(lane_, model_.itemStatsByID());
     for (auto* picker : pickers_) {
         const auto worn = lane_.loadout.find(picker->slot());
-        picker->setState(worn != lane_.loadout.end() ? worn->second : 0, weapon, itemsByID_);
+        picker->setState(worn != lane_.loadout.end() ? worn->second : 0, weapon, itemNames_);
     }
 }
 

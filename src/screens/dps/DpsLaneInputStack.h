@@ -67,8 +67,9 @@ private:
     int columns_;
     bool primed_ = false;
     DpsLaneInputsContent::WeaponChangeWatch weaponWatch_;
-    DpsLaneInputsContent::ItemStatsByID statsByID_;
-    std::map<std::int64_t, GameItem> itemsByID_;
+    // The catalogue's names by id, as of the items' revision they were read at.
+    std::map<std::int64_t, std::string> itemNames_;
+    std::uint64_t itemNamesRevision_ = 0;
     QString styleSignature_;
 
     DpsGearSyncStrip* strip_ = nullptr;

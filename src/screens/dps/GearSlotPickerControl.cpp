@@ -30,10 +30,11 @@ GearSlotPickerControl::GearSlotPickerControl(DpsCalculatorScreenModel& model, Dp
 }
 
 void GearSlotPickerControl::setState(std::int64_t selection, const std::optional<GameItemStats>& weapon,
-                                     const std::map<std::int64_t, GameItem>& itemsByID) {
+                                     const std::map<std::int64_t, std::string>& catalogNames) {
     selection_ = selection;
     weapon_ = weapon;
-    const QString title = toQString(GearSlotPickerContent::buttonTitle(selection, model_.itemStats()(), itemsByID, {}));
+    const QString title =
+        toQString(GearSlotPickerContent::buttonTitle(selection, model_.itemStats()(), {}, catalogNames));
     if (button_->text() != title) {
         button_->setText(title);
         button_->setToolTip(title);

@@ -24,9 +24,9 @@ class GearSlotPickerControl : public QWidget {
 public:
     GearSlotPickerControl(DpsCalculatorScreenModel& model, DpsEquipmentSlot slot, QWidget* parent = nullptr);
 
-    // `selection` 0 is an empty slot; `itemsByID` is read now, not kept.
+    // `selection` 0 is an empty slot; `catalogNames` is read now, not kept.
     void setState(std::int64_t selection, const std::optional<GameItemStats>& weapon,
-                  const std::map<std::int64_t, GameItem>& itemsByID);
+                  const std::map<std::int64_t, std::string>& catalogNames);
     DpsEquipmentSlot slot() const { return slot_; }
     // The open popover, null while closed.
     GearSlotPickerPopover* popover() const;

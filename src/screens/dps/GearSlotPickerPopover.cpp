@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -15,9 +14,7 @@
 #include "features/dps/GearSlotPickerLogic.h"
 #include "foundation/Task.h"
 #include "screens/dps/DpsLayoutReset.h"
-#include "ui/GameEntityIcon.h"
-#include "ui/MissingContentIcon.h"
-#include "ui/OrvaneBadge.h"
+#include "screens/dps/GearSlotPickerRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -39,26 +36,6 @@ Task<void> runGearPickerSearch(QPointer<GearSlotPickerPopover> popover, DpsCalcu
         popover->searchFinished(generation, std::move(hits));
     }
 }
-
-// One candidate: the whole row is the button, gaps included.
-class GearPickerRowButton : public QAbstractButton {
-public:
-    explicit GearPickerRowButton(QWidget* parent) : QAbstractButton(parent) {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-    }
-    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(); }
-    QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QSize(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!underMouse() && !hasFocus()) {
-            return;
-        }
-        QPainter painter(this);
-        painter.fillRect(rect(), OrvaneTheme::color(ColorToken::bgInset, OrvaneTheme::isDark(this)));
-    }
-};
 
 }  // namespace
 
@@ -85,11 +62,11 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     setAutoFillBackground(true);
 
     currentStats_ = GearSlotPickerContent::currentStats(model_.itemStats()(), currentItemID_);
-    for (const auto& item : model_.items()()) {
-        itemsByID_.insert_or_assign(item.id, item);
-        slugByItemID_.insert_or_assign(item.id, item.slug);
-    }
-    ownedSlugs_ = model_.capturedOwnedItemSlugs();
+    request_.slot = slot_;
+    request_.weapon = weapon_;
+    request_.ownedSlugs = model_.capturedOwnedItemSlugs();
+    request_.limit = GearSlotPickerLogic::kPickerLimit;
+    readCatalogue();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -102,8 +79,8 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     field_->setClearButtonEnabled(true);
     searchLine->addWidget(field_, 1);
     owned_->setObjectName(QStringLiteral("gear-slot-picker-owned-") + slotKey);
-    owned_->setEnabled(ownedSlugs_.has_value());
-    owned_->setToolTip(toQString(GearSlotPickerContent::ownedToolTip(ownedSlugs_.has_value())));
+    owned_->setEnabled(request_.ownedSlugs.has_value());
+    owned_->setToolTip(toQString(GearSlotPickerContent::ownedToolTip(request_.ownedSlugs.has_value())));
     searchLine->addWidget(owned_);
     layout->addLayout(searchLine);
 
@@ -141,16 +118,39 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
 
     connect(field_, &QLineEdit::textChanged, this, &GearSlotPickerPopover::queryChanged);
     connect(owned_, &QCheckBox::toggled, this, [this] { refreshList(); });
+    // New pack data while the popup is open: the kept rows may show old stats or icons.
+    const auto reread = [this] {
+        currentStats_ = GearSlotPickerContent::currentStats(model_.itemStats()(), currentItemID_);
+        readCatalogue();
+        showRows({});
+        refreshList();
+    };
+    connections_.push_back(model_.items().observe([reread](const auto&) { reread(); }));
+    connections_.push_back(model_.itemStats().observe([reread](const auto&) { reread(); }));
     queryChanged(QString());
 }
 
+// Only items with stats can be listed, so only theirs are read.
+void GearSlotPickerPopover::readCatalogue() {
+    const auto& items = model_.items()();
+    const auto& statsByID = model_.itemStatsByID();
+    request_.slugByItemID.clear();
+    itemIndexByID_.clear();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (statsByID.contains(items[index].id)) {
+            request_.slugByItemID.insert_or_assign(items[index].id, items[index].slug);
+            itemIndexByID_.insert_or_assign(items[index].id, index);
+        }
+    }
+}
+
 void GearSlotPickerPopover::queryChanged(const QString& text) {
-    query_ = text.toStdString();
-    const auto generation = search_.begin(query_);
+    request_.query = text.toStdString();
+    const auto generation = search_.begin(request_.query);
     refreshList();
     if (generation) {
         startDetached(runGearPickerSearch(QPointer<GearSlotPickerPopover>(this), model_, *generation,
-                                          GearSlotPickerLogic::trimmedQuery(query_)));
+                                          GearSlotPickerLogic::trimmedQuery(request_.query)));
     }
 }
 
@@ -161,80 +161,19 @@ void GearSlotPickerPopover::searchFinished(std::uint64_t generation, std::vector
 }
 
 void GearSlotPickerPopover::refreshList() {
-    GearSlotPickerLogic::FilterRequest request;
-    request.slot = slot_;
-    request.weapon = weapon_;
-    request.searchHits = search_.hits();
-    request.query = query_;
-    request.slugByItemID = slugByItemID_;
-    request.ownedSlugs = ownedSlugs_;
-    request.ownedOnly = owned_->isChecked();
-    request.limit = GearSlotPickerLogic::kPickerLimit;
+    request_.searchHits = search_.hits();
+    request_.ownedOnly = owned_->isChecked();
     const LocalizedNameOrder order;
-    const auto result = GearSlotPickerLogic::filter(model_.itemStats()(), request, order);
+    const auto result = GearSlotPickerLogic::filter(model_.itemStats()(), request_, order);
 
-    resetDpsLayout(rowsLayout_);
+    showRows(result.candidates);
     resetDpsLayout(statusLayout_);
-    for (const auto& candidate : result.candidates) {
-        const auto id = candidate.stats.itemID;
-        auto* row = new GearPickerRowButton(rows_);
-        row->setObjectName(QStringLiteral("gear-slot-picker-row-%1").arg(id));
-        row->setAccessibleName(toQString(candidate.name));
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 4, 0, 4);
-        rowLayout->setSpacing(12);
-        QWidget* icon = nullptr;
-        const auto item = itemsByID_.find(id);
-        if (item != itemsByID_.end() && item->second.icon) {
-            const auto& bytes = *item->second.icon;
-            icon = new GameEntityIcon(
-                QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                toQString(candidate.name), std::nullopt, std::nullopt, 34, row);
-        } else {
-            icon = new MissingContentIcon(toQString(GearSlotPickerContent::missingIconLabel(slot_, candidate.name)), 34,
-                                          toQString(GearSlotPickerContent::slotGlyph(slot_)), row);
-        }
-        rowLayout->addWidget(icon, 0, Qt::AlignTop);
-        auto* column = new QVBoxLayout;
-        column->setSpacing(4);
-        auto* nameLine = new QHBoxLayout;
-        nameLine->setSpacing(8);
-        auto* name = new PlainLabel(toQString(candidate.name), TextStyle::bodyEmphasis, ColorToken::textPrimary, row);
-        nameLine->addWidget(name);
-        if (candidate.isOwned) {
-            auto* badge = new OrvaneBadge(QStringLiteral("Owned"), ColorToken::accentMoss, {}, row);
-            badge->setAccessibleName(QStringLiteral("Owned"));
-            nameLine->addWidget(badge);
-        }
-        if (currentItemID_ == id) {
-            nameLine->addWidget(
-                new PlainLabel(QStringLiteral("Equipped"), TextStyle::caption, ColorToken::textSecondary, row));
-        }
-        nameLine->addStretch(1);
-        column->addLayout(nameLine);
-        auto* delta = new PlainLabel(toQString(GearSlotPickerLogic::statDeltaLine(currentStats_, candidate.stats)),
-                                     OrvaneTheme::digitsFont(TextStyle::caption), ColorToken::textSecondary, row);
-        delta->setWordWrap(true);
-        delta->setObjectName(QStringLiteral("gear-slot-picker-delta"));
-        column->addWidget(delta);
-        rowLayout->addLayout(column, 1);
-        for (QWidget* child : row->findChildren<QWidget*>()) {
-            child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        connect(row, &QAbstractButton::clicked, this, [this, id] {
-            const auto select = onSelect_;
-            close();
-            select(id);
-        });
-        rowsLayout_->addWidget(row);
-    }
-    rowsLayout_->addStretch(1);
     scroll_->setVisible(!result.candidates.empty());
     scroll_->setFixedHeight(std::min(kPickerListHeight, rows_->sizeHint().height()));
 
     if (result.candidates.empty()) {
         auto* empty = new PlainLabel(
-            toQString(GearSlotPickerContent::emptyMessage(owned_->isChecked(), query_, search_.isSearching())),
+            toQString(GearSlotPickerContent::emptyMessage(owned_->isChecked(), request_.query, search_.isSearching())),
             TextStyle::secondary, ColorToken::textSecondary, this);
         empty->setObjectName(QStringLiteral("gear-slot-picker-empty"));
         empty->setContentsMargins(0, 12, 0, 12);
@@ -247,6 +186,69 @@ void GearSlotPickerPopover::refreshList() {
         statusLayout_->addWidget(label);
     }
     adjustSize();
+}
+
+void GearSlotPickerPopover::showRows(const std::vector<GearSlotPickerLogic::Candidate>& candidates) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(candidates.size());
+    for (const auto& candidate : candidates) {
+        ids.push_back(candidate.stats.itemID);
+    }
+    if (ids == shownIDs_ && !rowsByID_.empty()) {
+        return;
+    }
+    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+        delete item;
+    }
+    std::map<std::int64_t, GearSlotPickerRow*> kept;
+    for (const auto& candidate : candidates) {
+        const auto id = candidate.stats.itemID;
+        auto found = rowsByID_.find(id);
+        GearSlotPickerRow* row = nullptr;
+        if (found != rowsByID_.end()) {
+            row = found->second;
+            rowsByID_.erase(found);
+        } else {
+            row = makeRow(candidate);
+        }
+        kept.emplace(id, row);
+        rowsLayout_->addWidget(row);
+        row->show();
+    }
+    // Rows that left the list leave the popup at once, so a look-up by name finds only listed rows.
+    for (auto& [id, row] : rowsByID_) {
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+    rowsByID_ = std::move(kept);
+    shownIDs_ = std::move(ids);
+    rowsLayout_->addStretch(1);
+}
+
+GearSlotPickerRow* GearSlotPickerPopover::makeRow(const GearSlotPickerLogic::Candidate& candidate) {
+    const auto id = candidate.stats.itemID;
+    GearSlotPickerRow::Content content;
+    content.name = toQString(candidate.name);
+    content.statDelta = toQString(GearSlotPickerLogic::statDeltaLine(currentStats_, candidate.stats));
+    content.isOwned = candidate.isOwned;
+    content.isEquipped = currentItemID_ == id;
+    const auto& items = model_.items()();
+    if (const auto index = itemIndexByID_.find(id); index != itemIndexByID_.end() && index->second < items.size()) {
+        if (const auto& bytes = items[index->second].icon) {
+            content.icon = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+        }
+    }
+    content.placeholderGlyph = toQString(GearSlotPickerContent::slotGlyph(slot_));
+    content.placeholderLabel = toQString(GearSlotPickerContent::missingIconLabel(slot_, candidate.name));
+    auto* row = new GearSlotPickerRow(std::move(content), rows_);
+    row->setObjectName(QStringLiteral("gear-slot-picker-row-%1").arg(id));
+    connect(row, &QAbstractButton::clicked, this, [this, id] {
+        const auto select = onSelect_;
+        close();
+        select(id);
+    });
+    return row;
 }
 
 }  // namespace orvane

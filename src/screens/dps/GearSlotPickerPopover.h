@@ -6,11 +6,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QFrame>
 
 #include "features/dps/GearSlotPickerContent.h"
+#include "features/dps/GearSlotPickerLogic.h"
+#include "foundation/Signal.h"
 #include "records/content/GameItem.h"
 #include "records/dps/DpsEquipmentSlot.h"
 #include "records/dps/GameItemStats.h"
@@ -23,6 +26,7 @@ class QVBoxLayout;
 namespace orvane {
 
 class DpsCalculatorScreenModel;
+class GearSlotPickerRow;
 
 // The popup list of one slot's candidate items: search, the owned filter,
 // the ammunition note, "Clear slot" and the unverified footer. A choice goes
@@ -42,7 +46,10 @@ public:
 
 private:
     void queryChanged(const QString& text);
+    void readCatalogue();
     void refreshList();
+    void showRows(const std::vector<GearSlotPickerLogic::Candidate>& candidates);
+    GearSlotPickerRow* makeRow(const GearSlotPickerLogic::Candidate& candidate);
 
     DpsCalculatorScreenModel& model_;
     DpsEquipmentSlot slot_;
@@ -50,11 +57,16 @@ private:
     std::optional<GameItemStats> weapon_;
     std::optional<GameItemStats> currentStats_;
     OnSelect onSelect_;
-    std::map<std::int64_t, GameItem> itemsByID_;
-    std::map<std::int64_t, std::string> slugByItemID_;
-    std::optional<std::set<std::string>> ownedSlugs_;
+    // The slot, slugs and owned set stay put while the popup is open; only
+    // the text, the hits and the owned toggle change per refresh.
+    GearSlotPickerLogic::FilterRequest request_;
+    std::unordered_map<std::int64_t, std::size_t> itemIndexByID_;
+    // A candidate's row never changes while the popup is open, so a keystroke
+    // reuses the rows it keeps and makes only the new ones.
+    std::map<std::int64_t, GearSlotPickerRow*> rowsByID_;
+    std::vector<std::int64_t> shownIDs_;
     GearSlotPickerContent::SearchState search_;
-    std::string query_;
+    std::vector<SignalConnection> connections_;
     QLineEdit* field_;
     QCheckBox* owned_;
     QScrollArea* scroll_;

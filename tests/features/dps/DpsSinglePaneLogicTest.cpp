@@ -65,7 +65,8 @@ TEST_F(DpsSinglePaneTest, FirstShowWithACaptureLoadsTheWornGear) {
     EXPECT_FALSE(calculator.offersGearReload());
     EXPECT_FALSE(calculator.userDidEditLoadout());
     EXPECT_EQ(
-        calculator.missingStatsMessage(DpsGearSyncStripContent::catalogNames(model.items()(), model.itemStats()())),
+        calculator.missingStatsMessage(DpsGearSyncStripContent::catalogNames(model.items()(), model.itemStats()(),
+                                                                           calculator.missingStatsItemIDs())),
         "1 worn items have no stats yet: Item 999");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <coroutine>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
@@ -224,6 +226,58 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
     EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 11802);
     EXPECT_EQ(control->popover(), nullptr);
     EXPECT_TRUE(model.calculator().userDidEditLoadout());
+}
+
+// Typing keeps the rows of items still listed, in the list's order, and new
+// stats published while the picker is open show in its difference lines.
+TEST_F(DpsCalculatorSinglePaneTest, PickerRowsFollowTheQueryAndNewStats) {
+    DpsCalculatorSinglePane pane(model);
+    pane.resize(1280, 800);
+    pane.show();
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
+    auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
+    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+    GearSlotPickerPopover* popover = control->popover();
+    ASSERT_NE(popover, nullptr);
+    const auto row = [&](int id) { return paneButton(*popover, QStringLiteral("gear-slot-picker-row-%1").arg(id)); };
+    const auto listedOrder = [&] {
+        QApplication::processEvents();
+        popover->layout()->activate();
+        auto rows = popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QStringList names;
+        for (auto* listed : rows) {
+            names << listed->text();
+        }
+        return names;
+    };
+    const QStringList everyWeapon{"Abyssal whip", "Armadyl godsword", "Bronze sword", "Dragon scimitar"};
+    EXPECT_EQ(listedOrder(), everyWeapon);
+    auto* godsword = row(11802);
+
+    auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
+    QTest::keyClicks(field, QStringLiteral("r"));
+    EXPECT_EQ(listedOrder(), (QStringList{"Armadyl godsword", "Bronze sword", "Dragon scimitar"}));
+    EXPECT_EQ(row(4151), nullptr);
+    EXPECT_EQ(row(11802), godsword);
+    field->clear();
+    EXPECT_EQ(listedOrder(), everyWeapon);
+    EXPECT_EQ(row(4151)->accessibleDescription(), QStringLiteral("Equipped, No stat change"));
+    EXPECT_EQ(row(4587)->accessibleDescription(), QStringLiteral("-15 slash \u00B7 -8 str"));
+
+    auto stats = model.itemStats()();
+    for (auto& item : stats) {
+        if (item.itemID == 4587) {
+            item.bonuses.attack.slash = 90;
+            item.bonuses.strength = 45;
+        }
+    }
+    model.itemStats().set(stats);
+    EXPECT_EQ(listedOrder(), everyWeapon);
+    EXPECT_EQ(row(4587)->accessibleDescription(), QStringLiteral("+8 slash \u00B7 +4 str"));
 }
 
 TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "arena/models/ArenaActorLayer.h"
@@ -86,6 +87,39 @@ TEST(DrillPracticeScreen, ClientRuntimeDrillShowsOnlyTheHeaderAndThePage) {
     EXPECT_EQ(fixture.session->state().player.activeOverhead, JadPrayer::none);
     fixture.session->stepOnce();
     EXPECT_EQ(fixture.session->state().player.activeOverhead, JadPrayer::none);
+}
+
+// Hands out a bare page per drill and remembers the seed it was made for.
+class RecordingJadClientRuntimeHost final : public JadClientRuntimeHost {
+public:
+    QWidget* makeRuntimeView(std::uint64_t seed, QWidget* parent) override {
+        seeds.push_back(seed);
+        auto* page = new QWidget(parent);
+        pages.emplace_back(page);
+        return page;
+    }
+
+    std::vector<std::uint64_t> seeds;
+    std::vector<QPointer<QWidget>> pages;
+};
+
+TEST(DrillPracticeScreen, EachClientRuntimeDrillGetsANewPageWithItsOwnSeed) {
+    auto scenario = DrillScreenFixture::multiJad();
+    scenario.slug = "inferno-triple-jad";
+    DrillScreenFixture fixture(scenario);
+    RecordingJadClientRuntimeHost host;
+    fixture.host = &host;
+    fixture.open().show();
+    fixture.screen.reset();
+    fixture.session = std::make_unique<DrillSessionModel>(scenario, 8, 99, 70, 0, false, fixture.panels.clock,
+                                                          fixture.panels.timer, fixture.panels.sound);
+    auto& second = fixture.open();
+    second.show();
+    EXPECT_EQ(host.seeds, (std::vector<std::uint64_t>{7, 8}));
+    ASSERT_EQ(host.pages.size(), 2u);
+    EXPECT_TRUE(host.pages[0].isNull());
+    ASSERT_FALSE(host.pages[1].isNull());
+    EXPECT_TRUE(second.clientRuntimeArea()->isAncestorOf(host.pages[1]));
 }
 
 TEST(DrillPracticeScreen, PreparesTheArenaThenShowsItWithANoteForWhatWillNotRender) {

@@ -109,7 +109,7 @@ public:
                                       std::nullopt,
                                       [this](const ArenaAudioSource& sound) { sounds.push_back(sound); },
                                       &sprites};
-        screen = std::make_unique<DrillPracticeScreen>(model, *session, defaults, std::move(resources), views, jadHost);
+        screen = std::make_unique<DrillPracticeScreen>(model, *session, defaults, std::move(resources), views, *host);
         screen->resize(1400, 1100);
         return *screen;
     }
@@ -123,6 +123,7 @@ public:
     ScriptedArenaModelSource source;
     PlainArenaViewFactory views;
     MissingJadClientRuntimeHost jadHost;
+    JadClientRuntimeHost* host = &jadHost;
     std::set<std::string> failingModels;
     bool deferPrewarm = false;
     std::vector<std::string> prewarmed;
