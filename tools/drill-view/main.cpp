@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     orvane::QtDrillTickTimer timer(clock);
     orvane::SoundPlayer sounds;
     std::random_device entropy;
-    const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+    // Within 53 bits, so the Jad page (whose numbers are doubles) shows and plays this very seed.
+    const std::uint64_t seed = ((static_cast<std::uint64_t>(entropy()) << 32) | entropy()) & ((std::uint64_t{1} << 53) - 1);
     orvane::DrillSessionModel session(*scenario, seed, 99, 99, 0, orvane::DrillTrainerSettings::audioCues(defaults),
                                       clock, timer, sounds);
 
@@ -169,16 +170,23 @@ int main(int argc, char** argv) {
     if (options->screenshot) {
         // Once the arena is in: a few answered ticks, then a few frames to draw them.
         QObject::connect(&poll, &QTimer::timeout, &application, [&] {
-            if (!screen->arenaReady() || appModel.isBootstrapping.get()) {
+            if (appModel.isBootstrapping.get()) {
                 return;
             }
-            if (ticks < 14) {
+            // The Jad page plays on its own clock: a few seconds of it.
+            if (screen->isClientRuntime()) {
+                if (++frames < 60) {
+                    return;
+                }
+            } else if (!screen->arenaReady()) {
+                return;
+            } else if (ticks < 14) {
                 drillViewAnswerCue(session);
                 session.stepOnce();
                 ++ticks;
                 return;
             }
-            if (++frames < 10) {
+            if (!screen->isClientRuntime() && ++frames < 10) {
                 return;
             }
             poll.stop();
