@@ -244,11 +244,14 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         co_await noteFirstDinkEventIfNeeded(database, first);
     }
 
+    // Only an event no profile claims changes the unknown names' figures.
+    const bool unmatched = std::any_of(ingested.begin(), ingested.end(),
+                                       [](const RawPlayerEvent& event) { return !event.profileID.has_value(); });
     auto publish = publishStoredEvents(std::move(ingested));
     if (!co_await publish) {
         co_return IngestDelivery::stored;
     }
-    if (source == PlayerEventSource::dink) {
+    if (source == PlayerEventSource::dink && unmatched) {
         co_await readers_.unknownNames.reloadStats(database);
     }
     co_return IngestDelivery::stored;

@@ -42,12 +42,13 @@ void UnknownNamesModel::applyStoredIgnoreList(const std::string& text) {
 Task<void> UnknownNamesModel::reloadStats(std::shared_ptr<PlayerDatabase> database) {
     std::optional<std::string> failure;
     try {
-        auto count = context_.onWorker(
-            [database, ignored = ignoredRSNs_] { return database->countUnmatchedRSNEvents(ignored); });
-        const auto unmatched = co_await count;
+        // One trip to the worker for both figures.
+        auto read = context_.onWorker([database, ignored = ignoredRSNs_] {
+            return std::make_pair(database->countUnmatchedRSNEvents(ignored),
+                                  database->fetchUnmatchedRSNSummaries(kUnknownRSNLimit));
+        });
+        auto [unmatched, summaries] = co_await read;
         unmatchedRSNEventCount.set(unmatched);
-        auto read = context_.onWorker([database] { return database->fetchUnmatchedRSNSummaries(kUnknownRSNLimit); });
-        auto summaries = co_await read;
         // Ignored names are left out without fetching older ones in their place.
         std::erase_if(summaries, [this](const UnmatchedRSNSummary& summary) {
             return ignoredRSNs_.contains(PlayerEventParser::normalizedRSN(summary.rsn));

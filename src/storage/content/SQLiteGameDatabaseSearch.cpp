@@ -92,9 +92,12 @@ std::vector<ItemCatalogEntry> SQLiteGameDatabase::searchItemCatalog(std::string_
     }
     const std::string query = ftsQuery(trimmed);
     return pool_->read([&](sqlite::Connection& db) {
+        // Read through the content table, as `search` does.
         auto hits = db.prepare(
-            "SELECT entity_key, name\nFROM search_index\nWHERE entity_type = 'item_catalog'\n"
-            "  AND search_index MATCH ?\nORDER BY rank, name COLLATE NOCASE\nLIMIT ?");
+            "WITH hits AS (SELECT rowid AS id, rank FROM search_index WHERE search_index MATCH ?)\n"
+            "SELECT content.c1 AS entity_key, content.c2 AS name\n"
+            "FROM hits JOIN search_index_content AS content ON content.id = hits.id\n"
+            "WHERE content.c0 = 'item_catalog'\nORDER BY hits.rank, content.c2 COLLATE NOCASE\nLIMIT ?");
         hits.bindAll(query, limit);
         auto lookUp = db.prepare(std::string(catalogColumns) + "WHERE item_id = ?");
         std::vector<ItemCatalogEntry> entries;
@@ -118,9 +121,14 @@ std::vector<GameSearchResult> SQLiteGameDatabase::search(std::string_view text, 
         return {};
     }
     return pool_->read([&](sqlite::Connection& db) {
+        // A short prefix matches hundreds of rows, and every one is sorted.
+        // Reading their columns through the index's own content table costs a
+        // third of asking the full-text table for them row by row.
         auto statement = db.prepare(
-            "SELECT entity_type, entity_key, name\nFROM search_index\nWHERE search_index MATCH ?\n"
-            "ORDER BY rank, name COLLATE NOCASE\nLIMIT ?");
+            "WITH hits AS (SELECT rowid AS id, rank FROM search_index WHERE search_index MATCH ?)\n"
+            "SELECT content.c0 AS entity_type, content.c1 AS entity_key, content.c2 AS name\n"
+            "FROM hits JOIN search_index_content AS content ON content.id = hits.id\n"
+            "ORDER BY hits.rank, content.c2 COLLATE NOCASE\nLIMIT ?");
         statement.bindAll(query, limit);
         return content::mapRows(statement, [](const ContentRow& row) {
             return GameSearchResult{row.text("entity_type"), row.text("entity_key"), row.text("name")};
