@@ -80,6 +80,19 @@ QString badgeText(const QWidget& root, const char* name) {
     return badge ? badge->text() : QString();
 }
 
+// Shows the pane at its full width and clicks the weapon slot; the picker it opened, if any.
+GearSlotPickerPopover* openWeaponPicker(DpsCalculatorSinglePane& pane) {
+    pane.resize(1280, 800);
+    pane.show();
+    // Each nested layout answers the one below it on a later turn of the loop.
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+    }
+    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+    return pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon)->popover();
+}
+
 class DpsCalculatorSinglePaneTest : public ::testing::Test {
 protected:
     DpsCalculatorSinglePaneTest() { fillDpsScreenContent(model); }
@@ -196,16 +209,8 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
     godsword.slug = "armadyl-godsword";
     model.items().set({godsword});
     DpsCalculatorSinglePane pane(model);
-    pane.resize(1280, 800);
-    pane.show();
-    // Each nested layout answers the one below it on a later turn of the loop.
-    for (int turn = 0; turn < 8; ++turn) {
-        QApplication::processEvents();
-    }
     auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
-    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
-    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
-    GearSlotPickerPopover* popover = control->popover();
+    GearSlotPickerPopover* popover = openWeaponPicker(pane);
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(popover->isVisible());
     EXPECT_EQ(popover->width(), 360);
@@ -232,15 +237,7 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
 // stats published while the picker is open show in its difference lines.
 TEST_F(DpsCalculatorSinglePaneTest, PickerRowsFollowTheQueryAndNewStats) {
     DpsCalculatorSinglePane pane(model);
-    pane.resize(1280, 800);
-    pane.show();
-    for (int turn = 0; turn < 8; ++turn) {
-        QApplication::processEvents();
-    }
-    auto* control = pane.laneInputs()->slotPicker(DpsEquipmentSlot::weapon);
-    auto* open = paneButton(pane, QStringLiteral("gear-slot-picker-weapon"));
-    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
-    GearSlotPickerPopover* popover = control->popover();
+    GearSlotPickerPopover* popover = openWeaponPicker(pane);
     ASSERT_NE(popover, nullptr);
     const auto row = [&](int id) { return paneButton(*popover, QStringLiteral("gear-slot-picker-row-%1").arg(id)); };
     const auto listedOrder = [&] {
