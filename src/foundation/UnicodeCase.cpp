@@ -24,14 +24,20 @@ bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The letters from `first` to `first` + 25 moved to the other case.
+std::string asciiShifted(std::string_view text, char first, char other) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), [first, other](char c) {
+        return c >= first && c <= first + 25 ? static_cast<char>(c - first + other) : c;
+    });
+    return result;
+}
+
 }  // namespace
 
 std::string unicodeUppercased(std::string_view text) {
     if (isASCII(text)) {
-        std::string result(text);
-        std::transform(result.begin(), result.end(), result.begin(),
-                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-        return result;
+        return asciiShifted(text, 'a', 'A');
     }
     auto value = unicodeText(text);
     return utf8(value.toUpper(icu::Locale::getRoot()));
@@ -39,10 +45,7 @@ std::string unicodeUppercased(std::string_view text) {
 
 std::string unicodeLowercased(std::string_view text) {
     if (isASCII(text)) {
-        std::string result(text);
-        std::transform(result.begin(), result.end(), result.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        return result;
+        return asciiShifted(text, 'A', 'a');
     }
     auto value = unicodeText(text);
     return utf8(value.toLower(icu::Locale::getRoot()));

@@ -138,7 +138,7 @@ void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorS
     auto& calculator = model.calculator();
     const auto gear = paneNewestGear(model);
     const auto& worn = model.latestGearItems()();
-    const auto byID = model.itemStatsByID();
+    const auto& byID = model.itemStatsByID();
     const bool firstSeeding = !calculator.didSeedGear();
     if (auto seeded = calculator.seedGearIfNeeded(gear.snapshotID, gear.capturedAt, worn, byID)) {
         lane.loadout = std::move(seeded->loadout);

@@ -83,22 +83,18 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
     std::string loweredQuery;
     if (textFilter) {
         // Only the hits' slugs need an id; a slug shared by two ids keeps the first.
-        std::map<std::string, std::int64_t> slugToItemID;
+        std::set<std::string> hitSlugs;
         for (const auto& hit : request.searchHits) {
             if (hit.entityType == "item") {
-                slugToItemID.emplace(hit.entityKey, 0);
+                hitSlugs.insert(hit.entityKey);
             }
         }
-        std::set<std::string> resolved;
+        std::map<std::string, std::int64_t> slugToItemID;
         for (const auto& [id, slug] : request.slugByItemID) {
-            if (resolved.size() == slugToItemID.size()) {
-                break;
-            }
-            if (const auto found = slugToItemID.find(slug); found != slugToItemID.end() && resolved.insert(slug).second) {
-                found->second = id;
+            if (hitSlugs.contains(slug)) {
+                slugToItemID.emplace(slug, id);
             }
         }
-        std::erase_if(slugToItemID, [&resolved](const auto& entry) { return !resolved.contains(entry.first); });
         hitIDs = itemIDs(request.searchHits, slugToItemID);
         loweredQuery = unicodeLowercased(query);
     }

@@ -267,7 +267,7 @@ void DpsLaneInputStack::layOutGrid() {
 }
 
 void DpsLaneInputStack::refresh() {
-    if (itemNamesRevision_ != model_.items().revision() || itemNames_.empty()) {
+    if (itemNamesRevision_ != model_.items().revision()) {
         itemNames_.clear();
         for (const auto& item : model_.items()()) {
             itemNames_.insert_or_assign(item.id, item.name);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -10,7 +12,6 @@
 #include "features/dps/DpsLaneInputsContent.h"
 #include "features/dps/DpsLaneState.h"
 #include "features/dps/DpsLoadoutEditorSnapshot.h"
-#include "records/content/GameItem.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -69,7 +70,7 @@ private:
     DpsLaneInputsContent::WeaponChangeWatch weaponWatch_;
     // The catalogue's names by id, as of the items' revision they were read at.
     std::map<std::int64_t, std::string> itemNames_;
-    std::uint64_t itemNamesRevision_ = 0;
+    std::optional<std::uint64_t> itemNamesRevision_;
     QString styleSignature_;
 
     DpsGearSyncStrip* strip_ = nullptr;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <QPointer>
 #include <QWidget>
 
-#include "records/content/GameItem.h"
 #include "records/dps/DpsEquipmentSlot.h"
 #include "records/dps/GameItemStats.h"
 

@@ -46,7 +46,6 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
       model_(model),
       slot_(slot),
       currentItemID_(currentItemID),
-      weapon_(std::move(weapon)),
       onSelect_(std::move(onSelect)),
       field_(new QLineEdit(this)),
       owned_(new QCheckBox(QStringLiteral("Owned"), this)),
@@ -63,7 +62,7 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
 
     currentStats_ = GearSlotPickerContent::currentStats(model_.itemStats()(), currentItemID_);
     request_.slot = slot_;
-    request_.weapon = weapon_;
+    request_.weapon = std::move(weapon);
     request_.ownedSlugs = model_.capturedOwnedItemSlugs();
     request_.limit = GearSlotPickerLogic::kPickerLimit;
     readCatalogue();
@@ -84,11 +83,11 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     searchLine->addWidget(owned_);
     layout->addLayout(searchLine);
 
-    if (const auto warning = GearSlotPickerContent::ammoWarning(slot, weapon_, currentStats_)) {
+    if (const auto warning = GearSlotPickerContent::ammoWarning(slot, request_.weapon, currentStats_)) {
         auto* banner = new OrvaneWarningBanner(QStringLiteral("Incompatible ammo"), toQString(*warning), false, this);
         banner->setObjectName(QStringLiteral("gear-slot-picker-ammo-warning"));
         layout->addWidget(banner);
-    } else if (const auto note = GearSlotPickerContent::blowpipeNote(slot, weapon_, currentStats_)) {
+    } else if (const auto note = GearSlotPickerContent::blowpipeNote(slot, request_.weapon, currentStats_)) {
         auto* label = new PlainLabel(toQString(*note), TextStyle::caption, ColorToken::accentMoss, this);
         label->setObjectName(QStringLiteral("gear-slot-picker-blowpipe-note"));
         layout->addWidget(label);

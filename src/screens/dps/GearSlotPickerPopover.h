@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "features/dps/GearSlotPickerContent.h"
 #include "features/dps/GearSlotPickerLogic.h"
 #include "foundation/Signal.h"
-#include "records/content/GameItem.h"
 #include "records/dps/DpsEquipmentSlot.h"
 #include "records/dps/GameItemStats.h"
 
@@ -54,7 +52,6 @@ private:
     DpsCalculatorScreenModel& model_;
     DpsEquipmentSlot slot_;
     std::optional<std::int64_t> currentItemID_;
-    std::optional<GameItemStats> weapon_;
     std::optional<GameItemStats> currentStats_;
     OnSelect onSelect_;
     // The slot, slugs and owned set stay put while the popup is open; only

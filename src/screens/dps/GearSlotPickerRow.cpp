@@ -4,7 +4,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/GameEntityIcon.h"
 #include "ui/MissingContentIcon.h"
@@ -103,6 +105,26 @@ QSize GearSlotPickerRow::sizeHint() const {
 
 QSize GearSlotPickerRow::minimumSizeHint() const { return {kIconSide + kIconGap + 40, sizeHint().height()}; }
 
+// Over the placeholder the tip says why there is no picture, over a cut
+// name it gives the whole name; elsewhere the row has none.
+bool GearSlotPickerRow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QRect nameLine(kIconSide + kIconGap, kVerticalMargin, textWidth(width()), nameLineHeight());
+        if (content_.icon.isNull() && !content_.placeholderLabel.isEmpty() &&
+            QRect(0, kVerticalMargin, kIconSide, kIconSide).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), content_.placeholderLabel, this);
+        } else if (nameLine.contains(help->pos()) && shownName() != content_.name) {
+            QToolTip::showText(help->globalPos(), content_.name, this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void GearSlotPickerRow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         deltaAdvance_.reset();
@@ -110,6 +132,20 @@ void GearSlotPickerRow::changeEvent(QEvent* event) {
         updateGeometry();
     }
     QAbstractButton::changeEvent(event);
+}
+
+// The name as drawn: cut to leave room for the marks beside it.
+QString GearSlotPickerRow::shownName() const {
+    const QFont captions = captionFont();
+    int marksWidth = 0;
+    if (content_.isOwned) {
+        marksWidth += kMarkGap + OrvaneBadge::naturalSize(captions, ownedText(), false).width();
+    }
+    if (content_.isEquipped) {
+        marksWidth += kMarkGap + QFontMetrics(captions).horizontalAdvance(equippedText());
+    }
+    return QFontMetrics(nameFont()).elidedText(content_.name, Qt::ElideRight,
+                                               std::max(0, textWidth(width()) - marksWidth));
 }
 
 void GearSlotPickerRow::paintEvent(QPaintEvent*) {
@@ -130,20 +166,12 @@ void GearSlotPickerRow::paintEvent(QPaintEvent*) {
     const int available = textWidth(width());
     const int lineHeight = nameLineHeight();
     const QFont captions = captionFont();
-    int marksWidth = 0;
     const QSize ownedSize = OrvaneBadge::naturalSize(captions, ownedText(), false);
     const int equippedWidth = QFontMetrics(captions).horizontalAdvance(equippedText());
-    if (content_.isOwned) {
-        marksWidth += kMarkGap + ownedSize.width();
-    }
-    if (content_.isEquipped) {
-        marksWidth += kMarkGap + equippedWidth;
-    }
 
     const QFont names = nameFont();
     const QFontMetrics nameMetrics(names);
-    const QString name =
-        nameMetrics.elidedText(content_.name, Qt::ElideRight, std::max(0, available - marksWidth));
+    const QString name = shownName();
     painter.setFont(names);
     painter.setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
     const QRect nameLine(left, kVerticalMargin, available, lineHeight);

@@ -23,7 +23,7 @@ public:
         bool isEquipped = false;
         QImage icon;              // null: the slot's placeholder below
         QString placeholderGlyph;  // shown when there is no icon
-        QString placeholderLabel;
+        QString placeholderLabel;  // the placeholder's tool tip
     };
 
     explicit GearSlotPickerRow(Content content, QWidget* parent = nullptr);
@@ -36,12 +36,14 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     int textWidth(int rowWidth) const;
     int nameLineHeight() const;
+    QString shownName() const;
 
     Content content_;
     // Laying out eighty rows asks each for its height several times, at more
