@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "BenchFolder.h"
@@ -29,6 +30,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPostsPerRun = 240;
+// The posts and the anchor's rows take turns in this many blocks.
+constexpr int kBlocks = 8;
 
 std::string postRequest(const std::string& token, const std::string& body) {
     return "POST /ingest/dink/" + token +
@@ -64,29 +67,46 @@ private:
     std::thread thread_;
 };
 
-// Rows per second of one-row write transactions into a copy of the same
-// store: the most a store on this disk can take one event at a time.
-double rawInsertRate(const fs::path& store, const fs::path& folder) {
-    const auto copy = folder / "anchor.db";
-    fs::copy_file(store, copy);
-    sqlite::Connection db(copy, sqlite::Connection::Mode::ReadWriteCreate);
-    db.setForeignKeysEnabled(true);
-    bench::PlayHistory history(0, Instant{});
-    auto insert = db.prepare(
-        "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
-        "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
-    const auto start = Clock::now();
-    for (int i = 0; i < kPostsPerRun; ++i) {
-        insert.reset();
-        const auto id = randomUuidText();
-        insert.bindAll(id, id, "2030-01-01T00:00:" + std::to_string(10 + i % 50) + ".000Z",
-                       std::string(bench::kPlayerName), history.payload());
-        insert.run();
+// One-row write transactions into a copy of the same store: the most a
+// store on this disk can take one event at a time. Timed in blocks between
+// the posts' blocks, so that both see the disk in the same mood.
+class RawInsertAnchor {
+public:
+    RawInsertAnchor(const fs::path& store, const fs::path& folder) : copy_(folder / "anchor.db") {
+        fs::copy_file(store, copy_);
+        db_.emplace(copy_, sqlite::Connection::Mode::ReadWriteCreate);
+        db_->setForeignKeysEnabled(true);
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    fs::remove(copy);
-    return kPostsPerRun / seconds;
-}
+    ~RawInsertAnchor() {
+        db_.reset();
+        fs::remove(copy_);
+    }
+    RawInsertAnchor(const RawInsertAnchor&) = delete;
+    RawInsertAnchor& operator=(const RawInsertAnchor&) = delete;
+
+    void insertRows(int rows) {
+        auto insert = db_->prepare(
+            "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
+            "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
+        const auto start = Clock::now();
+        for (int i = 0; i < rows; ++i, ++inserted_) {
+            insert.reset();
+            const auto id = randomUuidText();
+            insert.bindAll(id, id, "2030-01-01T00:00:" + std::to_string(10 + inserted_ % 50) + ".000Z",
+                           std::string(bench::kPlayerName), history_.payload());
+            insert.run();
+        }
+        seconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    double rowsPerSecond() const { return inserted_ / seconds_; }
+
+private:
+    fs::path copy_;
+    std::optional<sqlite::Connection> db_;
+    bench::PlayHistory history_{0, Instant{}};
+    int inserted_ = 0;
+    double seconds_ = 0;
+};
 
 // Arguments: events already stored, clients posting at once.
 void IngestEndToEnd(benchmark::State& state) {
@@ -94,7 +114,7 @@ void IngestEndToEnd(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(1));
     const auto folder = bench::benchFolder("ingest-end-to-end");
     bench::storeWithHistory(stored, folder / "player.db");
-    const double anchor = rawInsertRate(folder / "player.db", folder);
+    RawInsertAnchor anchor(folder / "player.db", folder);
 
     ManualExecutor main;
     ThreadPoolExecutor worker(4);
@@ -129,27 +149,33 @@ void IngestEndToEnd(benchmark::State& state) {
         std::atomic<bool> failed{false};
         for (auto _ : state) {
             MainLoop loop(main);
-            const auto start = Clock::now();
-            std::vector<std::thread> senders;
-            for (int c = 0; c < clients; ++c) {
-                senders.emplace_back([&] {
-                    for (int i = nextPost++; i < kPostsPerRun && !failed; i = nextPost++) {
-                        const auto sent = Clock::now();
-                        const auto reply =
-                            testing::LoopbackClient::exchange(port, requests[static_cast<std::size_t>(i)]);
-                        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-                        if (!reply.starts_with("HTTP/1.1 204 ")) {
-                            failed = true;
+            seconds = 0;
+            for (int block = 0; block < kBlocks; ++block) {
+                anchor.insertRows(kPostsPerRun / kBlocks);
+                const int end = (block + 1) * kPostsPerRun / kBlocks;
+                const auto start = Clock::now();
+                std::vector<std::thread> senders;
+                for (int c = 0; c < clients; ++c) {
+                    senders.emplace_back([&] {
+                        for (int i = nextPost++; i < end && !failed; i = nextPost++) {
+                            const auto sent = Clock::now();
+                            const auto reply =
+                                testing::LoopbackClient::exchange(port, requests[static_cast<std::size_t>(i)]);
+                            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+                            if (!reply.starts_with("HTTP/1.1 204 ")) {
+                                failed = true;
+                            }
+                            std::lock_guard lock(mutex);
+                            latencies.push_back(ms);
                         }
-                        std::lock_guard lock(mutex);
-                        latencies.push_back(ms);
-                    }
-                });
+                    });
+                }
+                for (auto& sender : senders) {
+                    sender.join();
+                }
+                seconds += std::chrono::duration<double>(Clock::now() - start).count();
+                nextPost = end;
             }
-            for (auto& sender : senders) {
-                sender.join();
-            }
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetIterationTime(seconds);
             if (failed) {
                 state.SkipWithError("a post was not stored");
@@ -159,8 +185,8 @@ void IngestEndToEnd(benchmark::State& state) {
     if (!latencies.empty() && seconds > 0) {
         const double rate = static_cast<double>(latencies.size()) / seconds;
         state.counters["posts_per_s"] = rate;
-        state.counters["anchor_sqlite_rows_per_s"] = anchor;
-        state.counters["rate_of_anchor"] = rate / anchor;
+        state.counters["anchor_sqlite_rows_per_s"] = anchor.rowsPerSecond();
+        state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
         state.counters["p50_ms"] = percentile(latencies, 0.50);
         state.counters["p95_ms"] = percentile(latencies, 0.95);
         state.counters["max_ms"] = percentile(latencies, 1.0);

@@ -30,6 +30,15 @@ public:
         changed_.emit(value_);
     }
 
+    // Changes the value in place, for a long list that takes one more row,
+    // and announces it as `set` does.
+    template <typename Change>
+    void update(Change&& change) {
+        std::forward<Change>(change)(value_);
+        ++revision_;
+        changed_.emit(value_);
+    }
+
     // Assigns and announces only when the value differs; answers whether it did.
     bool setIfChanged(T value) {
         if (value_ == value) {

@@ -30,10 +30,18 @@ struct CompanionLists {
     ReadOrder::Ticket ticket = 0;
 };
 
+// The lists that take folds from a post, which a read of them names.
+struct FoldedLists {
+    const void* recentEvents;
+    const void* sessions;
+    const void* loot;
+    const void* deaths;
+};
+
 CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& profileID, const std::string& runDate,
-                                  ReadOrder& order) {
+                                  ReadOrder& order, FoldedLists folded) {
     CompanionLists lists;
-    lists.ticket = order.take();
+    lists.ticket = order.take({folded.recentEvents, folded.sessions, folded.loot, folded.deaths});
     try {
         lists.goals = database.fetchGoals(profileID);
         lists.routines = database.fetchRoutines(profileID, runDate);
@@ -52,9 +60,10 @@ CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& p
 
 CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
                                 const CompanionModel::EventTouches& touches,
-                                const std::vector<PlayerSessionSummary>& publishedSessions, ReadOrder& order) {
+                                const std::vector<PlayerSessionSummary>& publishedSessions, ReadOrder& order,
+                                FoldedLists folded) {
     CompanionLists lists;
-    lists.ticket = order.take();
+    lists.ticket = order.take({folded.recentEvents, folded.sessions, folded.loot, folded.deaths});
     try {
         lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
         if (profileID && touches.sessions) {
@@ -73,6 +82,22 @@ CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<st
         lists.failure = error.what();
     }
     return lists;
+}
+
+// Where a read of a newest-first list would put `row`: by time, ties by
+// descending id, at most `limit` rows; a row already listed stays as it is.
+template <typename Row, typename Time>
+void insertAmongNewest(std::vector<Row>& rows, const Row& row, Time Row::*time, std::int64_t limit) {
+    if (std::any_of(rows.begin(), rows.end(), [&](const Row& listed) { return listed.id == row.id; })) {
+        return;
+    }
+    const auto position = std::find_if(rows.begin(), rows.end(), [&](const Row& listed) {
+        return listed.*time < row.*time || (listed.*time == row.*time && listed.id < row.id);
+    });
+    rows.insert(position, row);
+    if (static_cast<std::int64_t>(rows.size()) > limit) {
+        rows.resize(static_cast<std::size_t>(limit));
+    }
 }
 
 template <typename T>
@@ -106,9 +131,10 @@ std::vector<std::string> decodeSavedOrder(const std::optional<std::string>& text
 Task<bool> CompanionModel::reloadLists(std::string profileID) {
     const auto database = context_.playerDatabase;
     const auto runDate = GameDay::key(context_.now());
-    auto readLists = context_.onWorker([database, profileID, runDate, order = context_.readOrder] {
-        return readCompanionLists(*database, profileID, runDate, *order);
-    });
+    auto readLists = context_.onWorker(
+        [database, profileID, runDate, order = context_.readOrder, folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
+            return readCompanionLists(*database, profileID, runDate, *order, folded);
+        });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
     publishIfRead(context_, goals, lists.goals, ticket);
@@ -132,11 +158,23 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
     if (!database) {
         co_return false;
     }
+    if (foldStoredEvents(profileID, touches)) {
+        co_return true;
+    }
+    const bool merged = std::any_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
+        return stored.sessionChange && !stored.sessionChange->removedIDs.empty();
+    });
+    if (merged) {
+        // Loot and deaths of a merged session now belong to the survivor.
+        touches.loot = true;
+        touches.deaths = true;
+    }
     // Counts are lent by session id, so sessions of a profile just left lend none.
     auto known = touches.sessions ? sessions() : std::vector<PlayerSessionSummary>{};
     auto readLists = context_.onWorker(
-        [database, profileID, touches = std::move(touches), known = std::move(known), order = context_.readOrder] {
-            return readTouchedLists(*database, profileID, touches, known, *order);
+        [database, profileID, touches = std::move(touches), known = std::move(known), order = context_.readOrder,
+         folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
+            return readTouchedLists(*database, profileID, touches, known, *order, folded);
         });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
@@ -150,6 +188,77 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         co_return false;
     }
     co_return true;
+}
+
+bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches) {
+    // Every player's events, and personal bests, are read.
+    if (!profileID || touches.personalBests) {
+        return false;
+    }
+    const auto inserted = [](const IngestedEvent& stored) { return stored.wasInserted; };
+    if (std::none_of(touches.stored.begin(), touches.stored.end(), inserted)) {
+        return true;
+    }
+    // Only the store knows what an insert did to the sessions and rows it
+    // derived; a merge of sessions also moves other loot and deaths to the survivor.
+    const bool known = std::all_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
+        return !stored.wasInserted ||
+               (stored.sessionChange && stored.sessionChange->removedIDs.empty() && stored.derivedRows);
+    });
+    if (!known) {
+        return false;
+    }
+    const auto ticket = context_.readOrder->takeForFoldInto({&recentEvents, &sessions, &loot, &deaths});
+    if (!ticket) {
+        return false;
+    }
+    // Changed in place: the lists run to hundreds of rows, each post adds one.
+    const auto each = [&touches](auto addRow) {
+        for (const auto& stored : touches.stored) {
+            if (stored.wasInserted) {
+                addRow(stored);
+            }
+        }
+    };
+    context_.updateIfFresh(
+        recentEvents,
+        [&](std::vector<RawPlayerEvent>& events) {
+            each([&](const IngestedEvent& stored) {
+                insertAmongNewest(events, stored.event, &RawPlayerEvent::receivedAt, kListLimit);
+            });
+        },
+        *ticket);
+    context_.updateIfFresh(
+        sessions,
+        [&](std::vector<PlayerSessionSummary>& list) {
+            each([&](const IngestedEvent& stored) { list = stored.sessionChange->appliedTo(std::move(list)); });
+        },
+        *ticket);
+    if (touches.loot) {
+        context_.updateIfFresh(
+            loot,
+            [&](std::vector<LootRecord>& list) {
+                each([&](const IngestedEvent& stored) {
+                    if (const auto& row = stored.derivedRows->loot) {
+                        insertAmongNewest(list, *row, &LootRecord::at, kListLimit);
+                    }
+                });
+            },
+            *ticket);
+    }
+    if (touches.deaths) {
+        context_.updateIfFresh(
+            deaths,
+            [&](std::vector<DeathRecord>& list) {
+                each([&](const IngestedEvent& stored) {
+                    if (const auto& row = stored.derivedRows->death) {
+                        insertAmongNewest(list, *row, &DeathRecord::at, kListLimit);
+                    }
+                });
+            },
+            *ticket);
+    }
+    return true;
 }
 
 Task<void> CompanionModel::reloadPinnedNotesOrder(std::string profileID) {

@@ -15,6 +15,7 @@
 #include "records/notes/PlayerNote.h"
 #include "records/routines/PlayerRoutine.h"
 #include "records/timers/GrowTimer.h"
+#include "storage/player/IngestedEvent.h"
 
 namespace orvane {
 
@@ -56,11 +57,15 @@ public:
         // When the touched events were received: only the sessions holding
         // them (and open or reshaped ones) are counted again.
         std::vector<Instant> receivedAt;
+        // What the store returned for the profile's events, oldest first.
+        std::vector<IngestedEvent> stored;
     };
     // After a post: the newest events of `profileID` (every player's without
-    // one) and the touched lists of that profile, read in one worker hop and
-    // published unless a later read already was; false after a failed read,
-    // its text in `companionIssue`.
+    // one) and the touched lists of that profile, published unless a later
+    // read already was; false after a failed read, its text in
+    // `companionIssue`. Where the store said how the sessions changed and no
+    // other list is touched, the stored events are folded into the lists
+    // held, with no read; otherwise the lists are read in one worker hop.
     Task<bool> refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches);
 
     // The saved pinned-note order reconciled with the pinned notes.
@@ -72,6 +77,10 @@ public:
     Task<bool> markDueGrowTimers();
 
 private:
+    // True when the post's events were folded into the newest events and
+    // the sessions (or changed nothing there).
+    bool foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches);
+
     ModelContext& context_;
     const ProfilesModel& profiles_;
     const ContentModel& content_;

@@ -60,6 +60,16 @@ struct ModelContext {
         return true;
     }
 
+    // The same for a change made in place to the published value.
+    template <typename T, typename Change>
+    bool updateIfFresh(Published<T>& list, Change&& change, ReadOrder::Ticket ticket) {
+        if (!readOrder->admit(&list, ticket)) {
+            return false;
+        }
+        list.update(std::forward<Change>(change));
+        return true;
+    }
+
     // Worker thread: runs a store write whose effects the caller publishes
     // itself, so the store-change pass may skip it (`OwnWriteLedger`).
     template <typename F>

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <mutex>
+#include <optional>
 
 namespace orvane {
 
@@ -14,17 +16,26 @@ class ReadOrder {
 public:
     using Ticket = std::uint64_t;
 
-    // Any thread: taken just before the reads (or, for an update folded from
-    // a stored event, once the write is done). Later calls give larger tickets.
-    Ticket take() { return next_.fetch_add(1) + 1; }
+    // Any thread: taken just before the reads. Later calls give larger
+    // tickets. A read that may publish a list that takes folds names it.
+    Ticket take(std::initializer_list<const void*> foldedLists = {});
+    // Main thread: for an update folded from a stored event, once the write
+    // is done; newer than any read taken before it.
+    Ticket takeForFold();
+    // The same for a fold into `lists`, unless a read naming one of them
+    // started after its last publish and may still publish it: the fold
+    // would drop that read and whatever else it saw, so the caller reads instead.
+    std::optional<Ticket> takeForFoldInto(std::initializer_list<const void*> lists);
 
     // Main thread: true, and remembered, when `ticket` is newer than the one
     // the list was last published from.
     bool admit(const void* list, Ticket ticket);
 
 private:
-    std::atomic<Ticket> next_{0};
-    std::map<const void*, Ticket> published_;
+    std::mutex mutex_;
+    Ticket next_ = 0;
+    std::map<const void*, Ticket> lastReadOf_;
+    std::map<const void*, Ticket> published_;  // main thread only
 };
 
 }  // namespace orvane

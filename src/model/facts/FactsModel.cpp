@@ -121,7 +121,7 @@ Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites 
         auto& count = counts[writes.killCount->bossSlug];  // 0 when new
         mayBeQuarantined = mayBeQuarantined || writes.killCount->count < count;
         count = std::max(count, writes.killCount->count);
-        context_.publishIfFresh(bossKillCounts, std::move(counts), context_.readOrder->take());
+        context_.publishIfFresh(bossKillCounts, std::move(counts), context_.readOrder->takeForFold());
     }
     if (mayBeQuarantined) {
         co_await reloadQuarantinedFacts(*profileID);
@@ -249,7 +249,7 @@ void FactsModel::noteConnectBoostedLevel(const RawPlayerEvent& event) {
             continue;
         }
         // Folded from a stored event: newer than any read taken before it.
-        context_.publishIfFresh(connectBoostedLevels, std::move(boosted), context_.readOrder->take());
+        context_.publishIfFresh(connectBoostedLevels, std::move(boosted), context_.readOrder->takeForFold());
     }
 }
 

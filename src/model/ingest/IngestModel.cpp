@@ -107,22 +107,25 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
     });
 }
 
-Task<bool> IngestModel::publishStoredEvents(std::vector<RawPlayerEvent> events) {
+Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
     const auto profileID = readers_.profiles.activeProfileID();
     CompanionModel::EventTouches touches;
     std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> ofProfile;
-    for (auto& event : events) {
-        if (!profileID || event.profileID != profileID) {
+    for (auto& stored : events) {
+        if (!profileID || stored.event.profileID != profileID) {
             // Another player's event changes none of the active profile's lists.
             continue;
         }
-        auto writes = PlayerEventDerivation::derive(event.type, event.payloadJSON);
+        auto writes = PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
         touches.sessions = true;
-        touches.receivedAt.push_back(event.receivedAt);
+        touches.receivedAt.push_back(stored.event.receivedAt);
         touches.loot = touches.loot || writes.loot.has_value();
         touches.deaths = touches.deaths || writes.death.has_value();
-        touches.personalBests = touches.personalBests || writes.killCount.has_value();
-        ofProfile.emplace_back(std::move(event), std::move(writes));
+        // The store keeps a time only from a kill count that says it is the best.
+        touches.personalBests =
+            touches.personalBests || (writes.killCount && writes.killCount->isPersonalBest && writes.killCount->seconds);
+        ofProfile.emplace_back(stored.event, std::move(writes));
+        touches.stored.push_back(std::move(stored));
     }
     auto refresh = readers_.companion.refreshAfterEvent(profileID, touches);
     if (!co_await refresh) {
@@ -186,6 +189,7 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
 
     std::vector<RawPlayerEvent> ingested;
+    std::vector<IngestedEvent> outcomes;
     for (auto& text : batch) {
         std::optional<std::string> failure;
         std::optional<RawPlayerEvent> event;
@@ -201,7 +205,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
             if (tally) {
                 (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
             }
-            event = std::move(outcome.event);
+            event = outcome.event;
+            outcomes.push_back(std::move(outcome));
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -247,7 +252,7 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     // Only an event no profile claims changes the unknown names' figures.
     const bool unmatched = std::any_of(ingested.begin(), ingested.end(),
                                        [](const RawPlayerEvent& event) { return !event.profileID.has_value(); });
-    auto publish = publishStoredEvents(std::move(ingested));
+    auto publish = publishStoredEvents(std::move(outcomes));
     if (!co_await publish) {
         co_return IngestDelivery::stored;
     }

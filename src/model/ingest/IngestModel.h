@@ -93,7 +93,7 @@ public:
 private:
     Task<void> routeStoredEvent(RawPlayerEvent event);
     // False after a failed read, its text in `companionIssue`.
-    Task<bool> publishStoredEvents(std::vector<RawPlayerEvent> events);
+    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);

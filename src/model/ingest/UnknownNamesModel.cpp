@@ -113,8 +113,9 @@ Task<void> UnknownNamesModel::createProfileFor(std::string rsn) {
         auto rematch =
             context_.onWorker([database, key, id = profileID] { database->rematchUnmatchedEvents(key, id); });
         co_await rematch;
-        auto read = context_.onWorker([database, id = profiles_.activeProfileID(), order = context_.readOrder] {
-            const auto ticket = order->take();
+        auto read = context_.onWorker([database, id = profiles_.activeProfileID(), order = context_.readOrder,
+                                       list = static_cast<const void*>(&companion_.recentEvents)] {
+            const auto ticket = order->take({list});
             return std::pair(database->fetchRecentEvents(id, kRecentEventLimit), ticket);
         });
         auto events = co_await read;

@@ -32,14 +32,24 @@ std::vector<DeathRecord> DeathRows::fetch(sqlite::Connection& db, const std::str
     return records;
 }
 
-void DeathRows::insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
-                       const std::optional<std::string>& sessionID) {
+DeathRecord DeathRows::insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
+                              const std::optional<std::string>& sessionID) {
+    DeathRecord record;
+    record.id = randomUuidText();
+    record.eventID = event.id;
+    record.profileID = event.profileID;
+    record.sessionID = sessionID;
+    record.killer = death.killer;
+    record.location = death.location;
+    record.valueLostGP = death.valueLostGP;
+    const auto at = StoredValue::text(event.receivedAt);
+    record.at = StoredValue::parseDate(at);
     db.prepare(
           "INSERT INTO death (id, event_id, profile_id, session_id, killer, location, value_lost_gp, at) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(randomUuidText(), event.id, event.profileID, sessionID, death.killer, death.location,
-                 death.valueLostGP, StoredValue::text(event.receivedAt))
+        .bindAll(record.id, event.id, event.profileID, sessionID, death.killer, death.location, death.valueLostGP, at)
         .run();
+    return record;
 }
 
 }  // namespace orvane

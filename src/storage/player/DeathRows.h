@@ -18,8 +18,9 @@ public:
     static DeathRecord read(const sqlite::Statement& row);
     // Newest first, then descending id; a negative limit counts as 0.
     static std::vector<DeathRecord> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
-    static void insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
-                       const std::optional<std::string>& sessionID);
+    // Returns the row as a read gives it back.
+    static DeathRecord insert(sqlite::Connection& db, const DerivedDeath& death, const RawPlayerEvent& event,
+                              const std::optional<std::string>& sessionID);
 };
 
 }  // namespace orvane

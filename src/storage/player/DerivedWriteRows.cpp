@@ -27,10 +27,11 @@ bool DerivedWriteRows::isApplied(sqlite::Connection& db, const std::string& even
     return rowCount(db, "SELECT EXISTS(SELECT 1 FROM derived_write WHERE event_id = ?)", eventID) != 0;
 }
 
-void DerivedWriteRows::apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
-                             Instant now) {
+IngestedEvent::DerivedRows DerivedWriteRows::apply(sqlite::Connection& db, const RawPlayerEvent& event,
+                                                   const CATaskNameMap& caTaskNameMap, Instant now) {
+    IngestedEvent::DerivedRows rows;
     if (isApplied(db, event.id)) {
-        return;
+        return rows;
     }
     const auto writes = derive(event, caTaskNameMap);
     std::optional<std::string> sessionID;
@@ -39,14 +40,15 @@ void DerivedWriteRows::apply(sqlite::Connection& db, const RawPlayerEvent& event
         applyFactDerivedWrites(db, writes, *event.profileID, event);
     }
     if (writes.loot) {
-        LootRows::insert(db, *writes.loot, event, sessionID);
+        rows.loot = LootRows::insert(db, *writes.loot, event, sessionID);
     }
     if (writes.death) {
-        DeathRows::insert(db, *writes.death, event, sessionID);
+        rows.death = DeathRows::insert(db, *writes.death, event, sessionID);
     }
     db.prepare("INSERT OR IGNORE INTO derived_write (event_id, derived_at) VALUES (?, ?)")
         .bindAll(event.id, StoredValue::text(now))
         .run();
+    return rows;
 }
 
 void DerivedWriteRows::applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,

@@ -6,6 +6,7 @@
 
 #include "events/DerivedEventWrites.h"
 #include "events/RawPlayerEvent.h"
+#include "storage/player/IngestedEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -18,8 +19,9 @@ public:
 
     static bool isApplied(sqlite::Connection& db, const std::string& eventID);
     // Derives the event and writes what it implies, then the marker. Nothing
-    // when the marker is already there. Throws the first failing statement's error.
-    static void apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
+    // when the marker is already there. Returns the loot and death rows it
+    // wrote; throws the first failing statement's error.
+    static IngestedEvent::DerivedRows apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
                       Instant now);
     // Facts and personal bests of a profile's event.
     static void applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,

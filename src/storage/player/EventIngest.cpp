@@ -6,6 +6,7 @@
 #include "storage/player/DerivedWriteRows.h"
 #include "storage/player/EventRows.h"
 #include "storage/player/SessionRows.h"
+#include "storage/player/StoredValue.h"
 #include "storage/sqlite/Savepoint.h"
 
 namespace orvane {
@@ -27,22 +28,32 @@ IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sour
                                   const CATaskNameMap& caTaskNameMap, Instant now) {
     auto profileID = EventRows::matchProfileID(db, parsed.rsn);
     if (auto stored = EventRows::findStored(db, source, parsed.externalID)) {
-        return IngestedEvent{std::move(*stored), false};
+        return IngestedEvent{std::move(*stored), false, std::nullopt, std::nullopt};
     }
-    const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,   receivedAt,
+    // Returned as a read gives it back, so a list it joins matches a reread.
+    const auto storedAt = StoredValue::parseDate(StoredValue::text(receivedAt));
+    const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,   storedAt,
                                parsed.type, parsed.rsn,           payloadJSON, parsed.hasParseError};
     EventRows::insert(db, event);
 
     // Derived work never fails the ingest; a session rebuild that failed
     // leaves the other derived writes for later, as they need its sessions.
+    std::optional<PlayerSessionChange> sessionChange;
+    std::optional<IngestedEvent::DerivedRows> derivedRows;
     const bool sessionsBuilt = !event.profileID || inSavepoint(db, "session_rebuild", [&] {
-        SessionRows::rebuildAfterEvent(db, *event.profileID, event.id, event.receivedAt, now);
+        sessionChange = SessionRows::rebuildAfterEvent(db, *event.profileID, event.id, event.receivedAt, now);
     });
     if (sessionsBuilt) {
-        inSavepoint(db, "derived_writes", [&] { DerivedWriteRows::apply(db, event, caTaskNameMap, now); });
+        IngestedEvent::DerivedRows written;
+        if (inSavepoint(db, "derived_writes",
+                        [&] { written = DerivedWriteRows::apply(db, event, caTaskNameMap, now); })) {
+            derivedRows = std::move(written);
+        }
+    } else {
+        sessionChange.reset();
     }
     inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
-    return IngestedEvent{event, true};
+    return IngestedEvent{event, true, std::move(sessionChange), std::move(derivedRows)};
 }
 
 std::int64_t EventIngest::rematch(sqlite::Connection& db, const std::string& normalizedRSN,

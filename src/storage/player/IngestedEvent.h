@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "events/RawPlayerEvent.h"
+#include "records/loot/DeathRecord.h"
+#include "records/loot/LootRecord.h"
+#include "records/sessions/PlayerSessionChange.h"
 
 namespace orvane {
 
@@ -9,6 +14,18 @@ namespace orvane {
 struct IngestedEvent {
     RawPlayerEvent event;
     bool wasInserted = false;
+    // How the insert reshaped the profile's sessions; absent when it did not
+    // insert, the event has no profile, or every session was cut again.
+    std::optional<PlayerSessionChange> sessionChange;
+    // The loot and death rows the insert derived from the event.
+    struct DerivedRows {
+        std::optional<LootRecord> loot;
+        std::optional<DeathRecord> death;
+
+        bool operator==(const DerivedRows&) const = default;
+    };
+    // Absent when it did not insert or its derived writes were rolled back.
+    std::optional<DerivedRows> derivedRows;
 
     bool operator==(const IngestedEvent&) const = default;
 };

@@ -52,20 +52,30 @@ std::vector<LootRecord> LootRows::fetch(sqlite::Connection& db, const std::strin
     return records;
 }
 
-void LootRows::insert(sqlite::Connection& db, const DerivedLoot& loot, const RawPlayerEvent& event,
-                      const std::optional<std::string>& sessionID) {
+std::optional<LootRecord> LootRows::insert(sqlite::Connection& db, const DerivedLoot& loot,
+                                           const RawPlayerEvent& event, const std::optional<std::string>& sessionID) {
     std::string itemsJSON;
     try {
         itemsJSON = encodeItemsJSON(loot.items);
     } catch (const PlayerDatabaseError&) {
-        return;
+        return std::nullopt;
     }
+    LootRecord record;
+    record.id = randomUuidText();
+    record.eventID = event.id;
+    record.profileID = event.profileID;
+    record.sessionID = sessionID;
+    record.npcName = loot.npcName;
+    record.items = decodeItems(itemsJSON);
+    record.valueGP = loot.valueGP;
+    const auto at = StoredValue::text(event.receivedAt);
+    record.at = StoredValue::parseDate(at);
     db.prepare(
           "INSERT INTO loot (id, event_id, profile_id, session_id, npc_name, items_json, value_gp, at) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(randomUuidText(), event.id, event.profileID, sessionID, loot.npcName, itemsJSON, loot.valueGP,
-                 StoredValue::text(event.receivedAt))
+        .bindAll(record.id, event.id, event.profileID, sessionID, loot.npcName, itemsJSON, loot.valueGP, at)
         .run();
+    return record;
 }
 
 }  // namespace orvane

@@ -22,8 +22,9 @@ public:
 
     // Newest first, then descending id; a negative limit counts as 0.
     static std::vector<LootRecord> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
-    // One row for the event; items that cannot be encoded write nothing.
-    static void insert(sqlite::Connection& db, const DerivedLoot& loot, const RawPlayerEvent& event,
+    // One row for the event, returned as a read gives it back; items that
+    // cannot be encoded write nothing.
+    static std::optional<LootRecord> insert(sqlite::Connection& db, const DerivedLoot& loot, const RawPlayerEvent& event,
                        const std::optional<std::string>& sessionID);
 };
 

@@ -96,26 +96,26 @@ std::vector<PlayerSessionSummary> SessionRows::fetchRecounting(sqlite::Connectio
         const bool reusable =
             session.endedAt && found != knownByID.end() && found->second->session.startedAt == session.startedAt &&
             found->second->session.endedAt == session.endedAt && !holdsChange(session.startedAt, *session.endedAt);
-        std::int64_t count = 0;
-        if (reusable) {
-            count = found->second->eventCount;
-        } else {
-            // Bounded at both ends where the session has an end, as in fetch.
-            auto counted = db.prepare(session.endedAt ? "SELECT COUNT(*) FROM event WHERE profile_id = ? "
-                                                        "AND received_at >= ? AND received_at <= ?"
-                                                      : "SELECT COUNT(*) FROM event WHERE profile_id = ? "
-                                                        "AND received_at >= ?");
-            counted.bind(1, profileID);
-            counted.bind(2, rows.text("started_at"));
-            if (session.endedAt) {
-                counted.bind(3, rows.text("ended_at"));
-            }
-            counted.step();
-            count = counted.int64(0);
-        }
+        const auto count = reusable ? found->second->eventCount
+                                    : countEvents(db, profileID, rows.text("started_at"),
+                                                  session.endedAt ? std::optional(rows.text("ended_at")) : std::nullopt);
         summaries.push_back({std::move(session), count});
     }
     return summaries;
+}
+
+std::int64_t SessionRows::countEvents(sqlite::Connection& db, const std::string& profileID,
+                                      const std::string& startedAt, const std::optional<std::string>& endedAt) {
+    auto counted = db.prepare(endedAt ? "SELECT COUNT(*) FROM event WHERE profile_id = ? "
+                                        "AND received_at >= ? AND received_at <= ?"
+                                      : "SELECT COUNT(*) FROM event WHERE profile_id = ? AND received_at >= ?");
+    counted.bind(1, profileID);
+    counted.bind(2, startedAt);
+    if (endedAt) {
+        counted.bind(3, *endedAt);
+    }
+    counted.step();
+    return counted.int64(0);
 }
 
 void SessionRows::setKind(sqlite::Connection& db, const std::string& id, SessionKind kind) {
@@ -150,8 +150,9 @@ void SessionRows::rebuild(sqlite::Connection& db, const std::string& profileID, 
     reconcile(db, profileID, Sessionizer::sessionize(std::move(times), now, kGap), existing);
 }
 
-void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
-                                    Instant receivedAt, Instant now) {
+std::optional<PlayerSessionChange> SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID,
+                                                                  const std::string& eventID, Instant receivedAt,
+                                                                  Instant now) {
     // The stored form is what a rebuild reads back.
     const auto t = StoredValue::parseDate(StoredValue::text(receivedAt));
     const auto reach = std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(kGap));
@@ -201,7 +202,7 @@ void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& p
                          : latestBefore && (!affected.back().endedAt || *affected.back().endedAt == *latestBefore);
     if (!consistent) {
         rebuild(db, profileID, now);
-        return;
+        return std::nullopt;
     }
 
     struct Span {
@@ -219,7 +220,7 @@ void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& p
         ++openCount;
         if (openCount > 1 || !latestBefore || *latestBefore < session.startedAt || session.id != affected.back().id) {
             rebuild(db, profileID, now);
-            return;
+            return std::nullopt;
         }
         spans.push_back({session.startedAt, *latestBefore});
     }
@@ -243,12 +244,30 @@ void SessionRows::rebuildAfterEvent(sqlite::Connection& db, const std::string& p
         }
         boundaries.push_back(boundary);
     }
-    reconcile(db, profileID, boundaries, affected);
+    auto reconciled = reconcile(db, profileID, boundaries, affected);
+
+    // Read back as stored: a merge may have handed the survivor a kind.
+    PlayerSessionChange change{std::move(reconciled.removedIDs), {}};
+    auto written = db.prepare("SELECT id, profile_id, started_at, ended_at, kind FROM session WHERE id = ?");
+    for (const auto& id : reconciled.writtenIDs) {
+        written.reset();
+        written.bindAll(id);
+        if (!written.step()) {
+            continue;
+        }
+        PlayerSession session{written.text("id"), written.text("profile_id"), StoredValue::date(written, "started_at"),
+                              StoredValue::optionalDate(written, "ended_at"), decodeKind(written.text("kind"))};
+        const auto count =
+            countEvents(db, profileID, written.text("started_at"),
+                        session.endedAt ? std::optional(written.text("ended_at")) : std::nullopt);
+        change.written.push_back({std::move(session), count});
+    }
+    return change;
 }
 
-void SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID,
-                            const std::vector<Sessionizer::Boundary>& boundaries,
-                            const std::vector<ExistingSession>& existing) {
+SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID,
+                                               const std::vector<Sessionizer::Boundary>& boundaries,
+                                               const std::vector<ExistingSession>& existing) {
     std::set<std::string> consumed;
     std::vector<FinalSession> finals;
     std::vector<std::pair<const ExistingSession*, std::string>> merges;
@@ -318,6 +337,12 @@ void SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID
                 .run();
         }
     }
+
+    Reconciled reconciled{std::move(orphaned), {}};
+    for (const auto& session : finals) {
+        reconciled.writtenIDs.push_back(session.id);
+    }
+    return reconciled;
 }
 
 void SessionRows::mergeInto(sqlite::Connection& db, const ExistingSession& vanished, const std::string& survivorID) {

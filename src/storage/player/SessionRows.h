@@ -6,6 +6,7 @@
 
 #include "events/Sessionizer.h"
 #include "foundation/Instant.h"
+#include "records/sessions/PlayerSessionChange.h"
 #include "records/sessions/PlayerSessionSummary.h"
 #include "records/sessions/SessionKind.h"
 #include "storage/sqlite/Connection.h"
@@ -34,8 +35,9 @@ public:
     static void rebuild(sqlite::Connection& db, const std::string& profileID, Instant now);
     // The same result as rebuild after one new event, touching only the
     // sessions within reach of its time and the profile's latest session.
-    // Falls back to rebuild when the stored sessions are not what a rebuild leaves.
-    static void rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
+    // Falls back to rebuild when the stored sessions are not what a rebuild
+    // leaves, and then reports no change: every session may have moved.
+    static std::optional<PlayerSessionChange> rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
                                   Instant receivedAt, Instant now);
 
 private:
@@ -52,10 +54,19 @@ private:
         SessionKind kind = SessionKind::normal;
     };
 
+    struct Reconciled {
+        std::vector<std::string> removedIDs;
+        std::vector<std::string> writtenIDs;
+    };
+
     static std::vector<ExistingSession> readExisting(sqlite::Statement& rows);
+    // The profile's events within a session's stored bounds, both ends
+    // bounded where it has an end: one range of event_profile_received.
+    static std::int64_t countEvents(sqlite::Connection& db, const std::string& profileID,
+                                    const std::string& startedAt, const std::optional<std::string>& endedAt);
     // Matches boundaries to stored sessions, deletes the stored ones left
     // over and writes the rest; merged sessions hand their rows to the survivor.
-    static void reconcile(sqlite::Connection& db, const std::string& profileID,
+    static Reconciled reconcile(sqlite::Connection& db, const std::string& profileID,
                           const std::vector<Sessionizer::Boundary>& boundaries,
                           const std::vector<ExistingSession>& existing);
     static void mergeInto(sqlite::Connection& db, const ExistingSession& vanished, const std::string& survivorID);

@@ -25,6 +25,27 @@ TEST(ReadOrder, AListTakesOnlyReadsNewerThanItsLastPublish) {
     EXPECT_TRUE(order.admit(&loot, early)) << "each list keeps its own order";
 }
 
+TEST(ReadOrder, AFoldWaitsOnlyForReadsThatNameItsListAndHaveNotPublished) {
+    ReadOrder order;
+    int recent = 0;
+    int sessions = 0;
+    int goals = 0;
+    EXPECT_TRUE(order.takeForFoldInto({&recent, &sessions})) << "nothing read yet";
+
+    const auto full = order.take({&recent, &sessions});
+    order.take({&goals});
+    EXPECT_FALSE(order.takeForFoldInto({&recent})) << "the full read would be dropped behind the fold";
+    ASSERT_TRUE(order.admit(&recent, full));
+    EXPECT_FALSE(order.takeForFoldInto({&recent, &sessions})) << "it has not published the sessions yet";
+    ASSERT_TRUE(order.admit(&sessions, full));
+
+    const auto fold = order.takeForFoldInto({&recent, &sessions});
+    ASSERT_TRUE(fold) << "a read of other lists is no reason to read these";
+    EXPECT_GT(*fold, full);
+    EXPECT_TRUE(order.admit(&recent, *fold));
+    EXPECT_GT(order.takeForFold(), *fold) << "a fold is newer than every ticket before it";
+}
+
 struct Bracket {
     std::int64_t before;
     std::int64_t after;

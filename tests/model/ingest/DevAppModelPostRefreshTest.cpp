@@ -159,13 +159,17 @@ public:
     }
 
     IngestDelivery post(const std::string& type, const std::string& extra) {
+        return postAt(type, extra, harness.clock->now() + std::chrono::seconds(posted_ + 1));
+    }
+
+    IngestDelivery postAt(const std::string& type, const std::string& extra, Instant receivedAt) {
         const auto payload = fmt::format(R"({{"type":"{}","playerName":"Zezima","eventId":"post{}","extra":{}}})", type,
                                          ++posted_, extra);
         std::optional<IngestDelivery> result;
         startDetached([](DevAppModel& m, std::string p, Instant at, std::optional<IngestDelivery>& out) -> Task<void> {
             auto task = m.ingestEvent(PlayerEventSource::dink, std::move(p), at, std::nullopt);
             out = co_await task;
-        }(*model, payload, harness.clock->now() + std::chrono::seconds(posted_), result));
+        }(*model, payload, receivedAt, result));
         harness.drainUntil([&] { return result.has_value(); });
         return result.value_or(IngestDelivery::failed);
     }
@@ -192,12 +196,16 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         const char* type;
         const char* extra;
         std::size_t loot, deaths, personalBests;
+        // The lists an event changes take it from what the store returned,
+        // without a read, unless it sets a personal best.
+        std::size_t reads;
     };
     const Case cases[] = {
-        {"LOGIN", "{}", 0, 0, 0},
-        {"LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})", 1, 0, 0},
-        {"DEATH", R"({"valueLost":300})", 0, 1, 0},
-        {"KILL_COUNT", R"({"boss":"Zulrah","count":10})", 0, 0, 1},
+        {"LOGIN", "{}", 0, 0, 0, 0},
+        {"LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})", 1, 0, 0, 0},
+        {"DEATH", R"({"valueLost":300})", 0, 1, 0, 0},
+        {"KILL_COUNT", R"({"boss":"Zulrah","count":10})", 0, 0, 0, 0},
+        {"KILL_COUNT", R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})", 0, 0, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -211,11 +219,12 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         rig.settle();
 
         const auto& store = *rig.store;
-        EXPECT_EQ(store.count("fetchRecentEvents"), 1u);
-        EXPECT_EQ(store.count("fetchSessions"), 1u);
-        EXPECT_EQ(store.count("fetchLoot"), c.loot);
-        EXPECT_EQ(store.count("fetchDeaths"), c.deaths);
+        EXPECT_EQ(store.count("fetchRecentEvents"), c.reads);
+        EXPECT_EQ(store.count("fetchSessions"), c.reads);
+        EXPECT_EQ(store.count("fetchLoot"), 0u);
+        EXPECT_EQ(store.count("fetchDeaths"), 0u);
         EXPECT_EQ(store.count("fetchPersonalBests"), c.personalBests);
+        EXPECT_EQ(rig.model->personalBests().size(), c.personalBests);
         // No full reload, and no read of a fact's history.
         EXPECT_EQ(store.count("fetchGoals"), 0u);
         EXPECT_EQ(store.count("fetchNotes"), 0u);
@@ -225,6 +234,44 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         EXPECT_EQ(store.count("fetchFacts boss kc"), 0u);
         EXPECT_FALSE(rig.model->companionIssue().has_value());
     }
+}
+
+TEST(DevAppModelPostRefresh, FoldedListsMatchWhatTheStoreListsAfterEachPost) {
+    PostRig rig;
+    const auto start = rig.harness.clock->now() + std::chrono::hours(1);
+    const auto profileID = *rig.model->activeProfileID();
+    const std::string loot = R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})";
+    const std::string death = R"({"valueLost":300})";
+    struct Post {
+        int minutes;  // after the first
+        std::string type;
+        std::string extra;
+        bool mergesSessions;  // then the lists are read, loot and deaths too
+    };
+    // Later posts, gaps that start sessions, posts back-filled into a gap
+    // (one joins two sessions), one inside a session.
+    const std::vector<Post> posts = {
+        {0, "LOOT", loot, false},    {10, "DEATH", death, false}, {50, "LOOT", loot, false},
+        {55, "LOGIN", "{}", false},  {30, "LOOT", loot, true},    {200, "DEATH", death, false},
+        {5, "LOOT", loot, false},    {199, "LOOT", loot, false},  {120, "LOGIN", "{}", false},
+        {85, "DEATH", death, false},
+    };
+    for (const auto& post : posts) {
+        SCOPED_TRACE(post.minutes);
+        rig.store->clear();
+        ASSERT_EQ(rig.postAt(post.type, post.extra, start + std::chrono::minutes(post.minutes)),
+                  IngestDelivery::stored);
+        const std::size_t reads = post.mergesSessions ? 1 : 0;
+        EXPECT_EQ(rig.store->count("fetchRecentEvents"), reads);
+        EXPECT_EQ(rig.store->count("fetchSessions"), reads);
+        EXPECT_EQ(rig.store->count("fetchLoot"), reads);
+        EXPECT_EQ(rig.store->count("fetchDeaths"), reads);
+        EXPECT_EQ(rig.model->recentEvents(), rig.store->SQLitePlayerDatabase::fetchRecentEvents(profileID, 300));
+        EXPECT_EQ(rig.model->sessions(), rig.store->SQLitePlayerDatabase::fetchSessions(profileID));
+        EXPECT_EQ(rig.model->loot(), rig.store->SQLitePlayerDatabase::fetchLoot(profileID, 300));
+        EXPECT_EQ(rig.model->deaths(), rig.store->SQLitePlayerDatabase::fetchDeaths(profileID, 300));
+    }
+    EXPECT_EQ(rig.model->sessions().size(), 4u);
 }
 
 TEST(DevAppModelPostRefresh, KillCountsFoldInAsTheHighestSeen) {
@@ -256,23 +303,29 @@ TEST(DevAppModelPostRefresh, ChangesArrivingDuringAPassAreAnsweredByOneMorePass)
 }
 
 TEST(DevAppModelPostRefresh, AStaleReadNeverOverwritesAFresherPublish) {
-    PostRig rig;
-    // A change from elsewhere starts a full pass, which reads the newest
-    // events and is then held before it publishes them.
-    rig.store->hold("fetchNotes");
-    rig.store->createGoal(rig.goal(1));
-    rig.harness.drainUntil([&] { return rig.store->isHolding(); });
+    // A post that reads its lists, and one that would fold into them.
+    for (const auto* type : {"DEATH", "LOGIN"}) {
+        SCOPED_TRACE(type);
+        PostRig rig;
+        // A change from elsewhere starts a full pass, which reads the newest
+        // events and is then held before it publishes them.
+        rig.store->hold("fetchNotes");
+        rig.store->createGoal(rig.goal(1));
+        rig.harness.drainUntil([&] { return rig.store->isHolding(); });
 
-    ASSERT_EQ(rig.post("DEATH", R"({"valueLost":300})"), IngestDelivery::stored);
-    ASSERT_FALSE(rig.model->recentEvents().empty());
-    EXPECT_EQ(rig.model->recentEvents().front().type, "DEATH");
+        ASSERT_EQ(rig.post(type, R"({"valueLost":300})"), IngestDelivery::stored);
+        ASSERT_FALSE(rig.model->recentEvents().empty());
+        EXPECT_EQ(rig.model->recentEvents().front().type, type);
+        // The held pass would be dropped behind a fold, and with it what it saw.
+        EXPECT_EQ(rig.store->count("fetchRecentEvents"), 2u) << "the pass's read, then the post's";
 
-    rig.store->release();
-    rig.settle();
-    ASSERT_FALSE(rig.model->recentEvents().empty());
-    EXPECT_EQ(rig.model->recentEvents().front().type, "DEATH");
-    EXPECT_EQ(rig.model->deaths().size(), 1u);
-    EXPECT_EQ(rig.model->goals().size(), 1u);
+        rig.store->release();
+        rig.settle();
+        ASSERT_FALSE(rig.model->recentEvents().empty());
+        EXPECT_EQ(rig.model->recentEvents().front().type, type);
+        EXPECT_EQ(rig.model->deaths().size(), std::string(type) == "DEATH" ? 1u : 0u);
+        EXPECT_EQ(rig.model->goals().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -117,10 +117,12 @@ TEST_F(SessionsTest, BadStoredKindFailsTheRebuildAlone) {
 
 // The incremental rebuild after each event leaves exactly what a full
 // rebuild would: running the full one afterwards changes nothing, and the
-// spans are those the sessionizer cuts from all event times.
+// spans are those the sessionizer cuts from all event times. The change it
+// reports, folded into the list read before, gives the list read after.
 TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
     std::mt19937 random(20250301);
     std::vector<Instant> times;
+    int folded = 0;
     for (int i = 0; i < 150; ++i) {
         // Mostly forward in time, with back-filled events, exact 1,800 s gaps and repeats.
         int seconds = 0;
@@ -150,8 +152,18 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
         }
         seconds = std::min(seconds, 6 * 3600 - 60);
         const auto before = sessions();
-        const auto event = at(seconds);
+        const auto stored = store->ingestEventWithOutcome(PlayerEventSource::dink,
+                                                          dink("LOGIN", "{}", "e" + std::to_string(next++)),
+                                                          recent(seconds));
+        const auto& event = stored.event;
         times.push_back(event.receivedAt);
+        const auto afterEvent = sessions();
+        // What a post folds into the list it holds, unless every session was cut again.
+        if (stored.sessionChange) {
+            ASSERT_EQ(stored.sessionChange->appliedTo(before), afterEvent) << "folded after event " << i;
+            ASSERT_EQ(stored.sessionChange->appliedTo(afterEvent), afterEvent) << "folded twice after event " << i;
+            ++folded;
+        }
         if (random() % 10 == 0) {
             const auto list = sessions();
             store->setSessionKind(list[random() % list.size()].session.id, SessionKind::learning);
@@ -164,6 +176,7 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
             [&](sqlite::Connection& db) { SessionRows::rebuild(db, "p1", std::chrono::system_clock::now()); });
         ASSERT_EQ(sessions(), incremental) << "after event " << i;
     }
+    EXPECT_GT(folded, 140) << "nearly every event reshapes only the sessions near it";
     const auto cut = Sessionizer::sessionize(times, std::chrono::system_clock::now(), 1800);
     const auto list = sessions();
     ASSERT_EQ(list.size(), cut.size());
