@@ -141,7 +141,7 @@ inline void createBenchProfile(PlayerDatabase& store, Instant at) {
 inline void storeWithHistory(int events, const std::filesystem::path& destination) {
     namespace fs = std::filesystem;
     const auto cacheFolder = fs::temp_directory_path() / "orvane-bench-history";
-    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v3.db");
+    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v4.db");
     if (!fs::exists(cached)) {
         fs::create_directories(cacheFolder);
         const auto building = cacheFolder / ("building-" + std::to_string(::getpid()));

@@ -75,6 +75,6 @@ void StartupWithHistory(benchmark::State& state) {
     state.counters["history_ms"] = best(history);
     state.counters["history_over_empty"] = best(history) / best(empty);
 }
-BENCHMARK(StartupWithHistory)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupWithHistory)->Arg(100'000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

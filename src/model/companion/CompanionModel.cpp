@@ -59,15 +59,13 @@ CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& p
 }
 
 CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
-                                const CompanionModel::EventTouches& touches,
-                                const std::vector<PlayerSessionSummary>& publishedSessions, ReadOrder& order,
-                                FoldedLists folded) {
+                                const CompanionModel::EventTouches& touches, ReadOrder& order, FoldedLists folded) {
     CompanionLists lists;
     lists.ticket = order.take({folded.recentEvents, folded.sessions, folded.loot, folded.deaths});
     try {
         lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
         if (profileID && touches.sessions) {
-            lists.sessions = database.fetchSessionsRecounting(*profileID, publishedSessions, touches.receivedAt);
+            lists.sessions = database.fetchSessions(*profileID);
         }
         if (profileID && touches.loot) {
             lists.loot = database.fetchLoot(*profileID, kListLimit);
@@ -169,13 +167,10 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         touches.loot = true;
         touches.deaths = true;
     }
-    // Counts are lent by session id, so sessions of a profile just left lend none.
-    auto known = touches.sessions ? sessions() : std::vector<PlayerSessionSummary>{};
-    auto readLists = context_.onWorker(
-        [database, profileID, touches = std::move(touches), known = std::move(known), order = context_.readOrder,
-         folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
-            return readTouchedLists(*database, profileID, touches, known, *order, folded);
-        });
+    auto readLists = context_.onWorker([database, profileID, touches = std::move(touches), order = context_.readOrder,
+                                        folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
+        return readTouchedLists(*database, profileID, touches, *order, folded);
+    });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
     publishIfRead(context_, recentEvents, lists.recentEvents, ticket);

@@ -54,9 +54,6 @@ public:
         bool loot = false;
         bool deaths = false;
         bool personalBests = false;
-        // When the touched events were received: only the sessions holding
-        // them (and open or reshaped ones) are counted again.
-        std::vector<Instant> receivedAt;
         // What the store returned for the profile's events, oldest first.
         std::vector<IngestedEvent> stored;
     };

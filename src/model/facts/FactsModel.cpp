@@ -145,8 +145,9 @@ Task<void> FactsModel::reloadConnectBoostedLevels(std::string profileID) {
     }
     auto read = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
         const auto ticket = order->take();
-        auto boosted = database->fetchFactsForEntityType(profileID, "skill", "boosted_level");
-        auto levels = database->fetchFactsForEntityType(profileID, "skill", "level");
+        // Only each skill's newest reading decides, so only that is read.
+        auto boosted = database->fetchNewestIntegerFactsForEntityType(profileID, "skill", "boosted_level");
+        auto levels = database->fetchNewestIntegerFactsForEntityType(profileID, "skill", "level");
         return Ordered{FactMapFolding::boostedLevels(levels, boosted), ticket};
     });
     auto facts = co_await read;

@@ -118,7 +118,6 @@ Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
         }
         auto writes = PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
         touches.sessions = true;
-        touches.receivedAt.push_back(stored.event.receivedAt);
         touches.loot = touches.loot || writes.loot.has_value();
         touches.deaths = touches.deaths || writes.death.has_value();
         // The store keeps a time only from a kill count that says it is the best.

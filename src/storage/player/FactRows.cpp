@@ -1,5 +1,6 @@
 #include "storage/player/FactRows.h"
 
+#include "foundation/StrictInteger.h"
 #include "storage/player/FactResolver.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/StoredValue.h"
@@ -71,6 +72,38 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
                                 "ORDER BY entity_key, observed_at, id");
     statement.bindAll(profileID, entityType, factKey);
     return readAll(statement);
+}
+
+std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Connection& db,
+                                                                   const std::string& profileID,
+                                                                   const std::string& entityType,
+                                                                   const std::string& factKey) {
+    // The next entity key is one seek past the previous one in fact_values.
+    auto nextKey = db.prepare(
+        "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
+        "ORDER BY entity_key LIMIT 1");
+    auto newestFirst = db.prepare(std::string(kSelect) +
+                                  "WHERE profile_id = ? AND entity_type = ? AND entity_key = ? AND fact_key = ? "
+                                  "ORDER BY observed_at DESC, id DESC");
+    std::vector<FactObservation> facts;
+    std::string after;
+    for (;;) {
+        nextKey.reset();
+        nextKey.bindAll(profileID, entityType, factKey, after);
+        if (!nextKey.step()) {
+            return facts;
+        }
+        after = nextKey.text(0);
+        newestFirst.reset();
+        newestFirst.bindAll(profileID, entityType, after, factKey);
+        while (newestFirst.step()) {
+            auto fact = read(newestFirst);
+            if (StrictInteger::parse(fact.valueJSON)) {
+                facts.push_back(std::move(fact));
+                break;
+            }
+        }
+    }
 }
 
 std::vector<FactValue> FactRows::fetchValues(sqlite::Connection& db, const std::string& profileID,

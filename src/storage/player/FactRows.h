@@ -23,6 +23,13 @@ public:
     // One fact key over every entity key of a type, by entity key, then oldest first.
     static std::vector<FactObservation> fetchForEntityType(sqlite::Connection& db, const std::string& profileID,
                                                            const std::string& entityType, const std::string& factKey);
+    // For each entity key of a type, its newest observation of one fact key
+    // whose value is an integer (by time, then id): one seek per entity key,
+    // however long its history. Ordered by entity key.
+    static std::vector<FactObservation> fetchNewestIntegerPerEntity(sqlite::Connection& db,
+                                                                    const std::string& profileID,
+                                                                    const std::string& entityType,
+                                                                    const std::string& factKey);
     // Entity key and value of each observation of one fact key over a type,
     // unordered: no sort and no decoding of times, sources or ids.
     static std::vector<FactValue> fetchValues(sqlite::Connection& db, const std::string& profileID,

@@ -95,6 +95,12 @@ public:
     virtual std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID,
                                                                  const std::string& entityType,
                                                                  const std::string& factKey) = 0;
+    // For each entity key of a type, its newest observation of one fact key
+    // whose value is an integer, by entity key: folds where the newest
+    // reading decides read one row per entity, not its history.
+    virtual std::vector<FactObservation> fetchNewestIntegerFactsForEntityType(const std::string& profileID,
+                                                                              const std::string& entityType,
+                                                                              const std::string& factKey) = 0;
     // Entity key and value of every observation of one fact key over a type,
     // in no set order: for folds that need neither time nor source, such as
     // the highest kill count of each boss over thousands of observations.
@@ -129,11 +135,6 @@ public:
 
     // Sessions, latest start first; a kind change to an unknown id changes nothing.
     virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;
-    // The same list, taking the event counts of `known` for closed sessions
-    // whose bounds are unchanged and that hold none of `changedAt`.
-    virtual std::vector<PlayerSessionSummary> fetchSessionsRecounting(const std::string& profileID,
-                                                                      const std::vector<PlayerSessionSummary>& known,
-                                                                      const std::vector<Instant>& changedAt) = 0;
     virtual void setSessionKind(const std::string& id, SessionKind kind) = 0;
 
     // What events implied, newest first; a negative limit counts as 0.

@@ -633,6 +633,19 @@ CREATE INDEX fact_values ON fact(profile_id, entity_type, fact_key, entity_key, 
 )SQL");
 }
 
+// Each session keeps the number of its events, written whenever its span is;
+// counting them on every read walks the whole history. Bounded at both ends
+// where the session has an end, so each count is one index range.
+void v26SessionEventCount(Connection& db) {
+    db.execute(R"SQL(
+ALTER TABLE session ADD COLUMN event_count INTEGER NOT NULL DEFAULT 0;
+UPDATE session SET event_count = CASE WHEN ended_at IS NULL
+    THEN (SELECT COUNT(*) FROM event e WHERE e.profile_id = session.profile_id AND e.received_at >= session.started_at)
+    ELSE (SELECT COUNT(*) FROM event e WHERE e.profile_id = session.profile_id AND e.received_at >= session.started_at
+          AND e.received_at <= session.ended_at) END;
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -662,6 +675,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v23-loot-npc-index", v23LootNpcIndex);
     migrator.registerMigration("v24-loot-npc-value-index", v24LootNpcValueIndex);
     migrator.registerMigration("v25-fact-values-index", v25FactValuesIndex);
+    migrator.registerMigration("v26-session-event-count", v26SessionEventCount);
     return migrator;
 }
 

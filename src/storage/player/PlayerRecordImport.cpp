@@ -66,6 +66,8 @@ void PlayerRecordImport::deleteProfileOwnedRows(sqlite::Connection& db, const st
              "DELETE FROM hiscore_snapshot WHERE profile_id = ?",
              "DELETE FROM fact WHERE profile_id = ?",
              "UPDATE event SET profile_id = NULL WHERE profile_id = ?",
+             // Its sessions stay, with none of its events left in them.
+             "UPDATE session SET event_count = 0 WHERE profile_id = ?",
          }) {
         db.prepare(sql).bindAll(profileID).run();
     }

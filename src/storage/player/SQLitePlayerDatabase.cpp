@@ -1,6 +1,7 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 #include "events/EventSlug.h"
@@ -38,6 +39,7 @@
 #include "storage/player/RoutineRows.h"
 #include "storage/player/SessionLabelRows.h"
 #include "storage/player/SessionRows.h"
+#include "storage/sqlite/SqliteError.h"
 #include "storage/player/SettingRows.h"
 #include "storage/player/SimResultRows.h"
 #include "storage/player/WatchlistRows.h"
@@ -73,34 +75,69 @@ SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs
     : backupDirectoryURL_(backupDirectoryURL) {
     fs::create_directories(databaseURL.parent_path());
     const bool existed = fs::exists(databaseURL);
-    // A plain file copy before the store opens costs a fraction of reading
-    // the store through SQLite; only a file left with a hot journal is copied
-    // through the connection, which rolls the journal back first.
+    // Only a file left with a hot journal is copied through the connection,
+    // which rolls the journal back first; a plain file copy costs a fraction
+    // of reading the store through SQLite.
     const bool journalLeft = existed && PlayerDatabaseSupport::hasJournal(databaseURL);
-    if (existed && !journalLeft) {
-        if (auto warning = PlayerDatabaseSupport::backUpFile(databaseURL, backupDirectoryURL_, now, backupLimit)) {
-            warnings_.push_back(*warning);
-        }
-    }
 
     queue_ = std::make_unique<sqlite::DatabaseQueue>(
         databaseURL, [](sqlite::Connection& connection) { connection.setForeignKeysEnabled(true); }, "OrvaneRS.player");
+    const auto migrator = PlayerDatabaseSupport::makeMigrator();
 
-    // Either copy is taken before any migration runs.
+    bool migrationPending = true;
+    if (existed && !journalLeft) {
+        try {
+            migrationPending = queue_->withConnection([&](sqlite::Connection& c) { return migrator.hasPending(c); });
+        } catch (const sqlite::SqliteError&) {
+            // An unreadable file is still copied; the migration below then fails with this error.
+        }
+    }
+
+    // Every copy is taken before any migration or write.
     if (journalLeft) {
         queue_->withConnection([&](sqlite::Connection& connection) {
             if (auto warning = PlayerDatabaseSupport::backUp(connection, backupDirectoryURL_, now, backupLimit)) {
                 warnings_.push_back(*warning);
             }
         });
+    } else if (existed && migrationPending) {
+        if (auto warning = PlayerDatabaseSupport::backUpFile(databaseURL, backupDirectoryURL_, now, backupLimit)) {
+            warnings_.push_back(*warning);
+        }
+    } else if (existed) {
+        // A store that needs no migration is read while its copy is taken
+        // (a year of play is a file of a hundred megabytes); writes wait for it.
+        std::promise<void> copied;
+        queue_->holdWritesUntil(copied.get_future().share());
+        startupBackup_ = std::async(std::launch::async, [databaseURL, folder = backupDirectoryURL_, now,
+                                                         copied = std::move(copied)]() mutable {
+                             auto warning = PlayerDatabaseSupport::backUpFile(databaseURL, folder, now, backupLimit);
+                             copied.set_value();
+                             return warning;
+                         }).share();
+        return;
     }
 
-    const auto migrator = PlayerDatabaseSupport::makeMigrator();
     migrationsAppliedAtOpen_ =
         queue_->withConnection([&](sqlite::Connection& connection) { return migrator.migrate(connection); });
 }
 
-std::vector<PlayerDatabaseWarning> SQLitePlayerDatabase::startupWarnings() const { return warnings_; }
+SQLitePlayerDatabase::~SQLitePlayerDatabase() {
+    // The copy outlives no store.
+    if (startupBackup_.valid()) {
+        startupBackup_.wait();
+    }
+}
+
+std::vector<PlayerDatabaseWarning> SQLitePlayerDatabase::startupWarnings() const {
+    auto warnings = warnings_;
+    if (startupBackup_.valid()) {
+        if (const auto& warning = startupBackup_.get()) {
+            warnings.push_back(*warning);
+        }
+    }
+    return warnings;
+}
 
 void SQLitePlayerDatabase::setCATaskNameMap(std::map<std::string, std::string> map) {
     std::lock_guard lock(caTaskNameMapMutex_);
@@ -117,6 +154,9 @@ std::optional<fs::path> SQLitePlayerDatabase::playerDatabaseFileURL() const { re
 fs::path SQLitePlayerDatabase::databaseFileURL() const { return queue_->path(); }
 
 std::optional<Instant> SQLitePlayerDatabase::latestBackupDate() const {
+    if (startupBackup_.valid()) {
+        startupBackup_.wait();
+    }
     return PlayerDatabaseSupport::latestBackupDate(backupDirectoryURL_);
 }
 
@@ -169,11 +209,6 @@ std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessions(const std:
     return queue().read([&](Connection& db) { return SessionRows::fetch(db, profileID); });
 }
 
-std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessionsRecounting(
-    const std::string& profileID, const std::vector<PlayerSessionSummary>& known,
-    const std::vector<Instant>& changedAt) {
-    return queue().read([&](Connection& db) { return SessionRows::fetchRecounting(db, profileID, known, changedAt); });
-}
 
 void SQLitePlayerDatabase::setSessionKind(const std::string& id, SessionKind kind) {
     queue().write([&](Connection& db) { SessionRows::setKind(db, id, kind); });
@@ -284,6 +319,12 @@ std::vector<FactObservation> SQLitePlayerDatabase::fetchFacts(const std::string&
                                                               const std::string& entityKey,
                                                               const std::string& factKey) {
     return queue().read([&](Connection& db) { return FactRows::fetch(db, profileID, entityType, entityKey, factKey); });
+}
+
+std::vector<FactObservation> SQLitePlayerDatabase::fetchNewestIntegerFactsForEntityType(
+    const std::string& profileID, const std::string& entityType, const std::string& factKey) {
+    return queue().read(
+        [&](Connection& db) { return FactRows::fetchNewestIntegerPerEntity(db, profileID, entityType, factKey); });
 }
 
 std::vector<FactObservation> SQLitePlayerDatabase::fetchFactsForEntityType(const std::string& profileID,

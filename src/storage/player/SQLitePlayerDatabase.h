@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <mutex>
+#include <optional>
 
 #include "records/mistakes/MistakeBackfillSummary.h"
 #include "records/mistakes/MistakeEvent.h"
@@ -24,8 +26,14 @@ public:
     static std::unique_ptr<SQLitePlayerDatabase> openDefault(
         Instant now, const std::optional<std::filesystem::path>& dataDirectoryOverride = std::nullopt);
 
+    // Opens (creating or migrating) the store, copying an existing file to
+    // the backups first; a store that needs no migration is copied while it
+    // is already read, and its writes wait for the copy.
     SQLitePlayerDatabase(const std::filesystem::path& databaseURL, const std::filesystem::path& backupDirectoryURL,
                          Instant now);
+    ~SQLitePlayerDatabase() override;
+    SQLitePlayerDatabase(const SQLitePlayerDatabase&) = delete;
+    SQLitePlayerDatabase& operator=(const SQLitePlayerDatabase&) = delete;
 
     using PlayerDatabase::appendFact;
     using PlayerDatabase::archiveProfile;
@@ -60,6 +68,9 @@ public:
                                             const std::string& entityKey, const std::string& factKey) override;
     std::vector<FactObservation> fetchFactsForEntityType(const std::string& profileID, const std::string& entityType,
                                                          const std::string& factKey) override;
+    std::vector<FactObservation> fetchNewestIntegerFactsForEntityType(const std::string& profileID,
+                                                                      const std::string& entityType,
+                                                                      const std::string& factKey) override;
     std::vector<FactValue> fetchFactValues(const std::string& profileID, const std::string& entityType,
                                            const std::string& factKey) override;
     std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
@@ -78,9 +89,6 @@ public:
     std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) override;
     std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) override;
     std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
-    std::vector<PlayerSessionSummary> fetchSessionsRecounting(const std::string& profileID,
-                                                              const std::vector<PlayerSessionSummary>& known,
-                                                              const std::vector<Instant>& changedAt) override;
     void setSessionKind(const std::string& id, SessionKind kind) override;
     std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
     std::vector<DeathRecord> fetchDeaths(const std::string& profileID, std::int64_t limit) override;
@@ -233,6 +241,8 @@ private:
     std::unique_ptr<sqlite::DatabaseQueue> queue_;
     std::vector<PlayerDatabaseWarning> warnings_;
     std::filesystem::path backupDirectoryURL_;
+    // The start-up copy taken while the store is read; its warning, if any.
+    std::shared_future<std::optional<PlayerDatabaseWarning>> startupBackup_;
     mutable std::mutex caTaskNameMapMutex_;
     std::map<std::string, std::string> caTaskNameMap_;
     std::vector<std::string> migrationsAppliedAtOpen_;

@@ -36,9 +36,15 @@ std::optional<Instant> parsedTime(const std::string& text) {
     }
 }
 
-constexpr const char* kSelectSession = "SELECT id, started_at, ended_at, kind FROM session ";
+constexpr const char* kSelectSession = "SELECT id, profile_id, started_at, ended_at, kind, event_count FROM session ";
 
 }  // namespace
+
+PlayerSessionSummary SessionRows::readSummary(const sqlite::Statement& rows) {
+    PlayerSession session{rows.text("id"), rows.text("profile_id"), StoredValue::date(rows, "started_at"),
+                          StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))};
+    return {std::move(session), rows.int64("event_count")};
+}
 
 std::vector<SessionRows::ExistingSession> SessionRows::readExisting(sqlite::Statement& rows) {
     std::vector<ExistingSession> sessions;
@@ -50,56 +56,11 @@ std::vector<SessionRows::ExistingSession> SessionRows::readExisting(sqlite::Stat
 }
 
 std::vector<PlayerSessionSummary> SessionRows::fetch(sqlite::Connection& db, const std::string& profileID) {
-    // Each count is one range of event_profile_received bounded at both ends:
-    // with "ended_at IS NULL OR ..." in one condition SQLite uses the lower
-    // bound only and walks every later event for every session.
-    auto rows = db.prepare(
-        "SELECT s.id, s.profile_id, s.started_at, s.ended_at, s.kind, CASE WHEN s.ended_at IS NULL "
-        "THEN (SELECT COUNT(*) FROM event e WHERE e.profile_id = s.profile_id AND e.received_at >= s.started_at) "
-        "ELSE (SELECT COUNT(*) FROM event e WHERE e.profile_id = s.profile_id AND e.received_at >= s.started_at "
-        "AND e.received_at <= s.ended_at) END AS event_count "
-        "FROM session s WHERE s.profile_id = ? ORDER BY s.started_at DESC");
+    auto rows = db.prepare(std::string(kSelectSession) + "WHERE profile_id = ? ORDER BY started_at DESC");
     rows.bindAll(profileID);
     std::vector<PlayerSessionSummary> summaries;
     while (rows.step()) {
-        PlayerSession session{rows.text("id"), rows.text("profile_id"), StoredValue::date(rows, "started_at"),
-                              StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))};
-        summaries.push_back({std::move(session), rows.int64("event_count")});
-    }
-    return summaries;
-}
-
-std::vector<PlayerSessionSummary> SessionRows::fetchRecounting(sqlite::Connection& db, const std::string& profileID,
-                                                               const std::vector<PlayerSessionSummary>& known,
-                                                               const std::vector<Instant>& changedAt) {
-    std::unordered_map<std::string_view, const PlayerSessionSummary*> knownByID;
-    knownByID.reserve(known.size());
-    for (const auto& summary : known) {
-        knownByID.emplace(summary.session.id, &summary);
-    }
-    // Compared in their stored form, which is what the bounds are made of.
-    std::vector<Instant> changes;
-    for (const auto t : changedAt) {
-        changes.push_back(StoredValue::parseDate(StoredValue::text(t)));
-    }
-    const auto holdsChange = [&](Instant start, Instant end) {
-        return std::any_of(changes.begin(), changes.end(), [&](Instant t) { return start <= t && t <= end; });
-    };
-    auto rows = db.prepare(
-        "SELECT id, profile_id, started_at, ended_at, kind FROM session WHERE profile_id = ? ORDER BY started_at DESC");
-    rows.bindAll(profileID);
-    std::vector<PlayerSessionSummary> summaries;
-    while (rows.step()) {
-        PlayerSession session{rows.text("id"), rows.text("profile_id"), StoredValue::date(rows, "started_at"),
-                              StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))};
-        const auto found = knownByID.find(session.id);
-        const bool reusable =
-            session.endedAt && found != knownByID.end() && found->second->session.startedAt == session.startedAt &&
-            found->second->session.endedAt == session.endedAt && !holdsChange(session.startedAt, *session.endedAt);
-        const auto count = reusable ? found->second->eventCount
-                                    : countEvents(db, profileID, rows.text("started_at"),
-                                                  session.endedAt ? std::optional(rows.text("ended_at")) : std::nullopt);
-        summaries.push_back({std::move(session), count});
+        summaries.push_back(readSummary(rows));
     }
     return summaries;
 }
@@ -248,19 +209,13 @@ std::optional<PlayerSessionChange> SessionRows::rebuildAfterEvent(sqlite::Connec
 
     // Read back as stored: a merge may have handed the survivor a kind.
     PlayerSessionChange change{std::move(reconciled.removedIDs), {}};
-    auto written = db.prepare("SELECT id, profile_id, started_at, ended_at, kind FROM session WHERE id = ?");
+    auto written = db.prepare(std::string(kSelectSession) + "WHERE id = ?");
     for (const auto& id : reconciled.writtenIDs) {
         written.reset();
         written.bindAll(id);
-        if (!written.step()) {
-            continue;
+        if (written.step()) {
+            change.written.push_back(readSummary(written));
         }
-        PlayerSession session{written.text("id"), written.text("profile_id"), StoredValue::date(written, "started_at"),
-                              StoredValue::optionalDate(written, "ended_at"), decodeKind(written.text("kind"))};
-        const auto count =
-            countEvents(db, profileID, written.text("started_at"),
-                        session.endedAt ? std::optional(written.text("ended_at")) : std::nullopt);
-        change.written.push_back({std::move(session), count});
     }
     return change;
 }
@@ -312,14 +267,16 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
     }
 
     auto upsert = db.prepare(
-        "INSERT INTO session (id, profile_id, started_at, ended_at, kind) VALUES (?, ?, ?, ?, ?) "
+        "INSERT INTO session (id, profile_id, started_at, ended_at, kind, event_count) VALUES (?, ?, ?, ?, ?, ?) "
         "ON CONFLICT(id) DO UPDATE SET started_at = excluded.started_at, "
-        "ended_at = excluded.ended_at");
+        "ended_at = excluded.ended_at, event_count = excluded.event_count");
     for (const auto& session : finals) {
+        const auto startedAt = StoredValue::text(session.startedAt);
+        const auto endedAt = session.endedAt ? std::optional(StoredValue::text(*session.endedAt)) : std::nullopt;
         upsert.reset();
         upsert
-            .bindAll(session.id, profileID, StoredValue::text(session.startedAt), StoredValue::text(session.endedAt),
-                     toString(session.kind))
+            .bindAll(session.id, profileID, startedAt, endedAt, toString(session.kind),
+                     countEvents(db, profileID, startedAt, endedAt))
             .run();
     }
 

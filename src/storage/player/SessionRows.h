@@ -17,15 +17,9 @@ namespace orvane {
 // event times, run inside the caller's transaction.
 class SessionRows {
 public:
-    // Latest start first, each with the number of the profile's events in its span.
+    // Latest start first, each with the number of the profile's events in
+    // its span, as stored when the span was last written.
     static std::vector<PlayerSessionSummary> fetch(sqlite::Connection& db, const std::string& profileID);
-    // The same list as fetch, counting again only open sessions, sessions
-    // unknown or with other bounds in `known`, and those holding one of
-    // `changedAt`; the others keep the count `known` gives them. A post
-    // changes one session of thousands, and counting them all walks every event.
-    static std::vector<PlayerSessionSummary> fetchRecounting(sqlite::Connection& db, const std::string& profileID,
-                                                             const std::vector<PlayerSessionSummary>& known,
-                                                             const std::vector<Instant>& changedAt);
     // An unknown id changes nothing.
     static void setKind(sqlite::Connection& db, const std::string& id, SessionKind kind);
     // The latest-starting session whose span holds the instant (open ones reach forever).
@@ -59,13 +53,15 @@ private:
         std::vector<std::string> writtenIDs;
     };
 
+    static PlayerSessionSummary readSummary(const sqlite::Statement& rows);
     static std::vector<ExistingSession> readExisting(sqlite::Statement& rows);
     // The profile's events within a session's stored bounds, both ends
     // bounded where it has an end: one range of event_profile_received.
     static std::int64_t countEvents(sqlite::Connection& db, const std::string& profileID,
                                     const std::string& startedAt, const std::optional<std::string>& endedAt);
     // Matches boundaries to stored sessions, deletes the stored ones left
-    // over and writes the rest; merged sessions hand their rows to the survivor.
+    // over and writes the rest with their event counts; merged sessions hand
+    // their rows to the survivor.
     static Reconciled reconcile(sqlite::Connection& db, const std::string& profileID,
                           const std::vector<Sessionizer::Boundary>& boundaries,
                           const std::vector<ExistingSession>& existing);

@@ -12,6 +12,22 @@ DatabaseQueue::DatabaseQueue(const std::filesystem::path& path, const std::funct
     }
 }
 
+void DatabaseQueue::holdWritesUntil(std::shared_future<void> ready) {
+    std::lock_guard lock(gateMutex_);
+    writable_ = std::move(ready);
+}
+
+void DatabaseQueue::waitUntilWritable() {
+    std::shared_future<void> ready;
+    {
+        std::lock_guard lock(gateMutex_);
+        ready = writable_;
+    }
+    if (ready.valid()) {
+        ready.wait();
+    }
+}
+
 std::shared_ptr<ChangeStream> DatabaseQueue::observeChanges() {
     auto stream = std::make_shared<ChangeStream>();
     std::lock_guard lock(mutex_);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -30,6 +31,7 @@ public:
 
     template <typename F>
     auto write(F&& work) {
+        waitUntilWritable();
         std::lock_guard lock(mutex_);
         const auto before = connection_.totalChanges();
         if constexpr (std::is_void_v<std::invoke_result_t<F, Connection&>>) {
@@ -45,9 +47,14 @@ public:
     // Runs work on the connection outside any transaction (migrations, backups).
     template <typename F>
     auto withConnection(F&& work) {
+        waitUntilWritable();
         std::lock_guard lock(mutex_);
         return std::forward<F>(work)(connection_);
     }
+
+    // Writes, and work outside a transaction, wait until `ready`: a copy of
+    // the file is being taken while reads go on.
+    void holdWritesUntil(std::shared_future<void> ready);
 
     // A new stream that holds the current change count and then one value
     // after every committed write that changed rows.
@@ -70,7 +77,10 @@ private:
     }
 
     void notifyIfChanged(std::int64_t before);
+    void waitUntilWritable();
 
+    std::mutex gateMutex_;
+    std::shared_future<void> writable_;
     std::mutex mutex_;
     Connection connection_;
     std::vector<std::weak_ptr<ChangeStream>> observers_;

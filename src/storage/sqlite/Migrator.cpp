@@ -51,6 +51,21 @@ std::vector<std::string> Migrator::appliedIdentifiers(Connection& connection) {
     return result;
 }
 
+bool Migrator::hasPending(Connection& connection) const {
+    // Only reads: a store about to be copied must not change first.
+    auto table = connection.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations'");
+    if (!table.step()) {
+        return !migrations_.empty();
+    }
+    std::set<std::string> applied;
+    auto rows = connection.prepare("SELECT identifier FROM schema_migrations");
+    while (rows.step()) {
+        applied.insert(rows.text(0));
+    }
+    return std::any_of(migrations_.begin(), migrations_.end(),
+                       [&](const Migration& migration) { return !applied.contains(migration.identifier); });
+}
+
 std::vector<std::string> Migrator::migrate(Connection& connection, std::optional<std::string_view> upTo) const {
     const auto applied = appliedIdentifiers(connection);
     const std::set<std::string> appliedSet(applied.begin(), applied.end());

@@ -26,6 +26,8 @@ public:
     std::vector<std::string> migrate(Connection& connection, std::optional<std::string_view> upTo = std::nullopt) const;
 
     static std::vector<std::string> appliedIdentifiers(Connection& connection);
+    // Whether any registered migration has not been applied yet.
+    bool hasPending(Connection& connection) const;
 
 private:
     struct Migration {

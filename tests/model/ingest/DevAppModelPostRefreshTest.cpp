@@ -69,12 +69,6 @@ public:
         note("fetchSessions");
         return SQLitePlayerDatabase::fetchSessions(p);
     }
-    std::vector<PlayerSessionSummary> fetchSessionsRecounting(const std::string& p,
-                                                              const std::vector<PlayerSessionSummary>& known,
-                                                              const std::vector<Instant>& changedAt) override {
-        note("fetchSessions");
-        return SQLitePlayerDatabase::fetchSessionsRecounting(p, known, changedAt);
-    }
     std::vector<LootRecord> fetchLoot(const std::string& p, std::int64_t limit) override {
         note("fetchLoot");
         return SQLitePlayerDatabase::fetchLoot(p, limit);

@@ -101,6 +101,11 @@ public:
         note("fetchFactsForEntityType " + type + " " + key);
         return SQLitePlayerDatabase::fetchFactsForEntityType(p, type, key);
     }
+    std::vector<FactObservation> fetchNewestIntegerFactsForEntityType(const std::string& p, const std::string& type,
+                                                                      const std::string& key) override {
+        note("fetchNewestIntegerFactsForEntityType " + type + " " + key);
+        return SQLitePlayerDatabase::fetchNewestIntegerFactsForEntityType(p, type, key);
+    }
 
 private:
     void note(std::string call) {
@@ -422,10 +427,10 @@ TEST(DevAppModelReload, FactMapsAndBoostedLevelsFromTheStore) {
     // A failed level read leaves the boosts as they were; the kill counts
     // already read keep their new value when the log read fails.
     rig.store->appendFact(fact(p, "boss", "zulrah", "kc", "20", 4s), std::nullopt);
-    rig.store->failOn("fetchFactsForEntityType skill level");
+    rig.store->failOn("fetchNewestIntegerFactsForEntityType skill level");
     rig.reload();
     EXPECT_EQ(m.connectBoostedLevels(), (std::map<std::string, std::int64_t>{{"Attack", 75}, {"Prayer", 5}}));
-    EXPECT_EQ(m.companionIssue(), "disk I/O error in fetchFactsForEntityType skill level");
+    EXPECT_EQ(m.companionIssue(), "disk I/O error in fetchNewestIntegerFactsForEntityType skill level");
     rig.store->failOn("fetchFactsForEntityType collection_log logged");
     m.collectionLogFacts.set({});
     rig.reload();

@@ -134,6 +134,34 @@ TEST(PlayerDatabaseBackups, BackupIsAReadableCopyOfTheData) {
     EXPECT_EQ(statement.text(0), "\"v\"");
 }
 
+// The copy of a store that needs no migration is taken while the store is
+// already open; a write made at once waits for it, so the copy is the store
+// as it was opened. Some megabytes make the copy outlast the first write.
+TEST(PlayerDatabaseBackups, AWriteRightAfterOpeningWaitsForTheCopy) {
+    TempDirectory dir;
+    {
+        SQLitePlayerDatabase store(dir / "player.db", dir / "Backups", kNow);
+        // The row lives on the file's last page, which the copy reaches last.
+        store.queue().write([](sqlite::Connection& db) {
+            db.execute("CREATE TABLE filler (x); INSERT INTO filler VALUES (zeroblob(32000000))");
+            db.execute("CREATE TABLE late (v); INSERT INTO late VALUES ('opened')");
+        });
+    }
+    fs::remove_all(dir / "Backups");
+    {
+        SQLitePlayerDatabase store(dir / "player.db", dir / "Backups", kNow);
+        store.queue().write([](sqlite::Connection& db) { db.execute("UPDATE late SET v = 'written'"); });
+        EXPECT_TRUE(store.migrationsAppliedAtOpen().empty());
+        EXPECT_TRUE(store.startupWarnings().empty());
+    }
+    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
+    ASSERT_EQ(backups.size(), 1u);
+    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
+    auto statement = copy.prepare("SELECT v FROM late");
+    ASSERT_TRUE(statement.step());
+    EXPECT_EQ(statement.text(0), "opened");
+}
+
 // A file left with a hot journal (a crash mid-write) is copied as SQLite
 // reads it, with the journal rolled back, not as the half-written file.
 TEST(PlayerDatabaseBackups, AFileLeftWithAJournalIsCopiedRolledBack) {

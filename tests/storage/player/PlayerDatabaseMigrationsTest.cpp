@@ -190,5 +190,26 @@ TEST_F(PlayerDatabaseMigrationsTest, QuarantinedFactIndexServesTheQuarantineList
               (std::vector<std::string>{"f2"}));
 }
 
+// Sessions stored before counts were kept get them from their events: both
+// ends for a closed session, from its start for the open one.
+TEST_F(PlayerDatabaseMigrationsTest, SessionEventCountCountsTheStoredEvents) {
+    migrateFixture(file(), "v25-fact-values-index", std::string(kProfileRow) + R"SQL(
+        INSERT INTO session (id, profile_id, started_at, ended_at) VALUES
+            ('closed', 'p1', '2025-01-01T10:00:00.000Z', '2025-01-01T11:00:00.000Z'),
+            ('open', 'p1', '2025-01-02T10:00:00.000Z', NULL),
+            ('empty', 'p1', '2025-01-03T10:00:00.000Z', '2025-01-03T11:00:00.000Z');
+        INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json) VALUES
+            ('e1', 'p1', 'dink', 'x1', '2025-01-01T10:00:00.000Z', '{}'),
+            ('e2', 'p1', 'dink', 'x2', '2025-01-01T11:00:00.000Z', '{}'),
+            ('e3', 'p1', 'dink', 'x3', '2025-01-01T12:00:00.000Z', '{}'),
+            ('e4', NULL, 'dink', 'x4', '2025-01-01T10:30:00.000Z', '{}'),
+            ('e5', 'p1', 'dink', 'x5', '2025-01-02T10:00:00.000Z', '{}'),
+            ('e6', 'p1', 'dink', 'x6', '2025-01-05T10:00:00.000Z', '{}');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id || '=' || event_count FROM session ORDER BY started_at"),
+              (std::vector<std::string>{"closed=2", "open=2", "empty=0"}));
+}
+
 }  // namespace
 }  // namespace orvane

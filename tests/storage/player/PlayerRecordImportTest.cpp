@@ -148,7 +148,7 @@ TEST_F(PlayerRecordImportTest, ReplacingAProfileThatOwnsSessionsEventsAndGoals) 
     testing::fillExportFixture(*store);
     const auto earlier = exported();
     run(R"SQL(
-        INSERT INTO session (id, profile_id, started_at) VALUES ('sess', 'p1', '2025-01-20T00:00:00.000Z');
+        INSERT INTO session (id, profile_id, started_at, event_count) VALUES ('sess', 'p1', '2025-01-20T00:00:00.000Z', 1);
         INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json)
             VALUES ('ev', 'p1', 'dink', 'x', '2025-01-20T00:00:00.000Z', '{}');
         INSERT INTO note (id, profile_id, body_md, created_at, updated_at)
@@ -173,6 +173,7 @@ TEST_F(PlayerRecordImportTest, ReplacingAProfileThatOwnsSessionsEventsAndGoals) 
     EXPECT_TRUE(store->fetchProfiles()[0].isActive);
     EXPECT_EQ(query("SELECT id FROM goal ORDER BY id"), (std::vector<std::string>{"g1", "g2"}));
     EXPECT_EQ(query("SELECT profile_id FROM session"), std::vector<std::string>{"p1"});
+    EXPECT_EQ(store->fetchSessions("p1")[0].eventCount, 0) << "its events left with the old record";
     EXPECT_EQ(query("SELECT profile_id FROM event"), std::vector<std::string>{"NULL"});
     EXPECT_EQ(query("SELECT COUNT(*) FROM note"), std::vector<std::string>{"0"});
     EXPECT_EQ(query("SELECT COUNT(*) FROM routine_run_step"), std::vector<std::string>{"0"});

@@ -40,7 +40,7 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v22-goal-milestone-per-goal-key",
                                                  "v23-loot-npc-index",
                                                  "v24-loot-npc-value-index",
-                                                 "v25-fact-values-index"};
+                                                 "v25-fact-values-index", "v26-session-event-count"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 
@@ -101,6 +101,7 @@ TEST(SQLitePlayerDatabaseOpening, LatestBackupDateIsTheNewestModificationTime) {
     const auto backups = dir / "Backups";
     { SQLitePlayerDatabase first(dir / "player.db", backups, kNow); }
     SQLitePlayerDatabase store(dir / "player.db", backups, kNow);  // makes one backup
+    ASSERT_TRUE(store.startupWarnings().empty()) << "the copy is taken";
     ASSERT_EQ(fs::directory_iterator(backups)->path().filename().string(), "player-2025-01-31T14:03:07.123Z.db");
 
     const auto written = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1000000000)));

@@ -169,9 +169,6 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
             store->setSessionKind(list[random() % list.size()].session.id, SessionKind::learning);
         }
         const auto incremental = sessions();
-        // What a post publishes: the counts known before, recounted where the event may have landed.
-        ASSERT_EQ(store->fetchSessionsRecounting("p1", before, {event.receivedAt}), incremental)
-            << "recounted after event " << i;
         store->queue().write(
             [&](sqlite::Connection& db) { SessionRows::rebuild(db, "p1", std::chrono::system_clock::now()); });
         ASSERT_EQ(sessions(), incremental) << "after event " << i;

@@ -120,16 +120,17 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
     const std::string later =
         R"({"playerName":"Plan Tester","type":"KILL_COUNT","extra":{"boss":"Zulrah","count":12}})";
     const Case cases[] = {
-        {"session counts seek both ends of the event range",
+        {"sessions read their stored counts, counting no events",
          [](auto& s) { s.fetchSessions("p1"); },
-         {"SEARCH s USING INDEX session_profile_started (profile_id=?)",
-          "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND received_at<?)",
-          "SEARCH e USING COVERING INDEX event_profile_received (profile_id=? AND received_at>?)"}},
-        {"a post's session recount seeks the session's event range",
-         [](auto& s) { s.fetchSessionsRecounting("p1", {}, {}); },
-         {"SEARCH session USING INDEX session_profile_started (profile_id=?)",
-          "SEARCH event USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND "
-          "received_at<?)"}},
+         {"SEARCH session USING INDEX session_profile_started (profile_id=?)"}},
+        {"boosted levels read each skill's newest reading",
+         [](auto& s) {
+             s.fetchNewestIntegerFactsForEntityType("p1", "skill", "level");
+             s.fetchNewestIntegerFactsForEntityType("p1", "skill", "boosted_level");
+         },
+         {"SEARCH fact USING COVERING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=? AND "
+          "entity_key>?)",
+          "SEARCH fact USING INDEX fact_lookup (profile_id=? AND entity_type=? AND entity_key=? AND fact_key=?)"}},
         {"recent events",
          [](auto& s) { s.fetchRecentEvents(std::string("p1"), 300); },
          {"SEARCH event USING INDEX event_profile_received (profile_id=?)"}},
@@ -185,7 +186,9 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
           "attempt_profile_encounter_at", "watchlist_profile"}},
         {"a post: the ingest of a later kill count",
          [&](auto& s) { s.ingestEventWithOutcome(PlayerEventSource::dink, later, kStart + std::chrono::hours(4)); },
-         {"fact_newest_per_source", "event_profile_received", "session_profile_started"},
+         {"fact_newest_per_source", "event_profile_received", "session_profile_started",
+          "SEARCH event USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND "
+          "received_at<?)"},
          {"profile"}},
         {"unknown names after a post",
          [](auto& s) {

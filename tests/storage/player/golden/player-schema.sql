@@ -142,7 +142,7 @@ CREATE TABLE session (
     started_at TEXT NOT NULL,
     ended_at TEXT,
     kind TEXT NOT NULL DEFAULT 'normal' CHECK (kind IN ('normal','learning','speed','slayer_task'))
-);
+, event_count INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX session_profile_started ON session(profile_id, started_at DESC);
 CREATE TABLE pb (
     profile_id TEXT NOT NULL,
