@@ -129,10 +129,10 @@ std::vector<std::string> decodeSavedOrder(const std::optional<std::string>& text
 Task<bool> CompanionModel::reloadLists(std::string profileID) {
     const auto database = context_.playerDatabase;
     const auto runDate = GameDay::key(context_.now());
-    auto readLists = context_.onWorker(
-        [database, profileID, runDate, order = context_.readOrder, folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
-            return readCompanionLists(*database, profileID, runDate, *order, folded);
-        });
+    auto readLists = context_.onWorker([database, profileID, runDate, order = context_.readOrder,
+                                        folded = FoldedLists{&recentEvents, &sessions, &loot, &deaths}] {
+        return readCompanionLists(*database, profileID, runDate, *order, folded);
+    });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
     publishIfRead(context_, goals, lists.goals, ticket);

@@ -121,8 +121,8 @@ Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
         touches.loot = touches.loot || writes.loot.has_value();
         touches.deaths = touches.deaths || writes.death.has_value();
         // The store keeps a time only from a kill count that says it is the best.
-        touches.personalBests =
-            touches.personalBests || (writes.killCount && writes.killCount->isPersonalBest && writes.killCount->seconds);
+        touches.personalBests = touches.personalBests ||
+                                (writes.killCount && writes.killCount->isPersonalBest && writes.killCount->seconds);
         ofProfile.emplace_back(stored.event, std::move(writes));
         touches.stored.push_back(std::move(stored));
     }

@@ -14,9 +14,8 @@ std::vector<PlayerSessionSummary> PlayerSessionChange::appliedTo(std::vector<Pla
     std::erase_if(sessions, replaced);
     sessions.insert(sessions.end(), written.begin(), written.end());
     // A profile's sessions never overlap, so their starts differ.
-    std::stable_sort(sessions.begin(), sessions.end(), [](const auto& a, const auto& b) {
-        return a.session.startedAt > b.session.startedAt;
-    });
+    std::stable_sort(sessions.begin(), sessions.end(),
+                     [](const auto& a, const auto& b) { return a.session.startedAt > b.session.startedAt; });
     return sessions;
 }
 

@@ -21,8 +21,8 @@ public:
     // Derives the event and writes what it implies, then the marker. Nothing
     // when the marker is already there. Returns the loot and death rows it
     // wrote; throws the first failing statement's error.
-    static IngestedEvent::DerivedRows apply(sqlite::Connection& db, const RawPlayerEvent& event, const CATaskNameMap& caTaskNameMap,
-                      Instant now);
+    static IngestedEvent::DerivedRows apply(sqlite::Connection& db, const RawPlayerEvent& event,
+                                            const CATaskNameMap& caTaskNameMap, Instant now);
     // Facts and personal bests of a profile's event.
     static void applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,
                                        const std::string& profileID, const RawPlayerEvent& event);

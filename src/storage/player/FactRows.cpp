@@ -74,8 +74,7 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
     return readAll(statement);
 }
 
-std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Connection& db,
-                                                                   const std::string& profileID,
+std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Connection& db, const std::string& profileID,
                                                                    const std::string& entityType,
                                                                    const std::string& factKey) {
     // The next entity key is one seek past the previous one in fact_values.

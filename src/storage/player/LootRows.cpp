@@ -52,8 +52,8 @@ std::vector<LootRecord> LootRows::fetch(sqlite::Connection& db, const std::strin
     return records;
 }
 
-std::optional<LootRecord> LootRows::insert(sqlite::Connection& db, const DerivedLoot& loot,
-                                           const RawPlayerEvent& event, const std::optional<std::string>& sessionID) {
+std::optional<LootRecord> LootRows::insert(sqlite::Connection& db, const DerivedLoot& loot, const RawPlayerEvent& event,
+                                           const std::optional<std::string>& sessionID) {
     std::string itemsJSON;
     try {
         itemsJSON = encodeItemsJSON(loot.items);

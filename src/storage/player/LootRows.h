@@ -24,8 +24,8 @@ public:
     static std::vector<LootRecord> fetch(sqlite::Connection& db, const std::string& profileID, std::int64_t limit);
     // One row for the event, returned as a read gives it back; items that
     // cannot be encoded write nothing.
-    static std::optional<LootRecord> insert(sqlite::Connection& db, const DerivedLoot& loot, const RawPlayerEvent& event,
-                       const std::optional<std::string>& sessionID);
+    static std::optional<LootRecord> insert(sqlite::Connection& db, const DerivedLoot& loot,
+                                            const RawPlayerEvent& event, const std::optional<std::string>& sessionID);
 };
 
 }  // namespace orvane

@@ -39,11 +39,11 @@
 #include "storage/player/RoutineRows.h"
 #include "storage/player/SessionLabelRows.h"
 #include "storage/player/SessionRows.h"
-#include "storage/sqlite/SqliteError.h"
 #include "storage/player/SettingRows.h"
 #include "storage/player/SimResultRows.h"
 #include "storage/player/WatchlistRows.h"
 #include "storage/player/WikiHistoryRows.h"
+#include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
 
@@ -209,7 +209,6 @@ std::vector<PlayerSessionSummary> SQLitePlayerDatabase::fetchSessions(const std:
     return queue().read([&](Connection& db) { return SessionRows::fetch(db, profileID); });
 }
 
-
 void SQLitePlayerDatabase::setSessionKind(const std::string& id, SessionKind kind) {
     queue().write([&](Connection& db) { SessionRows::setKind(db, id, kind); });
 }
@@ -321,8 +320,9 @@ std::vector<FactObservation> SQLitePlayerDatabase::fetchFacts(const std::string&
     return queue().read([&](Connection& db) { return FactRows::fetch(db, profileID, entityType, entityKey, factKey); });
 }
 
-std::vector<FactObservation> SQLitePlayerDatabase::fetchNewestIntegerFactsForEntityType(
-    const std::string& profileID, const std::string& entityType, const std::string& factKey) {
+std::vector<FactObservation> SQLitePlayerDatabase::fetchNewestIntegerFactsForEntityType(const std::string& profileID,
+                                                                                        const std::string& entityType,
+                                                                                        const std::string& factKey) {
     return queue().read(
         [&](Connection& db) { return FactRows::fetchNewestIntegerPerEntity(db, profileID, entityType, factKey); });
 }

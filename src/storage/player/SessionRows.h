@@ -31,8 +31,9 @@ public:
     // sessions within reach of its time and the profile's latest session.
     // Falls back to rebuild when the stored sessions are not what a rebuild
     // leaves, and then reports no change: every session may have moved.
-    static std::optional<PlayerSessionChange> rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID, const std::string& eventID,
-                                  Instant receivedAt, Instant now);
+    static std::optional<PlayerSessionChange> rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID,
+                                                                const std::string& eventID, Instant receivedAt,
+                                                                Instant now);
 
 private:
     struct ExistingSession {
@@ -57,14 +58,14 @@ private:
     static std::vector<ExistingSession> readExisting(sqlite::Statement& rows);
     // The profile's events within a session's stored bounds, both ends
     // bounded where it has an end: one range of event_profile_received.
-    static std::int64_t countEvents(sqlite::Connection& db, const std::string& profileID,
-                                    const std::string& startedAt, const std::optional<std::string>& endedAt);
+    static std::int64_t countEvents(sqlite::Connection& db, const std::string& profileID, const std::string& startedAt,
+                                    const std::optional<std::string>& endedAt);
     // Matches boundaries to stored sessions, deletes the stored ones left
     // over and writes the rest with their event counts; merged sessions hand
     // their rows to the survivor.
     static Reconciled reconcile(sqlite::Connection& db, const std::string& profileID,
-                          const std::vector<Sessionizer::Boundary>& boundaries,
-                          const std::vector<ExistingSession>& existing);
+                                const std::vector<Sessionizer::Boundary>& boundaries,
+                                const std::vector<ExistingSession>& existing);
     static void mergeInto(sqlite::Connection& db, const ExistingSession& vanished, const std::string& survivorID);
 };
 

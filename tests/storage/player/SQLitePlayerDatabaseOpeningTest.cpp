@@ -40,7 +40,8 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v22-goal-milestone-per-goal-key",
                                                  "v23-loot-npc-index",
                                                  "v24-loot-npc-value-index",
-                                                 "v25-fact-values-index", "v26-session-event-count"};
+                                                 "v25-fact-values-index",
+                                                 "v26-session-event-count"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 

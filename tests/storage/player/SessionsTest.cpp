@@ -152,9 +152,8 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
         }
         seconds = std::min(seconds, 6 * 3600 - 60);
         const auto before = sessions();
-        const auto stored = store->ingestEventWithOutcome(PlayerEventSource::dink,
-                                                          dink("LOGIN", "{}", "e" + std::to_string(next++)),
-                                                          recent(seconds));
+        const auto stored = store->ingestEventWithOutcome(
+            PlayerEventSource::dink, dink("LOGIN", "{}", "e" + std::to_string(next++)), recent(seconds));
         const auto& event = stored.event;
         times.push_back(event.receivedAt);
         const auto afterEvent = sessions();
