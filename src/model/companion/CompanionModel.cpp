@@ -229,29 +229,24 @@ bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileI
             each([&](const IngestedEvent& stored) { list = stored.sessionChange->appliedTo(std::move(list)); });
         },
         *ticket);
-    if (touches.loot) {
+    // The loot or death row each event derived, if any.
+    const auto foldDerived = [&](auto& list, auto rowOf, auto time) {
         context_.updateIfFresh(
-            loot,
-            [&](std::vector<LootRecord>& list) {
+            list,
+            [&](auto& rows) {
                 each([&](const IngestedEvent& stored) {
-                    if (const auto& row = stored.derivedRows->loot) {
-                        insertAmongNewest(list, *row, &LootRecord::at, kListLimit);
+                    if (const auto& row = (*stored.derivedRows).*rowOf) {
+                        insertAmongNewest(rows, *row, time, kListLimit);
                     }
                 });
             },
             *ticket);
+    };
+    if (touches.loot) {
+        foldDerived(loot, &IngestedEvent::DerivedRows::loot, &LootRecord::at);
     }
     if (touches.deaths) {
-        context_.updateIfFresh(
-            deaths,
-            [&](std::vector<DeathRecord>& list) {
-                each([&](const IngestedEvent& stored) {
-                    if (const auto& row = stored.derivedRows->death) {
-                        insertAmongNewest(list, *row, &DeathRecord::at, kListLimit);
-                    }
-                });
-            },
-            *ticket);
+        foldDerived(deaths, &IngestedEvent::DerivedRows::death, &DeathRecord::at);
     }
     return true;
 }

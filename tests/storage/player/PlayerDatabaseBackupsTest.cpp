@@ -117,6 +117,18 @@ TEST(PlayerDatabaseBackups, OpeningAnExistingFile) {
     }
 }
 
+// The one text a query reads from the only backup in the folder.
+std::string readFromOnlyBackup(const fs::path& folder, const char* sql) {
+    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(folder);
+    EXPECT_EQ(backups.size(), 1u);
+    if (backups.empty()) {
+        return {};
+    }
+    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
+    auto statement = copy.prepare(sql);
+    return statement.step() ? statement.text(0) : "(no row)";
+}
+
 TEST(PlayerDatabaseBackups, BackupIsAReadableCopyOfTheData) {
     TempDirectory dir;
     {
@@ -126,12 +138,7 @@ TEST(PlayerDatabaseBackups, BackupIsAReadableCopyOfTheData) {
         });
     }
     { SQLitePlayerDatabase reopened(dir / "player.db", dir / "Backups", kNow); }
-    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
-    ASSERT_EQ(backups.size(), 1u);
-    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
-    auto statement = copy.prepare("SELECT value_json FROM app_setting WHERE key = 'k'");
-    ASSERT_TRUE(statement.step());
-    EXPECT_EQ(statement.text(0), "\"v\"");
+    EXPECT_EQ(readFromOnlyBackup(dir / "Backups", "SELECT value_json FROM app_setting WHERE key = 'k'"), "\"v\"");
 }
 
 // The copy of a store that needs no migration is taken while the store is
@@ -154,12 +161,7 @@ TEST(PlayerDatabaseBackups, AWriteRightAfterOpeningWaitsForTheCopy) {
         EXPECT_TRUE(store.migrationsAppliedAtOpen().empty());
         EXPECT_TRUE(store.startupWarnings().empty());
     }
-    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
-    ASSERT_EQ(backups.size(), 1u);
-    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
-    auto statement = copy.prepare("SELECT v FROM late");
-    ASSERT_TRUE(statement.step());
-    EXPECT_EQ(statement.text(0), "opened");
+    EXPECT_EQ(readFromOnlyBackup(dir / "Backups", "SELECT v FROM late"), "opened");
 }
 
 // A file left with a hot journal (a crash mid-write) is copied as SQLite
@@ -179,12 +181,7 @@ TEST(PlayerDatabaseBackups, AFileLeftWithAJournalIsCopiedRolledBack) {
     }
     ASSERT_TRUE(PlayerDatabaseSupport::hasJournal(dir / "crashed.db"));
     { SQLitePlayerDatabase reopened(dir / "crashed.db", dir / "Backups", kNow); }
-    const auto backups = PlayerDatabaseSupport::sortedBackupURLs(dir / "Backups");
-    ASSERT_EQ(backups.size(), 1u);
-    sqlite::Connection copy(backups[0], sqlite::Connection::Mode::ReadOnly);
-    auto statement = copy.prepare("SELECT COUNT(*) FROM app_setting WHERE key = 'k'");
-    ASSERT_TRUE(statement.step());
-    EXPECT_EQ(statement.int64(0), 0);
+    EXPECT_EQ(readFromOnlyBackup(dir / "Backups", "SELECT COUNT(*) FROM app_setting WHERE key = 'k'"), "0");
 }
 
 }  // namespace
