@@ -157,6 +157,27 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         co_return false;
     }
     if (foldStoredEvents(profileID, touches)) {
+        if (!touches.personalBests) {
+            co_return true;
+        }
+        // The best times are not folded; only they are read, so the read
+        // holds up no fold of a post stored beside this one.
+        auto readBests = context_.onWorker([database, id = *profileID, order = context_.readOrder] {
+            CompanionLists lists;
+            lists.ticket = order->take();
+            try {
+                lists.personalBests = database->fetchPersonalBests(id, std::nullopt);
+            } catch (const std::exception& error) {
+                lists.failure = error.what();
+            }
+            return lists;
+        });
+        auto lists = co_await readBests;
+        publishIfRead(context_, personalBests, lists.personalBests, lists.ticket);
+        if (lists.failure) {
+            context_.companionIssue.set(std::move(lists.failure));
+            co_return false;
+        }
         co_return true;
     }
     const bool merged = std::any_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
@@ -186,8 +207,8 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
 }
 
 bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches) {
-    // Every player's events, and personal bests, are read.
-    if (!profileID || touches.personalBests) {
+    // Every player's events are read.
+    if (!profileID) {
         return false;
     }
     const auto inserted = [](const IngestedEvent& stored) { return stored.wasInserted; };

@@ -60,9 +60,10 @@ public:
     // After a post: the newest events of `profileID` (every player's without
     // one) and the touched lists of that profile, published unless a later
     // read already was; false after a failed read, its text in
-    // `companionIssue`. Where the store said how the sessions changed and no
-    // other list is touched, the stored events are folded into the lists
-    // held, with no read; otherwise the lists are read in one worker hop.
+    // `companionIssue`. Where the store said how the sessions changed, the
+    // stored events are folded into the lists held, with no read (a new
+    // best time reads the best times alone); otherwise the lists are read
+    // in one worker hop.
     Task<bool> refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches);
 
     // The saved pinned-note order reconciled with the pinned notes.

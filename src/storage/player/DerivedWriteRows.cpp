@@ -10,29 +10,28 @@
 #include "storage/player/PersonalBestRows.h"
 #include "storage/player/RowCount.h"
 #include "storage/player/SessionRows.h"
-#include "storage/player/StoredValue.h"
 
 namespace orvane {
 
 namespace {
 
 DerivedEventWrites derive(const RawPlayerEvent& event, const DerivedWriteRows::CATaskNameMap& caTaskNameMap) {
-    const PlayerEventDerivation::CATaskNameMap names(caTaskNameMap.begin(), caTaskNameMap.end());
-    return PlayerEventDerivation::derive(event.type, event.payloadJSON, names);
+    return PlayerEventDerivation::derive(event.type, event.payloadJSON, caTaskNameMap);
 }
 
 }  // namespace
 
-bool DerivedWriteRows::isApplied(sqlite::Connection& db, const std::string& eventID) {
-    return rowCount(db, "SELECT EXISTS(SELECT 1 FROM derived_write WHERE event_id = ?)", eventID) != 0;
+bool DerivedWriteRows::isPending(sqlite::Connection& db, const std::string& eventID) {
+    return rowCount(db, "SELECT EXISTS(SELECT 1 FROM event WHERE id = ? AND derivation_pending = 1)", eventID) != 0;
+}
+
+void DerivedWriteRows::setPending(sqlite::Connection& db, const std::string& eventID, bool pending) {
+    db.prepare("UPDATE event SET derivation_pending = ? WHERE id = ?").bindAll(pending ? 1 : 0, eventID).run();
 }
 
 IngestedEvent::DerivedRows DerivedWriteRows::apply(sqlite::Connection& db, const RawPlayerEvent& event,
-                                                   const CATaskNameMap& caTaskNameMap, Instant now) {
+                                                   const CATaskNameMap& caTaskNameMap) {
     IngestedEvent::DerivedRows rows;
-    if (isApplied(db, event.id)) {
-        return rows;
-    }
     const auto writes = derive(event, caTaskNameMap);
     std::optional<std::string> sessionID;
     if (event.profileID) {
@@ -45,9 +44,6 @@ IngestedEvent::DerivedRows DerivedWriteRows::apply(sqlite::Connection& db, const
     if (writes.death) {
         rows.death = DeathRows::insert(db, *writes.death, event, sessionID);
     }
-    db.prepare("INSERT OR IGNORE INTO derived_write (event_id, derived_at) VALUES (?, ?)")
-        .bindAll(event.id, StoredValue::text(now))
-        .run();
     return rows;
 }
 

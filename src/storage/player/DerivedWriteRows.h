@@ -1,28 +1,31 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "events/DerivedEventWrites.h"
+#include "events/PlayerEventDerivation.h"
 #include "events/RawPlayerEvent.h"
 #include "storage/player/IngestedEvent.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
 
-// The rows one stored event implies (facts, personal bests, loot, deaths)
-// and the marker that makes them happen once, inside the caller's transaction.
+// The rows one stored event implies (facts, personal bests, loot, deaths),
+// inside the caller's transaction. The event's `derivation_pending` mark
+// says whether they are still to be made: an event is stored without it,
+// in the transaction that makes them, and gets it when they failed.
 class DerivedWriteRows {
 public:
-    using CATaskNameMap = std::map<std::string, std::string>;
+    using CATaskNameMap = PlayerEventDerivation::CATaskNameMap;
 
-    static bool isApplied(sqlite::Connection& db, const std::string& eventID);
-    // Derives the event and writes what it implies, then the marker. Nothing
-    // when the marker is already there. Returns the loot and death rows it
-    // wrote; throws the first failing statement's error.
+    static bool isPending(sqlite::Connection& db, const std::string& eventID);
+    static void setPending(sqlite::Connection& db, const std::string& eventID, bool pending);
+    // Derives the event and writes what it implies; the caller keeps the
+    // mark. Returns the loot and death rows it wrote; throws the first
+    // failing statement's error.
     static IngestedEvent::DerivedRows apply(sqlite::Connection& db, const RawPlayerEvent& event,
-                                            const CATaskNameMap& caTaskNameMap, Instant now);
+                                            const CATaskNameMap& caTaskNameMap);
     // Facts and personal bests of a profile's event.
     static void applyFactDerivedWrites(sqlite::Connection& db, const DerivedEventWrites& writes,
                                        const std::string& profileID, const RawPlayerEvent& event);

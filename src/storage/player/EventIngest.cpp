@@ -34,6 +34,8 @@ IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sour
     const auto storedAt = StoredValue::parseDate(StoredValue::text(receivedAt));
     const RawPlayerEvent event{newID,       std::move(profileID), source,      parsed.externalID,   storedAt,
                                parsed.type, parsed.rsn,           payloadJSON, parsed.hasParseError};
+    // Stored as derived: its derived writes share this transaction, and the
+    // mark goes on only when they fail (so a post writes no more for it).
     EventRows::insert(db, event);
 
     // Derived work never fails the ingest; a session rebuild that failed
@@ -45,12 +47,14 @@ IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sour
     });
     if (sessionsBuilt) {
         IngestedEvent::DerivedRows written;
-        if (inSavepoint(db, "derived_writes",
-                        [&] { written = DerivedWriteRows::apply(db, event, caTaskNameMap, now); })) {
+        if (inSavepoint(db, "derived_writes", [&] { written = DerivedWriteRows::apply(db, event, caTaskNameMap); })) {
             derivedRows = std::move(written);
         }
     } else {
         sessionChange.reset();
+    }
+    if (!derivedRows) {
+        DerivedWriteRows::setPending(db, event.id, true);
     }
     inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
     return IngestedEvent{event, true, std::move(sessionChange), std::move(derivedRows)};
@@ -72,10 +76,11 @@ std::int64_t EventIngest::rematch(sqlite::Connection& db, const std::string& nor
     // Oldest first, so counts and levels arrive in the order they were reached.
     for (const auto& event : events) {
         inSavepoint(db, "derived_writes", [&] {
-            if (DerivedWriteRows::isApplied(db, event.id)) {
-                DerivedWriteRows::applyAfterMatching(db, event, caTaskNameMap);
+            if (DerivedWriteRows::isPending(db, event.id)) {
+                DerivedWriteRows::apply(db, event, caTaskNameMap);
+                DerivedWriteRows::setPending(db, event.id, false);
             } else {
-                DerivedWriteRows::apply(db, event, caTaskNameMap, now);
+                DerivedWriteRows::applyAfterMatching(db, event, caTaskNameMap);
             }
         });
         inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "events/ParsedPlayerEvent.h"
+#include "events/PlayerEventDerivation.h"
 #include "events/RawPlayerEvent.h"
 #include "records/events/PlayerEventSource.h"
 #include "storage/player/IngestedEvent.h"
@@ -18,7 +18,7 @@ namespace orvane {
 // caller's write transaction.
 class EventIngest {
 public:
-    using CATaskNameMap = std::map<std::string, std::string>;
+    using CATaskNameMap = PlayerEventDerivation::CATaskNameMap;
 
     // The stored event: the one already stored under the same identity,
     // unchanged, or the new one (`wasInserted`). Only matching, the duplicate

@@ -646,6 +646,17 @@ UPDATE session SET event_count = CASE WHEN ended_at IS NULL
 )SQL");
 }
 
+// Whether an event's derived writes were made is kept on the event itself:
+// a marker table with its own key cost every post two more pages to write.
+// Nearly every stored event was derived, so only the rest are rewritten.
+void v27EventDerivationPending(Connection& db) {
+    db.execute(R"SQL(
+ALTER TABLE event ADD COLUMN derivation_pending INTEGER NOT NULL DEFAULT 0;
+UPDATE event SET derivation_pending = 1 WHERE id NOT IN (SELECT event_id FROM derived_write);
+DROP TABLE derived_write;
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -676,6 +687,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v24-loot-npc-value-index", v24LootNpcValueIndex);
     migrator.registerMigration("v25-fact-values-index", v25FactValuesIndex);
     migrator.registerMigration("v26-session-event-count", v26SessionEventCount);
+    migrator.registerMigration("v27-event-derivation-pending", v27EventDerivationPending);
     return migrator;
 }
 

@@ -140,11 +140,13 @@ std::vector<PlayerDatabaseWarning> SQLitePlayerDatabase::startupWarnings() const
 }
 
 void SQLitePlayerDatabase::setCATaskNameMap(std::map<std::string, std::string> map) {
+    auto names = std::make_shared<const PlayerEventDerivation::CATaskNameMap>(std::make_move_iterator(map.begin()),
+                                                                              std::make_move_iterator(map.end()));
     std::lock_guard lock(caTaskNameMapMutex_);
-    caTaskNameMap_ = std::move(map);
+    caTaskNameMap_ = std::move(names);
 }
 
-std::map<std::string, std::string> SQLitePlayerDatabase::caTaskNameMap() const {
+std::shared_ptr<const PlayerEventDerivation::CATaskNameMap> SQLitePlayerDatabase::caTaskNameMap() const {
     std::lock_guard lock(caTaskNameMapMutex_);
     return caTaskNameMap_;
 }
@@ -175,7 +177,7 @@ IngestedEvent SQLitePlayerDatabase::ingestEventWithOutcome(PlayerEventSource sou
     const auto names = caTaskNameMap();
     const auto id = randomUuidText();
     return queue().write([&](Connection& db) {
-        return EventIngest::ingest(db, source, payloadJSON, parsed, receivedAt, id, names,
+        return EventIngest::ingest(db, source, payloadJSON, parsed, receivedAt, id, *names,
                                    std::chrono::system_clock::now());
     });
 }
@@ -197,7 +199,7 @@ std::int64_t SQLitePlayerDatabase::rematchUnmatchedEvents(const std::string& nor
                                                           const std::string& profileID) {
     const auto names = caTaskNameMap();
     return queue().write([&](Connection& db) {
-        return EventIngest::rematch(db, normalizedRSN, profileID, names, std::chrono::system_clock::now());
+        return EventIngest::rematch(db, normalizedRSN, profileID, *names, std::chrono::system_clock::now());
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 
+#include "events/PlayerEventDerivation.h"
 #include "records/mistakes/MistakeBackfillSummary.h"
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
@@ -232,7 +234,8 @@ public:
     std::filesystem::path databaseFileURL() const;
     // The migrations this opening applied, in order (empty when already current).
     const std::vector<std::string>& migrationsAppliedAtOpen() const { return migrationsAppliedAtOpen_; }
-    std::map<std::string, std::string> caTaskNameMap() const;
+    // Shared, not copied: every ingest reads it.
+    std::shared_ptr<const PlayerEventDerivation::CATaskNameMap> caTaskNameMap() const;
 
     // The serialised connection, for the store's own operations and tests.
     sqlite::DatabaseQueue& queue() { return *queue_; }
@@ -244,7 +247,8 @@ private:
     // The start-up copy taken while the store is read; its warning, if any.
     std::shared_future<std::optional<PlayerDatabaseWarning>> startupBackup_;
     mutable std::mutex caTaskNameMapMutex_;
-    std::map<std::string, std::string> caTaskNameMap_;
+    std::shared_ptr<const PlayerEventDerivation::CATaskNameMap> caTaskNameMap_ =
+        std::make_shared<const PlayerEventDerivation::CATaskNameMap>();
     std::vector<std::string> migrationsAppliedAtOpen_;
 };
 

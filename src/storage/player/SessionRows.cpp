@@ -270,14 +270,22 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
         "INSERT INTO session (id, profile_id, started_at, ended_at, kind, event_count) VALUES (?, ?, ?, ?, ?, ?) "
         "ON CONFLICT(id) DO UPDATE SET started_at = excluded.started_at, "
         "ended_at = excluded.ended_at, event_count = excluded.event_count");
+    // A session that keeps its start (most posts extend the open one) leaves
+    // the start index alone: setting the column rewrites its entry.
+    auto extend = db.prepare("UPDATE session SET ended_at = ?, event_count = ? WHERE id = ?");
     for (const auto& session : finals) {
         const auto startedAt = StoredValue::text(session.startedAt);
         const auto endedAt = session.endedAt ? std::optional(StoredValue::text(*session.endedAt)) : std::nullopt;
+        const auto count = countEvents(db, profileID, startedAt, endedAt);
+        const auto before = std::find_if(existing.begin(), existing.end(),
+                                         [&](const ExistingSession& e) { return e.id == session.id; });
+        if (before != existing.end() && before->startedAt == session.startedAt) {
+            extend.reset();
+            extend.bindAll(endedAt, count, session.id).run();
+            continue;
+        }
         upsert.reset();
-        upsert
-            .bindAll(session.id, profileID, startedAt, endedAt, toString(session.kind),
-                     countEvents(db, profileID, startedAt, endedAt))
-            .run();
+        upsert.bindAll(session.id, profileID, startedAt, endedAt, toString(session.kind), count).run();
     }
 
     // Rows of a session that vanished without a survivor go to whichever

@@ -189,17 +189,16 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
     struct Case {
         const char* type;
         const char* extra;
-        std::size_t loot, deaths, personalBests;
         // The lists an event changes take it from what the store returned,
-        // without a read, unless it sets a personal best.
-        std::size_t reads;
+        // without a read; a new best time reads the best times alone.
+        std::size_t loot, deaths, personalBests;
     };
     const Case cases[] = {
-        {"LOGIN", "{}", 0, 0, 0, 0},
-        {"LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})", 1, 0, 0, 0},
-        {"DEATH", R"({"valueLost":300})", 0, 1, 0, 0},
-        {"KILL_COUNT", R"({"boss":"Zulrah","count":10})", 0, 0, 0, 0},
-        {"KILL_COUNT", R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})", 0, 0, 1, 1},
+        {"LOGIN", "{}", 0, 0, 0},
+        {"LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})", 1, 0, 0},
+        {"DEATH", R"({"valueLost":300})", 0, 1, 0},
+        {"KILL_COUNT", R"({"boss":"Zulrah","count":10})", 0, 0, 0},
+        {"KILL_COUNT", R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})", 0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -213,8 +212,8 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         rig.settle();
 
         const auto& store = *rig.store;
-        EXPECT_EQ(store.count("fetchRecentEvents"), c.reads);
-        EXPECT_EQ(store.count("fetchSessions"), c.reads);
+        EXPECT_EQ(store.count("fetchRecentEvents"), 0u);
+        EXPECT_EQ(store.count("fetchSessions"), 0u);
         EXPECT_EQ(store.count("fetchLoot"), 0u);
         EXPECT_EQ(store.count("fetchDeaths"), 0u);
         EXPECT_EQ(store.count("fetchPersonalBests"), c.personalBests);
@@ -236,6 +235,7 @@ TEST(DevAppModelPostRefresh, FoldedListsMatchWhatTheStoreListsAfterEachPost) {
     const auto profileID = *rig.model->activeProfileID();
     const std::string loot = R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})";
     const std::string death = R"({"valueLost":300})";
+    const std::string best = R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})";
     struct Post {
         int minutes;  // after the first
         std::string type;
@@ -245,10 +245,10 @@ TEST(DevAppModelPostRefresh, FoldedListsMatchWhatTheStoreListsAfterEachPost) {
     // Later posts, gaps that start sessions, posts back-filled into a gap
     // (one joins two sessions), one inside a session.
     const std::vector<Post> posts = {
-        {0, "LOOT", loot, false},    {10, "DEATH", death, false}, {50, "LOOT", loot, false},
-        {55, "LOGIN", "{}", false},  {30, "LOOT", loot, true},    {200, "DEATH", death, false},
-        {5, "LOOT", loot, false},    {199, "LOOT", loot, false},  {120, "LOGIN", "{}", false},
-        {85, "DEATH", death, false},
+        {0, "LOOT", loot, false},    {10, "DEATH", death, false},     {50, "LOOT", loot, false},
+        {55, "LOGIN", "{}", false},  {30, "LOOT", loot, true},        {200, "DEATH", death, false},
+        {5, "LOOT", loot, false},    {199, "LOOT", loot, false},      {120, "LOGIN", "{}", false},
+        {85, "DEATH", death, false}, {86, "KILL_COUNT", best, false},
     };
     for (const auto& post : posts) {
         SCOPED_TRACE(post.minutes);
@@ -264,6 +264,8 @@ TEST(DevAppModelPostRefresh, FoldedListsMatchWhatTheStoreListsAfterEachPost) {
         EXPECT_EQ(rig.model->sessions(), rig.store->SQLitePlayerDatabase::fetchSessions(profileID));
         EXPECT_EQ(rig.model->loot(), rig.store->SQLitePlayerDatabase::fetchLoot(profileID, 300));
         EXPECT_EQ(rig.model->deaths(), rig.store->SQLitePlayerDatabase::fetchDeaths(profileID, 300));
+        EXPECT_EQ(rig.model->personalBests(),
+                  rig.store->SQLitePlayerDatabase::fetchPersonalBests(profileID, std::nullopt));
     }
     EXPECT_EQ(rig.model->sessions().size(), 4u);
 }

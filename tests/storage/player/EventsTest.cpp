@@ -78,7 +78,7 @@ TEST_F(EventsTest, NonJsonPayloadIsKeptWithItsDigest) {
     EXPECT_EQ(event.profileID, std::nullopt);
     EXPECT_EQ(query("SELECT parse_error || external_id FROM event"),
               std::vector<std::string>{std::string("1").append(sha256Hex(payload))});
-    EXPECT_EQ(count("derived_write"), "1");
+    EXPECT_EQ(count("event", "derivation_pending = 0"), "1");
 }
 
 TEST_F(EventsTest, MatchesProfilesByNormalisedName) {
@@ -160,7 +160,7 @@ TEST_F(EventsTest, RematchingAppliesWhatTheEventsMissedOnce) {
     EXPECT_EQ(loot[0].sessionID, sessions[0].session.id);
     EXPECT_EQ(store->fetchDeaths("p2", 10).at(0).sessionID, sessions[0].session.id);
     EXPECT_EQ(count("loot"), "1");
-    EXPECT_EQ(count("derived_write"), "3");
+    EXPECT_EQ(count("event", "derivation_pending = 0"), "3");
 
     // Nothing left to attach: nothing applied again.
     EXPECT_EQ(store->rematchUnmatchedEvents("zezima", "p2"), 0);
@@ -186,7 +186,7 @@ TEST_F(EventsTest, FailedDerivedStepLeavesNoPartialRowsAndKeepsTheEvent) {
     EXPECT_EQ(store->fetchRecentEvents(std::string("p1"), 5), std::vector<RawPlayerEvent>{event});
     EXPECT_EQ(count("fact"), "0");
     EXPECT_EQ(count("pb"), "0");
-    EXPECT_EQ(count("derived_write"), "0");
+    EXPECT_EQ(count("event", "derivation_pending = 0"), "0");
     EXPECT_EQ(count("session"), "1");  // the rebuild ran in its own step
 }
 
@@ -217,7 +217,7 @@ TEST_F(EventsTest, EveryDinkExampleIsStoredOnce) {
         }
     }
     EXPECT_EQ(count("event"), std::to_string(files.size()));
-    EXPECT_EQ(count("derived_write"), std::to_string(files.size()));
+    EXPECT_EQ(count("event", "derivation_pending = 0"), std::to_string(files.size()));
     EXPECT_EQ(count("loot"), "1");
     EXPECT_FALSE(store->fetchPersonalBests("p1", std::string("chambers-of-xeric")).empty());
 }

@@ -211,5 +211,22 @@ TEST_F(PlayerDatabaseMigrationsTest, SessionEventCountCountsTheStoredEvents) {
               (std::vector<std::string>{"closed=2", "open=2", "empty=0"}));
 }
 
+// The marker table's rows become the events' own mark: an event without a
+// row (its derived writes failed) is still to be derived, and the table goes.
+TEST_F(PlayerDatabaseMigrationsTest, DerivedMarkersMoveOntoTheirEvents) {
+    migrateFixture(file(), "v26-session-event-count", std::string(kProfileRow) + R"SQL(
+        INSERT INTO event (id, profile_id, source, external_id, received_at, payload_json) VALUES
+            ('derived', 'p1', 'dink', 'x1', '2025-01-01T10:00:00.000Z', '{}'),
+            ('failed', 'p1', 'dink', 'x2', '2025-01-01T11:00:00.000Z', '{}'),
+            ('unmatched', NULL, 'dink', 'x3', '2025-01-01T12:00:00.000Z', '{}');
+        INSERT INTO derived_write (event_id, derived_at) VALUES
+            ('derived', '2025-01-01T10:00:00.000Z'), ('unmatched', '2025-01-01T12:00:00.000Z');
+    )SQL");
+    auto& db = openStore();
+    EXPECT_EQ(column(db, "SELECT id || '=' || derivation_pending FROM event ORDER BY received_at"),
+              (std::vector<std::string>{"derived=0", "failed=1", "unmatched=0"}));
+    EXPECT_EQ(column(db, "SELECT name FROM sqlite_schema WHERE name = 'derived_write'"), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace orvane

@@ -41,7 +41,8 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v23-loot-npc-index",
                                                  "v24-loot-npc-value-index",
                                                  "v25-fact-values-index",
-                                                 "v26-session-event-count"};
+                                                 "v26-session-event-count",
+                                                 "v27-event-derivation-pending"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 
@@ -130,7 +131,7 @@ TEST(SQLitePlayerDatabaseOpening, InfallibleOperationsSurviveARemovedFile) {
     SQLitePlayerDatabase store(dir / "player.db", dir / "Backups", kNow);
     fs::remove(dir / "player.db");
     store.setCATaskNameMap({{"fight-caves-speed-runner", "42"}});
-    EXPECT_EQ(store.caTaskNameMap().at("fight-caves-speed-runner"), "42");
+    EXPECT_EQ(store.caTaskNameMap()->at("fight-caves-speed-runner"), "42");
     EXPECT_TRUE(store.startupWarnings().empty());
     EXPECT_EQ(store.playerDatabaseFileURL(), dir / "player.db");
     EXPECT_NE(store.observeChanges(), nullptr);

@@ -110,7 +110,7 @@ TEST_F(SessionsTest, BadStoredKindFailsTheRebuildAlone) {
     const auto event = at(0, "KILL_COUNT", R"({"boss":"Zulrah","count":3})");
     EXPECT_EQ(count("event"), "1");
     EXPECT_EQ(count("fact"), "0");  // derived writes wait for a working rebuild
-    EXPECT_EQ(count("derived_write"), "0");
+    EXPECT_EQ(count("event", "derivation_pending = 0"), "0");
     EXPECT_THROW(sessions(), PlayerDatabaseError);
     (void)event;
 }

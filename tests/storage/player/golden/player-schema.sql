@@ -176,10 +176,6 @@ CREATE TABLE death (
 );
 CREATE INDEX death_profile_at ON death(profile_id, at DESC);
 CREATE INDEX death_session ON death(session_id);
-CREATE TABLE derived_write (
-    event_id TEXT PRIMARY KEY,
-    derived_at TEXT NOT NULL
-);
 CREATE TABLE price_cache (
     item_id INTEGER PRIMARY KEY,
     high INTEGER,
@@ -227,7 +223,7 @@ CREATE TABLE "event" (
     type TEXT,
     rsn TEXT,
     payload_json TEXT NOT NULL,
-    parse_error INTEGER NOT NULL DEFAULT 0,
+    parse_error INTEGER NOT NULL DEFAULT 0, derivation_pending INTEGER NOT NULL DEFAULT 0,
     UNIQUE (source, external_id)
 );
 CREATE INDEX event_profile_received ON event(profile_id, received_at DESC);
