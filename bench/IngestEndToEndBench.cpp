@@ -13,6 +13,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 #include "BenchFolder.h"
 #include "BenchModelCollaborators.h"
 #include "PlayHistory.h"
@@ -115,6 +117,9 @@ void IngestEndToEnd(benchmark::State& state) {
     const auto folder = bench::benchFolder("ingest-end-to-end");
     bench::storeWithHistory(stored, folder / "player.db");
     RawInsertAnchor anchor(folder / "player.db", folder);
+    // The two fresh copies would otherwise reach the disk while the clock
+    // runs, slowing whichever block their writeback lands in.
+    ::sync();
 
     ManualExecutor main;
     ThreadPoolExecutor worker(4);
