@@ -1,5 +1,7 @@
 #include "app/ApplicationWindow.h"
 
+#include <malloc.h>
+
 #include <QAction>
 #include <QVBoxLayout>
 
@@ -11,6 +13,19 @@
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {
+
+namespace {
+
+Task<void> launch(ShellModel& model) {
+    auto bootstrap = model.bootstrap();
+    co_await bootstrap;
+    // Start-up reads the content pack and the player's history through
+    // buffers it has freed by now; the C library keeps such pages for reuse
+    // unless asked to give them back, and the window then idles for hours.
+    malloc_trim(0);
+}
+
+}  // namespace
 
 ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialSelection, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -70,7 +85,7 @@ void ApplicationWindow::runLaunchTask() {
         return;
     }
     bootstrapStarted_ = true;
-    startDetached(model_.bootstrap());
+    startDetached(launch(model_));
 }
 
 }  // namespace orvane
