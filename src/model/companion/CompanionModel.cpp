@@ -144,6 +144,7 @@ Task<bool> CompanionModel::reloadLists(std::string profileID) {
     publishIfRead(context_, loot, lists.loot, ticket);
     publishIfRead(context_, deaths, lists.deaths, ticket);
     publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    context_.readOrder->withdraw(ticket, {&recentEvents, &sessions, &loot, &deaths});
     if (lists.failure) {
         context_.companionIssue.set(std::move(lists.failure));
         co_return false;
@@ -199,6 +200,8 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
     publishIfRead(context_, loot, lists.loot, ticket);
     publishIfRead(context_, deaths, lists.deaths, ticket);
     publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    // The lists this post did not touch were named but not read.
+    context_.readOrder->withdraw(ticket, {&recentEvents, &sessions, &loot, &deaths});
     if (lists.failure) {
         context_.companionIssue.set(std::move(lists.failure));
         co_return false;

@@ -28,6 +28,16 @@ std::optional<ReadOrder::Ticket> ReadOrder::takeForFoldInto(std::initializer_lis
     return ++next_;
 }
 
+void ReadOrder::withdraw(Ticket ticket, std::initializer_list<const void*> lists) {
+    std::lock_guard lock(mutex_);
+    for (const void* list : lists) {
+        // A later read's claim stays.
+        if (const auto read = lastReadOf_.find(list); read != lastReadOf_.end() && read->second == ticket) {
+            lastReadOf_.erase(read);
+        }
+    }
+}
+
 bool ReadOrder::admit(const void* list, Ticket ticket) {
     auto& last = published_[list];
     if (ticket <= last) {

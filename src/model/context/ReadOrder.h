@@ -30,6 +30,9 @@ public:
     // Main thread: true, and remembered, when `ticket` is newer than the one
     // the list was last published from.
     bool admit(const void* list, Ticket ticket);
+    // Any thread: the read of `ticket` has published what it will of
+    // `lists`; one it did not read, or could not, no longer holds folds back.
+    void withdraw(Ticket ticket, std::initializer_list<const void*> lists);
 
 private:
     std::mutex mutex_;

@@ -116,10 +116,16 @@ Task<void> UnknownNamesModel::createProfileFor(std::string rsn) {
         auto read = context_.onWorker([database, id = profiles_.activeProfileID(), order = context_.readOrder,
                                        list = static_cast<const void*>(&companion_.recentEvents)] {
             const auto ticket = order->take({list});
-            return std::pair(database->fetchRecentEvents(id, kRecentEventLimit), ticket);
+            try {
+                return std::pair(database->fetchRecentEvents(id, kRecentEventLimit), ticket);
+            } catch (...) {
+                order->withdraw(ticket, {list});
+                throw;
+            }
         });
         auto events = co_await read;
         context_.publishIfFresh(companion_.recentEvents, std::move(events.first), events.second);
+        context_.readOrder->withdraw(events.second, {&companion_.recentEvents});
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -46,6 +46,20 @@ TEST(ReadOrder, AFoldWaitsOnlyForReadsThatNameItsListAndHaveNotPublished) {
     EXPECT_GT(order.takeForFold(), *fold) << "a fold is newer than every ticket before it";
 }
 
+TEST(ReadOrder, AReadThatLeavesAListUnpublishedStopsHoldingItsFoldsWhenItEnds) {
+    ReadOrder order;
+    int recent = 0;
+    int loot = 0;
+    const auto older = order.take({&recent, &loot});
+    const auto read = order.take({&recent, &loot});
+    ASSERT_TRUE(order.admit(&recent, read));
+    EXPECT_FALSE(order.takeForFoldInto({&loot})) << "still running: it may yet publish the loot";
+    order.withdraw(older, {&recent, &loot});
+    EXPECT_FALSE(order.takeForFoldInto({&loot})) << "an older read's end does not end a later one's claim";
+    order.withdraw(read, {&recent, &loot});
+    EXPECT_TRUE(order.takeForFoldInto({&recent, &loot}));
+}
+
 struct Bracket {
     std::int64_t before;
     std::int64_t after;

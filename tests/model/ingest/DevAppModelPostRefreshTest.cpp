@@ -321,6 +321,14 @@ TEST(DevAppModelPostRefresh, AStaleReadNeverOverwritesAFresherPublish) {
         EXPECT_EQ(rig.model->recentEvents().front().type, type);
         EXPECT_EQ(rig.model->deaths().size(), std::string(type) == "DEATH" ? 1u : 0u);
         EXPECT_EQ(rig.model->goals().size(), 1u);
+
+        // The post's read named the loot without reading it; the next post
+        // folds into the loot all the same.
+        rig.store->clear();
+        ASSERT_EQ(rig.post("LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})"),
+                  IngestDelivery::stored);
+        EXPECT_EQ(rig.store->count("fetchLoot"), 0u);
+        EXPECT_EQ(rig.model->loot().size(), 1u);
     }
 }
 
