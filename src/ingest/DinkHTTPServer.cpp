@@ -52,8 +52,10 @@ bool routeMatches(std::string_view path, std::string_view prefix, std::string_vi
 
 }  // namespace
 
-// Everything runs on the one thread of `context_`, so connections are served
-// one at a time and need no locks.
+// Connections are read and answered on the one thread of `context_`, so they
+// need no locks. Only the handlers, which wait for the event to be stored,
+// run on a pool of their own: a post in progress holds up no other, and
+// posts that arrive together can be stored together.
 class DinkHTTPServer::Engine {
 public:
     Engine(Configuration configuration, Limits limits)
@@ -79,6 +81,7 @@ public:
         });
         context_.restart();
         work_.emplace(context_.get_executor());
+        handlers_.emplace(std::max<std::size_t>(1, limits_.handlerThreads));
         thread_ = std::thread([this] { context_.run(); });
     }
 
@@ -105,6 +108,10 @@ public:
         });
         work_.reset();
         thread_.join();
+        // A handler already running finishes; its reply finds the connection closed.
+        handlers_->stop();
+        handlers_->join();
+        handlers_.reset();
         localPort_ = 0;
     }
 
@@ -273,7 +280,7 @@ private:
         switch (connection->reader.append(bytes)) {
             case IngestRequestReader::Progress::complete:
                 connection->timer.cancel();
-                reply(connection, process(*connection->reader.takeRequest()));
+                handle(connection, std::move(*connection->reader.takeRequest()));
                 return;
             case IngestRequestReader::Progress::tooLarge:
                 return refuse(connection, 413);
@@ -319,6 +326,17 @@ private:
             return;
         }
         readNext(connection);
+    }
+
+    void handle(const ConnectionPointer& connection, HTTPIngestRequest request) {
+        asio::post(*handlers_, [this, connection, request = std::move(request)] {
+            const int status = process(request);
+            asio::post(context_, [this, connection, status] {
+                if (connection->socket.is_open()) {
+                    reply(connection, status);
+                }
+            });
+        });
     }
 
     int process(const HTTPIngestRequest& request) const {
@@ -394,6 +412,7 @@ private:
     std::chrono::milliseconds retryDelay_{};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
     std::thread thread_;
+    std::optional<asio::thread_pool> handlers_;
     StateHandler stateHandler_;
     std::list<ConnectionPointer> connections_;  // in accept order
     ConnectionPointer waiting_;                 // accepted while every slot was busy

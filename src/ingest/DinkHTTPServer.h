@@ -37,6 +37,8 @@ public:
         // When every slot is taken, a newcomer displaces the connection that
         // has sent nothing for longest; only when none is silent does it wait.
         std::size_t maxConnections = 128;
+        // Requests handed to the handlers at once; more wait their turn.
+        std::size_t handlerThreads = 4;
         // A port another program holds is tried again, waiting twice as long
         // each time up to the limit, until the listener is cancelled.
         std::chrono::milliseconds bindRetryFirst = std::chrono::seconds(1);

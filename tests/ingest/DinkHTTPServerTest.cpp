@@ -243,6 +243,43 @@ TEST_F(DinkHTTPServerTest, ConnectionsBeyondTheLimitWaitForAFreeSlot) {
     EXPECT_EQ(payloads[1].route, "connect");
 }
 
+// The handler waits for the store; while one does, another connection is
+// read and its handler runs. Here the first post is answered only once the
+// second has reached its handler.
+TEST_F(DinkHTTPServerTest, APostWaitingForItsHandlerHoldsUpNoOther) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool first = false;
+    bool second = false;
+    bool firstSawSecond = false;
+    const DinkIngestHandler handler = [&](const DinkIngestPayload& payload) {
+        std::unique_lock lock(mutex);
+        if (payload.payloadJSON == R"({"n":2})") {
+            second = true;
+            arrived.notify_all();
+        } else {
+            first = true;
+            arrived.notify_all();
+            firstSawSecond = arrived.wait_for(lock, std::chrono::seconds(30), [&] { return second; });
+        }
+        return IngestDelivery::stored;
+    };
+    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, handler, handler});
+    server.start([](const IngestListener::StateChange&) {});
+    ASSERT_NE(server.localPort(), 0);
+
+    LoopbackClient firstClient(server.localPort());
+    firstClient.send(jsonRequest(dinkPath(), R"({"n":1})"));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(30), [&] { return first; }));
+    }
+    EXPECT_EQ(LoopbackClient::exchange(server.localPort(), jsonRequest(dinkPath(), R"({"n":2})")), k204);
+    EXPECT_EQ(firstClient.receiveAll(), k204);
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(firstSawSecond);
+}
+
 TEST_F(DinkHTTPServerTest, ListensOnLoopbackOnlyAndStopsOnCancel) {
     startServer();
     // The kernel's table of TCP sockets: the listening one (state 0A) must be 127.0.0.1.

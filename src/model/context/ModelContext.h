@@ -77,6 +77,14 @@ struct ModelContext {
         const auto claim = ledger.open(storeChangeCount(database));
         try {
             auto result = write();
+            if constexpr (requires { result.committedChangeCount; }) {
+                // A write that knows its own commit is told apart from
+                // writes that committed beside it.
+                if (result.committedChangeCount) {
+                    ledger.closeAtCommit(claim, *result.committedChangeCount);
+                    return result;
+                }
+            }
             ledger.close(claim, storeChangeCount(database));
             return result;
         } catch (...) {

@@ -11,13 +11,18 @@ OwnWriteLedger::Claim OwnWriteLedger::open(std::int64_t changesBefore) {
     return claim;
 }
 
-void OwnWriteLedger::close(Claim claim, std::int64_t changesAfter) {
+void OwnWriteLedger::close(Claim claim, std::int64_t changesAfter) { finish(claim, changesAfter, false); }
+
+void OwnWriteLedger::closeAtCommit(Claim claim, std::int64_t committedChange) { finish(claim, committedChange, true); }
+
+void OwnWriteLedger::finish(Claim claim, std::int64_t after, bool isExact) {
     {
         std::lock_guard lock(mutex_);
         for (auto& bracket : brackets_) {
             if (bracket.claim == claim) {
-                bracket.after = changesAfter;
+                bracket.after = after;
                 bracket.isOpen = false;
+                bracket.isExact = isExact;
             }
         }
     }
@@ -42,8 +47,9 @@ bool OwnWriteLedger::coversAll(const std::vector<std::int64_t>& changes) {
         });
     }
     const bool all = std::all_of(changes.begin(), changes.end(), [&](std::int64_t change) {
-        return std::any_of(brackets_.begin(), brackets_.end(),
-                           [&](const Bracket& b) { return !b.isOpen && b.after == change && b.seen == 1; });
+        return std::any_of(brackets_.begin(), brackets_.end(), [&](const Bracket& b) {
+            return !b.isOpen && b.after == change && b.after > b.before && (b.isExact || b.seen == 1);
+        });
     });
     std::erase_if(brackets_, [&](const Bracket& b) { return !b.isOpen && b.after <= newest; });
     return all;

@@ -20,20 +20,27 @@ public:
     // Worker thread, around the write.
     Claim open(std::int64_t changesBefore);
     void close(Claim claim, std::int64_t changesAfter);
+    // Closes with the change count the write's own commit left: that change
+    // is its own even when other writes committed inside the bracket.
+    void closeAtCommit(Claim claim, std::int64_t committedChange);
 
     // Worker thread, by the store-change pass with the change counts it took
     // in one go (ascending): waits while a bracket that could hold one of
-    // them is still open, then answers whether every count is the single
-    // change of a closed bracket. Brackets at or below the newest count are
-    // forgotten either way.
+    // them is still open, then answers whether every count is the commit of
+    // an exact bracket or the single change of a closed one. Brackets at or
+    // below the newest count are forgotten either way.
     bool coversAll(const std::vector<std::int64_t>& changes);
 
 private:
+    void finish(Claim claim, std::int64_t after, bool isExact);
+
     struct Bracket {
         Claim claim = 0;
         std::int64_t before = 0;
         std::int64_t after = 0;
         bool isOpen = true;
+        // `after` is the write's own commit, not a count read after it.
+        bool isExact = false;
         // Changes the pass took inside the bracket so far, in any batch.
         std::int64_t seen = 0;
     };

@@ -28,7 +28,7 @@ IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sour
                                   const CATaskNameMap& caTaskNameMap, Instant now) {
     auto profileID = EventRows::matchProfileID(db, parsed.rsn);
     if (auto stored = EventRows::findStored(db, source, parsed.externalID)) {
-        return IngestedEvent{std::move(*stored), false, std::nullopt, std::nullopt};
+        return IngestedEvent{std::move(*stored), false, std::nullopt, std::nullopt, std::nullopt};
     }
     // Returned as a read gives it back, so a list it joins matches a reread.
     const auto storedAt = StoredValue::parseDate(StoredValue::text(receivedAt));
@@ -57,7 +57,8 @@ IngestedEvent EventIngest::ingest(sqlite::Connection& db, PlayerEventSource sour
         DerivedWriteRows::setPending(db, event.id, true);
     }
     inSavepoint(db, "attempt_telemetry", [&] { AttemptTelemetryRows::recordAttemptEvent(db, event); });
-    return IngestedEvent{event, true, std::move(sessionChange), std::move(derivedRows)};
+    // The commit's change count is the queue's to give.
+    return IngestedEvent{event, true, std::move(sessionChange), std::move(derivedRows), std::nullopt};
 }
 
 std::int64_t EventIngest::rematch(sqlite::Connection& db, const std::string& normalizedRSN,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "events/RawPlayerEvent.h"
@@ -26,6 +27,10 @@ struct IngestedEvent {
     };
     // Absent when it did not insert or its derived writes were rolled back.
     std::optional<DerivedRows> derivedRows;
+    // The store's change count as the commit that stored it left it: the
+    // value its change observers hear for this write (shared by the posts
+    // of one grouped commit). Absent when the commit changed nothing.
+    std::optional<std::int64_t> committedChangeCount;
 
     bool operator==(const IngestedEvent&) const = default;
 };

@@ -176,10 +176,14 @@ IngestedEvent SQLitePlayerDatabase::ingestEventWithOutcome(PlayerEventSource sou
     const auto parsed = PlayerEventParser::parse(payloadJSON);
     const auto names = caTaskNameMap();
     const auto id = randomUuidText();
-    return queue().write([&](Connection& db) {
+    // Posts that arrive together (several plug-ins, or a journal beside a
+    // post) share a commit.
+    auto committed = queue().writeInGroup([&](Connection& db) {
         return EventIngest::ingest(db, source, payloadJSON, parsed, receivedAt, id, *names,
                                    std::chrono::system_clock::now());
     });
+    committed.value.committedChangeCount = committed.changeCount;
+    return std::move(committed.value);
 }
 
 std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchRecentEvents(const std::optional<std::string>& profileID,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "storage/sqlite/Savepoint.h"
+
 namespace orvane::sqlite {
 
 DatabaseQueue::DatabaseQueue(const std::filesystem::path& path, const std::function<void(Connection&)>& configure,
@@ -28,6 +30,49 @@ void DatabaseQueue::waitUntilWritable() {
     }
 }
 
+void DatabaseQueue::commitGroup(const std::vector<WriteGroup::Member*>& batch) {
+    try {
+        waitUntilWritable();
+        std::lock_guard lock(mutex_);
+        const auto before = connection_.totalChanges();
+        Transaction transaction(connection_, Transaction::Kind::Immediate);
+        // A write alone needs no savepoint: its failure rolls back everything.
+        const bool alone = batch.size() == 1;
+        for (auto* member : batch) {
+            std::optional<Savepoint> savepoint;
+            if (!alone) {
+                savepoint.emplace(connection_, "grouped_write");
+            }
+            try {
+                member->work(connection_);
+            } catch (...) {
+                member->error = std::current_exception();
+                if (alone || !connection_.inTransaction()) {
+                    // SQLite rolled the whole transaction back (a full disk,
+                    // say): nothing of the batch stays.
+                    throw;
+                }
+                savepoint->rollback();
+                continue;
+            }
+            if (savepoint) {
+                savepoint->release();
+            }
+        }
+        transaction.commit();
+        const auto changeCount = notifyIfChanged(before);
+        for (auto* member : batch) {
+            member->committedChangeCount = changeCount;
+        }
+    } catch (...) {
+        for (auto* member : batch) {
+            if (!member->error) {
+                member->error = std::current_exception();
+            }
+        }
+    }
+}
+
 std::shared_ptr<ChangeStream> DatabaseQueue::observeChanges() {
     auto stream = std::make_shared<ChangeStream>();
     std::lock_guard lock(mutex_);
@@ -36,10 +81,10 @@ std::shared_ptr<ChangeStream> DatabaseQueue::observeChanges() {
     return stream;
 }
 
-void DatabaseQueue::notifyIfChanged(std::int64_t before) {
+std::optional<std::int64_t> DatabaseQueue::notifyIfChanged(std::int64_t before) {
     const auto after = connection_.totalChanges();
     if (after == before) {
-        return;
+        return std::nullopt;
     }
     // Pushed under the queue's lock, so every stream sees values in commit order.
     std::erase_if(observers_, [after](const std::weak_ptr<ChangeStream>& weak) {
@@ -50,6 +95,7 @@ void DatabaseQueue::notifyIfChanged(std::int64_t before) {
         stream->push(after);
         return false;
     });
+    return after;
 }
 
 }  // namespace orvane::sqlite

@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "storage/sqlite/ChangeStream.h"
 #include "storage/sqlite/Connection.h"
 #include "storage/sqlite/Transaction.h"
+#include "storage/sqlite/WriteGroup.h"
 
 namespace orvane::sqlite {
 
@@ -43,6 +45,34 @@ public:
             return result;
         }
     }
+
+    // What a grouped write returned, and the change count its commit left
+    // (the value observers hear for it); none when the commit changed nothing.
+    template <typename T>
+    struct Committed {
+        T value;
+        std::optional<std::int64_t> changeCount;
+    };
+
+    // A write that may share its transaction and commit with writes other
+    // threads make at the same moment, each in a savepoint of its own: one
+    // that throws is undone alone and rethrows here; a failed commit fails
+    // them all. For frequent small writes that return a value.
+    template <typename F>
+    auto writeInGroup(F&& work) {
+        using Value = std::invoke_result_t<F, Connection&>;
+        std::optional<Value> result;
+        WriteGroup::Member member;
+        member.work = [&](Connection& db) { result.emplace(std::forward<F>(work)(db)); };
+        group_.join(member, [this](const std::vector<WriteGroup::Member*>& batch) { commitGroup(batch); });
+        if (member.error) {
+            std::rethrow_exception(member.error);
+        }
+        return Committed<Value>{std::move(*result), member.committedChangeCount};
+    }
+
+    // Writes queued for the next shared commit.
+    std::size_t groupedWritesWaiting() { return group_.waitingCount(); }
 
     // Runs work on the connection outside any transaction (migrations, backups).
     template <typename F>
@@ -76,14 +106,17 @@ private:
         }
     }
 
-    void notifyIfChanged(std::int64_t before);
+    // The count after the commit, when it changed rows.
+    std::optional<std::int64_t> notifyIfChanged(std::int64_t before);
     void waitUntilWritable();
+    void commitGroup(const std::vector<WriteGroup::Member*>& batch);
 
     std::mutex gateMutex_;
     std::shared_future<void> writable_;
     std::mutex mutex_;
     Connection connection_;
     std::vector<std::weak_ptr<ChangeStream>> observers_;
+    WriteGroup group_;
 };
 
 }  // namespace orvane::sqlite

@@ -21,7 +21,8 @@ Savepoint::Savepoint(Connection& connection, std::string name) : connection_(con
 }
 
 Savepoint::~Savepoint() {
-    if (open_) {
+    // SQLite may have rolled the whole transaction back already.
+    if (open_ && connection_.inTransaction()) {
         // A destructor must not throw: the enclosing transaction's rollback
         // still undoes the work, and the failure leaves a trace here.
         try {

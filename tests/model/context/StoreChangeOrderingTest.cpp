@@ -63,6 +63,8 @@ TEST(ReadOrder, AReadThatLeavesAListUnpublishedStopsHoldingItsFoldsWhenItEnds) {
 struct Bracket {
     std::int64_t before;
     std::int64_t after;
+    // Closed at its own commit rather than at a count read after it.
+    bool exact = false;
 };
 
 struct LedgerCase {
@@ -85,12 +87,22 @@ TEST(OwnWriteLedger, SkipsAChangeOnlyWhenItIsTheSingleChangeOfAnOwnWrite) {
         {"slipped-in change in an earlier batch", {{10, 12}}, {{11}, {12}}, {false, false}},
         {"a write that changed nothing", {{10, 10}}, {{11}}, {false}},
         {"a bracket answered once is forgotten", {{10, 11}}, {{11}, {11}}, {true, false}},
+        // Posts stored at once: their brackets overlap, each knows its commit.
+        {"overlapping writes that know their commits", {{10, 11, true}, {10, 12, true}}, {{11}, {12}}, {true, true}},
+        {"writes sharing one commit", {{10, 11, true}, {10, 11, true}}, {{11}}, {true}},
+        {"a change from elsewhere between known commits", {{10, 11, true}, {10, 13, true}}, {{11, 12, 13}}, {false}},
+        {"a known commit that changed nothing claims no change", {{10, 10, true}}, {{10}}, {false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OwnWriteLedger ledger;
         for (const auto& bracket : c.brackets) {
-            ledger.close(ledger.open(bracket.before), bracket.after);
+            const auto claim = ledger.open(bracket.before);
+            if (bracket.exact) {
+                ledger.closeAtCommit(claim, bracket.after);
+            } else {
+                ledger.close(claim, bracket.after);
+            }
         }
         for (std::size_t i = 0; i < c.batches.size(); ++i) {
             EXPECT_EQ(ledger.coversAll(c.batches[i]), c.covered[i]) << "batch " << i;

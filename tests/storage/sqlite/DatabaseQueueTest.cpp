@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "storage/sqlite/SqliteError.h"
 #include "support/TempDirectory.h"
@@ -95,6 +100,86 @@ TEST_F(DatabaseQueueTest, BlockingConsumerOnAnotherThread) {
     EXPECT_EQ(stream->next(std::chrono::seconds(10), value), ChangeStream::Wait::Value);
     EXPECT_EQ(value, 1);
     writer.join();
+}
+
+// Three writes that arrive while a fourth is committing go in together, in
+// one commit after it; the one that fails takes only its own row with it.
+TEST_F(DatabaseQueueTest, WritesArrivingDuringACommitShareTheNextOne) {
+    auto stream = queue->observeChanges();
+    ASSERT_TRUE(stream->tryNext().has_value());
+    const auto insert = [](Connection& db, int id, const char* name) {
+        db.prepare("INSERT INTO item (id, name) VALUES (?, ?)").bindAll(id, name).run();
+        return id;
+    };
+
+    std::atomic<bool> firstRunning{false};
+    std::thread first([&] {
+        queue->writeInGroup([&](Connection& db) {
+            firstRunning = true;
+            // Holds its commit until the others queue behind it.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (queue->groupedWritesWaiting() < 3 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::yield();
+            }
+            return insert(db, 1, "first");
+        });
+    });
+    while (!firstRunning) {
+        std::this_thread::yield();
+    }
+    int second = 0;
+    int fourth = 0;
+    bool thirdFailed = false;
+    std::vector<std::thread> others;
+    std::optional<std::int64_t> secondCommit;
+    std::optional<std::int64_t> fourthCommit;
+    others.emplace_back([&] {
+        const auto committed = queue->writeInGroup([&](Connection& db) { return insert(db, 2, "b"); });
+        second = committed.value;
+        secondCommit = committed.changeCount;
+    });
+    others.emplace_back([&] {
+        try {
+            queue->writeInGroup([&](Connection& db) {
+                insert(db, 3, "c");
+                // NOT NULL: fails after its first row.
+                db.prepare("INSERT INTO item (id, name) VALUES (?, ?)").bindAll(30, nullptr).run();
+                return 30;
+            });
+        } catch (const SqliteError&) {
+            thirdFailed = true;
+        }
+    });
+    others.emplace_back([&] {
+        const auto committed = queue->writeInGroup([&](Connection& db) { return insert(db, 4, "d"); });
+        fourth = committed.value;
+        fourthCommit = committed.changeCount;
+    });
+    first.join();
+    for (auto& other : others) {
+        other.join();
+    }
+
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(fourth, 4);
+    EXPECT_TRUE(thirdFailed);
+    const auto ids = queue->read([](Connection& db) {
+        std::set<std::int64_t> found;
+        auto statement = db.prepare("SELECT id FROM item");
+        while (statement.step()) {
+            found.insert(statement.int64(0));
+        }
+        return found;
+    });
+    EXPECT_EQ(ids, (std::set<std::int64_t>{1, 2, 4}));
+    // One commit for the first write, one for the three behind it; each
+    // write is told the change count its observers hear for its commit.
+    EXPECT_TRUE(stream->tryNext().has_value());
+    const auto shared = stream->tryNext();
+    EXPECT_FALSE(stream->tryNext().has_value());
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(secondCommit, shared);
+    EXPECT_EQ(fourthCommit, shared);
 }
 
 }  // namespace
