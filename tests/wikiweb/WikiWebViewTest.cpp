@@ -168,11 +168,19 @@ TEST(WikiWebView, OpensFromTheButtonFollowsWikiLinksAndClosesOnDone) {
     ASSERT_TRUE(waitForLoads(againLoads, 1));
     EXPECT_EQ(again->content().title, "Rune");
     EXPECT_FALSE(again->backButton()->isVisible());
-    QTest::qWait(300);
-    const QImage light = screenShot(*again);
+    // On the light sheet the page area shows the document's own dark
+    // background, once the web process has painted it (later on a busy machine).
+    QImage light;
+    QColor page;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QTest::qWait(100);
+        light = screenShot(*again);
+        page = light.pixelColor(light.width() / 2, light.height() / 2);
+        if (page.lightness() < 80) {
+            break;
+        }
+    }
     EXPECT_TRUE(light.save(outputFolder() + "/wiki-sheet-light.png"));
-    // On the light sheet the page area shows the document's own dark background.
-    const QColor page = light.pixelColor(light.width() / 2, light.height() / 2);
     EXPECT_LT(page.lightness(), 80) << page.name().toStdString();
     again->doneButton()->click();
 }
