@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDecoding.h"
 #include "foundation/RandomUuid.h"
@@ -57,7 +58,9 @@ std::optional<LootRecord> LootRows::insert(sqlite::Connection& db, const Derived
     std::string itemsJSON;
     try {
         itemsJSON = encodeItemsJSON(loot.items);
-    } catch (const PlayerDatabaseError&) {
+    } catch (const PlayerDatabaseError& error) {
+        // The event itself is kept; only its loot row is left out.
+        AppLog::warning("Loot", std::string("Loot of event ") + event.id + " not stored: " + error.what());
         return std::nullopt;
     }
     LootRecord record;
