@@ -67,4 +67,35 @@ QImage ArtworkCatalogue::render(const QString& name, QSizeF box, qreal pixelRati
     return image;
 }
 
+QImage ArtworkCatalogue::renderPart(const QString& name, const QRectF& part, QSizeF box, qreal pixelRatio) {
+    const auto path = artworkPath(name);
+    if (!path || box.isEmpty() || part.isEmpty()) {
+        return {};
+    }
+    const QSize pixels = (box * pixelRatio).toSize().expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF target(QPointF(0, 0), QSizeF(pixels));
+    if (path->endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg;
+        if (!svg.load(*path)) {
+            return {};
+        }
+        svg.setViewBox(part);
+        svg.render(&painter, target);
+    } else {
+        QImage bitmap;
+        if (!bitmap.load(*path)) {
+            return {};
+        }
+        painter.drawImage(target, bitmap, part);
+    }
+    painter.end();
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
 }  // namespace orvane

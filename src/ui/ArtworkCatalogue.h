@@ -15,6 +15,10 @@ public:
     // cut off. A null image when there is no such artwork.
     static QImage render(const QString& name, QSizeF box, qreal pixelRatio,
                          Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+    // A part of the artwork, in its own units, stretched over a box of
+    // logical pixels: for textures drawn as tiles. A null image when there
+    // is no such artwork or the part is empty.
+    static QImage renderPart(const QString& name, const QRectF& part, QSizeF box, qreal pixelRatio);
 };
 
 }  // namespace orvane

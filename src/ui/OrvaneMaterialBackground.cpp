@@ -8,6 +8,32 @@
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {
+namespace {
+
+// The texture repeats one tile of the suede's fibres at twice their drawn
+// size, so every frame and sheet shares a single small picture and a
+// resize never renders the artwork again.
+constexpr double kSuedeTilePart = 320;
+constexpr double kSuedeTileSide = 640;
+
+QPixmap suedeTile(qreal ratio) {
+    const QString key = QStringLiteral("orvane-suede-tile@%1").arg(ratio);
+    QPixmap tile;
+    if (QPixmapCache::find(key, &tile)) {
+        return tile;
+    }
+    const QImage image =
+        ArtworkCatalogue::renderPart(QStringLiteral("ReferenceSuede"), QRectF(0, 0, kSuedeTilePart, kSuedeTilePart),
+                                     QSizeF(kSuedeTileSide, kSuedeTileSide), ratio);
+    if (image.isNull()) {
+        return {};
+    }
+    tile = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, tile);
+    return tile;
+}
+
+}  // namespace
 
 OrvaneMaterialBackground::OrvaneMaterialBackground(ColorToken base, double textureOpacity, QWidget* parent)
     : QWidget(parent), base_(base), textureOpacity_(textureOpacity) {
@@ -22,22 +48,14 @@ void OrvaneMaterialBackground::paint(QPainter& painter, const QRect& frame, Colo
     if (opacity <= 0 || frame.isEmpty()) {
         return;
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("orvane-suede:%1x%2@%3").arg(frame.width()).arg(frame.height()).arg(ratio);
-    QPixmap texture;
-    if (!QPixmapCache::find(key, &texture)) {
-        const QImage image = ArtworkCatalogue::render(QStringLiteral("ReferenceSuede"), QSizeF(frame.size()), ratio,
-                                                      Qt::KeepAspectRatioByExpanding);
-        if (image.isNull()) {
-            return;
-        }
-        texture = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, texture);
+    const QPixmap tile = suedeTile(painter.device()->devicePixelRatioF());
+    if (tile.isNull()) {
+        return;
     }
     painter.save();
     painter.setClipRect(frame);
     painter.setOpacity(opacity);
-    painter.drawPixmap(frame.topLeft(), texture);
+    painter.drawTiledPixmap(frame, tile);
     painter.restore();
 }
 
