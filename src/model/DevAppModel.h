@@ -680,6 +680,8 @@ public:
     // The content pack's full-text search on the worker; empty without a
     // pack, for blank text or a limit below 1, and when the search fails.
     Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit);
+    // `itemStats` and `monsterStats` are read when a screen first asks for them.
+    void requestCombatStats() { content_.requestCombatStats(); }
     // One row per drop of the boss with a denominator of 1 or more; none
     // while its kill count is unknown or below 1.
     std::vector<DryStreakInsight> dryStreakInsights(const GameBoss& boss) const;

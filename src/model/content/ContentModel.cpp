@@ -101,6 +101,35 @@ Task<void> ContentModel::load() {
     }
 }
 
+void ContentModel::requestCombatStats() {
+    const auto content = context_.gameDatabase;
+    if (!content || combatStatsRequested_) {
+        return;
+    }
+    combatStatsRequested_ = true;
+    startDetached(loadCombatStats(content));
+}
+
+Task<void> ContentModel::loadCombatStats(std::shared_ptr<const GameDatabase> content) {
+    struct CombatStats {
+        std::vector<GameItemStats> items;
+        std::vector<GameMonsterStats> monsters;
+    };
+    auto read = context_.onWorker([content] {
+        return orEmpty<std::optional<CombatStats>>("Combat stats", [&] {
+            return std::optional<CombatStats>(
+                CombatStats{content->fetchItemStats(), content->fetchVerifiedMonsterStats()});
+        });
+    });
+    auto stats = co_await read;
+    if (!stats) {
+        combatStatsRequested_ = false;
+        co_return;
+    }
+    itemStats.set(std::move(stats->items));
+    monsterStats.set(std::move(stats->monsters));
+}
+
 void ContentModel::publish(ContentPackContents contents) {
     items.set(std::move(contents.items));
     bosses.set(std::move(contents.bosses));
@@ -120,8 +149,6 @@ void ContentModel::publish(ContentPackContents contents) {
     goalTemplates.set(std::move(contents.goalTemplates));
     ladderSteps.set(std::move(contents.ladderSteps));
     bossReadinessFactors.set(std::move(contents.bossReadinessFactors));
-    itemStats.set(std::move(contents.itemStats));
-    monsterStats.set(std::move(contents.monsterStats));
     guides.set(std::move(contents.guides));
     clueSteps.set(std::move(contents.clueSteps));
     slayerMasters.set(std::move(contents.slayerMasters));

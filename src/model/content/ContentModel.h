@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Published<std::vector<GameGoalTemplate>> goalTemplates;
     Published<std::vector<GameLadderStep>> ladderSteps;
     Published<std::vector<GameBossReadinessFactor>> bossReadinessFactors;
+    // Item stats whole, monster stats verified only: empty until
+    // `requestCombatStats` has read them.
     Published<std::vector<GameItemStats>> itemStats;
     Published<std::vector<GameMonsterStats>> monsterStats;
     Published<std::vector<GameSpell>> spells;
@@ -62,10 +65,19 @@ public:
     // only stays empty; the task name map goes to the player store as well.
     Task<void> load();
 
+    // The combat stats are the pack's largest lists and only the DPS, prayer
+    // and drill screens read them, so start-up leaves them unread. The first
+    // request reads both off the main thread and publishes them; later ones
+    // do nothing. A failed read is logged, leaves them empty and lets the
+    // next request try again. Without a pack (previews) nothing is read.
+    void requestCombatStats();
+
 private:
     void publish(ContentPackContents contents);
+    Task<void> loadCombatStats(std::shared_ptr<const GameDatabase> content);
 
     ModelContext& context_;
+    bool combatStatsRequested_ = false;
 };
 
 }  // namespace orvane

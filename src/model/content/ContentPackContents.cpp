@@ -27,8 +27,6 @@ ContentPackContents ContentPackContents::read(const GameDatabase& database) {
     contents.goalTemplates = database.fetchGoalTemplates();
     contents.ladderSteps = database.fetchLadderSteps();
     contents.bossReadinessFactors = database.fetchBossReadinessFactors();
-    contents.itemStats = database.fetchItemStats();
-    contents.monsterStats = database.fetchVerifiedMonsterStats();
     contents.guides = database.fetchGuides();
     contents.clueSteps = database.fetchClueSteps();
     contents.slayerMasters = database.fetchSlayerMasters();

@@ -32,8 +32,6 @@ struct ContentPackContents {
     std::vector<GameGoalTemplate> goalTemplates;
     std::vector<GameLadderStep> ladderSteps;
     std::vector<GameBossReadinessFactor> bossReadinessFactors;
-    std::vector<GameItemStats> itemStats;
-    std::vector<GameMonsterStats> monsterStats;
     std::vector<GameGuide> guides;
     std::vector<GameClueStep> clueSteps;
     std::vector<GameSlayerMaster> slayerMasters;
@@ -43,7 +41,8 @@ struct ContentPackContents {
     std::optional<std::string> schemaVersion;
 
     // Reads every list in a fixed order; the first failure ends the read
-    // with that error. Item stats come whole, monster stats verified only.
+    // with that error. The combat stats are not among them (see
+    // `ContentModel::requestCombatStats`).
     // A missing or unreadable "grave_minutes" gives the default.
     static ContentPackContents read(const GameDatabase& database);
 };

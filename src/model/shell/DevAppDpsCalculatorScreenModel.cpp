@@ -15,8 +15,14 @@ DevAppDpsCalculatorScreenModel::DevAppDpsCalculatorScreenModel(DevAppModel& mode
     });
 }
 
-Published<std::vector<GameItemStats>>& DevAppDpsCalculatorScreenModel::itemStats() { return model_.itemStats; }
-Published<std::vector<GameMonsterStats>>& DevAppDpsCalculatorScreenModel::monsterStats() { return model_.monsterStats; }
+Published<std::vector<GameItemStats>>& DevAppDpsCalculatorScreenModel::itemStats() {
+    model_.requestCombatStats();
+    return model_.itemStats;
+}
+Published<std::vector<GameMonsterStats>>& DevAppDpsCalculatorScreenModel::monsterStats() {
+    model_.requestCombatStats();
+    return model_.monsterStats;
+}
 Published<std::vector<GameSpell>>& DevAppDpsCalculatorScreenModel::spells() { return model_.spells; }
 Published<std::vector<GameItem>>& DevAppDpsCalculatorScreenModel::items() { return model_.items; }
 Published<std::vector<GearSnapshot>>& DevAppDpsCalculatorScreenModel::gearSnapshots() { return model_.gearSnapshots; }

@@ -12,13 +12,18 @@ DevAppDrillScreenModel::DevAppDrillScreenModel(DevAppModel& model)
       modelChanged_(model.objectWillChange.connect([this] { changed_.emit(); })),
       presetsChanged_(model.dpsCalculatorModel.presets.observe([this](const auto&) { changed_.emit(); })),
       // A drill opened at launch is shown before the pack's items (its supply icons) are read.
-      itemsChanged_(model.items.observe([this](const auto&) { changed_.emit(); })) {}
+      itemsChanged_(model.items.observe([this](const auto&) { changed_.emit(); })),
+      // The combat stats are read when the screen first asks for them.
+      itemStatsChanged_(model.itemStats.observe([this](const auto&) { changed_.emit(); })) {}
 
 std::optional<std::string> DevAppDrillScreenModel::activeProfileID() const { return model_.activeProfileID(); }
 
 std::vector<GameItem> DevAppDrillScreenModel::items() const { return model_.items.get(); }
 
-std::vector<GameItemStats> DevAppDrillScreenModel::itemStats() const { return model_.itemStats.get(); }
+std::vector<GameItemStats> DevAppDrillScreenModel::itemStats() const {
+    model_.requestCombatStats();
+    return model_.itemStats.get();
+}
 
 std::vector<DpsLoadoutPreset> DevAppDrillScreenModel::presets() const {
     return model_.dpsCalculatorModel.presets.get();

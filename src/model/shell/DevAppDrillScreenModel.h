@@ -26,6 +26,7 @@ private:
     SignalConnection modelChanged_;
     SignalConnection presetsChanged_;
     SignalConnection itemsChanged_;
+    SignalConnection itemStatsChanged_;
 };
 
 }  // namespace orvane

@@ -5,7 +5,10 @@
 namespace orvane {
 
 Published<std::optional<HiscoreSnapshot>>& DevAppSkillToolsModel::currentSnapshot() { return model_.currentSnapshot; }
-Published<std::vector<GameItemStats>>& DevAppSkillToolsModel::itemStats() { return model_.itemStats; }
+Published<std::vector<GameItemStats>>& DevAppSkillToolsModel::itemStats() {
+    model_.requestCombatStats();
+    return model_.itemStats;
+}
 Published<std::vector<GameTrainingMethod>>& DevAppSkillToolsModel::trainingMethods() { return model_.trainingMethods; }
 Published<std::vector<XPTableEntry>>& DevAppSkillToolsModel::xpTable() { return model_.xpTable; }
 std::optional<Instant> DevAppSkillToolsModel::contentGeneratedAt() const { return model_.contentGeneratedAt(); }

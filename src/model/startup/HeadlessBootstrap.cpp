@@ -31,8 +31,8 @@ void HeadlessBootstrap::printReport(const DevAppModel& model, std::ostream& out)
     count("goalTemplates", model.goalTemplates().size());
     count("ladderSteps", model.ladderSteps().size());
     count("bossReadinessFactors", model.bossReadinessFactors().size());
-    count("itemStats", model.itemStats().size());
-    count("monsterStats", model.monsterStats().size());
+    // Read when a screen first asks for them, so not yet here.
+    out << "itemStats: on demand\nmonsterStats: on demand\n";
     count("spells", model.spells().size());
     count("mistakeKinds", model.mistakeKinds().size());
     count("guides", model.guides().size());

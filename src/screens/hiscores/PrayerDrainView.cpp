@@ -80,6 +80,15 @@ PrayerDrainView::PrayerDrainView(SkillToolsModel& model, QWidget* parent) : QWid
             guard->refreshPresetRow();
         }
     });
+    // The item stats may arrive after a preset was chosen: its bonus is
+    // summed again from them.
+    itemStatsChanged_ = model_.itemStats().observe([guard](const auto& stats) {
+        if (guard && !guard->form_.selectedPresetID.empty()) {
+            guard->form_.applyPreset(guard->form_.selectedPresetID, guard->model_.presets().get(), stats);
+            guard->refreshFields();
+            guard->refreshDrain();
+        }
+    });
     refreshPresetRow();
     refreshDrain();
 }

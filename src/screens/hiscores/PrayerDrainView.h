@@ -43,6 +43,7 @@ private:
     QLineEdit* durationField_ = nullptr;
     QWidget* drainLines_ = nullptr;
     SignalConnection presetsChanged_;
+    SignalConnection itemStatsChanged_;
 };
 
 }  // namespace orvane

@@ -75,5 +75,51 @@ TEST(ContentModelTest, AnUnreadablePackIsTheLaunchIssue) {
     EXPECT_EQ(content.graveMinutes(), ContentPackContents::defaultGraveMinutes);
 }
 
+// Start-up leaves the combat stats unread; the first request reads them,
+// monsters verified only. A failed read is logged, leaves both empty and lets
+// the next request try again.
+TEST(ContentModelTest, TheCombatStatsAreReadOnTheFirstRequestAndAgainAfterAFailure) {
+    testing::ContentPackFixture pack(R"(
+        INSERT INTO item_stats (item_id, name, slot, prayer, unverified) VALUES (30, 'Helm', 'head', 3, 0);
+        INSERT INTO monster_stats (slug, name, hitpoints, unverified)
+            VALUES ('dummy', 'Dummy', 100, 0), ('hidden', 'Hidden', 100, 1);
+    )");
+    pack.execute("ALTER TABLE item_stats RENAME TO item_stats_aside; CREATE TABLE item_stats (unexpected TEXT)");
+    SubModelHarness harness;
+    harness.context.gameDatabase =
+        std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+    ContentModel content(harness.context);
+    harness.run(content.load());
+    EXPECT_TRUE(content.itemStats().empty());
+    EXPECT_TRUE(content.monsterStats().empty());
+
+    const auto drain = [&harness] {
+        while (harness.main.runOne() || harness.worker.runOne()) {
+        }
+    };
+    const std::string log = logDuring([&] {
+        content.requestCombatStats();
+        drain();
+    });
+    EXPECT_NE(log.find("Combat stats unreadable: "), std::string::npos) << log;
+    EXPECT_TRUE(content.itemStats().empty());
+    EXPECT_TRUE(content.monsterStats().empty());
+    EXPECT_EQ(harness.context.launchIssue(), std::nullopt);
+
+    pack.execute("DROP TABLE item_stats; ALTER TABLE item_stats_aside RENAME TO item_stats");
+    int published = 0;
+    const auto watch = content.itemStats.observe([&published](const auto&) { ++published; });
+    content.requestCombatStats();
+    content.requestCombatStats();
+    drain();
+    ASSERT_EQ(content.itemStats().size(), 1u);
+    EXPECT_EQ(content.itemStats()[0].bonuses.prayer, 3);
+    ASSERT_EQ(content.monsterStats().size(), 1u);
+    EXPECT_EQ(content.monsterStats()[0].slug, "dummy");
+    content.requestCombatStats();
+    drain();
+    EXPECT_EQ(published, 1) << "read once, however often asked";
+}
+
 }  // namespace
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
 #include "model/shell/DevAppTrayModel.h"
+#include "support/ContentPackFixture.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {
@@ -84,6 +85,31 @@ TEST(DevAppShellModel, OffersTheModelsWikiPageRequest) {
     EXPECT_FALSE(shell.wikiPageRequest()->get().has_value());
     model->wikiPageRequest.set(WikiPageRequest{"Rune", "https://oldschool.runescape.wiki/w/Rune"});
     EXPECT_EQ(shell.wikiPageRequest()->get()->title, "Rune");
+}
+
+// Start-up leaves the pack's combat stats unread; the DPS and skill tools
+// screens get them by asking, whichever asks first, and see them published.
+TEST(DevAppShellModel, TheCombatStatsArriveWhenAToolsScreenFirstAsks) {
+    for (const bool dpsAsksFirst : {true, false}) {
+        SCOPED_TRACE(dpsAsksFirst ? "DPS calculator" : "skill tools");
+        testing::DevAppModelHarness harness;
+        testing::ContentPackFixture pack(R"(
+            INSERT INTO item_stats (item_id, name, slot, prayer, unverified) VALUES (30, 'Helm', 'head', 3, 0);
+            INSERT INTO monster_stats (slug, name, hitpoints, unverified) VALUES ('dummy', 'Dummy', 100, 0);
+        )");
+        harness.bundleGameDatabase(pack.file());
+        auto model = harness.makeModel();
+        harness.run(model->bootstrap());
+        DevAppShellModel shell(*model);
+        EXPECT_TRUE(model->itemStats().empty());
+        EXPECT_TRUE(model->monsterStats().empty());
+
+        auto& itemStats =
+            dpsAsksFirst ? shell.dpsCalculatorScreenModel()->itemStats() : shell.skillToolsModel()->itemStats();
+        ASSERT_TRUE(harness.drainUntil([&] { return !itemStats().empty(); }));
+        EXPECT_EQ(itemStats()[0].itemID, 30);
+        EXPECT_EQ(shell.dpsCalculatorScreenModel()->monsterStats()().size(), 1u);
+    }
 }
 
 }  // namespace

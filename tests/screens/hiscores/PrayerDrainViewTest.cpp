@@ -125,6 +125,11 @@ TEST(PrayerDrainView, PresetFillsTheSummedBonusAndWithoutAProfileAsksForIt) {
     EXPECT_EQ(prayerField(view, "tools.prayerDrain.prayerBonus")->text(), QStringLiteral("0"));
     EXPECT_EQ(drainValue(view, "tools.prayerDrain.resistance"), QStringLiteral("60"));
     EXPECT_EQ(view.form().selectedPresetID, "p1");
+
+    // Stats that arrive after the choice (they are read on demand) fill it again.
+    helm.bonuses.prayer = 4;
+    model.itemStats().set({helm, body});
+    EXPECT_EQ(prayerField(view, "tools.prayerDrain.prayerBonus")->text(), QStringLiteral("7"));
 }
 
 }  // namespace
