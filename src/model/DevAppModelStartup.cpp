@@ -105,6 +105,14 @@ Task<void> DevAppModel::bootstrap() {
     co_await loadLateFeatureData(companionReloadRan);
     refreshDiagnosticsSnapshot();
     co_await audit_.autoRunIfNeeded();
+    // Start-up's reads filled the stores' page caches and the window now
+    // idles; nothing waits for this, since a long write may hold the store.
+    context_.worker.post([content = context_.gameDatabase, database] {
+        if (content) {
+            content->releaseCacheMemory();
+        }
+        database->releaseCacheMemory();
+    });
     isBootstrapping.set(false);
 }
 

@@ -59,6 +59,7 @@ public:
         return inner_->search(query, limit);
     }
     std::optional<std::string> metadataValue(std::string_view key) const override { return inner_->metadataValue(key); }
+    void releaseCacheMemory() const override { inner_->releaseCacheMemory(); }
     std::vector<SourceAttribution> fetchSourceAttributions() const override {
         return inner_->fetchSourceAttributions();
     }

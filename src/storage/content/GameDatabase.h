@@ -86,6 +86,9 @@ public:
     virtual std::optional<std::string> metadataValue(std::string_view key) const = 0;
     // Each data set of the pack with its source and licence, by data set name.
     virtual std::vector<SourceAttribution> fetchSourceAttributions() const = 0;
+    // Gives back the memory the readers keep of pages read so far, for a
+    // long idle stretch after a burst of reads. Never fails.
+    virtual void releaseCacheMemory() const = 0;
 
     static constexpr std::int64_t defaultSearchLimit = 50;
 

@@ -59,6 +59,7 @@ public:
     std::vector<GameSearchResult> search(std::string_view query, std::int64_t limit) const override;
     std::optional<std::string> metadataValue(std::string_view key) const override;
     std::vector<SourceAttribution> fetchSourceAttributions() const override;
+    void releaseCacheMemory() const override;
     using GameDatabase::search;
 
     std::optional<GameItemStats> itemStats(std::int64_t id) const;

@@ -136,6 +136,8 @@ std::vector<GameSearchResult> SQLiteGameDatabase::search(std::string_view text, 
     });
 }
 
+void SQLiteGameDatabase::releaseCacheMemory() const { pool_->releaseIdleCacheMemory(); }
+
 std::optional<std::string> SQLiteGameDatabase::metadataValue(std::string_view key) const {
     return pool_->read([key](sqlite::Connection& db) -> std::optional<std::string> {
         auto statement = db.prepare("SELECT value FROM meta WHERE key = ?");

@@ -290,6 +290,9 @@ public:
 
     // Problems met while opening that did not stop it. Never fails.
     virtual std::vector<PlayerDatabaseWarning> startupWarnings() const = 0;
+    // Gives back the memory the connection keeps of pages read so far, for a
+    // long idle stretch after a burst of reads. Never fails.
+    virtual void releaseCacheMemory() = 0;
     // Replaces the combat-achievement name-slug → task-id map. Never fails.
     virtual void setCATaskNameMap(std::map<std::string, std::string> map) = 0;
 

@@ -129,6 +129,8 @@ SQLitePlayerDatabase::~SQLitePlayerDatabase() {
     }
 }
 
+void SQLitePlayerDatabase::releaseCacheMemory() { queue_->releaseCacheMemory(); }
+
 std::vector<PlayerDatabaseWarning> SQLitePlayerDatabase::startupWarnings() const {
     auto warnings = warnings_;
     if (startupBackup_.valid()) {

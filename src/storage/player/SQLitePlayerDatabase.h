@@ -195,6 +195,7 @@ public:
     std::vector<PlayerProfileImportResult> importProfileExports(const std::vector<PlayerImportPlan>& plans) override;
 
     std::vector<PlayerDatabaseWarning> startupWarnings() const override;
+    void releaseCacheMemory() override;
     void setCATaskNameMap(std::map<std::string, std::string> map) override;
     std::optional<std::filesystem::path> playerDatabaseFileURL() const override;
     std::optional<Instant> latestBackupDate() const override;

@@ -52,4 +52,6 @@ std::int64_t Connection::totalChanges() const { return sqlite3_total_changes64(d
 
 std::int64_t Connection::changes() const { return sqlite3_changes64(db_); }
 
+void Connection::releaseCacheMemory() { sqlite3_db_release_memory(db_); }
+
 }  // namespace orvane::sqlite

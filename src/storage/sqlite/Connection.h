@@ -35,6 +35,8 @@ public:
     std::int64_t totalChanges() const;
     // Rows changed by the last completed statement.
     std::int64_t changes() const;
+    // Frees the page cache's unused pages; they are read again when needed.
+    void releaseCacheMemory();
 
     const std::filesystem::path& path() const { return path_; }
     const std::string& label() const { return label_; }

@@ -19,6 +19,15 @@ DatabasePool::Lease::Lease(DatabasePool& owner) : pool(owner), connection(nullpt
     pool.idle_.pop_back();
 }
 
+void DatabasePool::releaseIdleCacheMemory() {
+    // A connection only leaves the idle list under this lock, so none of
+    // these is read meanwhile.
+    std::lock_guard lock(mutex_);
+    for (Connection* connection : idle_) {
+        connection->releaseCacheMemory();
+    }
+}
+
 DatabasePool::Lease::~Lease() {
     {
         std::lock_guard lock(pool.mutex_);

@@ -33,6 +33,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // Frees the page caches of the connections no reader holds.
+    void releaseIdleCacheMemory();
+
 private:
     struct Lease {
         explicit Lease(DatabasePool& pool);

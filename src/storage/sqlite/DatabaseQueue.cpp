@@ -14,6 +14,11 @@ DatabaseQueue::DatabaseQueue(const std::filesystem::path& path, const std::funct
     }
 }
 
+void DatabaseQueue::releaseCacheMemory() {
+    std::lock_guard lock(mutex_);
+    connection_.releaseCacheMemory();
+}
+
 void DatabaseQueue::holdWritesUntil(std::shared_future<void> ready) {
     std::lock_guard lock(gateMutex_);
     writable_ = std::move(ready);

@@ -92,6 +92,9 @@ public:
 
     const std::filesystem::path& path() const { return connection_.path(); }
 
+    // Frees the connection's page cache once no read or write runs.
+    void releaseCacheMemory();
+
 private:
     template <typename F>
     auto inTransaction(Transaction::Kind kind, F&& work) {
