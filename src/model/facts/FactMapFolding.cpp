@@ -6,19 +6,6 @@
 
 namespace orvane {
 
-std::map<std::string, std::int64_t> FactMapFolding::bossKillCounts(const std::vector<FactValue>& killCounts) {
-    std::map<std::string, std::int64_t> counts;
-    for (const auto& observation : killCounts) {
-        const auto value = StrictInteger::parse(observation.valueJSON);
-        if (!value) {
-            continue;
-        }
-        auto& stored = counts[observation.entityKey];  // 0 when new
-        stored = std::max(stored, *value);
-    }
-    return counts;
-}
-
 std::map<std::string, bool> FactMapFolding::collectionLog(const std::vector<FactObservation>& logged) {
     std::map<std::string, bool> items;
     for (const auto& observation : logged) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "records/facts/FactObservation.h"
-#include "records/facts/FactValue.h"
 
 namespace orvane {
 
@@ -15,8 +14,6 @@ namespace orvane {
 // whole integer (see StrictInteger; a quoted number is not one) is skipped.
 class FactMapFolding {
 public:
-    // Boss slug → highest kill count seen, never below 0.
-    static std::map<std::string, std::int64_t> bossKillCounts(const std::vector<FactValue>& killCounts);
     // Item key → whether its latest observation is exactly "true".
     static std::map<std::string, bool> collectionLog(const std::vector<FactObservation>& logged);
     // Skill → its newest boosted level, kept only above the skill's latest

@@ -79,7 +79,7 @@ Task<void> FactsModel::reloadBossFacts(std::string profileID) {
     }
     auto readKillCounts = context_.tryOnWorker([database, profileID, order = context_.readOrder] {
         const auto ticket = order->take();
-        return Ordered{FactMapFolding::bossKillCounts(database->fetchFactValues(profileID, "boss", "kc")), ticket};
+        return Ordered{database->fetchHighestIntegerFactPerEntity(profileID, "boss", "kc"), ticket};
     });
     auto killCounts = co_await readKillCounts;
     if (!killCounts) {

@@ -1,5 +1,7 @@
 #include "storage/player/FactRows.h"
 
+#include <algorithm>
+
 #include "foundation/StrictInteger.h"
 #include "storage/player/FactResolver.h"
 #include "storage/player/PlayerDatabaseError.h"
@@ -77,7 +79,7 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
 std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Connection& db, const std::string& profileID,
                                                                    const std::string& entityType,
                                                                    const std::string& factKey) {
-    // The next entity key is one seek past the previous one in fact_values.
+    // The next entity key is one seek past the previous one in fact_integer_values.
     auto nextKey = db.prepare(
         "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
         "ORDER BY entity_key LIMIT 1");
@@ -105,16 +107,48 @@ std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Conne
     }
 }
 
-std::vector<FactValue> FactRows::fetchValues(sqlite::Connection& db, const std::string& profileID,
-                                             const std::string& entityType, const std::string& factKey) {
-    auto statement =
-        db.prepare("SELECT entity_key, value_json FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ?");
-    statement.bindAll(profileID, entityType, factKey);
-    std::vector<FactValue> values;
-    while (statement.step()) {
-        values.push_back({statement.text(0), statement.text(1)});
+std::map<std::string, std::int64_t> FactRows::fetchHighestIntegerPerEntity(sqlite::Connection& db,
+                                                                           const std::string& profileID,
+                                                                           const std::string& entityType,
+                                                                           const std::string& factKey) {
+    auto nextKey = db.prepare(
+        "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
+        "ORDER BY entity_key LIMIT 1");
+    // fact_integer_values holds each entity's values in SQLite's integer
+    // reading, so the highest is one seek. That reading is lenient ("15 kills"
+    // reads as 15); a strict integer reads as itself, so when the highest is
+    // strict it is the answer, and only otherwise are the entity's values
+    // read one by one.
+    auto highest = db.prepare(
+        "SELECT value_json FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key = ? "
+        "ORDER BY CAST(value_json AS INTEGER) DESC LIMIT 1");
+    auto every = db.prepare(
+        "SELECT value_json FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key = ?");
+    std::map<std::string, std::int64_t> values;
+    std::string after;
+    for (;;) {
+        nextKey.reset();
+        nextKey.bindAll(profileID, entityType, factKey, after);
+        if (!nextKey.step()) {
+            return values;
+        }
+        after = nextKey.text(0);
+        highest.reset();
+        highest.bindAll(profileID, entityType, factKey, after);
+        std::optional<std::int64_t> found = highest.step() ? StrictInteger::parse(highest.text(0)) : std::nullopt;
+        if (!found) {
+            every.reset();
+            every.bindAll(profileID, entityType, factKey, after);
+            while (every.step()) {
+                if (const auto value = StrictInteger::parse(every.text(0))) {
+                    found = std::max(found.value_or(*value), *value);
+                }
+            }
+        }
+        if (found) {
+            values.emplace(after, std::max<std::int64_t>(0, *found));
+        }
     }
-    return values;
 }
 
 std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,

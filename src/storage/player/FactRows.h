@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "records/facts/FactMonotonicity.h"
 #include "records/facts/FactObservation.h"
-#include "records/facts/FactValue.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -30,10 +31,14 @@ public:
                                                                     const std::string& profileID,
                                                                     const std::string& entityType,
                                                                     const std::string& factKey);
-    // Entity key and value of each observation of one fact key over a type,
-    // unordered: no sort and no decoding of times, sources or ids.
-    static std::vector<FactValue> fetchValues(sqlite::Connection& db, const std::string& profileID,
-                                              const std::string& entityType, const std::string& factKey);
+    // For each entity key of a type, the highest integer value (see
+    // StrictInteger) of its observations of one fact key, never below 0; an
+    // entity with no integer value is left out. One seek per entity key,
+    // however long its history.
+    static std::map<std::string, std::int64_t> fetchHighestIntegerPerEntity(sqlite::Connection& db,
+                                                                            const std::string& profileID,
+                                                                            const std::string& entityType,
+                                                                            const std::string& factKey);
     // Quarantined observations of a profile, newest first.
     static std::vector<FactObservation> fetchQuarantined(sqlite::Connection& db, const std::string& profileID);
     // Of one fact's observations under exactly this key, the newest per

@@ -28,7 +28,6 @@
 #include "records/export/PlayerProfileImportResult.h"
 #include "records/facts/FactMonotonicity.h"
 #include "records/facts/FactObservation.h"
-#include "records/facts/FactValue.h"
 #include "records/facts/ResolvedFact.h"
 #include "records/goals/PlayerGoal.h"
 #include "records/hiscores/HiscoreSnapshot.h"
@@ -101,11 +100,12 @@ public:
     virtual std::vector<FactObservation> fetchNewestIntegerFactsForEntityType(const std::string& profileID,
                                                                               const std::string& entityType,
                                                                               const std::string& factKey) = 0;
-    // Entity key and value of every observation of one fact key over a type,
-    // in no set order: for folds that need neither time nor source, such as
-    // the highest kill count of each boss over thousands of observations.
-    virtual std::vector<FactValue> fetchFactValues(const std::string& profileID, const std::string& entityType,
-                                                   const std::string& factKey) = 0;
+    // For each entity key of a type, the highest integer value of its
+    // observations of one fact key, never below 0 (entities with none left
+    // out): each boss's kill count, one seek per boss however many kills.
+    virtual std::map<std::string, std::int64_t> fetchHighestIntegerFactPerEntity(const std::string& profileID,
+                                                                                 const std::string& entityType,
+                                                                                 const std::string& factKey) = 0;
     virtual std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
                                                               const std::string& entityType) = 0;
     virtual std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) = 0;

@@ -657,6 +657,17 @@ DROP TABLE derived_write;
 )SQL");
 }
 
+// Each boss's highest kill count is one seek once the index orders every
+// entity's values as integers; reading them in text order walked a year of
+// kills at each start. It replaces the text-ordered index, whose other
+// readers need only its leading columns.
+void v28FactIntegerValuesIndex(Connection& db) {
+    db.execute(R"SQL(
+DROP INDEX fact_values;
+CREATE INDEX fact_integer_values ON fact(profile_id, entity_type, fact_key, entity_key, CAST(value_json AS INTEGER));
+)SQL");
+}
+
 }  // namespace
 
 sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
@@ -688,6 +699,7 @@ sqlite::Migrator PlayerDatabaseSupport::makeMigrator() {
     migrator.registerMigration("v25-fact-values-index", v25FactValuesIndex);
     migrator.registerMigration("v26-session-event-count", v26SessionEventCount);
     migrator.registerMigration("v27-event-derivation-pending", v27EventDerivationPending);
+    migrator.registerMigration("v28-fact-integer-values-index", v28FactIntegerValuesIndex);
     return migrator;
 }
 

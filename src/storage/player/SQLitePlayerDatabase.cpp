@@ -342,10 +342,10 @@ std::vector<FactObservation> SQLitePlayerDatabase::fetchFactsForEntityType(const
         [&](Connection& db) { return FactRows::fetchForEntityType(db, profileID, entityType, factKey); });
 }
 
-std::vector<FactValue> SQLitePlayerDatabase::fetchFactValues(const std::string& profileID,
-                                                             const std::string& entityType,
-                                                             const std::string& factKey) {
-    return queue().read([&](Connection& db) { return FactRows::fetchValues(db, profileID, entityType, factKey); });
+std::map<std::string, std::int64_t> SQLitePlayerDatabase::fetchHighestIntegerFactPerEntity(
+    const std::string& profileID, const std::string& entityType, const std::string& factKey) {
+    return queue().read(
+        [&](Connection& db) { return FactRows::fetchHighestIntegerPerEntity(db, profileID, entityType, factKey); });
 }
 
 std::vector<FactObservation> SQLitePlayerDatabase::fetchCompletionFacts(const std::string& profileID,

@@ -73,8 +73,9 @@ public:
     std::vector<FactObservation> fetchNewestIntegerFactsForEntityType(const std::string& profileID,
                                                                       const std::string& entityType,
                                                                       const std::string& factKey) override;
-    std::vector<FactValue> fetchFactValues(const std::string& profileID, const std::string& entityType,
-                                           const std::string& factKey) override;
+    std::map<std::string, std::int64_t> fetchHighestIntegerFactPerEntity(const std::string& profileID,
+                                                                         const std::string& entityType,
+                                                                         const std::string& factKey) override;
     std::vector<FactObservation> fetchCompletionFacts(const std::string& profileID,
                                                       const std::string& entityType) override;
     std::vector<FactObservation> fetchQuarantinedFacts(const std::string& profileID) override;

@@ -19,26 +19,6 @@ std::vector<FactObservation> facts(const Observations& values) {
     return list;
 }
 
-TEST(FactMapFolding, KillCountsKeepTheHighestWholeNumber) {
-    const struct {
-        const char* name;
-        Observations observations;
-        std::map<std::string, std::int64_t> expected;
-    } cases[] = {
-        {"quoted value skipped", {{"zulrah", "12"}, {"zulrah", "\"13\""}, {"zulrah", "11"}}, {{"zulrah", 12}}},
-        {"negative only", {{"vorkath", "-3"}}, {{"vorkath", 0}}},
-        {"nothing readable", {{"vorkath", "1.5"}, {"vorkath", "null"}}, {}},
-        {"per boss", {{"a", "+4"}, {"b", "9"}, {"a", "2"}}, {{"a", 4}, {"b", 9}}},
-    };
-    for (const auto& c : cases) {
-        std::vector<FactValue> values;
-        for (const auto& [key, value] : c.observations) {
-            values.push_back({key, value});
-        }
-        EXPECT_EQ(FactMapFolding::bossKillCounts(values), c.expected) << c.name;
-    }
-}
-
 TEST(FactMapFolding, CollectionLogIsExactlyTrueOfTheLatestObservation) {
     const auto log = FactMapFolding::collectionLog(facts({{"pet", "true"},
                                                           {"cape", "True"},

@@ -91,10 +91,10 @@ public:
         note("fetchFactsForEntityType " + type + " " + key);
         return SQLitePlayerDatabase::fetchFactsForEntityType(p, type, key);
     }
-    std::vector<FactValue> fetchFactValues(const std::string& p, const std::string& type,
-                                           const std::string& key) override {
-        note("fetchFactValues " + type + " " + key);
-        return SQLitePlayerDatabase::fetchFactValues(p, type, key);
+    std::map<std::string, std::int64_t> fetchHighestIntegerFactPerEntity(const std::string& p, const std::string& type,
+                                                                         const std::string& key) override {
+        note("fetchHighestIntegerFactPerEntity " + type + " " + key);
+        return SQLitePlayerDatabase::fetchHighestIntegerFactPerEntity(p, type, key);
     }
     std::vector<FactObservation> fetchFacts(const std::string& p, const std::string& type, const std::string& entity,
                                             const std::string& key) override {
@@ -223,7 +223,7 @@ TEST(DevAppModelPostRefresh, APostReadsOnlyTheListsItsEventTouches) {
         EXPECT_EQ(store.count("fetchNotes"), 0u);
         EXPECT_EQ(store.count("fetchCompletionFacts"), 0u);
         EXPECT_EQ(store.count("fetchFactsForEntityType boss kc"), 0u);
-        EXPECT_EQ(store.count("fetchFactValues boss kc"), 0u);
+        EXPECT_EQ(store.count("fetchHighestIntegerFactPerEntity boss kc"), 0u);
         EXPECT_EQ(store.count("fetchFacts boss kc"), 0u);
         EXPECT_FALSE(rig.model->companionIssue().has_value());
     }
@@ -325,8 +325,9 @@ TEST(DevAppModelPostRefresh, AStaleReadNeverOverwritesAFresherPublish) {
         // The post's read named the loot without reading it; the next post
         // folds into the loot all the same.
         rig.store->clear();
-        ASSERT_EQ(rig.post("LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})"),
-                  IngestDelivery::stored);
+        ASSERT_EQ(
+            rig.post("LOOT", R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})"),
+            IngestDelivery::stored);
         EXPECT_EQ(rig.store->count("fetchLoot"), 0u);
         EXPECT_EQ(rig.model->loot().size(), 1u);
     }

@@ -234,6 +234,45 @@ TEST_F(FactsTest, NewestPerSourceIsTheNewestOfEachSourceAndPin) {
     EXPECT_EQ(ids(), (std::vector<std::string>{"f", "b", "t", "d", "c", "h"}));
 }
 
+// Each boss's kill count is its highest whole-number value, never below 0;
+// text SQLite reads leniently as a larger number ("15 kills", a value past
+// the 64-bit range) does not win over the real highest, and other kinds,
+// profiles and types stay out.
+TEST_F(FactsTest, TheHighestIntegerOfEachEntityIsItsWholeNumberMaximum) {
+    addProfile("p2");
+    const struct {
+        const char* name;
+        std::vector<std::string> values;
+        std::optional<std::int64_t> expected;
+    } cases[] = {
+        {"highest of many", {"3", "12", "9", "11"}, 12},
+        {"quoted number skipped", {"12", "\"13\"", "11"}, 12},
+        {"lenient reading loses", {"12", "15 kills", "1e9"}, 12},
+        {"past the range loses", {"12", "99999999999999999999"}, 12},
+        {"signs and zeros", {"+4", "-7", "007"}, 7},
+        {"negative only", {"-3"}, 0},
+        {"nothing readable", {"1.5", "null"}, std::nullopt},
+    };
+    int row = 0;
+    std::map<std::string, std::int64_t> expected;
+    for (const auto& c : cases) {
+        for (const auto& value : c.values) {
+            run("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at) "
+                "VALUES ('r" +
+                std::to_string(row++) + "', 'p1', 'boss', '" + c.name + "', 'kc', '" + value +
+                "', 'synced', '2025-01-01T10:00:00.000Z')");
+        }
+        if (c.expected) {
+            expected[c.name] = *c.expected;
+        }
+    }
+    run("INSERT INTO fact (id, profile_id, entity_type, entity_key, fact_key, value_json, source, observed_at) VALUES "
+        "('o1', 'p2', 'boss', 'highest of many', 'kc', '500', 'synced', '2025-01-01T10:00:00.000Z'), "
+        "('o2', 'p1', 'boss', 'highest of many', 'kc.quarantined', '400', 'synced', '2025-01-01T10:00:00.000Z'), "
+        "('o3', 'p1', 'skill', 'highest of many', 'kc', '300', 'synced', '2025-01-01T10:00:00.000Z')");
+    EXPECT_EQ(store->fetchHighestIntegerFactPerEntity("p1", "boss", "kc"), expected);
+}
+
 TEST_F(FactsTest, UnreadableRowsFailTheFetch) {
     run("PRAGMA ignore_check_constraints = ON;"
         "INSERT INTO fact VALUES ('x', 'p1', 'boss', 'zulrah', 'kc', '1', 'rumour', '2025-01-01T12:00:00.000Z', 0)");

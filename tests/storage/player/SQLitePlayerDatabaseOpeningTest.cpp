@@ -42,7 +42,8 @@ const std::vector<std::string> kAllMigrations = {"v1",
                                                  "v24-loot-npc-value-index",
                                                  "v25-fact-values-index",
                                                  "v26-session-event-count",
-                                                 "v27-event-derivation-pending"};
+                                                 "v27-event-derivation-pending",
+                                                 "v28-fact-integer-values-index"};
 
 const Instant kNow = Instant(std::chrono::milliseconds(1738332187123));
 

@@ -128,7 +128,7 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
              s.fetchNewestIntegerFactsForEntityType("p1", "skill", "level");
              s.fetchNewestIntegerFactsForEntityType("p1", "skill", "boosted_level");
          },
-         {"SEARCH fact USING COVERING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=? AND "
+         {"SEARCH fact USING COVERING INDEX fact_integer_values (profile_id=? AND entity_type=? AND fact_key=? AND "
           "entity_key>?)",
           "SEARCH fact USING INDEX fact_lookup (profile_id=? AND entity_type=? AND entity_key=? AND fact_key=?)"}},
         {"recent events",
@@ -152,11 +152,14 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
              s.fetchResolvedCompletionFacts("p1", "quest");
              s.fetchLatestAuditReport("p1");
          },
-         {"SEARCH fact USING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=?)",
+         {"SEARCH fact USING INDEX fact_integer_values (profile_id=? AND entity_type=? AND fact_key=?)",
           "SEARCH audit_report USING INDEX audit_report_profile (profile_id=?)"}},
-        {"boss kill counts read values from the index alone, sought by profile, type and kind",
-         [](auto& s) { s.fetchFactValues("p1", "boss", "kc"); },
-         {"SEARCH fact USING COVERING INDEX fact_values (profile_id=? AND entity_type=? AND fact_key=?)"}},
+        {"boss kill counts read each boss's highest value, one seek per boss",
+         [](auto& s) { s.fetchHighestIntegerFactPerEntity("p1", "boss", "kc"); },
+         {"SEARCH fact USING COVERING INDEX fact_integer_values (profile_id=? AND entity_type=? AND fact_key=? AND "
+          "entity_key>?)",
+          "SEARCH fact USING INDEX fact_integer_values (profile_id=? AND entity_type=? AND fact_key=? AND "
+          "entity_key=?)"}},
         {"a money-making method's session sums read its NPCs' loot from the index",
          [](auto& s) {
              s.lootSessionStats("p1", {"Zulrah", "Vorkath"}, std::string("zulrah"));

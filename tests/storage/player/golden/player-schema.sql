@@ -402,4 +402,4 @@ CREATE TABLE "goal_milestone" (
     PRIMARY KEY (goal_id, id)
 );
 CREATE INDEX loot_profile_npc_value ON loot(profile_id, npc_name, session_id, value_gp);
-CREATE INDEX fact_values ON fact(profile_id, entity_type, fact_key, entity_key, value_json);
+CREATE INDEX fact_integer_values ON fact(profile_id, entity_type, fact_key, entity_key, CAST(value_json AS INTEGER));
