@@ -738,7 +738,8 @@ private:
     Task<void> reloadAttemptTrends();
 
     // The personal money-making rates of the active profile, after a
-    // session's method tag changed or the companion data was reloaded.
+    // session's method tag changed or the companion data was reloaded; only
+    // once the money-making screen has asked for them.
     Task<void> refreshMoneyMakingSummaries();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);

@@ -69,7 +69,8 @@ Task<std::optional<std::string>> DevAppModel::sessionMethodLabel(std::string ses
 }
 
 Task<void> DevAppModel::refreshMoneyMakingSummaries() {
-    auto refresh = money_.refreshPersonalSummaries(moneyMethods(), context_.playerDatabase, activeProfileID());
+    auto refresh =
+        money_.refreshPersonalSummariesIfAskedFor(moneyMethods(), context_.playerDatabase, activeProfileID());
     co_await refresh;
 }
 

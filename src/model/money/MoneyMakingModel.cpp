@@ -71,9 +71,20 @@ void MoneyMakingModel::publish(MoneySummaryMap summaries) {
     }
 }
 
+Task<void> MoneyMakingModel::refreshPersonalSummariesIfAskedFor(std::vector<GameMoneyMethod> methods,
+                                                                std::shared_ptr<PlayerDatabase> database,
+                                                                std::optional<std::string> profileID) {
+    if (!askedFor_) {
+        co_return;
+    }
+    auto refresh = refreshPersonalSummaries(std::move(methods), std::move(database), std::move(profileID));
+    co_await refresh;
+}
+
 Task<void> MoneyMakingModel::refreshPersonalSummaries(std::vector<GameMoneyMethod> methods,
                                                       std::shared_ptr<PlayerDatabase> database,
                                                       std::optional<std::string> profileID) {
+    askedFor_ = true;
     if (!profileID || !database || methods.empty()) {
         publish({});
         co_return;

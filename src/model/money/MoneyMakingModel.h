@@ -32,6 +32,13 @@ public:
     // gives an empty map.
     Task<void> refreshPersonalSummaries(std::vector<GameMoneyMethod> methods, std::shared_ptr<PlayerDatabase> database,
                                         std::optional<std::string> profileID);
+    // The same, but only once the money-making screen has asked for them:
+    // only it shows them, it reads them each time it is shown, and the read
+    // walks every session's loot, so start-up and reloads leave them unread
+    // until then and keep them current afterwards.
+    Task<void> refreshPersonalSummariesIfAskedFor(std::vector<GameMoneyMethod> methods,
+                                                  std::shared_ptr<PlayerDatabase> database,
+                                                  std::optional<std::string> profileID);
 
     // The sessions attributed to one method, oldest first; empty without a
     // store or a profile, or when the read fails.
@@ -43,6 +50,7 @@ private:
     void publish(std::map<std::string, MoneyMethodPersonalSummary> summaries);
 
     ModelContext& context_;
+    bool askedFor_ = false;
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 
 #include "model/DevAppModel.h"
 #include "model/money/MoneyMakingModel.h"
+#include "model/shell/DevAppMoneyMakingToolModel.h"
 #include "support/DevAppModelHarness.h"
 #include "support/SubModelHarness.h"
 
@@ -152,7 +153,10 @@ TEST(MoneyMakingModelTest, OneMethodReadGivesItsSessionsOrNothing) {
     EXPECT_TRUE(read(f.store, std::string("p1")).empty());
 }
 
-TEST(MoneyMakingModelTest, TheApplicationModelRefreshesForTheActiveProfile) {
+// The rates walk every session's loot and only the money-making screen shows
+// them: nothing reads them until it asks, and from then on each reload keeps
+// them current for the active profile.
+TEST(MoneyMakingModelTest, TheApplicationModelRefreshesForTheActiveProfileOnceTheScreenAsked) {
     DevAppModelHarness harness;
     std::shared_ptr<RatesStore> store;
     harness.playerStoreOpener = [&](Instant now) -> std::shared_ptr<PlayerDatabase> {
@@ -170,6 +174,11 @@ TEST(MoneyMakingModelTest, TheApplicationModelRefreshesForTheActiveProfile) {
     store->hourWithLoot(second, "alt-trip", 10, "Vorkath", 700);
 
     harness.run(model->switchProfile(first));
+    EXPECT_EQ(store->readsAtOnce + store->reads, 0);
+    EXPECT_TRUE(model->moneyMakingModel().moneyMethodPersonalSummaries().empty());
+
+    DevAppMoneyMakingToolModel screen(*model);
+    harness.run(screen.refreshPersonalSummaries());
     ASSERT_EQ(model->moneyMakingModel().moneyMethodPersonalSummaries().count("vorkath"), 1U);
     EXPECT_EQ(model->moneyMakingModel().moneyMethodPersonalSummaries().at("vorkath").medianGPPerHour, 3000);
     harness.run(model->switchProfile(second));
