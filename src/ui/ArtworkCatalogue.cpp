@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <memory>
 #include <optional>
 
 #include "foundation/ResourceLocator.h"
@@ -25,6 +26,55 @@ std::optional<QString> artworkPath(const QString& name) {
     return std::nullopt;
 }
 
+// A transparent picture of the box at the pixel ratio, painted by `draw`
+// (given the painter and the picture's pixel size).
+template <typename Draw>
+QImage paintedPicture(QSizeF box, qreal pixelRatio, Draw draw) {
+    const QSize pixels = (box * pixelRatio).toSize().expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw(painter, QSizeF(pixels));
+    painter.end();
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+// An artwork file read for drawing: vector or bitmap.
+struct LoadedArtwork {
+    std::unique_ptr<QSvgRenderer> svg;
+    QImage bitmap;
+
+    static std::optional<LoadedArtwork> load(const QString& path) {
+        LoadedArtwork artwork;
+        if (path.endsWith(QLatin1String(".svg"))) {
+            artwork.svg = std::make_unique<QSvgRenderer>();
+            if (!artwork.svg->load(path)) {
+                return std::nullopt;
+            }
+        } else if (!artwork.bitmap.load(path)) {
+            return std::nullopt;
+        }
+        return artwork;
+    }
+
+    QSizeF naturalSize() const { return svg ? QSizeF(svg->defaultSize()) : QSizeF(bitmap.size()); }
+
+    // Draws the part (in the artwork's own units; all of it when empty) over the target.
+    void draw(QPainter& painter, const QRectF& target, const QRectF& part = {}) const {
+        if (svg) {
+            if (!part.isEmpty()) {
+                svg->setViewBox(part);
+            }
+            svg->render(&painter, target);
+        } else {
+            painter.drawImage(target, bitmap, part.isEmpty() ? QRectF(bitmap.rect()) : part);
+        }
+    }
+};
+
 }  // namespace
 
 bool ArtworkCatalogue::contains(const QString& name) { return artworkPath(name).has_value(); }
@@ -34,37 +84,15 @@ QImage ArtworkCatalogue::render(const QString& name, QSizeF box, qreal pixelRati
     if (!path || box.isEmpty()) {
         return {};
     }
-    const QSize pixels = (box * pixelRatio).toSize().expandedTo(QSize(1, 1));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF natural;
-    QSvgRenderer svg;
-    QImage bitmap;
-    if (path->endsWith(QLatin1String(".svg"))) {
-        if (!svg.load(*path)) {
-            return {};
-        }
-        natural = svg.defaultSize();
-    } else {
-        if (!bitmap.load(*path)) {
-            return {};
-        }
-        natural = bitmap.size();
+    const auto artwork = LoadedArtwork::load(*path);
+    if (!artwork) {
+        return {};
     }
-    const QSizeF fitted = natural.scaled(QSizeF(pixels), mode);
-    const QRectF target(QPointF((pixels.width() - fitted.width()) / 2, (pixels.height() - fitted.height()) / 2),
-                        fitted);
-    if (svg.isValid()) {
-        svg.render(&painter, target);
-    } else {
-        painter.drawImage(target, bitmap);
-    }
-    painter.end();
-    image.setDevicePixelRatio(pixelRatio);
-    return image;
+    return paintedPicture(box, pixelRatio, [&](QPainter& painter, QSizeF pixels) {
+        const QSizeF fitted = artwork->naturalSize().scaled(pixels, mode);
+        const QPointF origin((pixels.width() - fitted.width()) / 2, (pixels.height() - fitted.height()) / 2);
+        artwork->draw(painter, QRectF(origin, fitted));
+    });
 }
 
 QImage ArtworkCatalogue::renderPart(const QString& name, const QRectF& part, QSizeF box, qreal pixelRatio) {
@@ -72,30 +100,13 @@ QImage ArtworkCatalogue::renderPart(const QString& name, const QRectF& part, QSi
     if (!path || box.isEmpty() || part.isEmpty()) {
         return {};
     }
-    const QSize pixels = (box * pixelRatio).toSize().expandedTo(QSize(1, 1));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF target(QPointF(0, 0), QSizeF(pixels));
-    if (path->endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg;
-        if (!svg.load(*path)) {
-            return {};
-        }
-        svg.setViewBox(part);
-        svg.render(&painter, target);
-    } else {
-        QImage bitmap;
-        if (!bitmap.load(*path)) {
-            return {};
-        }
-        painter.drawImage(target, bitmap, part);
+    const auto artwork = LoadedArtwork::load(*path);
+    if (!artwork) {
+        return {};
     }
-    painter.end();
-    image.setDevicePixelRatio(pixelRatio);
-    return image;
+    return paintedPicture(box, pixelRatio, [&](QPainter& painter, QSizeF pixels) {
+        artwork->draw(painter, QRectF(QPointF(0, 0), pixels), part);
+    });
 }
 
 }  // namespace orvane

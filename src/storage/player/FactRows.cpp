@@ -36,6 +36,27 @@ std::vector<FactObservation> scanNewestPerSource(sqlite::Connection& db, const s
     return readAll(statement);
 }
 
+// Calls `visit` with each entity key of a type that has observations of one
+// fact key, in key order: each next key is one seek past the previous one in
+// fact_integer_values, however long each entity's history.
+template <typename Visit>
+void forEachEntityKey(sqlite::Connection& db, const std::string& profileID, const std::string& entityType,
+                      const std::string& factKey, Visit visit) {
+    auto nextKey = db.prepare(
+        "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
+        "ORDER BY entity_key LIMIT 1");
+    std::string after;
+    for (;;) {
+        nextKey.reset();
+        nextKey.bindAll(profileID, entityType, factKey, after);
+        if (!nextKey.step()) {
+            return;
+        }
+        after = nextKey.text(0);
+        visit(after);
+    }
+}
+
 }  // namespace
 
 FactObservation FactRows::read(const sqlite::Statement& row) {
@@ -79,24 +100,13 @@ std::vector<FactObservation> FactRows::fetchForEntityType(sqlite::Connection& db
 std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Connection& db, const std::string& profileID,
                                                                    const std::string& entityType,
                                                                    const std::string& factKey) {
-    // The next entity key is one seek past the previous one in fact_integer_values.
-    auto nextKey = db.prepare(
-        "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
-        "ORDER BY entity_key LIMIT 1");
     auto newestFirst = db.prepare(std::string(kSelect) +
                                   "WHERE profile_id = ? AND entity_type = ? AND entity_key = ? AND fact_key = ? "
                                   "ORDER BY observed_at DESC, id DESC");
     std::vector<FactObservation> facts;
-    std::string after;
-    for (;;) {
-        nextKey.reset();
-        nextKey.bindAll(profileID, entityType, factKey, after);
-        if (!nextKey.step()) {
-            return facts;
-        }
-        after = nextKey.text(0);
+    forEachEntityKey(db, profileID, entityType, factKey, [&](const std::string& entityKey) {
         newestFirst.reset();
-        newestFirst.bindAll(profileID, entityType, after, factKey);
+        newestFirst.bindAll(profileID, entityType, entityKey, factKey);
         while (newestFirst.step()) {
             auto fact = read(newestFirst);
             if (StrictInteger::parse(fact.valueJSON)) {
@@ -104,16 +114,14 @@ std::vector<FactObservation> FactRows::fetchNewestIntegerPerEntity(sqlite::Conne
                 break;
             }
         }
-    }
+    });
+    return facts;
 }
 
 std::map<std::string, std::int64_t> FactRows::fetchHighestIntegerPerEntity(sqlite::Connection& db,
                                                                            const std::string& profileID,
                                                                            const std::string& entityType,
                                                                            const std::string& factKey) {
-    auto nextKey = db.prepare(
-        "SELECT entity_key FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key > ? "
-        "ORDER BY entity_key LIMIT 1");
     // fact_integer_values holds each entity's values in SQLite's integer
     // reading, so the highest is one seek. That reading is lenient ("15 kills"
     // reads as 15); a strict integer reads as itself, so when the highest is
@@ -125,20 +133,13 @@ std::map<std::string, std::int64_t> FactRows::fetchHighestIntegerPerEntity(sqlit
     auto every = db.prepare(
         "SELECT value_json FROM fact WHERE profile_id = ? AND entity_type = ? AND fact_key = ? AND entity_key = ?");
     std::map<std::string, std::int64_t> values;
-    std::string after;
-    for (;;) {
-        nextKey.reset();
-        nextKey.bindAll(profileID, entityType, factKey, after);
-        if (!nextKey.step()) {
-            return values;
-        }
-        after = nextKey.text(0);
+    forEachEntityKey(db, profileID, entityType, factKey, [&](const std::string& entityKey) {
         highest.reset();
-        highest.bindAll(profileID, entityType, factKey, after);
+        highest.bindAll(profileID, entityType, factKey, entityKey);
         std::optional<std::int64_t> found = highest.step() ? StrictInteger::parse(highest.text(0)) : std::nullopt;
         if (!found) {
             every.reset();
-            every.bindAll(profileID, entityType, factKey, after);
+            every.bindAll(profileID, entityType, factKey, entityKey);
             while (every.step()) {
                 if (const auto value = StrictInteger::parse(every.text(0))) {
                     found = std::max(found.value_or(*value), *value);
@@ -146,9 +147,10 @@ std::map<std::string, std::int64_t> FactRows::fetchHighestIntegerPerEntity(sqlit
             }
         }
         if (found) {
-            values.emplace(after, std::max<std::int64_t>(0, *found));
+            values.emplace(entityKey, std::max<std::int64_t>(0, *found));
         }
-    }
+    });
+    return values;
 }
 
 std::vector<FactObservation> FactRows::fetchNewestPerSource(sqlite::Connection& db, const std::string& profileID,

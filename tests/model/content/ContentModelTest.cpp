@@ -30,6 +30,11 @@ std::string logDuring(const std::function<void()>& action) {
     return text.str();
 }
 
+void openPack(SubModelHarness& harness, const testing::ContentPackFixture& pack) {
+    harness.context.gameDatabase =
+        std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+}
+
 TEST(ContentModelTest, AnUnreadablePartIsLoggedAndOnlyItStaysEmpty) {
     struct Case {
         const char* brokenTable;
@@ -66,8 +71,7 @@ TEST(ContentModelTest, AnUnreadablePackIsTheLaunchIssue) {
     testing::ContentPackFixture pack("INSERT INTO meta (key, value) VALUES ('grave_minutes', '20');");
     pack.execute("DROP TABLE item");
     SubModelHarness harness;
-    harness.context.gameDatabase =
-        std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+    openPack(harness, pack);
     ContentModel content(harness.context);
     harness.run(content.load());
     ASSERT_TRUE(harness.context.launchIssue().has_value());
@@ -86,8 +90,7 @@ TEST(ContentModelTest, TheCombatStatsAreReadOnTheFirstRequestAndAgainAfterAFailu
     )");
     pack.execute("ALTER TABLE item_stats RENAME TO item_stats_aside; CREATE TABLE item_stats (unexpected TEXT)");
     SubModelHarness harness;
-    harness.context.gameDatabase =
-        std::make_shared<SQLiteGameDatabase>(pack.file(), SQLiteGameDatabase::supportedSchemaVersion);
+    openPack(harness, pack);
     ContentModel content(harness.context);
     harness.run(content.load());
     EXPECT_TRUE(content.itemStats().empty());
