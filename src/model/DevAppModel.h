@@ -682,6 +682,7 @@ public:
     Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit);
     // `itemStats` and `monsterStats` are read when a screen first asks for them.
     void requestCombatStats() { content_.requestCombatStats(); }
+    bool combatStatsRead() const { return content_.combatStatsRead(); }
     // One row per drop of the boss with a denominator of 1 or more; none
     // while its kill count is unknown or below 1.
     std::vector<DryStreakInsight> dryStreakInsights(const GameBoss& boss) const;

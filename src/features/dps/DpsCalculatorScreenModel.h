@@ -9,8 +9,8 @@
 
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/dps/ItemStatsIndex.h"
-#include "foundation/Instant.h"
 #include "foundation/Executor.h"
+#include "foundation/Instant.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
@@ -34,6 +34,10 @@ public:
 
     virtual Published<std::vector<GameItemStats>>& itemStats() = 0;
     virtual Published<std::vector<GameMonsterStats>>& monsterStats() = 0;
+    // Whether both stats lists are there: they may be read only when first
+    // asked for. Set before the second list is published, so an observer of
+    // either sees both. The screens take their defaults once it holds.
+    virtual bool combatStatsRead() const { return true; }
     virtual Published<std::vector<GameSpell>>& spells() = 0;
     virtual Published<std::vector<GameItem>>& items() = 0;
     // Newest first.

@@ -10,7 +10,7 @@ DpsComparePresenter::DpsComparePresenter(DpsCalculatorScreenModel& model, DpsLan
     : model_(model), laneB_(laneB) {}
 
 void DpsComparePresenter::seedIfNeeded() {
-    if (didSeed_) {
+    if (didSeed_ || !model_.combatStatsRead()) {
         return;
     }
     didSeed_ = true;

@@ -36,8 +36,9 @@ public:
 
     DpsComparePresenter(DpsCalculatorScreenModel& model, DpsLaneState& laneB);
 
-    // The first call picks the first target when none is chosen and fills
-    // every lane whose loadout is empty; later calls do nothing.
+    // The first call once the combat stats are read picks the first target
+    // when none is chosen and fills every lane whose loadout is empty; calls
+    // before it and after it do nothing.
     void seedIfNeeded();
     bool didSeed() const { return didSeed_; }
 

@@ -12,6 +12,7 @@ class PreviewDpsCalculatorScreenModel : public DpsCalculatorScreenModel {
 public:
     Published<std::vector<GameItemStats>>& itemStats() override { return itemStats_; }
     Published<std::vector<GameMonsterStats>>& monsterStats() override { return monsters_; }
+    bool combatStatsRead() const override { return statsRead; }
     Published<std::vector<GameSpell>>& spells() override { return spells_; }
     Published<std::vector<GameItem>>& items() override { return items_; }
     Published<std::vector<GearSnapshot>>& gearSnapshots() override { return snapshots_; }
@@ -51,6 +52,7 @@ public:
     Executor* plannerHome() override { return home; }
 
     std::optional<std::set<std::string>> ownedSlugs;
+    bool statsRead = true;
     std::function<std::vector<GameSearchResult>(const std::string&)> searchAnswer;
     int searchCount = 0;
     Instant nowValue{std::chrono::seconds(1'750'000'000)};

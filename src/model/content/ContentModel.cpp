@@ -127,6 +127,7 @@ Task<void> ContentModel::loadCombatStats(std::shared_ptr<const GameDatabase> con
         co_return;
     }
     itemStats.set(std::move(stats->items));
+    combatStatsRead_ = true;
     monsterStats.set(std::move(stats->monsters));
 }
 

@@ -71,6 +71,10 @@ public:
     // do nothing. A failed read is logged, leaves them empty and lets the
     // next request try again. Without a pack (previews) nothing is read.
     void requestCombatStats();
+    // Both combat stats lists are there: read, or without a pack all there
+    // is. Set before the monster stats are published, so an observer of
+    // either list sees both.
+    bool combatStatsRead() const { return combatStatsRead_ || !context_.gameDatabase; }
 
 private:
     void publish(ContentPackContents contents);
@@ -78,6 +82,7 @@ private:
 
     ModelContext& context_;
     bool combatStatsRequested_ = false;
+    bool combatStatsRead_ = false;
 };
 
 }  // namespace orvane

@@ -23,6 +23,7 @@ Published<std::vector<GameMonsterStats>>& DevAppDpsCalculatorScreenModel::monste
     model_.requestCombatStats();
     return model_.monsterStats;
 }
+bool DevAppDpsCalculatorScreenModel::combatStatsRead() const { return model_.combatStatsRead(); }
 Published<std::vector<GameSpell>>& DevAppDpsCalculatorScreenModel::spells() { return model_.spells; }
 Published<std::vector<GameItem>>& DevAppDpsCalculatorScreenModel::items() { return model_.items; }
 Published<std::vector<GearSnapshot>>& DevAppDpsCalculatorScreenModel::gearSnapshots() { return model_.gearSnapshots; }

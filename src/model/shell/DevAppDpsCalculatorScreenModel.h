@@ -13,6 +13,7 @@ public:
 
     Published<std::vector<GameItemStats>>& itemStats() override;
     Published<std::vector<GameMonsterStats>>& monsterStats() override;
+    bool combatStatsRead() const override;
     Published<std::vector<GameSpell>>& spells() override;
     Published<std::vector<GameItem>>& items() override;
     Published<std::vector<GearSnapshot>>& gearSnapshots() override;

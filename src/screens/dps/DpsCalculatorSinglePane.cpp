@@ -139,8 +139,15 @@ DpsCalculatorSinglePane::DpsCalculatorSinglePane(DpsCalculatorScreenModel& model
         }
         refresh();
     });
-    observeForPane(connections_, model_.itemStats(), redraw);
-    observeForPane(connections_, model_.monsterStats(), redraw);
+    // The stats may be read only after the first show: the defaults are taken then.
+    const auto statsArrived = [this] {
+        if (isVisible() && !defaultsApplied_) {
+            applyDefaults();
+        }
+        refresh();
+    };
+    observeForPane(connections_, model_.itemStats(), statsArrived);
+    observeForPane(connections_, model_.monsterStats(), statsArrived);
     observeForPane(connections_, model_.spells(), redraw);
     observeForPane(connections_, model_.items(), redraw);
     auto& calculator = model_.calculator();
@@ -160,12 +167,21 @@ void DpsCalculatorSinglePane::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    applyDefaults();
+    refresh();
+}
+
+void DpsCalculatorSinglePane::applyDefaults() {
+    // Target, weapon and synced gear come from the stats, which may be read
+    // only after the first show.
+    if (!model_.combatStatsRead()) {
+        return;
+    }
     DpsSinglePaneLogic::applyDefaults(lane_, selectedSlug_, model_);
     if (!defaultsApplied_) {
         defaultsApplied_ = true;
         watch_.prime(model_);
     }
-    refresh();
 }
 
 void DpsCalculatorSinglePane::laneEditedByInputs() {
@@ -215,9 +231,8 @@ void DpsCalculatorSinglePane::refresh() {
         }
     } while (refreshAgain_);
     refreshing_ = false;
-    planner_->setLaneContext(
-        lane_, evaluation.input, evaluation.monster.has_value(),
-        DpsSinglePaneLogic::hasWeapon(lane_, model_.itemStatsByID()));
+    planner_->setLaneContext(lane_, evaluation.input, evaluation.monster.has_value(),
+                             DpsSinglePaneLogic::hasWeapon(lane_, model_.itemStatsByID()));
 }
 
 void DpsCalculatorSinglePane::rebuildTargetPicker() {

@@ -46,6 +46,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The pane's defaults (see DpsSinglePaneLogic::applyDefaults), once the
+    // combat stats are read.
+    void applyDefaults();
     void refresh();
     void laneEditedByInputs();
     void rebuildTargetPicker();

@@ -175,8 +175,15 @@ DpsCompareView::DpsCompareView(DpsCalculatorScreenModel& model, DpsLaneState& la
     layout->addStretch(1);
 
     const auto redraw = [this] { refresh(); };
-    observeForCompare(connections_, model_.itemStats(), redraw);
-    observeForCompare(connections_, model_.monsterStats(), redraw);
+    // The stats may be read only after the first show: the lanes are seeded then.
+    const auto statsArrived = [this] {
+        if (isVisible()) {
+            presenter_.seedIfNeeded();
+        }
+        refresh();
+    };
+    observeForCompare(connections_, model_.itemStats(), statsArrived);
+    observeForCompare(connections_, model_.monsterStats(), statsArrived);
     observeForCompare(connections_, model_.spells(), redraw);
     observeForCompare(connections_, model_.items(), redraw);
     // Lanes never follow captures here; the strips only show what is new.

@@ -89,6 +89,23 @@ TEST_F(DpsComparePresenterTest, SeedsOnlyOnceAndNotFromListsThatArriveLater) {
     }
 }
 
+// The stats may be read only after the first show: seeding waits for them,
+// then happens once.
+TEST_F(DpsComparePresenterTest, SeedingWaitsUntilTheStatsAreRead) {
+    model.statsRead = false;
+    DpsComparePresenter compare(model, laneB);
+    compare.seedIfNeeded();
+    EXPECT_FALSE(compare.didSeed());
+    EXPECT_EQ(compare.selectedBossSlug(), "");
+    model.statsRead = true;
+    compare.seedIfNeeded();
+    EXPECT_TRUE(compare.didSeed());
+    EXPECT_EQ(compare.selectedBossSlug(), "vorkath");
+    for (const auto lane : allDpsCompareLanes) {
+        EXPECT_EQ(compare.lane(lane).loadout, (CompareLoadout{{DpsEquipmentSlot::weapon, 4151}})) << rawValue(lane);
+    }
+}
+
 TEST_F(DpsComparePresenterTest, AHandedOverLaneBIsKeptWhileSeededLanesTakeTheSyncedLevels) {
     model.currentSnapshot().set(dpsScreenHiscores("h1", 90));
     ASSERT_TRUE(model.calculator().seedLevelsIfNeeded(model.currentSnapshot()()));

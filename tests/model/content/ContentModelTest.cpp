@@ -95,6 +95,7 @@ TEST(ContentModelTest, TheCombatStatsAreReadOnTheFirstRequestAndAgainAfterAFailu
     harness.run(content.load());
     EXPECT_TRUE(content.itemStats().empty());
     EXPECT_TRUE(content.monsterStats().empty());
+    EXPECT_FALSE(content.combatStatsRead());
 
     const auto drain = [&harness] {
         while (harness.main.runOne() || harness.worker.runOne()) {
@@ -107,6 +108,7 @@ TEST(ContentModelTest, TheCombatStatsAreReadOnTheFirstRequestAndAgainAfterAFailu
     EXPECT_NE(log.find("Combat stats unreadable: "), std::string::npos) << log;
     EXPECT_TRUE(content.itemStats().empty());
     EXPECT_TRUE(content.monsterStats().empty());
+    EXPECT_FALSE(content.combatStatsRead());
     EXPECT_EQ(harness.context.launchIssue(), std::nullopt);
 
     pack.execute("DROP TABLE item_stats; ALTER TABLE item_stats_aside RENAME TO item_stats");
@@ -115,6 +117,7 @@ TEST(ContentModelTest, TheCombatStatsAreReadOnTheFirstRequestAndAgainAfterAFailu
     content.requestCombatStats();
     content.requestCombatStats();
     drain();
+    EXPECT_TRUE(content.combatStatsRead());
     ASSERT_EQ(content.itemStats().size(), 1u);
     EXPECT_EQ(content.itemStats()[0].bonuses.prayer, 3);
     ASSERT_EQ(content.monsterStats().size(), 1u);

@@ -103,12 +103,14 @@ TEST(DevAppShellModel, TheCombatStatsArriveWhenAToolsScreenFirstAsks) {
         DevAppShellModel shell(*model);
         EXPECT_TRUE(model->itemStats().empty());
         EXPECT_TRUE(model->monsterStats().empty());
+        EXPECT_FALSE(shell.dpsCalculatorScreenModel()->combatStatsRead());
 
         auto& itemStats =
             dpsAsksFirst ? shell.dpsCalculatorScreenModel()->itemStats() : shell.skillToolsModel()->itemStats();
         ASSERT_TRUE(harness.drainUntil([&] { return !itemStats().empty(); }));
         EXPECT_EQ(itemStats()[0].itemID, 30);
         EXPECT_EQ(shell.dpsCalculatorScreenModel()->monsterStats()().size(), 1u);
+        EXPECT_TRUE(shell.dpsCalculatorScreenModel()->combatStatsRead());
     }
 }
 

@@ -123,6 +123,30 @@ TEST_F(DpsCalculatorSinglePaneTest, FirstShowFillsDefaultsAndShowsTheResult) {
     EXPECT_GE(paneTexts(pane, "dps-result-value").size(), 6);
 }
 
+// The stats are read when the screen first asks for them, so the first show
+// may come before them: the defaults are taken when they arrive.
+TEST_F(DpsCalculatorSinglePaneTest, DefaultsWaitForStatsReadAfterTheFirstShow) {
+    const auto items = model.itemStats()();
+    const auto monsters = model.monsterStats()();
+    model.itemStats().set({});
+    model.monsterStats().set({});
+    model.statsRead = false;
+    DpsCalculatorSinglePane pane(model);
+    pane.resize(1280, 800);
+    pane.show();
+    EXPECT_EQ(pane.selectedBossSlug(), "");
+    EXPECT_FALSE(pane.lane().loadout.contains(DpsEquipmentSlot::weapon));
+
+    // As the model publishes them: the flag is set before the second list.
+    model.itemStats().set(items);
+    model.statsRead = true;
+    model.monsterStats().set(monsters);
+    EXPECT_EQ(pane.selectedBossSlug(), "vorkath");
+    EXPECT_EQ(pane.lane().loadout.at(DpsEquipmentSlot::weapon), 4151);
+    EXPECT_EQ(paneButton(pane, QStringLiteral("gear-slot-picker-weapon"))->text(), QStringLiteral("Abyssal whip"));
+    EXPECT_EQ(pane.lane().attackLevel, 75);
+}
+
 TEST_F(DpsCalculatorSinglePaneTest, FollowsCapturesAndHiscoresAfterShowing) {
     capture("g1", {dpsScreenWorn(0, 10828), dpsScreenWorn(3, 11802), dpsScreenWorn(4, 0), dpsScreenWorn(9, 4)});
     DpsCalculatorSinglePane pane(model);
@@ -243,7 +267,8 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerRowsFollowTheQueryAndNewStats) {
     const auto listedOrder = [&] {
         QApplication::processEvents();
         popover->layout()->activate();
-        auto rows = popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
+        auto rows =
+            popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
         std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         QStringList names;
         for (auto* listed : rows) {
