@@ -17,13 +17,13 @@ using orvane::IngestDelivery;
 const std::string kToken(64, 'a');
 
 std::unique_ptr<DinkHTTPServer> startedServer() {
-    auto server = std::make_unique<DinkHTTPServer>(
-        DinkHTTPServer::Configuration{0, kToken, kToken,
-                                      [](const DinkIngestPayload& payload) {
-                                          benchmark::DoNotOptimize(payload.payloadJSON.size());
-                                          return IngestDelivery::stored;
-                                      },
-                                      [](const DinkIngestPayload&) { return IngestDelivery::stored; }});
+    auto server = std::make_unique<DinkHTTPServer>(DinkHTTPServer::Configuration{
+        0, kToken, kToken,
+        [](DinkIngestPayload payload, orvane::IngestReply reply) {
+            benchmark::DoNotOptimize(payload.payloadJSON.size());
+            reply(IngestDelivery::stored);
+        },
+        [](DinkIngestPayload, orvane::IngestReply reply) { reply(IngestDelivery::stored); }});
     server->start([](const orvane::IngestListener::StateChange&) {});
     return server;
 }

@@ -118,15 +118,19 @@ void DinkConnectionController::startServer(const std::string& dinkToken, const s
 
 DinkIngestHandler DinkConnectionController::recordingArrival(
     DinkIngestHandler handler, Published<std::optional<Instant>> DinkConnectionController::*arrival) {
-    return [handler = std::move(handler), this, alive = std::weak_ptr(alive_), &main = main_,
-            arrival](const DinkIngestPayload& payload) {
-        const auto delivery = handler ? handler(payload) : IngestDelivery::failed;
-        main.post([this, alive, arrival] {
-            if (alive.lock()) {
-                (this->*arrival).set(std::chrono::system_clock::now());
-            }
+    return [handler = std::move(handler), this, alive = std::weak_ptr(alive_), &main = main_, arrival](
+               DinkIngestPayload payload, IngestReply reply) {
+        if (!handler) {
+            return reply(IngestDelivery::failed);
+        }
+        handler(std::move(payload), [reply = std::move(reply), this, alive, &main, arrival](IngestDelivery delivery) {
+            reply(delivery);
+            main.post([this, alive, arrival] {
+                if (alive.lock()) {
+                    (this->*arrival).set(std::chrono::system_clock::now());
+                }
+            });
         });
-        return delivery;
     };
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
+#include "foundation/AppLog.h"
 #include "ingest/HTTPIngestRequest.h"
 #include "ingest/IngestRequestReader.h"
 
@@ -53,9 +55,9 @@ bool routeMatches(std::string_view path, std::string_view prefix, std::string_vi
 }  // namespace
 
 // Connections are read and answered on the one thread of `context_`, so they
-// need no locks. Only the handlers, which wait for the event to be stored,
-// run on a pool of their own: a post in progress holds up no other, and
-// posts that arrive together can be stored together.
+// need no locks. A handler only starts the storing and answers later from
+// whichever thread finished it: a post in progress holds up no other and holds
+// no thread, and posts that arrive together can be stored together.
 class DinkHTTPServer::Engine {
 public:
     Engine(Configuration configuration, Limits limits)
@@ -81,13 +83,19 @@ public:
         });
         context_.restart();
         work_.emplace(context_.get_executor());
-        handlers_.emplace(std::max<std::size_t>(1, limits_.handlerThreads));
+        replies_ = std::make_shared<ReplyRoute>();
+        replies_->engine = this;
         thread_ = std::thread([this] { context_.run(); });
     }
 
     void cancel() {
         if (!thread_.joinable()) {
             return;
+        }
+        {
+            // An answer that comes later finds no listener and is dropped.
+            const std::lock_guard lock(replies_->mutex);
+            replies_->engine = nullptr;
         }
         asio::post(context_, [this] {
             cancelled_ = true;
@@ -108,10 +116,10 @@ public:
         });
         work_.reset();
         thread_.join();
-        // A handler already running finishes; its reply finds the connection closed.
-        handlers_->stop();
-        handlers_->join();
-        handlers_.reset();
+        // What the stop left queued (the aborted accept among it) runs now,
+        // so a later start begins from a clean slate.
+        context_.restart();
+        context_.poll();
         localPort_ = 0;
     }
 
@@ -128,10 +136,18 @@ private:
         IngestRequestReader reader;
         Clock::time_point acceptedAt;
         std::uint64_t bytesReceived = 0;
+        bool awaitingHandler = false;
         bool replied = false;
         bool lingering = false;
     };
     using ConnectionPointer = std::shared_ptr<Connection>;
+
+    // How a handler's answer, from any thread, reaches the listener's thread
+    // while this run of the listener lasts.
+    struct ReplyRoute {
+        std::mutex mutex;
+        Engine* engine = nullptr;
+    };
 
     // Binds and starts listening. The address is reused so the TIME-WAIT
     // sockets of connections this server closed first do not keep a
@@ -243,7 +259,13 @@ private:
     void armDeadline(const ConnectionPointer& connection, Clock::time_point deadline) {
         connection->timer.expires_at(deadline);
         connection->timer.async_wait([this, connection](const asio::error_code& timerError) {
-            if (!timerError && (!connection->replied || connection->lingering)) {
+            if (timerError) {
+                return;
+            }
+            if (connection->awaitingHandler) {
+                // The plug-in sends a payload answered as failed again.
+                answerHandled(connection, IngestDelivery::failed);
+            } else if (!connection->replied || connection->lingering) {
                 close(connection);
             }
         });
@@ -328,41 +350,67 @@ private:
         readNext(connection);
     }
 
-    void handle(const ConnectionPointer& connection, HTTPIngestRequest request) {
-        asio::post(*handlers_, [this, connection, request = std::move(request)] {
-            const int status = process(request);
-            asio::post(context_, [this, connection, status] {
-                if (connection->socket.is_open()) {
-                    reply(connection, status);
-                }
-            });
-        });
-    }
-
-    int process(const HTTPIngestRequest& request) const {
-        if (request.method() != "POST") {
-            return 404;
-        }
-        const DinkIngestHandler* handler = nullptr;
-        if (routeMatches(request.path(), "/ingest/dink/", configuration_.dinkToken)) {
-            handler = &configuration_.dinkEventHandler;
-        } else if (routeMatches(request.path(), "/ingest/connect/", configuration_.connectToken)) {
-            handler = &configuration_.connectEventHandler;
-        } else {
-            return 404;
+    void handle(const ConnectionPointer& connection, const HTTPIngestRequest& request) {
+        const DinkIngestHandler* handler = routedHandler(request);
+        if (!handler) {
+            return reply(connection, 404);
         }
         auto payloadJSON = request.payloadJSON();
         if (!payloadJSON) {
-            return 400;
+            return reply(connection, 400);
         }
         if (!*handler) {
-            return 500;
+            return reply(connection, 500);
         }
+        connection->awaitingHandler = true;
+        armDeadline(connection, Clock::now() + limits_.handlerTimeout);
         try {
-            const auto delivery = (*handler)(DinkIngestPayload{std::move(*payloadJSON), request.screenshotData()});
-            return delivery == IngestDelivery::stored ? 204 : 500;
-        } catch (const std::exception&) {
-            return 500;
+            (*handler)(DinkIngestPayload{std::move(*payloadJSON), request.screenshotData()}, replyFor(connection));
+        } catch (const std::exception& error) {
+            AppLog::warning("Ingest", std::string("The payload handler failed: ") + error.what());
+            answerHandled(connection, IngestDelivery::failed);
+        }
+    }
+
+    const DinkIngestHandler* routedHandler(const HTTPIngestRequest& request) const {
+        if (request.method() != "POST") {
+            return nullptr;
+        }
+        if (routeMatches(request.path(), "/ingest/dink/", configuration_.dinkToken)) {
+            return &configuration_.dinkEventHandler;
+        }
+        if (routeMatches(request.path(), "/ingest/connect/", configuration_.connectToken)) {
+            return &configuration_.connectEventHandler;
+        }
+        return nullptr;
+    }
+
+    // Callable from any thread, once; the connection is only touched on the
+    // listener's thread, and only while it is still open.
+    IngestReply replyFor(const ConnectionPointer& connection) {
+        return [route = replies_, held = std::weak_ptr(connection),
+                answered = std::make_shared<std::atomic<bool>>(false)](IngestDelivery delivery) {
+            if (answered->exchange(true)) {
+                return;
+            }
+            const std::lock_guard lock(route->mutex);
+            if (auto* engine = route->engine) {
+                asio::post(engine->context_, [engine, held, delivery] {
+                    if (const auto connection = held.lock()) {
+                        engine->answerHandled(connection, delivery);
+                    }
+                });
+            }
+        };
+    }
+
+    void answerHandled(const ConnectionPointer& connection, IngestDelivery delivery) {
+        if (!connection->awaitingHandler) {
+            return;
+        }
+        connection->awaitingHandler = false;
+        if (connection->socket.is_open()) {
+            reply(connection, delivery == IngestDelivery::stored ? 204 : 500);
         }
     }
 
@@ -412,7 +460,7 @@ private:
     std::chrono::milliseconds retryDelay_{};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
     std::thread thread_;
-    std::optional<asio::thread_pool> handlers_;
+    std::shared_ptr<ReplyRoute> replies_;
     StateHandler stateHandler_;
     std::list<ConnectionPointer> connections_;  // in accept order
     ConnectionPointer waiting_;                 // accepted while every slot was busy

@@ -37,8 +37,9 @@ public:
         // When every slot is taken, a newcomer displaces the connection that
         // has sent nothing for longest; only when none is silent does it wait.
         std::size_t maxConnections = 128;
-        // Requests handed to the handlers at once; more wait their turn.
-        std::size_t handlerThreads = 4;
+        // A payload its handler has not answered by then is answered as
+        // failed, so a stuck store never holds the plug-in's request for ever.
+        std::chrono::milliseconds handlerTimeout = std::chrono::seconds(30);
         // A port another program holds is tried again, waiting twice as long
         // each time up to the limit, until the listener is cancelled.
         std::chrono::milliseconds bindRetryFirst = std::chrono::seconds(1);

@@ -13,9 +13,13 @@ enum class IngestDelivery {
     failed,
 };
 
-// Receives each accepted payload on the listener's thread and returns once the
-// payload's events are kept (or not). It must not wait for the thread that
-// stops the listener.
-using DinkIngestHandler = std::function<IngestDelivery(const DinkIngestPayload&)>;
+// Answers one payload. Callable from any thread; only the first call counts,
+// and a call after the listener has stopped is dropped.
+using IngestReply = std::function<void(IngestDelivery)>;
+
+// Receives each accepted payload on the listener's thread and must return at
+// once: the answer goes through `reply` whenever the payload's events are kept
+// (or not), so a post in progress holds no thread.
+using DinkIngestHandler = std::function<void(DinkIngestPayload payload, IngestReply reply)>;
 
 }  // namespace orvane

@@ -59,8 +59,8 @@ protected:
     }
 
     void startController() {
-        controller_.start([](const DinkIngestPayload&) { return IngestDelivery::stored; },
-                          [](const DinkIngestPayload&) { return IngestDelivery::stored; });
+        controller_.start([](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); },
+                          [](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); });
         drain();
     }
 
@@ -163,8 +163,8 @@ TEST_F(DinkConnectionControllerTest, ConfigureBeforeStartOnlyUpdatesValues) {
 }
 
 TEST_F(DinkConnectionControllerTest, SwitchedOffWhileResolvingPublishesTokensButDoesNotListen) {
-    controller_.start([](const DinkIngestPayload&) { return IngestDelivery::stored; },
-                      [](const DinkIngestPayload&) { return IngestDelivery::stored; });
+    controller_.start([](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); },
+                      [](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); });
     controller_.configure(48631, false);
     drain();
     EXPECT_TRUE(LoopbackTokenStore::isWellFormed(controller_.token()));
@@ -244,11 +244,11 @@ TEST(DinkConnectionControllerServerTest, RegeneratedTokenReplacesTheOldURL) {
     };
     std::vector<std::string> payloads;
     controller.start(
-        [&payloads](const DinkIngestPayload& payload) {
+        [&payloads](DinkIngestPayload payload, IngestReply reply) {
             payloads.push_back(payload.payloadJSON);
-            return IngestDelivery::stored;
+            reply(IngestDelivery::stored);
         },
-        [](const DinkIngestPayload&) { return IngestDelivery::stored; });
+        [](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); });
     drain();
     ASSERT_TRUE(main.runUntil([&] { return controller.isListening(); }));
 

@@ -58,10 +58,12 @@ protected:
 
     void startServer(DinkHTTPServer::Limits limits = {}) {
         auto handlerFor = [this](std::string route) {
-            return [this, route](const DinkIngestPayload& payload) {
-                std::lock_guard lock(mutex_);
-                received_.push_back({route, payload});
-                return delivery_;
+            return [this, route](DinkIngestPayload payload, IngestReply reply) {
+                std::unique_lock lock(mutex_);
+                received_.push_back({route, std::move(payload)});
+                const auto delivery = delivery_;
+                lock.unlock();
+                reply(delivery);
             };
         };
         server_ = std::make_unique<DinkHTTPServer>(
@@ -243,41 +245,95 @@ TEST_F(DinkHTTPServerTest, ConnectionsBeyondTheLimitWaitForAFreeSlot) {
     EXPECT_EQ(payloads[1].route, "connect");
 }
 
-// The handler waits for the store; while one does, another connection is
-// read and its handler runs. Here the first post is answered only once the
-// second has reached its handler.
-TEST_F(DinkHTTPServerTest, APostWaitingForItsHandlerHoldsUpNoOther) {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    bool first = false;
-    bool second = false;
-    bool firstSawSecond = false;
-    const DinkIngestHandler handler = [&](const DinkIngestPayload& payload) {
-        std::unique_lock lock(mutex);
-        if (payload.payloadJSON == R"({"n":2})") {
-            second = true;
-            arrived.notify_all();
-        } else {
-            first = true;
-            arrived.notify_all();
-            firstSawSecond = arrived.wait_for(lock, std::chrono::seconds(30), [&] { return second; });
-        }
-        return IngestDelivery::stored;
-    };
-    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, handler, handler});
+// A handler answers once the store is done, from whichever thread that is.
+// While one post waits for its answer, others are read and answered.
+class HeldReplies {
+public:
+    DinkIngestHandler handler() {
+        return [this](DinkIngestPayload payload, IngestReply reply) {
+            if (payload.payloadJSON == "throw") {
+                throw std::runtime_error("handler failed");
+            }
+            std::lock_guard lock(mutex_);
+            replies_.push_back(std::move(reply));
+            arrived_.notify_all();
+        };
+    }
+    // The reply of the `index`th payload, once it has arrived.
+    IngestReply reply(std::size_t index) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(30), [&] { return replies_.size() > index; });
+        return replies_.size() > index ? replies_[index] : IngestReply();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<IngestReply> replies_;
+};
+
+TEST_F(DinkHTTPServerTest, APostWaitingForItsAnswerHoldsUpNoOther) {
+    HeldReplies held;
+    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, held.handler(), held.handler()});
     server.start([](const IngestListener::StateChange&) {});
     ASSERT_NE(server.localPort(), 0);
 
     LoopbackClient firstClient(server.localPort());
     firstClient.send(jsonRequest(dinkPath(), R"({"n":1})"));
-    {
-        std::unique_lock lock(mutex);
-        ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(30), [&] { return first; }));
-    }
-    EXPECT_EQ(LoopbackClient::exchange(server.localPort(), jsonRequest(dinkPath(), R"({"n":2})")), k204);
-    EXPECT_EQ(firstClient.receiveAll(), k204);
-    std::lock_guard lock(mutex);
-    EXPECT_TRUE(firstSawSecond);
+    const auto first = held.reply(0);
+    ASSERT_TRUE(first);
+    LoopbackClient secondClient(server.localPort());
+    secondClient.send(jsonRequest(connectPath(), R"({"n":2})"));
+    const auto second = held.reply(1);
+    ASSERT_TRUE(second);
+    // Answered from other threads, the later post first; answers past the first are dropped.
+    std::thread([second] {
+        second(IngestDelivery::stored);
+        second(IngestDelivery::failed);
+    }).join();
+    EXPECT_EQ(secondClient.receiveAll(), k204);
+    std::thread([first] { first(IngestDelivery::failed); }).join();
+    EXPECT_EQ(firstClient.receiveAll(), k500);
+}
+
+TEST_F(DinkHTTPServerTest, AnUnansweredOrThrowingHandlerIsAnsweredAsFailed) {
+    HeldReplies held;
+    DinkHTTPServer::Limits limits;
+    limits.handlerTimeout = std::chrono::milliseconds(100);
+    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, held.handler(), held.handler()},
+                          limits);
+    server.start([](const IngestListener::StateChange&) {});
+    ASSERT_NE(server.localPort(), 0);
+
+    EXPECT_EQ(LoopbackClient::exchange(server.localPort(), jsonRequest(dinkPath(), "{}")), k500);
+    // The store finishing after the limit changes nothing.
+    held.reply(0)(IngestDelivery::stored);
+    EXPECT_EQ(LoopbackClient::exchange(server.localPort(), jsonRequest(dinkPath(), "throw")), k500);
+}
+
+TEST_F(DinkHTTPServerTest, AnAnswerAfterTheListenerStoppedIsDropped) {
+    HeldReplies held;
+    auto server = std::make_unique<DinkHTTPServer>(
+        DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, held.handler(), held.handler()});
+    server->start([](const IngestListener::StateChange&) {});
+    ASSERT_NE(server->localPort(), 0);
+    LoopbackClient client(server->localPort());
+    client.send(jsonRequest(dinkPath(), "{}"));
+    const auto reply = held.reply(0);
+    ASSERT_TRUE(reply);
+
+    server->cancel();
+    EXPECT_EQ(client.receiveAll(), "");
+    // Restarted, the listener takes no answer owed by its last run.
+    server->start([](const IngestListener::StateChange&) {});
+    reply(IngestDelivery::stored);
+    LoopbackClient next(server->localPort());
+    next.send(jsonRequest(dinkPath(), "{}"));
+    const auto nextReply = held.reply(1);
+    ASSERT_TRUE(nextReply);
+    server.reset();
+    nextReply(IngestDelivery::stored);
+    EXPECT_EQ(next.receiveAll(), "");
 }
 
 TEST_F(DinkHTTPServerTest, ListensOnLoopbackOnlyAndStopsOnCancel) {
@@ -377,8 +433,11 @@ TEST_F(DinkHTTPServerTest, TakenPortIsTriedAgainUntilItIsFree) {
     limits.bindRetryLimit = std::chrono::milliseconds(40);
     StateLog log;
     DinkHTTPServer server(
-        DinkHTTPServer::Configuration{
-            port, kDinkToken, kConnectToken, [](const DinkIngestPayload&) { return IngestDelivery::stored; }, {}},
+        DinkHTTPServer::Configuration{port,
+                                      kDinkToken,
+                                      kConnectToken,
+                                      [](DinkIngestPayload, IngestReply reply) { reply(IngestDelivery::stored); },
+                                      {}},
         limits);
     server.start(log.handler());
     auto states = log.first(1);

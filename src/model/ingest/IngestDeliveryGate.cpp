@@ -1,30 +1,28 @@
 #include "model/ingest/IngestDeliveryGate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
+IngestDeliveryGate::Slot::Slot(IngestReply reply) : reply_(std::move(reply)) {}
+
+IngestDeliveryGate::Slot::~Slot() { complete(IngestDelivery::failed); }
+
 void IngestDeliveryGate::Slot::complete(IngestDelivery delivery) {
+    IngestReply reply;
     {
         const std::lock_guard lock(mutex_);
-        if (outcome_) {
-            return;
-        }
-        outcome_ = delivery;
+        reply = std::exchange(reply_, nullptr);
     }
-    completed_.notify_all();
+    // Answered outside the lock: the reply may run the listener's own code.
+    if (reply) {
+        reply(delivery);
+    }
 }
 
-IngestDelivery IngestDeliveryGate::Slot::wait(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    if (!completed_.wait_for(lock, limit, [this] { return outcome_.has_value(); })) {
-        return IngestDelivery::failed;
-    }
-    return *outcome_;
-}
-
-std::shared_ptr<IngestDeliveryGate::Slot> IngestDeliveryGate::open() {
-    auto slot = std::make_shared<Slot>();
+std::shared_ptr<IngestDeliveryGate::Slot> IngestDeliveryGate::open(IngestReply reply) {
+    auto slot = std::make_shared<Slot>(std::move(reply));
     const std::lock_guard lock(mutex_);
     if (isClosed_) {
         slot->complete(IngestDelivery::failed);
@@ -36,13 +34,13 @@ std::shared_ptr<IngestDeliveryGate::Slot> IngestDeliveryGate::open() {
 }
 
 void IngestDeliveryGate::close() {
-    std::vector<std::weak_ptr<Slot>> waiting;
+    std::vector<std::weak_ptr<Slot>> open;
     {
         const std::lock_guard lock(mutex_);
         isClosed_ = true;
-        waiting.swap(slots_);
+        open.swap(slots_);
     }
-    for (const auto& held : waiting) {
+    for (const auto& held : open) {
         if (const auto slot = held.lock()) {
             slot->complete(IngestDelivery::failed);
         }

@@ -1,36 +1,35 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include "ingest/DinkIngestHandler.h"
 
 namespace orvane {
 
-// Lets the listener's thread wait until the main thread has stored a payload,
-// without ever waiting for a main thread that is tearing the listener down:
-// closing the gate answers every waiting payload (and every later one) with
-// `failed`.
+// Holds the answers owed to the listener for payloads the main thread is
+// storing, so that a model tearing down answers every one of them (and every
+// later one) as failed rather than leaving the plug-in to wait.
 class IngestDeliveryGate {
 public:
-    // One payload's outcome, completed once.
+    // One payload's answer, given once: the first outcome counts, and a slot
+    // dropped without one (its task never ran) answers `failed`.
     class Slot {
     public:
+        explicit Slot(IngestReply reply);
+        ~Slot();
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+
         void complete(IngestDelivery delivery);
-        // The outcome, or `failed` when none came within `limit`.
-        IngestDelivery wait(std::chrono::milliseconds limit);
 
     private:
         std::mutex mutex_;
-        std::condition_variable completed_;
-        std::optional<IngestDelivery> outcome_;
+        IngestReply reply_;  // empty once answered
     };
 
-    std::shared_ptr<Slot> open();
+    std::shared_ptr<Slot> open(IngestReply reply);
     void close();
 
 private:

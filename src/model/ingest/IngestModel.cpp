@@ -1,7 +1,6 @@
 #include "model/ingest/IngestModel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 #include "events/ConnectPayloadFilter.h"
@@ -62,22 +61,20 @@ void IngestModel::startIntegrationsIfNeeded() {
         eventMediaStore_.reset();
     }
     dinkConnection_->configure(settings_.dinkListenerPort(), settings_.isDinkListenerEnabled());
-    dinkConnection_->start(waitingHandler(PlayerEventSource::dink), waitingHandler(PlayerEventSource::runeLiteConnect));
+    dinkConnection_->start(answeringHandler(PlayerEventSource::dink),
+                           answeringHandler(PlayerEventSource::runeLiteConnect));
     journalConnection_->start([this](const std::string& line) {
         deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt, nullptr);
     });
 }
 
-DinkIngestHandler IngestModel::waitingHandler(PlayerEventSource source) {
-    // A stuck main thread must not hold the plug-in's request for ever; the
-    // plug-in retries a request answered as failed.
-    static constexpr std::chrono::seconds kStoreWaitLimit{30};
-    return [this, source, gate = deliveryGate_](const DinkIngestPayload& payload) {
-        auto slot = gate->open();
+DinkIngestHandler IngestModel::answeringHandler(PlayerEventSource source) {
+    return [this, source, gate = deliveryGate_](DinkIngestPayload payload, IngestReply reply) {
+        auto slot = gate->open(std::move(reply));
         // A screenshot part of a companion post is not kept.
-        auto screenshot = source == PlayerEventSource::dink ? payload.screenshotData : std::nullopt;
-        deliverPayload(source, payload.payloadJSON, std::move(screenshot), slot);
-        return slot->wait(kStoreWaitLimit);
+        auto screenshot =
+            source == PlayerEventSource::dink ? std::move(payload.screenshotData) : std::optional<std::string>();
+        deliverPayload(source, std::move(payload.payloadJSON), std::move(screenshot), std::move(slot));
     };
 }
 

@@ -97,9 +97,9 @@ private:
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);
-    // The listener's side: hands the payload to the main thread and waits
-    // until it is stored.
-    DinkIngestHandler waitingHandler(PlayerEventSource source);
+    // The listener's side: hands the payload to the main thread, which
+    // answers once it is stored.
+    DinkIngestHandler answeringHandler(PlayerEventSource source);
 
     ModelContext& context_;
     Readers readers_;

@@ -88,13 +88,14 @@ public:
         // Records what the store held at the moment the listener was told the
         // payload is kept, which is when it answers 204.
         collaborators.listenerFactory = [this, makeServer](DinkHTTPServer::Configuration configuration) {
-            configuration.dinkEventHandler =
-                [this, inner = configuration.dinkEventHandler](const DinkIngestPayload& payload) {
-                    const auto delivery = inner(payload);
+            configuration.dinkEventHandler = [this, inner = configuration.dinkEventHandler](DinkIngestPayload payload,
+                                                                                            IngestReply reply) {
+                inner(std::move(payload), [this, reply = std::move(reply)](IngestDelivery delivery) {
                     const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
                     eventsStoredAtReply = static_cast<int>(stored.size());
-                    return delivery;
-                };
+                    reply(delivery);
+                });
+            };
             return makeServer(std::move(configuration));
         };
         model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));

@@ -2,35 +2,51 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include <optional>
+#include <vector>
 
 namespace orvane {
 namespace {
 
-using namespace std::chrono_literals;
+// The answers one slot gave, in order.
+struct Answers {
+    std::vector<IngestDelivery> given;
+    IngestReply reply() {
+        return [this](IngestDelivery delivery) { given.push_back(delivery); };
+    }
+};
 
-TEST(IngestDeliveryGate, WaitGivesTheFirstOutcomeOrFailsAfterTheLimit) {
+TEST(IngestDeliveryGate, ASlotAnswersOnceWithItsFirstOutcome) {
     IngestDeliveryGate gate;
-    const auto stored = gate.open();
-    stored->complete(IngestDelivery::stored);
-    stored->complete(IngestDelivery::failed);
-    EXPECT_EQ(stored->wait(0ms), IngestDelivery::stored);
-
-    EXPECT_EQ(gate.open()->wait(1ms), IngestDelivery::failed);
+    Answers answers;
+    const auto slot = gate.open(answers.reply());
+    EXPECT_TRUE(answers.given.empty());
+    slot->complete(IngestDelivery::stored);
+    slot->complete(IngestDelivery::failed);
+    EXPECT_EQ(answers.given, std::vector{IngestDelivery::stored});
 }
 
-TEST(IngestDeliveryGate, ClosingAnswersWaitingAndLaterPayloadsAsFailed) {
-    // The listener's thread must not wait on a main thread that is stopping it.
+TEST(IngestDeliveryGate, ASlotDroppedUnansweredAnswersFailed) {
+    // A main-thread task that never ran must not leave the plug-in waiting.
     IngestDeliveryGate gate;
-    const auto slot = gate.open();
-    auto waiting = std::async(std::launch::async, [slot] { return slot->wait(60s); });
-    gate.close();
-    ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
-    EXPECT_EQ(waiting.get(), IngestDelivery::failed);
+    Answers answers;
+    gate.open(answers.reply());
+    EXPECT_EQ(answers.given, std::vector{IngestDelivery::failed});
+}
 
-    const auto later = gate.open();
-    later->complete(IngestDelivery::stored);
-    EXPECT_EQ(later->wait(0ms), IngestDelivery::failed);
+TEST(IngestDeliveryGate, ClosingAnswersOpenAndLaterPayloadsAsFailed) {
+    IngestDeliveryGate gate;
+    Answers open;
+    const auto slot = gate.open(open.reply());
+    gate.close();
+    EXPECT_EQ(open.given, std::vector{IngestDelivery::failed});
+    slot->complete(IngestDelivery::stored);
+    EXPECT_EQ(open.given, std::vector{IngestDelivery::failed});
+
+    Answers later;
+    const auto laterSlot = gate.open(later.reply());
+    laterSlot->complete(IngestDelivery::stored);
+    EXPECT_EQ(later.given, std::vector{IngestDelivery::failed});
 }
 
 }  // namespace
