@@ -5,8 +5,10 @@ bare Qt Widgets window measured in the same run (the anchor).
 Usage: bench/idle-memory.py BUILD_DIR [STORE]
 STORE is an optional player.db to start with (for example one of the cached
 histories the benchmarks build); without it the application starts empty.
-Both processes run on the offscreen platform, each is given a fixed time to
-settle and is then stopped; nothing is left running.
+Both processes run on the offscreen platform and then, where Xvfb is
+installed, on an X display of their own as a player's desktop runs them (an
+X display also offers GL, so a context made at start-up shows there). Each is
+given a fixed time to settle and is then stopped; nothing is left running.
 """
 import os
 import shutil
@@ -42,20 +44,53 @@ def settled_rss(command, env):
             process.wait()
 
 
+def start_x_display():
+    """An Xvfb on a display it picks itself, or None without Xvfb."""
+    xvfb = shutil.which("Xvfb")
+    if xvfb is None:
+        return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as number:
+        display = number.readline().strip()
+    if not display:
+        server.terminate()
+        server.wait()
+        return None, None
+    return server, ":" + display
+
+
+def measure(build, store, env, platform):
+    with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
+        env = dict(env, HOME=data)
+        if store:
+            shutil.copyfile(store, os.path.join(data, "player.db"))
+        bare = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env)
+        app = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env)
+    print(f"IdleMemory  platform={platform}  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  "
+          f"app_over_bare={app / bare:.2f}")
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
     build = sys.argv[1]
     store = sys.argv[2] if len(sys.argv) > 2 else None
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
-        env["HOME"] = data
-        if store:
-            shutil.copyfile(store, os.path.join(data, "player.db"))
-        bare = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env)
-        app = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env)
-    print(f"IdleMemory  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  app_over_bare={app / bare:.2f}")
+    measure(build, store, dict(os.environ, QT_QPA_PLATFORM="offscreen"), "offscreen")
+    server, display = start_x_display()
+    if server is None:
+        print("IdleMemory  platform=xcb  skipped: no Xvfb")
+        return 0
+    try:
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+        env.pop("WAYLAND_DISPLAY", None)
+        measure(build, store, env, "xcb")
+    finally:
+        server.terminate()
+        server.wait()
     return 0
 
 

@@ -35,7 +35,6 @@ namespace {
 // The performance harness as the window's whole content: no data folder, log
 // file, store, listener, tray icon, mini panel or hot key.
 int runArenaPerformanceHarness(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
     QApplication::setDesktopFileName(QStringLiteral("orvane-rs"));
@@ -62,9 +61,8 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             AppLog::startFile(*dataFolder / "Logs");
         }
     }
-    // The wiki page view's web engine, loaded later as a module, shares the
-    // window's GL contexts; Qt reads this only before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No GL context yet: the first GL view or web page makes the shared one
+    // (SharedGlContext), so a run that shows neither never loads the GL driver.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kAppDisplayName));
     // No display name: the desktop would append " — Orvane RS" to every window

@@ -3,6 +3,8 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include "ui/SharedGlContext.h"
+
 namespace orvane {
 
 QSurfaceFormat ArenaGlSupport::requiredFormat() {
@@ -23,9 +25,7 @@ bool ArenaGlSupport::isSufficient(const QSurfaceFormat& format) {
 std::optional<QString> ArenaGlSupport::probe() {
     QOpenGLContext context;
     context.setFormat(requiredFormat());
-    if (context.shareContext() == nullptr) {
-        context.setShareContext(QOpenGLContext::globalShareContext());
-    }
+    context.setShareContext(SharedGlContext::ensure());
     if (!context.create() || !isSufficient(context.format())) {
         return QString::fromUtf8(unavailableMessage);
     }

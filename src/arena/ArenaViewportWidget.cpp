@@ -12,6 +12,7 @@
 
 #include "arena/ArenaGlSupport.h"
 #include "arena/scene/ArenaRefreshRate.h"
+#include "ui/SharedGlContext.h"
 
 // Off unless QT_LOGGING_RULES turns on its debug lines.
 Q_LOGGING_CATEGORY(lcArenaPerformance, "ArenaPerformance", QtInfoMsg)
@@ -27,6 +28,8 @@ glm::dvec2 viewportPoint(const QPointF& point) { return {point.x(), point.y()}; 
 ArenaViewportWidget::ArenaViewportWidget(ArenaViewportSession& session, const ReduceMotionSource& reduceMotion,
                                          QWidget* parent)
     : QOpenGLWidget(parent), session_(session), reduceMotion_(reduceMotion) {
+    // Before the window first composites with GL, so a web page shown in it later can share.
+    SharedGlContext::ensure();
     setFormat(ArenaGlSupport::requiredFormat());
     setMouseTracking(true);
     controller_ = std::make_unique<ArenaSceneController>(session_.map(), factory_, frameClock_);

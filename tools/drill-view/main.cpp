@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As in the application, the drill's first GL view makes the shared context.
     QApplication application(argc, argv);
     orvane::QtMainThreadExecutor main;
     orvane::ThreadPoolExecutor worker(4);

@@ -1,11 +1,15 @@
 #include "platform/desktop/JadWebModule.h"
 
+#include "ui/SharedGlContext.h"
+
 namespace orvane {
 
 QString JadWebModule::defaultPath() { return LoadableModule::besideExecutable(QStringLiteral("orvane-jad-web.so")); }
 
 JadWebModule::JadWebModule(QString path)
-    : module_(std::move(path), jadRuntimeViewFactoryName, "practice", "Jad page view") {}
+    : module_(std::move(path), jadRuntimeViewFactoryName, "practice", "Jad page view",
+              // The web engine checks for it as it loads.
+              [] { SharedGlContext::ensure(); }) {}
 
 bool JadWebModule::load() { return module_.entry() != nullptr; }
 

@@ -11,8 +11,13 @@ QString LoadableModule::besideExecutable(const QString& fileName) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
 }
 
-LoadableModule::LoadableModule(QString path, const char* entrySymbol, std::string logCategory, std::string what)
-    : path_(std::move(path)), entrySymbol_(entrySymbol), logCategory_(std::move(logCategory)), what_(std::move(what)) {}
+LoadableModule::LoadableModule(QString path, const char* entrySymbol, std::string logCategory, std::string what,
+                               std::function<void()> beforeLoad)
+    : path_(std::move(path)),
+      entrySymbol_(entrySymbol),
+      logCategory_(std::move(logCategory)),
+      what_(std::move(what)),
+      beforeLoad_(std::move(beforeLoad)) {}
 
 QFunctionPointer LoadableModule::entry() {
     if (entry_) {
@@ -21,6 +26,9 @@ QFunctionPointer LoadableModule::entry() {
     // One attempt per process: a module that failed once is not retried on every view.
     if (!error_.isEmpty()) {
         return nullptr;
+    }
+    if (beforeLoad_) {
+        beforeLoad_();
     }
     library_.setFileName(path_);
     if (!library_.load()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QLibrary>
@@ -15,7 +16,9 @@ public:
     // The file `fileName` beside the running executable.
     static QString besideExecutable(const QString& fileName);
 
-    LoadableModule(QString path, const char* entrySymbol, std::string logCategory, std::string what);
+    // `beforeLoad` runs once, just before the library is loaded.
+    LoadableModule(QString path, const char* entrySymbol, std::string logCategory, std::string what,
+                   std::function<void()> beforeLoad = {});
     LoadableModule(const LoadableModule&) = delete;
     LoadableModule& operator=(const LoadableModule&) = delete;
 
@@ -31,6 +34,7 @@ private:
     const char* entrySymbol_;
     std::string logCategory_;
     std::string what_;
+    std::function<void()> beforeLoad_;
     QLibrary library_;
     QFunctionPointer entry_ = nullptr;
     QString error_;

@@ -1,11 +1,15 @@
 #include "platform/desktop/WikiWebModule.h"
 
+#include "ui/SharedGlContext.h"
+
 namespace orvane {
 
 QString WikiWebModule::defaultPath() { return LoadableModule::besideExecutable(QStringLiteral("orvane-wiki-web.so")); }
 
 WikiWebModule::WikiWebModule(QString path)
-    : module_(std::move(path), wikiPageDisplayFactoryName, "wiki", "wiki page view") {}
+    : module_(std::move(path), wikiPageDisplayFactoryName, "wiki", "wiki page view",
+              // The web engine checks for it as it loads.
+              [] { SharedGlContext::ensure(); }) {}
 
 bool WikiWebModule::load() { return module_.entry() != nullptr; }
 

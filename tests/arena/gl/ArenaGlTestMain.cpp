@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         qputenv("ORVANE_RESOURCES", ORVANE_BUILT_RESOURCES);
     }
     qunsetenv("WAYLAND_DISPLAY");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts: as in the application, the first GL view makes the shared context.
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include "arena/scene/ArenaViewportSession.h"
 #include "sim/MonotonicClock.h"
 #include "support/TempDirectory.h"
+#include "ui/SharedGlContext.h"
 
 namespace orvane::arena_viewport_gl_tests {
 namespace {
@@ -126,6 +128,26 @@ TEST(ArenaViewportGl, DrawsGroundGridAndTheTrueTile) {
 
     close.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-close.png"));
     framing.save(QString::fromLocal8Bit(qgetenv("ORVANE_TEST_OUTPUT_DIR")) + QStringLiteral("/arena-framing.png"));
+}
+
+// No GL context exists until the first view: that view makes the shared one,
+// and its own context shares with it, as a web page's frames in the same window must.
+TEST(ArenaViewportGl, TheFirstViewMakesTheSharedContextItsWindowSharesWith) {
+    GlFixtureSession session;
+    StillMotion motion;
+    ArenaViewport viewport(session, motion);
+    ASSERT_FALSE(viewport.isUnavailable()) << "no OpenGL 3.3 core context under Xvfb";
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->isValid());
+    EXPECT_EQ(SharedGlContext::ensure(), shared);
+
+    viewport.resize(320, 240);
+    viewport.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    ASSERT_FALSE(drawnFrames(*viewport.glView(), 1).isNull());
+    ASSERT_NE(viewport.glView()->context(), nullptr);
+    EXPECT_EQ(viewport.glView()->context()->shareGroup(), shared->shareGroup());
 }
 
 TEST(ArenaViewportGl, AHitsplatIsPaintedAtItsProjectedAnchor) {
