@@ -73,12 +73,23 @@ def measure(build, store, env, platform):
           f"app_over_bare={app / bare:.2f}")
 
 
+def content_pack_found(build):
+    """The application finds its pack through ORVANE_RESOURCES or beside itself;
+    without one it starts about 8 MiB smaller, a figure no player sees."""
+    roots = [os.environ.get("ORVANE_RESOURCES", ""), os.path.join(build, "src", "app", "resources")]
+    return any(root and os.path.isfile(os.path.join(root, "game.db")) for root in roots)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
     build = sys.argv[1]
     store = sys.argv[2] if len(sys.argv) > 2 else None
+    if not content_pack_found(build):
+        print(f"IdleMemory  not measured: no content pack (game.db) beside {build}/src/app/orvane-rs; "
+              "build the orvane_content_pack target first", file=sys.stderr)
+        return 1
     measure(build, store, dict(os.environ, QT_QPA_PLATFORM="offscreen"), "offscreen")
     server, display = start_x_display()
     if server is None:
