@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev lld
   libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libpng-dev libicu-dev libfmt-dev libhowardhinnant-date-dev tzdata libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libtinygltf-dev libstb-dev python3-fonttools
