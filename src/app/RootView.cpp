@@ -214,7 +214,7 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         }
     }
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
-        // Tools not built yet show their empty state.
+        // A tool whose model is missing shows its empty state.
         SkillToolsModel* skillTools = model_.skillToolsModel();
         AttemptsToolModel* attempts = model_.attemptsToolModel();
         WatchlistPageModel* watchlist = model_.watchlistPageModel();
