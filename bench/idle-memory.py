@@ -9,6 +9,9 @@ Both processes run on the offscreen platform and then, where Xvfb is
 installed, on an X display of their own as a player's desktop runs them (an
 X display also offers GL, so a context made at start-up shows there). Each is
 given a fixed time to settle and is then stopped; nothing is left running.
+On the X display each window is then also resized through a dozen sizes, as a
+player drags its corner, and measured once it has settled again: pictures
+cached per size would stay behind.
 """
 import os
 import shutil
@@ -18,6 +21,7 @@ import tempfile
 import time
 
 SETTLE_SECONDS = 8
+RESIZE_STEPS = [(1300 + 50 * step, 650 + 25 * step) for step in range(13)]
 
 
 def resident_mib(pid):
@@ -28,13 +32,36 @@ def resident_mib(pid):
     raise RuntimeError("no VmRSS for the process")
 
 
-def settled_rss(command, env):
+def resize_through_sizes(pid, env):
+    """Drags the process's window through RESIZE_STEPS; False without xdotool."""
+    xdotool = shutil.which("xdotool")
+    if xdotool is None:
+        return False
+    found = subprocess.run([xdotool, "search", "--pid", str(pid), "--onlyvisible"], env=env,
+                           capture_output=True, text=True)
+    windows = found.stdout.split()
+    if not windows:
+        return False
+    for width, height in RESIZE_STEPS:
+        subprocess.run([xdotool, "windowsize", windows[0], str(width), str(height)], env=env, check=True)
+        time.sleep(0.4)
+    return True
+
+
+def settled_rss(command, env, resize=False):
+    """The settled resident size and, when `resize` is asked and possible, the
+    one after resizing the window through RESIZE_STEPS (else None)."""
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(SETTLE_SECONDS)
         if process.poll() is not None:
             raise RuntimeError(f"{command[0]} exited early with {process.returncode}")
-        return resident_mib(process.pid)
+        settled = resident_mib(process.pid)
+        resized = None
+        if resize and resize_through_sizes(process.pid, env):
+            time.sleep(SETTLE_SECONDS)
+            resized = resident_mib(process.pid)
+        return settled, resized
     finally:
         process.terminate()
         try:
@@ -63,14 +90,22 @@ def start_x_display():
 
 
 def measure(build, store, env, platform):
+    resize = platform == "xcb"
     with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
         env = dict(env, HOME=data)
         if store:
             shutil.copyfile(store, os.path.join(data, "player.db"))
-        bare = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env)
-        app = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env)
+        bare, bare_resized = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env, resize)
+        app, app_resized = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env,
+                                       resize)
     print(f"IdleMemory  platform={platform}  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  "
           f"app_over_bare={app / bare:.2f}")
+    if app_resized is not None and bare_resized is not None:
+        print(f"IdleMemory  platform={platform}  after_resizing  app_rss_MiB={app_resized:.1f}  "
+              f"bare_window_rss_MiB={bare_resized:.1f}  app_over_bare={app_resized / bare_resized:.2f}  "
+              f"app_growth_MiB={app_resized - app:.1f}  bare_window_growth_MiB={bare_resized - bare:.1f}")
+    elif resize:
+        print(f"IdleMemory  platform={platform}  after_resizing  skipped: no xdotool or no window found")
 
 
 def content_pack_found(build):

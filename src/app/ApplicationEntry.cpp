@@ -1,5 +1,7 @@
 #include "app/ApplicationEntry.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "app/ApplicationWindow.h"
@@ -50,6 +52,12 @@ int runArenaPerformanceHarness(int argc, char** argv) {
 }  // namespace
 
 int ApplicationEntry::run(int argc, char** argv, const Options& options) {
+    // Pictures (panel frames, shadows, the window's own buffers) are large
+    // blocks that come and go as the window is resized. The C library raises
+    // its threshold for mapping a block on its own after the first such block
+    // is freed, and from then on keeps freed pictures in the heap for good; a
+    // fixed threshold hands each one back to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Asked before anything opens the data folder, so a harness run leaves it untouched.
     if (!TestHostDetection::isRunningTests() && ArenaPerformanceHarnessGate::isRequestedAtLaunch()) {
         return runArenaPerformanceHarness(argc, argv);

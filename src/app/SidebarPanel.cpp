@@ -171,20 +171,10 @@ void SidebarPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // The drop shadow, one point right and three down; blurred once per panel size.
-    const qreal ratio = devicePixelRatioF();
-    QImage silhouette((panel.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    silhouette.setDevicePixelRatio(ratio);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter shape(&silhouette);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.fillPath(roundedPanel(QRectF(QPointF(0, 0), panel.size()), radius), Qt::black);
-    }
+    // The drop shadow, one point right and three down.
     painter.save();
     painter.translate(1, 0);
-    ShadowCache::paintImageShadow(painter, QStringLiteral("sidebar-panel"), silhouette, panel,
-                                  OrvaneTheme::color(ColorToken::shadow, dark, 0.34), 8, 3);
+    ShadowCache::paintRoundedRect(painter, panel, radius, OrvaneTheme::color(ColorToken::shadow, dark, 0.34), 8, 3);
     painter.restore();
 
     painter.save();

@@ -1,6 +1,7 @@
 #include "ui/ShadowCache.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
 
 #include <array>
@@ -86,24 +87,24 @@ QPixmap cachedShadow(const QString& key, QSizeF logicalSize, const QColor& color
     return result;
 }
 
-}  // namespace
-
-void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
-                        double offsetY) {
+// Away from its corners a shape's shadow is the same all along each edge, so
+// a long shape's shadow is a short one's stretched in the middle: one small
+// blur serves every length, a list that grows or shrinks with a filter never
+// blurs again, and a window resized through many sizes keeps one picture.
+// `corner` is how far in from each edge the shape's outline differs.
+void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner, const QString& shapeKey,
+                          const std::function<void(QPainter&, const QRectF&)>& fillShape, const QColor& color,
+                          double radius, double offsetY) {
     if (plate.isEmpty() || color.alpha() == 0) {
         return;
     }
-    // Away from its corners a plate's shadow is the same all along each edge,
-    // so a long plate's shadow is a short one's stretched in the middle: one
-    // small blur serves every length, and a list that grows or shrinks with
-    // a filter never blurs again.
-    const double margin = cornerCut + 2 * radius;
+    const double margin = corner + 2 * radius;
     const double span = 2 * margin + 2;
     const QSizeF reference(std::min(plate.width(), span), std::min(plate.height(), span));
     const qreal pixelRatio = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("plate:%1x%2:%3").arg(reference.width()).arg(reference.height()).arg(cornerCut);
+    const QString key = QStringLiteral("%1:%2x%3").arg(shapeKey).arg(reference.width()).arg(reference.height());
     const QPixmap shadow = cachedShadow(key, reference, color, radius, pixelRatio, [&](QPainter& p, QPointF origin) {
-        p.fillPath(cutCornerPath(QRectF(origin, reference), cornerCut), Qt::black);
+        fillShape(p, QRectF(origin, reference));
     });
     const QPointF topLeft(plate.x() - radius, plate.y() - radius + offsetY);
     if (reference == plate.size()) {
@@ -140,6 +141,28 @@ void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut
                                QRectF(QPointF(xs.source[x0], ys.source[y0]), QPointF(xs.source[x1], ys.source[y1])));
         }
     }
+}
+
+}  // namespace
+
+void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
+                        double offsetY) {
+    paintStretchedShadow(
+        painter, plate, cornerCut, QStringLiteral("plate:%1").arg(cornerCut),
+        [cornerCut](QPainter& p, const QRectF& shape) { p.fillPath(cutCornerPath(shape, cornerCut), Qt::black); },
+        color, radius, offsetY);
+}
+
+void ShadowCache::paintRoundedRect(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
+                                   double radius, double offsetY) {
+    paintStretchedShadow(
+        painter, rect, cornerRadius, QStringLiteral("rounded:%1").arg(cornerRadius),
+        [cornerRadius](QPainter& p, const QRectF& shape) {
+            QPainterPath path;
+            path.addRoundedRect(shape, cornerRadius, cornerRadius);
+            p.fillPath(path, Qt::black);
+        },
+        color, radius, offsetY);
 }
 
 void ShadowCache::paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,

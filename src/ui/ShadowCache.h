@@ -9,14 +9,18 @@ class QPainter;
 
 namespace orvane {
 
-// Soft drop shadows blurred once per shape and size and kept in
-// QPixmapCache, so repainting a page never blurs again.
+// Soft drop shadows blurred once per shape and kept in QPixmapCache, so
+// repainting a page never blurs again.
 class ShadowCache {
 public:
     // The shadow of a cut-corner plate.
     static void paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
                       double offsetY);
-    // The shadow of any image's opaque parts; `key` names the image and its size.
+    // The shadow of a rectangle with rounded corners, such as a side panel.
+    static void paintRoundedRect(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
+                                 double radius, double offsetY);
+    // The shadow of any image's opaque parts, blurred once per size; `key`
+    // names the image.
     static void paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,
                                  const QColor& color, double radius, double offsetY);
 };

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "screens/today/TodayScoreShield.h"
@@ -162,28 +161,27 @@ void TodayDashboardPanel::paintFrame(QPainter& painter, bool dark) const {
 
 void TodayDashboardPanel::paintEvent(QPaintEvent*) {
     // The frame depends only on size, scheme and header shape: painted once
-    // into a cached pixmap, so a page of panels repaints by copying.
+    // into a pixmap, so a page of panels repaints by copying.
     const bool dark = OrvaneTheme::isDark(this);
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("today-panel:%1x%2:%3:%4:%5:%6")
+    const QString key = QStringLiteral("%1x%2:%3:%4:%5:%6")
                             .arg(width())
                             .arg(height())
                             .arg(dark)
                             .arg(static_cast<int>(header_.bodyColor))
                             .arg(header_.compactHeader)
                             .arg(ratio);
-    QPixmap frame;
-    if (!QPixmapCache::find(key, &frame)) {
-        frame = QPixmap((QSizeF(size()) * ratio).toSize());
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter framePainter(&frame);
+    if (key != frameKey_) {
+        frame_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter framePainter(&frame_);
         paintFrame(framePainter, dark);
         framePainter.end();
-        QPixmapCache::insert(key, frame);
+        frameKey_ = key;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frame);
+    painter.drawPixmap(0, 0, frame_);
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -54,6 +56,10 @@ private:
 
     TodayPanelHeader header_;
     QVBoxLayout* body_ = nullptr;
+    // The painted frame of the current size and scheme only: a shared cache
+    // keyed by size would keep one for every width a resize passed through.
+    QPixmap frame_;
+    QString frameKey_;
 };
 
 }  // namespace orvane
