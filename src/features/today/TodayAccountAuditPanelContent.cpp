@@ -82,4 +82,8 @@ TodayAccountAuditPanelContent TodayAccountAuditPanelContent::make(const std::str
     return content;
 }
 
+ColorToken TodayAccountAuditPanelContent::valueColor(OrvaneProgressTone tone) {
+    return tone == OrvaneProgressTone::neutral ? ColorToken::textSecondary : progressToneColor(tone);
+}
+
 }  // namespace orvane

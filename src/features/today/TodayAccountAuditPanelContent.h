@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Instant.h"
+#include "kit/ColorToken.h"
 #include "kit/ProgressTone.h"
 #include "records/audit/StoredAuditReport.h"
 #include "records/hiscores/HiscoreSnapshot.h"
@@ -38,6 +39,10 @@ struct TodayAccountAuditPanelContent {
                                               const std::optional<StoredAuditReport>& report, bool isRunningAudit,
                                               Instant now, const LocalizedFormatter& formatter);
     static std::int64_t quickWinCount(const std::optional<StoredAuditReport>& report);
+    // The colour of a row's value. A neutral value reads as secondary text:
+    // the neutral tone's bronze is a frame colour, all but invisible as text
+    // on the dark badge.
+    static ColorToken valueColor(OrvaneProgressTone tone);
 };
 
 }  // namespace orvane

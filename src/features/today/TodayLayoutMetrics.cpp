@@ -24,4 +24,20 @@ TodayLayoutMetrics::Stack TodayLayoutMetrics::stack(double panelHeight, double s
     return {.top = top, .bottom = available - top};
 }
 
+TodayLayoutMetrics::Stack TodayLayoutMetrics::stack(double panelHeight, double spacing, double topMinimum,
+                                                    double bottomMinimum) {
+    const double available = panelHeight - spacing;
+    Stack fitted = stack(panelHeight, spacing);
+    // A panel short of its need takes it from the other while that one still fits.
+    if (fitted.bottom < bottomMinimum) {
+        fitted.bottom = bottomMinimum;
+        fitted.top = std::max(available - fitted.bottom, topMinimum);
+    }
+    if (fitted.top < topMinimum) {
+        fitted.top = topMinimum;
+        fitted.bottom = std::max(available - fitted.top, bottomMinimum);
+    }
+    return fitted;
+}
+
 }  // namespace orvane

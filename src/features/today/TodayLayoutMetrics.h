@@ -31,6 +31,10 @@ struct TodayLayoutMetrics {
     static Columns columns(double gridWidth, double spacing);
     // The top panel takes 0.56 of what the gap leaves.
     static Stack stack(double panelHeight, double spacing);
+    // The same split, but neither panel below the height its content needs:
+    // a short window would otherwise squeeze rows and buttons into each
+    // other. The column then grows past `panelHeight` (the page scrolls).
+    static Stack stack(double panelHeight, double spacing, double topMinimum, double bottomMinimum);
 };
 
 }  // namespace orvane

@@ -56,7 +56,8 @@ private:
 class AccountValueBadge : public PlainLabel {
 public:
     AccountValueBadge(const QString& text, OrvaneProgressTone tone, QWidget* parent)
-        : PlainLabel(text, OrvaneTheme::tabularFiguresFont(TextStyle::caption), progressToneColor(tone), parent) {
+        : PlainLabel(text, OrvaneTheme::tabularFiguresFont(TextStyle::caption),
+                     TodayAccountAuditPanelContent::valueColor(tone), parent) {
         setContentsMargins(7, 2, 7, 2);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }

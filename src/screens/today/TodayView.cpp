@@ -76,9 +76,16 @@ private:
             return;
         }
         const auto columns = TodayLayoutMetrics::columns(width(), spacing_);
-        const auto stack = TodayLayoutMetrics::stack(panelHeight_, spacing_);
+        const auto needs = [this](std::size_t index) { return double(panels_[index]->minimumSizeHint().height()); };
+        const auto stack = TodayLayoutMetrics::stack(panelHeight_, spacing_, std::max(needs(1), needs(3)),
+                                                     std::max(needs(2), needs(4)));
         const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-        panels_[0]->setGeometry(0, 0, whole(columns.left), whole(panelHeight_));
+        const int height = whole(std::max({panelHeight_, stack.top + spacing_ + stack.bottom, needs(0)}));
+        if (height != this->height()) {
+            setFixedHeight(height);  // resizes, which places the panels again
+            return;
+        }
+        panels_[0]->setGeometry(0, 0, whole(columns.left), height);
         for (int column = 0; column < 2; ++column) {
             const double x = columns.left + spacing_ + column * (columns.side + spacing_);
             panels_[1 + 2 * column]->setGeometry(whole(x), 0, whole(columns.side), whole(stack.top));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,46 @@ TEST(TodayAccount, PanelTable) {
               "Main");
     EXPECT_EQ(TodayAccountAuditPanelContent::make(" \t", snapshot, noWins, false, now, formatter).rows[0].value,
               "Unnamed profile");
+}
+
+double relativeLuminance(double red, double green, double blue) {
+    const auto linear = [](double channel) {
+        channel /= 255;
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+// The badge is bgHeader at 0.7 over the panel's bgPanel.
+double contrastOnBadge(ColorToken text, bool dark) {
+    const SrgbColor header = resolve(ColorToken::bgHeader, dark);
+    const SrgbColor panel = resolve(ColorToken::bgPanel, dark);
+    const auto over = [](std::uint8_t top, std::uint8_t below) { return 0.7 * top + 0.3 * below; };
+    const double background = relativeLuminance(over(header.red(), panel.red()), over(header.green(), panel.green()),
+                                                over(header.blue(), panel.blue()));
+    const SrgbColor value = resolve(text, dark);
+    const double foreground = relativeLuminance(value.red(), value.green(), value.blue());
+    return (std::max(background, foreground) + 0.05) / (std::min(background, foreground) + 0.05);
+}
+
+// Every value the panel shows can be read on its badge, in both schemes:
+// the name and "Pending" (neutral) as well as the levels (positive).
+TEST(TodayAccount, PanelValuesAreLegibleOnTheirBadges) {
+    const LocalizedFormatter formatter("en_US", "UTC");
+    const Instant now = accountAt("2026-03-01T12:00:00Z");
+    const auto snapshot = accountSnapshot("s", "2026-03-01T11:00:00Z", accountCombatSkills("Overall", 2277));
+    StoredAuditReport wins;
+    wins.report.quickWins.eligibleQuests = {accountItem("c")};
+    for (const auto& content : {TodayAccountAuditPanelContent::make("Main", std::nullopt, std::nullopt, false, now,
+                                                                    formatter),
+                                TodayAccountAuditPanelContent::make("Main", snapshot, wins, false, now, formatter)}) {
+        for (const auto& row : content.rows) {
+            for (const bool dark : {true, false}) {
+                EXPECT_GE(contrastOnBadge(TodayAccountAuditPanelContent::valueColor(row.tone), dark), 3.0)
+                    << row.label << (dark ? " dark" : " light");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -224,6 +224,20 @@ TEST(TodayLayout, GridColumnsAndStackedPanels) {
     const auto stack = TodayLayoutMetrics::stack(280, 12);
     EXPECT_NEAR(stack.top, 150.08, 1e-9);
     EXPECT_NEAR(stack.bottom, 117.92, 1e-9);
+    // Panels whose content fits keep the proportional split; one that needs
+    // more gets it, taken from the other panel while that one still fits,
+    // and else the column grows.
+    const struct {
+        double topMinimum;
+        double bottomMinimum;
+        double top;
+        double bottom;
+    } needs[] = {{100, 100, 150.08, 117.92}, {160, 100, 160, 108}, {100, 130, 138, 130}, {170, 130, 170, 130}};
+    for (const auto& entry : needs) {
+        const auto fitted = TodayLayoutMetrics::stack(280, 12, entry.topMinimum, entry.bottomMinimum);
+        EXPECT_NEAR(fitted.top, entry.top, 1e-9) << entry.topMinimum << " " << entry.bottomMinimum;
+        EXPECT_NEAR(fitted.bottom, entry.bottom, 1e-9) << entry.topMinimum << " " << entry.bottomMinimum;
+    }
     EXPECT_FALSE(TodayLayoutMetrics::isWide(999));
     EXPECT_TRUE(TodayLayoutMetrics::isWide(1000));
 }
