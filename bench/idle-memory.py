@@ -20,6 +20,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from xdisplay import start_x_display  # noqa: E402
+
 SETTLE_SECONDS = 8
 RESIZE_STEPS = [(1300 + 50 * step, 650 + 25 * step) for step in range(13)]
 
@@ -69,24 +72,6 @@ def settled_rss(command, env, resize=False):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-
-
-def start_x_display():
-    """An Xvfb on a display it picks itself, or None without Xvfb."""
-    xvfb = shutil.which("Xvfb")
-    if xvfb is None:
-        return None, None
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as number:
-        display = number.readline().strip()
-    if not display:
-        server.terminate()
-        server.wait()
-        return None, None
-    return server, ":" + display
 
 
 def measure(build, store, env, platform):

@@ -27,25 +27,13 @@ import sys
 import tempfile
 import time
 
+from xdisplay import start_x_display
+
 QUIET_SECONDS = 12
 LONGEST_START_SECONDS = 600
 ORDER_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "startup-order.txt")
 HEADER = ("# Functions of orvane-rs that run from launch until the window idles, linked\n"
           "# first in optimised builds. Written by scripts/startup-order.py; do not edit.\n")
-
-
-def start_x_display():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as number:
-        display = number.readline().strip()
-    if not display:
-        server.terminate()
-        server.wait()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + display
 
 
 def processor_ticks(pid):
@@ -128,7 +116,7 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    for tool in ("valgrind", "callgrind_control", "Xvfb", "nm"):
+    for tool in ("valgrind", "callgrind_control", "nm"):
         if shutil.which(tool) is None:
             print(f"startup-order: {tool} is needed", file=sys.stderr)
             return 1
@@ -136,6 +124,9 @@ def main():
     stores = sys.argv[2:]
     executable = os.path.abspath(os.path.join(build, "src", "app", "orvane-rs"))
     server, display = start_x_display()
+    if server is None:
+        print("startup-order: Xvfb did not start", file=sys.stderr)
+        return 1
     ordered, seen = [], set()
     try:
         with tempfile.TemporaryDirectory(prefix="orvane-startup-profiles-") as out_dir:
