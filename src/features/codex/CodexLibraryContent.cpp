@@ -2,6 +2,9 @@
 
 #include <unordered_set>
 
+#include "foundation/UnicodeCase.h"
+#include "foundation/UnicodeWhitespace.h"
+
 namespace orvane {
 
 namespace {
@@ -41,7 +44,20 @@ std::string codexNumberOrDash(const std::optional<std::int64_t>& value) {
 std::vector<GameItem> CodexLibraryContent::filteredItems(const std::vector<GameItem>& items,
                                                          const std::string& searchText,
                                                          const std::vector<GameSearchResult>& hits) {
-    return codexFilterBySlug(items, searchText, hits, "item");
+    if (searchText.empty()) {
+        return items;
+    }
+    const auto slugs = codexHitKeys(hits, "item");
+    const auto catalogueIDs = codexHitKeys(hits, "item_catalog");
+    const std::string needle = unicodeLowercased(whitespace::trim(searchText));
+    std::vector<GameItem> shown;
+    for (const auto& item : items) {
+        if (slugs.contains(item.slug) || catalogueIDs.contains(std::to_string(item.id)) ||
+            (!needle.empty() && unicodeLowercased(item.name).find(needle) != std::string::npos)) {
+            shown.push_back(item);
+        }
+    }
+    return shown;
 }
 
 std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<GameBoss>& bosses,

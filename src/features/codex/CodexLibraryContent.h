@@ -33,7 +33,11 @@ public:
     static constexpr const char* attribution = "OSRS Wiki · CC BY-NC-SA 3.0";
 
     // An empty text lists everything; otherwise the entries whose slug one of
-    // the hits of that type names, in list order, each once.
+    // the hits of that type names, in list order, each once. Items are found
+    // by name too: the pack indexes its tradeable catalogue (hits of type
+    // "item_catalog", keyed by id) rather than every item, so an item is also
+    // shown when a catalogue hit names its id or its name holds the trimmed
+    // text, whatever the case.
     static std::vector<GameItem> filteredItems(const std::vector<GameItem>& items, const std::string& searchText,
                                                const std::vector<GameSearchResult>& hits);
     static std::vector<GameBoss> filteredBosses(const std::vector<GameBoss>& bosses, const std::string& searchText,

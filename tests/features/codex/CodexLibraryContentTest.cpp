@@ -26,8 +26,16 @@ std::vector<std::string> slugsOf(const std::vector<GameItem>& items) {
     return slugs;
 }
 
+GameItem codexItem(const std::string& slug, const std::string& name, std::int64_t id) {
+    GameItem item = codexItem(slug);
+    item.name = name;
+    item.id = id;
+    return item;
+}
+
 TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
-    const std::vector<GameItem> items{codexItem("abyssal-whip"), codexItem("bones"), codexItem("coins")};
+    const std::vector<GameItem> items{codexItem("abyssal-whip", "Abyssal whip", 4151), codexItem("bones", "Bones", 526),
+                                      codexItem("coins", "Coins", 995)};
     struct Case {
         const char* name;
         std::string text;
@@ -40,9 +48,12 @@ TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
          {{"item", "coins", "Coins"}},
          {"abyssal-whip", "bones", "coins"}},
         {"spaces are text: no hits, nothing", "   ", {}, {}},
-        {"list order, not rank order", "b", {{"item", "coins", ""}, {"item", "bones", ""}}, {"bones", "coins"}},
-        {"a repeated hit shows once", "b", {{"item", "bones", ""}, {"item", "bones", ""}}, {"bones"}},
-        {"unknown keys and other types show nothing", "b", {{"item", "nope", ""}, {"boss", "bones", ""}}, {}},
+        {"list order, not rank order", "zz", {{"item", "coins", ""}, {"item", "bones", ""}}, {"bones", "coins"}},
+        {"a repeated hit shows once", "zz", {{"item", "bones", ""}, {"item", "bones", ""}}, {"bones"}},
+        {"unknown keys and other types show nothing", "zz", {{"item", "nope", ""}, {"boss", "bones", ""}}, {}},
+        {"a name holding the text, in any case, with no hits", " WHIP ", {}, {"abyssal-whip"}},
+        {"a catalogue hit names the item by id", "ab wh", {{"item_catalog", "4151", "Abyssal whip"}}, {"abyssal-whip"}},
+        {"found by name and by a hit, shown once", "bon", {{"item", "bones", ""}}, {"bones"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
