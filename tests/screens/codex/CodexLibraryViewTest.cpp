@@ -151,13 +151,20 @@ TEST(CodexLibraryPage, HitsOfAnOlderTextNeverFilterANewerOne) {
     gate.runUntilIdle();
     fixture.search.setText(QStringLiteral("coins"));
     fixture.search.setText(QStringLiteral("bones"));
-    // Until its own search answers, the newer text filters by the last hits (none).
-    EXPECT_TRUE(view.shownItems().empty());
+    const auto shownSlugs = [&view] {
+        std::vector<std::string> slugs;
+        for (const auto& item : view.shownItems()) {
+            slugs.push_back(item.slug);
+        }
+        return slugs;
+    };
+    // Until its own search answers, the newer text shows the items its name
+    // matches; the older search's answer (coins) never joins them.
+    EXPECT_EQ(shownSlugs(), std::vector<std::string>{"bones"});
     ASSERT_TRUE(gate.runOne());
-    EXPECT_TRUE(view.shownItems().empty());
+    EXPECT_EQ(shownSlugs(), std::vector<std::string>{"bones"});
     ASSERT_TRUE(gate.runOne());
-    ASSERT_EQ(view.shownItems().size(), 1U);
-    EXPECT_EQ(view.shownItems()[0].slug, "bones");
+    EXPECT_EQ(shownSlugs(), std::vector<std::string>{"bones"});
 }
 
 TEST(CodexLibraryPage, TheModelsNoteShowsOnlyAfterAToggleMadeHere) {
