@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSidebarFooter.h"
@@ -96,6 +97,25 @@ TEST(ControlsTest, FooterTilesRunTheirOwnActionOnce) {
         EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(), [&](QWidget* w) {
             return w->accessibleName() == name;
         })) << name.toStdString();
+    }
+}
+
+// A menu longer than the screen is tall, as the sessions' method tags are,
+// keeps one column under the application style and scrolls, rather than
+// spreading into columns that run off the screen's side.
+TEST(ControlsTest, ALongMenuKeepsOneColumn) {
+    CompactScrollerStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    for (int i = 0; i < 300; ++i) {
+        menu.addAction(QStringLiteral("Killing the Alchemical Hydra, run %1").arg(i));
+    }
+    menu.ensurePolished();
+    ASSERT_GT(menu.sizeHint().height(), 0);
+    const QList<QAction*> actions = menu.actions();
+    const int firstColumn = menu.actionGeometry(actions.front()).x();
+    for (QAction* action : actions) {
+        ASSERT_EQ(menu.actionGeometry(action).x(), firstColumn) << action->text().toStdString();
     }
 }
 
