@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "ui/CompactScrollerStyle.h"
+#include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
+#include "ui/OrvaneTheme.h"
 
 namespace orvane {
 namespace {
@@ -116,6 +122,40 @@ TEST(ControlsTest, ALongMenuKeepsOneColumn) {
     const int firstColumn = menu.actionGeometry(actions.front()).x();
     for (QAction* action : actions) {
         ASSERT_EQ(menu.actionGeometry(action).x(), firstColumn) << action->text().toStdString();
+    }
+}
+
+// A styled spin box loses the platform's arrows; the sheets' field style
+// draws its own in the secondary text colour on both step buttons.
+TEST(ControlsTest, InsetSpinBoxesShowTheirStepArrows) {
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QWidget window;
+        OrvaneTheme::applyScheme(&window, dark);
+        auto* box = new QSpinBox(&window);
+        box->setRange(1, 100);
+        box->setValue(50);
+        box->setStyleSheet(InsetFieldStyle::sheet(dark));
+        box->setGeometry(0, 0, 200, 36);
+        window.resize(200, 36);
+        const QImage image = box->grab().toImage();
+        const QColor arrow = OrvaneTheme::color(ColorToken::textSecondary, dark);
+        const auto arrowPixels = [&](int top, int bottom) {
+            int found = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = image.width() - 20; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (std::abs(pixel.red() - arrow.red()) + std::abs(pixel.green() - arrow.green()) +
+                            std::abs(pixel.blue() - arrow.blue()) <
+                        24) {
+                        ++found;
+                    }
+                }
+            }
+            return found;
+        };
+        EXPECT_GE(arrowPixels(0, image.height() / 2), 6);
+        EXPECT_GE(arrowPixels(image.height() / 2, image.height()), 6);
     }
 }
 
