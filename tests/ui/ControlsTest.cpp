@@ -16,6 +16,7 @@
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/WrappingRowLayout.h"
 
 namespace orvane {
 namespace {
@@ -157,6 +158,34 @@ TEST(ControlsTest, InsetSpinBoxesShowTheirStepArrows) {
         EXPECT_GE(arrowPixels(0, image.height() / 2), 6);
         EXPECT_GE(arrowPixels(image.height() / 2, image.height()), 6);
     }
+}
+
+// Controls wrap onto new lines at the width they get, each line's items in
+// order, and the row asks for no more than its widest item.
+TEST(ControlsTest, AWrappingRowBreaksWhereTheNextItemWouldNotFit) {
+    QWidget row;
+    auto* layout = new WrappingRowLayout(10, 8, &row);
+    QList<QWidget*> items;
+    for (int i = 0; i < 5; ++i) {
+        auto* item = new QWidget;
+        item->setFixedSize(i == 4 ? 90 : 60, 20);
+        layout->addWidget(item);
+        items << item;
+    }
+    EXPECT_EQ(layout->minimumSize().width(), 90);
+    EXPECT_EQ(layout->sizeHint(), QSize(4 * 60 + 90 + 4 * 10, 20));
+    EXPECT_EQ(layout->heightForWidth(1000), 20);
+    EXPECT_EQ(layout->heightForWidth(150), 3 * 20 + 2 * 8);
+    layout->setGeometry(QRect(0, 0, 150, 76));
+    const QList<QPoint> expected{{0, 0}, {70, 0}, {0, 28}, {70, 28}, {0, 56}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(items[i]->geometry().topLeft(), expected[i]) << i;
+    }
+    auto* first = new QWidget;
+    first->setFixedSize(60, 20);
+    layout->insertWidget(0, first);
+    EXPECT_EQ(layout->itemAt(0)->widget(), first);
+    EXPECT_EQ(first->parentWidget(), &row);
 }
 
 }  // namespace
