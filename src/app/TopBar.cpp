@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/ProfileCrestButton.h"
 #include "features/shell/ShellLayout.h"
 #include "ui/CutCornerPath.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr double searchCut = 6;
 constexpr int searchHeight = 36;
 constexpr int iconSide = 36;
+// Clear space between the notifications popover and the window's side.
+constexpr int notificationsEdgeMargin = 8;
 
 const QKeySequence& findShortcut() {
     static const QKeySequence sequence(Qt::CTRL | Qt::Key_F);
@@ -217,7 +221,12 @@ void TopBar::toggleNotifications() {
     notifications_->adjustSize();
     const QPoint anchor = notificationsButton_->mapToGlobal(
         QPoint(notificationsButton_->width() / 2, notificationsButton_->height() + 6));
-    notifications_->move(anchor.x() - notifications_->width() / 2, anchor.y());
+    // Centred under the bell, but never past the window's edges: the bell sits near the right one.
+    const QRect frame(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const int widest = frame.right() - notificationsEdgeMargin - notifications_->width() + 1;
+    const int x =
+        std::max(frame.left() + notificationsEdgeMargin, std::min(anchor.x() - notifications_->width() / 2, widest));
+    notifications_->move(x, anchor.y());
     notifications_->show();
 }
 

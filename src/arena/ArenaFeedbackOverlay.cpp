@@ -1,5 +1,7 @@
 #include "arena/ArenaFeedbackOverlay.h"
 
+#include <algorithm>
+
 #include <QString>
 
 #include "arena/ArenaSprite.h"
@@ -9,6 +11,12 @@
 #include "arena/scene/ArenaFeedbackEnvelope.h"
 
 namespace orvane {
+namespace {
+
+// Clear space kept between the narration and the arena's edges.
+constexpr double narrationMarginNativePixels = 6;
+
+}  // namespace
 
 ArenaSpriteLibrary& ArenaFeedbackOverlay::sprites() const {
     return library != nullptr ? *library : ArenaSpriteLibrary::shared();
@@ -57,8 +65,10 @@ void ArenaFeedbackOverlay::paint(QPainter& painter, QSizeF size, const ArenaOver
         const ArenaNarrationEvent& line = *events.narration;
         if (const auto opacity = ArenaFeedbackEnvelope::fadeOpacity(line.model.timing, line.start, now,
                                                                     line.secondsPerTick, reduceMotion)) {
+            // A status longer than the arena is wide wraps rather than running off both edges.
+            const double width = std::max(0.0, size.width() - 2.0 * narrationMarginNativePixels * scale);
             ArenaText{QString::fromStdString(line.model.text), ArenaFont::plain12, ArenaTextColor::yellow, std::nullopt}
-                .paint(painter, place(line.anchor, size), scale, *opacity);
+                .paint(painter, place(line.anchor, size), scale, *opacity, width);
         }
     }
 }

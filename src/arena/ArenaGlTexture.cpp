@@ -28,7 +28,9 @@ void ArenaGlTexture::bind(QOpenGLFunctions_3_3_Core& gl) const {
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // RGBA rows are whole words, so the default unpack alignment fits. Qt's
+    // painter uploads its glyph cache with that default on this context too:
+    // a changed alignment shears every glyph cached after this upload.
     gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                     image_.rgba.data());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include <QColor>
@@ -27,9 +28,13 @@ struct ArenaText {
     int pixelSize(int environmentScale = defaultArenaPixelScale) const { return 16 * scale(environmentScale); }
     int shadowOffset(int environmentScale = defaultArenaPixelScale) const { return scale(environmentScale); }
     QFont qfont(int environmentScale = defaultArenaPixelScale) const;
-    // Centred on `centre`, at the painter's opacity times `opacity`.
-    void paint(QPainter& painter, QPointF centre, int environmentScale = defaultArenaPixelScale,
-               double opacity = 1.0) const;
+    // The content broken at spaces into lines no wider than `maxWidth`; a
+    // word wider than that keeps a line of its own.
+    QStringList lines(double maxWidth, int environmentScale = defaultArenaPixelScale) const;
+    // Centred on `centre`, at the painter's opacity times `opacity`; text
+    // wider than `maxWidth` wraps onto lines centred under each other.
+    void paint(QPainter& painter, QPointF centre, int environmentScale = defaultArenaPixelScale, double opacity = 1.0,
+               double maxWidth = std::numeric_limits<double>::infinity()) const;
 
     static QColor qcolor(ArenaTextColor color);
     // Registers the bundled pixel fonts with Qt, once per process.

@@ -11,6 +11,11 @@ int CompactScrollerStyle::styleHint(StyleHint hint, const QStyleOption* option, 
     if (hint == SH_ScrollBar_Transient) {
         return 1;
     }
+    // A menu taller than the screen scrolls in one column instead of spreading
+    // into columns that run off the screen's side.
+    if (hint == SH_Menu_Scrollable) {
+        return 1;
+    }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -5,8 +5,8 @@
 namespace orvane {
 
 // The application-wide scroll bar look: thin overlay scrollers that appear
-// while scrolling or hovered and fade out when idle. Everything else is
-// Fusion's. The application entry installs it once with QApplication::setStyle.
+// while scrolling or hovered and fade out when idle; menus too long for the
+// screen scroll. Everything else is Fusion's. The application entry installs it once with QApplication::setStyle.
 class CompactScrollerStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
+#include <cstdlib>
+
+#include "ui/CompactScrollerStyle.h"
+#include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/WrappingRowLayout.h"
 
 namespace orvane {
 namespace {
@@ -97,6 +105,87 @@ TEST(ControlsTest, FooterTilesRunTheirOwnActionOnce) {
             return w->accessibleName() == name;
         })) << name.toStdString();
     }
+}
+
+// A menu longer than the screen is tall, as the sessions' method tags are,
+// keeps one column under the application style and scrolls, rather than
+// spreading into columns that run off the screen's side.
+TEST(ControlsTest, ALongMenuKeepsOneColumn) {
+    CompactScrollerStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    for (int i = 0; i < 300; ++i) {
+        menu.addAction(QStringLiteral("Killing the Alchemical Hydra, run %1").arg(i));
+    }
+    menu.ensurePolished();
+    ASSERT_GT(menu.sizeHint().height(), 0);
+    const QList<QAction*> actions = menu.actions();
+    const int firstColumn = menu.actionGeometry(actions.front()).x();
+    for (QAction* action : actions) {
+        ASSERT_EQ(menu.actionGeometry(action).x(), firstColumn) << action->text().toStdString();
+    }
+}
+
+// A styled spin box loses the platform's arrows; the sheets' field style
+// draws its own in the secondary text colour on both step buttons.
+TEST(ControlsTest, InsetSpinBoxesShowTheirStepArrows) {
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QWidget window;
+        OrvaneTheme::applyScheme(&window, dark);
+        auto* box = new QSpinBox(&window);
+        box->setRange(1, 100);
+        box->setValue(50);
+        box->setStyleSheet(InsetFieldStyle::sheet(dark));
+        box->setGeometry(0, 0, 200, 36);
+        window.resize(200, 36);
+        const QImage image = box->grab().toImage();
+        const QColor arrow = OrvaneTheme::color(ColorToken::textSecondary, dark);
+        const auto arrowPixels = [&](int top, int bottom) {
+            int found = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = image.width() - 20; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (std::abs(pixel.red() - arrow.red()) + std::abs(pixel.green() - arrow.green()) +
+                            std::abs(pixel.blue() - arrow.blue()) <
+                        24) {
+                        ++found;
+                    }
+                }
+            }
+            return found;
+        };
+        EXPECT_GE(arrowPixels(0, image.height() / 2), 6);
+        EXPECT_GE(arrowPixels(image.height() / 2, image.height()), 6);
+    }
+}
+
+// Controls wrap onto new lines at the width they get, each line's items in
+// order, and the row asks for no more than its widest item.
+TEST(ControlsTest, AWrappingRowBreaksWhereTheNextItemWouldNotFit) {
+    QWidget row;
+    auto* layout = new WrappingRowLayout(10, 8, &row);
+    QList<QWidget*> items;
+    for (int i = 0; i < 5; ++i) {
+        auto* item = new QWidget;
+        item->setFixedSize(i == 4 ? 90 : 60, 20);
+        layout->addWidget(item);
+        items << item;
+    }
+    EXPECT_EQ(layout->minimumSize().width(), 90);
+    EXPECT_EQ(layout->sizeHint(), QSize(4 * 60 + 90 + 4 * 10, 20));
+    EXPECT_EQ(layout->heightForWidth(1000), 20);
+    EXPECT_EQ(layout->heightForWidth(150), 3 * 20 + 2 * 8);
+    layout->setGeometry(QRect(0, 0, 150, 76));
+    const QList<QPoint> expected{{0, 0}, {70, 0}, {0, 28}, {70, 28}, {0, 56}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(items[i]->geometry().topLeft(), expected[i]) << i;
+    }
+    auto* first = new QWidget;
+    first->setFixedSize(60, 20);
+    layout->insertWidget(0, first);
+    EXPECT_EQ(layout->itemAt(0)->widget(), first);
+    EXPECT_EQ(first->parentWidget(), &row);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 
+#include <cmath>
+
+#include "ui/LineLimitedLabel.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneLoadingView.h"
@@ -84,6 +88,31 @@ TEST(FeedbackViewsTest, OfflineViewShowsLastUpdateAndRetryWhenGiven) {
     EXPECT_EQ(buttons.front()->text(), QStringLiteral("Retry"));
     buttons.front()->click();
     EXPECT_EQ(retries, 1);
+}
+
+// A status longer than its two lines ends the second one in an ellipsis, and
+// a label given the height of one line shows one: no line is drawn cut through.
+TEST(FeedbackViewsTest, ALineLimitedLabelElidesInsteadOfCuttingLines) {
+    LineLimitedLabel label(TextStyle::caption, ColorToken::textSecondary, 2);
+    label.setText(
+        QStringLiteral("A practice pattern built from the fight's public mechanics, not a recording of the game."));
+    const double spacing = QFontMetricsF(label.font()).lineSpacing();
+    const QStringList two = label.linesFor(140, 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_TRUE(two[1].endsWith(QStringLiteral("\u2026"))) << two[1].toStdString();
+    EXPECT_TRUE(two[0].startsWith(QStringLiteral("A practice")));
+    EXPECT_EQ(label.heightForWidth(140), static_cast<int>(std::ceil(2 * spacing)));
+    for (const QString& line : two) {
+        EXPECT_LE(QFontMetricsF(label.font()).horizontalAdvance(line), 140.0) << line.toStdString();
+    }
+    label.resize(140, static_cast<int>(std::ceil(spacing)));
+    ASSERT_EQ(label.visibleLines().size(), 1);
+    EXPECT_TRUE(label.visibleLines()[0].endsWith(QStringLiteral("\u2026")));
+    EXPECT_EQ(label.accessibleName(), label.text());
+
+    label.setText(QStringLiteral("Hold on."));
+    EXPECT_EQ(label.linesFor(140, 2), QStringList{QStringLiteral("Hold on.")});
+    EXPECT_EQ(label.heightForWidth(140), static_cast<int>(std::ceil(spacing)));
 }
 
 }  // namespace

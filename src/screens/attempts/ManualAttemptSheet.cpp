@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -89,6 +90,7 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     columnHost->setMaximumWidth(520);
     pageLayout->addWidget(columnHost, 1, Qt::AlignTop | Qt::AlignLeft);
     scroll->setWidget(page);
+    page_ = page;
 
     column_ = new QVBoxLayout(columnHost);
     column_->setContentsMargins(0, 0, 0, 0);
@@ -159,10 +161,12 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     auto* notesBlock = new QVBoxLayout;
     notesBlock->setSpacing(4);
     notesBlock->addWidget(new PlainLabel(QStringLiteral("Notes"), TextStyle::bodyEmphasis, ColorToken::textPrimary));
-    auto* editor = new NoteBodyEditor(this);  // styled in the sheet's scheme
+    // Keyed in the dim border colour: the inset fill is all but the panel's own.
+    auto* editor = new NoteBodyEditor(NoteBodyEditor::Look{4, 4, ColorToken::borderDim}, this);
     editor->setMinimumHeight(88);
     editor->setMaximumHeight(140);
     notes_ = editor->field();
+    notes_->setFont(OrvaneTheme::font(TextStyle::body));
     notes_->setObjectName(QStringLiteral("manual-attempt-notes"));
     notesBlock->addWidget(editor);
     auto* hint = new PlainLabel(QStringLiteral("Optional — stored with the attempt for later review."),
@@ -210,6 +214,16 @@ ManualAttemptSheet::ManualAttemptSheet(AttemptsToolModel& model, std::optional<s
     connect(save_, &QAbstractButton::clicked, this, [this] { save(); });
     modelChanged_ = model_.changed().connect([this] { refresh(); });
     refresh();
+}
+
+QSize ManualAttemptSheet::sizeHint() const {
+    // The whole form, buttons included, when the screen has room: a scroll
+    // area alone asks for only a few lines of its content.
+    QSize wanted = page_->sizeHint().expandedTo(minimumSize());
+    if (const QScreen* shown = screen()) {
+        wanted = wanted.boundedTo(shown->availableGeometry().size());
+    }
+    return wanted;
 }
 
 bool ManualAttemptSheet::hasActiveProfile() const { return model_.activeProfileID().has_value(); }
@@ -268,6 +282,12 @@ void ManualAttemptSheet::refresh() {
 
 void ManualAttemptSheet::showEvent(QShowEvent* event) {
     seedDefaults();
+    // The first showing opens at the form's own size: only now are its parts
+    // shown and counted, and Qt's default would be the scroll area's few lines.
+    if (!sized_) {
+        sized_ = true;
+        resize(sizeHint());
+    }
     QDialog::showEvent(event);
 }
 

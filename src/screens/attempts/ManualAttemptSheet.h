@@ -45,6 +45,8 @@ public:
     // The banner on show, or null.
     OrvaneWarningBanner* banner() const { return banner_; }
 
+    QSize sizeHint() const override;
+
     // Seeds the encounter again, as each showing does.
     void seedDefaults();
     void save();
@@ -72,6 +74,8 @@ private:
     OrvaneButton* cancel_ = nullptr;
     OrvaneWarningBanner* banner_ = nullptr;
     QWidget* bannerSlot_ = nullptr;
+    QWidget* page_ = nullptr;
+    bool sized_ = false;
     SignalConnection modelChanged_;
 };
 

@@ -1,6 +1,5 @@
 #include "screens/dps/DpsLoadoutPresetsRow.h"
 
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -17,6 +16,7 @@
 #include "ui/PlainLabel.h"
 #include "ui/QtExportDialogs.h"
 #include "ui/QtText.h"
+#include "ui/WrappingRowLayout.h"
 
 namespace orvane {
 
@@ -67,8 +67,8 @@ DpsLoadoutPresetsRow::DpsLoadoutPresetsRow(DpsCalculatorScreenModel& model, DpsP
     column->addWidget(
         new OrvaneSectionHeader(QStringLiteral("Presets"), QStringLiteral("Save \u00b7 share"), {}, this));
 
-    controls_ = new QHBoxLayout;
-    controls_->setSpacing(12);
+    // Wraps onto more lines in a lane narrower than the dropdown and seven buttons.
+    controls_ = new WrappingRowLayout(12, 8);
     load_ = presetsRowButton(QStringLiteral("Load"), OrvaneButtonRole::quiet, "dps-preset-load", this);
     save_ = presetsRowButton(QStringLiteral("Save\u2026"), OrvaneButtonRole::quiet, "dps-preset-save", this);
     rename_ = presetsRowButton(QStringLiteral("Rename\u2026"), OrvaneButtonRole::quiet, "dps-preset-rename", this);
@@ -77,9 +77,8 @@ DpsLoadoutPresetsRow::DpsLoadoutPresetsRow(DpsCalculatorScreenModel& model, DpsP
     export_ = presetsRowButton(QStringLiteral("Export\u2026"), OrvaneButtonRole::quiet, "dps-preset-export", this);
     import_ = presetsRowButton(QStringLiteral("Import\u2026"), OrvaneButtonRole::quiet, "dps-preset-import", this);
     for (auto* button : {load_, save_, rename_, duplicate_, delete_, export_, import_}) {
-        controls_->addWidget(button, 0, Qt::AlignVCenter);
+        controls_->addWidget(button);
     }
-    controls_->addStretch(1);
     column->addLayout(controls_);
 
     status_ = new PlainLabel(QString(), TextStyle::caption, ColorToken::accentMoss, this);
@@ -187,13 +186,15 @@ void DpsLoadoutPresetsRow::refreshDropdown() {
         }
     });
     if (dropdown_ != nullptr) {
-        controls_->replaceWidget(dropdown_, fresh);
+        const int index = controls_->indexOf(dropdown_);
+        delete controls_->takeAt(index);
+        controls_->insertWidget(index, fresh);
         // The old one may be the sender of the pick that got here.
         dropdown_->hide();
         dropdown_->setObjectName(QString());
         dropdown_->deleteLater();
     } else {
-        controls_->insertWidget(0, fresh, 0, Qt::AlignVCenter);
+        controls_->insertWidget(0, fresh);
     }
     dropdown_ = fresh;
 }

@@ -9,7 +9,6 @@
 #include "features/dps/DpsPresetsRowPresenter.h"
 #include "foundation/Signal.h"
 
-class QHBoxLayout;
 class QInputDialog;
 
 namespace orvane {
@@ -20,6 +19,7 @@ class LoadoutImportConfirmationSheet;
 class OrvaneButton;
 class OrvaneDropdown;
 class PlainLabel;
+class WrappingRowLayout;
 
 // The presets strip above one lane: pick, load, save, rename, duplicate,
 // delete, export and import the active profile's loadout presets. Every
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<DpsPresetsRowPresenter> presenter_;
     std::unique_ptr<ExportDialogs> ownDialogs_;
     ExportDialogs* dialogs_ = nullptr;
-    QHBoxLayout* controls_ = nullptr;
+    WrappingRowLayout* controls_ = nullptr;
     OrvaneDropdown* dropdown_ = nullptr;
     QStringList dropdownLabels_;
     OrvaneButton* load_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "features/goals/GoalsPageModel.h"
 #include "screens/sessions/NoteBodyEditor.h"
+#include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneMaterialBackground.h"
@@ -22,15 +23,6 @@ namespace {
 const QStringList newGoalTypeLabels{QStringLiteral("Skill level"), QStringLiteral("Boss KC"),
                                     QStringLiteral("Custom milestones")};
 constexpr GoalType newGoalTypes[] = {GoalType::skillLevel, GoalType::bossKC, GoalType::custom};
-
-QString newGoalFieldStyle(bool dark) {
-    const auto hex = [dark](ColorToken token) { return OrvaneTheme::color(token, dark).name(); };
-    return QStringLiteral(
-               "QLineEdit, QSpinBox { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
-               "QLineEdit:focus, QSpinBox:focus { border-color: %4; }")
-        .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
-             hex(ColorToken::accentAmber));
-}
 
 QStringList newGoalOptions(const std::vector<std::string>& names) {
     QStringList options;
@@ -69,7 +61,7 @@ NewGoalSheet::NewGoalSheet(GoalsPageModel& model, QWidget* parent)
     title_->setObjectName(QStringLiteral("new-goal-title"));
     title_->setPlaceholderText(QStringLiteral("Goal title"));
     title_->setAccessibleName(QStringLiteral("Goal title"));
-    title_->setStyleSheet(newGoalFieldStyle(dark));
+    title_->setStyleSheet(InsetFieldStyle::sheet(dark));
     column->addWidget(title_);
 
     subjectRow_ = new QWidget(this);
@@ -79,7 +71,7 @@ NewGoalSheet::NewGoalSheet(GoalsPageModel& model, QWidget* parent)
     target_ = new QSpinBox(subjectRow_);
     target_->setObjectName(QStringLiteral("new-goal-target"));
     target_->setGroupSeparatorShown(false);
-    target_->setStyleSheet(newGoalFieldStyle(dark));
+    target_->setStyleSheet(InsetFieldStyle::sheet(dark));
     column->addWidget(subjectRow_);
 
     column->addWidget(new PlainLabel(QStringLiteral("Milestones \u2014 optional, one per line"),

@@ -7,24 +7,13 @@
 
 #include "features/plans/PlansPageModel.h"
 #include "features/plans/RoutineStepLines.h"
+#include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 
 namespace orvane {
-namespace {
-
-QString newTimerFieldStyle(bool dark) {
-    const auto hex = [dark](ColorToken token) { return OrvaneTheme::color(token, dark).name(); };
-    return QStringLiteral(
-               "QLineEdit, QSpinBox { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
-               "QLineEdit:focus, QSpinBox:focus { border-color: %4; }")
-        .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
-             hex(ColorToken::accentAmber));
-}
-
-}  // namespace
 
 NewTimerSheet::NewTimerSheet(PlansPageModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("new-timer-sheet"));
@@ -43,7 +32,7 @@ NewTimerSheet::NewTimerSheet(PlansPageModel& model, QWidget* parent) : QDialog(p
     label_->setObjectName(QStringLiteral("new-timer-label"));
     label_->setPlaceholderText(QStringLiteral("Label"));
     label_->setAccessibleName(QStringLiteral("Label"));
-    label_->setStyleSheet(newTimerFieldStyle(dark));
+    label_->setStyleSheet(InsetFieldStyle::sheet(dark));
     column->addWidget(label_);
     minutes_ = new QSpinBox(this);
     minutes_->setObjectName(QStringLiteral("new-timer-minutes"));
@@ -53,7 +42,7 @@ NewTimerSheet::NewTimerSheet(PlansPageModel& model, QWidget* parent) : QDialog(p
     minutes_->setSuffix(QStringLiteral(" minutes"));
     minutes_->setGroupSeparatorShown(false);
     minutes_->setAccessibleName(QStringLiteral("Minutes"));
-    minutes_->setStyleSheet(newTimerFieldStyle(dark));
+    minutes_->setStyleSheet(InsetFieldStyle::sheet(dark));
     column->addWidget(minutes_);
 
     auto* buttons = new QHBoxLayout;

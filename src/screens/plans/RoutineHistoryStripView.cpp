@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QVBoxLayout>
 
 #include "ui/OrvaneTheme.h"
@@ -22,10 +23,16 @@ RoutineHistoryCell::RoutineHistoryCell(const QString& dayKey, bool completed, QW
 void RoutineHistoryCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = OrvaneTheme::isDark(this);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 2, 2);
-    painter.fillPath(
-        path, OrvaneTheme::color(completed_ ? ColorToken::accentMoss : ColorToken::bgInset, OrvaneTheme::isDark(this)));
+    painter.fillPath(path, OrvaneTheme::color(completed_ ? ColorToken::accentMoss : ColorToken::bgInset, dark));
+    if (!completed_) {
+        // The inset fill is all but the card's own colour; the keyline shows where the day is.
+        QPainterPath keyline;
+        keyline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+        painter.strokePath(keyline, QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
+    }
 }
 
 RoutineHistoryStripView::RoutineHistoryStripView(const RoutineHistoryStrip& strip, QWidget* parent) : QWidget(parent) {

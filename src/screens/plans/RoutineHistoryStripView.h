@@ -9,7 +9,7 @@ namespace orvane {
 class PlainLabel;
 
 // One day of the strip: a 12-point square, moss when the run of that day was
-// completed; its tool tip is the day key.
+// completed, else inset with a dim keyline; its tool tip is the day key.
 class RoutineHistoryCell : public QWidget {
     Q_OBJECT
 public:

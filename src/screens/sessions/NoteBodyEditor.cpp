@@ -9,13 +9,11 @@
 
 namespace orvane {
 
-namespace {
-constexpr double noteEditorCornerCut = 5;
-}
+NoteBodyEditor::NoteBodyEditor(QWidget* parent) : NoteBodyEditor(Look{}, parent) {}
 
-NoteBodyEditor::NoteBodyEditor(QWidget* parent) : QWidget(parent) {
+NoteBodyEditor::NoteBodyEditor(const Look& look, QWidget* parent) : QWidget(parent), look_(look) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(look_.padding, look_.padding, look_.padding, look_.padding);
     field_ = new QPlainTextEdit(this);
     field_->setObjectName(QStringLiteral("note-body-field"));
     field_->setAccessibleName(QStringLiteral("Body"));
@@ -31,14 +29,18 @@ NoteBodyEditor::NoteBodyEditor(QWidget* parent) : QWidget(parent) {
 void NoteBodyEditor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(cutCornerPath(QRectF(rect()), noteEditorCornerCut),
-                     OrvaneTheme::color(ColorToken::bgInset, OrvaneTheme::isDark(this)));
+    const bool dark = OrvaneTheme::isDark(this);
+    painter.fillPath(cutCornerPath(QRectF(rect()), look_.cornerCut), OrvaneTheme::color(ColorToken::bgInset, dark));
+    if (look_.keyline) {
+        // Inset by half the line, so the mask keeps all of it.
+        strokeCutCorner(painter, QRectF(rect()), look_.cornerCut, 0.5, OrvaneTheme::color(*look_.keyline, dark), 1);
+    }
 }
 
 void NoteBodyEditor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Children are clipped too, so the text never draws into a cut corner.
-    setMask(QRegion(cutCornerPath(QRectF(rect()), noteEditorCornerCut).toFillPolygon().toPolygon()));
+    setMask(QRegion(cutCornerPath(QRectF(rect()), look_.cornerCut).toFillPolygon().toPolygon()));
 }
 
 }  // namespace orvane

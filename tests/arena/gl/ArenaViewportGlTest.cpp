@@ -11,11 +11,15 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QOpenGLVersionFunctionsFactory>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "arena/ArenaFeedbackOverlay.h"
+#include "arena/ArenaGlTexture.h"
 #include "arena/ArenaSpriteLibrary.h"
+#include "arena/ArenaText.h"
 #include "arena/ArenaViewport.h"
 #include "arena/ArenaViewportWidget.h"
 #include "arena/QtDrillTickTimer.h"
@@ -225,6 +229,65 @@ TEST(ArenaViewportGl, TickTimerFiresOncePerDeadlineAndNotAfterCancel) {
     timer.wakeAt(clock.now() - std::chrono::milliseconds(5), [&] { ++kept; });
     QTest::qWait(50);
     EXPECT_EQ(kept, 2);
+}
+
+// Pixel text drawn after the arena uploaded a texture of its own keeps every
+// glyph: the upload once left a changed unpack alignment behind, and the
+// painter's glyph cache, filled later on the same context, sheared the
+// letters it added ("It's winding up" came out with a broken I and w).
+TEST(ArenaViewportGl, PixelTextAfterATextureUploadMatchesTheRasterText) {
+    GlFixtureSession session;
+    StillMotion motion;
+    ArenaViewport viewport(session, motion);
+    ASSERT_FALSE(viewport.isUnavailable()) << "no OpenGL 3.3 core context under Xvfb";
+    ArenaViewportWidget& view = *viewport.glView();
+    // Three pixels wide, so a row is not a whole number of words.
+    ArenaTextureImage image;
+    image.width = 3;
+    image.height = 1;
+    image.rgba = std::vector<std::uint8_t>(12, 200);
+    ArenaGlTexture texture(image);
+    bool uploaded = false;
+    view.setOnFrame([&](ArenaSceneController&, MonotonicInstant) {
+        if (!uploaded) {
+            auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(QOpenGLContext::currentContext());
+            ASSERT_NE(gl, nullptr);
+            texture.bind(*gl);
+            uploaded = true;
+        }
+    });
+    const ArenaText text{QStringLiteral("It's winding up \u2014 watch the attack."), ArenaFont::plain12,
+                         ArenaTextColor::yellow, std::nullopt};
+    const QPointF centre(320, 40);
+    view.paintOverlay = [&](QPainter& painter) {
+        if (uploaded) {
+            text.paint(painter, centre);
+        }
+    };
+    viewport.resize(640, 480);
+    viewport.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    const QImage drawn = drawnFrames(view, 3).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_TRUE(uploaded);
+
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        text.paint(painter, centre);
+    }
+    const QRect band(0, 0, 640, 80);
+    int lit = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const bool yellow = qRed(expected.pixel(x, y)) > 200 && qBlue(expected.pixel(x, y)) < 60;
+            const bool drawnYellow = qRed(drawn.pixel(x, y)) > 200 && qBlue(drawn.pixel(x, y)) < 60;
+            lit += yellow ? 1 : 0;
+            ASSERT_EQ(drawnYellow, yellow) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(lit, 500);
 }
 
 }  // namespace

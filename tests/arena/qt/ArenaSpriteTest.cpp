@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -173,6 +175,60 @@ TEST_F(ArenaSpriteLibraryOnDisk, TheOverlayDrawsTheSplatAtItsAnchorAndTheIconAbo
         overlay.paint(painter, canvas.size(), events, now + std::chrono::milliseconds(1800), false);
     }
     EXPECT_EQ(canvas.pixelColor(39, 39).alpha(), 0);
+}
+
+// A status longer than the arena is wide wraps onto lines inside it, whether
+// it is drawn straight or fading as one layer; short text keeps one line.
+TEST(ArenaSpriteText, TheNarrationWrapsInsideTheArena) {
+    const std::string status =
+        "A practice pattern built from the fight's public mechanics, not a recording of the game.";
+    const MonotonicInstant start{std::chrono::hours(3)};
+    const struct {
+        const char* name;
+        std::chrono::milliseconds since;
+    } cases[] = {{"held", std::chrono::milliseconds(600)}, {"fading", std::chrono::milliseconds(1500)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArenaOverlayEvents events;
+        ArenaNarrationEvent line;
+        line.id = "narration:1";
+        line.model = NarrationModel{status, ArenaFeedbackTiming{0, 2, 2}};
+        line.start = start;
+        events.narration = line;
+        QImage canvas(480, 300, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            ArenaFeedbackOverlay{}.paint(painter, canvas.size(), events, start + c.since, false);
+        }
+        int top = canvas.height();
+        int bottom = -1;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.pixelColor(x, y).alpha() == 0) {
+                    continue;
+                }
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                // Clear of both edges.
+                ASSERT_GE(x, 8) << "at y " << y;
+                ASSERT_LT(x, canvas.width() - 8) << "at y " << y;
+            }
+        }
+        // More than one 32-pixel line, around the anchor 12 % down.
+        EXPECT_GT(bottom - top, 48);
+        EXPECT_LT(top, 36);
+        EXPECT_GT(bottom, 36);
+    }
+    const ArenaText shortText{QStringLiteral("Hold on."), ArenaFont::plain12, ArenaTextColor::yellow, std::nullopt};
+    EXPECT_EQ(shortText.lines(200), QStringList{QStringLiteral("Hold on.")});
+    const ArenaText longText{QString::fromStdString(status), ArenaFont::plain12, ArenaTextColor::yellow, std::nullopt};
+    const QStringList lines = longText.lines(300);
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromStdString(status));
+    for (const QString& shown : lines) {
+        EXPECT_LE(QFontMetricsF(longText.qfont()).horizontalAdvance(shown), 300.0) << shown.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "features/attempts/AttemptTrendsModel.h"
 #include "screens/attempts/AttemptDetailView.h"
 #include "screens/attempts/AttemptTrendsView.h"
@@ -16,6 +19,7 @@
 #include "support/AttemptsToolFixture.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/OrvaneWarningBanner.h"
 
 namespace orvane {
@@ -246,6 +250,32 @@ TEST_F(ManualAttemptSheetTest, WithoutAPlayerStoreTheBannerSaysSaveFailedNotAnOl
     sheet.save();
     noStore.drainUntil([&] { return !sheet.form().isSaving(); });
     EXPECT_EQ(bannerTexts(sheet), (QStringList{"Could not save attempt", "Save failed."}));
+}
+
+// The sheet opens with its whole form in view: the notes hint and both
+// buttons too, not below the fold of a 420-point window.
+TEST_F(ManualAttemptSheetTest, OpensWithTheButtonsAndTheHintInView) {
+    ManualAttemptSheet sheet(*tool, std::string("inferno"), {});
+    sheet.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(sheet.width(), 480);
+    EXPECT_GE(sheet.height(), 420);
+    auto* hint = sheet.findChild<QLabel*>(QStringLiteral("manual-attempt-notes-hint"));
+    ASSERT_NE(hint, nullptr);
+    for (const QWidget* part : {static_cast<const QWidget*>(hint), static_cast<const QWidget*>(sheet.saveButton()),
+                                static_cast<const QWidget*>(sheet.cancelButton())}) {
+        const QRect shown(part->mapTo(&sheet, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(sheet.rect().contains(shown)) << part->objectName().toStdString();
+    }
+    // The notes box is keyed in the dim border colour on the panel, whose fill is nearly the inset's.
+    QWidget* notesBox = sheet.notesField()->parentWidget();
+    const QImage box = notesBox->grab().toImage();
+    const QColor keyline = OrvaneTheme::color(ColorToken::borderDim, OrvaneTheme::isDark(&sheet));
+    const QColor top = box.pixelColor(box.width() / 2, 0);
+    EXPECT_LE(std::abs(top.red() - keyline.red()) + std::abs(top.green() - keyline.green()) +
+                  std::abs(top.blue() - keyline.blue()),
+              24);
+    EXPECT_EQ(sheet.notesField()->font(), OrvaneTheme::font(TextStyle::body));
 }
 
 }  // namespace

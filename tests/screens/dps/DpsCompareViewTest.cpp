@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "screens/dps/DpsDeltaChip.h"
 #include "screens/dps/DpsLaneInputStack.h"
@@ -203,6 +205,27 @@ TEST_F(DpsCompareViewTest, WithoutLaneAFiguresNoLaneShowsChips) {
     EXPECT_TRUE(compareChips(view).isEmpty());
     EXPECT_EQ(compareLabels(view, "dps-compare-summary-empty"),
               QStringList{"Enter loadouts on A and B to see deltas."});
+}
+
+// The lanes share the width they are given, two or three of them, however
+// long their preset rows are: nothing sits past the page's right edge.
+TEST_F(DpsCompareViewTest, TheLanesFitTheWidthWithoutScrollingSideways) {
+    DpsCompareView view(model, laneB);
+    for (const int width : {1000, 1099, 1100, 1280}) {
+        SCOPED_TRACE(width);
+        showAt(view, width);
+        auto* scroll = view.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        for (const auto lane : allDpsCompareLanes) {
+            const QWidget* column = view.laneColumn(lane);
+            if (!column->isVisibleTo(&view)) {
+                continue;
+            }
+            const QRect shown(column->mapTo(scroll->viewport(), QPoint(0, 0)), column->size());
+            EXPECT_LE(shown.right(), scroll->viewport()->width()) << rawValue(lane);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "features/plans/PreviewPlansPageModel.h"
 #include "screens/goals/TemplateSharingControls.h"
@@ -381,6 +385,33 @@ TEST(TimersPanel, EmptyRunsNoTimerAndRowsCountDown) {
     model.timers.clear();
     panel.reload();
     EXPECT_FALSE(panel.isTicking());
+}
+
+// An empty day shows on every card surface: its inset fill is all but the
+// card's own colour in the dark scheme, so a keyline marks it.
+TEST(RoutineHistoryStrip, EmptyDaysStandOutFromEveryCardSurface) {
+    for (const bool dark : {true, false}) {
+        for (const ColorToken surface : {ColorToken::bgPanel, ColorToken::bgPanelRaised, ColorToken::bgHeader}) {
+            SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << static_cast<int>(surface));
+            QWidget card;
+            OrvaneTheme::applyScheme(&card, dark);
+            RoutineHistoryCell cell(QStringLiteral("2026-03-04"), false, &card);
+            const QColor background = OrvaneTheme::color(surface, dark);
+            QImage image(cell.size(), QImage::Format_RGB32);
+            image.fill(background);
+            cell.render(&image, {}, {}, QWidget::DrawChildren);
+            int strongest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    strongest = std::max(strongest, std::abs(pixel.red() - background.red()) +
+                                                        std::abs(pixel.green() - background.green()) +
+                                                        std::abs(pixel.blue() - background.blue()));
+                }
+            }
+            EXPECT_GE(strongest, 30);
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "features/practice/ui/OrbsPanel.h"
 #include "features/practice/ui/PrayerBookPanel.h"
 #include "screens/practice/DrillScreenFixture.h"
+#include "ui/LineLimitedLabel.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -491,7 +492,19 @@ TEST(DrillHUDView, FollowsTheSession) {
     fixture.session->stepOnce();
     EXPECT_EQ(hud.content().tick, "1");
     fixture.session->setStatusMessage("Hold on.");
-    EXPECT_EQ(hud.findChild<PlainLabel*>(QStringLiteral("tools.practice.status"))->text(), QStringLiteral("Hold on."));
+    auto* status = hud.findChild<LineLimitedLabel*>(QStringLiteral("tools.practice.status"));
+    EXPECT_EQ(status->text(), QStringLiteral("Hold on."));
+
+    // In the band beside the side panels a long status keeps two whole lines.
+    fixture.session->setStatusMessage(
+        "A practice pattern built from the fight's public mechanics, not a recording of the game.");
+    hud.resize(462, hud.heightForWidth(462));
+    QApplication::processEvents();
+    const QStringList lines = status->visibleLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\u2026")));
+    EXPECT_GE(status->height(), static_cast<int>(2 * status->fontMetrics().lineSpacing()));
+    EXPECT_LE(status->geometry().bottom(), hud.height());
 }
 
 TEST(DrillDeathReview, ShowsTheLastHitsWithWrongPrayersInAmber) {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/LineLimitedLabel.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
@@ -11,7 +12,8 @@
 namespace orvane {
 namespace {
 
-void drillHUDSetText(PlainLabel* label, const std::string& text) {
+template <typename Label>
+void drillHUDSetText(Label* label, const std::string& text) {
     const QString next = toQString(text);
     if (label->text() != next) {
         label->setText(next);
@@ -52,12 +54,10 @@ DrillHUDView::DrillHUDView(DrillSessionModel& session, QWidget* parent) : QWidge
     row_->addSpacing(12);
     row_->addStretch(1);
 
-    status_ = new PlainLabel({}, TextStyle::caption, ColorToken::textSecondary, this);
+    // Two lines at most, the second elided: a longer status never shows cut-off lines.
+    status_ = new LineLimitedLabel(TextStyle::caption, ColorToken::textSecondary, 2, this);
     status_->setObjectName(QStringLiteral("tools.practice.status"));
-    status_->setWordWrap(true);
-    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Two lines at most.
-    status_->setMaximumHeight(status_->fontMetrics().lineSpacing() * 2 + 2);
+    status_->setHorizontalAlignment(Qt::AlignRight);
     status_->setMaximumWidth(420);
     row_->addWidget(status_, 0, Qt::AlignVCenter);
 

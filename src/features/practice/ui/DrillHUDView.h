@@ -10,6 +10,7 @@ class QHBoxLayout;
 
 namespace orvane {
 
+class LineLimitedLabel;
 class OrvaneBadge;
 class PlainLabel;
 
@@ -39,7 +40,7 @@ private:
     PlainLabel* accuracy_ = nullptr;
     PlainLabel* tick_ = nullptr;
     PlainLabel* streak_ = nullptr;
-    PlainLabel* status_ = nullptr;
+    LineLimitedLabel* status_ = nullptr;
     SignalConnection sessionChanged_;
 };
 
