@@ -176,6 +176,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       routineHistory(companion_.routineHistory),
       questCompletionFacts(facts_.questCompletionFacts),
       diaryTaskCompletionFacts(facts_.diaryTaskCompletionFacts),
+      diaryCompletionFacts(facts_.diaryCompletionFacts),
       caTaskCompletionFacts(facts_.caTaskCompletionFacts),
       caTaskNameCompletionFacts(facts_.caTaskNameCompletionFacts),
       latestAuditReport(audit_.latestAuditReport),

@@ -209,6 +209,7 @@ public:
     // --- Completion marks and facts ---
     Published<std::map<std::string, ResolvedFact>>& questCompletionFacts;
     Published<std::map<std::string, ResolvedFact>>& diaryTaskCompletionFacts;
+    Published<std::map<std::string, ResolvedFact>>& diaryCompletionFacts;
     Published<std::map<std::string, ResolvedFact>>& caTaskCompletionFacts;
     Published<std::map<std::string, ResolvedFact>>& caTaskNameCompletionFacts;
     Published<std::optional<StoredAuditReport>>& latestAuditReport;

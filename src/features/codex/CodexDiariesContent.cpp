@@ -32,7 +32,8 @@ std::vector<CodexDiaryRegion> CodexDiariesContent::regions(const std::vector<Gam
 }
 
 CodexDiaryCard CodexDiariesContent::card(const GameDiary& diary, const std::vector<GameDiaryTask>& allTasks,
-                                         const std::map<std::string, ResolvedFact>& facts) {
+                                         const std::map<std::string, ResolvedFact>& taskFacts,
+                                         const std::map<std::string, ResolvedFact>& diaryFacts) {
     CodexDiaryCard card;
     std::string tier(rawValue(diary.tier));
     if (!tier.empty()) {
@@ -46,8 +47,11 @@ CodexDiaryCard CodexDiariesContent::card(const GameDiary& diary, const std::vect
     }
     std::stable_sort(card.tasks.begin(), card.tasks.end(),
                      [](const GameDiaryTask& a, const GameDiaryTask& b) { return a.sort < b.sort; });
+    if (CodexQuestsContent::isComplete(diaryFacts, diary.slug)) {
+        card.diaryCompletion = diaryFacts.at(diary.slug);
+    }
     for (const auto& task : card.tasks) {
-        if (CodexQuestsContent::isComplete(facts, task.id)) {
+        if (taskIsComplete(card, taskFacts, task.id)) {
             ++card.done;
         }
     }
@@ -55,6 +59,22 @@ CodexDiaryCard CodexDiariesContent::card(const GameDiary& diary, const std::vect
     card.progress = total == 0 ? 0.0 : static_cast<double>(card.done) / static_cast<double>(total);
     card.progressLabel = std::to_string(card.done) + "/" + std::to_string(total) + " tasks";
     return card;
+}
+
+bool CodexDiariesContent::taskIsComplete(const CodexDiaryCard& card,
+                                         const std::map<std::string, ResolvedFact>& taskFacts,
+                                         const std::string& taskID) {
+    return card.diaryCompletion || CodexQuestsContent::isComplete(taskFacts, taskID);
+}
+
+std::optional<ResolvedFact> CodexDiariesContent::taskBadgeFact(const CodexDiaryCard& card,
+                                                               const std::map<std::string, ResolvedFact>& taskFacts,
+                                                               const std::string& taskID) {
+    const auto own = taskFacts.find(taskID);
+    if (own != taskFacts.end() && (own->second.observation.valueJSON == "true" || !card.diaryCompletion)) {
+        return own->second;
+    }
+    return card.diaryCompletion;
 }
 
 }  // namespace orvane

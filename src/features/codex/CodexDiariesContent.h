@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct CodexDiaryRegion {
 struct CodexDiaryCard {
     std::string title;  // "Easy · Ardougne"
     std::vector<GameDiaryTask> tasks;
+    // Present when a plug-in reported the whole diary done: then every one
+    // of its tasks is, whatever was recorded task by task.
+    std::optional<ResolvedFact> diaryCompletion;
     std::int64_t done = 0;
     double progress = 0;
     std::string progressLabel;  // "1/3 tasks"
@@ -34,8 +38,17 @@ public:
     // for tests), each region's diaries by tier rank, stable.
     static std::vector<CodexDiaryRegion> regions(const std::vector<GameDiary>& diaries,
                                                  const std::optional<std::string>& localeName = std::nullopt);
+    // `taskFacts` by task id, `diaryFacts` by diary slug.
     static CodexDiaryCard card(const GameDiary& diary, const std::vector<GameDiaryTask>& allTasks,
-                               const std::map<std::string, ResolvedFact>& facts);
+                               const std::map<std::string, ResolvedFact>& taskFacts,
+                               const std::map<std::string, ResolvedFact>& diaryFacts);
+    // Whether the card's task counts as done, and the fact its badge shows
+    // (its own, else the diary's when that is done; none for unknown).
+    static bool taskIsComplete(const CodexDiaryCard& card, const std::map<std::string, ResolvedFact>& taskFacts,
+                               const std::string& taskID);
+    static std::optional<ResolvedFact> taskBadgeFact(const CodexDiaryCard& card,
+                                                     const std::map<std::string, ResolvedFact>& taskFacts,
+                                                     const std::string& taskID);
 };
 
 }  // namespace orvane

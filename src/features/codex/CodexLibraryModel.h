@@ -43,6 +43,8 @@ public:
     virtual const std::vector<GameGuide>& guides() const = 0;
     virtual const std::map<std::string, ResolvedFact>& questCompletionFacts() const = 0;
     virtual const std::map<std::string, ResolvedFact>& diaryTaskCompletionFacts() const = 0;
+    // Whole diaries reported done, by diary slug.
+    virtual const std::map<std::string, ResolvedFact>& diaryCompletionFacts() const = 0;
     virtual const std::optional<HiscoreSnapshot>& currentSnapshot() const = 0;
     // Synced kill counts by boss slug.
     virtual const std::map<std::string, std::int64_t>& bossKillCounts() const = 0;

@@ -18,6 +18,7 @@ public:
     std::vector<GameGuide> guideList;
     std::map<std::string, ResolvedFact> questFacts;
     std::map<std::string, ResolvedFact> diaryFacts;
+    std::map<std::string, ResolvedFact> wholeDiaryFacts;
     std::optional<HiscoreSnapshot> snapshot;
     std::map<std::string, std::int64_t> killCounts;
     std::optional<std::string> launch;
@@ -43,6 +44,7 @@ public:
     const std::vector<GameGuide>& guides() const override { return guideList; }
     const std::map<std::string, ResolvedFact>& questCompletionFacts() const override { return questFacts; }
     const std::map<std::string, ResolvedFact>& diaryTaskCompletionFacts() const override { return diaryFacts; }
+    const std::map<std::string, ResolvedFact>& diaryCompletionFacts() const override { return wholeDiaryFacts; }
     const std::optional<HiscoreSnapshot>& currentSnapshot() const override { return snapshot; }
     const std::map<std::string, std::int64_t>& bossKillCounts() const override { return killCounts; }
     std::optional<std::string> launchIssue() const override { return launch; }

@@ -14,6 +14,7 @@ namespace {
 struct CompletionMaps {
     std::optional<std::map<std::string, ResolvedFact>> quests;
     std::optional<std::map<std::string, ResolvedFact>> diaryTasks;
+    std::optional<std::map<std::string, ResolvedFact>> diaries;
     std::optional<std::map<std::string, ResolvedFact>> caTasks;
     std::optional<std::map<std::string, ResolvedFact>> caTaskNames;
     std::optional<std::optional<StoredAuditReport>> latestReport;
@@ -27,6 +28,7 @@ CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& p
     try {
         maps.quests = database.fetchResolvedCompletionFacts(profileID, "quest");
         maps.diaryTasks = database.fetchResolvedCompletionFacts(profileID, "diary_task");
+        maps.diaries = database.fetchResolvedCompletionFacts(profileID, "achievement_diary");
         maps.caTasks = database.fetchResolvedCompletionFacts(profileID, "ca_task");
         maps.caTaskNames = database.fetchResolvedCompletionFacts(profileID, "ca_task_name");
         maps.latestReport = database.fetchLatestAuditReport(profileID);
@@ -62,6 +64,7 @@ Task<void> FactsModel::reloadCompletionMaps(std::string profileID) {
     auto maps = co_await read;
     publishIfRead(context_, questCompletionFacts, maps.quests, maps.ticket);
     publishIfRead(context_, diaryTaskCompletionFacts, maps.diaryTasks, maps.ticket);
+    publishIfRead(context_, diaryCompletionFacts, maps.diaries, maps.ticket);
     publishIfRead(context_, caTaskCompletionFacts, maps.caTasks, maps.ticket);
     publishIfRead(context_, caTaskNameCompletionFacts, maps.caTaskNames, maps.ticket);
     if (maps.latestReport) {

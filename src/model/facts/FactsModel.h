@@ -35,6 +35,8 @@ public:
 
     Published<std::map<std::string, ResolvedFact>> questCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> diaryTaskCompletionFacts;
+    // Whole diaries a plug-in reported done, by diary slug ("varrock-hard").
+    Published<std::map<std::string, ResolvedFact>> diaryCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> caTaskCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> caTaskNameCompletionFacts;
     Published<std::vector<FactObservation>> quarantinedFacts;

@@ -17,6 +17,7 @@ DevAppCodexLibraryModel::DevAppCodexLibraryModel(DevAppModel& model, CAPlannerSc
     connections_.push_back(model_.guides.observe(forward));
     connections_.push_back(model_.questCompletionFacts.observe(forward));
     connections_.push_back(model_.diaryTaskCompletionFacts.observe(forward));
+    connections_.push_back(model_.diaryCompletionFacts.observe(forward));
     connections_.push_back(model_.currentSnapshot.observe(forward));
     connections_.push_back(model_.bossKillCounts.observe(forward));
     connections_.push_back(model_.launchIssue.observe(forward));
@@ -38,6 +39,10 @@ const std::map<std::string, ResolvedFact>& DevAppCodexLibraryModel::questComplet
 
 const std::map<std::string, ResolvedFact>& DevAppCodexLibraryModel::diaryTaskCompletionFacts() const {
     return model_.diaryTaskCompletionFacts();
+}
+
+const std::map<std::string, ResolvedFact>& DevAppCodexLibraryModel::diaryCompletionFacts() const {
+    return model_.diaryCompletionFacts();
 }
 
 const std::optional<HiscoreSnapshot>& DevAppCodexLibraryModel::currentSnapshot() const {

@@ -23,6 +23,7 @@ public:
     const std::vector<GameGuide>& guides() const override;
     const std::map<std::string, ResolvedFact>& questCompletionFacts() const override;
     const std::map<std::string, ResolvedFact>& diaryTaskCompletionFacts() const override;
+    const std::map<std::string, ResolvedFact>& diaryCompletionFacts() const override;
     const std::optional<HiscoreSnapshot>& currentSnapshot() const override;
     const std::map<std::string, std::int64_t>& bossKillCounts() const override;
     std::optional<std::string> launchIssue() const override;

@@ -57,7 +57,7 @@ void CodexDiariesSection::refresh() {
 
 QWidget* CodexDiariesSection::makeCard(const GameDiary& diary, QWidget* parent) {
     const auto& facts = model_.diaryTaskCompletionFacts();
-    const auto card = CodexDiariesContent::card(diary, model_.diaryTasks(), facts);
+    const auto card = CodexDiariesContent::card(diary, model_.diaryTasks(), facts, model_.diaryCompletionFacts());
     auto* panel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent);
     panel->setObjectName(QStringLiteral("codex-diary-card"));
     panel->setAccessibleName(toQString(card.title));
@@ -80,7 +80,7 @@ QWidget* CodexDiariesSection::makeCard(const GameDiary& diary, QWidget* parent) 
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(12);
         const std::string id = task.id;
-        auto* check = new CodexCompletionBox(CodexQuestsContent::isComplete(facts, id), 18, row);
+        auto* check = new CodexCompletionBox(CodexDiariesContent::taskIsComplete(card, facts, id), 18, row);
         connect(check, &QAbstractButton::clicked, this, [this, id] {
             Q_EMIT toggled();
             startDetached(model_.toggleDiaryTaskCompleted(id));
@@ -90,10 +90,8 @@ QWidget* CodexDiariesSection::makeCard(const GameDiary& diary, QWidget* parent) 
         text->setWordWrap(true);
         box->addWidget(text, 1);
         box->addSpacing(8);
-        const auto fact = facts.find(id);
-        box->addWidget(new CodexCompletionBadge(
-                           fact == facts.end() ? std::nullopt : std::optional<ResolvedFact>(fact->second), row),
-                       0, Qt::AlignTop);
+        box->addWidget(new CodexCompletionBadge(CodexDiariesContent::taskBadgeFact(card, facts, id), row), 0,
+                       Qt::AlignTop);
         column->addWidget(row);
         if (i + 1 < card.tasks.size()) {
             column->addWidget(new TodayDivider(panel));

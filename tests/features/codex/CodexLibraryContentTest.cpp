@@ -261,17 +261,48 @@ TEST(CodexDiariesContent, ACardCountsItsOwnTasksInSortOrder) {
                                            {"t2", "ardougne-easy", 2, "Second", {}}};
     const std::map<std::string, ResolvedFact> facts{
         {"t2", codexFact("true")}, {"t3", codexFact("false")}, {"x", codexFact("true")}};
-    const auto card = CodexDiariesContent::card(diary, tasks, facts);
+    const auto card = CodexDiariesContent::card(diary, tasks, facts, {});
     EXPECT_EQ(card.title, "Easy · Ardougne");
     ASSERT_EQ(card.tasks.size(), 3U);
     EXPECT_EQ(card.tasks[0].id, "t1");
     EXPECT_EQ(card.tasks[2].id, "t3");
     EXPECT_EQ(card.progressLabel, "1/3 tasks");
     EXPECT_DOUBLE_EQ(card.progress, 1.0 / 3.0);
-    const auto empty = CodexDiariesContent::card(codexDiary("none", "Nowhere", DiaryTier::elite), tasks, facts);
+    const auto empty = CodexDiariesContent::card(codexDiary("none", "Nowhere", DiaryTier::elite), tasks, facts, {});
     EXPECT_EQ(empty.progressLabel, "0/0 tasks");
     EXPECT_EQ(empty.progress, 0.0);
     EXPECT_EQ(empty.title, "Elite · Nowhere");
+}
+
+TEST(CodexDiariesContent, ADiaryReportedDoneCountsEveryTaskDone) {
+    // Dink reports a finished diary, never its tasks one by one.
+    const auto diary = codexDiary("varrock-hard", "Varrock", DiaryTier::hard);
+    const std::vector<GameDiaryTask> tasks{{"v1", "varrock-hard", 1, "First", {}},
+                                           {"v2", "varrock-hard", 2, "Second", {}},
+                                           {"v3", "varrock-hard", 3, "Third", {}}};
+    const std::map<std::string, ResolvedFact> taskFacts{{"v2", codexFact("false")}, {"v3", codexFact("true")}};
+    const auto reported = codexFact("true", FactSource::synced);
+
+    const auto done = CodexDiariesContent::card(diary, tasks, taskFacts, {{"varrock-hard", reported}});
+    EXPECT_EQ(done.progressLabel, "3/3 tasks");
+    EXPECT_DOUBLE_EQ(done.progress, 1.0);
+    for (const auto& task : done.tasks) {
+        EXPECT_TRUE(CodexDiariesContent::taskIsComplete(done, taskFacts, task.id)) << task.id;
+    }
+    // A task's own "done" keeps its badge; an unknown or outdated one shows the diary's.
+    EXPECT_EQ(CodexDiariesContent::taskBadgeFact(done, taskFacts, "v3"), taskFacts.at("v3"));
+    EXPECT_EQ(CodexDiariesContent::taskBadgeFact(done, taskFacts, "v1"), reported);
+    EXPECT_EQ(CodexDiariesContent::taskBadgeFact(done, taskFacts, "v2"), reported);
+
+    // Another diary's report, or a report that is not "true", changes nothing.
+    for (const auto& diaryFacts : std::vector<std::map<std::string, ResolvedFact>>{
+             {{"varrock-elite", reported}}, {{"varrock-hard", codexFact("false", FactSource::synced)}}}) {
+        const auto open = CodexDiariesContent::card(diary, tasks, taskFacts, diaryFacts);
+        EXPECT_EQ(open.progressLabel, "1/3 tasks");
+        EXPECT_FALSE(CodexDiariesContent::taskIsComplete(open, taskFacts, "v1"));
+        EXPECT_EQ(CodexDiariesContent::taskBadgeFact(open, taskFacts, "v1"), std::nullopt);
+        EXPECT_EQ(CodexDiariesContent::taskBadgeFact(open, taskFacts, "v2"), taskFacts.at("v2"));
+    }
 }
 
 TEST(CodexDetailSheetText, GroupedNumbersAndDashes) {

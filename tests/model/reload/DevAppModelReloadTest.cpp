@@ -370,6 +370,8 @@ TEST(DevAppModelReload, CompletionMapsStopAtTheFirstFailingReadAndTheReloadGoesO
     auto& m = *rig.model;
     rig.store->setCompletionFact(rig.profileID, "quest", "cooks-assistant", true, DevAppModelHarness::startTime());
     rig.store->setCompletionFact(rig.profileID, "diary_task", "d1", true, DevAppModelHarness::startTime());
+    rig.store->setCompletionFact(rig.profileID, "achievement_diary", "varrock-hard", true,
+                                 DevAppModelHarness::startTime());
     rig.store->appendFact(fact(rig.profileID, "boss", "zulrah", "kc", "12", 0s), std::nullopt);
     const ResolvedFact old{};
     m.diaryTaskCompletionFacts.set({{"old", old}});
@@ -391,6 +393,8 @@ TEST(DevAppModelReload, CompletionMapsStopAtTheFirstFailingReadAndTheReloadGoesO
     rig.store->failOn("");
     rig.reload();
     EXPECT_EQ(m.diaryTaskCompletionFacts().count("d1"), 1u);
+    // Whole diaries a plug-in reported done come with the task maps.
+    EXPECT_EQ(m.diaryCompletionFacts().count("varrock-hard"), 1u);
     EXPECT_TRUE(m.caTaskCompletionFacts().empty());
     EXPECT_FALSE(m.latestAuditReport().has_value());
     // A run that worked leaves the earlier text.
