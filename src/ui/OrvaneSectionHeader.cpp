@@ -8,6 +8,29 @@
 
 namespace orvane {
 
+namespace {
+
+// The detail keeps to one line while the header is wide enough for it and
+// wraps only when it is not; a wrapped label on its own asks for a narrow
+// column and wraps a short caption however much room there is.
+class SectionHeaderDetail final : public PlainLabel {
+public:
+    SectionHeaderDetail(const QString& text, QWidget* parent)
+        : PlainLabel(text, TextStyle::secondary, ColorToken::textSecondary, parent) {
+        setWordWrap(true);
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const int oneLine =
+            fontMetrics().horizontalAdvance(text()) + 2 * margin() + margins.left() + margins.right() + 1;
+        return {oneLine, heightForWidth(oneLine)};
+    }
+};
+
+}  // namespace
+
 OrvaneSectionHeader::OrvaneSectionHeader(const QString& title, const QString& detail, const QString& systemImage,
                                          QWidget* parent)
     : QWidget(parent) {
@@ -24,10 +47,7 @@ OrvaneSectionHeader::OrvaneSectionHeader(const QString& title, const QString& de
     layout->addStretch(1);
     layout->addSpacing(8);
     if (!detail.isEmpty()) {
-        auto* detailLabel = new PlainLabel(detail, TextStyle::secondary, ColorToken::textSecondary, this);
-        detailLabel->setWordWrap(true);
-        detailLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        layout->addWidget(detailLabel, 0, Qt::AlignBottom);
+        layout->addWidget(new SectionHeaderDetail(detail, this), 0, Qt::AlignBottom);
     }
     setAccessibleName(detail.isEmpty() ? title : title + QStringLiteral(", ") + detail);
 }

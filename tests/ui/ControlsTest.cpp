@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -13,6 +15,7 @@
 #include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
+#include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
 #include "ui/OrvaneTheme.h"
@@ -186,6 +189,29 @@ TEST(ControlsTest, AWrappingRowBreaksWhereTheNextItemWouldNotFit) {
     layout->insertWidget(0, first);
     EXPECT_EQ(layout->itemAt(0)->widget(), first);
     EXPECT_EQ(first->parentWidget(), &row);
+}
+
+// The detail at the right of a section header keeps to one line while the
+// header has room for it, and wraps, right-aligned, only when it has not.
+TEST(ControlsTest, SectionHeaderDetailWrapsOnlyWhenItMust) {
+    const QString detail = QStringLiteral("Ranked from your recent attempts and drills");
+    OrvaneSectionHeader header(QStringLiteral("Practice next"), detail);
+    auto* label = header.findChildren<QLabel*>().back();
+    ASSERT_EQ(label->text(), detail);
+    const int oneLine = label->fontMetrics().lineSpacing();
+
+    header.resize(900, header.heightForWidth(900));
+    header.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(detail));
+    EXPECT_LT(label->height(), 2 * oneLine);
+
+    const int narrow = 260;
+    header.resize(narrow, header.heightForWidth(narrow));
+    QCoreApplication::processEvents();
+    EXPECT_LE(label->geometry().right(), narrow);
+    EXPECT_GE(label->heightForWidth(label->width()), 2 * oneLine);
+    EXPECT_GE(header.height(), label->heightForWidth(label->width()));
 }
 
 }  // namespace

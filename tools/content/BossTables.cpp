@@ -59,10 +59,12 @@ BossIndex buildBosses(PackBuilder& pack, const std::optional<Json>& join, const 
     };
     if (join) {
         for (const Json& row : join->at("rows")) {
-            const std::string name = *text(row, "name");
-            addBoss(name, orNull(text(row, "hiscores_name")), orNull(integer(row, "combat_level")),
-                    orNull(integer(row, "hitpoints")), text(row, "wiki_url").value_or(wikiURL(name)));
-            if (const auto monster = text(row, "monster_match_name")) {
+            const auto monster = text(row, "monster_match_name");
+            const auto hiscores = text(row, "hiscores_name");
+            const std::string name = bossName(*text(row, "name"), {monster, hiscores});
+            addBoss(name, orNull(hiscores), orNull(integer(row, "combat_level")), orNull(integer(row, "hitpoints")),
+                    text(row, "wiki_url").value_or(wikiURL(name)));
+            if (monster) {
                 index.add(slug(name), *monster);
             }
         }

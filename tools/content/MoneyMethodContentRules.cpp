@@ -81,7 +81,7 @@ std::vector<std::string> MoneyMethodContentRules::problems(sqlite::Connection& d
         if (low > high) {
             problems.push_back(moneyProblem(slug, fmt::format("gp_hr_low {} is above gp_hr_high {}", low, high)));
         }
-        if (category == "pvm") {
+        if (unicodeLowercased(category) == "pvm") {
             const auto sources = methods.optionalText("sources_json");
             const auto parsed = sources ? Json::parse(*sources, nullptr, false) : Json();
             const Json* names = parsed.is_object() ? json::member(parsed, "npcNames") : nullptr;

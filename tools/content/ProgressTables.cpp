@@ -1,6 +1,8 @@
 // Quests, diaries, skills, training and money-making methods, farming.
 #include <cmath>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "ContentNames.h"
 #include "PackTables.h"
@@ -11,6 +13,8 @@ namespace orvane::contentbuild {
 namespace {
 
 constexpr const char* wikiLicence = "CC BY-NC-SA 3.0 (Old School RuneScape Wiki)";
+// The guides' own spelling of player-versus-monster combat.
+constexpr const char* pvmCategory = "PvM";
 
 void buildQuests(PackBuilder& pack, const Json& quests) {
     for (const Json& row : quests.at("rows")) {
@@ -93,34 +97,90 @@ void buildSkillOrder(PackBuilder& pack, const Json& metrics) {
     }
 }
 
-void buildTrainingMethods(PackBuilder& pack, const Json& training) {
+// Whether a rate column of a guide's table gives the method's own skill: a
+// total of two skills ("XP/h Total"), a second skill's share ("XP/h (AFK) /",
+// "XP/h &") or a column named after another skill gives something else.
+bool rateColumnCountsFor(const std::string& column, const std::string& skill, const std::set<std::string>& skills) {
+    if (column.find("Total") != std::string::npos || column.ends_with("/") || column.ends_with("&")) {
+        return false;
+    }
+    std::istringstream words(column);
+    std::string word;
+    while (words >> word) {
+        if (word != skill && skills.contains(word)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The guides give one rate per level and variant of a method; the method is
+// listed once, its rates spanning them, from the lowest level any of them needs.
+struct TrainingMethodRates {
+    std::string skill;
+    std::string name;
+    std::string wikiURL;
+    std::int64_t level = 0;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+};
+
+std::vector<TrainingMethodRates> trainingMethodRates(const Json& training) {
+    std::set<std::string> skills;
+    for (const Json& row : training.at("records")) {
+        if (const auto skill = text(row, "skill")) {
+            skills.insert(*skill);
+        }
+    }
+    std::vector<TrainingMethodRates> methods;
+    std::map<std::pair<std::string, std::string>, std::size_t> indexOf;
     for (const Json& row : training.at("records")) {
         if (!row.contains("xp_hr") || !row.at("xp_hr").is_object() || !integer(row.at("xp_hr"), "value")) {
             continue;
         }
-        const std::int64_t xpPerHour = integer(row.at("xp_hr"), "value").value_or(0);
+        const std::int64_t xpPerHour = *integer(row.at("xp_hr"), "value");
         const auto skill = hiscoreSkillName(text(row, "skill").value_or(""));
         const auto method = text(row, "method");
         const auto url = text(row, "_source_url");
-        if (!skill || !method || !url) {
+        if (!skill || !method || !url || !rateColumnCountsFor(text(row, "xp_hr_column").value_or(""), *skill, skills)) {
             continue;
         }
         const std::string family = text(row, "account_family").value_or("main");
-        std::map<std::string, std::int64_t> skills;
-        if (row.contains("level_band") && row.at("level_band").is_array() && !row.at("level_band").empty()) {
-            skills[*skill] = row.at("level_band").at(0).get<std::int64_t>();
-        }
         const std::string name = family == "main" ? *method : *method + " (" + family + ")";
-        pack.insert("training_method", {{"id", pack.uniqueKey("training_method", slug(*skill + " " + name + " " +
-                                                                                      std::to_string(skills[*skill])))},
-                                        {"skill", *skill},
-                                        {"name", name},
-                                        {"xp_hr_low", xpPerHour},
-                                        {"xp_hr_high", xpPerHour},
-                                        {"gp_per_xp", nullptr},
-                                        {"requirements_json", requirementsJSON(skills, {})},
-                                        {"wiki_url", *url},
-                                        {"unverified", std::int64_t{0}}});
+        std::int64_t level = 0;
+        if (row.contains("level_band") && row.at("level_band").is_array() && !row.at("level_band").empty()) {
+            level = row.at("level_band").at(0).get<std::int64_t>();
+        }
+        const auto [at, added] = indexOf.try_emplace({*skill, name}, methods.size());
+        if (added) {
+            methods.push_back({*skill, name, *url, level, xpPerHour, xpPerHour});
+            continue;
+        }
+        auto& rates = methods[at->second];
+        rates.level = std::min(rates.level, level);
+        rates.low = std::min(rates.low, xpPerHour);
+        rates.high = std::max(rates.high, xpPerHour);
+    }
+    return methods;
+}
+
+void buildTrainingMethods(PackBuilder& pack, const Json& training) {
+    for (const auto& method : trainingMethodRates(training)) {
+        std::map<std::string, std::int64_t> skills;
+        if (method.level > 0) {
+            skills[method.skill] = method.level;
+        }
+        pack.insert("training_method",
+                    {{"id", pack.uniqueKey("training_method", slug(method.skill + " " + method.name + " " +
+                                                                   std::to_string(method.level)))},
+                     {"skill", method.skill},
+                     {"name", method.name},
+                     {"xp_hr_low", method.low},
+                     {"xp_hr_high", method.high},
+                     {"gp_per_xp", nullptr},
+                     {"requirements_json", requirementsJSON(skills, {})},
+                     {"wiki_url", method.wikiURL},
+                     {"unverified", std::int64_t{0}}});
     }
 }
 
@@ -171,7 +231,7 @@ std::string insertMoneyMethod(PackBuilder& pack, const std::string& slugText, co
                                  {"gp_hr_low", gpHr},
                                  {"gp_hr_high", gpHr},
                                  {"category", category},
-                                 {"intensity", category == "pvm" ? "high" : "low"},
+                                 {"intensity", category == pvmCategory ? "high" : "low"},
                                  {"requirements_json", requirements},
                                  {"ironman_ok", std::int64_t{ironmanOk ? 1 : 0}},
                                  {"wiki_url", wiki},
@@ -229,8 +289,8 @@ void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const 
             }
             const std::string activity = *text(row, "activity");
             const auto methodSlug = insertMoneyMethod(
-                pack, slug(activity), activity, std::llround(*gpHr), "pvm", !flag(row, "requires_ge", true),
-                requirementsJSON(skills, quests), wikiURL(*text(row, "method_page")),
+                pack, slug(activity), activityName(activity), std::llround(*gpHr), pvmCategory,
+                !flag(row, "requires_ge", true), requirementsJSON(skills, quests), wikiURL(*text(row, "method_page")),
                 Json{{"npcNames", lootNPCNames(npcNamesByBoss, *text(row, "boss"))}}.dump());
             // Drops vary too much per kill for hourly items: the guide's band is the figure.
             pack.insert("money_method_detail",

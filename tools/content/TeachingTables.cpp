@@ -55,6 +55,21 @@ std::string firstOf(const Json& row, std::initializer_list<const char*> keys) {
     return "";
 }
 
+// Who or where solves the step. An "answer" beside them is the reply to the
+// NPC's challenge question ("48" for the Oracle), so it follows, labelled; it
+// stands alone only for a step that names nothing else.
+std::string clueSolution(const Json& row) {
+    const std::string solver = firstOf(row, {"solution", "npc", "directions", "song"});
+    const auto answer = text(row, "answer");
+    if (!answer) {
+        return solver;
+    }
+    if (solver.empty()) {
+        return row.contains("question") ? "Challenge answer: " + *answer : *answer;
+    }
+    return solver + " (challenge answer: " + *answer + ")";
+}
+
 void buildClueSteps(PackBuilder& pack, const Json& steps) {
     std::size_t index = 0;
     for (const Json& row : steps.at("rows")) {
@@ -77,7 +92,7 @@ void buildClueSteps(PackBuilder& pack, const Json& steps) {
                                   {"kind", kind->kind},
                                   {"tier", *tier},
                                   {"clue_text", firstOf(row, {"text", "directions", "song", "question"})},
-                                  {"solution", firstOf(row, {"solution", "answer", "npc", "directions", "song"})},
+                                  {"solution", clueSolution(row)},
                                   {"location", location.empty() ? tileText(row) : location},
                                   {"requirements_json", requirements.dump()},
                                   {"item_slugs_json", "[]"},

@@ -48,7 +48,7 @@ DpsResultsContent DpsResultsContent::build(const std::optional<DpsOutput>& outpu
             "TTK for Fang/Scythe uses a uniform-damage approximation of expected damage per hit; displayed max hit "
             "is the true per-hit ceiling.");
     }
-    content.notes.emplace_back("Uses the gear-modifier pipeline; specials listed under Not modeled are excluded.");
+    content.notes.emplace_back("Special-item effects are applied; specials listed under Not modeled are excluded.");
     return content;
 }
 

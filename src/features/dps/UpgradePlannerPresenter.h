@@ -103,7 +103,8 @@ inline constexpr int kFlowSpacing = 8;
 
 inline constexpr const char* kTitle = "Gear upgrade planner";
 inline constexpr const char* kIntro =
-    "Ranks upgrades from the full item_stats set for the selected boss. Owned gear and bank items cost 0 GP.";
+    "Ranks upgrades from every item with known stats for the selected boss. Owned gear and bank items cost 0 "
+    "GP.";
 inline constexpr const char* kBannerTitle = "Using available cached prices";
 inline constexpr const char* kPinTitle = "Pin slots";
 inline constexpr const char* kPinCaption =

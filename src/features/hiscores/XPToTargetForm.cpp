@@ -27,6 +27,15 @@ std::vector<std::string> XPToTargetForm::skillsOffered(const std::vector<GameTra
     return {distinct.begin(), distinct.end()};
 }
 
+bool XPToTargetForm::settleOnOfferedSkill(const std::vector<GameTrainingMethod>& methods) {
+    const auto offered = skillsOffered(methods);
+    if (offered.empty() || std::find(offered.begin(), offered.end(), selectedSkill) != offered.end()) {
+        return false;
+    }
+    selectedSkill = offered.front();
+    return true;
+}
+
 std::optional<std::map<std::string, std::int64_t>> XPToTargetForm::skillLevels(
     const std::optional<HiscoreSnapshot>& snapshot) {
     if (!snapshot) {
@@ -77,7 +86,7 @@ std::optional<XPToTargetEmptyState> XPToTargetForm::emptyState(const std::vector
     }
     if (ranked.empty()) {
         return XPToTargetEmptyState{"No methods for " + selectedSkill,
-                                    "This seed is a curated subset \u2014 pick another skill."};
+                                    "The bundled methods are a curated subset \u2014 pick another skill."};
     }
     return std::nullopt;
 }

@@ -29,6 +29,10 @@ public:
 
     // The methods' distinct skills in byte order; the eight fixed skills without methods.
     static std::vector<std::string> skillsOffered(const std::vector<GameTrainingMethod>& methods);
+    // A selected skill the menu does not offer (the pack trains no Attack, say)
+    // gives way to the first one it does, so the screen never opens on a skill
+    // that has no methods and cannot be chosen again; true when it changed.
+    bool settleOnOfferedSkill(const std::vector<GameTrainingMethod>& methods);
     // None without a snapshot; a name listed twice keeps its first level.
     static std::optional<std::map<std::string, std::int64_t>> skillLevels(
         const std::optional<HiscoreSnapshot>& snapshot);

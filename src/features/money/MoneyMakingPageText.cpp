@@ -1,6 +1,7 @@
 #include "features/money/MoneyMakingPageText.h"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -29,22 +30,49 @@ int MoneyMakingPageText::cardColumnCount(int width) {
     return width >= 560 ? 2 : 1;
 }
 
+namespace {
+
+// A word with a capital after a small letter ("PvM") is a spelling of its own.
+bool hasInnerCapital(const icu::UnicodeString& word) {
+    bool seenLower = false;
+    for (int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
+        const UChar32 c = word.char32At(i);
+        if (seenLower && u_isupper(c)) {
+            return true;
+        }
+        seenLower = seenLower || u_islower(c);
+    }
+    return false;
+}
+
+icu::UnicodeString capitalizedWord(icu::UnicodeString word) {
+    if (word.isEmpty() || hasInnerCapital(word)) {
+        return word;
+    }
+    word.toLower(icu::Locale::getRoot());
+    const int32_t first = word.moveIndex32(0, 1);
+    icu::UnicodeString head(word, 0, first);
+    head.toUpper(icu::Locale::getRoot());
+    return head + icu::UnicodeString(word, first);
+}
+
+}  // namespace
+
 std::string MoneyMakingPageText::categoryLabel(const std::string& category) {
     // Word by word on spaces, so "slayer_task" stays one word.
-    auto text = icu::UnicodeString::fromUTF8(category);
-    text.toLower(icu::Locale::getRoot());
-    bool wordStart = true;
+    const auto text = icu::UnicodeString::fromUTF8(category);
     icu::UnicodeString result;
-    for (int32_t i = 0; i < text.length();) {
-        const UChar32 c = text.char32At(i);
-        const int32_t next = text.moveIndex32(i, 1);
-        icu::UnicodeString piece(text, i, next - i);
-        if (wordStart && c != 0x20) {
-            piece.toUpper(icu::Locale::getRoot());
+    int32_t start = 0;
+    while (start <= text.length()) {
+        int32_t end = text.indexOf(static_cast<UChar>(0x20), start);
+        if (end < 0) {
+            end = text.length();
         }
-        wordStart = c == 0x20;
-        result += piece;
-        i = next;
+        result += capitalizedWord(icu::UnicodeString(text, start, end - start));
+        if (end < text.length()) {
+            result += static_cast<UChar>(0x20);
+        }
+        start = end + 1;
     }
     std::string out;
     result.toUTF8String(out);

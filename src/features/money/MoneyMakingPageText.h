@@ -33,7 +33,8 @@ public:
     static std::string bandText(std::int64_t low, std::int64_t high);
     // 3 columns from 840 px, 2 from 560, else 1.
     static int cardColumnCount(int width);
-    // Each word's first letter upper case, the rest lower ("Skilling combat").
+    // Each word's first letter upper case, the rest lower ("Skilling Combat"),
+    // except a word spelt with an inner capital, which stays as it is ("PvM").
     static std::string categoryLabel(const std::string& category);
     // "· ~45m session"; nothing without minutes.
     static std::optional<std::string> sessionLengthText(const std::optional<std::int64_t>& minutes);

@@ -1,33 +1,11 @@
 #include "features/settings/DiagnosticsPanelContent.h"
 
+#include "kit/EventTypeTitle.h"
+
 namespace orvane {
 
-namespace {
-
-char titleUpperByte(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char titleLowerByte(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 std::string DiagnosticsPanelContent::eventTitle(const std::optional<std::string>& type) {
-    if (!type) {
-        return "Unrecognized event";
-    }
-    std::string title;
-    title.reserve(type->size());
-    bool wordStart = true;
-    for (const char raw : *type) {
-        const char c = raw == '_' ? ' ' : raw;
-        if (c == ' ') {
-            title += c;
-            wordStart = true;
-            continue;
-        }
-        // Bytes of multi-byte characters pass through unchanged.
-        title += wordStart ? titleUpperByte(c) : titleLowerByte(c);
-        wordStart = false;
-    }
-    return title;
+    return type ? eventTypeTitle(*type) : "Unrecognized event";
 }
 
 std::string DiagnosticsPanelContent::headerDetail(std::int64_t recentEventCount) {

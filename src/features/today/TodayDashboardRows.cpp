@@ -6,6 +6,7 @@
 
 #include "features/goals/GoalProgressCalculator.h"
 #include "features/plans/TimerCountdown.h"
+#include "kit/EventTypeTitle.h"
 #include "kit/LocalizedFormatter.h"
 
 namespace orvane {
@@ -133,22 +134,7 @@ TodayGoalPreview TodayDashboardRows::goalPreview(const PlayerGoal& goal, const H
 }
 
 std::string TodayDashboardRows::eventTitle(const std::optional<std::string>& type) {
-    if (!type) {
-        return "RuneLite event";
-    }
-    std::string title = *type;
-    std::replace(title.begin(), title.end(), '_', ' ');
-    bool wordStart = true;
-    for (char& c : title) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isspace(byte)) {
-            wordStart = true;
-            continue;
-        }
-        c = static_cast<char>(wordStart ? std::toupper(byte) : std::tolower(byte));
-        wordStart = false;
-    }
-    return title;
+    return type ? eventTypeTitle(*type) : "RuneLite event";
 }
 
 std::vector<TodaySignalPreview> TodayDashboardRows::liveSignals(const std::vector<GrowTimer>& timers,

@@ -45,10 +45,12 @@ void CodexCardGridView::resizeEvent(QResizeEvent* event) {
 
 void CodexCardGridView::fitGrid() {
     // Each cell carries its card and the 12 px after it; the cells must fit
-    // the width whole, or the view wraps a column early.
+    // the width whole, or the view wraps a column early. The view keeps a
+    // row's cells within the viewport's last pixel (width - 1), so a width
+    // that is an exact multiple of the cells would wrap the last one too.
     const int width = viewport()->width();
     const int columns = columnsForWidth(width);
-    const int cell = width / columns;
+    const int cell = (width - 1) / columns;
     const QSize grid(std::max(cell, 1), CodexCardDelegate::cardHeight + CodexCardDelegate::spacing);
     if (gridSize() != grid) {
         setGridSize(grid);

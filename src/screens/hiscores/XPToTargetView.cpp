@@ -184,8 +184,10 @@ QWidget* XPToTargetView::makeInputsPanel(QWidget* parent) {
 
 void XPToTargetView::refreshSkills() {
     clearXPLayout(skillHost_->layout());
+    const auto& methods = model_.trainingMethods().get();
+    const bool skillChanged = form_.settleOnOfferedSkill(methods);
     QStringList skills;
-    for (const auto& skill : XPToTargetForm::skillsOffered(model_.trainingMethods().get())) {
+    for (const auto& skill : XPToTargetForm::skillsOffered(methods)) {
         skills.append(toQString(skill));
     }
     auto* picker =
@@ -205,6 +207,9 @@ void XPToTargetView::refreshSkills() {
     rowBox->addWidget(picker);
     rowBox->addStretch(1);
     skillHost_->layout()->addWidget(row);
+    if (skillChanged) {
+        prefill();
+    }
 }
 
 void XPToTargetView::refreshTargetField() {

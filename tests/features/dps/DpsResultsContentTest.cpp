@@ -71,9 +71,8 @@ TEST(DpsResultsTest, RowsAndNotesFollowTheOutput) {
     const auto noKill = DpsResultsContent::build(output, std::nullopt);
     EXPECT_EQ(resultLabels(noKill), (std::vector<std::string>{"Max hit", "Hit chance", "DPS", "Attack roll",
                                                               "Defence roll", "Attack interval"}));
-    EXPECT_EQ(
-        noKill.notes,
-        (std::vector<std::string>{"Uses the gear-modifier pipeline; specials listed under Not modeled are excluded."}));
+    EXPECT_EQ(noKill.notes, (std::vector<std::string>{
+                                "Special-item effects are applied; specials listed under Not modeled are excluded."}));
 
     for (const char* rule : {"fang", "scythe"}) {
         output.appliedModifiers = {"salve", rule};

@@ -105,6 +105,30 @@ TEST(XPTargetForm, EmptyStatesNameTheCause) {
     EXPECT_FALSE(form.emptyState(methods, form.ranked(methods, xpFormTable, std::nullopt, {}, {})));
 }
 
+// A pack that trains no Attack must not open the screen on Attack, which the
+// menu then cannot offer; a skill the menu offers is kept.
+TEST(XPTargetForm, OpensOnASkillTheMenuOffers) {
+    std::vector<GameTrainingMethod> methods(2);
+    methods[0].skill = "Mining";
+    methods[1].skill = "Fishing";
+    XPToTargetForm form;
+    EXPECT_TRUE(form.settleOnOfferedSkill(methods));
+    EXPECT_EQ(form.selectedSkill, "Fishing");
+    EXPECT_FALSE(form.emptyState(methods, form.ranked(methods, xpFormTable, std::nullopt, {}, {})));
+    form.selectedSkill = "Mining";
+    EXPECT_FALSE(form.settleOnOfferedSkill(methods));
+    EXPECT_EQ(form.selectedSkill, "Mining");
+
+    methods[1].skill = "Attack";
+    XPToTargetForm withAttack;
+    EXPECT_FALSE(withAttack.settleOnOfferedSkill(methods));
+    EXPECT_EQ(withAttack.selectedSkill, "Attack");
+    // Without methods the eight fixed skills are offered, Attack among them.
+    XPToTargetForm bare;
+    EXPECT_FALSE(bare.settleOnOfferedSkill({}));
+    EXPECT_EQ(bare.selectedSkill, "Attack");
+}
+
 TEST(TrainingMethodPanelText, SaysRateHoursCostAndEligibility) {
     const LocalizedFormatter formatter("en_US");
     RankedTrainingMethod row;

@@ -43,6 +43,10 @@ TEST(MoneyMakingPageText, CountsBandsColumnsAndCategories) {
         EXPECT_EQ(MoneyMakingPageText::cardColumnCount(width), count) << width;
     }
     EXPECT_EQ(MoneyMakingPageText::categoryLabel("combat SLAYER"), "Combat Slayer");
+    // The guides' "PvM" keeps its inner capital; a plain word does not.
+    EXPECT_EQ(MoneyMakingPageText::categoryLabel("PvM"), "PvM");
+    EXPECT_EQ(MoneyMakingPageText::categoryLabel("boss PvM drops"), "Boss PvM Drops");
+    EXPECT_EQ(MoneyMakingPageText::categoryLabel(""), "");
     EXPECT_EQ(MoneyMakingPageText::sessionLengthText(45), "\u00b7 ~45m session");
     EXPECT_EQ(MoneyMakingPageText::sessionLengthText(std::nullopt), std::nullopt);
 }

@@ -18,6 +18,7 @@ TEST(SettingsDiagnosticsContent, EventTitles) {
         {"KILL_COUNT", "Kill Count"},
         {"level", "Level"},
         {"COLLECTION_LOG", "Collection Log"},
+        {"TOA_UNIQUE", "ToA Unique"},
         {"", ""},
         {"a__b", "A  B"},
     };

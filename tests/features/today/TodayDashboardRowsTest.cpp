@@ -182,6 +182,7 @@ TEST(TodayRows, SignalsListTimersThenEventsCutToFour) {
     EXPECT_EQ(events[0].detail, "Orvane Connect \u00b7 Main");
     EXPECT_EQ(events[0].iconKind, TodaySoftIconKind::navigationActivities);
     EXPECT_EQ(TodayDashboardRows::eventTitle(std::string("level_up")), "Level Up");
+    EXPECT_EQ(TodayDashboardRows::eventTitle(std::string("XP_MILESTONE")), "XP Milestone");
 }
 
 TEST(TodayRows, PreviewGoalsTakeTheSnapshotLevelOfTheirSkill) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "features/codex/PreviewCodexLibraryModel.h"
@@ -193,6 +194,37 @@ TEST(CodexLibraryPage, AGridFitsColumnsOfAtLeast320Points) {
     for (const auto& c : std::vector<Case>{{0, 1}, {319, 1}, {652, 2}, {651, 1}, {984, 3}, {2000, 6}}) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(CodexCardGridView::columnsForWidth(c.width), c.columns);
+    }
+}
+
+// A grid long enough to scroll still shows every column its width holds,
+// also when the width is an exact multiple of the columns' cells.
+TEST(CodexLibraryPage, AScrollingGridKeepsEveryColumnItsWidthHolds) {
+    // Shown before its cards arrive, as the page is while the pack loads.
+    CodexCardGridView grid;
+    grid.resize(1020, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+    std::vector<CodexCard> cards;
+    for (int i = 0; i < 60; ++i) {
+        cards.push_back({QString::number(i), QStringLiteral("Card"), QStringLiteral("Members item"),
+                         QStringLiteral("shippingbox"), std::nullopt});
+    }
+    grid.cards()->setCards(std::move(cards));
+    // The view lays its items out a moment later.
+    QTest::qWait(50);
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    for (const int viewportWidth : {1020, 1021, 1146}) {
+        SCOPED_TRACE(viewportWidth);
+        grid.resize(viewportWidth + grid.width() - grid.viewport()->width(), 600);
+        QTest::qWait(50);
+        ASSERT_EQ(grid.viewport()->width(), viewportWidth);
+        const int columns = grid.columns();
+        ASSERT_EQ(columns, 3);
+        const QRect first = grid.visualRect(grid.cards()->index(0));
+        const QRect last = grid.visualRect(grid.cards()->index(columns - 1));
+        EXPECT_EQ(last.top(), first.top());
+        EXPECT_LE(last.right(), grid.viewport()->width());
     }
 }
 

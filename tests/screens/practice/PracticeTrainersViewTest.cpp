@@ -18,6 +18,7 @@
 #include "foundation/UserDefaults.h"
 #include "screens/mistakes/PracticeNextPanel.h"
 #include "screens/practice/TrainerHistoryView.h"
+#include "screens/sessions/NoteBodyLabel.h"
 #include "support/FakeDrillTickTimer.h"
 #include "support/FakeTrainerResultStore.h"
 #include "support/RecordingCueAudioSink.h"
@@ -185,6 +186,43 @@ TEST_F(PracticeTrainersViewTest, TheGridFitsColumnsOfTwoHundredTwenty) {
         QCoreApplication::processEvents();
         EXPECT_EQ(grid.columnCount(), columns) << width;
     }
+}
+
+// A summary longer than three lines of its card stops after the third with an
+// ellipsis, and the card is tall enough for all three.
+TEST_F(PracticeTrainersViewTest, ALongSummaryShowsThreeLinesEndingInAnEllipsis) {
+    auto wordy = hubViewScenario("wordy");
+    wordy.summary =
+        "Six Jads one tick apart, so every tick of the cycle but two brings a hit: a flicking test in the spirit "
+        "of the last TzHaar-Ket-Rak challenge, with the wind-up of each Jad drawn a little earlier than the game "
+        "shows it and the arena left open";
+    PracticeScenarioGrid grid({wordy, hubViewScenario("short")}, {});
+    grid.resize(704, grid.heightForWidth(704));
+    grid.show();
+    QCoreApplication::processEvents();
+    auto* summary = grid.cards()[0]->findChild<NoteBodyLabel*>(QStringLiteral("scenario-summary"));
+    ASSERT_NE(summary, nullptr);
+    const auto lines = summary->visibleLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.back().endsWith(QStringLiteral("\u2026")));
+    EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
+    EXPECT_GE(grid.cards()[0]->height(), grid.cards()[0]->heightForWidth(grid.cards()[0]->width()));
+}
+
+// The scrolling page is as long as what it shows: the grid's height at one
+// column must not hold it taller once the cards sit side by side.
+TEST_F(PracticeTrainersViewTest, ThePageEndsWithItsLastSection) {
+    auto view = makeView();
+    view->resize(1100, 500);
+    view->show();
+    QCoreApplication::processEvents();
+    auto* column = view->findChild<QWidget*>(QStringLiteral("tools.practice-column"));
+    auto* hub = view->findChild<QWidget*>(QStringLiteral("tools.practice.hub"));
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_GE(view->scenarioGrid()->columnCount(), 3);
+    // Below the hub only the column's spacing and margin.
+    EXPECT_LE(column->height(), hub->geometry().bottom() + 1 + 2 * 16);
 }
 
 TEST_F(PracticeTrainersViewTest, NoScenariosShowsTheEmptyState) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "features/audit/AssumedUnlocksCatalog.h"
@@ -13,6 +14,7 @@
 #include "records/notes/PlayerNote.h"
 #include "records/wiki/WikiHistoryEntry.h"
 #include "support/TempDirectory.h"
+#include "support/TestPaths.h"
 
 namespace orvane {
 namespace {
@@ -87,6 +89,17 @@ TEST(AssumedUnlocksCatalog, OneBadEntryEmptiesTheCatalog) {
         write(R"({"unlocks": [{"slug": "a", "name": "A"}, {"slug": "b", "name": "B", "category": "c"}]})").empty());
     EXPECT_TRUE(write("[]").empty());
     EXPECT_TRUE(AssumedUnlocksCatalog::load(folder / "absent.json").empty());
+}
+
+// The settings panel heads its groups with the shipped categories as written.
+TEST(AssumedUnlocksCatalog, TheShippedCategoriesAreDisplayNames) {
+    const auto unlocks =
+        AssumedUnlocksCatalog::load(std::filesystem::path(orvane::testing::contentFolder()) / "assumed-unlocks.json");
+    ASSERT_FALSE(unlocks.empty());
+    for (const auto& unlock : unlocks) {
+        EXPECT_TRUE(!unlock.category.empty() && std::isupper(static_cast<unsigned char>(unlock.category[0])))
+            << unlock.slug << ": " << unlock.category;
+    }
 }
 
 }  // namespace

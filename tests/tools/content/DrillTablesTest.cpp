@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -77,11 +78,17 @@ TEST(DrillTables, AuthoredScenariosShipEveryNamedDrill) {
     buildContentPack(std::nullopt, orvane::testing::contentFolder(), folder / "game.db");
     const SQLiteGameDatabase db(folder / "game.db", SQLiteGameDatabase::supportedSchemaVersion);
     std::set<std::string> slugs;
+    std::set<std::string> summaries;
     for (const auto& scenario : db.fetchDrillScenarios()) {
         slugs.insert(scenario.slug);
         EXPECT_EQ(drillScenarioProblem(scenario), std::nullopt) << scenario.slug;
         EXPECT_FALSE(scenario.attackerActors().empty()) << scenario.slug;
         EXPECT_FALSE(scenario.provenance.value_or("").empty()) << scenario.slug;
+        // The hub's cards show these: a display name, and a first sentence
+        // that says what this drill is rather than one every card shares.
+        EXPECT_TRUE(!scenario.category.empty() && std::isupper(static_cast<unsigned char>(scenario.category[0])))
+            << scenario.slug << ": " << scenario.category;
+        EXPECT_TRUE(summaries.insert(scenario.summary).second) << scenario.slug << ": " << scenario.summary;
     }
     for (const char* slug : {"single-jad", "jad-healers", "multi-jad-2", "multi-jad-3", "multi-jad-6",
                              "inferno-triple-jad", "zuk-safe-line", "zuk-line-prayer", "sol-footwork"}) {

@@ -1,11 +1,11 @@
 #include "features/practice/ui/PracticeScenarioCard.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "features/practice/PracticeHubRules.h"
+#include "screens/sessions/NoteBodyLabel.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneTheme.h"
@@ -13,23 +13,6 @@
 #include "ui/QtText.h"
 
 namespace orvane {
-
-namespace {
-
-// A caption that stops after `lines` lines.
-class ScenarioCardClampedLabel final : public PlainLabel {
-public:
-    ScenarioCardClampedLabel(const QString& text, int lines, QWidget* parent)
-        : PlainLabel(text, TextStyle::caption, ColorToken::textSecondary, parent) {
-        setWordWrap(true);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QFontMetrics metrics(font());
-        setMaximumHeight(metrics.lineSpacing() * lines + 2);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    }
-};
-
-}  // namespace
 
 PracticeScenarioCard::PracticeScenarioCard(const DrillScenarioDefinition& scenario, QWidget* parent)
     : QAbstractButton(parent),
@@ -61,7 +44,11 @@ PracticeScenarioCard::PracticeScenarioCard(const DrillScenarioDefinition& scenar
     auto* title = new PlainLabel(toQString(scenario.title), TextStyle::sectionTitle, ColorToken::textPrimary, panel_);
     title->setWordWrap(true);
     stack->addWidget(title);
-    stack->addWidget(new ScenarioCardClampedLabel(toQString(scenario.summary), 3, panel_));
+    // At most three lines, the last one elided when more follows.
+    auto* summary = new NoteBodyLabel(toQString(scenario.summary), 3, panel_);
+    summary->setObjectName(QStringLiteral("scenario-summary"));
+    summary->setFont(OrvaneTheme::font(TextStyle::caption));
+    stack->addWidget(summary);
 
     auto* badge = new OrvaneBadge(toQString(scenario.verification), tint_, {}, panel_);
     badge->setObjectName(QStringLiteral("scenario-verification"));

@@ -60,11 +60,15 @@ int PracticeScenarioGrid::heightForWidth(int width) const {
     const int columns = PracticeHubRules::gridColumns(width);
     const int count = static_cast<int>(cards_.size());
     const int rows = (count + columns - 1) / columns;
+    // Each card as tall as its wrapped texts are at the column's width.
+    const int columnWidth = std::max(1, (width - (columns - 1) * PracticeHubRules::gridSpacing) / columns);
     int height = 0;
     for (int row = 0; row < rows; ++row) {
         int tallest = 0;
         for (int column = 0; column < columns && row * columns + column < count; ++column) {
-            tallest = std::max(tallest, cards_[static_cast<std::size_t>(row * columns + column)]->sizeHint().height());
+            const QWidget* card = cards_[static_cast<std::size_t>(row * columns + column)];
+            const int cardHeight = card->hasHeightForWidth() ? card->heightForWidth(columnWidth) : -1;
+            tallest = std::max(tallest, cardHeight >= 0 ? cardHeight : card->sizeHint().height());
         }
         height += tallest;
     }
@@ -77,7 +81,14 @@ QSize PracticeScenarioGrid::sizeHint() const {
 }
 
 QSize PracticeScenarioGrid::minimumSizeHint() const {
-    return {PracticeHubRules::cardMinimumWidth, heightForWidth(PracticeHubRules::cardMinimumWidth)};
+    // The height follows the width (heightForWidth); claiming the one-column
+    // height here would hold the page that tall at any width, a long blank
+    // stretch below the last card.
+    int tallest = 0;
+    for (const auto* card : cards_) {
+        tallest = std::max(tallest, card->minimumSizeHint().height());
+    }
+    return {PracticeHubRules::cardMinimumWidth, tallest};
 }
 
 void PracticeScenarioGrid::resizeEvent(QResizeEvent* event) {
