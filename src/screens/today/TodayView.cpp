@@ -420,7 +420,7 @@ QWidget* TodayView::goalsPanel(QWidget* parent) {
     auto* panel = new TodayGoalsPanel(model_.usesPreviewFixtures()
                                           ? TodayDashboardRows::previewGoals(snapshot)
                                           : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable()),
-                                      parent);
+                                      snapshot != nullptr, parent);
     connect(panel, &TodayGoalsPanel::openGoalsRequested, this, [this] { openDestination_(RootDestination::goals); });
     return panel;
 }
