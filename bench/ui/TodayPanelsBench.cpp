@@ -57,7 +57,8 @@ void BM_RepaintSixTodayPanels(benchmark::State& state) {
         new TodayGoalsPanel(
             {{"a", "Herblore 80", "1.9M / 2M XP", 0.9, TodaySoftIconKind::skillHerblore, OrvaneProgressTone::positive},
              {"b", "Farming 99", "8.2M / 13M XP", 0.63, TodaySoftIconKind::skillFarming, OrvaneProgressTone::primary},
-             {"c", "Quest cape", "140 / 158", 0.08, TodaySoftIconKind::navigationGoals, OrvaneProgressTone::warning}}),
+             {"c", "Quest cape", "140 / 158", 0.08, TodaySoftIconKind::navigationGoals, OrvaneProgressTone::warning}},
+            true),
         1, 0);
     std::vector<TodaySignalPreview> signals;
     for (int index = 0; index < 4; ++index) {

@@ -178,6 +178,10 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
         connections_.push_back(request->observe([this](const auto&) { syncWikiSheet(); }));
     }
 
+    if (auto* sessions = model_.sessionsPageModel()) {
+        sidebar_->followSessions(*sessions);
+    }
+
     refreshProfileName();
     setSelection(selection_);
     applyLayout();

@@ -4,12 +4,15 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/SidebarTimberDivider.h"
+#include "features/sessions/SessionsPageModel.h"
+#include "features/sessions/SidebarSessionCardContent.h"
 #include "features/shell/ShellLayout.h"
 #include "ui/ArtworkCatalogue.h"
 #include "ui/OrvaneBrandMark.h"
@@ -139,12 +142,36 @@ SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
     column->addLayout(rows);
     column->addStretch(1);
     column->addSpacing(12);
-    auto* footer = new OrvaneSidebarFooter(sidebar);
-    connect(footer, &OrvaneSidebarFooter::settingsRequested, this,
+    footer_ = new OrvaneSidebarFooter(sidebar);
+    connect(footer_, &OrvaneSidebarFooter::settingsRequested, this,
             [this] { Q_EMIT navigateRequested(RootDestination::settings); });
-    connect(footer, &OrvaneSidebarFooter::codexRequested, this,
+    connect(footer_, &OrvaneSidebarFooter::codexRequested, this,
             [this] { Q_EMIT navigateRequested(RootDestination::codex); });
-    column->addWidget(footer);
+    column->addWidget(footer_);
+
+    sessionClock_ = new QTimer(this);
+    sessionClock_->setInterval(15'000);
+    connect(sessionClock_, &QTimer::timeout, this, &SidebarPanel::refreshSessionCard);
+}
+
+void SidebarPanel::followSessions(SessionsPageModel& sessions) {
+    sessions_ = &sessions;
+    sessionsChanged_ = sessions.sessions().observe([this](const auto&) { refreshSessionCard(); });
+    refreshSessionCard();
+}
+
+void SidebarPanel::refreshSessionCard() {
+    if (sessions_ == nullptr) {
+        return;
+    }
+    const auto start = SidebarSessionCardContent::openSessionStart(sessions_->sessions().get());
+    const auto card = SidebarSessionCardContent::make(start, sessions_->now());
+    footer_->setSessionCard(toQString(card.duration), toQString(card.detail), toQString(card.accessibleName));
+    if (start && !sessionClock_->isActive()) {
+        sessionClock_->start();
+    } else if (!start) {
+        sessionClock_->stop();
+    }
 }
 
 void SidebarPanel::setSelection(RootDestination selection) {

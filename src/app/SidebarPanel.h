@@ -5,10 +5,15 @@
 #include <map>
 
 #include "features/shell/RootDestination.h"
+#include "foundation/Signal.h"
+
+class QTimer;
 
 namespace orvane {
 
+class OrvaneSidebarFooter;
 class OrvaneSidebarRow;
+class SessionsPageModel;
 
 // The floating panel at the left of the wide layout: the brand, one row per
 // destination (Settings excepted) and the sidebar footer, with the timber
@@ -21,6 +26,10 @@ public:
     // Marks the row of the selection; none while Settings is selected.
     void setSelection(RootDestination selection);
     const OrvaneSidebarRow* row(RootDestination destination) const;
+    OrvaneSidebarFooter* footer() const { return footer_; }
+    // The footer's session card shows the open session's length from now on.
+    void followSessions(SessionsPageModel& sessions);
+    void refreshSessionCard();
 
 Q_SIGNALS:
     void navigateRequested(RootDestination destination);
@@ -32,6 +41,11 @@ private:
     QRectF panelRect() const;
 
     std::map<RootDestination, OrvaneSidebarRow*> rows_;
+    OrvaneSidebarFooter* footer_ = nullptr;
+    SessionsPageModel* sessions_ = nullptr;
+    SignalConnection sessionsChanged_;
+    // Runs while a session is open, so the minutes move on.
+    QTimer* sessionClock_ = nullptr;
 };
 
 }  // namespace orvane

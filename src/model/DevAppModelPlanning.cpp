@@ -34,7 +34,9 @@ namespace {
 constexpr std::string_view kGrowthTimerUnavailable = "That growth timer is unavailable or unverified.";
 constexpr std::string_view kTearsOfGuthixSlug = "tears-of-guthix";
 constexpr std::string_view kDailiesSlug = "dailies";
-constexpr std::string_view kCoreLoopSlugs[] = {"herb-run", "birdhouse-run", kDailiesSlug};
+// Adding the dailies brings Tears of Guthix along; it is named on its own too,
+// so a loop whose weekly routine was deleted gets it back.
+constexpr std::string_view kCoreLoopSlugs[] = {"herb-run", "birdhouse-run", kDailiesSlug, kTearsOfGuthixSlug};
 
 bool planningFactIsTrue(const ResolvedFact& fact) {
     const auto value = Json::parse(fact.observation.valueJSON, nullptr, false);

@@ -70,14 +70,32 @@ public:
         texts->setSpacing(1);
         texts->addWidget(
             new PlainLabel(QObject::tr("Session"), OrvaneTheme::serifFont(12), ColorToken::textSecondary, this));
-        texts->addWidget(new PlainLabel(QObject::tr("0h 00m"), OrvaneTheme::serifFont(16, QFont::Medium),
-                                        ColorToken::textPrimary, this));
-        texts->addWidget(new PlainLabel(QObject::tr("Start when you begin."), OrvaneTheme::serifFont(10),
-                                        ColorToken::textSecondary, this));
+        duration_ = new PlainLabel(QObject::tr("0h 00m"), OrvaneTheme::serifFont(16, QFont::Medium),
+                                   ColorToken::textPrimary, this);
+        duration_->setObjectName(QStringLiteral("sidebar-session-duration"));
+        texts->addWidget(duration_);
+        detail_ = new PlainLabel(QObject::tr("Start when you begin."), OrvaneTheme::serifFont(10),
+                                 ColorToken::textSecondary, this);
+        detail_->setObjectName(QStringLiteral("sidebar-session-detail"));
+        texts->addWidget(detail_);
         row->addLayout(texts);
         row->addStretch(1);
         setAccessibleName(QObject::tr("Session, zero hours zero minutes. Start your timer when you begin."));
     }
+
+    void showSession(const QString& duration, const QString& detail, const QString& accessibleName) {
+        // The same minute repaints nothing.
+        if (duration_->text() != duration) {
+            duration_->setText(duration);
+        }
+        if (detail_->text() != detail) {
+            detail_->setText(detail);
+        }
+        setAccessibleName(accessibleName);
+    }
+
+    QString duration() const { return duration_->text(); }
+    QString detail() const { return detail_->text(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -88,6 +106,10 @@ protected:
         painter.fillPath(cutCornerPath(plate, cardCut), OrvaneTheme::color(ColorToken::bgInset, dark));
         strokeCutCorner(painter, plate, cardCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
     }
+
+private:
+    PlainLabel* duration_;
+    PlainLabel* detail_;
 };
 
 QWidget* legendItem(const QString& title, const char* symbol, ColorToken tint, QWidget* parent) {
@@ -110,7 +132,8 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(12);
-    column->addWidget(new SessionCard(this));
+    sessionCard_ = new SessionCard(this);
+    column->addWidget(sessionCard_);
 
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(8);
@@ -142,5 +165,16 @@ OrvaneSidebarFooter::OrvaneSidebarFooter(QWidget* parent) : QWidget(parent) {
     legend->addStretch(1);
     column->addLayout(legend);
 }
+
+void OrvaneSidebarFooter::setSessionCard(const QString& duration, const QString& detail,
+                                         const QString& accessibleName) {
+    static_cast<SessionCard*>(sessionCard_)->showSession(duration, detail, accessibleName);
+}
+
+QString OrvaneSidebarFooter::sessionDuration() const {
+    return static_cast<const SessionCard*>(sessionCard_)->duration();
+}
+
+QString OrvaneSidebarFooter::sessionDetail() const { return static_cast<const SessionCard*>(sessionCard_)->detail(); }
 
 }  // namespace orvane

@@ -13,9 +13,18 @@ public:
 
     static const char* wikiAddress();
 
+    // The session card's length, the line under it and its spoken label;
+    // until set it shows the idle card.
+    void setSessionCard(const QString& duration, const QString& detail, const QString& accessibleName);
+    QString sessionDuration() const;
+    QString sessionDetail() const;
+
 Q_SIGNALS:
     void settingsRequested();
     void codexRequested();
+
+private:
+    QWidget* sessionCard_ = nullptr;
 };
 
 }  // namespace orvane

@@ -42,6 +42,7 @@ HiscoreSnapshot goalsGallerySnapshot(int daysAgo, std::int64_t farmingXP, std::i
 void fillGoalsGallery(PreviewGoalsPageModel& model) {
     model.clockNow = goalsGalleryNow;
     model.profileID = "sample";
+    model.profileName = "Bronze Oak";
     for (std::int64_t level = 1; level <= 99; ++level) {
         // A rough curve is enough for a picture.
         model.xp.push_back({level, level * level * level * 13});

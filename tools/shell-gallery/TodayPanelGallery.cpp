@@ -125,9 +125,9 @@ void renderTodayPanels(const QDir& out) {
                  {QStringLiteral("Resets, daily only"), [now] { return new TodayResetsPanel(now, false); }}},
                 300, 280);
     renderSheet(out, QStringLiteral("today-goals"),
-                {{QStringLiteral("No goals"), [] { return new TodayGoalsPanel({}); }},
-                 {QStringLiteral("One goal"), [] { return new TodayGoalsPanel(goals(1)); }},
-                 {QStringLiteral("Three goals"), [] { return new TodayGoalsPanel(goals(3)); }}},
+                {{QStringLiteral("No goals"), [] { return new TodayGoalsPanel({}, true); }},
+                 {QStringLiteral("One goal"), [] { return new TodayGoalsPanel(goals(1), true); }},
+                 {QStringLiteral("Three goals"), [] { return new TodayGoalsPanel(goals(3), true); }}},
                 380, 250);
     renderSheet(out, QStringLiteral("today-signals"),
                 {{QStringLiteral("Offline"), [] { return new TodaySignalsPanel({}); }},

@@ -33,6 +33,13 @@ AccountPageContent::FetchPanel AccountPageContent::fetchPanelOf(const AccountPag
     };
 }
 
+std::string AccountPageContent::emptyStateMessageOf(const AccountPageState& state, const FetchPanel& fetchPanel) {
+    if (isBlank(state.rsn)) {
+        return "Enter your RSN above to save the first public Jagex snapshot on this computer.";
+    }
+    return "Press " + fetchPanel.buttonTitle + " above to save the first public Jagex snapshot on this computer.";
+}
+
 std::string AccountPageContent::gearItemText(std::int64_t itemID, const std::vector<GameItem>& items) {
     const auto found =
         std::find_if(items.begin(), items.end(), [itemID](const GameItem& item) { return item.id == itemID; });
@@ -115,6 +122,7 @@ AccountPageContent AccountPageContent::make(const AccountPageState& state, Insta
     } else {
         content.ending = state.isFetchingHiscores ? Ending::nothing : Ending::emptyState;
     }
+    content.emptyStateMessage = emptyStateMessageOf(state, content.fetchPanel);
     return content;
 }
 

@@ -104,11 +104,15 @@ struct AccountPageContent {
     std::optional<OfflineNotice> offline;
     GearStrip gear;
     Ending ending = Ending::emptyState;
+    // Under "No hiscore snapshot yet": the next step, which is the fetch
+    // button once a name is entered.
+    std::string emptyStateMessage;
     std::optional<SnapshotSection> snapshot;
 
     static AccountPageContent make(const AccountPageState& state, Instant now, const LocalizedFormatter& format);
 
     static FetchPanel fetchPanelOf(const AccountPageState& state);
+    static std::string emptyStateMessageOf(const AccountPageState& state, const FetchPanel& fetchPanel);
     static GearStrip gearStripOf(const AccountPageState& state);
     static SnapshotSection snapshotSectionOf(const AccountPageState& state, const HiscoreSnapshot& current, Instant now,
                                              const LocalizedFormatter& format);

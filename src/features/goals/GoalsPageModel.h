@@ -32,6 +32,8 @@ public:
     virtual const std::vector<GameGoalTemplate>& goalTemplates() const = 0;
     virtual std::optional<std::string> companionIssue() const = 0;
     virtual std::optional<std::string> activeProfileID() const = 0;
+    // The name the active profile is shown by (its RSN, else its name); none without one.
+    virtual std::optional<std::string> activeProfileName() const = 0;
     virtual const HiscoreSnapshot* currentSnapshot() const = 0;
     virtual const std::vector<XPTableEntry>& xpTable() const = 0;
     virtual const std::vector<SkillOrderEntry>& skillOrder() const = 0;

@@ -23,6 +23,7 @@ public:
     std::vector<GameGoalTemplate> templates;
     std::optional<std::string> issue;
     std::optional<std::string> profileID;
+    std::optional<std::string> profileName;
     std::optional<HiscoreSnapshot> snapshot;
     std::vector<HiscoreSnapshot> snapshots;
     std::vector<RawPlayerEvent> events;
@@ -43,6 +44,7 @@ public:
     const std::vector<GameGoalTemplate>& goalTemplates() const override { return templates; }
     std::optional<std::string> companionIssue() const override { return issue; }
     std::optional<std::string> activeProfileID() const override { return profileID; }
+    std::optional<std::string> activeProfileName() const override { return profileName; }
     const HiscoreSnapshot* currentSnapshot() const override { return snapshot ? &*snapshot : nullptr; }
     const std::vector<XPTableEntry>& xpTable() const override { return xp; }
     const std::vector<SkillOrderEntry>& skillOrder() const override { return skills; }

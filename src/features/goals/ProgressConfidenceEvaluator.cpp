@@ -76,7 +76,8 @@ std::int64_t weeksSinceLastTouch(const PlayerGoal& goal, const std::vector<Hisco
             last = snapshot.fetchedAt;
         }
     }
-    const Instant touched = last.value_or(goal.createdAt);
+    // Time before the goal existed is no time the goal went untouched.
+    const Instant touched = last && *last > goal.createdAt ? *last : goal.createdAt;
     if (now <= touched) {
         return 0;
     }
@@ -87,18 +88,12 @@ constexpr int weekBoundaries = Thresholds::improvingLookbackWeeks + 1;
 
 // Week k runs from boundary k + 1 to boundary k; boundary j is `now` less
 // 7·j local calendar days, nothing when the calendar cannot form it.
-std::array<std::optional<std::int64_t>, weekBoundaries> valuesAtBoundaries(
-    const PlayerGoal& goal, const std::vector<HiscoreSnapshot>& snapshots, Instant now, const LocalCalendar& calendar,
-    std::array<bool, weekBoundaries>& formed) {
-    std::array<std::optional<std::int64_t>, weekBoundaries> values{};
+std::array<std::optional<Instant>, weekBoundaries> weekBoundaryInstants(Instant now, const LocalCalendar& calendar) {
+    std::array<std::optional<Instant>, weekBoundaries> boundaries{};
     for (int j = 0; j < weekBoundaries; ++j) {
-        const auto boundary = calendar.addingDays(now, -7 * static_cast<std::int64_t>(j));
-        formed[j] = boundary.has_value();
-        if (boundary) {
-            values[j] = goalValue(goal, snapshots, *boundary);
-        }
+        boundaries[j] = calendar.addingDays(now, -7 * static_cast<std::int64_t>(j));
     }
-    return values;
+    return boundaries;
 }
 
 }  // namespace
@@ -120,9 +115,16 @@ std::optional<ProgressConfidenceAssessment> ProgressConfidenceEvaluator::assess(
     if (goal.state != GoalState::active) {
         return std::nullopt;
     }
-    std::array<bool, weekBoundaries> formed{};
-    const auto values = valuesAtBoundaries(goal, snapshots, now, calendar, formed);
-    const auto weekFormed = [&](int k) { return formed[k] && formed[k + 1]; };
+    const auto boundaries = weekBoundaryInstants(now, calendar);
+    std::array<std::optional<std::int64_t>, weekBoundaries> values{};
+    for (int j = 0; j < weekBoundaries; ++j) {
+        if (boundaries[j]) {
+            values[j] = goalValue(goal, snapshots, *boundaries[j]);
+        }
+    }
+    const auto weekFormed = [&](int k) { return boundaries[k] && boundaries[k + 1]; };
+    // A week that began before the goal was made says nothing of its progress.
+    const auto goalHeldAllWeek = [&](int k) { return boundaries[k + 1] && goal.createdAt <= *boundaries[k + 1]; };
     const auto grew = [&](int k) { return weekFormed(k) && values[k + 1] && values[k] && *values[k + 1] < *values[k]; };
 
     int growingWeeks = 0;
@@ -132,7 +134,7 @@ std::optional<ProgressConfidenceAssessment> ProgressConfidenceEvaluator::assess(
         }
     }
     int flatWeeks = 0;
-    for (int k = 0; k < Thresholds::stuckWeeks && weekFormed(k) && !grew(k); ++k) {
+    for (int k = 0; k < Thresholds::stuckWeeks && weekFormed(k) && goalHeldAllWeek(k) && !grew(k); ++k) {
         ++flatWeeks;
     }
 

@@ -93,7 +93,15 @@ std::string MoneyMakingPageText::personalLine(const MoneyMethodPersonalSummary& 
 
 MoneyMethodEligibilityText MoneyMakingPageText::eligibility(const RankedMoneyMethod& ranked) {
     if (ranked.isEligible()) {
-        return {MoneyMethodEligibilityText::Kind::met, "Requirements met for your snapshot.", {}};
+        // Only skill levels come from a snapshot; a method without them is
+        // eligible with no snapshot at all.
+        const auto& requirements = ranked.method.requirements;
+        if (!requirements.skills.empty()) {
+            return {MoneyMethodEligibilityText::Kind::met, "Requirements met for your snapshot.", {}};
+        }
+        return {MoneyMethodEligibilityText::Kind::met,
+                requirements.quests.empty() ? "No requirements listed." : "Quest requirements met.",
+                {}};
     }
     auto shortfalls = ranked.missingRequirements();
     if (shortfalls.empty()) {

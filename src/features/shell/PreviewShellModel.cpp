@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "features/shell/ProfileDisplayName.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/UnicodeWhitespace.h"
 
@@ -45,6 +46,7 @@ PreviewShellModel::PreviewShellModel(bool firstRun) {
     profiles_.set({profile});
     rsn_.set(sampleRsn);
     goals_.profileID = profile.id;
+    goals_.profileName = ProfileDisplayName::of(profile);
     goals_.publish();
     plans_.profileID = profile.id;
     plans_.publish();
@@ -79,6 +81,7 @@ Task<void> PreviewShellModel::createProfile(std::string name, std::optional<std:
     rsn_.set(profile.rsn.value_or(std::string()));
     needsProfileSetup_.set(false);
     goals_.profileID = profile.id;
+    goals_.profileName = ProfileDisplayName::of(profile);
     goals_.publish();
     plans_.profileID = profile.id;
     plans_.publish();

@@ -16,7 +16,8 @@ struct TodayGoalsPanelContent {
     std::optional<TodayPanelEmptyText> empty;
     std::string footerActionTitle;
 
-    static TodayGoalsPanelContent make(std::size_t goalCount);
+    // The empty message speaks of public levels only once a snapshot holds them.
+    static TodayGoalsPanelContent make(std::size_t goalCount, bool hasSnapshot);
 
     // The share of the circle the arc covers: progress held to 0…1.
     static double arcFraction(double progress);

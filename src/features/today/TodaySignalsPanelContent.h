@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/shell/RootDestination.h"
 #include "features/today/TodayPanelEmptyText.h"
 
 namespace orvane {
@@ -16,6 +17,8 @@ struct TodaySignalsPanelContent {
     std::optional<std::string> waitingLabel;
     std::string waitingSymbol;
     bool showsViewAll = false;
+    // Every event the signals are drawn from is listed by session there.
+    static constexpr RootDestination viewAllDestination = RootDestination::sessions;
 
     static TodaySignalsPanelContent make(std::size_t signalCount);
 };

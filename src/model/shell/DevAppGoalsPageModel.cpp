@@ -1,5 +1,6 @@
 #include "model/shell/DevAppGoalsPageModel.h"
 
+#include "features/shell/ProfileDisplayName.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {
@@ -29,6 +30,11 @@ const std::vector<GameGoalTemplate>& DevAppGoalsPageModel::goalTemplates() const
 std::optional<std::string> DevAppGoalsPageModel::companionIssue() const { return model_.companionIssue(); }
 
 std::optional<std::string> DevAppGoalsPageModel::activeProfileID() const { return model_.activeProfileID(); }
+
+std::optional<std::string> DevAppGoalsPageModel::activeProfileName() const {
+    const auto active = ProfileDisplayName::activeProfile(model_.profiles());
+    return active ? std::optional(ProfileDisplayName::of(*active)) : std::nullopt;
+}
 
 const HiscoreSnapshot* DevAppGoalsPageModel::currentSnapshot() const {
     const auto& snapshot = model_.currentSnapshot();

@@ -22,6 +22,7 @@ public:
     const std::vector<GameGoalTemplate>& goalTemplates() const override;
     std::optional<std::string> companionIssue() const override;
     std::optional<std::string> activeProfileID() const override;
+    std::optional<std::string> activeProfileName() const override;
     const HiscoreSnapshot* currentSnapshot() const override;
     const std::vector<XPTableEntry>& xpTable() const override;
     const std::vector<SkillOrderEntry>& skillOrder() const override;

@@ -251,15 +251,7 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     history_->contentLayout()->addWidget(historyView_);
     stack->addWidget(history_);
 
-    emptyState_ = new OrvaneEmptyState(
-        EmptyStateContent{
-            .title = QStringLiteral("No hiscore snapshot yet"),
-            .message = QStringLiteral("Enter your RSN above to save the first public Jagex snapshot on this computer."),
-            .systemImage = QStringLiteral("chart.bar.doc.horizontal"),
-            .contentAssetName = QStringLiteral("ProfileSnapshot"),
-            .contentIconSize = 82,
-        },
-        page);
+    emptyState_ = makeEmptyState(AccountPageContent::emptyStateMessageOf({}, {}), page);
     stack->addWidget(emptyState_);
     stack->addStretch(1);
     scrollArea_->setWidget(page);
@@ -298,7 +290,26 @@ void AccountPage::setState(AccountPageState state) {
     for (QWidget* part : {snapshotHeader_, tables_, xpGained_, static_cast<QWidget*>(history_)}) {
         part->setVisible(showsSnapshot);
     }
+    if (first || content_.emptyStateMessage != previous.emptyStateMessage) {
+        auto* fresh = makeEmptyState(content_.emptyStateMessage, emptyState_->parentWidget());
+        delete emptyState_->parentWidget()->layout()->replaceWidget(emptyState_, fresh);
+        emptyState_->hide();
+        emptyState_->deleteLater();
+        emptyState_ = fresh;
+    }
     emptyState_->setVisible(content_.ending == AccountPageContent::Ending::emptyState);
+}
+
+QWidget* AccountPage::makeEmptyState(const std::string& message, QWidget* parent) {
+    return new OrvaneEmptyState(
+        EmptyStateContent{
+            .title = QStringLiteral("No hiscore snapshot yet"),
+            .message = toQString(message),
+            .systemImage = QStringLiteral("chart.bar.doc.horizontal"),
+            .contentAssetName = QStringLiteral("ProfileSnapshot"),
+            .contentIconSize = 82,
+        },
+        parent);
 }
 
 void AccountPage::rebuildWarnings() {

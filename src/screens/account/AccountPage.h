@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "features/account/AccountPageContent.h"
 #include "features/account/AccountPageState.h"
@@ -57,6 +58,7 @@ private:
     void rebuildWarnings();
     void rebuildGear();
     void rebuildSnapshot();
+    static QWidget* makeEmptyState(const std::string& message, QWidget* parent);
     void arrangeTables();
 
     Clock now_;

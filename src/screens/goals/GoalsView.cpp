@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "features/goals/GoalCardFace.h"
+#include "features/goals/GoalsEmptyStateText.h"
 #include "features/goals/GoalsPageModel.h"
-#include "features/shell/ProfileSetupForm.h"
 #include "kit/LocalizedFormatter.h"
 #include "screens/codex/GoalTemplatePickerSheet.h"
 #include "screens/goals/GoalCard.h"
@@ -125,7 +125,9 @@ void GoalsView::reload() {
         widget->hide();
         widget->deleteLater();
     };
-    if (empty_ != nullptr && !goals.empty()) {
+    // The empty state names the active profile, so another profile needs a new one.
+    const QString emptyMessage = toQString(GoalsEmptyStateText::message(model_.activeProfileName()));
+    if (empty_ != nullptr && (!goals.empty() || emptyMessage != emptyMessage_)) {
         retire(empty_);
         empty_ = nullptr;
     }
@@ -136,9 +138,9 @@ void GoalsView::reload() {
         }
         if (empty_ == nullptr) {
             EmptyStateContent content;
-            content.title = QStringLiteral("No goals yet");
-            content.message = QStringLiteral("Create a skill, boss, or custom goal for %1.")
-                                  .arg(QString::fromUtf8(ProfileSetupForm::sampleName));
+            content.title = QString::fromUtf8(GoalsEmptyStateText::title);
+            content.message = emptyMessage;
+            emptyMessage_ = emptyMessage;
             content.systemImage = QStringLiteral("scope");
             content.contentAssetName = QStringLiteral("NavGoals");
             content.contentIconSize = 76;

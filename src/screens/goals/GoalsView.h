@@ -66,6 +66,7 @@ private:
     QWidget* banner_ = nullptr;
     QWidget* goalsArea_ = nullptr;
     QWidget* empty_ = nullptr;
+    QString emptyMessage_;
     NotesSection* notes_ = nullptr;
     QList<GoalCard*> cards_;
     QDialog* sheet_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "features/settings/DinkTroubleshooting.h"
+#include "features/settings/DinkWebhookStatus.h"
 #include "features/settings/ListenerStatus.h"
 #include "features/settings/PortDraft.h"
 #include "features/settings/SettingsPageModel.h"
@@ -86,6 +87,7 @@ SettingsDinkPanel::SettingsDinkPanel(SettingsPageModel& model, QWidget* parent)
     connections_.push_back(model_.listenerPort().observe(redraw));
     connections_.push_back(model_.listenerError().observe(redraw));
     connections_.push_back(model_.lastDinkEventAt().observe(redraw));
+    connections_.push_back(model_.recentEvents().observe([this](const auto&) { refreshLastWebhook(); }));
     connections_.push_back(model_.webhookURLsChanged().connect([this] { refreshAddress(); }));
     refresh();
     refreshAddress();
@@ -239,16 +241,21 @@ void SettingsDinkPanel::refresh() {
     listenerSwitch_->setChecked(enabled);
     mediaSwitch_->setChecked(model_.isDinkEventMediaEnabled().get());
 
-    const auto& lastEvent = model_.lastDinkEventAt().get();
-    if (model_.hasReceivedFirstDinkEvent().get() && lastEvent) {
-        lastWebhook_->setContent(toQString("Last webhook " + dates_.abbreviatedDateShortTime(*lastEvent)),
+    refreshLastWebhook();
+    refreshBanners();
+    refreshTroubleshooting();
+}
+
+void SettingsDinkPanel::refreshLastWebhook() {
+    const auto status = DinkWebhookStatus::of(model_.hasReceivedFirstDinkEvent().get(), model_.lastDinkEventAt().get(),
+                                              model_.recentEvents().get());
+    if (status.lastWebhookAt) {
+        lastWebhook_->setContent(toQString("Last webhook " + dates_.abbreviatedDateShortTime(*status.lastWebhookAt)),
                                  QStringLiteral("bolt.fill"), ColorToken::accentMoss);
     } else {
         lastWebhook_->setContent(QStringLiteral("Waiting for the first Dink webhook"), QStringLiteral("hourglass"),
                                  ColorToken::textSecondary);
     }
-    refreshBanners();
-    refreshTroubleshooting();
 }
 
 void SettingsDinkPanel::refreshAddress() {

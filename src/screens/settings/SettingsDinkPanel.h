@@ -42,6 +42,7 @@ private:
     QWidget* makeCelebration();
     void refresh();
     void refreshAddress();
+    void refreshLastWebhook();
     void refreshBanners();
     void refreshTroubleshooting();
 

@@ -21,7 +21,7 @@ TodayPanelHeader goalsHeader(std::size_t goalCount) {
     TodayPanelHeader header;
     header.title = QStringLiteral("Active Goals");
     header.softIcon = TodaySoftIconKind::navigationGoals;
-    header.detail = toQString(TodayGoalsPanelContent::make(goalCount).detail);
+    header.detail = toQString(TodayGoalsPanelContent::make(goalCount, false).detail);
     return header;
 }
 
@@ -48,10 +48,10 @@ QWidget* goalCell(const TodayGoalPreview& goal, const LocalizedFormatter& format
 
 }  // namespace
 
-TodayGoalsPanel::TodayGoalsPanel(const std::vector<TodayGoalPreview>& goals, QWidget* parent)
+TodayGoalsPanel::TodayGoalsPanel(const std::vector<TodayGoalPreview>& goals, bool hasSnapshot, QWidget* parent)
     : TodayDashboardPanel(goalsHeader(goals.size()), parent) {
     setObjectName(QStringLiteral("today-goals-panel"));
-    const TodayGoalsPanelContent content = TodayGoalsPanelContent::make(goals.size());
+    const TodayGoalsPanelContent content = TodayGoalsPanelContent::make(goals.size(), hasSnapshot);
     body()->setSpacing(4);
     if (content.empty) {
         body()->addWidget(new TodayPanelEmptyMessage(*content.empty, this));

@@ -11,7 +11,8 @@ namespace orvane {
 class TodayGoalsPanel : public TodayDashboardPanel {
     Q_OBJECT
 public:
-    explicit TodayGoalsPanel(const std::vector<TodayGoalPreview>& goals, QWidget* parent = nullptr);
+    // Without a snapshot the empty message claims no connected levels.
+    TodayGoalsPanel(const std::vector<TodayGoalPreview>& goals, bool hasSnapshot, QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void openGoalsRequested();

@@ -70,9 +70,9 @@ TodaySignalsPanel::TodaySignalsPanel(const std::vector<TodaySignalPreview>& sign
     }
     if (content.showsViewAll) {
         body()->addSpacing(5);
-        // Leads nowhere yet: there is no page of every signal.
         auto* viewAll = new TodayDisclosureAction(QStringLiteral("View all signals"), std::nullopt, true, false, this);
         viewAll->setObjectName(QStringLiteral("today-signals-view-all"));
+        connect(viewAll, &QAbstractButton::clicked, this, &TodaySignalsPanel::viewAllRequested);
         viewAll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         body()->addWidget(viewAll);
     }

@@ -14,6 +14,10 @@ class TodaySignalsPanel : public TodayDashboardPanel {
 public:
     explicit TodaySignalsPanel(const std::vector<TodaySignalPreview>& signals, QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    // "View all signals": the page opens where every event is listed.
+    void viewAllRequested();
+
 private:
     QWidget* signalRow(const TodaySignalPreview& signal);
 };

@@ -17,6 +17,7 @@
 #include "features/today/TodayDashboardRows.h"
 #include "features/today/TodayPageContent.h"
 #include "features/today/TodayPageModel.h"
+#include "features/today/TodaySignalsPanelContent.h"
 #include "features/today/TodayTimersPanelContent.h"
 #include "foundation/Task.h"
 #include "kit/LocalizedFormatter.h"
@@ -419,17 +420,20 @@ QWidget* TodayView::goalsPanel(QWidget* parent) {
     auto* panel = new TodayGoalsPanel(model_.usesPreviewFixtures()
                                           ? TodayDashboardRows::previewGoals(snapshot)
                                           : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable()),
-                                      parent);
+                                      snapshot != nullptr, parent);
     connect(panel, &TodayGoalsPanel::openGoalsRequested, this, [this] { openDestination_(RootDestination::goals); });
     return panel;
 }
 
 QWidget* TodayView::signalsPanel(QWidget* parent, const LocalizedFormatter& formatter) {
-    return new TodaySignalsPanel(model_.usesPreviewFixtures()
-                                     ? TodayDashboardRows::previewSignals()
+    auto* panel = new TodaySignalsPanel(
+        model_.usesPreviewFixtures() ? TodayDashboardRows::previewSignals()
                                      : TodayDashboardRows::liveSignals(model_.growTimers(), model_.recentEvents(),
                                                                        model_.rsn(), model_.now(), formatter),
-                                 parent);
+        parent);
+    connect(panel, &TodaySignalsPanel::viewAllRequested, this,
+            [this] { openDestination_(TodaySignalsPanelContent::viewAllDestination); });
+    return panel;
 }
 
 QWidget* TodayView::starterPanel(QWidget* parent) {

@@ -125,6 +125,27 @@ TEST(AccountPageContentTest, FetchPanelTitlesAndEnabling) {
     }
 }
 
+TEST(AccountPageContentTest, EmptyStateAsksForTheNameOnlyWhileNoneIsEntered) {
+    const LocalizedFormatter format("en_US", "UTC");
+    struct Case {
+        const char* rsn;
+        bool activeProfile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", false, "Enter your RSN above to save the first public Jagex snapshot on this computer."},
+        {" \t", true, "Enter your RSN above to save the first public Jagex snapshot on this computer."},
+        {"Dink Tester", true, "Press Refresh snapshot above to save the first public Jagex snapshot on this computer."},
+        {"Zezima", false, "Press Connect & fetch above to save the first public Jagex snapshot on this computer."},
+    };
+    for (const auto& c : cases) {
+        AccountPageState state;
+        state.profiles = {makeProfile("p1", c.activeProfile)};
+        state.rsn = c.rsn;
+        EXPECT_EQ(AccountPageContent::make(state, kNow, format).emptyStateMessage, c.message) << c.rsn;
+    }
+}
+
 TEST(AccountPageContentTest, EndingWarningsAndOfflineNotice) {
     const LocalizedFormatter format("en_US", "UTC");
     AccountPageState state;

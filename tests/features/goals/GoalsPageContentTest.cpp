@@ -5,6 +5,7 @@
 
 #include "features/goals/GoalCardContent.h"
 #include "features/goals/GoalTestValues.h"
+#include "features/goals/GoalsEmptyStateText.h"
 #include "features/goals/NewGoalForm.h"
 #include "kit/LocalizedFormatter.h"
 
@@ -24,6 +25,19 @@ TEST(GoalCardContent, PaceLabelsReadAsWritten) {
     };
     for (const auto& [pace, text] : cases) {
         EXPECT_EQ(GoalCardContent::paceLabel(pace, formatter), text);
+    }
+}
+
+TEST(GoalsEmptyStateText, NamesTheActiveProfile) {
+    const std::vector<std::pair<std::optional<std::string>, std::string>> cases{
+        {"Dink Tester", "Create a skill, boss, or custom goal for Dink Tester."},
+        {"Bench Player", "Create a skill, boss, or custom goal for Bench Player."},
+        {" Zezima\n", "Create a skill, boss, or custom goal for Zezima."},
+        {"  ", "Create a skill, boss, or custom goal."},
+        {std::nullopt, "Create a skill, boss, or custom goal."},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(GoalsEmptyStateText::message(name), message) << name.value_or("(none)");
     }
 }
 

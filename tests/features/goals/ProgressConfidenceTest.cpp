@@ -79,7 +79,14 @@ TEST(ProgressConfidence, VerdictsFromSnapshotsAlone) {
         {"nothing for 27 days", created(attack, 27.9), {}, drifting(3)},
         {"nothing for 28 days", created(attack, 28), {}, drifting(4)},
         {"nothing for 20 days 23 hours", created(attack, 20 + 23.0 / 24), {}, stuck},
-        {"a young goal without data", created(attack, 2), {}, stuck},
+        // A goal cannot have stood still for longer than it has existed.
+        {"a goal made a moment ago", created(attack, 1.0 / 86'400), {}, std::nullopt},
+        {"a custom goal made a moment ago", created(customGoal(0, 3), 1.0 / 86'400), {}, std::nullopt},
+        {"a young goal without data", created(attack, 2), {}, std::nullopt},
+        {"a goal just under two weeks old", created(attack, 13.9), {}, std::nullopt},
+        {"a goal two weeks old without data", created(attack, 14), {}, stuck},
+        {"a young goal over an old snapshot", created(attack, 2), {{40, 500}}, std::nullopt},
+        {"a young goal over flat snapshots", created(attack, 10), {{20, 500}, {10, 500}, {1, 500}}, std::nullopt},
         {"one snapshot", created(attack, 60), {{1, 500}}, stuck},
         {"a snapshot from the future", created(attack, 60), {{-1, 500}}, stuck},
         {"an old snapshot drifts before it is stuck", created(attack, 60), {{40, 500}}, drifting(5)},
@@ -181,7 +188,8 @@ TEST(ProgressConfidence, WeeksAreLocalCalendarWeeks) {
     const Instant after = utc(2024, 4, 1, 0, 15);
     const std::vector<HiscoreSnapshot> snapshots = {snapshotAt(after - std::chrono::minutes{7 * 24 * 60 - 30}, 100),
                                                     snapshotAt(after - std::chrono::minutes{10}, 200)};
-    const PlayerGoal goal = created(skillGoal("Attack", 10), 40);
+    PlayerGoal goal = skillGoal("Attack", 10);
+    goal.createdAt = daysBefore(after, 40);
     const auto inLondon =
         ProgressConfidenceEvaluator::assess(goal, snapshots, std::vector<RawPlayerEvent>{}, {}, after, table, london);
     const auto inGMTPlusOne = ProgressConfidenceEvaluator::assess(goal, snapshots, std::vector<RawPlayerEvent>{}, {},

@@ -54,6 +54,18 @@ TEST(MoneyMakingPageText, CountsBandsColumnsAndCategories) {
 TEST(MoneyMakingPageText, EligibilityAndDimming) {
     RankedMoneyMethod ranked{screenTextMethod(), EligibilityState::eligible(), std::nullopt};
     EXPECT_EQ(MoneyMakingPageText::eligibility(ranked).kind, MoneyMethodEligibilityText::Kind::met);
+    // "for your snapshot" only where the snapshot's levels were needed.
+    const std::pair<ContentRequirements, std::string> metTexts[] = {
+        {{}, "No requirements listed."},
+        {{{}, {"dragon-slayer-i"}}, "Quest requirements met."},
+        {{{{"Mining", 40}}, {}}, "Requirements met for your snapshot."},
+        {{{{"Mining", 40}}, {"dragon-slayer-i"}}, "Requirements met for your snapshot."},
+    };
+    for (const auto& [requirements, text] : metTexts) {
+        RankedMoneyMethod met = ranked;
+        met.method.requirements = requirements;
+        EXPECT_EQ(MoneyMakingPageText::eligibility(met).text, text);
+    }
     EXPECT_EQ(MoneyMakingPageText::cardOpacity(ranked), 1.0);
     ranked.eligibility = EligibilityState::missing({});
     const auto unknown = MoneyMakingPageText::eligibility(ranked);

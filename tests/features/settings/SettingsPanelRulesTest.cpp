@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
 #include "features/settings/ConnectCategoryGrid.h"
 #include "features/settings/DinkTroubleshooting.h"
+#include "features/settings/DinkWebhookStatus.h"
 #include "features/settings/JournalStatus.h"
 #include "features/settings/ListenerStatus.h"
 #include "features/settings/PortDraft.h"
@@ -66,6 +70,43 @@ TEST(SettingsDinkTroubleshooting, LastEventRowOnlyOnceAnEventArrived) {
     EXPECT_EQ(busy.front().second, "Yes");
     EXPECT_EQ(busy[2].second, "Address in use");
     EXPECT_EQ(busy.back(), (std::pair<std::string, std::string>{"Last event", "Jan 5"}));
+}
+
+RawPlayerEvent storedEvent(PlayerEventSource source, std::int64_t second, bool parseError = false) {
+    RawPlayerEvent event;
+    event.source = source;
+    event.receivedAt = Instant{std::chrono::seconds(second)};
+    event.hasParseError = parseError;
+    return event;
+}
+
+TEST(SettingsDinkWebhookStatus, StoredDinkEventsCountAcrossRestarts) {
+    const auto at = [](std::int64_t second) { return std::optional(Instant{std::chrono::seconds(second)}); };
+    const std::vector<RawPlayerEvent> stored = {
+        storedEvent(PlayerEventSource::runeLiteConnect, 900), storedEvent(PlayerEventSource::dink, 800, true),
+        storedEvent(PlayerEventSource::dink, 500), storedEvent(PlayerEventSource::dink, 300)};
+    struct Case {
+        const char* name;
+        bool firstReceived;
+        std::optional<Instant> arrival;
+        std::vector<RawPlayerEvent> events;
+        std::optional<Instant> expected;
+    };
+    const Case cases[] = {
+        {"nothing ever arrived", false, std::nullopt, {}, std::nullopt},
+        {"a restart after 34 stored events", true, std::nullopt, stored, at(500)},
+        {"stored events without the stored flag", false, std::nullopt, stored, at(500)},
+        {"an arrival in this run is newer", true, at(1'000), stored, at(1'000)},
+        {"only an unreadable payload arrived", false, at(1'000), {}, std::nullopt},
+        {"only other plug-ins and unreadable Dink payloads",
+         false,
+         std::nullopt,
+         {storedEvent(PlayerEventSource::runeLiteJournal, 900), storedEvent(PlayerEventSource::dink, 800, true)},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DinkWebhookStatus::of(c.firstReceived, c.arrival, c.events).lastWebhookAt, c.expected) << c.name;
+    }
 }
 
 }  // namespace

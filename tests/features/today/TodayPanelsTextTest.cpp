@@ -21,8 +21,8 @@ TEST(TodayPanelsTextTest, HeaderDetailsCountRowsOrNameTheEmptyPanel) {
     EXPECT_EQ(TodayDuePanelContent::make(2, true).detail, "2 due");
     EXPECT_EQ(TodayTimersPanelContent::make(0).detail, "None active");
     EXPECT_EQ(TodayTimersPanelContent::make(12).detail, "12 active");
-    EXPECT_EQ(TodayGoalsPanelContent::make(0).detail, "None yet");
-    EXPECT_EQ(TodayGoalsPanelContent::make(3).detail, "3 Active");
+    EXPECT_EQ(TodayGoalsPanelContent::make(0, true).detail, "None yet");
+    EXPECT_EQ(TodayGoalsPanelContent::make(3, true).detail, "3 Active");
     EXPECT_EQ(TodaySignalsPanelContent::make(0).detail, "Offline");
     // No grouping and no cap.
     EXPECT_EQ(TodaySignalsPanelContent::make(1025).detail, "1025");
@@ -93,6 +93,17 @@ TEST(TodayPanelsTextTest, ResetLinesMeasureTheNextDailyAndWednesdayResetsInUtc) 
               (std::vector<Line>{{"Daily reset", "12h 00m"}}));
 }
 
+TEST(TodayPanelsTextTest, GoalsEmptyMessageClaimsConnectedLevelsOnlyWithASnapshot) {
+    const auto connected = TodayGoalsPanelContent::make(0, true);
+    ASSERT_TRUE(connected.empty);
+    EXPECT_EQ(connected.empty->message, "Your public levels are connected; choose what you want to work toward.");
+    const auto unconnected = TodayGoalsPanelContent::make(0, false);
+    ASSERT_TRUE(unconnected.empty);
+    EXPECT_EQ(unconnected.empty->title, "No active goals");
+    EXPECT_EQ(unconnected.empty->message, "Choose what you want to work toward.");
+    EXPECT_FALSE(TodayGoalsPanelContent::make(1, false).empty);
+}
+
 TEST(TodayPanelsTextTest, GoalRingClampsTheArcAndColoursByTone) {
     for (const auto& [progress, arc] :
          std::vector<std::pair<double, double>>{{1.3, 1.0}, {-0.2, 0.0}, {0.0, 0.0}, {0.42, 0.42}, {1.0, 1.0}}) {
@@ -100,8 +111,8 @@ TEST(TodayPanelsTextTest, GoalRingClampsTheArcAndColoursByTone) {
     }
     EXPECT_EQ(TodayGoalsPanelContent::ringColor(OrvaneProgressTone::warning), ColorToken::accentClay);
     EXPECT_EQ(TodayGoalsPanelContent::ringColor(OrvaneProgressTone::neutral), ColorToken::borderBronze);
-    EXPECT_EQ(TodayGoalsPanelContent::make(0).footerActionTitle, "Create a Goal");
-    EXPECT_EQ(TodayGoalsPanelContent::make(2).footerActionTitle, "View all goals");
+    EXPECT_EQ(TodayGoalsPanelContent::make(0, true).footerActionTitle, "Create a Goal");
+    EXPECT_EQ(TodayGoalsPanelContent::make(2, true).footerActionTitle, "View all goals");
 }
 
 TEST(TodayPanelsTextTest, TimerValueIsAmberWhenReadyAndMossWhileRunning) {

@@ -305,6 +305,21 @@ TEST_F(DevAppModelPlanning, CoreLoopAddsTheFourRoutinesInOrder) {
     EXPECT_EQ(model->routines().size(), 4u);
 }
 
+TEST_F(DevAppModelPlanning, CoreLoopBringsBackADeletedTearsOfGuthix) {
+    harness.run(model->addCoreLoopRoutines());
+    const auto& added = model->routines();
+    const auto tears =
+        std::find_if(added.begin(), added.end(), [](const auto& r) { return r.templateSlug == "tears-of-guthix"; });
+    ASSERT_NE(tears, added.end());
+    harness.run(model->deleteRoutine(tears->id));
+    ASSERT_EQ(model->routines().size(), 3u);
+
+    harness.run(model->addCoreLoopRoutines());
+    EXPECT_EQ(routineSlugs(),
+              (std::vector<std::string>{"herb-run@0", "birdhouse-run@1", "dailies@2", "tears-of-guthix@3"}));
+    EXPECT_FALSE(model->companionIssue().has_value());
+}
+
 TEST_F(DevAppModelPlanning, CoreLoopStopsAtAMissingTemplate) {
     auto templates = coreTemplates();
     std::erase_if(templates, [](const auto& t) { return t.slug == "birdhouse-run"; });

@@ -88,6 +88,15 @@ TEST_F(AccountPageTest, WithoutProfileItAsksToConnectACharacter) {
     EXPECT_FALSE(page.fetchPanel()->fetchButton()->isEnabled());
     EXPECT_EQ(page.fetchPanel()->fetchButton()->accessibleName(), "Fetching hiscores");
     EXPECT_FALSE(visibleTexts(page).contains("No hiscore snapshot yet"));
+
+    // The name is there: the message points at the button, not at the field.
+    state.isFetchingHiscores = false;
+    page.setState(state);
+    const QStringList shown = visibleTexts(page);
+    EXPECT_TRUE(shown.contains("No hiscore snapshot yet"));
+    EXPECT_TRUE(
+        shown.contains("Press Connect & fetch above to save the first public Jagex snapshot on this computer."));
+    EXPECT_FALSE(shown.contains("Enter your RSN above to save the first public Jagex snapshot on this computer."));
 }
 
 TEST_F(AccountPageTest, TablesStandSideBySideFromSevenHundredSixtyPoints) {

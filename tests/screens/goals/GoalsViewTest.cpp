@@ -107,14 +107,22 @@ TEST_F(GoalsPageTest, WithoutAProfileTheHeaderButtonsAreDisabledButImportStays) 
 }
 
 TEST_F(GoalsPageTest, EmptyStateBannerAndCardsFollowTheModel) {
+    model.profileName = "Dink Tester";
     auto view = makeView();
     ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_TRUE(view->cards().isEmpty());
     EXPECT_EQ(view->banner(), nullptr);
-    const auto texts = view->emptyState()->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QLabel* label) {
-        return label->text() == QStringLiteral("Create a skill, boss, or custom goal for Bronze Oak.");
-    }));
+    const auto showsMessage = [&view](const QString& message) {
+        const auto texts = view->emptyState()->findChildren<QLabel*>();
+        return std::any_of(texts.begin(), texts.end(), [&](QLabel* label) { return label->text() == message; });
+    };
+    EXPECT_TRUE(showsMessage(QStringLiteral("Create a skill, boss, or custom goal for Dink Tester.")));
+
+    // Another profile without goals is named in its turn.
+    model.profileName = "Bench Player";
+    model.publish();
+    ASSERT_NE(view->emptyState(), nullptr);
+    EXPECT_TRUE(showsMessage(QStringLiteral("Create a skill, boss, or custom goal for Bench Player.")));
 
     model.issue = "The goals could not be read.";
     model.goalList = {goalOf("g1", GoalType::custom, "<b>x</b>")};

@@ -113,6 +113,19 @@ TEST(SettingsDinkPanelWidget, BannersFollowTheErrorAndTheFirstEvent) {
     EXPECT_FALSE(model.celebrating());
 }
 
+TEST(SettingsDinkPanelWidget, StoredDinkEventsAreNoLongerAwaitedAfterARestart) {
+    FakeSettingsPageModel model;
+    model.firstEventReceived.set(true);
+    SettingsDinkPanel panel(model);
+    auto* status = named<SymbolTextLabel>(&panel, "dink-last-webhook");
+    EXPECT_EQ(status->text(), "Waiting for the first Dink webhook");
+    RawPlayerEvent stored;
+    stored.source = PlayerEventSource::dink;
+    stored.receivedAt = Instant{std::chrono::seconds(1'700'000'000)};
+    model.events.set({stored});
+    EXPECT_TRUE(status->text().startsWith("Last webhook ")) << status->text().toStdString();
+}
+
 TEST(SettingsConnectPanelWidget, ChosenFileIsImportedAndACancelledChooserKeepsTheLastLine) {
     FakeSettingsPageModel model;
     model.importStatus.set("Processed 3 journal records: 3 stored, 0 duplicates, 0 filtered, 0 failed.");

@@ -200,7 +200,7 @@ TodayGoalPreview goal(std::string id, double progress) {
 }
 
 TEST(TodayPanelsTest, GoalsPanelWithoutGoalsOffersToCreateOne) {
-    const TodayGoalsPanel panel({});
+    const TodayGoalsPanel panel({}, true);
     EXPECT_EQ(detailOf(panel), "None yet");
     EXPECT_TRUE(labelTexts(panel).contains("No active goals"));
     EXPECT_EQ(dividers(panel), 1);
@@ -208,7 +208,7 @@ TEST(TodayPanelsTest, GoalsPanelWithoutGoalsOffersToCreateOne) {
 }
 
 TEST(TodayPanelsTest, GoalRingsClampTheArcButShowTheWholePercentage) {
-    const TodayGoalsPanel panel({goal("over", 1.3), goal("under", -0.2), goal("half", 0.5)});
+    const TodayGoalsPanel panel({goal("over", 1.3), goal("under", -0.2), goal("half", 0.5)}, true);
     EXPECT_EQ(detailOf(panel), "3 Active");
     EXPECT_EQ(actionTitles(panel), QStringList{"View all goals"});
     const auto rings = panel.findChildren<TodayGoalRing*>();

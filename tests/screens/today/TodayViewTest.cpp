@@ -365,6 +365,23 @@ TEST(TodayLayout, PanelClocksRefreshOnlyTheirPanels) {
     EXPECT_EQ(fixture.page->calls["grave"], rebuilds);
 }
 
+TEST(TodaySignals, ViewAllOpensTheSessionsInBothArrangements) {
+    TodayFixture fixture;
+    GrowTimer timer;
+    timer.id = "t";
+    timer.label = "Herb run";
+    timer.readyAt = fixture.harness.clock->now() + std::chrono::minutes(80);
+    fixture.model->growTimers.set({timer});
+    for (const int width : {1200, 800}) {
+        auto view = fixture.makeView(width, 800);
+        const auto actions = shownToday<QAbstractButton>(*view, QStringLiteral("today-signals-view-all"));
+        ASSERT_EQ(actions.size(), 1) << width;
+        fixture.opened.clear();
+        actions[0]->click();
+        EXPECT_EQ(fixture.opened, std::vector{RootDestination::sessions}) << width;
+    }
+}
+
 TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
     TodayFixture fixture;
     auto view = fixture.makeView(1200, 800);

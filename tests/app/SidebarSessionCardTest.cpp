@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/SidebarPanel.h"
+#include "features/sessions/PreviewSessionsPageModel.h"
+#include "features/sessions/SessionTestRecords.h"
+#include "ui/OrvaneSidebarFooter.h"
+
+namespace orvane {
+namespace {
+
+using testing::makeSummary;
+using testing::sessionTestInstant;
+
+// The footer's card is no timer of its own: it reads the open session.
+TEST(SidebarSessionCard, ShowsTheOpenSessionUntilItEnds) {
+    PreviewSessionsPageModel sessions;
+    sessions.clockNow = sessionTestInstant(10'000);
+    sessions.sessions().set({makeSummary("live", 10'000 - 6 * 60, std::nullopt, 7)});
+    SidebarPanel sidebar;
+    const OrvaneSidebarFooter& footer = *sidebar.footer();
+    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 00m"));
+
+    sidebar.followSessions(sessions);
+    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 06m"));
+    EXPECT_EQ(footer.sessionDetail(), QStringLiteral("Session in progress"));
+
+    sessions.clockNow += std::chrono::minutes(60);
+    sidebar.refreshSessionCard();
+    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("1h 06m"));
+
+    sessions.sessions().set({makeSummary("live", 10'000 - 6 * 60, 10'000, 7)});
+    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 00m"));
+    EXPECT_EQ(footer.sessionDetail(), QStringLiteral("Start when you begin."));
+}
+
+}  // namespace
+}  // namespace orvane
