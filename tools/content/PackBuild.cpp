@@ -10,6 +10,7 @@
 #include "PackBuilder.h"
 #include "PackTables.h"
 #include "storage/content/ContentPackSchema.h"
+#include "storage/content/ShortPrefixSearch.h"
 
 namespace orvane::contentbuild {
 
@@ -52,7 +53,10 @@ void buildContentPack(const std::optional<std::filesystem::path>& sources, const
     pack.setMeta("grave_minutes", "15");
     pack.setMeta("built_from", data.present() ? "public game data and authored content" : "authored content only");
     pack.commit();
-    pack.connection().execute("INSERT INTO search_index (search_index) VALUES ('optimize'); VACUUM");
+    pack.connection().execute("INSERT INTO search_index (search_index) VALUES ('optimize')");
+    // Ranked over the finished index, so each stored list is what a live search would answer.
+    orvane::ShortPrefixSearch::build(pack.connection());
+    pack.connection().execute("VACUUM");
 }
 
 }  // namespace orvane::contentbuild

@@ -83,6 +83,10 @@ CREATE TABLE item_catalog (
 -- must not hit every row whose entity type is "boss".
 CREATE VIRTUAL TABLE search_index USING fts5(
     entity_type UNINDEXED, entity_key UNINDEXED, name, terms, prefix = '2 3');
+-- The ranked hits of each one-character search, filled as the pack's last step.
+CREATE TABLE search_short_prefix (
+    prefix TEXT NOT NULL, position INTEGER NOT NULL, id INTEGER NOT NULL,
+    PRIMARY KEY (prefix, position)) WITHOUT ROWID;
 CREATE TABLE item_stats (
     item_id INTEGER PRIMARY KEY, name TEXT, slot TEXT NOT NULL,
     astab, aslash, acrush, amagic, arange, dstab, dslash, dcrush, dmagic, drange,

@@ -5,6 +5,7 @@
 #include "storage/content/ContentJsonColumns.h"
 #include "storage/content/ContentQuery.h"
 #include "storage/content/GameDatabaseError.h"
+#include "storage/content/ShortPrefixSearch.h"
 
 namespace orvane {
 
@@ -34,6 +35,7 @@ SQLiteGameDatabase::SQLiteGameDatabase(const std::filesystem::path& databaseURL,
     if (*stored != expectedSchemaVersion) {
         throw GameDatabaseError::incompatibleSchema(std::string(expectedSchemaVersion), *stored);
     }
+    hasShortPrefixHits_ = pool_->read([](sqlite::Connection& db) { return content::tableExists(db, ShortPrefixSearch::table); });
 }
 
 std::vector<GameItem> SQLiteGameDatabase::fetchItems() const {

@@ -72,6 +72,8 @@ public:
 
 private:
     std::unique_ptr<sqlite::DatabasePool> pool_;
+    // Packs built before one-character searches were ranked ahead of time lack their table.
+    bool hasShortPrefixHits_ = false;
 };
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "foundation/UnicodeWhitespace.h"
 #include "storage/content/ContentQuery.h"
 #include "storage/content/SQLiteGameDatabase.h"
+#include "storage/content/ShortPrefixSearch.h"
 
 namespace orvane {
 
@@ -120,19 +121,25 @@ std::vector<GameSearchResult> SQLiteGameDatabase::search(std::string_view text, 
     if (query.empty() || limit < 1) {
         return {};
     }
+    const auto shortPrefix = limit <= ShortPrefixSearch::depth ? ShortPrefixSearch::key(text) : std::nullopt;
     return pool_->read([&](sqlite::Connection& db) {
+        const auto result = [](const ContentRow& row) {
+            return GameSearchResult{row.text("entity_type"), row.text("entity_key"), row.text("name")};
+        };
+        if (shortPrefix && hasShortPrefixHits_) {
+            auto stored = db.prepare(ShortPrefixSearch::storedSQL);
+            stored.bindAll(*shortPrefix, limit);
+            // A pack whose table was never filled answers from the index.
+            if (auto hits = content::mapRows(stored, result); !hits.empty()) {
+                return hits;
+            }
+        }
         // A short prefix matches hundreds of rows, and every one is sorted.
         // Reading their columns through the index's own content table costs a
         // third of asking the full-text table for them row by row.
-        auto statement = db.prepare(
-            "WITH hits AS (SELECT rowid AS id, rank FROM search_index WHERE search_index MATCH ?)\n"
-            "SELECT content.c0 AS entity_type, content.c1 AS entity_key, content.c2 AS name\n"
-            "FROM hits JOIN search_index_content AS content ON content.id = hits.id\n"
-            "ORDER BY hits.rank, content.c2 COLLATE NOCASE\nLIMIT ?");
+        auto statement = db.prepare(ShortPrefixSearch::rankedSQL);
         statement.bindAll(query, limit);
-        return content::mapRows(statement, [](const ContentRow& row) {
-            return GameSearchResult{row.text("entity_type"), row.text("entity_key"), row.text("name")};
-        });
+        return content::mapRows(statement, result);
     });
 }
 
