@@ -1,14 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/sqlite/Connection.h"
+#include "storage/sqlite/Statement.h"
 
 namespace orvane {
 namespace {
+
+// What the full-text table itself ranks for a text: the search's reference.
+class DirectSearch {
+public:
+    explicit DirectSearch(const std::filesystem::path& pack)
+        : raw_(pack, sqlite::Connection::Mode::ReadOnly),
+          direct_(raw_.prepare("SELECT entity_type, entity_key, name FROM search_index WHERE search_index MATCH ? "
+                               "ORDER BY rank, name COLLATE NOCASE LIMIT ?")) {}
+
+    std::vector<GameSearchResult> hits(const std::string& text, std::int64_t limit) {
+        direct_.reset();
+        direct_.bindAll(SQLiteGameDatabase::ftsQuery(text), limit);
+        std::vector<GameSearchResult> hits;
+        while (direct_.step()) {
+            hits.push_back({direct_.text("entity_type"), direct_.text("entity_key"), direct_.text("name")});
+        }
+        return hits;
+    }
+
+    sqlite::Connection& connection() { return raw_; }
+
+private:
+    sqlite::Connection raw_;
+    sqlite::Statement direct_;
+};
 
 // The search reads its rows around the full-text table for speed; over the
 // shipped pack it must answer exactly what the table itself ranks, ties and
@@ -16,21 +43,12 @@ namespace {
 TEST(ShippedPackSearch, AnswersInTheFullTextTablesOwnOrder) {
     const std::filesystem::path pack(ORVANE_BUILT_GAME_DB);
     const SQLiteGameDatabase db(pack, SQLiteGameDatabase::supportedSchemaVersion);
-    sqlite::Connection raw(pack, sqlite::Connection::Mode::ReadOnly);
-    auto direct = raw.prepare(
-        "SELECT entity_type, entity_key, name FROM search_index WHERE search_index MATCH ? "
-        "ORDER BY rank, name COLLATE NOCASE LIMIT ?");
-    auto directCatalog = raw.prepare(
+    DirectSearch direct(pack);
+    auto directCatalog = direct.connection().prepare(
         "SELECT entity_key FROM search_index WHERE entity_type = 'item_catalog' AND search_index MATCH ? "
         "ORDER BY rank, name COLLATE NOCASE LIMIT ?");
     for (const std::string text : {"d", "s", "b", "dr", "rune", "dragon d", "whip", "zz"}) {
-        direct.reset();
-        direct.bindAll(SQLiteGameDatabase::ftsQuery(text), std::int64_t{50});
-        std::vector<GameSearchResult> expected;
-        while (direct.step()) {
-            expected.push_back({direct.text("entity_type"), direct.text("entity_key"), direct.text("name")});
-        }
-        EXPECT_EQ(db.search(text, 50), expected) << text;
+        EXPECT_EQ(db.search(text, 50), direct.hits(text, 50)) << text;
 
         directCatalog.reset();
         directCatalog.bindAll(SQLiteGameDatabase::ftsQuery(text), std::int64_t{20});
@@ -52,34 +70,20 @@ TEST(ShippedPackSearch, AnswersInTheFullTextTablesOwnOrder) {
 TEST(ShippedPackSearch, AnswersOneCharacterFromItsRankedListsAsTheTableWould) {
     const std::filesystem::path pack(ORVANE_BUILT_GAME_DB);
     const SQLiteGameDatabase db(pack, SQLiteGameDatabase::supportedSchemaVersion);
-    sqlite::Connection raw(pack, sqlite::Connection::Mode::ReadOnly);
-    auto direct = raw.prepare(
-        "SELECT entity_type, entity_key, name FROM search_index WHERE search_index MATCH ? "
-        "ORDER BY rank, name COLLATE NOCASE LIMIT ?");
+    DirectSearch direct(pack);
     const std::string characters = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (const char c : characters) {
         const std::string text(1, c);
         for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{50}, std::int64_t{200}}) {
-            direct.reset();
-            direct.bindAll(SQLiteGameDatabase::ftsQuery(text), limit);
-            std::vector<GameSearchResult> expected;
-            while (direct.step()) {
-                expected.push_back({direct.text("entity_type"), direct.text("entity_key"), direct.text("name")});
-            }
-            EXPECT_EQ(db.search(text, limit), expected) << text << " limit " << limit;
+            EXPECT_EQ(db.search(text, limit), direct.hits(text, limit)) << text << " limit " << limit;
         }
     }
     EXPECT_EQ(db.search("S", 50), db.search("s", 50));
     EXPECT_EQ(db.search(" s ", 50), db.search("s", 50));
     // Past the lists' depth the table itself ranks.
-    direct.reset();
-    direct.bindAll(SQLiteGameDatabase::ftsQuery("s"), std::int64_t{300});
-    std::size_t rows = 0;
-    while (direct.step()) {
-        ++rows;
-    }
-    EXPECT_EQ(db.search("s", 300).size(), rows);
-    EXPECT_GT(rows, std::size_t{200});
+    const auto deep = direct.hits("s", 300);
+    EXPECT_EQ(db.search("s", 300), deep);
+    EXPECT_GT(deep.size(), std::size_t{200});
 }
 
 }  // namespace
