@@ -1,5 +1,7 @@
 #include "features/codex/CodexLibraryContent.h"
 
+#include <cctype>
+#include <string_view>
 #include <unordered_set>
 
 #include "foundation/UnicodeCase.h"
@@ -35,6 +37,33 @@ std::vector<Entry> codexFilterBySlug(const std::vector<Entry>& entries, const st
     return shown;
 }
 
+// Whether the byte at `at` begins a word of `text`, as the full-text index
+// splits words: after anything but an ASCII letter or digit (bytes of other
+// letters count as letters).
+bool startsWord(std::string_view text, std::size_t at) {
+    if (at == 0) {
+        return true;
+    }
+    const auto before = static_cast<unsigned char>(text[at - 1]);
+    return before < 0x80 && !std::isalnum(before);
+}
+
+// Whether every piece of the typed text begins a word of the name, as a
+// content search matches; a letter inside a word would match nearly every
+// item once a single letter is typed.
+bool namesEveryPieceAtAWordStart(std::string_view name, const std::vector<std::string_view>& pieces) {
+    for (const auto piece : pieces) {
+        bool found = false;
+        for (auto at = name.find(piece); at != std::string_view::npos && !found; at = name.find(piece, at + 1)) {
+            found = startsWord(name, at);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string codexNumberOrDash(const std::optional<std::int64_t>& value) {
     return value ? std::to_string(*value) : std::string("—");
 }
@@ -49,11 +78,12 @@ std::vector<GameItem> CodexLibraryContent::filteredItems(const std::vector<GameI
     }
     const auto slugs = codexHitKeys(hits, "item");
     const auto catalogueIDs = codexHitKeys(hits, "item_catalog");
-    const std::string needle = unicodeLowercased(whitespace::trim(searchText));
+    const std::string needle = unicodeLowercased(searchText);
+    const auto pieces = whitespace::split(needle);
     std::vector<GameItem> shown;
     for (const auto& item : items) {
         if (slugs.contains(item.slug) || catalogueIDs.contains(std::to_string(item.id)) ||
-            (!needle.empty() && unicodeLowercased(item.name).find(needle) != std::string::npos)) {
+            (!pieces.empty() && namesEveryPieceAtAWordStart(unicodeLowercased(item.name), pieces))) {
             shown.push_back(item);
         }
     }

@@ -36,8 +36,8 @@ public:
     // the hits of that type names, in list order, each once. Items are found
     // by name too: the pack indexes its tradeable catalogue (hits of type
     // "item_catalog", keyed by id) rather than every item, so an item is also
-    // shown when a catalogue hit names its id or its name holds the trimmed
-    // text, whatever the case.
+    // shown when a catalogue hit names its id or every word typed begins a
+    // word of its name, whatever the case, as the content search matches.
     static std::vector<GameItem> filteredItems(const std::vector<GameItem>& items, const std::string& searchText,
                                                const std::vector<GameSearchResult>& hits);
     static std::vector<GameBoss> filteredBosses(const std::vector<GameBoss>& bosses, const std::string& searchText,

@@ -35,7 +35,7 @@ GameItem codexItem(const std::string& slug, const std::string& name, std::int64_
 
 TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
     const std::vector<GameItem> items{codexItem("abyssal-whip", "Abyssal whip", 4151), codexItem("bones", "Bones", 526),
-                                      codexItem("coins", "Coins", 995)};
+                                      codexItem("coins", "Coins", 995), codexItem("carat-sword", "'24-carat' sword", 2)};
     struct Case {
         const char* name;
         std::string text;
@@ -46,12 +46,17 @@ TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
         {"empty text lists all, whatever the hits",
          "",
          {{"item", "coins", "Coins"}},
-         {"abyssal-whip", "bones", "coins"}},
+         {"abyssal-whip", "bones", "coins", "carat-sword"}},
         {"spaces are text: no hits, nothing", "   ", {}, {}},
         {"list order, not rank order", "zz", {{"item", "coins", ""}, {"item", "bones", ""}}, {"bones", "coins"}},
         {"a repeated hit shows once", "zz", {{"item", "bones", ""}, {"item", "bones", ""}}, {"bones"}},
         {"unknown keys and other types show nothing", "zz", {{"item", "nope", ""}, {"boss", "bones", ""}}, {}},
-        {"a name holding the text, in any case, with no hits", " WHIP ", {}, {"abyssal-whip"}},
+        {"a word of the name begun, in any case, with no hits", " WHIP ", {}, {"abyssal-whip"}},
+        {"every typed word begins a word of the name", "wh ab", {}, {"abyssal-whip"}},
+        {"one typed word begins none", "ab co", {}, {}},
+        {"letters inside a word find nothing", "hip", {}, {}},
+        {"one letter finds the names with a word it begins", "b", {}, {"bones"}},
+        {"a word begins after punctuation too", "carat", {}, {"carat-sword"}},
         {"a catalogue hit names the item by id", "ab wh", {{"item_catalog", "4151", "Abyssal whip"}}, {"abyssal-whip"}},
         {"found by name and by a hit, shown once", "bon", {{"item", "bones", ""}}, {"bones"}},
     };
