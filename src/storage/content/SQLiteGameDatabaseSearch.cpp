@@ -70,13 +70,13 @@ std::string SQLiteGameDatabase::ftsQuery(std::string_view text) {
 
 std::vector<ItemCatalogEntry> SQLiteGameDatabase::fetchItemCatalog() const {
     return pool_->read([](sqlite::Connection& db) {
-        return content::mapRows(db, std::string(catalogColumns) + "ORDER BY name COLLATE NOCASE", catalogEntry);
+        return content::mapRows(db, std::string(catalogColumns).append("ORDER BY name COLLATE NOCASE"), catalogEntry);
     });
 }
 
 std::optional<ItemCatalogEntry> SQLiteGameDatabase::itemCatalogEntry(std::int64_t id) const {
     return pool_->read([id](sqlite::Connection& db) {
-        auto statement = db.prepare(std::string(catalogColumns) + "WHERE item_id = ?");
+        auto statement = db.prepare(std::string(catalogColumns).append("WHERE item_id = ?"));
         return lookUpCatalogEntry(statement, id);
     });
 }
@@ -100,7 +100,7 @@ std::vector<ItemCatalogEntry> SQLiteGameDatabase::searchItemCatalog(std::string_
             "FROM hits JOIN search_index_content AS content ON content.id = hits.id\n"
             "WHERE content.c0 = 'item_catalog'\nORDER BY hits.rank, content.c2 COLLATE NOCASE\nLIMIT ?");
         hits.bindAll(query, limit);
-        auto lookUp = db.prepare(std::string(catalogColumns) + "WHERE item_id = ?");
+        auto lookUp = db.prepare(std::string(catalogColumns).append("WHERE item_id = ?"));
         std::vector<ItemCatalogEntry> entries;
         while (hits.step()) {
             // Hits whose key is no item id, or whose item is gone, are skipped, not replaced.
