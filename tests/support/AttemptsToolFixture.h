@@ -29,6 +29,11 @@ protected:
 
     std::filesystem::path playerFile() const { return harness.dataFolder() / "player.db"; }
 
+    // A second connection to the model's store. The model may still be
+    // reading on its worker after start-up, so its writes wait their turn
+    // instead of failing at once with "database is locked".
+    static void waitForTheModel(sqlite::Connection& db) { db.execute("PRAGMA busy_timeout = 10000"); }
+
     static std::string storedTime(Instant instant) { return StoredValue::text(instant); }
 
     // a1 Colosseum wave 12 completed (synced, with rows), a2 Inferno death
@@ -36,6 +41,7 @@ protected:
     // Inferno wave 69 completed (synced), an hour apart, newest first.
     void fillFixtureAttempts() {
         sqlite::Connection db(playerFile(), sqlite::Connection::Mode::ReadWriteCreate);
+        waitForTheModel(db);
         const std::string profile = *model->activeProfileID();
         const Instant now = harness.clock->now();
         auto attempt = db.prepare(
@@ -72,6 +78,7 @@ protected:
     // A death of the profile in a map region, not yet part of any attempt.
     void storeDeath(const std::string& eventID, std::int64_t region, Instant at) {
         sqlite::Connection db(playerFile(), sqlite::Connection::Mode::ReadWriteCreate);
+        waitForTheModel(db);
         auto event = db.prepare(
             "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, payload_json) "
             "VALUES (?, ?, 'dink', ?, ?, 'DEATH', NULL, ?)");
