@@ -12,6 +12,7 @@
 
 #include "features/sessions/NotesModel.h"
 #include "screens/sessions/NoteBodyEditor.h"
+#include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
@@ -38,16 +39,16 @@ Task<void> writeNoteAndReport(NotesModel& model, PlayerNote note, bool isNew, QP
     }
 }
 
+// The sheets' inset fields, and a pin check box in the same inks.
 QString noteFieldStyle(bool dark) {
     const auto hex = [dark](ColorToken token) { return OrvaneTheme::color(token, dark).name(); };
-    return QStringLiteral(
-               "QLineEdit { background: %1; color: %2; border: 1px solid %3; padding: 6px 8px; }"
-               "QLineEdit:focus { border-color: %4; }"
-               "QCheckBox { color: %2; spacing: 8px; }"
-               "QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid %3; background: %1; }"
+    return InsetFieldStyle::sheet(dark) +
+           QStringLiteral(
+               "QCheckBox { color: %1; spacing: 8px; }"
+               "QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid %2; background: %3; }"
                "QCheckBox::indicator:checked { border-color: %4; background: %4; }")
-        .arg(hex(ColorToken::bgInset), hex(ColorToken::textPrimary), hex(ColorToken::borderDim),
-             hex(ColorToken::accentAmber));
+               .arg(hex(ColorToken::textPrimary), hex(ColorToken::borderDim), hex(ColorToken::bgInset),
+                    hex(ColorToken::accentAmber));
 }
 
 }  // namespace
