@@ -68,8 +68,7 @@ case "$action" in
         if [ -f "$build/src/app/orvane-jad-web.so" ]; then
             install -m 755 "$build/src/app/orvane-jad-web.so" "$app/orvane-jad-web.so"
         fi
-        cp -R "$root/resources/." "$app/resources/"
-        rm -rf "$app/resources/desktop"
+        # The build holds every bundled resource beside its executable.
         cp -R "$build/src/app/resources/." "$app/resources/"
         ln -sfn "$app/orvane-rs" "$prefix/bin/orvane-rs"
         (cd "$build/share/icons/hicolor" && find . -name 'orvane-rs.*' -type f) | while read -r icon; do

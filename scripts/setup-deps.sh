@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libtinygltf-dev libstb-dev python3-fonttools
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libxcb1-dev xvfb xauth xdotool
   x11-apps netpbm
-  dbus-daemon dbus-bin
+  dbus-daemon dbus-bin util-linux
   fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-crosextra-caladea fonts-dejavu-core fonts-dosis locales python3
 )
 

@@ -18,6 +18,7 @@
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/AppIdentity.h"
 #include "foundation/AppLog.h"
+#include "model/startup/BundledResourceCheck.h"
 #include "foundation/AppPaths.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
@@ -69,6 +70,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             AppLog::startFile(*dataFolder / "Logs");
         }
     }
+    BundledResourceCheck::logMissing();
     // No GL context yet: the first GL view or web page makes the shared one
     // (SharedGlContext), so a run that shows neither never loads the GL driver.
     QApplication app(argc, argv);

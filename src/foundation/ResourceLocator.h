@@ -8,7 +8,8 @@
 namespace orvane {
 
 // Finds bundled resources by name: $ORVANE_RESOURCES, then "resources" next
-// to the executable, then the source tree's resources (for builds run in place).
+// to the executable, then the build folder's resources (for tests and tools
+// run in place, whose executables live elsewhere in the build).
 class ResourceLocator {
 public:
     static std::vector<std::filesystem::path> searchRoots();

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Installs the built application into a scratch prefix and removes it again.
+"""Installs the built application into a scratch prefix, starts it with the
+checkout and the build folder out of reach, and removes it again.
 
 Usage: install_roundtrip.py INSTALL_SCRIPT BUILD_DIR
 """
 import configparser
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -27,14 +29,26 @@ def main():
                                 "orvane-rs.svg" if size == "scalable" else "orvane-rs.png")
             if not os.path.isfile(icon):
                 failures.append(f"missing icon {size}")
-        # The installed program finds the content pack beside itself, with no
-        # build folder to fall back on.
+        # The installed program finds every bundled resource beside itself with
+        # the checkout and the build folder out of reach: each is hidden under
+        # an empty file system in a mount namespace of the run's own.
         data = os.path.join(scratch, "data")
-        run = subprocess.run([program, "--headless", "--bootstrap", "--data-dir", data], capture_output=True,
-                             text=True, timeout=120, env={**os.environ, "ORVANE_RESOURCES": ""},
-                             cwd=scratch)
+        hidden = [os.path.realpath(build), os.path.realpath(os.path.join(os.path.dirname(script), ".."))]
+        mounts = " && ".join(f"mount -t tmpfs none {shlex.quote(folder)}" for folder in hidden)
+        command = " ".join(shlex.quote(part) for part in [program, "--headless", "--bootstrap", "--data-dir", data])
+        run = subprocess.run(["unshare", "--map-root-user", "--mount", "sh", "-c", f"{mounts} && exec {command}"],
+                             capture_output=True, text=True, timeout=120,
+                             env={**os.environ, "ORVANE_RESOURCES": ""}, cwd=scratch)
         if run.returncode != 0 or "launchIssue: none" not in run.stdout:
-            failures.append(f"installed program: exit {run.returncode}, {run.stdout[:200]!r} {run.stderr[:200]!r}")
+            failures.append(f"installed program: exit {run.returncode}, {run.stdout[:300]!r} {run.stderr[:300]!r}")
+        resources = [line for line in run.stdout.splitlines() if line.startswith("resource ")]
+        if not resources:
+            failures.append("installed program listed no bundled resources")
+        installed = os.path.join(prefix, "lib/orvane-rs/resources") + os.sep
+        for line in resources:
+            name, _, where = line[len("resource "):].partition(": ")
+            if not where.startswith(installed):
+                failures.append(f"bundled resource {name} not found in the install: {where}")
         subprocess.run([script, "uninstall", prefix], check=True, capture_output=True)
         left = [os.path.join(folder, name) for folder, _, names in os.walk(prefix) for name in names]
         if left:

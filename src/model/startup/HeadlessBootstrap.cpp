@@ -5,6 +5,7 @@
 #include "foundation/ManualExecutor.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "model/DevAppModel.h"
+#include "model/startup/BundledResourceCheck.h"
 
 namespace orvane {
 
@@ -40,6 +41,10 @@ void HeadlessBootstrap::printReport(const DevAppModel& model, std::ostream& out)
     count("slayerMasters", model.slayerMasters().size());
     count("slayerTasks", model.slayerTasks().size());
     count("drillScenarios", model.drillScenarios().size());
+    for (const auto& resource : BundledResourceCheck::locate()) {
+        out << "resource " << resource.name << ": "
+            << (resource.location ? resource.location->string() : std::string("missing")) << "\n";
+    }
     out << "needsProfileSetup: " << (model.needsProfileSetup() ? "true" : "false") << "\n";
 }
 
