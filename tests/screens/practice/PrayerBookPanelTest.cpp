@@ -118,8 +118,10 @@ TEST_F(PrayerBookPanelTest, ALongNameMayReachPastThePanel) {
     open(library);
     panel->setParent(&window);
     panel->move(200, 100);
-    testing::sendEnter(panel->cell(PrayerID{"superhuman-strength"}));
-    EXPECT_EQ(panel->tooltip().text(), "Superhuman Strength");
+    // A long name in the first column, so even the narrow bundled pixel font
+    // reaches past the panel's left edge.
+    testing::sendEnter(panel->cell(PrayerID{"incredible-reflexes"}));
+    EXPECT_EQ(panel->tooltip().text(), "Incredible Reflexes");
     // Drawn in the window, so the panel's left edge does not cut it off.
     EXPECT_EQ(panel->tooltip().parentWidget(), &window);
     EXPECT_LT(panel->tooltip().frameInAnchor().left(), 0);
