@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -84,5 +88,58 @@ void PostBehindThousandSilentConnections(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peakResidentMebibytes();
 }
 BENCHMARK(PostBehindThousandSilentConnections)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 1,000 local clients trickle a byte at a time (each sent one, a thread keeps
+// sending more) and hold every slot; a genuine post must still be answered
+// within a second. Anchor: the same post to an idle listener, same run.
+void PostBesideThousandTricklingConnections(benchmark::State& state) {
+    const auto server = startedServer();
+    const auto port = server->localPort();
+    const std::string request =
+        "POST /ingest/dink/" + kToken + " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+    const auto timedPost = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto reply = orvane::testing::LoopbackClient::exchange(port, request);
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        return std::pair{reply.starts_with("HTTP/1.1 204 "), elapsed.count()};
+    };
+    const auto idle = timedPost();
+    std::vector<double> waits;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<orvane::testing::LoopbackClient>> tricklers;
+        for (int i = 0; i < 1000; ++i) {
+            tricklers.push_back(std::make_unique<orvane::testing::LoopbackClient>(port));
+            tricklers.back()->send("P");
+        }
+        std::atomic<bool> stop = false;
+        std::thread trickle([&] {
+            const std::string_view bytes = "OST /ingest/dink/";
+            for (std::size_t next = 0; !stop; next = (next + 1) % bytes.size()) {
+                for (auto& trickler : tricklers) {
+                    trickler->send(bytes.substr(next, 1));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        state.ResumeTiming();
+        const auto [answered, milliseconds] = timedPost();
+        state.PauseTiming();
+        stop = true;
+        trickle.join();
+        tricklers.clear();
+        state.ResumeTiming();
+        if (!answered) {
+            state.SkipWithError("the post was not answered 204");
+            break;
+        }
+        waits.push_back(milliseconds);
+    }
+    if (!waits.empty()) {
+        state.counters["worst_ms"] = *std::max_element(waits.begin(), waits.end());
+    }
+    state.counters["idle_anchor_ms"] = idle.second;
+}
+BENCHMARK(PostBesideThousandTricklingConnections)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -18,7 +18,50 @@ bool isAllowed(const Json& event, const ConnectCategoryPermissions& permissions)
     return known && permissions.allows(*known);
 }
 
+// What is wrong with one event's category; nothing for a known one.
+std::optional<std::string> categoryFault(const Json& event) {
+    const Json* category = payload::find(&event, "category");
+    if (category == nullptr || !category->is_string()) {
+        return "has no category";
+    }
+    const auto& name = category->get_ref<const std::string&>();
+    if (fromString<ConnectEventCategory>(name)) {
+        return std::nullopt;
+    }
+    // Quoted as sent, but never at a length that floods the log.
+    return "has the unknown category \"" + name.substr(0, 64) + "\"";
+}
+
 }  // namespace
+
+std::optional<std::string> ConnectPayloadFilter::shapeFault(std::string_view payloadJSON) {
+    const auto envelope = payload::readObject(payloadJSON);
+    if (!envelope) {
+        return std::nullopt;
+    }
+    if (envelope->empty()) {
+        return "The Orvane Connect post was empty, so nothing was kept.";
+    }
+    const Json* events = payload::find(&*envelope, "events");
+    if (events != nullptr && payload::isArrayOfObjects(*events)) {
+        if (events->empty()) {
+            return "The Orvane Connect post had an empty list of events, so nothing was kept.";
+        }
+        std::optional<std::string> first;
+        for (const Json& event : *events) {
+            auto fault = categoryFault(event);
+            if (!fault) {
+                return std::nullopt;
+            }
+            first = first ? first : std::move(fault);
+        }
+        return "No event of the Orvane Connect post could be kept: the first " + *first + ".";
+    }
+    if (auto fault = categoryFault(*envelope)) {
+        return "The Orvane Connect event was not kept: it " + *fault + ".";
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> ConnectPayloadFilter::filter(std::string_view payloadJSON,
                                                         const ConnectCategoryPermissions& permissions) {

@@ -16,6 +16,11 @@ public:
     // no event of an allowed category left).
     static std::optional<std::string> filter(std::string_view payloadJSON,
                                              const ConnectCategoryPermissions& permissions);
+
+    // Why a readable payload holds nothing to store whatever the switches
+    // (no event, or none of a known category), in the player's words;
+    // nothing when it holds an event or is not a readable JSON object.
+    static std::optional<std::string> shapeFault(std::string_view payloadJSON);
 };
 
 }  // namespace orvane

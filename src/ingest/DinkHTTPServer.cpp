@@ -15,6 +15,7 @@
 #include <openssl/crypto.h>
 
 #include "foundation/AppLog.h"
+#include "foundation/Json.h"
 #include "ingest/HTTPIngestRequest.h"
 #include "ingest/IngestRequestReader.h"
 
@@ -36,6 +37,8 @@ const char* reasonPhrase(int status) {
             return "Length Required";
         case 413:
             return "Content Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
         case 501:
             return "Not Implemented";
         default:
@@ -50,6 +53,18 @@ bool routeMatches(std::string_view path, std::string_view prefix, std::string_vi
         return false;
     }
     return CRYPTO_memcmp(path.data() + prefix.size(), token.data(), token.size()) == 0;
+}
+
+// Bytes past the declared body are taken for the next request of a client
+// that keeps its connection, and dropped; they are a framing fault when it
+// said it sends nothing more, or when the declared body is no payload.
+bool framingHoldsWithBytesBeyond(HTTPIngestRequest& request) {
+    if (request.asksToClose()) {
+        return false;
+    }
+    request.dropBytesBeyondDeclaredBody();
+    const auto payload = request.payloadJSON();
+    return payload && Json::accept(payload->begin(), payload->end());
 }
 
 }  // namespace
@@ -129,8 +144,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Connection {
-        Connection(asio::io_context& context, std::size_t maxRequestBytes)
-            : socket(context), timer(context), reader(maxRequestBytes) {}
+        Connection(asio::io_context& context, std::size_t maxRequestBytes,
+                   IngestRequestReader::HeaderLimits headerLimits)
+            : socket(context), timer(context), reader(maxRequestBytes, headerLimits) {}
         tcp::socket socket;
         asio::steady_timer timer;
         IngestRequestReader reader;
@@ -139,6 +155,8 @@ private:
         bool awaitingHandler = false;
         bool replied = false;
         bool lingering = false;
+        // Lingering reads on to the client's end, not only to its declared one.
+        bool drainsToEnd = false;
     };
     using ConnectionPointer = std::shared_ptr<Connection>;
 
@@ -205,14 +223,16 @@ private:
             return;
         }
         accepting_ = true;
-        auto connection = std::make_shared<Connection>(context_, limits_.maxRequestBytes);
+        auto connection = std::make_shared<Connection>(
+            context_, limits_.maxRequestBytes,
+            IngestRequestReader::HeaderLimits{limits_.maxHeaderLineBytes, limits_.maxHeaderBytes});
         acceptor_.async_accept(connection->socket, [this, connection](const asio::error_code& error) {
             accepting_ = false;
             if (error == asio::error::operation_aborted) {
                 return;
             }
             if (!error && isFromLoopback(*connection)) {
-                if (connections_.size() >= limits_.maxConnections && !displaceSilentConnection()) {
+                if (connections_.size() >= limits_.maxConnections && !displaceLeastAdvancedConnection()) {
                     waiting_ = connection;
                     return;
                 }
@@ -232,19 +252,40 @@ private:
         return true;
     }
 
-    // Closes the connection that has sent nothing for longest; bytes still
-    // unread in the socket count as sent. False when every connection has
-    // sent something: a request in progress is not cut off.
-    bool displaceSilentConnection() {
-        // In accept order, so the first silent one is the one silent longest.
+    // How far a connection is from being answered, for choosing whom a
+    // newcomer displaces: one done but for its lingering, then one still in
+    // its headers, then one reading its body, each by the bytes it sent
+    // (those still unread in the socket count). A request being answered is
+    // never cut off.
+    static std::optional<std::pair<int, std::uint64_t>> advancement(Connection& connection) {
+        if (connection.lingering) {
+            return std::pair{0, std::uint64_t{0}};
+        }
+        if (connection.replied || connection.awaitingHandler) {
+            return std::nullopt;
+        }
+        asio::error_code error;
+        const auto sent = connection.bytesReceived + connection.socket.available(error);
+        return std::pair{connection.reader.hasHeaderBlock() ? 2 : 1, sent};
+    }
+
+    // False when every connection is being answered.
+    bool displaceLeastAdvancedConnection() {
+        // In accept order, so of equals the oldest goes.
+        ConnectionPointer least;
+        std::pair<int, std::uint64_t> leastAdvancement;
         for (const auto& connection : connections_) {
-            asio::error_code error;
-            if (!connection->replied && connection->bytesReceived == 0 && connection->socket.available(error) == 0) {
-                close(ConnectionPointer(connection), false);
-                return true;
+            const auto reached = advancement(*connection);
+            if (reached && (!least || *reached < leastAdvancement)) {
+                least = connection;
+                leastAdvancement = *reached;
             }
         }
-        return false;
+        if (!least) {
+            return false;
+        }
+        close(least, false);
+        return true;
     }
 
     void admit(const ConnectionPointer& connection) {
@@ -302,8 +343,7 @@ private:
         switch (connection->reader.append(bytes)) {
             case IngestRequestReader::Progress::complete:
                 connection->timer.cancel();
-                handle(connection, std::move(*connection->reader.takeRequest()));
-                return;
+                return complete(connection);
             case IngestRequestReader::Progress::tooLarge:
                 return refuse(connection, 413);
             case IngestRequestReader::Progress::unreadableLength:
@@ -312,6 +352,10 @@ private:
                 return refuse(connection, 411);
             case IngestRequestReader::Progress::unsupportedEncoding:
                 return refuse(connection, 501);
+            case IngestRequestReader::Progress::unreadableRequest:
+                return refuse(connection, 400);
+            case IngestRequestReader::Progress::headersTooLarge:
+                return refuse(connection, 431);
             case IngestRequestReader::Progress::needMore:
                 break;
         }
@@ -320,17 +364,42 @@ private:
             return;
         }
         if (!hadHeaderBlock && connection->reader.hasHeaderBlock()) {
-            // The headers came in time; the body gets the rest of the request's time.
-            armDeadline(connection, connection->acceptedAt + limits_.requestTimeout);
+            armBodyDeadline(connection);
         }
         readNext(connection);
+    }
+
+    // The headers came in time; the body must keep the minimum rate, within
+    // the rest of the request's time.
+    void armBodyDeadline(const ConnectionPointer& connection) {
+        const auto declared = connection->reader.declaredRequestBytes().value_or(0);
+        const auto remaining = declared > connection->bytesReceived ? declared - connection->bytesReceived : 0;
+        const auto rate = std::max<std::uint64_t>(1, limits_.minBodyBytesPerSecond);
+        const auto bodyTime = std::chrono::milliseconds(std::min<std::uint64_t>(remaining * 1000 / rate, 86'400'000));
+        armDeadline(connection,
+                    std::min(connection->acceptedAt + limits_.requestTimeout, Clock::now() + limits_.bodyGrace + bodyTime));
+    }
+
+    void complete(const ConnectionPointer& connection) {
+        asio::error_code ignored;
+        const auto beyond = connection->reader.bytesBeyondDeclared() + connection->socket.available(ignored);
+        auto request = connection->reader.takeRequest();
+        if (!request) {
+            return reply(connection, 400);
+        }
+        if (beyond > 0 && !framingHoldsWithBytesBeyond(*request)) {
+            connection->drainsToEnd = true;
+            return refuse(connection, 400);
+        }
+        handle(connection, *request);
     }
 
     // Answers before the body is read, then drops what the client still
     // sends of its request so that it reads the reply rather than a reset.
     void refuse(const ConnectionPointer& connection, int status) {
+        connection->reader.discard();
         const auto declared = connection->reader.declaredRequestBytes();
-        if (declared && connection->bytesReceived >= *declared) {
+        if (!connection->drainsToEnd && declared && connection->bytesReceived >= *declared) {
             reply(connection, status);
             return;
         }
@@ -342,7 +411,7 @@ private:
 
     void linger(const ConnectionPointer& connection, const asio::error_code& error) {
         const auto declared = connection->reader.declaredRequestBytes();
-        const bool allRead = declared && connection->bytesReceived >= *declared;
+        const bool allRead = !connection->drainsToEnd && declared && connection->bytesReceived >= *declared;
         if (error || allRead || connection->bytesReceived > 2 * std::uint64_t{limits_.maxRequestBytes}) {
             close(connection);
             return;
@@ -410,7 +479,9 @@ private:
         }
         connection->awaitingHandler = false;
         if (connection->socket.is_open()) {
-            reply(connection, delivery == IngestDelivery::stored ? 204 : 500);
+            reply(connection, delivery == IngestDelivery::stored    ? 204
+                              : delivery == IngestDelivery::refused ? 400
+                                                                    : 500);
         }
     }
 

@@ -28,14 +28,24 @@ public:
         std::size_t chunkBytes = 65'536;
         // A connection that has not delivered a complete request by then is closed.
         std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
-        // The request line and headers must have arrived by then, so a silent
-        // or trickling client holds a slot only briefly.
+        // The request line and headers must have arrived by then, counted
+        // from the accept whatever bytes came, so a silent or trickling
+        // client holds a slot only briefly.
         std::chrono::milliseconds headerTimeout = std::chrono::seconds(2);
+        // Past its headers, the body must arrive at this average rate after a
+        // grace period (and within the request's time).
+        std::size_t minBodyBytesPerSecond = 65'536;
+        std::chrono::milliseconds bodyGrace = std::chrono::seconds(1);
+        // One header line (the request line included) and the whole header
+        // block; past them the request is refused at once.
+        std::size_t maxHeaderLineBytes = 16'384;
+        std::size_t maxHeaderBytes = 65'536;
         // After an early refusal the rest of the request is read and dropped
         // for at most this long, so the client sees the reply, not a reset.
         std::chrono::milliseconds lingerTimeout = std::chrono::seconds(1);
-        // When every slot is taken, a newcomer displaces the connection that
-        // has sent nothing for longest; only when none is silent does it wait.
+        // When every slot is taken, a newcomer displaces the least advanced
+        // connection still reading its request; only when every one is
+        // being answered does it wait.
         std::size_t maxConnections = 128;
         // A payload its handler has not answered by then is answered as
         // failed, so a stuck store never holds the plug-in's request for ever.

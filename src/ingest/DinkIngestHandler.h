@@ -7,10 +7,12 @@
 namespace orvane {
 
 // What became of a payload handed to a handler. The listener answers 204 only
-// for `stored`, so a plug-in never counts as delivered an event that was lost.
+// for `stored`, so a plug-in never counts as delivered an event that was lost;
+// `refused` (400) is a payload that holds nothing to keep and never will.
 enum class IngestDelivery {
     stored,
     failed,
+    refused,
 };
 
 // Answers one payload. Callable from any thread; only the first call counts,

@@ -140,6 +140,28 @@ bool HTTPIngestRequest::isComplete() const {
            static_cast<std::uint64_t>(body().size()) >= static_cast<std::uint64_t>(contentLength_);
 }
 
+std::size_t HTTPIngestRequest::bytesBeyondDeclaredBody() const {
+    if (contentLength_ < 0 || body().size() <= static_cast<std::uint64_t>(contentLength_)) {
+        return 0;
+    }
+    return body().size() - static_cast<std::size_t>(contentLength_);
+}
+
+bool HTTPIngestRequest::asksToClose() const {
+    const auto connection = headers_.find("connection");
+    if (connection == headers_.end()) {
+        return false;
+    }
+    for (const auto option : split(connection->second, ',')) {
+        if (asciiLower(trimSpacesAndTabs(option)) == "close") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void HTTPIngestRequest::dropBytesBeyondDeclaredBody() { data_.resize(data_.size() - bytesBeyondDeclaredBody()); }
+
 std::string HTTPIngestRequest::mediaType() const {
     const auto type = headers_.find("content-type");
     return type == headers_.end() ? std::string() : asciiLower(type->second);

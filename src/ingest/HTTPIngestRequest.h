@@ -30,6 +30,13 @@ public:
     // "content-length" read as a base-10 integer; 0 when absent or unreadable.
     std::int64_t contentLength() const { return contentLength_; }
     bool isComplete() const;
+    // Bytes received past the declared body (none without a declared length).
+    std::size_t bytesBeyondDeclaredBody() const;
+    // Whether the client said it sends nothing after this request
+    // ("Connection: close"), so that bytes past its body are a framing fault.
+    bool asksToClose() const;
+    // Cuts the request at the end of its declared body.
+    void dropBytesBeyondDeclaredBody();
 
     // The event JSON: the whole body of a JSON request, or the "payload_json"
     // field of a multipart one; nothing when absent or not UTF-8.

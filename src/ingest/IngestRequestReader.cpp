@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
+
+#include "foundation/Utf8Validation.h"
 
 namespace orvane {
 
 namespace {
 
-constexpr std::string_view kHeaderBlockEnd = "\r\n\r\n";
+constexpr std::string_view kRequestLineEnd = "\r\n";
 
 // Content-Length as HTTP writes it: one or more decimal digits, nothing else.
 // A number too large for 64 bits is readable, just too large.
@@ -28,11 +31,54 @@ std::optional<std::uint64_t> strictLength(std::string_view text, bool& overflow)
     return value;
 }
 
+// The characters HTTP allows in a method name.
+bool isMethodCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// Whether the start of a request line, before its end has arrived, can
+// still become one: spaces, then method characters up to the first space.
+bool canStartRequestLine(std::string_view partial) {
+    const auto first = partial.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return true;
+    }
+    const auto method = partial.substr(first, partial.find(' ', first) - first);
+    return std::all_of(method.begin(), method.end(), isMethodCharacter);
+}
+
 }  // namespace
 
-IngestRequestReader::IngestRequestReader(std::size_t maxRequestBytes) : maxRequestBytes_(maxRequestBytes) {}
+IngestRequestReader::IngestRequestReader(std::size_t maxRequestBytes)
+    : IngestRequestReader(maxRequestBytes, HeaderLimits{}) {}
+
+IngestRequestReader::IngestRequestReader(std::size_t maxRequestBytes, HeaderLimits headerLimits)
+    : maxRequestBytes_(maxRequestBytes), headerLimits_(headerLimits) {}
+
+bool IngestRequestReader::isReadableRequestLine(std::string_view line) {
+    if (!isValidUtf8(line)) {
+        return false;
+    }
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        const auto end = std::min(line.find(' ', start), line.size());
+        if (end > start) {
+            words.push_back(line.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    if (words.size() < 2 || !std::all_of(words[0].begin(), words[0].end(), isMethodCharacter)) {
+        return false;
+    }
+    return words.size() < 3 || words[2].starts_with("HTTP/");
+}
 
 IngestRequestReader::Progress IngestRequestReader::append(std::string_view chunk) {
+    if (framingRefusal_) {
+        return *framingRefusal_;
+    }
     buffer_.append(chunk);
     // The cap comes before parsing: a request that completes in the chunk
     // crossing it is still refused.
@@ -40,19 +86,19 @@ IngestRequestReader::Progress IngestRequestReader::append(std::string_view chunk
         return Progress::tooLarge;
     }
     if (!headerBlockSeen_) {
-        // Step back so an end marker split across chunks is still found.
-        const auto from = scannedUpTo_ >= kHeaderBlockEnd.size() - 1 ? scannedUpTo_ - (kHeaderBlockEnd.size() - 1) : 0;
-        if (buffer_.find(kHeaderBlockEnd, from) == std::string::npos) {
-            scannedUpTo_ = buffer_.size();
+        if (const auto refusal = scanHeaderLines()) {
+            framingRefusal_ = refusal;
+            discard();
+            return *refusal;
+        }
+        if (!headerBlockSeen_) {
             return Progress::needMore;
         }
-        headerBlockSeen_ = true;
-        // A request line that cannot be read stays unreadable however much follows.
         head_ = HTTPIngestRequest::parse(buffer_);
-        framingRefusal_ = checkFraming();
+        framingRefusal_ = head_ ? checkFraming() : Progress::unreadableRequest;
         // Room for the declared body at once (within the cap) spares the
         // copies of a growing buffer.
-        if (head_ && head_->contentLength() > 0) {
+        if (head_ && !framingRefusal_ && head_->contentLength() > 0) {
             const auto declared = head_->headerBlockSize() + static_cast<std::uint64_t>(head_->contentLength());
             buffer_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declared, maxRequestBytes_)));
         }
@@ -60,15 +106,55 @@ IngestRequestReader::Progress IngestRequestReader::append(std::string_view chunk
     if (framingRefusal_) {
         return *framingRefusal_;
     }
-    if (!head_) {
-        return Progress::needMore;
-    }
     const auto length = head_->contentLength();
     const auto bodyBytes = buffer_.size() - head_->headerBlockSize();
     if (length < 0 || static_cast<std::uint64_t>(bodyBytes) >= static_cast<std::uint64_t>(length)) {
         return Progress::complete;
     }
     return Progress::needMore;
+}
+
+// Walks the lines that ended since the last chunk: the request line must be
+// one, no line and not the whole block may pass its limit, and the empty
+// line ends the block. A line still arriving is held to the same limits.
+std::optional<IngestRequestReader::Progress> IngestRequestReader::scanHeaderLines() {
+    while (true) {
+        // Step back one byte so a CR LF split across chunks is still found.
+        const auto from = std::max(lineStart_, scannedUpTo_ > 0 ? scannedUpTo_ - 1 : 0);
+        const auto lineEnd = buffer_.find(kRequestLineEnd, from);
+        const bool isRequestLine = lineStart_ == 0;
+        if (lineEnd == std::string::npos) {
+            scannedUpTo_ = buffer_.size();
+            const auto partial = std::string_view(buffer_).substr(lineStart_);
+            if (isRequestLine && !canStartRequestLine(partial)) {
+                return Progress::unreadableRequest;
+            }
+            if (partial.size() > headerLimits_.maxLineBytes) {
+                return isRequestLine ? Progress::unreadableRequest : Progress::headersTooLarge;
+            }
+            if (buffer_.size() > headerLimits_.maxBlockBytes) {
+                return Progress::headersTooLarge;
+            }
+            return std::nullopt;
+        }
+        const auto line = std::string_view(buffer_).substr(lineStart_, lineEnd - lineStart_);
+        lineStart_ = lineEnd + kRequestLineEnd.size();
+        scannedUpTo_ = lineStart_;
+        if (line.size() > headerLimits_.maxLineBytes) {
+            return isRequestLine ? Progress::unreadableRequest : Progress::headersTooLarge;
+        }
+        if (lineStart_ > headerLimits_.maxBlockBytes) {
+            return Progress::headersTooLarge;
+        }
+        if (isRequestLine) {
+            if (!isReadableRequestLine(line)) {
+                return Progress::unreadableRequest;
+            }
+        } else if (line.empty()) {
+            headerBlockSeen_ = true;
+            return std::nullopt;
+        }
+    }
 }
 
 // The body's length must be known, readable and within the cap before any of
@@ -100,6 +186,15 @@ std::optional<IngestRequestReader::Progress> IngestRequestReader::checkFraming()
     declaredBytes_ = head_->headerBlockSize() + *length;
     return std::nullopt;
 }
+
+std::uint64_t IngestRequestReader::bytesBeyondDeclared() const {
+    if (!declaredBytes_ || buffer_.size() <= *declaredBytes_) {
+        return 0;
+    }
+    return buffer_.size() - *declaredBytes_;
+}
+
+void IngestRequestReader::discard() { std::string().swap(buffer_); }
 
 std::optional<HTTPIngestRequest> IngestRequestReader::takeRequest() {
     auto request = HTTPIngestRequest::parse(std::move(buffer_));

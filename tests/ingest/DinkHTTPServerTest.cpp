@@ -27,6 +27,8 @@ const std::string k404 = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnect
 const std::string k413 = "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k411 = "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k501 = "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const std::string k431 =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 std::string jsonRequest(const std::string& path, const std::string& body, const std::string& method = "POST") {
@@ -135,7 +137,7 @@ TEST_F(DinkHTTPServerTest, BodyFollowsTheBytesReceived) {
     startServer();
     // An empty JSON body is still a payload.
     EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "")), k204);
-    // Bytes beyond Content-Length that arrive with the request stay in the body.
+    // Bytes beyond a body that is whole are the start of a request never read.
     EXPECT_EQ(LoopbackClient::exchange(
                   port_, "POST " + dinkPath() +
                              " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}  "),
@@ -143,7 +145,7 @@ TEST_F(DinkHTTPServerTest, BodyFollowsTheBytesReceived) {
     const auto payloads = received();
     ASSERT_EQ(payloads.size(), 2u);
     EXPECT_EQ(payloads[0].payload.payloadJSON, "");
-    EXPECT_EQ(payloads[1].payload.payloadJSON, "{}  ");
+    EXPECT_EQ(payloads[1].payload.payloadJSON, "{}");
 
     // The peer stops sending before the declared body has arrived.
     LoopbackClient client(port_);
@@ -190,7 +192,10 @@ TEST_F(DinkHTTPServerTest, HandlerFailureIsNotReportedAsDelivered) {
     startServer();
     delivery_ = IngestDelivery::failed;
     EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k500);
-    EXPECT_EQ(received().size(), 1u);
+    // A payload with nothing to keep is the client's fault, not the store's.
+    delivery_ = IngestDelivery::refused;
+    EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(connectPath(), "{}")), k400);
+    EXPECT_EQ(received().size(), 2u);
 }
 
 TEST_F(DinkHTTPServerTest, AcceptsDinkMultipartPayloads) {
@@ -226,25 +231,6 @@ TEST_F(DinkHTTPServerTest, StalledRequestIsClosedAfterTheTimeout) {
     EXPECT_TRUE(received().empty());
 }
 
-TEST_F(DinkHTTPServerTest, ConnectionsBeyondTheLimitWaitForAFreeSlot) {
-    DinkHTTPServer::Limits limits;
-    limits.maxConnections = 1;
-    startServer(limits);
-    LoopbackClient first(port_);
-    first.send("POST " + dinkPath() + " HTTP/1.1\r\n");
-    // The second request is complete first, but its connection is only taken
-    // once the first has ended.
-    LoopbackClient second(port_);
-    second.send(jsonRequest(connectPath(), "{}"));
-    first.send("Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
-    EXPECT_EQ(first.receiveAll(), k204);
-    EXPECT_EQ(second.receiveAll(), k204);
-    const auto payloads = received();
-    ASSERT_EQ(payloads.size(), 2u);
-    EXPECT_EQ(payloads[0].route, "dink");
-    EXPECT_EQ(payloads[1].route, "connect");
-}
-
 // A handler answers once the store is done, from whichever thread that is.
 // While one post waits for its answer, others are read and answered.
 class HeldReplies {
@@ -271,6 +257,37 @@ private:
     std::condition_variable arrived_;
     std::vector<IngestReply> replies_;
 };
+
+TEST_F(DinkHTTPServerTest, ANewcomerDisplacesTheLeastAdvancedButWaitsForAnAnswer) {
+    HeldReplies held;
+    DinkHTTPServer::Limits limits;
+    limits.maxConnections = 1;
+    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, held.handler(), held.handler()},
+                          limits);
+    server.start([](const IngestListener::StateChange&) {});
+    const auto port = server.localPort();
+
+    // Partway through its headers: the newcomer takes its slot.
+    LoopbackClient partway(port);
+    partway.send("POST " + dinkPath() + " HTTP/1.1\r\n");
+    LoopbackClient answered(port);
+    answered.send(jsonRequest(dinkPath(), R"({"n":1})"));
+    const auto first = held.reply(0);
+    ASSERT_TRUE(first);
+    std::string cut;
+    EXPECT_TRUE(partway.closedByServer(&cut));
+    EXPECT_EQ(cut, "");
+
+    // Waiting for its answer: the newcomer waits for the slot instead.
+    LoopbackClient newcomer(port);
+    newcomer.send(jsonRequest(connectPath(), R"({"n":2})"));
+    first(IngestDelivery::stored);
+    EXPECT_EQ(answered.receiveAll(), k204);
+    const auto second = held.reply(1);
+    ASSERT_TRUE(second);
+    second(IngestDelivery::stored);
+    EXPECT_EQ(newcomer.receiveAll(), k204);
+}
 
 TEST_F(DinkHTTPServerTest, APostWaitingForItsAnswerHoldsUpNoOther) {
     HeldReplies held;
@@ -476,6 +493,53 @@ TEST_F(DinkHTTPServerTest, BodyFramingIsCheckedBeforeTheBodyIsRead) {
     EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k204);
 }
 
+// Whatever the client sends, it gets its answer at once and nothing is handed
+// on unless the request was whole and framed as it said.
+TEST_F(DinkHTTPServerTest, FramingAndHeaderFaultsAreAnsweredAtOnceAndStoreNothing) {
+    startServer();
+    const std::string event = R"({"type":"LOOT","x":1})";  // 21 bytes
+    const std::string head = "POST " + dinkPath() + " HTTP/1.1\r\nContent-Type: application/json\r\n";
+    const auto declaring = [&](std::size_t length, const std::string& extra = "") {
+        return head + extra + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+    };
+    std::string manyHeaders;
+    for (int i = 0; i < 5'000; ++i) {
+        manyHeaders += "X-Filler-" + std::to_string(i) + ": 0123456789\r\n";
+    }
+    std::string longBody = "{\"text\":\"" + std::string(200'000, 'a') + "\"}";
+    struct Case {
+        std::string name;
+        std::string request;
+        std::string reply;
+        std::optional<std::string> payload;
+    };
+    const Case cases[] = {
+        {"more than declared on a closing request", declaring(event.size(), "Connection: close\r\n") + event + "junk!",
+         k400, {}},
+        {"declared end inside the JSON", declaring(18) + event + "tail!", k400, {}},
+        {"declared far short of a large body", declaring(100) + longBody, k400, {}},
+        {"a whole body and then a second request", declaring(event.size()) + event + "GET / HTTP/1.1\r\n\r\n", k204,
+         event},
+        {"exactly as declared on a closing request", declaring(event.size(), "Connection: close\r\n") + event, k204,
+         event},
+        {"header line over 16 KiB", head + "X-Long: " + std::string(1'048'576, 'h') + "\r\n\r\n", k431, {}},
+        {"headers over 64 KiB", head + manyHeaders + "Content-Length: 2\r\n\r\n{}", k431, {}},
+        {"one-word request line", "GARBAGE\r\n\r\n", k400, {}},
+        {"one word, then silence", "hello\r\n", k400, {}},
+        {"a TLS greeting", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), k400, {}},
+        {"not an HTTP version", "POST " + dinkPath() + " SPDY/3\r\n\r\n", k400, {}},
+    };
+    for (const auto& c : cases) {
+        const auto before = received().size();
+        EXPECT_EQ(LoopbackClient::exchange(port_, c.request), c.reply) << c.name;
+        const auto after = received();
+        ASSERT_EQ(after.size(), before + (c.payload ? 1 : 0)) << c.name;
+        if (c.payload) {
+            EXPECT_EQ(after.back().payload.payloadJSON, *c.payload) << c.name;
+        }
+    }
+}
+
 TEST_F(DinkHTTPServerTest, ThousandSilentConnectionsDoNotHoldUpAPost) {
     startServer();
     std::vector<std::unique_ptr<LoopbackClient>> silent;
@@ -485,6 +549,53 @@ TEST_F(DinkHTTPServerTest, ThousandSilentConnectionsDoNotHoldUpAPost) {
     }
     EXPECT_EQ(LoopbackClient::exchange(port_, jsonRequest(dinkPath(), "{}")), k204);
     ASSERT_EQ(received().size(), 1u);
+}
+
+// A flood of local clients that each sent a little holds every slot; a
+// genuine post displaces the least advanced of them instead of queueing
+// behind their deadlines.
+TEST_F(DinkHTTPServerTest, ClientsThatSentALittleDoNotHoldUpAPost) {
+    startServer();
+    const std::string request = jsonRequest(dinkPath(), R"({"type":"LOOT","x":1})");
+    const std::string headersAndPartOfBody = request.substr(0, request.size() - 5);
+    struct Case {
+        std::string name;
+        std::string sent;
+        int clients;
+    };
+    const Case cases[] = {
+        {"one byte each", "P", 1'000},
+        {"headers and part of the body", headersAndPartOfBody, 200},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<LoopbackClient>> flood;
+        for (int i = 0; i < c.clients; ++i) {
+            flood.push_back(std::make_unique<LoopbackClient>(port_));
+            ASSERT_TRUE(flood.back()->connected()) << c.name << " " << i;
+            flood.back()->send(c.sent);
+        }
+        const auto before = received().size();
+        EXPECT_EQ(LoopbackClient::exchange(port_, request), k204) << c.name;
+        EXPECT_EQ(received().size(), before + 1) << c.name;
+    }
+}
+
+TEST_F(DinkHTTPServerTest, ABodyBelowTheMinimumRateIsCut) {
+    DinkHTTPServer::Limits limits;
+    limits.minBodyBytesPerSecond = 1'000;
+    limits.bodyGrace = std::chrono::milliseconds(100);
+    limits.requestTimeout = std::chrono::minutes(5);
+    startServer(limits);
+    const std::string body = "{\"text\":\"" + std::string(100, 'a') + "\"}";  // 0.1 s at the rate
+    const std::string request = jsonRequest(dinkPath(), body);
+    LoopbackClient slow(port_);
+    slow.send(request.substr(0, request.size() - body.size() + 1));
+    // Nothing more: past the grace and the body's time at the rate it is
+    // closed unanswered, long before the request's own time is up.
+    std::string reply;
+    EXPECT_TRUE(slow.closedByServer(&reply));
+    EXPECT_EQ(reply, "");
+    EXPECT_TRUE(received().empty());
 }
 
 TEST_F(DinkHTTPServerTest, TricklingHeadersAreCutButASlowBodyIsNot) {

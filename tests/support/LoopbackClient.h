@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,24 @@ public:
                 return received;
             }
             received.append(chunk, static_cast<std::size_t>(count));
+        }
+    }
+
+    // Whether the server closed the connection (rather than the read timing
+    // out), with whatever it sent before.
+    bool closedByServer(std::string* received = nullptr) {
+        char chunk[4096];
+        while (true) {
+            const auto count = ::recv(socket_, chunk, sizeof chunk, 0);
+            if (count < 0) {
+                return errno == ECONNRESET;
+            }
+            if (count == 0) {
+                return true;
+            }
+            if (received) {
+                received->append(chunk, static_cast<std::size_t>(count));
+            }
         }
     }
 

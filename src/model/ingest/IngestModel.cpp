@@ -160,6 +160,15 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
             // so that a 204 always means something was stored.
             filtered = payloadJSON;
         }
+        if (!filtered && source == PlayerEventSource::runeLiteConnect && !tally) {
+            if (auto fault = ConnectPayloadFilter::shapeFault(payloadJSON)) {
+                // Readable but holding nothing to keep: the plug-in hears so
+                // (400) rather than a 204 for nothing, and so does the player.
+                AppLog::warning("Ingest", *fault);
+                context_.companionIssue.set(std::move(*fault));
+                co_return IngestDelivery::refused;
+            }
+        }
         if (!filtered) {
             // Dropped by the user's switches (or unreadable): nothing to keep,
             // nothing to retry. An unreadable payload is not one the user

@@ -376,6 +376,39 @@ TEST_F(DevAppModelIngest, UnreadableCompanionPostIsStoredAsAParseError) {
     }
 }
 
+// A readable post with nothing to keep is refused with its reason, never
+// acknowledged as stored; one the player's switches drop still is.
+TEST_F(DevAppModelIngest, CompanionPostWithNothingToKeepIsRefusedWithItsReason) {
+    struct Case {
+        std::string name;
+        std::string payload;
+        IngestDelivery delivery;
+        std::string issueFragment;  // empty: the issue is left as it was
+    };
+    const Case cases[] = {
+        {"empty object", "{}", IngestDelivery::refused, "was empty"},
+        {"no category", R"({"type":"LOGIN","rsn":"A","id":"c1"})", IngestDelivery::refused, "has no category"},
+        {"unknown category", R"({"type":"LOGIN","category":"mystery","rsn":"A","id":"c2"})", IngestDelivery::refused,
+         "unknown category \"mystery\""},
+        {"empty events", R"({"rsn":"A","events":[]})", IngestDelivery::refused, "empty list of events"},
+        {"no event of a known category", R"({"rsn":"A","events":[{"type":"X"},{"type":"Y","category":"zz"}]})",
+         IngestDelivery::refused, "the first has no category"},
+        {"switched off by the player", R"({"type":"BANK_SNAPSHOT","category":"bank","id":"b1","rsn":"A","items":[]})",
+         IngestDelivery::stored, ""},
+    };
+    for (const auto& c : cases) {
+        model->companionIssue.set("earlier");
+        EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, c.payload), c.delivery) << c.name;
+        EXPECT_EQ(storedEvents(), 0u) << c.name;
+        if (c.issueFragment.empty()) {
+            EXPECT_EQ(model->companionIssue(), "earlier") << c.name;
+        } else {
+            EXPECT_NE(model->companionIssue().value_or("").find(c.issueFragment), std::string::npos)
+                << c.name << ": " << model->companionIssue().value_or("none");
+        }
+    }
+}
+
 TEST_F(DevAppModelIngest, OnlyADecodableScreenshotIsSavedButTheEventIsKeptEither) {
     const std::string signature("\x89PNG\r\n\x1a\n", 8);
     const auto media = harness.dataFolder() / "EventMedia";
