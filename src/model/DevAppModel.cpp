@@ -110,6 +110,11 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                    .unknownNames = unknownNames_,
                                    .notifications = notifications_,
                                    .mistakes = mistakes_,
+                                   .refreshAttempts =
+                                       [this](std::vector<std::string> ids) {
+                                           return attemptTrends_.refreshAttempts(
+                                               std::move(ids), context_.playerDatabase, activeProfileID());
+                                       },
                                    .reloadAttemptTrends = [this] { return reloadAttemptTrends(); }}),
       journalImport_(context_, ingest_),
       wiki_(context_, profiles_,

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "features/mistakes/DeathSignatureClusterer.h"
+#include "features/mistakes/MistakeEventSplice.h"
 #include "features/mistakes/WeaknessProfileBuilder.h"
 #include "foundation/AppLog.h"
 #include "storage/player/MistakeEventStore.h"
@@ -51,9 +52,43 @@ Task<void> AttemptTrendsModel::load(std::optional<std::string> encounterSlug, st
                        catalog = catalog_,
                        sections = sections_] { return readLoad(*database, id, slug, kinds, *catalog, *sections); });
     auto result = co_await read;
-    if (generation != loadGeneration_) {
+    apply(std::move(result), generation, suggestionsGeneration);
+}
+
+Task<void> AttemptTrendsModel::refreshAttempts(std::vector<std::string> attemptIDs,
+                                               std::shared_ptr<PlayerDatabase> database,
+                                               std::optional<std::string> profileID) {
+    if (attemptIDs.empty()) {
         co_return;
     }
+    const auto base = loaded_;
+    if (!database || !profileID || !base || base->profileID != *profileID) {
+        auto full = load(std::nullopt, std::move(database), std::move(profileID), loadedKinds());
+        co_await full;
+        co_return;
+    }
+    const auto generation = ++loadGeneration_;
+    const auto suggestionsGeneration = ++suggestionsGeneration_;
+    auto read = runOn(worker_, main_,
+                      [database, base, ids = std::move(attemptIDs), catalog = catalog_, sections = sections_] {
+                          return readRefresh(*database, *base, ids, *catalog, *sections);
+                      });
+    auto result = co_await read;
+    if (!result) {
+        if (generation == loadGeneration_) {
+            auto full = load(base->encounterSlug, std::move(database), std::move(profileID), base->kinds);
+            co_await full;
+        }
+        co_return;
+    }
+    apply(std::move(*result), generation, suggestionsGeneration);
+}
+
+void AttemptTrendsModel::apply(LoadResult result, std::uint64_t generation, std::uint64_t suggestionsGeneration) {
+    if (generation != loadGeneration_) {
+        return;
+    }
+    loaded_ = std::move(result.loaded);
     if (result.failure) {
         // The attempts and suggestions of the last good load stay on show.
         attemptTrendData.setIfChanged(AttemptTrendData::empty());
@@ -61,7 +96,7 @@ Task<void> AttemptTrendsModel::load(std::optional<std::string> encounterSlug, st
         weaknessProfile.setIfChanged(WeaknessProfile::empty());
         deathSignature.setIfChanged(DeathSignatureReport::hidden());
         attemptsIssue.setIfChanged(std::move(result.failure));
-        co_return;
+        return;
     }
     attempts.setIfChanged(std::move(result.attempts));
     attemptDetails.setIfChanged(std::move(result.details));
@@ -71,7 +106,7 @@ Task<void> AttemptTrendsModel::load(std::optional<std::string> encounterSlug, st
     // A suggestions read started after this load is newer than this one's.
     if (suggestionsGeneration != suggestionsGeneration_) {
         attemptsIssue.setIfChanged(std::nullopt);
-        co_return;
+        return;
     }
     // The issue is cleared and, when the suggestions failed, set again: one
     // write of the final text keeps an unchanged failure quiet.
@@ -100,46 +135,120 @@ AttemptTrendsModel::LoadResult AttemptTrendsModel::readLoad(PlayerDatabase& data
         return result;
     }
     result.trends = AttemptAnalyzer::trends(result.attempts, result.details, sections);
-    result.why = rebuildWhySurfaces(result.details, database, profileID, encounterSlug, kinds, sections);
+    auto loaded = std::make_shared<Loaded>(
+        Loaded{profileID, encounterSlug, kinds, result.attempts, result.details, {}, {}});
+    readWhyInputs(database, *loaded);
+    result.why = buildWhySurfaces(*loaded, sections);
     result.suggestions = readSuggestions(database, profileID, catalog);
+    result.loaded = std::move(loaded);
     return result;
 }
 
-AttemptTrendsModel::WhySurfaces AttemptTrendsModel::rebuildWhySurfaces(
-    const std::vector<AttemptDetail>& details, PlayerDatabase& database, const std::string& profileID,
-    const std::optional<std::string>& encounterSlug, const std::vector<MistakeKindDef>& kinds,
-    const AttemptAnalyzer::SectionsBySlug& sections) {
+std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
+    PlayerDatabase& database, const Loaded& base, const std::vector<std::string>& attemptIDs,
+    const EncounterCatalog& catalog, const AttemptAnalyzer::SectionsBySlug& sections) {
+    auto next = std::make_shared<Loaded>(base);
+    // The store's order: newest first, then by id, descending.
+    const auto newer = [](const CombatAttempt& left, const CombatAttempt& right) {
+        return left.startedAt != right.startedAt ? left.startedAt > right.startedAt : left.id > right.id;
+    };
+    std::vector<AttemptDetail> fresh;
+    std::vector<std::string> folded;
+    std::vector<MistakeEvent> freshMistakes;
+    try {
+        for (const auto& id : attemptIDs) {
+            auto detail = database.fetchAttemptDetail(id);
+            if (!detail) {
+                return std::nullopt;
+            }
+            const auto& attempt = detail->attempt;
+            if (attempt.profileID != base.profileID ||
+                (base.encounterSlug && attempt.encounterSlug != *base.encounterSlug)) {
+                continue;
+            }
+            std::erase_if(next->attempts, [&](const CombatAttempt& shown) { return shown.id == id; });
+            next->attempts.insert(std::lower_bound(next->attempts.begin(), next->attempts.end(), attempt, newer),
+                                  attempt);
+            folded.push_back(id);
+            fresh.push_back(std::move(*detail));
+        }
+        if (auto* store = database.mistakeEventStore()) {
+            for (const auto& id : folded) {
+                auto events = store->fetchMistakeEventsForAttempt(id);
+                freshMistakes.insert(freshMistakes.end(), std::make_move_iterator(events.begin()),
+                                     std::make_move_iterator(events.end()));
+            }
+        }
+        // The details of the newest attempts, as a load reads them: a fresh
+        // one where the post touched it, the loaded one otherwise.
+        std::vector<AttemptDetail> details;
+        const auto count = std::min(next->attempts.size(), detailReadLimit);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& id = next->attempts[i].id;
+            const auto matches = [&](const AttemptDetail& detail) { return detail.attempt.id == id; };
+            if (auto found = std::find_if(fresh.begin(), fresh.end(), matches); found != fresh.end()) {
+                details.push_back(*found);
+            } else if (auto kept = std::find_if(base.details.begin(), base.details.end(), matches);
+                       kept != base.details.end()) {
+                details.push_back(*kept);
+            } else if (auto read = database.fetchAttemptDetail(id)) {
+                details.push_back(std::move(*read));
+            }
+        }
+        next->details = std::move(details);
+    } catch (const std::exception& error) {
+        LoadResult failed;
+        failed.failure = error.what();
+        return failed;
+    }
+    if (database.mistakeEventStore()) {
+        next->mistakes = MistakeEventSplice::replacingAttempts(std::move(next->mistakes), folded,
+                                                               std::move(freshMistakes));
+    }
+    LoadResult result;
+    result.attempts = next->attempts;
+    result.details = next->details;
+    result.trends = AttemptAnalyzer::trends(result.attempts, result.details, sections);
+    result.why = buildWhySurfaces(*next, sections);
+    result.suggestions = readSuggestions(database, base.profileID, catalog);
+    result.loaded = std::move(next);
+    return result;
+}
+
+void AttemptTrendsModel::readWhyInputs(PlayerDatabase& database, Loaded& loaded) {
     // Both reads are best effort: a failure leaves the weakness profile
     // without them; only the log says so.
-    std::vector<MistakeEvent> events;
     if (auto* store = database.mistakeEventStore()) {
         try {
-            events = store->fetchMistakeEvents(profileID, std::nullopt, kEveryRow);
+            loaded.mistakes = store->fetchMistakeEvents(loaded.profileID, std::nullopt, kEveryRow);
         } catch (const std::exception& error) {
             AppLog::warning("AttemptTrends", std::string("Mistake events unreadable: ") + error.what());
-            events.clear();
+            loaded.mistakes.clear();
         }
     }
-    std::vector<SimResult> simResults;
     try {
-        simResults = database.fetchSimResults(profileID, std::optional<std::string>(), kEveryRow);
+        loaded.simResults = database.fetchSimResults(loaded.profileID, std::optional<std::string>(), kEveryRow);
     } catch (const std::exception& error) {
         AppLog::warning("AttemptTrends", std::string("Practice results unreadable: ") + error.what());
-        simResults.clear();
+        loaded.simResults.clear();
     }
+}
 
+AttemptTrendsModel::WhySurfaces AttemptTrendsModel::buildWhySurfaces(const Loaded& loaded,
+                                                                     const AttemptAnalyzer::SectionsBySlug& sections) {
     WhySurfaces why;
-    why.weakness = WeaknessProfileBuilder::build(events, details, simResults, kinds, encounterSlug);
+    why.weakness = WeaknessProfileBuilder::build(loaded.mistakes, loaded.details, loaded.simResults, loaded.kinds,
+                                                 loaded.encounterSlug);
 
     const std::vector<EncounterWaveSection> noSections;
     const std::vector<EncounterWaveSection>* encounterSections = &noSections;
-    if (encounterSlug) {
-        if (const auto found = sections.find(*encounterSlug); found != sections.end()) {
+    if (loaded.encounterSlug) {
+        if (const auto found = sections.find(*loaded.encounterSlug); found != sections.end()) {
             encounterSections = &found->second;
         }
     }
     std::vector<AttemptDetail> deaths;
-    std::copy_if(details.begin(), details.end(), std::back_inserter(deaths),
+    std::copy_if(loaded.details.begin(), loaded.details.end(), std::back_inserter(deaths),
                  [](const AttemptDetail& detail) { return detail.attempt.outcome == AttemptOutcome::death; });
     why.signature = DeathSignatureClusterer::report(deaths, *encounterSections, deathSignatureRecentLimit,
                                                     deathSignatureLowSupplyPerWave);

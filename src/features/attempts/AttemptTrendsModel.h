@@ -18,7 +18,9 @@
 #include "records/attempts/AttemptDetail.h"
 #include "records/attempts/CombatAttempt.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
+#include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
+#include "sim/SimResult.h"
 #include "storage/player/PlayerDatabase.h"
 
 namespace orvane {
@@ -67,6 +69,12 @@ public:
     // the attempts and suggestions on show. Never throws.
     Task<void> load(std::optional<std::string> encounterSlug, std::shared_ptr<PlayerDatabase> database,
                     std::optional<std::string> profileID, std::vector<MistakeKindDef> kinds);
+    // After a companion post: the values of the last load brought up to date
+    // for the attempts it touched, reading only those attempts, their mistake
+    // events and the death suggestions; everything else is what the last load
+    // read. Without a last load of this profile, a full load. Never throws.
+    Task<void> refreshAttempts(std::vector<std::string> attemptIDs, std::shared_ptr<PlayerDatabase> database,
+                               std::optional<std::string> profileID);
     // One attempt's detail into `selectedAttemptDetail` (none for an unknown
     // id); a failure keeps the selection and sets the issue. Never throws.
     Task<void> loadAttemptDetail(std::string id, std::shared_ptr<PlayerDatabase> database);
@@ -88,16 +96,34 @@ private:
         std::optional<std::string> failure;
     };
 
+    // What the last load read, for a refresh to build on.
+    struct Loaded {
+        std::string profileID;
+        std::optional<std::string> encounterSlug;
+        std::vector<MistakeKindDef> kinds;
+        std::vector<CombatAttempt> attempts;
+        std::vector<AttemptDetail> details;
+        std::vector<MistakeEvent> mistakes;
+        std::vector<SimResult> simResults;
+    };
+
     // Worker side of `load`.
     static LoadResult readLoad(PlayerDatabase& database, const std::string& profileID,
                                const std::optional<std::string>& encounterSlug,
                                const std::vector<MistakeKindDef>& kinds, const EncounterCatalog& catalog,
                                const AttemptAnalyzer::SectionsBySlug& sections);
+    // Worker side of `refreshAttempts`; none when the touched attempts cannot
+    // be folded into `base` (one is gone), so a full load must run.
+    static std::optional<LoadResult> readRefresh(PlayerDatabase& database, const Loaded& base,
+                                                 const std::vector<std::string>& attemptIDs,
+                                                 const EncounterCatalog& catalog,
+                                                 const AttemptAnalyzer::SectionsBySlug& sections);
+    // The mistake events and practice results the weakness profile weighs.
+    static void readWhyInputs(PlayerDatabase& database, Loaded& loaded);
     // The weakness profile and death signature of the loaded details.
-    static WhySurfaces rebuildWhySurfaces(const std::vector<AttemptDetail>& details, PlayerDatabase& database,
-                                          const std::string& profileID, const std::optional<std::string>& encounterSlug,
-                                          const std::vector<MistakeKindDef>& kinds,
-                                          const AttemptAnalyzer::SectionsBySlug& sections);
+    static WhySurfaces buildWhySurfaces(const Loaded& loaded, const AttemptAnalyzer::SectionsBySlug& sections);
+    // Publishes a finished read unless a newer load started meanwhile.
+    void apply(LoadResult result, std::uint64_t generation, std::uint64_t suggestionsGeneration);
     static SuggestionsRead readSuggestions(PlayerDatabase& database, const std::string& profileID,
                                            const EncounterCatalog& catalog);
     void clearForNoProfile();
@@ -109,6 +135,7 @@ private:
     std::uint64_t loadGeneration_ = 0;
     std::uint64_t detailGeneration_ = 0;
     std::uint64_t suggestionsGeneration_ = 0;
+    std::shared_ptr<const Loaded> loaded_;
 };
 
 struct AttemptTrendsModel::LoadResult {
@@ -119,6 +146,8 @@ struct AttemptTrendsModel::LoadResult {
     AttemptTrendData trends = AttemptTrendData::empty();
     WhySurfaces why;
     SuggestionsRead suggestions;
+    // What a later refresh builds on; none after a failure.
+    std::shared_ptr<const Loaded> loaded;
 };
 
 }  // namespace orvane

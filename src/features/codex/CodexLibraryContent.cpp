@@ -22,19 +22,27 @@ std::unordered_set<std::string> codexHitKeys(const std::vector<GameSearchResult>
 }
 
 template <typename Entry>
-std::vector<Entry> codexFilterBySlug(const std::vector<Entry>& entries, const std::string& searchText,
-                                     const std::vector<GameSearchResult>& hits, std::string_view type) {
-    if (searchText.empty()) {
-        return entries;
-    }
-    const auto keys = codexHitKeys(hits, type);
-    std::vector<Entry> shown;
-    for (const auto& entry : entries) {
-        if (keys.contains(entry.slug)) {
-            shown.push_back(entry);
+std::vector<std::size_t> codexRowsBySlug(const std::vector<Entry>& entries, const std::string& searchText,
+                                         const std::vector<GameSearchResult>& hits, std::string_view type) {
+    std::vector<std::size_t> rows;
+    rows.reserve(entries.size());
+    const auto keys = searchText.empty() ? std::unordered_set<std::string>() : codexHitKeys(hits, type);
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (searchText.empty() || keys.contains(entries[row].slug)) {
+            rows.push_back(row);
         }
     }
-    return shown;
+    return rows;
+}
+
+template <typename Entry>
+std::vector<Entry> codexEntriesAt(const std::vector<Entry>& entries, const std::vector<std::size_t>& rows) {
+    std::vector<Entry> kept;
+    kept.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        kept.push_back(entries[row]);
+    }
+    return kept;
 }
 
 // Whether the byte at `at` begins a word of `text`, as the full-text index
@@ -73,27 +81,44 @@ std::string codexNumberOrDash(const std::optional<std::int64_t>& value) {
 std::vector<GameItem> CodexLibraryContent::filteredItems(const std::vector<GameItem>& items,
                                                          const std::string& searchText,
                                                          const std::vector<GameSearchResult>& hits) {
-    if (searchText.empty()) {
-        return items;
-    }
-    const auto slugs = codexHitKeys(hits, "item");
-    const auto catalogueIDs = codexHitKeys(hits, "item_catalog");
-    const std::string needle = unicodeLowercased(searchText);
-    const auto pieces = whitespace::split(needle);
-    std::vector<GameItem> shown;
-    for (const auto& item : items) {
-        if (slugs.contains(item.slug) || catalogueIDs.contains(std::to_string(item.id)) ||
-            (!pieces.empty() && namesEveryPieceAtAWordStart(unicodeLowercased(item.name), pieces))) {
-            shown.push_back(item);
-        }
-    }
-    return shown;
+    return codexEntriesAt(items, filteredItemRows(items, searchText, hits));
 }
 
 std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<GameBoss>& bosses,
                                                           const std::string& searchText,
                                                           const std::vector<GameSearchResult>& hits) {
-    return codexFilterBySlug(bosses, searchText, hits, "boss");
+    return codexEntriesAt(bosses, filteredBossRows(bosses, searchText, hits));
+}
+
+std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
+                                                               const std::string& searchText,
+                                                               const std::vector<GameSearchResult>& hits) {
+    std::vector<std::size_t> rows;
+    rows.reserve(items.size());
+    if (searchText.empty()) {
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    const auto slugs = codexHitKeys(hits, "item");
+    const auto catalogueIDs = codexHitKeys(hits, "item_catalog");
+    const std::string needle = unicodeLowercased(searchText);
+    const auto pieces = whitespace::split(needle);
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        const auto& item = items[row];
+        if (slugs.contains(item.slug) || catalogueIDs.contains(std::to_string(item.id)) ||
+            (!pieces.empty() && namesEveryPieceAtAWordStart(unicodeLowercased(item.name), pieces))) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<std::size_t> CodexLibraryContent::filteredBossRows(const std::vector<GameBoss>& bosses,
+                                                               const std::string& searchText,
+                                                               const std::vector<GameSearchResult>& hits) {
+    return codexRowsBySlug(bosses, searchText, hits, "boss");
 }
 
 std::string CodexLibraryContent::membersLine(bool members) { return members ? "Members item" : "Free-to-play item"; }

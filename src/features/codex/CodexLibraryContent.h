@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,6 +43,13 @@ public:
                                                const std::vector<GameSearchResult>& hits);
     static std::vector<GameBoss> filteredBosses(const std::vector<GameBoss>& bosses, const std::string& searchText,
                                                 const std::vector<GameSearchResult>& hits);
+    // The same filters as the positions of the kept entries, so a grid can
+    // filter its cards without copying the entries.
+    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const std::string& searchText,
+                                                     const std::vector<GameSearchResult>& hits);
+    static std::vector<std::size_t> filteredBossRows(const std::vector<GameBoss>& bosses,
+                                                     const std::string& searchText,
+                                                     const std::vector<GameSearchResult>& hits);
 
     // "Members item" or "Free-to-play item".
     static std::string membersLine(bool members);

@@ -7,14 +7,23 @@ namespace orvane {
 
 std::vector<GameClueStep> ClueLibraryContent::filtered(const std::vector<GameClueStep>& steps,
                                                        std::string_view searchText) {
-    const TeachingSearch search(searchText);
-    if (search.isEmpty()) {
-        return steps;
-    }
     std::vector<GameClueStep> kept;
-    for (const auto& step : steps) {
-        if (search.matches(step.clueText) || search.matches(step.solution) || search.matches(step.location)) {
-            kept.push_back(step);
+    for (const std::size_t row : matchingRows(steps, searchText)) {
+        kept.push_back(steps[row]);
+    }
+    return kept;
+}
+
+std::vector<std::size_t> ClueLibraryContent::matchingRows(const std::vector<GameClueStep>& steps,
+                                                         std::string_view searchText) {
+    const TeachingSearch search(searchText);
+    std::vector<std::size_t> kept;
+    kept.reserve(steps.size());
+    for (std::size_t row = 0; row < steps.size(); ++row) {
+        const auto& step = steps[row];
+        if (search.isEmpty() || search.matches(step.clueText) || search.matches(step.solution) ||
+            search.matches(step.location)) {
+            kept.push_back(row);
         }
     }
     return kept;

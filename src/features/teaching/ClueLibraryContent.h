@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ public:
     // The model's order; an empty text keeps every step, otherwise the clue
     // text, solution or location must contain it (tier and kind are not searched).
     static std::vector<GameClueStep> filtered(const std::vector<GameClueStep>& steps, std::string_view searchText);
+    // The same filter as the positions of the kept steps, so a list can
+    // filter without copying them.
+    static std::vector<std::size_t> matchingRows(const std::vector<GameClueStep>& steps, std::string_view searchText);
 
     // "textformat.abc", "quote.bubble", "map", "figure.wave".
     static std::string_view kindSymbol(ClueStepKind kind);

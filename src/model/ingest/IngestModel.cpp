@@ -228,14 +228,18 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
 
     if (source == PlayerEventSource::runeLiteConnect) {
-        if (readers_.reloadAttemptTrends) {
+        // Only the attempts this post's combat telemetry touched are derived
+        // again and read back; a post costs what it stored, not the history.
+        auto derive = readers_.mistakes.deriveAfterTelemetry(ingested);
+        auto touched = co_await derive;
+        if (!touched && readers_.reloadAttemptTrends) {
             auto reload = readers_.reloadAttemptTrends();
             co_await reload;
+        } else if (touched && !touched->empty() && readers_.refreshAttempts) {
+            auto refresh = readers_.refreshAttempts(std::move(*touched));
+            co_await refresh;
         }
         context_.objectWillChange.emit();
-        // Only the attempts this post's combat telemetry touched are derived
-        // again; a whole-profile rebuild per post would not keep up.
-        co_await readers_.mistakes.deriveAfterTelemetry(ingested);
     } else if (source == PlayerEventSource::dink && !ingested.empty()) {
         const auto& first = ingested.front();
         if (settings_.isDinkEventMediaEnabled() && screenshotData && !screenshotData->empty()) {

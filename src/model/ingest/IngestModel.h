@@ -52,7 +52,9 @@ public:
         UnknownNamesModel& unknownNames;
         NotificationsModel& notifications;
         MistakesModel& mistakes;
-        // Reloads the attempt trends of every encounter after a companion post.
+        // Brings the attempt trends up to date for the attempts a companion post touched.
+        std::function<Task<void>(std::vector<std::string>)> refreshAttempts;
+        // Reloads the attempt trends of every encounter, when those are unknown.
         std::function<Task<void>()> reloadAttemptTrends;
     };
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 #include "events/AttemptEventParser.h"
 #include "foundation/AppLog.h"
+#include "features/mistakes/MistakeEventSplice.h"
 #include "storage/player/MistakeEventStore.h"
 
 namespace orvane {
@@ -154,44 +156,73 @@ Task<std::optional<MistakeBackfillSummary>> MistakesModel::deriveMistakeEvents(s
     co_return summary;
 }
 
-Task<void> MistakesModel::deriveAfterTelemetry(std::vector<RawPlayerEvent> events) {
+Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetry(std::vector<RawPlayerEvent> events) {
     std::vector<std::string> telemetryIDs;
-    std::vector<std::string> profileIDs;
+    bool ofActive = false;
+    const auto active = profiles_.activeProfileID();
     for (const auto& event : events) {
         if (!event.profileID) {
             continue;
         }
         if (const auto signal = AttemptEventParser::parse(event.payloadJSON, event.receivedAt)) {
             telemetryIDs.push_back(signal->eventID);
-            profileIDs.push_back(*event.profileID);
+            ofActive = ofActive || event.profileID == active;
         }
     }
-    auto kinds = usableKinds();
-    if (telemetryIDs.empty() || !kinds) {
-        co_return;
-    }
     const auto database = context_.playerDatabase;
+    if (telemetryIDs.empty()) {
+        co_return std::vector<std::string>{};
+    }
+    if (!database || !database->mistakeEventStore()) {
+        co_return std::nullopt;
+    }
+    struct Derived {
+        std::vector<std::string> attemptIDs;
+        // The touched attempts' events as they now stand, when re-derived.
+        std::optional<std::vector<MistakeEvent>> events;
+    };
+    Derived derived;
     std::optional<std::string> failure;
     try {
         auto derive = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
-                                         ids = std::move(telemetryIDs), kinds = std::move(*kinds)] {
+                                         ids = std::move(telemetryIDs), kinds = usableKinds(), ofActive] {
             auto* store = database->mistakeEventStore();
-            const auto attemptIDs = store->attemptIDsForTelemetryEvents(ids);
-            return ModelContext::asOwnWrite(*ledger, *database, [&] {
-                return store->rebuildMistakeEventsForAttempts(attemptIDs, kinds, *derivation);
+            Derived result;
+            result.attemptIDs = store->attemptIDsForTelemetryEvents(ids);
+            if (!kinds || result.attemptIDs.empty()) {
+                return result;
+            }
+            ModelContext::asOwnWrite(*ledger, *database, [&] {
+                return store->rebuildMistakeEventsForAttempts(result.attemptIDs, *kinds, *derivation);
             });
+            if (ofActive) {
+                std::vector<MistakeEvent> touched;
+                for (const auto& attemptID : result.attemptIDs) {
+                    auto events = store->fetchMistakeEventsForAttempt(attemptID);
+                    touched.insert(touched.end(), std::make_move_iterator(events.begin()),
+                                   std::make_move_iterator(events.end()));
+                }
+                result.events = std::move(touched);
+            }
+            return result;
         });
-        co_await derive;
+        derived = co_await derive;
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
         simResultsIssue.set(std::move(failure));
+        // What the store holds now is unknown: read the whole list again.
+        if (ofActive) {
+            co_await loadMistakeEvents();
+        }
+        co_return std::nullopt;
     }
-    const auto active = profiles_.activeProfileID();
-    if (active && std::find(profileIDs.begin(), profileIDs.end(), *active) != profileIDs.end()) {
-        co_await loadMistakeEvents();
+    if (derived.events && profiles_.activeProfileID() == active) {
+        mistakeEvents.set(MistakeEventSplice::replacingAttempts(mistakeEvents(), derived.attemptIDs,
+                                                                std::move(*derived.events)));
     }
+    co_return std::move(derived.attemptIDs);
 }
 
 Task<void> MistakesModel::reloadEventsIfActive(std::optional<std::string> profileID) {

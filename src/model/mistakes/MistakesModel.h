@@ -56,8 +56,11 @@ public:
     // profile, which then runs once more when it ends.
     Task<std::optional<MistakeBackfillSummary>> deriveMistakeEvents(std::optional<std::string> profileID);
     // After a companion post: re-derives only the attempts its combat
-    // telemetry filed, never the whole profile. Other events start nothing.
-    Task<void> deriveAfterTelemetry(std::vector<RawPlayerEvent> events);
+    // telemetry filed, never the whole profile, and reads back only their
+    // mistake events into `mistakeEvents`. Answers the attempts touched
+    // (none for other events, which start nothing), or nothing when they
+    // could not be told (a store keeping no mistake events, a failure).
+    Task<std::optional<std::vector<std::string>>> deriveAfterTelemetry(std::vector<RawPlayerEvent> events);
 
     // Whole-profile rebuilds started so far.
     std::size_t rebuildRuns() const { return rebuildRuns_; }

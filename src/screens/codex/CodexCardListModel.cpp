@@ -1,22 +1,35 @@
 #include "screens/codex/CodexCardListModel.h"
 
+#include <numeric>
+
 namespace orvane {
 
 void CodexCardListModel::setCards(std::vector<CodexCard> cards) {
     beginResetModel();
     cards_ = std::move(cards);
+    rows_.resize(cards_.size());
+    std::iota(rows_.begin(), rows_.end(), std::size_t{0});
+    endResetModel();
+}
+
+void CodexCardListModel::setRows(std::vector<std::size_t> rows) {
+    if (rows == rows_) {
+        return;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
     endResetModel();
 }
 
 int CodexCardListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant CodexCardListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(cards_.size())) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const auto& card = cards_[static_cast<std::size_t>(index.row())];
+    const auto& card = this->card(index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:

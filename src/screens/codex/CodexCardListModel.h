@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct CodexCard {
     std::optional<QByteArray> icon;
 };
 
-// The item or boss cards as one list; the delegate paints them.
+// The item or boss cards as one list, and the rows a search keeps; the
+// delegate paints them. A search changes only the rows, never the cards.
 class CodexCardListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -25,14 +27,19 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    // Every card, all shown.
     void setCards(std::vector<CodexCard> cards);
+    // The positions in `cards()` of the cards to show, in order.
+    void setRows(std::vector<std::size_t> rows);
     const std::vector<CodexCard>& cards() const { return cards_; }
+    const CodexCard& card(int row) const { return cards_[rows_[static_cast<std::size_t>(row)]]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     std::vector<CodexCard> cards_;
+    std::vector<std::size_t> rows_;
 };
 
 }  // namespace orvane

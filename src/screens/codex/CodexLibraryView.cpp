@@ -181,8 +181,7 @@ QWidget* CodexLibraryView::sectionWidget(CodexLibrarySection section) const {
 }
 
 CodexQuestsSection* CodexLibraryView::questsSection() const {
-    auto* holder = sectionWidget(CodexLibrarySection::quests);
-    return holder != nullptr ? holder->findChild<CodexQuestsSection*>() : nullptr;
+    return qobject_cast<CodexQuestsSection*>(sectionWidget(CodexLibrarySection::quests));
 }
 
 CodexDiariesSection* CodexLibraryView::diariesSection() const {
@@ -212,25 +211,26 @@ QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
                 itemGrid_ = grid;
                 itemsEmpty_ = empty;
                 connect(grid, &CodexCardGridView::cardChosen, this, [this](int row) {
-                    if (row >= 0 && row < static_cast<int>(shownItems_.size())) {
-                        openItem(shownItems_[static_cast<std::size_t>(row)]);
+                    if (row >= 0 && row < static_cast<int>(itemRows_.size())) {
+                        openItem(model_.items()[itemRows_[static_cast<std::size_t>(row)]]);
                     }
                 });
             } else {
                 bossGrid_ = grid;
                 bossesEmpty_ = empty;
                 connect(grid, &CodexCardGridView::cardChosen, this, [this](int row) {
-                    if (row >= 0 && row < static_cast<int>(shownBosses_.size())) {
-                        openBoss(shownBosses_[static_cast<std::size_t>(row)]);
+                    if (row >= 0 && row < static_cast<int>(bossRows_.size())) {
+                        openBoss(model_.bosses()[bossRows_[static_cast<std::size_t>(row)]]);
                     }
                 });
             }
             return page;
         }
         case CodexLibrarySection::quests: {
-            auto* quests = new CodexQuestsSection(model_);
+            // The quest list scrolls itself below the filter, painting only the cards in sight.
+            auto* quests = new CodexQuestsSection(model_, stack_);
             connect(quests, &CodexQuestsSection::toggled, this, [this] { toggledHere_ = true; });
-            return libraryScrolled(quests, stack_);
+            return quests;
         }
         case CodexLibrarySection::diaries: {
             auto* diaries = new CodexDiariesSection(model_);
@@ -251,9 +251,10 @@ QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
             break;
         case CodexLibrarySection::clues:
             if (auto* teaching = model_.teachingLibraryModel()) {
-                clues_ = new ClueLibrarySectionView(*teaching, opener_);
+                // The clue list scrolls itself, so only the rows in sight are painted.
+                clues_ = new ClueLibrarySectionView(*teaching, opener_, stack_);
                 clues_->setSearchText(searchText());
-                return libraryScrolled(clues_, stack_);
+                return clues_;
             }
             break;
         case CodexLibrarySection::slayer:
@@ -335,35 +336,58 @@ void CodexLibraryView::refreshBanners() {
 
 void CodexLibraryView::refreshGrids() {
     const std::string text = searchText().toStdString();
-    auto items = CodexLibraryContent::filteredItems(model_.items(), text, hits_);
-    if (items != shownItems_ || itemGrid_->cards()->rowCount() != static_cast<int>(items.size())) {
-        shownItems_ = std::move(items);
+    const auto& items = model_.items();
+    if (!itemCardsSource_.madeFrom(items)) {
+        // The cards are made once per catalogue; a search only picks rows.
         std::vector<CodexCard> cards;
-        cards.reserve(shownItems_.size());
+        cards.reserve(items.size());
         const QString line[2] = {toQString(CodexLibraryContent::membersLine(false)),
                                  toQString(CodexLibraryContent::membersLine(true))};
-        for (const auto& item : shownItems_) {
+        for (const auto& item : items) {
             cards.push_back({toQString(item.slug), toQString(item.name), line[item.members ? 1 : 0],
                              QStringLiteral("shippingbox"), libraryIconBytes(item.icon)});
         }
         itemGrid_->cards()->setCards(std::move(cards));
+        itemCardsSource_.remember(items);
     }
-    auto bosses = CodexLibraryContent::filteredBosses(model_.bosses(), text, hits_);
-    if (bosses != shownBosses_ || bossGrid_->cards()->rowCount() != static_cast<int>(bosses.size())) {
-        shownBosses_ = std::move(bosses);
+    itemRows_ = CodexLibraryContent::filteredItemRows(items, text, hits_);
+    itemGrid_->cards()->setRows(itemRows_);
+
+    const auto& bosses = model_.bosses();
+    if (!bossCardsSource_.madeFrom(bosses)) {
         std::vector<CodexCard> cards;
-        cards.reserve(shownBosses_.size());
-        for (const auto& boss : shownBosses_) {
+        cards.reserve(bosses.size());
+        for (const auto& boss : bosses) {
             cards.push_back({toQString(boss.slug), toQString(boss.name),
                              toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
                              QStringLiteral("shield"), libraryIconBytes(boss.icon)});
         }
         bossGrid_->cards()->setCards(std::move(cards));
+        bossCardsSource_.remember(bosses);
     }
-    itemGrid_->setVisible(!shownItems_.empty());
-    itemsEmpty_->setVisible(shownItems_.empty());
-    bossGrid_->setVisible(!shownBosses_.empty());
-    bossesEmpty_->setVisible(shownBosses_.empty());
+    bossRows_ = CodexLibraryContent::filteredBossRows(bosses, text, hits_);
+    bossGrid_->cards()->setRows(bossRows_);
+
+    itemGrid_->setVisible(!itemRows_.empty());
+    itemsEmpty_->setVisible(itemRows_.empty());
+    bossGrid_->setVisible(!bossRows_.empty());
+    bossesEmpty_->setVisible(bossRows_.empty());
+}
+
+std::vector<GameItem> CodexLibraryView::shownItems() const {
+    std::vector<GameItem> shown;
+    for (const std::size_t row : itemRows_) {
+        shown.push_back(model_.items()[row]);
+    }
+    return shown;
+}
+
+std::vector<GameBoss> CodexLibraryView::shownBosses() const {
+    std::vector<GameBoss> shown;
+    for (const std::size_t row : bossRows_) {
+        shown.push_back(model_.bosses()[row]);
+    }
+    return shown;
 }
 
 void CodexLibraryView::searchTextChanged() {

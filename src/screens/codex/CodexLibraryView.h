@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "features/codex/CodexLibrarySection.h"
@@ -46,8 +49,9 @@ public:
     CodexLibrarySection section() const { return section_; }
     void setSection(CodexLibrarySection section);
 
-    const std::vector<GameItem>& shownItems() const { return shownItems_; }
-    const std::vector<GameBoss>& shownBosses() const { return shownBosses_; }
+    // The entries the grids show, in order.
+    std::vector<GameItem> shownItems() const;
+    std::vector<GameBoss> shownBosses() const;
     CodexSegmentedPicker* sectionPicker() const { return picker_; }
     QLabel* footer() const { return footer_; }
     // Null while not shown.
@@ -93,8 +97,29 @@ private:
     TeachingLinkOpener opener_;
     CodexLibrarySection section_ = CodexLibrarySection::items;
     std::vector<GameSearchResult> hits_;
-    std::vector<GameItem> shownItems_;
-    std::vector<GameBoss> shownBosses_;
+    // The catalogue a grid's cards were made from, to make them again only when it changes.
+    // (Their slugs and names: comparing those costs a fraction of making the cards.)
+    struct CardsSource {
+        std::vector<std::pair<std::string, std::string>> entries;
+        template <typename Entry>
+        bool madeFrom(const std::vector<Entry>& list) const {
+            return list.size() == entries.size() &&
+                   std::equal(list.begin(), list.end(), entries.begin(), [](const Entry& entry, const auto& seen) {
+                       return entry.slug == seen.first && entry.name == seen.second;
+                   });
+        }
+        template <typename Entry>
+        void remember(const std::vector<Entry>& list) {
+            entries.clear();
+            for (const auto& entry : list) {
+                entries.emplace_back(entry.slug, entry.name);
+            }
+        }
+    };
+    CardsSource itemCardsSource_;
+    CardsSource bossCardsSource_;
+    std::vector<std::size_t> itemRows_;
+    std::vector<std::size_t> bossRows_;
 
     QWidget* headerBadgeSlot_ = nullptr;
     CodexSegmentedPicker* picker_ = nullptr;

@@ -9,10 +9,8 @@
 #include "features/codex/CodexLibraryContent.h"
 #include "features/codex/CodexLibraryModel.h"
 #include "features/codex/CodexQuestsContent.h"
-#include "screens/codex/CodexCompletionBadge.h"
-#include "screens/codex/CodexCompletionBox.h"
-#include "screens/wiki/WikiOpenIconButton.h"
-#include "ui/OrvaneCard.h"
+#include "screens/codex/CodexQuestDelegate.h"
+#include "screens/codex/CodexQuestListModel.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
@@ -20,39 +18,16 @@
 
 namespace orvane {
 
-namespace {
-
-// A quest card that selects itself on a click outside its buttons.
-class CodexQuestCard final : public OrvaneCard {
-public:
-    CodexQuestCard(bool selected, std::function<void()> onClick, QWidget* parent)
-        : OrvaneCard(OrvaneSurfaceRole::standard, selected, true, parent), onClick_(std::move(onClick)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            onClick_();
-        }
-        OrvaneCard::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-}  // namespace
-
-CodexQuestList::CodexQuestList(QWidget* parent) : QWidget(parent) {
+CodexQuestList::CodexQuestList(QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("codex-quest-list"));
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void CodexQuestList::keyPressEvent(QKeyEvent* event) {
+    // The section decides; a key it leaves goes on to the parent, never to
+    // the view's own cursor keys.
     event->ignore();
     Q_EMIT keyPressed(event);
-    if (!event->isAccepted()) {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 CodexQuestsSection::CodexQuestsSection(CodexLibraryModel& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -73,9 +48,32 @@ CodexQuestsSection::CodexQuestsSection(CodexLibraryModel& model, QWidget* parent
     filter_->setObjectName(QStringLiteral("codex-quest-filter"));
     filter_->setPlaceholderText(QString::fromUtf8(CodexQuestsContent::filterPlaceholder));
     column->addWidget(filter_);
-    body_ = new QVBoxLayout;
-    body_->setSpacing(0);
-    column->addLayout(body_);
+
+    rows_ = new CodexQuestListModel(this);
+    auto* delegate = new CodexQuestDelegate(this);
+    list_ = new CodexQuestList(this);
+    list_->setModel(rows_);
+    list_->setItemDelegate(delegate);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setMouseTracking(true);
+    list_->setAutoFillBackground(false);
+    list_->viewport()->setAutoFillBackground(false);
+    column->addWidget(list_, 1);
+    connect(list_, &CodexQuestList::keyPressed, this, &CodexQuestsSection::handleKey);
+    connect(delegate, &CodexQuestDelegate::toggleRequested, this,
+            [this](int row) { toggle(rows_->quest(row).slug); });
+    connect(delegate, &CodexQuestDelegate::selectRequested, this, [this](int row) { setSelectedIndex(row); });
+    connect(delegate, &CodexQuestDelegate::wikiRequested, this, [this](int row) {
+        const auto& quest = rows_->quest(row);
+        model_.wikiPageRequest().set(WikiPageRequest{quest.name, quest.wikiURL});
+    });
+    emptySlot_ = new QVBoxLayout;
+    emptySlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(emptySlot_, 1);
 
     connect(filter_, &QLineEdit::textChanged, this, &CodexQuestsSection::refresh);
     connect(eligible_, &QCheckBox::toggled, this, &CodexQuestsSection::refresh);
@@ -101,76 +99,47 @@ void CodexQuestsSection::refresh() {
     if (count != previousCount) {
         selected_ = CodexQuestsContent::clampedSelection(selected_, count);
     }
-
-    const bool hadFocus = list_ != nullptr && list_->hasFocus();
-    const bool wasEmpty = empty_ != nullptr;
-    while (QLayoutItem* item = body_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    empty_ = nullptr;
-    list_ = nullptr;
-    cards_.clear();
+    const bool hadFocus = list_->hasFocus();
+    const bool wasEmpty = previousCount == 0;
+    rows_->setQuests(shown_, facts);
+    rows_->setSelected(selected_);
+    list_->setVisible(!shown_.empty());
     if (shown_.empty()) {
-        EmptyStateContent content;
-        content.title = QString::fromUtf8(CodexQuestsContent::emptyTitle);
-        content.message = toQString(CodexQuestsContent::emptyMessage(eligible_->isChecked()));
-        content.systemImage = QStringLiteral("book.closed");
-        content.contentIconSize = 72;
-        empty_ = new OrvaneEmptyState(content, this);
-        body_->addWidget(empty_);
+        showEmptyText();
         return;
     }
-    list_ = new CodexQuestList(this);
-    connect(list_, &CodexQuestList::keyPressed, this, &CodexQuestsSection::handleKey);
-    auto* rows = new QVBoxLayout(list_);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        const auto& quest = shown_[i];
-        const auto index = static_cast<std::int64_t>(i);
-        auto* card = new CodexQuestCard(
-            index == selected_, [this, index] { setSelectedIndex(index); }, list_);
-        card->setObjectName(QStringLiteral("codex-quest-card"));
-        card->setAccessibleName(toQString(quest.name));
-        auto* row = new QHBoxLayout;
-        row->setSpacing(12);
-        const std::string slug = quest.slug;
-        auto* box = new CodexCompletionBox(CodexQuestsContent::isComplete(facts, slug), 22, card);
-        box->setFixedSize(28, 28);
-        connect(box, &QAbstractButton::clicked, this, [this, slug] { toggle(slug); });
-        row->addWidget(box, 0, Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(4);
-        texts->addWidget(new PlainLabel(toQString(quest.name), TextStyle::bodyEmphasis, ColorToken::textPrimary));
-        texts->addWidget(new PlainLabel(toQString(CodexQuestsContent::subtitle(quest)), TextStyle::caption,
-                                        ColorToken::textSecondary));
-        row->addLayout(texts, 1);
-        row->addSpacing(8);
-        const auto fact = facts.find(slug);
-        auto* badge = new CodexCompletionBadge(
-            fact == facts.end() ? std::nullopt : std::optional<ResolvedFact>(fact->second), card);
-        badge->setObjectName(QStringLiteral("codex-quest-badge"));
-        row->addWidget(badge, 0, Qt::AlignTop);
-        row->addWidget(new WikiOpenIconButton(model_.wikiPageRequest(), quest.name, quest.wikiURL, card), 0,
-                       Qt::AlignTop);
-        card->contentLayout()->addLayout(row);
-        rows->addWidget(card);
-        cards_.push_back(card);
+    if (empty_ != nullptr) {
+        empty_->hide();
     }
-    body_->addWidget(list_);
     // The list takes the keys when it comes into view, never from the filter being typed in.
     if (hadFocus || (wasEmpty && isVisible() && !filter_->hasFocus())) {
         list_->setFocus(Qt::OtherFocusReason);
     }
 }
 
+void CodexQuestsSection::showEmptyText() {
+    const bool eligibleOnly = eligible_->isChecked();
+    if (empty_ != nullptr && emptyEligible_ == eligibleOnly) {
+        empty_->show();
+        return;
+    }
+    if (empty_ != nullptr) {
+        empty_->hide();
+        empty_->deleteLater();
+    }
+    EmptyStateContent content;
+    content.title = QString::fromUtf8(CodexQuestsContent::emptyTitle);
+    content.message = toQString(CodexQuestsContent::emptyMessage(eligibleOnly));
+    content.systemImage = QStringLiteral("book.closed");
+    content.contentIconSize = 72;
+    empty_ = new OrvaneEmptyState(content, this);
+    emptyEligible_ = eligibleOnly;
+    emptySlot_->addWidget(empty_);
+}
+
 void CodexQuestsSection::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (list_ != nullptr && !filter_->hasFocus()) {
+    if (!shown_.empty() && !filter_->hasFocus()) {
         list_->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -181,8 +150,9 @@ void CodexQuestsSection::setSelectedIndex(std::int64_t index) {
 }
 
 void CodexQuestsSection::markSelection() {
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        cards_[i]->setSelected(static_cast<std::int64_t>(i) == selected_);
+    rows_->setSelected(selected_);
+    if (selected_ >= 0 && selected_ < static_cast<std::int64_t>(shown_.size())) {
+        list_->scrollTo(rows_->index(static_cast<int>(selected_)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QListView>
 #include <QWidget>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "foundation/Signal.h"
 #include "records/content/GameQuest.h"
+#include "ui/OrvaneEmptyState.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,12 +17,13 @@ class QVBoxLayout;
 namespace orvane {
 
 class CodexLibraryModel;
-class OrvaneCard;
+class CodexQuestListModel;
 class PlainLabel;
 
 // The quest list: focusable, Up and Down move the selection, Space toggles
 // the selected quest; any other key (every key on an empty list) passes on.
-class CodexQuestList : public QWidget {
+// One list view painted by the quest delegate, so filtering creates no widgets.
+class CodexQuestList : public QListView {
     Q_OBJECT
 public:
     explicit CodexQuestList(QWidget* parent = nullptr);
@@ -47,11 +50,11 @@ public:
     QLineEdit* filterField() const { return filter_; }
     QCheckBox* eligibleSwitch() const { return eligible_; }
     PlainLabel* header() const { return header_; }
-    CodexQuestList* list() const { return list_; }
+    // Null while no quest is shown.
+    CodexQuestList* list() const { return shown_.empty() ? nullptr : list_; }
+    CodexQuestListModel* rows() const { return rows_; }
     // Null while the list shows.
-    QWidget* emptyState() const { return empty_; }
-    // The cards in list order.
-    const std::vector<OrvaneCard*>& cards() const { return cards_; }
+    QWidget* emptyState() const { return shown_.empty() ? empty_ : nullptr; }
 
 Q_SIGNALS:
     // A completion box or Space asked for a toggle.
@@ -67,6 +70,7 @@ private:
     void handleKey(QKeyEvent* event);
     void toggle(const std::string& slug);
     void markSelection();
+    void showEmptyText();
 
     CodexLibraryModel& model_;
     std::vector<GameQuest> shown_;
@@ -74,10 +78,11 @@ private:
     PlainLabel* header_ = nullptr;
     QCheckBox* eligible_ = nullptr;
     QLineEdit* filter_ = nullptr;
-    QVBoxLayout* body_ = nullptr;
-    QWidget* empty_ = nullptr;
+    QVBoxLayout* emptySlot_ = nullptr;
+    OrvaneEmptyState* empty_ = nullptr;
     CodexQuestList* list_ = nullptr;
-    std::vector<OrvaneCard*> cards_;
+    CodexQuestListModel* rows_ = nullptr;
+    bool emptyEligible_ = false;
     std::vector<SignalConnection> connections_;
 };
 

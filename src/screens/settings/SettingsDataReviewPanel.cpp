@@ -1,17 +1,21 @@
 #include "screens/settings/SettingsDataReviewPanel.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QListView>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 #include "features/settings/DataReviewContent.h"
 #include "features/settings/SettingsPageModel.h"
+#include "screens/settings/DataReviewListModel.h"
+#include "screens/settings/DataReviewRowDelegate.h"
 #include "screens/settings/SettingsPanelParts.h"
-#include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
-#include "ui/SourceBadge.h"
-#include "ui/TodayDivider.h"
 
 namespace orvane {
 
@@ -20,69 +24,77 @@ using namespace settings_parts;
 SettingsDataReviewPanel::SettingsDataReviewPanel(SettingsPageModel& model, QWidget* parent)
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent), model_(model) {
     setObjectName(QStringLiteral("settings-data-review"));
-    contentLayout()->setSpacing(0);
-    body_ = column(12, this);
-    contentLayout()->addWidget(body_);
+    contentLayout()->setSpacing(12);
+    header_ = new OrvaneSectionHeader(QStringLiteral("Data review"), toQString(DataReviewContent::countDetail(0)), {},
+                                      this);
+    contentLayout()->addWidget(header_);
+    contentLayout()->addWidget(note(QString::fromUtf8(DataReviewContent::intro), this));
+
+    empty_ = new OrvaneEmptyState(EmptyStateContent{.title = QString::fromUtf8(DataReviewContent::emptyTitle),
+                                                    .message = QString::fromUtf8(DataReviewContent::emptyMessage),
+                                                    .systemImage = QStringLiteral("checkmark.shield")},
+                                  this);
+    empty_->setObjectName(QStringLiteral("data-review-empty"));
+    contentLayout()->addWidget(empty_);
+
+    rows_ = new DataReviewListModel(this);
+    delegate_ = new DataReviewRowDelegate(this);
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("data-review-list"));
+    list_->setModel(rows_);
+    list_->setItemDelegate(delegate_);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setMouseTracking(true);
+    list_->setAutoFillBackground(false);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->viewport()->installEventFilter(this);
+    contentLayout()->addWidget(list_);
+    connect(delegate_, &DataReviewRowDelegate::acceptRequested, this,
+            [this](int row) { model_.acceptQuarantinedFact(rows_->observation(row)); });
+    connect(delegate_, &DataReviewRowDelegate::rejectRequested, this,
+            [this](int row) { model_.rejectQuarantinedFact(rows_->observation(row)); });
+
     connections_.push_back(model_.quarantinedFacts().observe([this](const auto&) { refresh(); }));
     refresh();
 }
 
-void SettingsDataReviewPanel::refresh() {
-    clear(body_);
-    auto* box = boxOf(body_);
-    const auto& facts = model_.quarantinedFacts().get();
-    box->addWidget(new OrvaneSectionHeader(QStringLiteral("Data review"),
-                                           toQString(DataReviewContent::countDetail(facts.size())), {}, body_));
-    box->addWidget(note(QString::fromUtf8(DataReviewContent::intro), body_));
-    if (facts.empty()) {
-        auto* empty =
-            new OrvaneEmptyState(EmptyStateContent{.title = QString::fromUtf8(DataReviewContent::emptyTitle),
-                                                   .message = QString::fromUtf8(DataReviewContent::emptyMessage),
-                                                   .systemImage = QStringLiteral("checkmark.shield")},
-                                 body_);
-        empty->setObjectName(QStringLiteral("data-review-empty"));
-        box->addWidget(empty);
-        return;
-    }
-    for (const FactObservation& observation : facts) {
-        box->addWidget(observationRow(observation, body_));
-        if (observation.id != facts.back().id) {
-            box->addWidget(new TodayDivider(body_));
+bool SettingsDataReviewPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            delegate_->setPointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+            list_->viewport()->update();
+        } else if (event->type() == QEvent::Leave) {
+            delegate_->setPointer(std::nullopt);
+            list_->viewport()->update();
         }
     }
+    return OrvanePanel::eventFilter(watched, event);
 }
 
-QWidget* SettingsDataReviewPanel::observationRow(const FactObservation& observation, QWidget* parent) {
-    auto* made = column(8, parent);
-    made->setObjectName(QStringLiteral("data-review-row"));
-    auto* titleLine = row(6, made);
-    auto* title = label(toQString(DataReviewContent::title(observation)), TextStyle::bodyEmphasis,
-                        ColorToken::textPrimary, titleLine);
-    title->setObjectName(QStringLiteral("data-review-title"));
-    boxOf(titleLine)->addWidget(title);
-    boxOf(titleLine)->addStretch(1);
-    boxOf(titleLine)->addWidget(new SourceBadge(observation.source, titleLine));
-    boxOf(made)->addWidget(titleLine);
-
-    auto* value = note(toQString(DataReviewContent::proposedValue(observation)), made);
-    value->setObjectName(QStringLiteral("data-review-value"));
-    boxOf(made)->addWidget(value);
-    boxOf(made)->addWidget(note(toQString(dates_.abbreviatedDateShortTime(observation.observedAt)), made));
-
-    auto* buttons = row(6, made);
-    auto* accept = new OrvaneButton(QStringLiteral("Accept"), OrvaneButtonRole::primary, true, buttons);
-    accept->setObjectName(QStringLiteral("data-review-accept"));
-    connect(accept, &QAbstractButton::clicked, this,
-            [this, observation] { model_.acceptQuarantinedFact(observation); });
-    auto* reject = new OrvaneButton(QStringLiteral("Reject"), OrvaneButtonRole::quiet, true, buttons);
-    reject->setObjectName(QStringLiteral("data-review-reject"));
-    connect(reject, &QAbstractButton::clicked, this,
-            [this, observation] { model_.rejectQuarantinedFact(observation); });
-    boxOf(buttons)->addWidget(accept);
-    boxOf(buttons)->addWidget(reject);
-    boxOf(buttons)->addStretch(1);
-    boxOf(made)->addWidget(buttons);
-    return made;
+void SettingsDataReviewPanel::refresh() {
+    const auto& facts = model_.quarantinedFacts().get();
+    const int before = rows_->rowCount();
+    rows_->setObservations(facts);
+    const int count = rows_->rowCount();
+    if (count != before) {
+        // Only the count in the header changes: one widget, not one per fact.
+        auto* header = new OrvaneSectionHeader(
+            QStringLiteral("Data review"),
+            toQString(DataReviewContent::countDetail(static_cast<std::size_t>(count))), {}, this);
+        contentLayout()->replaceWidget(header_, header);
+        header_->hide();
+        header_->deleteLater();
+        header_ = header;
+    }
+    empty_->setVisible(count == 0);
+    list_->setVisible(count > 0);
+    const int shown = std::min(count, visibleRows);
+    list_->setFixedHeight(shown * DataReviewRowDelegate::rowHeight());
 }
 
 }  // namespace orvane

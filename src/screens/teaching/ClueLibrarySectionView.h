@@ -3,22 +3,24 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <string>
 #include <vector>
 
 #include "foundation/Signal.h"
 #include "records/teaching/GameClueStep.h"
 #include "screens/teaching/TeachingLinkOpener.h"
 
-class QVBoxLayout;
+class QListView;
 
 namespace orvane {
 
 class ClueDetailView;
+class ClueStepListModel;
 class TeachingLibraryModel;
 
 // The clues section: one row per clue step (kind symbol, text, "Tier · Kind",
-// solution), filtered by the search text; a row opens the clue page.
+// solution), filtered by the search text; a row opens the clue page. The
+// rows are one list view that scrolls itself, so a keystroke filters the
+// list's model and creates no widgets.
 class ClueLibrarySectionView : public QWidget {
     Q_OBJECT
 public:
@@ -27,18 +29,17 @@ public:
     ~ClueLibrarySectionView() override;
 
     void setSearchText(const QString& text);
-    const std::vector<GameClueStep>& shownClues() const { return shown_; }
+    std::vector<GameClueStep> shownClues() const;
+    QListView* list() const { return list_; }
+    ClueStepListModel* rows() const { return rows_; }
     ClueDetailView* openPage() const { return page_; }
     void openClue(const GameClueStep& clue);
 
 private:
-    void rebuild();
-
     TeachingLibraryModel& model_;
     TeachingLinkOpener opener_;
-    std::string searchText_;
-    std::vector<GameClueStep> shown_;
-    QVBoxLayout* rows_ = nullptr;
+    QListView* list_ = nullptr;
+    ClueStepListModel* rows_ = nullptr;
     QPointer<ClueDetailView> page_;
     std::vector<SignalConnection> connections_;
 };

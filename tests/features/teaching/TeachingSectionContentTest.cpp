@@ -129,6 +129,11 @@ TEST(ClueLibraryContent, FiltersOnTextSolutionOrLocationButNotTierOrKind) {
             ids.push_back(step.id);
         }
         EXPECT_EQ(ids, c.expected) << '"' << c.search << '"';
+        std::vector<std::string> atRows;
+        for (const std::size_t row : ClueLibraryContent::matchingRows(steps, c.search)) {
+            atRows.push_back(steps[row].id);
+        }
+        EXPECT_EQ(atRows, c.expected) << '"' << c.search << '"';
     }
 }
 

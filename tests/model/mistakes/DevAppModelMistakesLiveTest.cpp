@@ -9,6 +9,7 @@
 #include "model/DevAppModel.h"
 #include "model/startup/HeadlessMistakeRebuild.h"
 #include "records/settings/AppSettingsKey.h"
+#include "storage/player/MistakeEventStore.h"
 #include "storage/sqlite/Connection.h"
 #include "support/DevAppModelHarness.h"
 #include "support/LoopbackClient.h"
@@ -60,6 +61,18 @@ std::vector<std::string> liveScriptedFight() {
                         {"lastHits", Json::array({{{"source", "TzKal-Zuk"}, {"amount", 20}},
                                                   {{"source", "Jal-Zek"}, {"amount", 29}}})}}),
     };
+}
+
+// The same fight under other event ids, `hours` later.
+std::vector<std::string> liveFightLater(int hours) {
+    std::vector<std::string> fight;
+    for (auto text : liveScriptedFight()) {
+        auto event = Json::parse(text);
+        event["eventId"] = event["eventId"].get<std::string>() + "-" + std::to_string(hours);
+        event["at"] = event["at"].get<std::int64_t>() + std::int64_t{hours} * 3'600'000;
+        fight.push_back(event.dump());
+    }
+    return fight;
 }
 
 std::map<std::string, std::int64_t> liveStoredKinds(const std::filesystem::path& file) {
@@ -130,6 +143,70 @@ TEST(DevAppModelMistakesLive, AConnectFightPostedToTheListenerLeavesItsMistakesS
               std::string::npos)
         << out.str();
     EXPECT_EQ(liveStoredKinds(file), expected);
+}
+
+// A post reads back only the attempts it touched and folds them into what
+// was loaded: after fights posted over a history, every value on show is the
+// one a full reload of the store gives.
+TEST(DevAppModelMistakesLive, FightsPostedOverAHistoryShowWhatAFullReloadShows) {
+    const std::filesystem::path shippedPack(ORVANE_BUILT_GAME_DB);
+    if (!std::filesystem::exists(shippedPack)) {
+        GTEST_SKIP() << "the built content pack is absent";
+    }
+    DevAppModelHarness harness;
+    harness.bundleGameDatabase(shippedPack);
+    auto model = std::make_unique<DevAppModel>(DevAppModelMode::normal, harness.collaborators());
+    auto& store = *model->playerDatabase();
+    const auto start = DevAppModelHarness::startTime();
+    store.createProfile({.id = "p1",
+                         .name = "Zezima",
+                         .rsn = "Zezima",
+                         .accountType = AccountType::main,
+                         .isActive = true,
+                         .isArchived = false,
+                         .createdAt = start,
+                         .updatedAt = start});
+    store.setSettingValue("true", std::string(AppSettingsKey::connectCategoryCombatTelemetryEnabled));
+    // A history: hand-entered attempts on either side of the fights' times.
+    store.insertManualAttempt("p1", "inferno", AttemptOutcome::death, 12, 900, std::nullopt, start, "manual-old");
+    store.insertManualAttempt("p1", "inferno", AttemptOutcome::completed, 66, 3600, std::nullopt,
+                              Instant(std::chrono::milliseconds(1'772'366'400'000)) + 30h, "manual-new");
+    harness.run(model->bootstrap());
+    ASSERT_FALSE(model->mistakeKinds().empty());
+    auto& trends = model->attemptTrendsModel();
+    ASSERT_EQ(trends.attempts().size(), 2u);
+
+    const auto post = [&](const std::string& body) {
+        harness.run([](DevAppModel& m, std::string text, Instant at) -> Task<void> {
+            auto task = m.ingestEvent(PlayerEventSource::runeLiteConnect, std::move(text), at, std::nullopt);
+            co_await task;
+        }(*model, body, harness.clock->now()));
+    };
+    for (const int hours : {0, 2, 48}) {
+        for (const auto& body : hours == 0 ? liveScriptedFight() : liveFightLater(hours)) {
+            post(body);
+        }
+    }
+    ASSERT_EQ(trends.attempts().size(), 5u);
+    const auto attempts = trends.attempts();
+    const auto details = trends.attemptDetails();
+    const auto data = trends.attemptTrendData();
+    const auto weakness = trends.weaknessProfile();
+    const auto signature = trends.deathSignature();
+    const auto suggestions = trends.deathAttemptSuggestions();
+    const auto mistakes = model->mistakeEvents();
+    // Four mistakes a fight at least; the hand-entered death may add its own.
+    EXPECT_GE(mistakes.size(), 12u);
+
+    harness.run(trends.load(std::nullopt, model->playerDatabase(), std::string("p1"), model->mistakeKinds()));
+    EXPECT_EQ(trends.attempts(), attempts);
+    EXPECT_EQ(trends.attemptDetails(), details);
+    EXPECT_EQ(trends.attemptTrendData(), data);
+    EXPECT_EQ(trends.weaknessProfile(), weakness);
+    EXPECT_EQ(trends.deathSignature(), signature);
+    EXPECT_EQ(trends.deathAttemptSuggestions(), suggestions);
+    EXPECT_EQ(store.mistakeEventStore()->fetchMistakeEvents("p1", std::nullopt, 1'000), mistakes);
+    EXPECT_EQ(model->simResultsIssue(), std::nullopt);
 }
 
 }  // namespace

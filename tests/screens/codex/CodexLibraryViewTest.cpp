@@ -15,6 +15,8 @@
 #include "screens/codex/CodexCompletionBadge.h"
 #include "screens/codex/CodexDiariesSection.h"
 #include "screens/codex/CodexLibraryView.h"
+#include "screens/codex/CodexQuestDelegate.h"
+#include "screens/codex/CodexQuestListModel.h"
 #include "screens/codex/CodexQuestsSection.h"
 #include "screens/codex/CodexSegmentedPicker.h"
 #include "ui/OrvaneBadge.h"
@@ -71,8 +73,8 @@ struct LibraryFixture {
 
 std::vector<QString> cardKeys(CodexCardGridView* grid) {
     std::vector<QString> keys;
-    for (const auto& card : grid->cards()->cards()) {
-        keys.push_back(card.key);
+    for (int row = 0; row < grid->cards()->rowCount(); ++row) {
+        keys.push_back(grid->cards()->card(row).key);
     }
     return keys;
 }
@@ -176,9 +178,13 @@ TEST(CodexLibraryPage, TheModelsNoteShowsOnlyAfterAToggleMadeHere) {
     fixture.model.publish();
     EXPECT_EQ(view.issueBanner(), nullptr);
     view.setSection(CodexLibrarySection::quests);
-    auto* box = view.questsSection()->cards()[0]->findChild<QAbstractButton*>(QStringLiteral("codex-completion-box"));
-    ASSERT_NE(box, nullptr);
-    box->click();
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    auto* list = view.questsSection()->list();
+    ASSERT_NE(list, nullptr);
+    const QRect row = list->visualRect(view.questsSection()->rows()->index(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CodexQuestDelegate::boxRect(row).center());
     ASSERT_NE(view.issueBanner(), nullptr);
     const auto texts = view.issueBanner()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QLabel* label) {
@@ -301,6 +307,10 @@ TEST(CodexQuestsSection, TheEmptyTextFollowsTheSwitch) {
                             [](QLabel* label) { return label->text() == QStringLiteral("Try a different filter."); }));
 }
 
+bool questSelected(const CodexQuestsSection& section, int row) {
+    return section.rows()->index(row).data(CodexQuestListModel::selectedRole).toBool();
+}
+
 bool sendQuestKey(QWidget* target, int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -318,16 +328,35 @@ TEST(CodexQuestsSection, KeysMoveAndToggleWithinTheList) {
     EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Down));
     EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Down));
     EXPECT_EQ(section.selectedIndex(), 2);
-    EXPECT_TRUE(section.cards()[2]->isSelected());
+    EXPECT_TRUE(questSelected(section, 2));
+    EXPECT_FALSE(questSelected(section, 0));
     EXPECT_FALSE(sendQuestKey(section.list(), Qt::Key_A));
 
     EXPECT_TRUE(sendQuestKey(section.list(), Qt::Key_Space));
     EXPECT_EQ(fixture.model.toggledQuests, (std::vector<std::string>{"c"}));
 
-    // A click selects without toggling.
-    QTest::mouseClick(section.cards()[0], Qt::LeftButton, {}, QPoint(section.cards()[0]->width() / 2, 4));
+    // A click on the card selects without toggling; one on its box toggles.
+    section.resize(800, 600);
+    section.show();
+    QApplication::processEvents();
+    const QRect first = section.list()->visualRect(section.rows()->index(0));
+    QTest::mouseClick(section.list()->viewport(), Qt::LeftButton, {}, QPoint(first.center().x(), first.top() + 4));
     EXPECT_EQ(section.selectedIndex(), 0);
+    EXPECT_TRUE(questSelected(section, 0));
     EXPECT_EQ(fixture.model.toggledQuests.size(), 1U);
+    const QRect second = section.list()->visualRect(section.rows()->index(1));
+    QTest::mouseClick(section.list()->viewport(), Qt::LeftButton, {}, CodexQuestDelegate::boxRect(second).center());
+    EXPECT_EQ(fixture.model.toggledQuests, (std::vector<std::string>{"c", "b"}));
+    // The wiki symbol asks for the quest's page.
+    QTest::mouseClick(section.list()->viewport(), Qt::LeftButton, {}, CodexQuestDelegate::wikiRect(second).center());
+    ASSERT_TRUE(fixture.model.wikiPageRequest().get().has_value());
+    EXPECT_EQ(fixture.model.wikiPageRequest().get()->url, fixture.model.questList[1].wikiURL);
+    // Filtering keeps the same widgets.
+    const auto widgets = section.findChildren<QWidget*>().size();
+    section.filterField()->setText(QStringLiteral("b"));
+    section.filterField()->setText(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(section.findChildren<QWidget*>().size(), widgets);
 
     section.filterField()->setText(QStringLiteral("nothing like it"));
     ASSERT_EQ(section.list(), nullptr);
@@ -349,16 +378,16 @@ TEST(CodexQuestsSection, UntickingRecordsFalseAndTheBadgeNamesTheSource) {
     LibraryFixture fixture;
     fixture.model.questList = {libraryQuest("a")};
     CodexQuestsSection section(fixture.model);
-    const auto badgeText = [&] {
-        auto* badge = section.cards()[0]->findChild<CodexCompletionBadge*>();
-        return badge->findChild<OrvaneBadge*>()->text();
-    };
-    EXPECT_EQ(badgeText(), QStringLiteral("Unknown"));
+    // The badge names the completion's source; none is "Unknown".
+    const auto source = [&] { return section.rows()->index(0).data(CodexQuestListModel::sourceRole); };
+    EXPECT_FALSE(source().isValid());
     sendQuestKey(section.list(), Qt::Key_Space);
     EXPECT_EQ(fixture.model.questFacts.at("a").observation.valueJSON, "true");
     sendQuestKey(section.list(), Qt::Key_Space);
     EXPECT_EQ(fixture.model.questFacts.at("a").observation.valueJSON, "false");
-    EXPECT_EQ(badgeText(), QStringLiteral("Manual"));
+    ASSERT_TRUE(source().isValid());
+    EXPECT_EQ(static_cast<FactSource>(source().toInt()), FactSource::manual);
+    EXPECT_FALSE(section.rows()->index(0).data(CodexQuestListModel::completeRole).toBool());
 }
 
 TEST(CodexQuestsSection, AShrinkingListPullsTheSelectionBack) {
@@ -372,7 +401,7 @@ TEST(CodexQuestsSection, AShrinkingListPullsTheSelectionBack) {
     section.filterField()->setText(QStringLiteral("keep"));
     EXPECT_EQ(section.shownQuests().size(), 4U);
     EXPECT_EQ(section.selectedIndex(), 3);
-    EXPECT_TRUE(section.cards()[3]->isSelected());
+    EXPECT_TRUE(questSelected(section, 3));
 }
 
 TEST(CodexDiariesSection, RegionsTiersProgressAndDividers) {

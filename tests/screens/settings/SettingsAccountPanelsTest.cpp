@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "FakeSettingsPageModel.h"
 #include "screens/settings/CreateProfileSheet.h"
+#include "screens/settings/DataReviewListModel.h"
+#include "screens/settings/DataReviewRowDelegate.h"
 #include "screens/settings/ModelBoundCheckBox.h"
 #include "screens/settings/RenameProfileSheet.h"
 #include "screens/settings/SettingsAssumedUnlocksPanel.h"
@@ -221,13 +225,22 @@ TEST(SettingsNotificationsPanelWidget, QuietHoursDimWhileOffAndEqualTimesShowThe
     EXPECT_EQ(model.notifyingRequests, std::vector<bool>{false});
 }
 
+// A click at the middle of a painted button of a row of the data review list.
+void clickDataReviewButton(SettingsDataReviewPanel& panel, int row, bool accept) {
+    const QRect cell = panel.list()->visualRect(panel.rows()->index(row));
+    const QRect button = accept ? DataReviewRowDelegate::acceptRect(cell) : DataReviewRowDelegate::rejectRect(cell);
+    QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, button.center());
+}
+
 TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObservation) {
     FakeSettingsPageModel model;
     SettingsDataReviewPanel panel(model);
+    panel.resize(640, 800);
     panel.show();
     EXPECT_EQ(settingsShown<OrvaneEmptyState>(&panel).size(), 1);
     EXPECT_TRUE(settingsShownTexts(&panel).contains("Nothing to review"));
     EXPECT_TRUE(settingsShownTexts(&panel).contains("0 quarantined"));
+    EXPECT_FALSE(panel.list()->isVisibleTo(&panel));
 
     FactObservation first;
     first.id = "o1";
@@ -242,17 +255,55 @@ TEST(SettingsDataReviewPanelWidget, EmptyStateThenRowsWhoseAcceptHandsOverTheObs
     model.quarantined.set({first, second});
     EXPECT_TRUE(settingsShown<OrvaneEmptyState>(&panel).isEmpty());
     EXPECT_TRUE(settingsShownTexts(&panel).contains("2 quarantined"));
-    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);
-    const auto values = settingsShown<QLabel>(&panel, "data-review-value");
-    ASSERT_EQ(values.size(), 2);
-    EXPECT_EQ(values[1]->text(), "Proposed value: \"<b>text</b>\"");
-    EXPECT_EQ(values[1]->textFormat(), Qt::PlainText);
-    settingsShown<OrvaneButton>(&panel, "data-review-accept")[1]->click();
+    ASSERT_TRUE(panel.list()->isVisibleTo(&panel));
+    ASSERT_EQ(panel.rows()->rowCount(), 2);
+    EXPECT_EQ(panel.rows()->index(0).data().toString(), "skill/Attack \u00b7 level");
+    // Painted as it is: the markup is text, never rich text.
+    EXPECT_EQ(panel.rows()->index(1).data(DataReviewListModel::valueRole).toString(),
+              "Proposed value: \"<b>text</b>\"");
+    EXPECT_EQ(panel.list()->height(), 2 * DataReviewRowDelegate::rowHeight());
+
+    clickDataReviewButton(panel, 1, true);
     ASSERT_EQ(model.accepted.size(), 1U);
     EXPECT_EQ(model.accepted[0], second);
-    settingsShown<OrvaneButton>(&panel, "data-review-reject")[0]->click();
+    clickDataReviewButton(panel, 0, false);
     ASSERT_EQ(model.rejected.size(), 1U);
     EXPECT_EQ(model.rejected[0], first);
+    // A click beside the buttons asks for nothing.
+    const QRect cell = panel.list()->visualRect(panel.rows()->index(0));
+    QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.top() + 4));
+    EXPECT_EQ(model.accepted.size() + model.rejected.size(), 2U);
+}
+
+// Republished once per stored fact during an import: a longer list is the
+// same few widgets, however many rows it holds, and shows a bounded height.
+TEST(SettingsDataReviewPanelWidget, ALongListRepublishedCreatesNoWidgetsPerRow) {
+    FakeSettingsPageModel model;
+    SettingsDataReviewPanel panel(model);
+    panel.show();
+    FactObservation fact;
+    fact.entityType = "skill";
+    fact.entityKey = "Attack";
+    fact.factKey = "level.quarantined";
+    std::vector<FactObservation> facts;
+    qsizetype widgets = -1;
+    for (int count = 1; count <= 400; ++count) {
+        fact.id = "o" + std::to_string(count);
+        fact.valueJSON = std::to_string(count);
+        facts.insert(facts.begin(), fact);
+        model.quarantined.set(facts);
+        QApplication::processEvents();
+        if (count == 2) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            widgets = panel.findChildren<QWidget*>().size();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.findChildren<QWidget*>().size(), widgets);
+    EXPECT_EQ(panel.rows()->rowCount(), 400);
+    EXPECT_EQ(panel.rows()->index(0).data(DataReviewListModel::valueRole).toString(), "Proposed value: 400");
+    EXPECT_TRUE(settingsShownTexts(&panel).contains("400 quarantined"));
+    EXPECT_EQ(panel.list()->height(), SettingsDataReviewPanel::visibleRows * DataReviewRowDelegate::rowHeight());
 }
 
 TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAProfile) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "screens/teaching/BossGuideLearnPanel.h"
 #include "screens/teaching/ClueDetailView.h"
 #include "screens/teaching/ClueLibrarySectionView.h"
+#include "screens/teaching/ClueStepListModel.h"
 #include "screens/teaching/FakeTeachingLibraryModel.h"
 #include "screens/teaching/GuideDetailView.h"
 #include "screens/teaching/GuideLibrarySectionView.h"
@@ -189,13 +191,29 @@ TEST_F(TeachingScreensTest, ClueRowsAndPage) {
     anagram.sourceURL = "javascript:alert(1)";
     model.clueList.set({anagram, emote});
     ClueLibrarySectionView section(model, opener);
-    EXPECT_EQ(teachingLabelTexts(section, QStringLiteral("clue-meta")),
-              (QStringList{"Hard \u00B7 Anagram", "Master \u00B7 Emote"}));
-    const auto symbols = section.findChildren<QLabel*>(QStringLiteral("clue-kind-symbol"));
-    ASSERT_EQ(symbols.size(), 2);
-    EXPECT_EQ(symbols[1]->property("symbol").toString(), QStringLiteral("figure.wave"));
+    section.resize(800, 600);
+    section.show();
+    auto* rows = section.rows();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->index(0).data().toString(), QStringLiteral("A BAKER"));
+    EXPECT_EQ(rows->index(0).data(ClueStepListModel::metaRole).toString(), QStringLiteral("Hard \u00B7 Anagram"));
+    EXPECT_EQ(rows->index(1).data(ClueStepListModel::metaRole).toString(), QStringLiteral("Master \u00B7 Emote"));
+    EXPECT_EQ(rows->index(1).data(ClueStepListModel::symbolRole).toString(), QStringLiteral("figure.wave"));
+    EXPECT_EQ(rows->index(1).data(ClueStepListModel::solutionRole).toString(), QStringLiteral("Jig"));
+    // Filtering keeps the widgets: the list is its only child that shows rows.
+    const auto widgets = section.findChildren<QWidget*>().size();
     section.setSearchText(QStringLiteral("falador"));
     ASSERT_EQ(section.shownClues().size(), 1U);
+    EXPECT_EQ(section.findChildren<QWidget*>().size(), widgets);
+    // A click on the row opens its page.
+    QApplication::processEvents();
+    QTest::mouseClick(section.list()->viewport(), Qt::LeftButton, {},
+                      section.list()->visualRect(rows->index(0)).center());
+    ASSERT_NE(section.openPage(), nullptr);
+    EXPECT_EQ(section.openPage()->clue().id, "c1");
+    section.openPage()->reject();
+    section.setSearchText(QString());
+    EXPECT_EQ(rows->rowCount(), 2);
 
     ClueDetailView plain(model, emote, opener);
     EXPECT_EQ(plain.width(), 560);

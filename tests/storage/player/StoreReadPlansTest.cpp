@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "events/EncounterCatalog.h"
+#include "storage/player/MistakeEventStore.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "support/TempDirectory.h"
 
@@ -192,6 +194,18 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
          {"fact_newest_per_source", "event_profile_received", "session_profile_started",
           "SEARCH event USING COVERING INDEX event_profile_received (profile_id=? AND received_at>? AND "
           "received_at<?)"},
+         {"profile"}},
+        {"a companion post reads back only the attempts it touched, their mistakes and the death suggestions",
+         [](auto& s) {
+             const auto attempt = s.insertManualAttempt("p1", "inferno", AttemptOutcome::death, 6, 600, std::nullopt,
+                                                        kStart + std::chrono::hours(5), "plan-attempt");
+             s.fetchAttemptDetail(attempt.id);
+             s.mistakeEventStore()->attemptIDsForTelemetryEvents({"telemetry-1"});
+             s.mistakeEventStore()->fetchMistakeEventsForAttempt(attempt.id);
+             s.fetchDeathAttemptSuggestions("p1", EncounterCatalog::bundled());
+         },
+         {"SEARCH attempt USING INDEX sqlite_autoindex_attempt_1 (id=?)", "attempt_event",
+          "SEARCH mistake_event USING INDEX"},
          {"profile"}},
         {"unknown names after a post",
          [](auto& s) {

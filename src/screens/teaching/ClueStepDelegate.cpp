@@ -1,0 +1,112 @@
+#include "screens/teaching/ClueStepDelegate.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/PanelSurfaceAppearance.h"
+#include "screens/teaching/ClueStepListModel.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/SurfacePainter.h"
+#include "ui/SymbolGlyphs.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr double kClueSymbolSide = 24;
+constexpr double kClueChevronSide = 18;
+constexpr double kClueColumnGap = 12;
+constexpr double kClueLineGap = 3;
+
+// Where the texts of a row of `width` start and how wide they may run.
+struct ClueTextColumn {
+    double left;
+    double width;
+};
+
+ClueTextColumn clueTextColumn(double cellLeft, double width) {
+    const QMargins margins = SurfacePainter::surfaceMargins();
+    const double left = cellLeft + margins.left() + surfacePadding + kClueSymbolSide + kClueColumnGap;
+    const double right = cellLeft + width - margins.right() - surfacePadding - kClueChevronSide - kClueColumnGap;
+    return {left, std::max(40.0, right - left)};
+}
+
+double wrappedHeight(const QFont& font, const QString& text, double width) {
+    if (text.isEmpty()) {
+        return QFontMetricsF(font).height();
+    }
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+}
+
+}  // namespace
+
+ClueStepDelegate::ClueStepDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int width = option.rect.width();
+    if (width != measuredWidth_) {
+        heights_.clear();
+        measuredWidth_ = width;
+    }
+    const QString key = index.data(ClueStepListModel::keyRole).toString();
+    if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
+        return {width, *found};
+    }
+    const ClueTextColumn column = clueTextColumn(0, width);
+    const double texts = wrappedHeight(OrvaneTheme::font(TextStyle::bodyEmphasis), index.data().toString(),
+                                       column.width) +
+                         kClueLineGap + QFontMetricsF(OrvaneTheme::font(TextStyle::caption)).height() + kClueLineGap +
+                         wrappedHeight(OrvaneTheme::font(TextStyle::secondary),
+                                       index.data(ClueStepListModel::solutionRole).toString(), column.width);
+    const QMargins margins = SurfacePainter::surfaceMargins();
+    const int height = static_cast<int>(std::ceil(std::max(texts, kClueSymbolSide) + 2 * surfacePadding)) +
+                       margins.top() + margins.bottom() + rowGap;
+    heights_.insert(key, height);
+    return {width, height};
+}
+
+void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect cell = option.rect.adjusted(0, 0, 0, -rowGap);
+    const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
+    SurfacePainter::paintPanel(*painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+
+    const QRectF content = plate.adjusted(surfacePadding, surfacePadding, -surfacePadding, -surfacePadding);
+    SymbolGlyphs::paint(*painter, QRectF(content.left(), content.top(), kClueSymbolSide, kClueSymbolSide),
+                        index.data(ClueStepListModel::symbolRole).toString().toStdString(),
+                        OrvaneTheme::color(ColorToken::accentAmber, dark), 20);
+    SymbolGlyphs::paint(*painter,
+                        QRectF(content.right() - kClueChevronSide, content.center().y() - kClueChevronSide / 2,
+                               kClueChevronSide, kClueChevronSide),
+                        "chevron.right", OrvaneTheme::color(ColorToken::textSecondary, dark), 18);
+
+    const ClueTextColumn column = clueTextColumn(cell.left(), cell.width());
+    double y = content.top();
+    const auto drawBlock = [&](const QString& text, TextStyle style, ColorToken color, bool wraps) {
+        const QFont font = OrvaneTheme::font(style);
+        const double height = wraps ? wrappedHeight(font, text, column.width) : QFontMetricsF(font).height();
+        painter->setFont(font);
+        painter->setPen(OrvaneTheme::color(color, dark));
+        const QRectF box(column.left, y, column.width, height);
+        if (wraps) {
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        } else {
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                              QFontMetricsF(font).elidedText(text, Qt::ElideRight, column.width));
+        }
+        y += height + kClueLineGap;
+    };
+    drawBlock(index.data().toString(), TextStyle::bodyEmphasis, ColorToken::textPrimary, true);
+    drawBlock(index.data(ClueStepListModel::metaRole).toString(), TextStyle::caption, ColorToken::textSecondary,
+              false);
+    drawBlock(index.data(ClueStepListModel::solutionRole).toString(), TextStyle::secondary,
+              ColorToken::textSecondary, true);
+    painter->restore();
+}
+
+}  // namespace orvane
