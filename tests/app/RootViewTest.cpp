@@ -21,9 +21,9 @@ namespace {
 
 // The root view alone, as the window's content at a given width.
 struct ShownRootView {
-    explicit ShownRootView(int width) : view(model) {
+    explicit ShownRootView(int width, int height = 800) : view(model) {
         OrvaneTheme::applyScheme(&view, true);
-        view.resize(width, 800);
+        view.resize(width, height);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
@@ -100,20 +100,27 @@ TEST(RootView, FooterSettingsTileShowsSettingsWithNoRowSelected) {
     EXPECT_EQ(selectedRows(*shown.view.sidebar()), std::vector{RootDestination::codex});
 }
 
-TEST(RootView, CompactMenuListsSevenDestinationsAndNavigates) {
-    ShownRootView shown(400);
+TEST(RootView, CompactMenuListsEveryDestinationSettingsIncludedAndNavigates) {
+    ShownRootView shown(740, 820);
+    ASSERT_EQ(shown.view.layoutKind(), ShellLayoutKind::compact);
     QMenu menu;
     shown.view.compactHeader()->populateMenu(menu);
     QStringList titles;
     for (const QAction* action : menu.actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{"Today", "Sessions", "Tools", "Plans", "Goals", "Library", "Account"}));
+    EXPECT_EQ(titles, (QStringList{"Today", "Sessions", "Tools", "Plans", "Goals", "Library", "Account", "Settings"}));
     menu.actions()[3]->trigger();
     EXPECT_EQ(shown.view.selection(), RootDestination::routines);
     EXPECT_EQ(shown.view.compactHeader()->title(), QStringLiteral("Plans"));
     shown.view.compactHeader()->crestButton()->click();
     EXPECT_EQ(shown.view.selection(), RootDestination::profile);
+    // The narrow layout has no sidebar footer: Settings is reached from the menu.
+    menu.findChild<QAction*>(QStringLiteral("menu-settings"))->trigger();
+    EXPECT_EQ(shown.view.selection(), RootDestination::settings);
+    EXPECT_EQ(shown.view.compactHeader()->title(), QStringLiteral("Settings"));
+    EXPECT_TRUE(shown.view.currentScreen()->isVisible());
+    EXPECT_EQ(shown.view.currentScreen()->objectName(), QStringLiteral("destination-settings"));
 }
 
 TEST(RootView, SearchReturnOpensTheLibraryAndCtrlFFocusesTheField) {

@@ -78,6 +78,31 @@ TEST(ControlsTest, DropdownNamesItselfAndChecksOnlyTheSelection) {
     EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](QAction* a) { return a->isChecked(); }));
 }
 
+TEST(ControlsTest, DropdownChecksOneOfTwoEqualLabels) {
+    const QStringList options{QStringLiteral("None"), QStringLiteral("Max"), QStringLiteral("Max")};
+    OrvaneDropdown dropdown({}, options, options[1]);
+    const auto checked = [&dropdown] {
+        QMenu menu;
+        dropdown.populateMenu(menu);
+        QList<int> on;
+        for (int i = 0; i < menu.actions().size(); ++i) {
+            if (menu.actions()[i]->isChecked()) {
+                on << i;
+            }
+        }
+        return on;
+    };
+    EXPECT_EQ(checked(), QList<int>{1});
+    dropdown.setSelectedIndex(2);
+    EXPECT_EQ(checked(), QList<int>{2});
+    EXPECT_EQ(dropdown.selection(), QStringLiteral("Max"));
+    QMenu menu;
+    dropdown.populateMenu(menu);
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(dropdown.selectedIndex(), 1);
+    EXPECT_EQ(checked(), QList<int>{1});
+}
+
 TEST(ControlsTest, SidebarRowPlateExcludesItsCutCorners) {
     OrvaneSidebarRow row(QStringLiteral("Today"), std::nullopt, QStringLiteral("sparkles"), true);
     row.resize(220, row.height());

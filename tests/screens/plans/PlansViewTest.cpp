@@ -333,6 +333,7 @@ TEST(TimerSheet, OpensOnHerbRunAndHandsTheLabelUntouched) {
     EXPECT_TRUE(sheet.startButton()->isEnabled());
     sheet.minutesField()->setValue(0);
     EXPECT_EQ(sheet.minutesField()->value(), 1);
+    EXPECT_EQ(sheet.minutesField()->text(), QStringLiteral("1 minute"));
     sheet.minutesField()->setValue(20'000);
     EXPECT_EQ(sheet.minutesField()->value(), 10'080);
     sheet.labelField()->setText(QStringLiteral(" \t "));
