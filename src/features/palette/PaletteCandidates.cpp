@@ -58,7 +58,7 @@ std::optional<PaletteItem> contentHitRow(const GameSearchResult& hit) {
         symbol = "shippingbox";
     } else if (hit.entityType == "boss") {
         kind = "Boss";
-        symbol = "flame";
+        symbol = "shield.fill";
     } else {
         return std::nullopt;
     }
