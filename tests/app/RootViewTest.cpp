@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "FakeShellModel.h"
@@ -121,6 +124,23 @@ TEST(RootView, CompactMenuListsEveryDestinationSettingsIncludedAndNavigates) {
     EXPECT_EQ(shown.view.compactHeader()->title(), QStringLiteral("Settings"));
     EXPECT_TRUE(shown.view.currentScreen()->isVisible());
     EXPECT_EQ(shown.view.currentScreen()->objectName(), QStringLiteral("destination-settings"));
+}
+
+// A window shorter than the sidebar (a large scale factor on a small screen)
+// scrolls the sidebar, so its footer's Settings tile stays reachable.
+TEST(RootView, AShortWideWindowScrollsTheSidebarToItsFooter) {
+    ShownRootView shown(1280, 420);
+    ASSERT_EQ(shown.view.layoutKind(), ShellLayoutKind::wide);
+    auto* scroll = shown.child<QScrollArea>("sidebar-scroll");
+    ASSERT_NE(scroll, nullptr);
+    QApplication::processEvents();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    auto* settings = shown.child<QAbstractButton>("footer-settings");
+    scroll->ensureWidgetVisible(settings);
+    const QRect shownArea(settings->mapTo(scroll->viewport(), QPoint(0, 0)), settings->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shownArea));
+    settings->click();
+    EXPECT_EQ(shown.view.selection(), RootDestination::settings);
 }
 
 TEST(RootView, SearchReturnOpensTheLibraryAndCtrlFFocusesTheField) {
