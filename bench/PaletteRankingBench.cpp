@@ -70,7 +70,7 @@ struct State {
     }
 
     PaletteSnapshot snapshot() const {
-        return {routines, growthTimes, quests, goals, notes, items, clueSteps, guides, slayerTasks};
+        return {routines, growthTimes, quests, goals, notes, items, clueSteps, guides, slayerTasks, {}};
     }
 };
 

@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/RootView.h"
@@ -31,8 +33,13 @@ ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialS
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("main-window"));
     setWindowTitle(QString::fromUtf8(kAppDisplayName));
-    resize(ShellLayout::defaultWindowWidth, ShellLayout::defaultWindowHeight);
-    setMinimumSize(ShellLayout::minimumWindowWidth, ShellLayout::minimumWindowHeight);
+    // Sized to the screen it opens on: at a large scale factor the defaults
+    // would be taller than the screen and could not be made to fit.
+    const QRect available = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    const auto first = ShellLayout::firstWindowSize(available.width(), available.height());
+    const auto smallest = ShellLayout::minimumWindowSize(available.width(), available.height());
+    resize(first.width, first.height);
+    setMinimumSize(smallest.width, smallest.height);
     // The main window is always dark, whatever the desktop's appearance.
     OrvaneTheme::applyScheme(this, true);
 
@@ -70,6 +77,26 @@ ApplicationWindow::ApplicationWindow(ShellModel& model, RootDestination initialS
         }
     });
     addAction(miniPanel);
+
+    // The narrow layout has no sidebar footer: Settings is a key away everywhere.
+    auto* settings = new QAction(tr("Settings"), this);
+    settings->setObjectName(QStringLiteral("open-settings-command"));
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings->setShortcutContext(Qt::WindowShortcut);
+    connect(settings, &QAction::triggered, this, [this] {
+        if (rootView_ != nullptr) {
+            rootView_->setSelection(RootDestination::settings);
+        }
+    });
+    addAction(settings);
+
+    // Closing the window may leave the tray and the mini panel running; this ends the run.
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setObjectName(QStringLiteral("quit-command"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    addAction(quit);
 }
 
 void ApplicationWindow::showEvent(QShowEvent* event) {

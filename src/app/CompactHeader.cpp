@@ -80,7 +80,7 @@ QString CompactHeader::title() const { return title_->text(); }
 
 void CompactHeader::populateMenu(QMenu& menu) {
     const QColor iconColor = OrvaneTheme::color(ColorToken::textSecondary, OrvaneTheme::isDark(this));
-    for (const RootDestination destination : navigationDestinations()) {
+    for (const RootDestination destination : allRootDestinations()) {
         QAction* action = menu.addAction(symbolIcon(rootDestinationSystemImage(destination), iconColor),
                                          toQString(rootDestinationTitle(destination)));
         action->setObjectName(QStringLiteral("menu-") + toQString(toString(destination)));

@@ -23,7 +23,8 @@ public:
     QString title() const;
     ProfileCrestButton* crestButton() const { return crest_; }
 
-    // Fills the destination menu: every destination but Settings, in order.
+    // Fills the destination menu: every destination, in order. Settings is
+    // here too: the narrow layout has no sidebar footer to reach it from.
     void populateMenu(QMenu& menu);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "app/RootView.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -151,6 +152,7 @@ RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget*
     if (auto* trayModel = model_.trayModel()) {
         tray_ = new TrayController(this);
         connect(tray_, &TrayController::miniPanelToggleRequested, this, [this] { toggleMiniPanel(); });
+        connect(tray_, &TrayController::quitRequested, this, [] { QCoreApplication::quit(); });
         connect(tray_, &TrayController::mainWindowRequested, this, [this] {
             window()->showNormal();
             window()->raise();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -110,10 +111,21 @@ SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(inset, inset, inset + static_cast<int>(ShellLayout::timberDividerWidth), inset);
     outer->setSpacing(0);
-    auto* sidebar = new QWidget(this);
+    // The rows and the footer scroll when the window is shorter than they are
+    // (a large scale factor on a small screen), so the footer stays reachable.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sidebar-scroll"));
+    scroll->setFixedWidth(static_cast<int>(ShellLayout::sidebarWidth));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* sidebar = new QWidget;
     sidebar->setObjectName(QStringLiteral("sidebar"));
-    sidebar->setFixedWidth(static_cast<int>(ShellLayout::sidebarWidth));
-    outer->addWidget(sidebar);
+    sidebar->setAutoFillBackground(false);
+    scroll->setWidget(sidebar);
+    outer->addWidget(scroll);
 
     auto* column = new QVBoxLayout(sidebar);
     column->setContentsMargins(0, 16, 0, 16);

@@ -38,10 +38,19 @@ OrvaneDropdown::OrvaneDropdown(const QString& title, const QStringList& options,
 }
 
 void OrvaneDropdown::setSelection(const QString& selection) {
+    selectedIndex_ = static_cast<int>(options_.indexOf(selection));
     selection_ = selection;
     field_->setText(selection);
     field_->updateGeometry();
     refreshAccessibility();
+}
+
+void OrvaneDropdown::setSelectedIndex(int index) {
+    if (index < 0 || index >= options_.size()) {
+        return;
+    }
+    setSelection(options_[index]);
+    selectedIndex_ = index;
 }
 
 void OrvaneDropdown::refreshAccessibility() {
@@ -56,7 +65,7 @@ void OrvaneDropdown::populateMenu(QMenu& menu) {
     for (int i = 0; i < options_.size(); ++i) {
         // Doubled so an "&" in an option shows as itself, not as a shortcut mark.
         QAction* action = menu.addAction(QString(options_[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        if (options_[i] == selection_) {
+        if (i == selectedIndex_) {
             action->setCheckable(true);
             action->setChecked(true);
         }
@@ -73,7 +82,7 @@ void OrvaneDropdown::openMenu() {
 }
 
 void OrvaneDropdown::pick(int index) {
-    setSelection(options_[index]);
+    setSelectedIndex(index);
     Q_EMIT selectionChanged(index, selection_);
 }
 

@@ -20,7 +20,12 @@ public:
                    int labelWidth = 0, QWidget* parent = nullptr);
 
     QString selection() const { return selection_; }
+    // Selects the first option with this label, or shows a value outside them.
     void setSelection(const QString& selection);
+    // The chosen option by position, so one of two equal labels is the one
+    // checked; -1 for a value outside the options.
+    int selectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(int index);
     QStringList options() const { return options_; }
 
     // Fills a menu as it opens now: one entry per option, in order, the
@@ -38,6 +43,7 @@ private:
     QString title_;
     QStringList options_;
     QString selection_;
+    int selectedIndex_ = -1;
     DropdownField* field_;
 };
 

@@ -22,9 +22,13 @@ public:
     }
 
     QSize sizeHint() const override {
+        // Measured as the label lays out wrapped text: that layout is a pixel or
+        // two wider than the text's advance, and at the advance "1 active"
+        // broke into "1" over "active".
         const QMargins margins = contentsMargins();
-        const int oneLine =
-            fontMetrics().horizontalAdvance(text()) + 2 * margin() + margins.left() + margins.right() + 1;
+        const QRect unwrapped =
+            fontMetrics().boundingRect(QRect(0, 0, 4096, 4096), Qt::TextWordWrap | alignment(), text());
+        const int oneLine = unwrapped.width() + 2 * margin() + margins.left() + margins.right() + 1;
         return {oneLine, heightForWidth(oneLine)};
     }
 };

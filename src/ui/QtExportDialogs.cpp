@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/PlainMessageBox.h"
+
 namespace orvane {
 
 std::optional<QString> QtExportDialogs::chooseSavePath(const QString& proposedFileName, const QString& fileTypeFilter) {
@@ -27,10 +29,8 @@ std::optional<QString> QtExportDialogs::chooseOpenPath(const QString& message, c
 
 void QtExportDialogs::showError(const QString& message, const QString& detail) {
     QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, parent_);
-    box.setInformativeText(detail);
-    // After the detail exists, so both labels take it: the detail can carry
-    // outside text (file names, system errors).
-    box.setTextFormat(Qt::PlainText);
+    // The detail can carry outside text (file names, system errors).
+    PlainMessageBox::setTexts(box, message, detail);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
 
 #include "FakeShellModel.h"
@@ -34,8 +35,17 @@ TEST(ApplicationWindow, OtherFlagValuesShowTheShellAndBootstrapOnceAcrossShowing
         testing::UnitTestingFlag flag(value);
         testing::FakeShellModel model;
         ApplicationWindow window(model);
-        EXPECT_EQ(window.size(), QSize(1280, 800));
-        EXPECT_EQ(window.minimumSize(), QSize(360, 640));
+        // 1280 × 800 and no smaller than 360 × 640 where the screen has room;
+        // never larger than the screen's free area.
+        const QRect free = window.screen()->availableGeometry();
+        if (free.width() >= 1296 && free.height() >= 840) {
+            EXPECT_EQ(window.size(), QSize(1280, 800));
+            EXPECT_EQ(window.minimumSize(), QSize(360, 640));
+        } else {
+            EXPECT_LE(window.width(), free.width());
+            EXPECT_LE(window.height(), free.height());
+            EXPECT_LE(window.minimumHeight(), window.height());
+        }
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(window.rootView(), nullptr);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "FakeShellModel.h"
@@ -21,9 +24,9 @@ namespace {
 
 // The root view alone, as the window's content at a given width.
 struct ShownRootView {
-    explicit ShownRootView(int width) : view(model) {
+    explicit ShownRootView(int width, int height = 800) : view(model) {
         OrvaneTheme::applyScheme(&view, true);
-        view.resize(width, 800);
+        view.resize(width, height);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
@@ -100,20 +103,44 @@ TEST(RootView, FooterSettingsTileShowsSettingsWithNoRowSelected) {
     EXPECT_EQ(selectedRows(*shown.view.sidebar()), std::vector{RootDestination::codex});
 }
 
-TEST(RootView, CompactMenuListsSevenDestinationsAndNavigates) {
-    ShownRootView shown(400);
+TEST(RootView, CompactMenuListsEveryDestinationSettingsIncludedAndNavigates) {
+    ShownRootView shown(740, 820);
+    ASSERT_EQ(shown.view.layoutKind(), ShellLayoutKind::compact);
     QMenu menu;
     shown.view.compactHeader()->populateMenu(menu);
     QStringList titles;
     for (const QAction* action : menu.actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{"Today", "Sessions", "Tools", "Plans", "Goals", "Library", "Account"}));
+    EXPECT_EQ(titles, (QStringList{"Today", "Sessions", "Tools", "Plans", "Goals", "Library", "Account", "Settings"}));
     menu.actions()[3]->trigger();
     EXPECT_EQ(shown.view.selection(), RootDestination::routines);
     EXPECT_EQ(shown.view.compactHeader()->title(), QStringLiteral("Plans"));
     shown.view.compactHeader()->crestButton()->click();
     EXPECT_EQ(shown.view.selection(), RootDestination::profile);
+    // The narrow layout has no sidebar footer: Settings is reached from the menu.
+    menu.findChild<QAction*>(QStringLiteral("menu-settings"))->trigger();
+    EXPECT_EQ(shown.view.selection(), RootDestination::settings);
+    EXPECT_EQ(shown.view.compactHeader()->title(), QStringLiteral("Settings"));
+    EXPECT_TRUE(shown.view.currentScreen()->isVisible());
+    EXPECT_EQ(shown.view.currentScreen()->objectName(), QStringLiteral("destination-settings"));
+}
+
+// A window shorter than the sidebar (a large scale factor on a small screen)
+// scrolls the sidebar, so its footer's Settings tile stays reachable.
+TEST(RootView, AShortWideWindowScrollsTheSidebarToItsFooter) {
+    ShownRootView shown(1280, 420);
+    ASSERT_EQ(shown.view.layoutKind(), ShellLayoutKind::wide);
+    auto* scroll = shown.child<QScrollArea>("sidebar-scroll");
+    ASSERT_NE(scroll, nullptr);
+    QApplication::processEvents();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    auto* settings = shown.child<QAbstractButton>("footer-settings");
+    scroll->ensureWidgetVisible(settings);
+    const QRect shownArea(settings->mapTo(scroll->viewport(), QPoint(0, 0)), settings->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shownArea));
+    settings->click();
+    EXPECT_EQ(shown.view.selection(), RootDestination::settings);
 }
 
 TEST(RootView, SearchReturnOpensTheLibraryAndCtrlFFocusesTheField) {

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "ShellTestEnvironment.h"
 #include "app/ApplicationWindow.h"
+#include "app/CompactHeader.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "features/account/AccountSkillOrder.h"
@@ -27,6 +30,7 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
+#include "screens/settings/SettingsPage.h"
 #include "screens/today/TodayAccountAuditPanel.h"
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayView.h"
@@ -223,6 +227,53 @@ TEST_F(ShellWiringTest, ToolsTabShowsThePlannerWithItsTitleInAScrollArea) {
     auto* planner = scroll->findChild<CAPlannerView*>();
     ASSERT_NE(planner, nullptr) << tools->toolScreen()->metaObject()->className();
     EXPECT_EQ(planner->content().filtersDetail, std::to_string(appModel_.combatAchievements().size()) + " tasks");
+}
+
+// Content under 760 points: no sidebar and no footer tile, yet Settings is
+// reached from the destination menu, the palette and Ctrl+,.
+TEST_F(ShellWiringTest, InTheCompactLayoutSettingsIsReachedByMenuPaletteAndKey) {
+    ApplicationWindow window(model_);
+    window.resize(740, 820);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RootView* root = window.rootView();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->layoutKind(), ShellLayoutKind::compact);
+    const auto showsSettings = [root] {
+        return root->selection() == RootDestination::settings &&
+               qobject_cast<SettingsPage*>(root->currentScreen()) != nullptr && root->currentScreen()->isVisible();
+    };
+
+    QMenu menu;
+    root->compactHeader()->populateMenu(menu);
+    menu.findChild<QAction*>(QStringLiteral("menu-settings"))->trigger();
+    EXPECT_TRUE(showsSettings());
+
+    root->setSelection(RootDestination::today);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(root->commandPalette()->isVisible());
+    QTest::keyClicks(root->commandPalette()->searchField(), QStringLiteral("Settings"));
+    QTest::keyClick(root->commandPalette()->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(root->commandPalette()->isVisible());
+    EXPECT_TRUE(showsSettings());
+
+    root->setSelection(RootDestination::today);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(showsSettings());
+}
+
+// Ctrl+Q ends the run, whatever else is open.
+TEST_F(ShellWiringTest, CtrlQQuits) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* quit = window.findChild<QAction*>(QStringLiteral("quit-command"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -15,10 +16,12 @@
 #include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
+#include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
 #include "ui/WrappingRowLayout.h"
 
 namespace orvane {
@@ -76,6 +79,31 @@ TEST(ControlsTest, DropdownNamesItselfAndChecksOnlyTheSelection) {
     outside.populateMenu(outsideMenu);
     const QList<QAction*> none = outsideMenu.actions();
     EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](QAction* a) { return a->isChecked(); }));
+}
+
+TEST(ControlsTest, DropdownChecksOneOfTwoEqualLabels) {
+    const QStringList options{QStringLiteral("None"), QStringLiteral("Max"), QStringLiteral("Max")};
+    OrvaneDropdown dropdown({}, options, options[1]);
+    const auto checked = [&dropdown] {
+        QMenu menu;
+        dropdown.populateMenu(menu);
+        QList<int> on;
+        for (int i = 0; i < menu.actions().size(); ++i) {
+            if (menu.actions()[i]->isChecked()) {
+                on << i;
+            }
+        }
+        return on;
+    };
+    EXPECT_EQ(checked(), QList<int>{1});
+    dropdown.setSelectedIndex(2);
+    EXPECT_EQ(checked(), QList<int>{2});
+    EXPECT_EQ(dropdown.selection(), QStringLiteral("Max"));
+    QMenu menu;
+    dropdown.populateMenu(menu);
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(dropdown.selectedIndex(), 1);
+    EXPECT_EQ(checked(), QList<int>{1});
 }
 
 TEST(ControlsTest, SidebarRowPlateExcludesItsCutCorners) {
@@ -212,6 +240,34 @@ TEST(ControlsTest, SectionHeaderDetailWrapsOnlyWhenItMust) {
     EXPECT_LE(label->geometry().right(), narrow);
     EXPECT_GE(label->heightForWidth(label->width()), 2 * oneLine);
     EXPECT_GE(header.height(), label->heightForWidth(label->width()));
+}
+
+// A short detail ("1 active") stays on one line in a panel as wide as a
+// settings page, also when the header is made after the panel is shown.
+TEST(ControlsTest, ShortSectionHeaderDetailKeepsToOneLine) {
+    QWidget window;
+    window.resize(700, 400);
+    auto* column = new QVBoxLayout(&window);
+    auto* panel = new OrvanePanel(OrvaneSurfaceRole::raised, false, false, &window);
+    column->addWidget(panel);
+    column->addStretch(1);
+    auto* body = new QWidget(panel);
+    auto* box = new QVBoxLayout(body);
+    panel->contentLayout()->addWidget(body);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* header = new OrvaneSectionHeader(QStringLiteral("Profiles"), QStringLiteral("1 active"), {}, body);
+    box->addWidget(header);
+    auto* note = new PlainLabel(QStringLiteral("Switch, rename, or archive local character profiles."),
+                                TextStyle::caption, ColorToken::textSecondary, body);
+    note->setWordWrap(true);
+    box->addWidget(note);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* label = header->findChildren<QLabel*>().back();
+    ASSERT_EQ(label->text(), QStringLiteral("1 active"));
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->width();
+    EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
 
@@ -63,6 +65,29 @@ TEST(PlainToolTipFilterTest, ShortTipsStayOnOneLineAndLongOnesWrap) {
         EXPECT_EQ(lines == 1, c.oneLine) << "height " << tip->height();
     }
     QToolTip::hideText();
+}
+
+// An item view shows its items' tips itself, past a widget's own tip: the
+// filter shows those as typed too (pinned note titles are the player's text).
+TEST(PlainToolTipFilterTest, AnItemViewsItemTipIsShownAsTyped) {
+    const QString markup = QStringLiteral("<b>x</b><a href=\"https://example.com\">y</a>");
+    QStandardItemModel items;
+    auto* item = new QStandardItem(QStringLiteral("Note"));
+    item->setToolTip(markup);
+    items.appendRow(item);
+    QListView view;
+    view.setModel(&items);
+    view.resize(200, 100);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PlainToolTipFilter filter;
+    qApp->installEventFilter(&filter);
+    QToolTip::hideText();
+    const QPoint at = view.visualRect(items.index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(markup, Qt::WhiteSpaceNormal));
 }
 
 }  // namespace

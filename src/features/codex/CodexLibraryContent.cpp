@@ -154,6 +154,13 @@ std::optional<CodexEntityRequestEffect> CodexLibraryContent::effectOf(const Game
     if (request.entityType == "slayer_task") {
         return CodexEntityRequestEffect{CodexLibrarySection::slayer, std::string()};
     }
+    // Items and bosses found by the palette's search: their grid, searched for the name.
+    if (request.entityType == "item_catalog") {
+        return CodexEntityRequestEffect{CodexLibrarySection::items, request.name};
+    }
+    if (request.entityType == "boss") {
+        return CodexEntityRequestEffect{CodexLibrarySection::bosses, request.name};
+    }
     return std::nullopt;
 }
 

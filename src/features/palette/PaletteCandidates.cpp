@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include <unicode/uchar.h>
@@ -44,6 +45,31 @@ std::string_view toolSymbol(ToolsSection section) {
             return "figure.fencing";
     }
     return {};
+}
+
+constexpr std::string_view contentHitPrefix = "found-";
+
+// The row of a content search hit, for the kinds the palette opens.
+std::optional<PaletteItem> contentHitRow(const GameSearchResult& hit) {
+    std::string kind;
+    std::string symbol;
+    if (hit.entityType == "item_catalog") {
+        kind = "Item";
+        symbol = "shippingbox";
+    } else if (hit.entityType == "boss") {
+        kind = "Boss";
+        symbol = "shield.fill";
+    } else {
+        return std::nullopt;
+    }
+    std::string title = PaletteRowText::readable(hit.name, hit.entityKey);
+    std::string subtitle = std::string(kind).append(" \u00B7 Library");
+    return PaletteItem{std::string(contentHitPrefix).append(hit.id()),
+                       std::move(title),
+                       std::move(subtitle),
+                       std::move(symbol),
+                       std::move(kind),
+                       {PaletteAction::OpenCodex{hit}}};
 }
 
 template <typename T>
@@ -173,13 +199,31 @@ std::vector<PaletteItem> PaletteCandidates::actionItems(const PaletteSnapshot& s
         }
         items.push_back({"timer-" + growth.kind,
                          "Start timer " + growth.label,
-                         growth.minutes ? std::to_string(*growth.minutes) + " minutes" : "Unverified duration",
+                         growth.minutes
+                             ? std::to_string(*growth.minutes) + (*growth.minutes == 1 ? " minute" : " minutes")
+                             : "Unverified duration",
                          "timer",
                          "Action",
                          {A::StartTimer{growth.kind}}});
     }
     return items;
 }
+
+std::vector<PaletteItem> PaletteCandidates::destinationItems() {
+    std::vector<PaletteItem> items;
+    for (const auto destination : allRootDestinations()) {
+        const std::string title(rootDestinationTitle(destination));
+        items.push_back({std::string("open-page-").append(toString(destination)),
+                         std::string("Open ").append(title),
+                         std::nullopt,
+                         std::string(rootDestinationSystemImage(destination)),
+                         "Page",
+                         {PaletteAction::Navigate{destination}}});
+    }
+    return items;
+}
+
+bool PaletteCandidates::isContentHit(const PaletteItem& item) { return item.id.starts_with(contentHitPrefix); }
 
 std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
     using A = PaletteAction;
@@ -188,7 +232,8 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
     std::vector<PaletteItem> items;
     items.reserve(std::min(snapshot.quests.size(), questCap) + std::min(snapshot.goals.size(), goalCap) +
                   std::min(snapshot.notes.size(), noteCap) + std::min(snapshot.items.size(), itemCap) +
-                  snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size());
+                  snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size() +
+                  snapshot.contentHits.size());
 
     for (const auto& quest : firstOf(snapshot.quests, questCap)) {
         items.push_back({"quest-" + quest.slug,
@@ -214,7 +259,16 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                          "Note",
                          {A::Navigate{RootDestination::today}}});
     }
+    std::unordered_set<std::string> foundItemIDs;
+    for (const auto& hit : snapshot.contentHits) {
+        if (hit.entityType == "item_catalog") {
+            foundItemIDs.insert(hit.entityKey);
+        }
+    }
     for (const auto& item : firstOf(snapshot.items, itemCap)) {
+        if (foundItemIDs.contains(std::to_string(item.id))) {
+            continue;
+        }
         items.push_back({"item-" + item.slug,
                          PaletteRowText::readable(item.name, item.slug),
                          "Item",
@@ -253,11 +307,19 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                          "Slayer",
                          {A::OpenCodex{{"slayer_task", task.id, std::move(title)}}}});
     }
+    for (const auto& hit : snapshot.contentHits) {
+        if (auto row = contentHitRow(hit)) {
+            items.push_back(std::move(*row));
+        }
+    }
     return items;
 }
 
 std::vector<PaletteItem> PaletteCandidates::results(const PaletteSnapshot& snapshot, std::string_view query) {
     auto candidates = actionItems(snapshot);
+    auto destinations = destinationItems();
+    candidates.insert(candidates.end(), std::make_move_iterator(destinations.begin()),
+                      std::make_move_iterator(destinations.end()));
     auto entities = entityItems(snapshot);
     candidates.insert(candidates.end(), std::make_move_iterator(entities.begin()),
                       std::make_move_iterator(entities.end()));
@@ -296,6 +358,9 @@ std::vector<PaletteItem> PaletteCandidates::rank(std::vector<PaletteItem> candid
             consider(*item.subtitle);
         }
         consider(item.kindLabel);
+        if (!best && isContentHit(item)) {
+            best = contentHitFloorScore;
+        }
         if (best) {
             scored.emplace_back(*best, i);
         }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "features/palette/PaletteSnapshot.h"
 #include "foundation/Instant.h"
 #include "foundation/Signal.h"
+#include "foundation/Task.h"
 #include "records/content/GameSearchResult.h"
 
 namespace orvane {
@@ -19,6 +22,13 @@ public:
     virtual PaletteSnapshot paletteSnapshot() const = 0;
     // Emitted whenever the lists change.
     virtual Signal<>& paletteSourcesChanged() = 0;
+    // The content pack's search for the typed text, best first, at most
+    // `limit` hits; none without a pack.
+    virtual Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit) {
+        static_cast<void>(text);
+        static_cast<void>(limit);
+        co_return std::vector<GameSearchResult>{};
+    }
 
     virtual void setCommandPalettePresented(bool presented) = 0;
     virtual void setFocusedRoutineID(const std::string& routineID) = 0;

@@ -5,6 +5,7 @@
 #include "records/content/GameGrowthTime.h"
 #include "records/content/GameItem.h"
 #include "records/content/GameQuest.h"
+#include "records/content/GameSearchResult.h"
 #include "records/goals/PlayerGoal.h"
 #include "records/notes/PlayerNote.h"
 #include "records/routines/PlayerRoutine.h"
@@ -26,6 +27,9 @@ struct PaletteSnapshot {
     std::span<const GameClueStep> clueSteps;
     std::span<const GameGuide> guides;
     std::span<const GameSlayerTask> slayerTasks;
+    // The content pack's search hits for the typed text, best first; the
+    // items and bosses among them become rows.
+    std::span<const GameSearchResult> contentHits;
 };
 
 }  // namespace orvane

@@ -10,11 +10,15 @@ PlayerImportSheet::PlayerImportSheet(PlayerDataExportEnvelope envelope, std::vec
       choices_(envelope_.profiles.size(), std::string(asNewChoice)) {}
 
 std::string PlayerImportSheet::summaryLine(const PlayerImportSummary& summary) {
-    const auto part = [](std::int64_t count, const char* noun) { return std::to_string(count) + " " + noun; };
+    // "1 timer", "2 timers": the noun is given in the singular.
+    const auto part = [](std::int64_t count, const char* noun) {
+        return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    };
     const std::string separator = " \u00B7 ";
-    return part(summary.snapshotCount, "snapshots") + separator + part(summary.factCount, "facts") + separator +
-           part(summary.goalCount, "goals") + separator + part(summary.routineCount, "routines") + separator +
-           part(summary.growTimerCount, "timers") + separator + part(summary.settingsCount, "settings");
+    return part(summary.snapshotCount, "snapshot") + separator + part(summary.factCount, "fact") + separator +
+           part(summary.goalCount, "goal") + separator + part(summary.routineCount, "routine") + separator +
+           part(summary.growTimerCount, "timer") + separator + std::to_string(summary.settingsCount) +
+           (summary.settingsCount == 1 ? " setting" : " settings");
 }
 
 std::vector<PlayerImportSheet::Card> PlayerImportSheet::cards() const {

@@ -40,8 +40,8 @@ const std::array<RootDestination, 8>& allRootDestinations();
 // Where the window opens: Tools while the practice hub has a background
 // scenario waiting (any text, empty included), else Today.
 RootDestination initialRootDestination(const std::optional<std::string>& backgroundPracticeScenario);
-// What the sidebar and the compact menu list: all but Settings, which the
-// footer tile and the palette reach.
+// What the sidebar lists: all but Settings, which its footer tile reaches.
+// The compact menu lists every destination.
 std::vector<RootDestination> navigationDestinations();
 
 }  // namespace orvane

@@ -58,6 +58,9 @@ TrayMenuModel TrayMenuModel::make(const std::vector<GrowTimer>& activeTimers,
     }
     entries.push_back({Kind::toggleMiniPanel, miniPanelVisible ? "Hide Mini Panel" : "Show Mini Panel"});
     entries.push_back({Kind::openMainWindow, "Open Orvane RS"});
+    // A tray icon keeps the run alive without a window; the tray ends it too.
+    entries.push_back({Kind::separator, {}});
+    entries.push_back({Kind::quit, "Quit Orvane RS"});
     return model;
 }
 

@@ -12,12 +12,14 @@ namespace orvane {
 
 // One line of the tray item's menu.
 struct TrayMenuEntry {
-    enum class Kind { info, separator, toggleMiniPanel, openMainWindow };
+    enum class Kind { info, separator, toggleMiniPanel, openMainWindow, quit };
     Kind kind = Kind::info;
     std::string title;
 
-    // Only the two commands can be chosen; every other line is shown disabled.
-    bool isEnabled() const { return kind == Kind::toggleMiniPanel || kind == Kind::openMainWindow; }
+    // Only the three commands can be chosen; every other line is shown disabled.
+    bool isEnabled() const {
+        return kind == Kind::toggleMiniPanel || kind == Kind::openMainWindow || kind == Kind::quit;
+    }
 
     friend bool operator==(const TrayMenuEntry&, const TrayMenuEntry&) = default;
 };

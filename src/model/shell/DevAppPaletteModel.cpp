@@ -26,7 +26,12 @@ PaletteSnapshot DevAppPaletteModel::paletteSnapshot() const {
             .items = model_.items(),
             .clueSteps = model_.clueSteps(),
             .guides = model_.guides(),
-            .slayerTasks = model_.slayerTasks()};
+            .slayerTasks = model_.slayerTasks(),
+            .contentHits = {}};
+}
+
+Task<std::vector<GameSearchResult>> DevAppPaletteModel::searchContent(std::string text, std::int64_t limit) {
+    return model_.searchContent(std::move(text), limit);
 }
 
 void DevAppPaletteModel::setCommandPalettePresented(bool presented) { model_.isCommandPalettePresented.set(presented); }

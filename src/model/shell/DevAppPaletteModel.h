@@ -16,6 +16,7 @@ public:
 
     PaletteSnapshot paletteSnapshot() const override;
     Signal<>& paletteSourcesChanged() override { return sourcesChanged_; }
+    Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit) override;
 
     void setCommandPalettePresented(bool presented) override;
     void setFocusedRoutineID(const std::string& routineID) override;

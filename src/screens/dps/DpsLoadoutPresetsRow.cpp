@@ -1,5 +1,7 @@
 #include "screens/dps/DpsLoadoutPresetsRow.h"
 
+#include <algorithm>
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -167,10 +169,22 @@ void DpsLoadoutPresetsRow::refreshDropdown() {
     for (const auto& id : presenter_->optionIDs()) {
         labels << toQString(presenter_->optionLabel(id));
     }
-    const QString selection = toQString(presenter_->optionLabel(model_.calculator().selectedPresetID()));
+    const auto selectedID = model_.calculator().selectedPresetID();
+    const QString selection = toQString(presenter_->optionLabel(selectedID));
+    // Two presets may share a name: the selected one is found by its id.
+    const auto ids = presenter_->optionIDs();
+    const auto found = std::find(ids.begin(), ids.end(), selectedID);
+    const int selectedIndex = found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+    const auto select = [&](OrvaneDropdown& dropdown) {
+        if (selectedIndex >= 0) {
+            dropdown.setSelectedIndex(selectedIndex);
+        } else {
+            dropdown.setSelection(selection);
+        }
+    };
     if (dropdown_ != nullptr && labels == dropdownLabels_) {
-        if (dropdown_->selection() != selection) {
-            dropdown_->setSelection(selection);
+        if (dropdown_->selection() != selection || dropdown_->selectedIndex() != selectedIndex) {
+            select(*dropdown_);
         }
         return;
     }
@@ -178,6 +192,7 @@ void DpsLoadoutPresetsRow::refreshDropdown() {
     auto* fresh =
         new OrvaneDropdown(QStringLiteral("Preset"), labels, selection, kPresetsControlWidth, kPresetsLabelWidth, this);
     fresh->setObjectName(QStringLiteral("dps-preset-picker"));
+    select(*fresh);
     // Choosing only selects; "Load" writes the lane.
     connect(fresh, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
         const auto ids = presenter_->optionIDs();

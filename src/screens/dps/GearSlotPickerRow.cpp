@@ -12,6 +12,7 @@
 #include "ui/MissingContentIcon.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/PlainToolTip.h"
 
 namespace orvane {
 namespace {
@@ -113,9 +114,9 @@ bool GearSlotPickerRow::event(QEvent* event) {
         const QRect nameLine(kIconSide + kIconGap, kVerticalMargin, textWidth(width()), nameLineHeight());
         if (content_.icon.isNull() && !content_.placeholderLabel.isEmpty() &&
             QRect(0, kVerticalMargin, kIconSide, kIconSide).contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), content_.placeholderLabel, this);
+            PlainToolTip::show(help->globalPos(), content_.placeholderLabel, this);
         } else if (nameLine.contains(help->pos()) && shownName() != content_.name) {
-            QToolTip::showText(help->globalPos(), content_.name, this);
+            PlainToolTip::show(help->globalPos(), content_.name, this);
         } else {
             QToolTip::hideText();
             event->ignore();

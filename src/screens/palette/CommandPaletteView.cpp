@@ -9,17 +9,21 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <QPointer>
+
 #include <chrono>
 
 #include "features/palette/PaletteCandidates.h"
 #include "features/palette/PaletteCommandTarget.h"
 #include "features/palette/PaletteExecution.h"
 #include "features/tools/ToolsSectionChoice.h"
+#include "foundation/UnicodeWhitespace.h"
 #include "foundation/UserDefaults.h"
 #include "screens/palette/PaletteResultList.h"
 #include "screens/palette/PlayerDataExportFlow.h"
 #include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
 #include "ui/SymbolGlyphs.h"
 
 namespace orvane {
@@ -125,8 +129,17 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     scroll_->setAutoFillBackground(false);
     connect(list_, &PaletteResultList::rowClicked, this, &CommandPaletteView::runRow);
     column->addWidget(scroll_, 1);
+    empty_ = new PlainLabel(QString(), TextStyle::body, ColorToken::textSecondary, panel_);
+    empty_->setObjectName(QStringLiteral("command-palette-empty"));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    empty_->setContentsMargins(24, 0, 24, 0);
+    empty_->hide();
+    column->addWidget(empty_, 1);
 
     connect(field_, &QLineEdit::textChanged, this, [this] {
+        hits_.clear();
+        startContentSearch();
         refreshResults();
         select(0);
     });
@@ -150,6 +163,9 @@ void CommandPaletteView::present() {
     field_->blockSignals(true);
     field_->clear();
     field_->blockSignals(false);
+    hits_.clear();
+    ++searchGeneration_;
+    searchPending_ = false;
     refreshResults();
     list_->setSelectedIndex(0);
     scroll_->verticalScrollBar()->setValue(0);
@@ -178,7 +194,50 @@ QRect CommandPaletteView::panelRect() const {
 }
 
 void CommandPaletteView::refreshResults() {
-    list_->setRows(PaletteCandidates::results(model_.paletteSnapshot(), field_->text().toStdString()));
+    PaletteSnapshot snapshot = model_.paletteSnapshot();
+    snapshot.contentHits = hits_;
+    const std::string query = field_->text().toStdString();
+    list_->setRows(PaletteCandidates::results(snapshot, query));
+    const bool nothing = list_->rows().empty() && !whitespace::isBlank(query);
+    if (nothing) {
+        empty_->setText(searchPending_
+                            ? QStringLiteral("Searching\u2026")
+                            : QStringLiteral("No matches for \u201C%1\u201D.").arg(field_->text().trimmed()));
+    }
+    scroll_->setVisible(!nothing);
+    empty_->setVisible(nothing);
+}
+
+void CommandPaletteView::startContentSearch() {
+    const std::uint64_t generation = ++searchGeneration_;
+    const std::string text = field_->text().toStdString();
+    if (whitespace::isBlank(text)) {
+        searchPending_ = false;
+        return;
+    }
+    searchPending_ = true;
+    QPointer<CommandPaletteView> guard(this);
+    auto search = [](PaletteModel& model, std::string query,
+                     std::function<void(std::vector<GameSearchResult>)> finished) -> Task<void> {
+        auto hits = co_await model.searchContent(std::move(query), PaletteCandidates::contentSearchLimit);
+        finished(std::move(hits));
+    };
+    startDetached(search(model_, text, [guard, generation](std::vector<GameSearchResult> hits) {
+        if (guard) {
+            guard->contentSearchFinished(generation, std::move(hits));
+        }
+    }));
+}
+
+void CommandPaletteView::contentSearchFinished(std::uint64_t generation, std::vector<GameSearchResult> hits) {
+    if (generation != searchGeneration_) {
+        return;
+    }
+    searchPending_ = false;
+    hits_ = std::move(hits);
+    const auto selected = list_->selectedIndex();
+    refreshResults();
+    list_->setSelectedIndex(selected);
 }
 
 void CommandPaletteView::select(std::ptrdiff_t index) {

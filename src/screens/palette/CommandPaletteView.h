@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "features/palette/PaletteModel.h"
 #include "features/shell/RootDestination.h"
@@ -11,6 +13,7 @@
 
 class QLineEdit;
 class QScrollArea;
+class QLabel;
 
 namespace orvane {
 
@@ -35,6 +38,8 @@ public:
 
     QLineEdit* searchField() const { return field_; }
     PaletteResultList* resultList() const { return list_; }
+    // The line shown instead of rows while a search runs or found nothing.
+    QLabel* emptyLine() const { return empty_; }
     std::ptrdiff_t selectedIndex() const;
     // The panel's rectangle in this widget.
     QRect panelRect() const;
@@ -55,6 +60,8 @@ private:
     class CommandTarget;
 
     void refreshResults();
+    void startContentSearch();
+    void contentSearchFinished(std::uint64_t generation, std::vector<GameSearchResult> hits);
     void select(std::ptrdiff_t index);
     void runSelected();
     void runRow(std::size_t index);
@@ -65,6 +72,12 @@ private:
     QLineEdit* field_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     PaletteResultList* list_ = nullptr;
+    QLabel* empty_ = nullptr;
+    // The content search's hits for the text in the field; a newer search
+    // drops an older one's answer.
+    std::vector<GameSearchResult> hits_;
+    std::uint64_t searchGeneration_ = 0;
+    bool searchPending_ = false;
     Clock clock_;
     SignalConnection sourcesChanged_;
 };

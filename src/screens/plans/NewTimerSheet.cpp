@@ -40,6 +40,10 @@ NewTimerSheet::NewTimerSheet(PlansPageModel& model, QWidget* parent) : QDialog(p
     minutes_->setSingleStep(1);
     minutes_->setValue(80);
     minutes_->setSuffix(QStringLiteral(" minutes"));
+    // "1 minute", not "1 minutes".
+    connect(minutes_, &QSpinBox::valueChanged, this, [this](int value) {
+        minutes_->setSuffix(value == 1 ? QStringLiteral(" minute") : QStringLiteral(" minutes"));
+    });
     minutes_->setGroupSeparatorShown(false);
     minutes_->setAccessibleName(QStringLiteral("Minutes"));
     minutes_->setStyleSheet(InsetFieldStyle::sheet(dark));

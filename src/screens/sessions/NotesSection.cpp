@@ -12,6 +12,7 @@
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/RebuildFocus.h"
 #include "ui/TodayDivider.h"
 
 namespace orvane {
@@ -33,7 +34,9 @@ NotesSection::NotesSection(NotesModel& model, std::optional<std::string> entityT
 }
 
 void NotesSection::reload() {
-    // A button may be what asked for this rebuild: let it finish first.
+    // A button may be what asked for this rebuild: let it finish first. The
+    // focus stays where it was, so the page around does not scroll away.
+    const RebuildFocus focus(content_);
     if (content_ != nullptr) {
         content_->hide();
         content_->deleteLater();
@@ -70,6 +73,9 @@ void NotesSection::reload() {
     connect(add, &QAbstractButton::clicked, this, [this] { presentEditor(std::nullopt); });
     column->addWidget(add, 0, Qt::AlignLeft);
     layout_->insertWidget(0, content_);
+    // Shown now rather than on the next pass, so the focus can go back at once.
+    content_->show();
+    focus.restoreIn(content_);
 }
 
 QWidget* NotesSection::makeRow(const PlayerNote& note, QWidget* parent) {

@@ -106,8 +106,10 @@ void ShareCardSheet::setAppearance(ShareCardAppearance appearance) {
     for (OrvaneButton* button : {light_, dark_}) {
         const bool chosen = button == appearanceButton(appearance);
         button->setChecked(chosen);
-        // The kit's button has no checked look: the chosen one stays lifted.
-        button->setHoverShown(chosen);
+        // The kit's button has no checked look: the chosen segment is the
+        // filled one, as in the other segmented pickers (a lift alone went
+        // with the pointer).
+        button->setRole(chosen ? OrvaneButtonRole::primary : OrvaneButtonRole::secondary);
     }
     refresh();
 }

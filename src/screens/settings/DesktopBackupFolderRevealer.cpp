@@ -26,6 +26,6 @@ void DesktopBackupFolderRevealer::showInFileManager(const QUrl& folder, std::fun
                      });
 }
 
-void DesktopBackupFolderRevealer::openFolder(const QUrl& folder) { QDesktopServices::openUrl(folder); }
+bool DesktopBackupFolderRevealer::openFolder(const QUrl& folder) { return QDesktopServices::openUrl(folder); }
 
 }  // namespace orvane

@@ -9,7 +9,7 @@ namespace orvane {
 class DesktopBackupFolderRevealer final : public BackupFolderRevealer {
 public:
     void showInFileManager(const QUrl& folder, std::function<void(bool answered)> answered) override;
-    void openFolder(const QUrl& folder) override;
+    bool openFolder(const QUrl& folder) override;
 };
 
 }  // namespace orvane

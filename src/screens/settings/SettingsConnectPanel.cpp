@@ -21,6 +21,13 @@ namespace orvane {
 
 using namespace settings_parts;
 
+namespace {
+
+constexpr const char* connectImportWarning =
+    "Review the category toggles first. Bank, inventory, and gear exports can contain sensitive account data.";
+
+}  // namespace
+
 SettingsConnectPanel::SettingsConnectPanel(SettingsPageModel& model, QWidget* parent)
     : OrvanePanel(OrvaneSurfaceRole::raised, false, false, parent), model_(model) {
     setObjectName(QStringLiteral("settings-connect"));
@@ -143,6 +150,14 @@ void SettingsConnectPanel::chooseConnectFile() {
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
     dialog->setNameFilter(QStringLiteral("JSON or text (*.json *.ndjson *.jsonl *.txt)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The warning under Qt's own dialog's fields, across its whole width.
+    auto* warning =
+        new PlainLabel(QString::fromUtf8(connectImportWarning), TextStyle::caption, ColorToken::textSecondary, dialog);
+    warning->setObjectName(QStringLiteral("connect-import-warning"));
+    warning->setWordWrap(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+        grid->addWidget(warning, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
         if (!file.isEmpty()) {
             model_.importConnectFile(file.toStdString());

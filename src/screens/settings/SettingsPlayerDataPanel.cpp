@@ -1,8 +1,13 @@
 #include "screens/settings/SettingsPlayerDataPanel.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <filesystem>
 #include <system_error>
@@ -18,7 +23,9 @@
 #include "screens/settings/SettingsPanelParts.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneSectionHeader.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/PlainMessageBox.h"
 #include "ui/QtExportDialogs.h"
 #include "ui/QtText.h"
 #include "ui/TodayDivider.h"
@@ -203,10 +210,29 @@ void SettingsPlayerDataPanel::revealBackups() {
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder->string()));
     QPointer<SettingsPlayerDataPanel> alive(this);
     revealer_->showInFileManager(url, [alive, url](bool answered) {
-        if (alive && !answered) {
-            alive->revealer_->openFolder(url);
+        if (alive && !answered && !alive->revealer_->openFolder(url)) {
+            alive->reportUnrevealedFolder(url.toLocalFile());
         }
     });
+}
+
+void SettingsPlayerDataPanel::reportUnrevealedFolder(const QString& path) {
+    AppLog::warning("Settings", "No file manager could show the backup folder");
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("backup-folder-unrevealed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    OrvaneTheme::applyScheme(box, OrvaneTheme::isDark(this));
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(QStringLiteral("Backups folder"));
+    PlainMessageBox::setTexts(*box, QStringLiteral("No file manager could open the backups folder."),
+                              QStringLiteral("Open it yourself; its path is:\n") + path);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* copy = box->addButton(QStringLiteral("Copy Path"), QMessageBox::ActionRole);
+    copy->setObjectName(QStringLiteral("backup-folder-copy-path"));
+    connect(copy, &QAbstractButton::clicked, box, [path] { QGuiApplication::clipboard()->setText(path); });
+    box->addButton(QMessageBox::Ok);
+    box->open();
 }
 
 }  // namespace orvane

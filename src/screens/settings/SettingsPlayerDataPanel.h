@@ -36,6 +36,7 @@ public:
 private:
     void refreshBackup();
     void refreshStatus();
+    void reportUnrevealedFolder(const QString& path);
 
     SettingsPageModel& model_;
     PlayerDataPageState& state_;

@@ -15,6 +15,7 @@
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/PlainMessageBox.h"
 #include "ui/QtText.h"
 #include "ui/SymbolGlyphs.h"
 #include "ui/TodayDivider.h"
@@ -179,10 +180,9 @@ void SettingsProfilesPanel::confirmArchive(const PlayerProfile& profile) {
     OrvaneTheme::applyScheme(box, OrvaneTheme::isDark(this));
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QStringLiteral("Archive profile?"));
-    // The profile's name is the player's own text.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(QStringLiteral("Archive profile?"));
-    box->setInformativeText(toQString(ProfilesPanelContent::archiveMessage(profile)));
+    // The profile's name comes from the player, plug-in payloads and import files.
+    PlainMessageBox::setTexts(*box, QStringLiteral("Archive profile?"),
+                              toQString(ProfilesPanelContent::archiveMessage(profile)));
     auto* archiveButton = box->addButton(QStringLiteral("Archive"), QMessageBox::DestructiveRole);
     archiveButton->setObjectName(QStringLiteral("archive-profile-confirm"));
     box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);

@@ -113,6 +113,9 @@ void TrayController::choose(std::size_t position) {
         case TrayMenuEntry::Kind::openMainWindow:
             Q_EMIT mainWindowRequested();
             break;
+        case TrayMenuEntry::Kind::quit:
+            Q_EMIT quitRequested();
+            break;
         case TrayMenuEntry::Kind::info:
         case TrayMenuEntry::Kind::separator:
             break;

@@ -53,6 +53,7 @@ public:
 Q_SIGNALS:
     void miniPanelToggleRequested();
     void mainWindowRequested();
+    void quitRequested();
 
 private:
     void rebuild();

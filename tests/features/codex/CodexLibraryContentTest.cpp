@@ -99,8 +99,11 @@ TEST(CodexLibraryContent, PaletteRequestsPickASectionAndText) {
         {"clue_step", CodexEntityRequestEffect{CodexLibrarySection::clues, "Dig near"}},
         {"guide", CodexEntityRequestEffect{CodexLibrarySection::guides, "Dig near"}},
         {"slayer_task", CodexEntityRequestEffect{CodexLibrarySection::slayer, ""}},
+        {"item_catalog", CodexEntityRequestEffect{CodexLibrarySection::items, "Dig near"}},
+        {"boss", CodexEntityRequestEffect{CodexLibrarySection::bosses, "Dig near"}},
         {"item", std::nullopt},
         {"Guide", std::nullopt},
+        {"diary", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

@@ -83,7 +83,7 @@ struct Fixture {
     }
 
     PaletteSnapshot snapshot() const {
-        return {routines, growthTimes, quests, goals, notes, items, clueSteps, guides, slayerTasks};
+        return {routines, growthTimes, quests, goals, notes, items, clueSteps, guides, slayerTasks, {}};
     }
 };
 
@@ -234,6 +234,90 @@ TEST(PaletteCandidates, EntityTexts) {
               (PaletteAction{A::OpenCodex{{"slayer_task", "abyssal", "Abyssal demons"}}}));
     EXPECT_EQ(find("item-i0").action, (PaletteAction{A::Navigate{RootDestination::codex}}));
     EXPECT_EQ(find("note-none").action, (PaletteAction{A::Navigate{RootDestination::today}}));
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+const PaletteItem* firstWithID(const std::vector<PaletteItem>& items, const std::string& id) {
+    const auto it = std::find_if(items.begin(), items.end(), [&](const PaletteItem& i) { return i.id == id; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+TEST(PaletteCandidates, EveryDestinationIsARowAndItsNameFindsItFirst) {
+    const Fixture f;
+    const auto destinations = PaletteCandidates::destinationItems();
+    ASSERT_EQ(destinations.size(), allRootDestinations().size());
+    for (std::size_t i = 0; i < destinations.size(); ++i) {
+        EXPECT_EQ(destinations[i].action, (PaletteAction{A::Navigate{allRootDestinations()[i]}}));
+    }
+    const struct {
+        const char* query;
+        RootDestination destination;
+    } cases[] = {
+        {"settings", RootDestination::settings},      {"Settings", RootDestination::settings},
+        {"open settings", RootDestination::settings}, {"sett", RootDestination::settings},
+        {"library", RootDestination::codex},          {"plans", RootDestination::routines},
+        {"account", RootDestination::profile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const auto results = PaletteCandidates::results(f.snapshot(), c.query);
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.front().action, (PaletteAction{A::Navigate{c.destination}}));
+    }
+    // A grow timer of one minute reads as one.
+    Fixture one;
+    one.growthTimes = {makeGrowthTime("g", "Quick", 1, true)};
+    EXPECT_EQ(PaletteCandidates::actionItems(one.snapshot()).back().subtitle, "1 minute");
+    // The blank list still opens with the fixed actions and the tools.
+    EXPECT_EQ(PaletteCandidates::results(f.snapshot(), "")[14].id, "start-r0");
+}
+
+TEST(PaletteCandidates, ItemsAndBossesOfTheContentSearchAreRowsThatOpenTheirEntry) {
+    Fixture f;
+    f.items = {makeItem(4151, "Abyssal whip"), makeItem(1, "Abyssal bludgeon")};
+    f.items[0].slug = "abyssal-whip";
+    f.items[1].slug = "abyssal-bludgeon";
+    f.clueSteps.push_back(
+        makeClueStep("c2", ClueStepKind::emote, "Dance at the altar wielding an abyssal whip", "Ardougne"));
+    const std::vector<GameSearchResult> hits{
+        {"item_catalog", "4151", "Abyssal whip"},
+        {"item_catalog", "12773", "Volcanic abyssal whip"},
+        {"boss", "chambers-of-xeric", "Chambers of Xeric"},
+        {"ca_task", "77", "Abyssal Adept"},
+        {"quest", "x", "Abyssal quest"},
+    };
+    auto snapshot = f.snapshot();
+    snapshot.contentHits = hits;
+    const auto entities = PaletteCandidates::entityItems(snapshot);
+    // The item row the search found gives way to the hit; the other stays.
+    EXPECT_EQ(firstWithID(entities, "item-" + f.items[0].slug), nullptr);
+    EXPECT_NE(firstWithID(entities, "item-" + f.items[1].slug), nullptr);
+    const auto* whip = firstWithID(entities, "found-item_catalog:4151");
+    ASSERT_NE(whip, nullptr);
+    EXPECT_EQ(whip->title, "Abyssal whip");
+    EXPECT_EQ(whip->kindLabel, "Item");
+    EXPECT_EQ(whip->action, (PaletteAction{A::OpenCodex{hits[0]}}));
+    const auto* cox = firstWithID(entities, "found-boss:chambers-of-xeric");
+    ASSERT_NE(cox, nullptr);
+    EXPECT_EQ(cox->kindLabel, "Boss");
+    // Other kinds of hit are left to their own rows.
+    EXPECT_EQ(firstWithID(entities, "found-ca_task:77"), nullptr);
+    EXPECT_EQ(firstWithID(entities, "found-quest:x"), nullptr);
+
+    const auto found = PaletteCandidates::results(snapshot, "abyssal whip");
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(found[0].id, "found-item_catalog:4151");
+    EXPECT_EQ(found[1].id, "found-item_catalog:12773");
+    EXPECT_EQ(PaletteCandidates::results(snapshot, "chambers of xeric").front().id, "found-boss:chambers-of-xeric");
+    // The search matched by word beginnings: a hit stays listed where the
+    // letters in their order do not match.
+    const auto reordered = PaletteCandidates::results(snapshot, "whip abyssal");
+    EXPECT_NE(firstWithID(reordered, "found-item_catalog:4151"), nullptr);
 }
 
 }  // namespace

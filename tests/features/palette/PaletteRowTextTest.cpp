@@ -56,7 +56,7 @@ TEST(PaletteRowText, CandidateRowsUseTheReadableTexts) {
     quest.slug = "cooks-assistant";
     const std::vector<GameQuest> quests = {quest};
     const std::vector<GameGuide> guides = {guide};
-    const PaletteSnapshot snapshot{{}, {}, quests, {}, {}, {}, clues, guides, {}};
+    const PaletteSnapshot snapshot{{}, {}, quests, {}, {}, {}, clues, guides, {}, {}};
     const auto rows = PaletteCandidates::entityItems(snapshot);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].title, "cooks-assistant");

@@ -31,7 +31,7 @@ TEST(PlayerImportSheetTest, CardsOffersAndPlans) {
     EXPECT_EQ(cards[0].rsnLine, "IronBtw");
     EXPECT_EQ(cards[1].rsnLine, "No RSN");
     EXPECT_EQ(cards[0].summaryLine,
-              "1 snapshots \u00B7 0 facts \u00B7 2 goals \u00B7 1 routines \u00B7 0 timers \u00B7 12 settings");
+              "1 snapshot \u00B7 0 facts \u00B7 2 goals \u00B7 1 routine \u00B7 0 timers \u00B7 12 settings");
     EXPECT_EQ(cards[0].options,
               (std::vector<PlayerImportSheet::Option>{
                   {"Import as new profile", "as-new"}, {"Replace Main", "a"}, {"Replace Alt", "b"}, {"Skip", "skip"}}));

@@ -36,9 +36,11 @@ TEST(TrayMenuModel, CountdownTexts) {
     EXPECT_EQ(TrayMenuModel::countdownText({timer("Old", -10s, true), timer("Trees", 245s)}, now), "04:05");
 }
 
-TEST(TrayMenuModel, NoTimersAndNoRoutinesLeaveTheTwoCommands) {
+TEST(TrayMenuModel, NoTimersAndNoRoutinesLeaveTheCommandsAndQuit) {
     const auto model = TrayMenuModel::make({}, {}, false, now);
-    EXPECT_EQ(model.titles(), (std::vector<std::string>{"Show Mini Panel", "Open Orvane RS"}));
+    EXPECT_EQ(model.titles(), (std::vector<std::string>{"Show Mini Panel", "Open Orvane RS", "—", "Quit Orvane RS"}));
+    EXPECT_EQ(model.entries.back().kind, TrayMenuEntry::Kind::quit);
+    EXPECT_TRUE(model.entries.back().isEnabled());
     EXPECT_EQ(model.title, "Orvane RS");
     EXPECT_EQ(model.systemImage, "leaf.circle");
     EXPECT_EQ(TrayMenuModel::make({}, {}, true, now).entries.front().title, "Hide Mini Panel");
@@ -60,9 +62,11 @@ TEST(TrayMenuModel, ListsTheFiveSoonestTimersAndFiveRoutines) {
     EXPECT_EQ(model.titles(),
               (std::vector<std::string>{"Ready", "—", "Active Timers", "Due \u00B7 Ready", "T1 \u00B7 01:00",
                                         "T2 \u00B7 02:00", "T3 \u00B7 03:00", "T4 \u00B7 04:00", "—", "Due Routines",
-                                        "R0", "R1", "R2", "R3", "R4", "—", "Show Mini Panel", "Open Orvane RS"}));
+                                        "R0", "R1", "R2", "R3", "R4", "—", "Show Mini Panel", "Open Orvane RS",
+                                        "—", "Quit Orvane RS"}));
     for (const auto& entry : model.entries) {
-        EXPECT_EQ(entry.isEnabled(), entry.title == "Show Mini Panel" || entry.title == "Open Orvane RS")
+        EXPECT_EQ(entry.isEnabled(), entry.title == "Show Mini Panel" || entry.title == "Open Orvane RS" ||
+                                         entry.title == "Quit Orvane RS")
             << entry.title;
     }
 }

@@ -120,8 +120,11 @@ TEST_F(LoadoutImportFlowTest, RefusedFilesShowWhyAndStoreNothing) {
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"broken.json", notJSON, ""},
-        {"latin.json", notUTF8, ""},
+        // Said in the player's words, never as the reader's parse error.
+        {"broken.json", notJSON, "This file is not an Orvane RS loadout: its text is not JSON, or it is damaged."},
+        {"latin.json", notUTF8, "This file is not an Orvane RS loadout: its text is not JSON, or it is damaged."},
+        {"shapeless.json", R"({"format": 7})",
+         "This file is not a complete Orvane RS loadout: some of its details are missing or unreadable."},
         {"personal.json", loadoutFileText("Mine", 2, R"(,"RSN":"Zezima")"),
          "Loadouts cannot include profile IDs, RSNs, or personal progress."},
         {"future.json", loadoutFileText("Later", 2, "", 2),
@@ -132,19 +135,7 @@ TEST_F(LoadoutImportFlowTest, RefusedFilesShowWhyAndStoreNothing) {
         importPath(writeFile(QString::fromLatin1(refused.file), refused.bytes));
         EXPECT_EQ(dialogs.openMessage, QStringLiteral("Choose an Orvane RS DPS loadout"));
         EXPECT_EQ(dialogs.openFilter, QStringLiteral("JSON (*.json)"));
-        if (refused.message.empty()) {
-            // The reader's own error, as the decoder throws it.
-            std::string expected;
-            try {
-                LoadoutSharing::decode(refused.bytes);
-            } catch (const std::exception& error) {
-                expected = error.what();
-            }
-            ASSERT_FALSE(expected.empty()) << refused.file;
-            EXPECT_EQ(issueText(), QString::fromUtf8(expected.c_str())) << refused.file;
-        } else {
-            EXPECT_EQ(issueText().toStdString(), refused.message) << refused.file;
-        }
+        EXPECT_EQ(issueText().toStdString(), refused.message) << refused.file;
         EXPECT_EQ(row()->importSheet(), nullptr) << refused.file;
     }
     EXPECT_TRUE(model.calculator().presets().empty());
@@ -287,6 +278,38 @@ TEST_F(DpsLoadoutPresetsRowTest, MarkupInANameIsShownAsWritten) {
     auto* title = row()->importSheet()->findChild<PlainLabel*>(QStringLiteral("dps-loadout-import-title"));
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
     EXPECT_EQ(title->text(), name);
+}
+
+// Two presets may share a name; only the selected one is ticked.
+TEST_F(DpsLoadoutPresetsRowTest, OfTwoPresetsOfOneNameOnlyTheSelectedIsTicked) {
+    storePreset("a", "Max");
+    storePreset("b", "Max");
+    const auto ticked = [this] {
+        QMenu menu;
+        row()->dropdown()->populateMenu(menu);
+        std::vector<int> checked;
+        for (int i = 0; i < menu.actions().size(); ++i) {
+            if (menu.actions().at(i)->isChecked()) {
+                checked.push_back(i);
+            }
+        }
+        return checked;
+    };
+    const auto ids = [this] {
+        QMenu menu;
+        row()->dropdown()->populateMenu(menu);
+        return menu.actions().size();
+    };
+    ASSERT_EQ(ids(), 3);
+    const auto before = ticked();
+    ASSERT_EQ(before.size(), 1u);
+    // Picking the other "Max" ticks that one alone.
+    QMenu menu;
+    row()->dropdown()->populateMenu(menu);
+    const int other = before.front() == 1 ? 2 : 1;
+    menu.actions().at(other)->trigger();
+    fixture.pump();
+    EXPECT_EQ(ticked(), std::vector<int>{other});
 }
 
 TEST_F(DpsLoadoutPresetsRowTest, TheNamePromptsSaveTheLaneAndRenameTheSelection) {

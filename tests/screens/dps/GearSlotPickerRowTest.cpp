@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace orvane {
@@ -18,7 +20,13 @@ std::string tipAt(GearSlotPickerRow& row, QPoint at) {
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     QHelpEvent help(QEvent::ToolTip, at, row.mapToGlobal(at));
     QApplication::sendEvent(&row, &help);
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    if (!QToolTip::isVisible()) {
+        return {};
+    }
+    // What the player reads: the tip as its label lays it out.
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText().simplified().toStdString();
 }
 
 // The painted row keeps what its child widgets used to tell on hover: why
@@ -40,6 +48,23 @@ TEST(GearSlotPickerRow, TipsNameTheMissingIconAndACutName) {
 
     row.resize(2000, row.heightForWidth(2000));
     EXPECT_EQ(tipAt(row, {60, 12}), "");
+}
+
+// Item names come from the content pack and the wiki: a tip shows markup as typed.
+TEST(GearSlotPickerRow, TipsShowMarkupInANameAsTyped) {
+    GearSlotPickerRow::Content content;
+    content.name =
+        QStringLiteral("<b>x</b><a href=\"https://example.com\">y</a> and a name long enough to be cut short");
+    content.placeholderGlyph = QStringLiteral("hammer.fill");
+    content.placeholderLabel = QStringLiteral("<i>Weapon</i> icon unavailable");
+    GearSlotPickerRow row(content);
+    row.resize(200, row.heightForWidth(200));
+    row.show();
+    for (const auto& [at, plain] :
+         {std::pair{QPoint(60, 12), content.name}, std::pair{QPoint(17, 20), content.placeholderLabel}}) {
+        SCOPED_TRACE(plain.toStdString());
+        EXPECT_EQ(tipAt(row, at), plain.toStdString());
+    }
 }
 
 }  // namespace

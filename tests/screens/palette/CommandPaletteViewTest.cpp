@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/GameDay.h"
+#include "foundation/ManualExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "screens/palette/PaletteResultList.h"
 #include "screens/tools/ToolsTabView.h"
@@ -43,6 +45,26 @@ public:
     void runAccountAudit() override { calls.push_back("audit"); }
     void createStandaloneNote(const std::string& body) override { calls.push_back("note " + body); }
     std::string exportData(Instant now) override { return exporter(now); }
+
+    // Answers from `contentHits` once the test drains `searches`; records each text asked.
+    Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit) override {
+        searchTexts.push_back(text);
+        searchLimits.push_back(limit);
+        co_await resumeOn(searches);
+        std::vector<GameSearchResult> found;
+        for (const auto& hit : contentHits) {
+            if (QString::fromStdString(hit.name).contains(QString::fromStdString(text).trimmed(),
+                                                          Qt::CaseInsensitive)) {
+                found.push_back(hit);
+            }
+        }
+        co_return found;
+    }
+
+    std::vector<GameSearchResult> contentHits;
+    std::vector<std::string> searchTexts;
+    std::vector<std::int64_t> searchLimits;
+    ManualExecutor searches;
 };
 
 class FakeDialogs : public ExportDialogs {
@@ -97,7 +119,8 @@ TEST(CommandPaletteView, OpensWithTheFieldFocusedAndTheFirstRowHighlighted) {
     EXPECT_TRUE(f.palette->searchField()->hasFocus());
     EXPECT_TRUE(f.palette->searchField()->text().isEmpty());
     EXPECT_EQ(f.palette->selectedIndex(), 0);
-    EXPECT_EQ(f.palette->resultList()->rows().size(), 14u);
+    // The fixed actions, the tools and a row for each destination.
+    EXPECT_EQ(f.palette->resultList()->rows().size(), 22u);
     EXPECT_EQ(f.palette->geometry(), f.window.rect());
 }
 
@@ -105,12 +128,12 @@ TEST(CommandPaletteView, ArrowsStopAtTheEndsAndTypingResetsTheHighlight) {
     PaletteFixture f;
     f.key(Qt::Key_Up);
     EXPECT_EQ(f.palette->selectedIndex(), 0);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         f.key(Qt::Key_Down);
     }
-    EXPECT_EQ(f.palette->selectedIndex(), 13);
+    EXPECT_EQ(f.palette->selectedIndex(), 21);
     f.key(Qt::Key_Down);
-    EXPECT_EQ(f.palette->selectedIndex(), 13);
+    EXPECT_EQ(f.palette->selectedIndex(), 21);
     f.type(QStringLiteral("a"));
     EXPECT_EQ(f.palette->selectedIndex(), 0);
     // With no results the index stays at 0 and Return does nothing.
@@ -230,12 +253,56 @@ TEST(CommandPaletteView, RowsFollowTheModelWhileOpen) {
     routine.title = "Birdhouses";
     f.model.routines = {routine};
     f.model.changed.emit();
-    EXPECT_EQ(f.palette->resultList()->rows().size(), 15u);
+    EXPECT_EQ(f.palette->resultList()->rows().size(), 23u);
     f.type(QStringLiteral("birdhouses"));
     EXPECT_EQ(f.selectedID(), "start-r1");
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.model.calls, std::vector<std::string>{"focus r1"});
     EXPECT_EQ(f.shown, std::vector<RootDestination>{RootDestination::today});
+}
+
+// Items and bosses come from the content search as the keys are typed; the
+// panel says when it is still looking and when nothing matched.
+TEST(CommandPaletteView, FindsItemsAndBossesAsTypedAndSaysWhenNothingMatched) {
+    PaletteFixture f;
+    f.model.contentHits = {{"item_catalog", "4151", "Abyssal whip"}, {"boss", "cox", "Chambers of Xeric"}};
+    f.type(QStringLiteral("chambers"));
+    EXPECT_EQ(f.model.searchLimits.back(), 50);
+    EXPECT_TRUE(f.palette->resultList()->rows().empty());
+    EXPECT_TRUE(f.palette->emptyLine()->isVisible());
+    EXPECT_EQ(f.palette->emptyLine()->text(), QString::fromUtf8("Searching\u2026"));
+    f.model.searches.runUntilIdle();
+    ASSERT_FALSE(f.palette->resultList()->rows().empty());
+    EXPECT_EQ(f.palette->resultList()->rows().front().title, "Chambers of Xeric");
+    EXPECT_FALSE(f.palette->emptyLine()->isVisible());
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.model.calls, std::vector<std::string>{"codex boss:cox"});
+    EXPECT_EQ(f.shown, std::vector{RootDestination::codex});
+
+    // An older text's answer arriving late never lists its rows for the newer text.
+    f.palette->present();
+    f.type(QStringLiteral("abyssal whip"));
+    f.type(QStringLiteral("zz"));
+    f.model.searches.runUntilIdle();
+    EXPECT_TRUE(f.palette->resultList()->rows().empty());
+    EXPECT_EQ(f.palette->emptyLine()->text(), QString::fromUtf8("No matches for \u201Cabyssal whipzz\u201D."));
+    for (int i = 0; i < 2; ++i) {
+        f.key(Qt::Key_Backspace);
+    }
+    f.model.searches.runUntilIdle();
+    ASSERT_FALSE(f.palette->resultList()->rows().empty());
+    EXPECT_EQ(f.palette->resultList()->rows().front().id, "found-item_catalog:4151");
+}
+
+// Settings and every other destination are a palette row, so the narrow
+// layout, which has no sidebar footer, still reaches them.
+TEST(CommandPaletteView, TypingADestinationsNameOpensIt) {
+    PaletteFixture f;
+    f.type(QStringLiteral("Settings"));
+    EXPECT_EQ(f.selectedID(), "open-page-settings");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.shown, std::vector{RootDestination::settings});
+    EXPECT_FALSE(f.palette->isVisible());
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -134,6 +137,47 @@ TEST_F(PlansPageViewTest, NoRoutinesShowsTheEmptyStateWithButtonsThatStayEnabled
     EXPECT_TRUE(view->customRoutineButton()->isEnabled());
     ASSERT_NE(view->banner(), nullptr);
     EXPECT_TRUE(plansLabelTexts(*view->banner()).contains(QStringLiteral("Plans could not update")));
+}
+
+// The page stays where the player was after a note is added at its foot:
+// the rebuilt notes no longer hand the focus down the chain, which made the
+// page scroll to the first button at its top.
+TEST_F(PlansPageViewTest, AddingANoteKeepsThePageWhereItWas) {
+    for (int i = 0; i < 6; ++i) {
+        auto routine = plansViewRoutine("r" + std::to_string(i), RoutineCadence::daily);
+        routine.steps = {plansViewStep("a", "Step a"), plansViewStep("b", "Step b"), plansViewStep("c", "Step c")};
+        model.routineList.push_back(routine);
+    }
+    model.notes.profileID = "p1";
+    model.publish();
+    auto view = makeView();
+    view->resize(1280, 600);
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    auto* bar = view->findChild<QScrollArea*>(QStringLiteral("plans-scroll"))->verticalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const int before = bar->value();
+    auto* add = view->findChild<QAbstractButton*>(QStringLiteral("notes-add"));
+    add->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(add->hasFocus());
+
+    PlayerNote note;
+    note.id = "n1";
+    note.profileID = "p1";
+    note.bodyMarkdown = "Bring a spade";
+    model.notes.noteList.insert(model.notes.noteList.begin(), note);
+    model.notes.notesChanged().emit();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GE(bar->value(), before);
+    // The old section waits for deletion; the focus is on the new one's button.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* again = view->findChild<QAbstractButton*>(QStringLiteral("notes-add"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->hasFocus());
 }
 
 TEST_F(PlansPageViewTest, HeaderControlsShareARowOnlyWhenTheyFit) {
@@ -333,6 +377,7 @@ TEST(TimerSheet, OpensOnHerbRunAndHandsTheLabelUntouched) {
     EXPECT_TRUE(sheet.startButton()->isEnabled());
     sheet.minutesField()->setValue(0);
     EXPECT_EQ(sheet.minutesField()->value(), 1);
+    EXPECT_EQ(sheet.minutesField()->text(), QStringLiteral("1 minute"));
     sheet.minutesField()->setValue(20'000);
     EXPECT_EQ(sheet.minutesField()->value(), 10'080);
     sheet.labelField()->setText(QStringLiteral(" \t "));

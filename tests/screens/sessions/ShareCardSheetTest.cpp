@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -66,6 +68,20 @@ TEST_F(ShareCardSheetTest, EveryOpeningStartsDarkHiddenAndQuiet) {
     EXPECT_TRUE(second->appearanceButton(ShareCardAppearance::dark)->isChecked());
     EXPECT_TRUE(second->exportMessage().isEmpty());
     second->reject();
+}
+
+TEST_F(ShareCardSheetTest, TheChosenAppearanceIsTheFilledSegment) {
+    const auto roles = [this] {
+        return std::pair{sheet->appearanceButton(ShareCardAppearance::light)->role(),
+                         sheet->appearanceButton(ShareCardAppearance::dark)->role()};
+    };
+    EXPECT_EQ(roles(), std::pair(OrvaneButtonRole::secondary, OrvaneButtonRole::primary));
+    sheet->appearanceButton(ShareCardAppearance::light)->click();
+    EXPECT_EQ(roles(), std::pair(OrvaneButtonRole::primary, OrvaneButtonRole::secondary));
+    // The pointer leaving the chosen segment leaves it chosen.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(sheet->appearanceButton(ShareCardAppearance::light), &leave);
+    EXPECT_EQ(roles(), std::pair(OrvaneButtonRole::primary, OrvaneButtonRole::secondary));
 }
 
 TEST_F(ShareCardSheetTest, CopyPutsTheCardOnTheClipboard) {

@@ -85,6 +85,24 @@ TEST(SettingsProfilesPanelWidget, OneProfileOffersNoArchiveAndTwoOfferItOnBothRo
     EXPECT_FALSE(settingsShownTexts(&panel).contains("Archived"));  // no archived section
 }
 
+// A profile's name comes from plug-in payloads and import files: markup in it
+// is shown as typed, never as bold text or a live link.
+TEST(SettingsProfilesPanelWidget, ArchiveConfirmationShowsAMarkedUpNameAsTyped) {
+    const std::string markup = "<b>x</b><a href=\"https://example.com\">y</a>";
+    FakeSettingsPageModel model;
+    model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", markup, false)});
+    SettingsProfilesPanel panel(model);
+    panel.show();
+    panel.confirmArchive(model.activeProfiles()[1]);
+    QMessageBox* box = panel.archiveConfirmation();
+    ASSERT_NE(box, nullptr);
+    auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(informative, nullptr);
+    EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(informative->text().contains(QString::fromStdString(markup)));
+    box->close();
+}
+
 TEST(SettingsProfilesPanelWidget, ArchiveLineAppearsOnlyWhenTheStoreArchived) {
     FakeSettingsPageModel model;
     model.profileList.set({panelProfile("a", "Main", true), panelProfile("b", "Alt", false, "Zezima")});

@@ -137,6 +137,13 @@ TEST(SettingsConnectPanelWidget, ChosenFileIsImportedAndACancelledChooserKeepsTh
     EXPECT_EQ(dialog->windowTitle(), "Import Orvane Connect events");
     EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Import");
     EXPECT_EQ(dialog->nameFilters(), QStringList{"JSON or text (*.json *.ndjson *.jsonl *.txt)"});
+    // The warning stands in the dialog itself, where the file is chosen.
+    auto* warning = named<QLabel>(dialog, "connect-import-warning");
+    EXPECT_EQ(warning->text(),
+              "Review the category toggles first. Bank, inventory, and gear exports can contain "
+              "sensitive account data.");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->textFormat(), Qt::PlainText);
     dialog->reject();
     EXPECT_TRUE(model.imports.empty());
     EXPECT_EQ(status->text(), "Processed 3 journal records: 3 stored, 0 duplicates, 0 filtered, 0 failed.");

@@ -1,6 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,9 +56,13 @@ public:
         shown << folder;
         answered(fileManagerAnswers);
     }
-    void openFolder(const QUrl& folder) override { opened << folder; }
+    bool openFolder(const QUrl& folder) override {
+        opened << folder;
+        return folderOpens;
+    }
 
     bool fileManagerAnswers = true;
+    bool folderOpens = true;
     QList<QUrl> shown;
     QList<QUrl> opened;
 };
@@ -180,6 +187,18 @@ TEST_F(SettingsPlayerData, RevealCreatesTheFolderAndShowsIt) {
     revealer.fileManagerAnswers = false;
     button("player-data-reveal")->click();
     EXPECT_EQ(revealer.opened, QList<QUrl>{url});
+    EXPECT_EQ(page->findChild<QMessageBox*>(QStringLiteral("backup-folder-unrevealed")), nullptr);
+
+    // Neither the file manager nor the folder's handler: the player is told
+    // where the folder is, and can copy its path.
+    revealer.folderOpens = false;
+    button("player-data-reveal")->click();
+    auto* notice = page->findChild<QMessageBox*>(QStringLiteral("backup-folder-unrevealed"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->informativeText().endsWith(QString::fromStdString(model.backupFolder.string())));
+    notice->findChild<QAbstractButton*>(QStringLiteral("backup-folder-copy-path"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(model.backupFolder.string()));
+    revealer.folderOpens = true;
 
     model.hasStore = false;
     revealer.shown.clear();

@@ -37,6 +37,7 @@ struct TrayFixture {
     bool miniVisible = false;
     int toggles = 0;
     int opens = 0;
+    int quits = 0;
     Instant clock = now;
     TrayController tray;
 
@@ -49,13 +50,14 @@ struct TrayFixture {
             tray.setMiniPanelVisible(miniVisible);
         });
         QObject::connect(&tray, &TrayController::mainWindowRequested, [this] { ++opens; });
+        QObject::connect(&tray, &TrayController::quitRequested, [this] { ++quits; });
     }
 };
 
-TEST(TrayController, WithoutTimersTheMenuHoldsTheTwoCommands) {
+TEST(TrayController, WithoutTimersTheMenuHoldsTheCommandsAndQuit) {
     TrayFixture f;
     f.tray.attach(f.model);
-    EXPECT_EQ(menuTexts(*f.tray.menu()), (QStringList{"Show Mini Panel", "Open Orvane RS"}));
+    EXPECT_EQ(menuTexts(*f.tray.menu()), (QStringList{"Show Mini Panel", "Open Orvane RS", "—", "Quit Orvane RS"}));
     EXPECT_EQ(f.tray.current().title, "Orvane RS");
     f.tray.menu()->actions().at(0)->trigger();
     EXPECT_EQ(f.toggles, 1);
@@ -63,6 +65,9 @@ TEST(TrayController, WithoutTimersTheMenuHoldsTheTwoCommands) {
     EXPECT_EQ(menuTexts(*f.tray.menu()).front(), QStringLiteral("Hide Mini Panel"));
     f.tray.menu()->actions().at(1)->trigger();
     EXPECT_EQ(f.opens, 1);
+    EXPECT_EQ(f.quits, 0);
+    f.tray.menu()->actions().at(3)->trigger();
+    EXPECT_EQ(f.quits, 1);
 }
 
 TEST(TrayController, OneMenuIsUpdatedEachTick) {
@@ -74,7 +79,7 @@ TEST(TrayController, OneMenuIsUpdatedEachTick) {
     f.tray.attach(f.model);
     const QMenu* menu = f.tray.menu();
     EXPECT_EQ(menuTexts(*menu), (QStringList{"04:05", "—", "Active Timers", "Herbs && more \u00B7 04:05", "—",
-                                             "Show Mini Panel", "Open Orvane RS"}));
+                                             "Show Mini Panel", "Open Orvane RS", "—", "Quit Orvane RS"}));
     EXPECT_FALSE(menu->actions().at(0)->isEnabled());
     const QAction* first = menu->actions().at(0);
     f.clock += std::chrono::seconds(5);
@@ -132,13 +137,14 @@ TEST(TrayControllerOverATray, ChosenLinesRunTheirCommandsByMeaning) {
     EXPECT_EQ(f.desktop.toolTip, "04:05");
     EXPECT_EQ(f.desktop.symbol, f.tray.current().systemImage);
     // Titles go to the tray as written; escaping is the menu's business.
-    EXPECT_EQ(f.desktop.titles(), (std::vector<std::string>{"04:05", "—", "Active Timers", "Herbs & more \u00B7 04:05",
-                                                            "—", "Show Mini Panel", "Open Orvane RS"}));
+    EXPECT_EQ(f.desktop.titles(),
+              (std::vector<std::string>{"04:05", "—", "Active Timers", "Herbs & more \u00B7 04:05", "—",
+                                        "Show Mini Panel", "Open Orvane RS", "—", "Quit Orvane RS"}));
     EXPECT_FALSE(f.desktop.lines[0].isEnabled);
     EXPECT_TRUE(f.desktop.lines[1].isSeparator);
 
     // Information lines, separators and positions past the menu do nothing.
-    for (const std::size_t position : {0u, 1u, 3u, 7u, 100u}) {
+    for (const std::size_t position : {0u, 1u, 3u, 7u, 9u, 100u}) {
         f.desktop.choose(position);
     }
     EXPECT_EQ(f.toggles, 0);
@@ -168,7 +174,8 @@ TEST(TrayControllerOverATray, TheSettingShowsAndHidesTheItem) {
     f.model.enabled = true;
     f.tray.tick();
     EXPECT_FALSE(f.tray.isIconShown());
-    EXPECT_EQ(f.desktop.titles(), (std::vector<std::string>{"Show Mini Panel", "Open Orvane RS"}));
+    EXPECT_EQ(f.desktop.titles(),
+              (std::vector<std::string>{"Show Mini Panel", "Open Orvane RS", "—", "Quit Orvane RS"}));
 }
 
 }  // namespace
