@@ -19,7 +19,7 @@ public:
     // file can neither exhaust the stack nor take gigabytes as a tree: an
     // export nests a dozen levels, and a decoded value costs some tens of bytes.
     static constexpr int kMaximumNesting = 64;
-    static constexpr std::uint64_t kMaximumValues = 8'000'000;
+    static constexpr std::uint64_t kMaximumValues = 4'000'000;
 
     // An envelope, or "Import failed: <description>" in the player's words.
     // Pure: safe to run off the window's thread.
