@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +34,13 @@
 #include "../BenchModelCollaborators.h"
 #include "../PlayHistory.h"
 #include "app/QtMainThreadExecutor.h"
+#include "screens/settings/BackupFolderRevealer.h"
+#include "screens/settings/PlayerDataPageState.h"
+#include "ui/ExportDialogs.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "model/shell/DevAppSettingsPageModel.h"
+#include "screens/settings/PlayerImportConfirmationSheet.h"
+#include "storage/player/PlayerDataExporter.h"
 #include "screens/settings/SettingsPage.h"
 #include "ui/OrvaneButton.h"
 
@@ -88,8 +94,11 @@ private:
 // profile, its main queue on the GUI event loop as in the application.
 class LiveModel {
 public:
-    LiveModel() : folder_(bench::benchFolder("settings")) {
-        {
+    // With `historyEvents`, the profile's store holds that much generated play.
+    explicit LiveModel(int historyEvents = 0) : folder_(bench::benchFolder("settings")) {
+        if (historyEvents > 0) {
+            bench::storeWithHistory(historyEvents, folder_ / "player.db");
+        } else {
             SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
             bench::createBenchProfile(store, Instant{});
         }
@@ -326,6 +335,146 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SettingsJournalImportStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The player's answers to the panel's file dialogs, without a modal loop.
+class ChosenFiles final : public ExportDialogs {
+public:
+    std::optional<QString> chooseSavePath(const QString&, const QString&) override { return savePath; }
+    std::optional<QString> chooseOpenPath(const QString&, const QString&) override { return openPath; }
+    void showError(const QString&, const QString& detail) override { error = detail.toStdString(); }
+    std::optional<QString> savePath;
+    std::optional<QString> openPath;
+    std::string error;
+};
+
+class NoReveal final : public BackupFolderRevealer {
+public:
+    void showInFileManager(const QUrl&, std::function<void(bool)> answered) override { answered(true); }
+    void openFolder(const QUrl&) override {}
+};
+
+// "Export Player Data…" over a store of 50,000 events of play, pressed as the
+// player does, to "Exported …" on the status line. Aim: no stall of the
+// window's event loop over 50 ms. Anchors from the same run: the same loop
+// idle over the same span, and the bare encoding of the same record.
+void BM_SettingsExportStall(benchmark::State& state) {
+    LiveModel live(50'000);
+    StallProbe probe;
+    for (auto _ : state) {
+        SettingsPage settings(live.pageModel());
+        ChosenFiles files;
+        NoReveal reveal;
+        files.savePath = QString::fromStdString((live.folder() / "export.json").string());
+        settings.setPlayerDataServices(&files, &reveal);
+        firstPaint(settings);
+        auto& message = settings.playerDataState().exportMessage;
+        message.set(std::nullopt);
+
+        probe.start();
+        const auto start = Clock::now();
+        settings.findChild<OrvaneButton*>(QStringLiteral("player-data-export"))->click();
+        spinUntil([&] { return message.get().has_value(); });
+        const double exportMs = millisecondsSince(start);
+        const double busyStall = probe.stop();
+
+        probe.start();
+        QElapsedTimer idle;
+        idle.start();
+        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= exportMs; });
+        const double idleStall = probe.stop();
+
+        const auto bareStart = Clock::now();
+        const auto bytes = live.model().exportData(live.model().now());
+        const double bareMs = millisecondsSince(bareStart);
+
+        if (message.get()->rfind("Exported", 0) != 0) {
+            state.SkipWithError(message.get()->c_str());
+            return;
+        }
+        state.SetIterationTime(exportMs / 1000.0);
+        state.counters["stall_ms"] = busyStall;
+        state.counters["idle_stall_ms"] = idleStall;
+        state.counters["export_ms"] = exportMs;
+        state.counters["bare_encode_ms"] = bareMs;
+        state.counters["MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
+        state.SetLabel(*message.get());
+    }
+}
+BENCHMARK(BM_SettingsExportStall)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A Dink post made while "Import Player Data…" reads a large file (the
+// 50,000-event record's export, its facts repeated to 100,000 or more):
+// how long the post waits for the window's thread to store it. Anchor: the
+// same post with nothing else running. Also the longest stall meanwhile.
+void BM_SettingsImportDinkPostWait(benchmark::State& state) {
+    LiveModel live(50'000);
+    auto envelope = live.model().playerDatabase()->makeExport("bench", live.model().now());
+    auto& facts = envelope.profiles.front().facts;
+    for (int round = 0; facts.size() < 100'000 && !facts.empty(); ++round) {
+        auto more = facts;
+        for (auto& fact : more) {
+            fact.id += "-" + std::to_string(round);
+        }
+        facts.insert(facts.end(), more.begin(), more.end());
+    }
+    const auto file = live.folder() / "import.json";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << PlayerDataExporter::encode(envelope);
+    }
+    auto history = bench::PlayHistory::continuing(50'000);
+    // One post through the model's ingest, started on the window's thread
+    // from another thread as the listener does; answers its wait.
+    const auto timedPost = [&] {
+        const auto payload = history.next().first;
+        std::atomic<bool> stored = false;
+        const auto posted = Clock::now();
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                startDetached([](DevAppModel& m, std::string p, std::atomic<bool>& done) -> Task<void> {
+                    auto ingest = m.ingestEvent(PlayerEventSource::dink, std::move(p), m.now(), std::nullopt);
+                    co_await ingest;
+                    done = true;
+                }(live.model(), payload, stored));
+            },
+            Qt::QueuedConnection);
+        spinUntil([&] { return stored.load(); });
+        return millisecondsSince(posted);
+    };
+    StallProbe probe;
+    for (auto _ : state) {
+        SettingsPage settings(live.pageModel());
+        ChosenFiles files;
+        NoReveal reveal;
+        files.openPath = QString::fromStdString(file.string());
+        settings.setPlayerDataServices(&files, &reveal);
+        firstPaint(settings);
+        const double idlePost = timedPost();
+
+        probe.start();
+        const auto start = Clock::now();
+        settings.findChild<OrvaneButton*>(QStringLiteral("player-data-import"))->click();
+        const double duringPost = timedPost();
+        spinUntil([&] {
+            return settings.importSheet() != nullptr || settings.playerDataState().exportMessage.get().has_value();
+        });
+        const double importMs = millisecondsSince(start);
+        const double busyStall = probe.stop();
+        if (settings.importSheet() == nullptr) {
+            state.SkipWithError(settings.playerDataState().exportMessage.get().value_or("no sheet").c_str());
+            return;
+        }
+        settings.importSheet()->reject();
+        state.SetIterationTime(duringPost / 1000.0);
+        state.counters["post_wait_ms"] = duringPost;
+        state.counters["idle_post_ms"] = idlePost;
+        state.counters["read_to_sheet_ms"] = importMs;
+        state.counters["stall_ms"] = busyStall;
+        state.counters["MiB"] = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(BM_SettingsImportDinkPostWait)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

@@ -1,12 +1,18 @@
 #include "app/ProfileSetupSheet.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <variant>
+
+#include "features/settings/PlayerDataImportFile.h"
+#include "features/settings/SettingsPageModel.h"
 #include "features/shell/ShellModel.h"
+#include "screens/settings/PlayerImportConfirmationSheet.h"
 #include "ui/OrvaneBrandMark.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -14,6 +20,7 @@
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/QtExportDialogs.h"
 #include "ui/QtText.h"
 
 namespace orvane {
@@ -114,7 +121,27 @@ ProfileSetupSheet::ProfileSetupSheet(ShellModel& model, QWidget* parent) : QDial
 
     create_ = new OrvaneButton(tr("Create Profile"), OrvaneButtonRole::primary, false, this);
     create_->setObjectName(QStringLiteral("create-profile"));
-    column->addWidget(create_, 0, Qt::AlignLeft);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(12);
+    actions->addWidget(create_);
+    // A new machine restores an export without a throwaway profile first.
+    if (model_.settingsPageModel() != nullptr) {
+        import_ = new OrvaneButton(tr("Import a player record\u2026"), OrvaneButtonRole::secondary, false, this);
+        import_->setObjectName(QStringLiteral("profile-setup-import"));
+        import_->setFocusPolicy(Qt::TabFocus);
+        connect(import_, &QAbstractButton::clicked, this, [this] { importRecord(); });
+        actions->addWidget(import_);
+    }
+    actions->addStretch(1);
+    column->addLayout(actions);
+    // Says what the import is doing, or why a file could not be read; file
+    // names and decoder texts come from outside, so plain text.
+    importStatus_ = new PlainLabel(QString(), TextStyle::caption, ColorToken::textSecondary, this);
+    importStatus_->setObjectName(QStringLiteral("profile-setup-import-status"));
+    importStatus_->setWordWrap(true);
+    importStatus_->hide();
+    column->addWidget(importStatus_);
+    setDialogs(nullptr);
 
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         form_.name = text.toStdString();
@@ -147,6 +174,63 @@ void ProfileSetupSheet::create() {
     refresh();
     startDetached(
         createAndReport(model_, std::move(*request), QPointer<QObject>(this), [this] { creationFinished(); }));
+}
+
+void ProfileSetupSheet::setDialogs(ExportDialogs* dialogs) {
+    if (dialogs != nullptr) {
+        dialogs_ = dialogs;
+        return;
+    }
+    if (!ownDialogs_) {
+        ownDialogs_ = std::make_unique<QtExportDialogs>(this);
+    }
+    dialogs_ = ownDialogs_.get();
+}
+
+void ProfileSetupSheet::importRecord() {
+    auto* settings = model_.settingsPageModel();
+    if (settings == nullptr || reading_ || importSheet_) {
+        return;
+    }
+    const auto path = dialogs_->chooseOpenPath(tr("Choose a player record export"), QStringLiteral("JSON (*.json)"));
+    if (!path || path->isEmpty()) {
+        return;
+    }
+    reading_ = true;
+    importStatus_->setText(tr("Reading the player record\u2026"));
+    importStatus_->show();
+    auto read = std::make_shared<std::variant<PlayerDataExportEnvelope, std::string>>();
+    QPointer<ProfileSetupSheet> alive(this);
+    settings->runInBackground(
+        [read, file = std::filesystem::path(path->toStdString())] { *read = PlayerDataImportFile::read(file); },
+        [alive, read] {
+            if (!alive) {
+                return;
+            }
+            alive->reading_ = false;
+            if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(read.get())) {
+                alive->importStatus_->hide();
+                alive->presentImport(std::move(*envelope));
+            } else {
+                alive->importStatus_->setText(toQString(std::get<std::string>(*read)));
+            }
+        });
+}
+
+void ProfileSetupSheet::presentImport(PlayerDataExportEnvelope envelope) {
+    auto* settings = model_.settingsPageModel();
+    if (settings == nullptr) {
+        return;
+    }
+    // No local profile to replace: every entry lands as a new one.
+    auto* sheet = new PlayerImportConfirmationSheet(*settings, std::move(envelope), {}, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &PlayerImportConfirmationSheet::completed, this, [this](const QString& status) {
+        importStatus_->setText(status);
+        importStatus_->show();
+    });
+    importSheet_ = sheet;
+    sheet->open();
 }
 
 void ProfileSetupSheet::creationFinished() {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include <memory>
 
 #include "features/shell/ProfileSetupForm.h"
+#include "records/export/PlayerDataExportEnvelope.h"
+#include "screens/settings/PlayerImportConfirmationSheet.h"
+#include "ui/ExportDialogs.h"
 
 class QLineEdit;
 
@@ -17,6 +23,9 @@ class ShellModel;
 // window over its dimmed content. It cannot be dismissed: Escape and every
 // close leave it open until the model has stored a profile and the window
 // closes it. Return in a field presses "Create Profile" while it is enabled.
+// "Import a player record…" restores an export instead: the file is read
+// off the window's thread and confirmed in the import sheet; its first
+// profile becomes the active one, which closes this sheet.
 class ProfileSetupSheet : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +33,10 @@ public:
 
     const ProfileSetupForm& form() const { return form_; }
     OrvaneButton* createButton() const { return create_; }
+    OrvaneButton* importButton() const { return import_; }
+    PlayerImportConfirmationSheet* importSheet() const { return importSheet_.data(); }
+    // Replaces the file dialog (tests); null returns to the desktop's own.
+    void setDialogs(ExportDialogs* dialogs);
 
     // Called by the window once no profile is needed any more.
     void dismissAfterSetup();
@@ -38,6 +51,8 @@ protected:
 private:
     void create();
     void creationFinished();
+    void importRecord();
+    void presentImport(PlayerDataExportEnvelope envelope);
     void refresh();
 
     ShellModel& model_;
@@ -47,6 +62,12 @@ private:
     OrvaneDropdown* accountType_;
     PlainLabel* failure_;
     OrvaneButton* create_;
+    OrvaneButton* import_ = nullptr;
+    PlainLabel* importStatus_ = nullptr;
+    std::unique_ptr<ExportDialogs> ownDialogs_;
+    ExportDialogs* dialogs_ = nullptr;
+    QPointer<PlayerImportConfirmationSheet> importSheet_;
+    bool reading_ = false;
     bool dismissible_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "features/mistakes/MistakeDetectorDerivation.h"
 #include "features/money/MoneyMakingRanker.h"
 #include "features/shell/TestHostDetection.h"
+#include "foundation/AppLog.h"
 #include "foundation/GameDay.h"
 #include "foundation/Json.h"
 #include "model/content/PreviewSeed.h"
@@ -406,11 +407,30 @@ std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethod
                                    isIronmanProfile(), money_.moneyMethodPersonalSummaries());
 }
 
-std::string DevAppModel::exportData(Instant exportedAt) {
-    if (!context_.playerDatabase) {
-        throw std::runtime_error(playerDatabaseUnavailableText());
-    }
-    return PlayerDataExporter::encode(context_.playerDatabase->makeExport(appVersion_, exportedAt));
+std::string DevAppModel::exportData(Instant exportedAt) { return exportEncoder()(exportedAt); }
+
+std::function<std::string(Instant)> DevAppModel::exportEncoder() const {
+    return [database = context_.playerDatabase, version = appVersion_,
+            unavailable = playerDatabaseUnavailableText()](Instant exportedAt) {
+        if (!database) {
+            throw std::runtime_error(unavailable);
+        }
+        return PlayerDataExporter::encode(database->makeExport(version, exportedAt));
+    };
+}
+
+void DevAppModel::runInBackground(std::function<void()> work, std::function<void()> done) {
+    startDetached([](ModelContext& context, std::function<void()> work, std::function<void()> done) -> Task<void> {
+        auto hop = context.onWorker([work = std::move(work)] {
+            try {
+                work();
+            } catch (const std::exception& error) {
+                AppLog::error("Model", std::string("Background work failed: ") + error.what());
+            }
+        });
+        co_await hop;
+        done();
+    }(context_, std::move(work), std::move(done)));
 }
 
 std::optional<std::int64_t> DevAppModel::fileSize(const std::filesystem::path& path) {

@@ -500,6 +500,12 @@ public:
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.
     std::string exportData(Instant exportedAt);
+    // The same encoding as a function that holds what it reads, for a run
+    // off the main thread.
+    std::function<std::string(Instant)> exportEncoder() const;
+    // Runs `work` on the worker, then `done` on the main thread; a failure
+    // of `work` is logged and `done` still runs.
+    void runInBackground(std::function<void()> work, std::function<void()> done);
     // Writes the chosen entries of an export file in one transaction, then
     // republishes the profiles and reloads the active profile's data; answers
     // the status text. Throws the store's error, or the unavailable-store

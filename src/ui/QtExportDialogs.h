@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include "ui/ExportDialogs.h"
 
 class QWidget;
 
 namespace orvane {
 
-// The file dialogs as modal Qt dialogs over a parent window.
+// The file dialogs as modal Qt dialogs over a parent window. Each opens in
+// the folder of the last file picked through it, else the home folder.
 class QtExportDialogs : public ExportDialogs {
 public:
     explicit QtExportDialogs(QWidget* parent) : parent_(parent) {}
@@ -15,8 +18,13 @@ public:
     std::optional<QString> chooseOpenPath(const QString& message, const QString& fileTypeFilter) override;
     void showError(const QString& message, const QString& detail) override;
 
+protected:
+    QString startFolder() const;
+    void rememberFolderOf(const QString& chosenPath);
+
 private:
     QWidget* parent_;
+    QString lastFolder_;
 };
 
 }  // namespace orvane

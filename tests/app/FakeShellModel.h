@@ -15,6 +15,7 @@ public:
     Published<std::string>& rsn() override { return rsn_; }
     Published<std::optional<std::string>>& launchIssue() override { return launchIssue_; }
     Published<bool>& isCommandPalettePresented() override { return isCommandPalettePresented_; }
+    SettingsPageModel* settingsPageModel() override { return settings; }
 
     Task<void> bootstrap() override {
         ++bootstrapCalls;
@@ -44,6 +45,7 @@ public:
     bool holdCreations = false;
     ManualExecutor creationGate;
     std::optional<std::string> failure;
+    SettingsPageModel* settings = nullptr;  // none: the first-run sheet offers no import
 
 private:
     Published<bool> needsProfileSetup_{false};

@@ -6,9 +6,14 @@
 #include <QMenu>
 #include <QTest>
 
+#include <fstream>
+
 #include "FakeShellModel.h"
 #include "ShellTestEnvironment.h"
 #include "app/ApplicationWindow.h"
+#include "screens/settings/FakeSettingsPageModel.h"
+#include "storage/player/PlayerDataExporter.h"
+#include "support/TempDirectory.h"
 #include "app/RootView.h"
 #include "app/TopBar.h"
 #include "ui/OrvaneButton.h"
@@ -38,6 +43,74 @@ struct FirstRun {
     testing::FakeShellModel model;
     ApplicationWindow window;
 };
+
+// Answers the open dialog from a field; records the folder-free request.
+class PickingDialogs final : public ExportDialogs {
+public:
+    std::optional<QString> chooseSavePath(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenPath(const QString&, const QString& filter) override {
+        filters << filter;
+        return openPath;
+    }
+    void showError(const QString&, const QString&) override {}
+
+    std::optional<QString> openPath;
+    QStringList filters;
+};
+
+// A new machine restores its export from the first-run sheet: no throwaway
+// profile is made, every entry lands as a new profile, and once the model
+// holds an active profile the sheet closes.
+TEST(ProfileSetupSheet, ImportsAPlayerRecordInsteadOfCreatingAProfile) {
+    testing::TempDirectory folder;
+    FirstRun run;
+    ProfileSetupSheet* withoutSettings = run.show();
+    ASSERT_NE(withoutSettings, nullptr);
+    EXPECT_EQ(withoutSettings->importButton(), nullptr);  // nowhere to import into
+    run.model.needsProfileSetup().set(false);
+
+    testing::FakeSettingsPageModel settings;
+    run.model.settings = &settings;
+    ProfileSetupSheet* sheet = run.show();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->importButton(), nullptr);
+    EXPECT_TRUE(sheet->importButton()->isVisible());
+    EXPECT_EQ(sheet->importButton()->text(), QStringLiteral("Import a player record\u2026"));
+    PickingDialogs dialogs;
+    sheet->setDialogs(&dialogs);
+    auto* status = FirstRun::child<PlainLabel>(sheet, "profile-setup-import-status");
+
+    // A file that is no export says why and leaves the sheet as it was.
+    const auto bad = folder / "bad.json";
+    std::ofstream(bad) << "[1, 2]";
+    dialogs.openPath = QString::fromStdString(bad.string());
+    sheet->importButton()->click();
+    EXPECT_EQ(dialogs.filters, QStringList{"JSON (*.json)"});
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Import failed: The file is not a player record export")))
+        << status->text().toStdString();
+    EXPECT_EQ(sheet->importSheet(), nullptr);
+
+    PlayerDataExportEnvelope envelope;
+    PlayerProfileExport entry;
+    entry.profile = {"old-id", "Iron Lass", std::string("ironlass"), AccountType::ironman, true, false, {}, {}};
+    envelope.profiles = {entry};
+    const auto good = folder / "export.json";
+    std::ofstream(good, std::ios::binary) << PlayerDataExporter::encode(envelope);
+    dialogs.openPath = QString::fromStdString(good.string());
+    sheet->importButton()->click();
+    ASSERT_NE(sheet->importSheet(), nullptr);
+    sheet->importSheet()->importButton()->click();
+    ASSERT_EQ(settings.committedPlans.size(), 1u);
+    ASSERT_EQ(settings.committedPlans[0].size(), 1u);
+    EXPECT_TRUE(settings.committedPlans[0][0].mode.isNewProfile());
+    EXPECT_TRUE(run.model.creations.empty());
+
+    // The model stores it as the active profile and no longer needs a setup.
+    settings.finishImport({std::string("Imported 1 profile."), std::nullopt});
+    run.model.needsProfileSetup().set(false);
+    EXPECT_EQ(run.window.rootView()->profileSetupSheet(), nullptr);
+}
 
 TEST(ProfileSetupSheet, CoversTheWindowAndCannotBeDismissed) {
     FirstRun run;

@@ -40,6 +40,16 @@ public:
     // The encoded player record export (the exporter's bytes). Throws an
     // exception whose what() is the text shown to the player.
     virtual std::string exportData(Instant now) = 0;
+    // Runs `work` off the window's thread, then `done` on it, so slow file
+    // work never freezes the window. Here both run at once, in order.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    }
+    // The export's encoder, callable from any thread; here `exportData`.
+    virtual std::function<std::string(Instant)> exportEncoder() {
+        return [this](Instant at) { return exportData(at); };
+    }
 };
 
 }  // namespace orvane

@@ -6,8 +6,13 @@
 
 namespace orvane {
 
-std::string ProfilesPanelContent::activeDetail(std::size_t activeCount) {
-    return std::to_string(activeCount) + " active";
+std::string ProfilesPanelContent::activeDetail(const std::vector<PlayerProfile>& listed) {
+    const auto active = std::ranges::count_if(listed, [](const PlayerProfile& p) { return p.isActive; });
+    const auto activeText = std::to_string(active) + " active";
+    if (static_cast<std::size_t>(active) == listed.size()) {
+        return activeText;
+    }
+    return std::to_string(listed.size()) + (listed.size() == 1 ? " profile, " : " profiles, ") + activeText;
 }
 
 bool ProfilesPanelContent::dividerAfter(const PlayerProfile& row, const std::vector<PlayerProfile>& active) {

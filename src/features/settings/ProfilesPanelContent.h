@@ -14,8 +14,10 @@ struct ProfilesPanelContent {
     static constexpr const char* intro =
         "Switch, rename, or archive local character profiles. Only one profile drives the app at a time.";
 
-    // "2 active".
-    static std::string activeDetail(std::size_t activeCount);
+    // The header's count of the listed (not archived) profiles: "1 active"
+    // when every one listed is the active one, else "2 profiles, 1 active",
+    // since only one profile drives the app at a time.
+    static std::string activeDetail(const std::vector<PlayerProfile>& listed);
     // Archive is offered on every row while at least two profiles are not archived.
     static bool offersArchive(std::size_t activeCount) { return activeCount >= 2; }
     static bool offersSwitch(const PlayerProfile& profile) { return !profile.isActive; }

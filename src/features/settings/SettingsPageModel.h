@@ -134,6 +134,16 @@ public:
     virtual Instant now() const = 0;
     // The encoded export of every profile; throws when there is no store.
     virtual std::string exportData(Instant now) = 0;
+    // Runs `work` off the window's thread, then `done` on it, so slow file
+    // work never freezes the window. Here both run at once, in order.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    }
+    // The export's encoder, callable from any thread; here `exportData`.
+    virtual std::function<std::string(Instant)> exportEncoder() {
+        return [this](Instant at) { return exportData(at); };
+    }
     // The store's backup folder (it need not exist); none without a store.
     virtual std::optional<std::filesystem::path> backupDirectory() const = 0;
     // Writes the chosen entries; `finished` gets the status text, or the

@@ -59,4 +59,10 @@ void DevAppPaletteModel::createStandaloneNote(const std::string& body) {
 
 std::string DevAppPaletteModel::exportData(Instant now) { return model_.exportData(now); }
 
+void DevAppPaletteModel::runInBackground(std::function<void()> work, std::function<void()> done) {
+    model_.runInBackground(std::move(work), std::move(done));
+}
+
+std::function<std::string(Instant)> DevAppPaletteModel::exportEncoder() { return model_.exportEncoder(); }
+
 }  // namespace orvane

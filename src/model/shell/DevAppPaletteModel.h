@@ -26,6 +26,8 @@ public:
     void runAccountAudit() override;
     void createStandaloneNote(const std::string& body) override;
     std::string exportData(Instant now) override;
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    std::function<std::string(Instant)> exportEncoder() override;
 
 private:
     DevAppModel& model_;

@@ -96,6 +96,8 @@ public:
     Instant now() const override;
     // Without a store: the unavailable-store error.
     std::string exportData(Instant now) override;
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    std::function<std::string(Instant)> exportEncoder() override;
     std::optional<std::filesystem::path> backupDirectory() const override;
     void commitImport(std::vector<PlayerImportPlan> plans, std::function<void(ImportOutcome)> finished) override;
 

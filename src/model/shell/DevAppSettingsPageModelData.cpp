@@ -64,6 +64,17 @@ std::string DevAppSettingsPageModel::exportData(Instant now) {
     return model_.exportData(now);
 }
 
+void DevAppSettingsPageModel::runInBackground(std::function<void()> work, std::function<void()> done) {
+    model_.runInBackground(std::move(work), std::move(done));
+}
+
+std::function<std::string(Instant)> DevAppSettingsPageModel::exportEncoder() {
+    if (!model_.playerDatabase()) {
+        return [](Instant) -> std::string { throw PlayerDatabaseError::applicationDataDirectoryUnavailable(); };
+    }
+    return model_.exportEncoder();
+}
+
 std::optional<std::filesystem::path> DevAppSettingsPageModel::backupDirectory() const {
     if (!model_.playerDatabase()) {
         return std::nullopt;

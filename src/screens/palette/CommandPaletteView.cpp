@@ -72,7 +72,12 @@ public:
     void toggleMiniPanel() override { Q_EMIT view_.miniPanelToggleRequested(); }
     void exportPlayerData() override {
         const Instant now = view_.clock_();
-        PlayerDataExportFlow::run([this](Instant at) { return model_.exportData(at); }, now, dialogs_);
+        PlayerDataExportFlow::start(
+            model_.exportEncoder(), now, dialogs_,
+            [this](std::function<void()> work, std::function<void()> done) {
+                model_.runInBackground(std::move(work), std::move(done));
+            },
+            &view_, [](PlayerDataExportFlow::Outcome, std::size_t) {});
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 
@@ -143,6 +144,7 @@ QWidget* SettingsConnectPanel::makeFooter() {
 void SettingsConnectPanel::chooseConnectFile() {
     auto* dialog = new QFileDialog(this, QStringLiteral("Import Orvane Connect events"));
     dialog->setObjectName(QStringLiteral("connect-import-dialog"));
+    dialog->setDirectory(QDir::homePath());
     // Qt's own dialog, so the title, label and filter look the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -45,7 +45,7 @@ public:
     explicit SettingsPlayerDataDialogs(QWidget* parent) : QtExportDialogs(parent), parentWidget_(parent) {}
 
     std::optional<QString> chooseOpenPath(const QString& message, const QString& fileTypeFilter) override {
-        QFileDialog dialog(parentWidget_, message, QString(), fileTypeFilter);
+        QFileDialog dialog(parentWidget_, message, startFolder(), fileTypeFilter);
         dialog.setObjectName(QStringLiteral("player-data-import-dialog"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -53,6 +53,7 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
+        rememberFolderOf(dialog.selectedFiles().constFirst());
         return dialog.selectedFiles().constFirst();
     }
 
@@ -131,6 +132,13 @@ SettingsPlayerDataPanel::SettingsPlayerDataPanel(SettingsPageModel& model, Playe
     status_->setObjectName(QStringLiteral("player-data-status"));
     layout->addWidget(status_);
 
+    progressTimer_.setSingleShot(true);
+    progressTimer_.setInterval(std::chrono::milliseconds(150));
+    connect(&progressTimer_, &QTimer::timeout, this, [this] {
+        showsProgress_ = transfer_.has_value();
+        refreshStatus();
+    });
+
     connections_.push_back(model_.lastBackupDate().observe([this](const auto&) { refreshBackup(); }));
     connections_.push_back(state_.exportMessage.observe([this](const auto&) { refreshStatus(); }));
     refreshBackup();
@@ -168,32 +176,72 @@ void SettingsPlayerDataPanel::refreshBackup() {
 }
 
 void SettingsPlayerDataPanel::refreshStatus() {
+    if (showsProgress_ && transfer_) {
+        status_->setText(*transfer_);
+        status_->setVisible(true);
+        return;
+    }
     const auto& message = state_.exportMessage.get();
     status_->setText(message ? toQString(*message) : QString());
     status_->setVisible(message.has_value());
 }
 
+void SettingsPlayerDataPanel::beginTransfer(QString progressLine) {
+    transfer_ = std::move(progressLine);
+    showsProgress_ = false;
+    progressTimer_.start();
+}
+
+void SettingsPlayerDataPanel::endTransfer() {
+    transfer_.reset();
+    showsProgress_ = false;
+    progressTimer_.stop();
+    refreshStatus();
+}
+
 void SettingsPlayerDataPanel::exportPlayerData() {
-    StatusLineExportDialogs dialogs(*dialogs_, state_);
-    std::size_t written = 0;
-    const auto outcome = PlayerDataExportFlow::run([this](Instant at) { return model_.exportData(at); }, model_.now(),
-                                                   dialogs, &written);
-    if (outcome == PlayerDataExportFlow::Outcome::written) {
-        state_.exportMessage.set("Exported " + formatByteCount(static_cast<std::int64_t>(written)) + ".");
+    if (transfer_) {
+        return;
     }
+    beginTransfer(QStringLiteral("Exporting player data\u2026"));
+    runDialogs_ = std::make_unique<StatusLineExportDialogs>(*dialogs_, state_);
+    PlayerDataExportFlow::start(
+        model_.exportEncoder(), model_.now(), *runDialogs_,
+        [this](std::function<void()> work, std::function<void()> done) {
+            model_.runInBackground(std::move(work), std::move(done));
+        },
+        this, [this](PlayerDataExportFlow::Outcome outcome, std::size_t written) {
+            if (outcome == PlayerDataExportFlow::Outcome::written) {
+                state_.exportMessage.set("Exported " + formatByteCount(static_cast<std::int64_t>(written)) + ".");
+            }
+            endTransfer();
+        });
 }
 
 void SettingsPlayerDataPanel::pickImportFile() {
+    if (transfer_) {
+        return;
+    }
     const auto path = dialogs_->chooseOpenPath(QString(), playerDataJsonFilter);
     if (!path || path->isEmpty()) {
         return;
     }
-    auto read = PlayerDataImportFile::read(std::filesystem::path(path->toStdString()));
-    if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(&read)) {
-        state_.importEnvelope.set(std::move(*envelope));
-    } else {
-        state_.exportMessage.set(std::get<std::string>(std::move(read)));
-    }
+    beginTransfer(QStringLiteral("Reading the player record\u2026"));
+    auto read = std::make_shared<std::variant<PlayerDataExportEnvelope, std::string>>();
+    QPointer<SettingsPlayerDataPanel> alive(this);
+    model_.runInBackground(
+        [read, file = std::filesystem::path(path->toStdString())] { *read = PlayerDataImportFile::read(file); },
+        [alive, read] {
+            if (!alive) {
+                return;
+            }
+            if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(read.get())) {
+                alive->state_.importEnvelope.set(std::move(*envelope));
+            } else {
+                alive->state_.exportMessage.set(std::get<std::string>(std::move(*read)));
+            }
+            alive->endTransfer();
+        });
 }
 
 void SettingsPlayerDataPanel::revealBackups() {

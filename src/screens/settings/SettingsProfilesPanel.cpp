@@ -59,7 +59,7 @@ void SettingsProfilesPanel::refresh() {
     const auto archived = model_.archivedProfiles();
 
     box->addWidget(new OrvaneSectionHeader(QStringLiteral("Profiles"),
-                                           toQString(ProfilesPanelContent::activeDetail(active.size())), {}, body_));
+                                           toQString(ProfilesPanelContent::activeDetail(active)), {}, body_));
     box->addWidget(note(QString::fromUtf8(ProfilesPanelContent::intro), body_));
 
     const bool offersArchive = ProfilesPanelContent::offersArchive(active.size());

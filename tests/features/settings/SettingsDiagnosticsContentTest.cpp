@@ -87,6 +87,44 @@ TEST_F(SettingsPlayerDataImportFile, FailuresBecomeTheStatusLine) {
     EXPECT_EQ(missing.rfind("Import failed: ", 0), 0u) << missing;
 }
 
+// Crafted or damaged files are refused before they are decoded into a tree,
+// and every refusal reads in the player's words, never the parser's codes.
+TEST_F(SettingsPlayerDataImportFile, RefusalsAreBoundedAndInThePlayersWords) {
+    std::string manyValues = "[";
+    for (std::uint64_t i = 0; i <= PlayerDataImportFile::kMaximumValues; ++i) {
+        manyValues += "0,";
+    }
+    manyValues += "0]";
+    PlayerDataExportEnvelope envelope;
+    auto missingProfiles = PlayerDataExporter::encode(envelope);
+    const auto profiles = missingProfiles.find("\"profiles\"");
+    ASSERT_NE(profiles, std::string::npos) << missingProfiles;
+    missingProfiles.replace(profiles, 10, "\"elsewhere\"");
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"20 MB of brackets", std::string(20'000'000, '['),
+         "Import failed: The file is not a player record export: its data nests more than 64 levels deep."},
+        {"more values than an export holds", manyValues,
+         "Import failed: The file holds more entries than Orvane RS reads from a player record export."},
+        {"not JSON", "{\"format_version\": 1,",
+         "Import failed: The file is not a player record export: it is not readable JSON (the first fault is at line "
+         "1, column 22)."},
+        {"a list", "[1, 2]", "Import failed: The file is not a player record export: the document should be an object."},
+        {"a missing member", missingProfiles,
+         "Import failed: The file is not a player record export: its \"profiles\" is missing."},
+    };
+    for (const auto& c : cases) {
+        const auto read = PlayerDataImportFile::read(write("case.json", c.bytes));
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.name;
+        EXPECT_EQ(std::get<std::string>(read), c.status) << c.name;
+        EXPECT_EQ(std::get<std::string>(read).find("json.exception"), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(SettingsPlayerDataImportFile, RefusesAFileOverTheCapBeforeReadingIt) {
     const auto path = write("huge.json", "");
     std::filesystem::resize_file(path, PlayerDataImportFile::kMaximumBytes + 1);  // sparse: nothing to read

@@ -51,7 +51,10 @@ TEST(SettingsProfilesContent, RowsOfferArchiveFromTwoProfilesAndDividersBetweenR
     EXPECT_TRUE(ProfilesPanelContent::dividerAfter(first, {first, second}));
     EXPECT_FALSE(ProfilesPanelContent::dividerAfter(second, {first, second}));
     EXPECT_FALSE(ProfilesPanelContent::dividerAfter(first, {first}));
-    EXPECT_EQ(ProfilesPanelContent::activeDetail(2), "2 active");
+    // Only one profile is active however many are listed.
+    EXPECT_EQ(ProfilesPanelContent::activeDetail({first}), "1 active");
+    EXPECT_EQ(ProfilesPanelContent::activeDetail({first, second}), "2 profiles, 1 active");
+    EXPECT_EQ(ProfilesPanelContent::activeDetail({second}), "1 profile, 0 active");
 }
 
 TEST(SettingsProfilesContent, ArchiveTextsUseTheOwnNameAndSuccessNeedsTheStoresArchive) {

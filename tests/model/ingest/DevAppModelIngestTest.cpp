@@ -112,6 +112,7 @@ public:
     }
 
     std::string dinkPath() const { return "/ingest/dink/" + model->dinkConnection().token(); }
+    std::string connectPath() const { return "/ingest/connect/" + model->dinkConnection().connectToken(); }
 
     // Sends one request and stops draining the moment its reply is in.
     std::string post(const std::string& request) {
@@ -156,6 +157,25 @@ TEST(DevAppModelLiveIngest, KillCountOfAKnownRSNIsStoredAndPublishedBeforeThe204
     EXPECT_TRUE(rig.model->showsFirstDinkEventCelebration());
     EXPECT_EQ(rig.model->unmatchedRSNEventCount(), 0);
     EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+}
+
+// Through the real listener: a companion post with nothing to keep is
+// answered 400, never 204, and no row is written.
+TEST(DevAppModelLiveIngest, CompanionPostWithNothingToKeepIsAnswered400) {
+    LiveIngestRig rig;
+    rig.start({profileFor("p1", "Dink Tester", DevAppModelHarness::startTime())});
+    const std::string k400 = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    for (const std::string payload : {"{}", R"({"rsn":"Dink Tester","events":[]})",
+                                      R"({"type":"LOGIN","category":"nonsense","rsn":"Dink Tester","id":"x1"})"}) {
+        EXPECT_EQ(rig.post(jsonRequest(rig.connectPath(), payload)), k400) << payload;
+    }
+    EXPECT_TRUE(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).empty());
+    EXPECT_TRUE(rig.model->companionIssue().has_value());
+    // A post with an event of a known category is still kept.
+    EXPECT_EQ(rig.post(jsonRequest(rig.connectPath(),
+                                   R"({"type":"LOGIN","category":"core","rsn":"Dink Tester","id":"x2","at":1760000000000})")),
+              k204);
+    EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
 }
 
 TEST(DevAppModelLiveIngest, UnknownRSNIsListedUntilAProfileTakesItsEvents) {

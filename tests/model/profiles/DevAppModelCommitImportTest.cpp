@@ -74,6 +74,23 @@ TEST_F(DevAppModelCommitImport, NewEntriesArePublishedWithThePluralStatus) {
     EXPECT_EQ(model->profiles().front().name, "Local");  // still the active one
 }
 
+// A new machine restores its record before any profile exists: the first
+// entry becomes the active profile and no profile setup is asked for any more.
+TEST_F(DevAppModelCommitImport, IntoAStoreWithoutProfilesTheFirstEntryBecomesActive) {
+    ASSERT_TRUE(model->profiles().empty());
+    model->needsProfileSetup.set(true);
+    auto entry = foreignEntry();
+    entry.profile.rsn = "Zezima";
+    const auto answer = commit(*model, {{entry, PlayerProfileImportMode::asNewProfile()}});
+    ASSERT_FALSE(answer.error);
+    EXPECT_EQ(answer.status, "Imported 1 profile.");
+    ASSERT_EQ(model->profiles().size(), 1u);
+    EXPECT_TRUE(model->profiles().front().isActive);
+    EXPECT_EQ(model->activeProfileID(), model->profiles().front().id);
+    EXPECT_FALSE(model->needsProfileSetup());
+    EXPECT_EQ(model->rsn(), "Zezima");
+}
+
 TEST_F(DevAppModelCommitImport, ReplacingTheActiveProfileReloadsItsData) {
     harness.run(model->createProfile("Local", std::nullopt, AccountType::main));
     const auto active = *model->activeProfileID();

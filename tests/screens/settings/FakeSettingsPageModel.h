@@ -142,6 +142,26 @@ public:
         }
         return backupFolder;
     }
+    // Run at once, or held until `finishBackground` while `holdBackground`.
+    void runInBackground(std::function<void()> work, std::function<void()> done) override {
+        if (!holdBackground) {
+            work();
+            return done();
+        }
+        heldBackground.emplace_back(std::move(work), std::move(done));
+    }
+    // Runs what was held so far (not what that queues in turn).
+    void finishBackground() {
+        auto held = std::move(heldBackground);
+        heldBackground.clear();
+        for (auto& [work, done] : held) {
+            work();
+            done();
+        }
+    }
+    bool holdBackground = false;
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> heldBackground;
+
     // Answered by `finishImport`.
     void commitImport(std::vector<PlayerImportPlan> plans, std::function<void(ImportOutcome)> finished) override {
         committedPlans.push_back(std::move(plans));

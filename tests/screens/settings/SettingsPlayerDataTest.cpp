@@ -175,6 +175,46 @@ TEST_F(SettingsPlayerData, ImportOpensTheSheetOnlyForAReadableFile) {
     EXPECT_EQ(page->importSheet(), nullptr);
 }
 
+// The encoding, the write and the reading run off the window's thread: the
+// panel says what it is doing once it takes a moment, the buttons stay
+// enabled and a second press waits for the transfer under way.
+TEST_F(SettingsPlayerData, ExportAndImportRunOffTheWindowWithAProgressLine) {
+    model.holdBackground = true;
+    panel->setProgressDelay(0ms);
+    page->playerDataState().exportMessage.set("Exported 1 KB.");
+    model.exportBytes = std::string(3000, 'x');
+    dialogs.savePath = QString::fromStdString((folder / "out.json").string());
+    button("player-data-export")->click();
+    EXPECT_TRUE(panel->isTransferring());
+    EXPECT_TRUE(dialogs.proposedNames.isEmpty());  // the bytes are not there yet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusLabel()->text(), QStringLiteral("Exporting player data\u2026"));
+    EXPECT_TRUE(button("player-data-export")->isEnabled());
+    button("player-data-export")->click();
+    button("player-data-import")->click();
+    EXPECT_EQ(model.heldBackground.size(), 1u);
+    EXPECT_TRUE(dialogs.openFilters.isEmpty());
+
+    model.finishBackground();  // encoded: the save dialog, then the write goes off the window
+    EXPECT_EQ(dialogs.proposedNames.size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.json"));
+    model.finishBackground();
+    EXPECT_FALSE(panel->isTransferring());
+    EXPECT_EQ(std::filesystem::file_size(folder / "out.json"), 3000u);
+    EXPECT_EQ(status(), "Exported " + formatByteCount(3000) + ".");
+    EXPECT_EQ(statusLabel()->text().toStdString(), *status());
+
+    // A crafted file is refused in the player's words, off the window too.
+    dialogs.openPath = QString::fromStdString(writeFile("deep.json", std::string(100'000, '[')));
+    button("player-data-import")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusLabel()->text(), QStringLiteral("Reading the player record\u2026"));
+    model.finishBackground();
+    EXPECT_FALSE(panel->isTransferring());
+    EXPECT_EQ(status(), "Import failed: The file is not a player record export: its data nests more than 64 levels deep.");
+    EXPECT_EQ(page->importSheet(), nullptr);
+}
+
 TEST_F(SettingsPlayerData, RevealCreatesTheFolderAndShowsIt) {
     ASSERT_FALSE(std::filesystem::exists(model.backupFolder));
     button("player-data-reveal")->click();
