@@ -39,6 +39,7 @@
 #include "screens/today/TodayTimersPanel.h"
 #include "screens/today/TodayWeekInReviewCard.h"
 #include "screens/today/TonightSessionSheet.h"
+#include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneTheme.h"
@@ -152,6 +153,8 @@ TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWi
     columnLayout_->addWidget(banner_);
     columnLayout_->addWidget(pinnedNotes_);
 
+    // Every stored event announces a change: the page follows once per burst.
+    pendingRebuild_ = new CoalescedRefresh([this] { rebuild(); }, this);
     changed_ = model_.changed().connect([this] { scheduleRebuild(); });
     focusChanged_ = model_.focusedRoutineChanged().connect([this] {
         if (appeared_) {
@@ -168,23 +171,9 @@ TodayView::~TodayView() {
     focusChanged_ = {};
 }
 
-void TodayView::scheduleRebuild() {
-    if (rebuildPending_) {
-        return;
-    }
-    rebuildPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (rebuildPending_) {
-                rebuild();
-            }
-        },
-        Qt::QueuedConnection);
-}
+void TodayView::scheduleRebuild() { pendingRebuild_->request(); }
 
 void TodayView::rebuild() {
-    rebuildPending_ = false;
     ++rebuildCount_;
     const LocalizedFormatter formatter;
     // The top blocks go first, the dashboard last; the banner and the pinned

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
+class CoalescedRefresh;
 class LocalizedFormatter;
 class LoopSetupBanner;
 class TodayPageModel;
@@ -112,7 +113,7 @@ private:
 
     bool wide_ = false;
     TodayLayoutMetrics metrics_;
-    bool rebuildPending_ = false;
+    CoalescedRefresh* pendingRebuild_ = nullptr;
     bool appeared_ = false;
     int rebuildCount_ = 0;
     SignalConnection changed_;
