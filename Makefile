@@ -57,9 +57,10 @@ test-release: deps
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(RELEASE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench orvane_bare_window orvane-rs orvane_wiki_web_bench orvane_arena_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench orvane_bare_window orvane-rs orvane_wiki_web_bench orvane_arena_bench orvane_window_bench
 	$(BUILD_DIR)/bench/orvane_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/orvane_ui_bench
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_window_bench
 	QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
 	  ORVANE_WIKI_WEB_MODULE=$(BUILD_DIR)/src/app/orvane-wiki-web.so \
 	  xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_wiki_web_bench

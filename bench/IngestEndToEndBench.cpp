@@ -18,6 +18,7 @@
 #include "BenchFolder.h"
 #include "BenchModelCollaborators.h"
 #include "PlayHistory.h"
+#include "RawInsertAnchor.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/ThreadPoolExecutor.h"
@@ -69,46 +70,7 @@ private:
     std::thread thread_;
 };
 
-// One-row write transactions into a copy of the same store: the most a
-// store on this disk can take one event at a time. Timed in blocks between
-// the posts' blocks, so that both see the disk in the same mood.
-class RawInsertAnchor {
-public:
-    RawInsertAnchor(const fs::path& store, const fs::path& folder) : copy_(folder / "anchor.db") {
-        fs::copy_file(store, copy_);
-        db_.emplace(copy_, sqlite::Connection::Mode::ReadWriteCreate);
-        db_->setForeignKeysEnabled(true);
-    }
-    ~RawInsertAnchor() {
-        db_.reset();
-        fs::remove(copy_);
-    }
-    RawInsertAnchor(const RawInsertAnchor&) = delete;
-    RawInsertAnchor& operator=(const RawInsertAnchor&) = delete;
-
-    void insertRows(int rows) {
-        auto insert = db_->prepare(
-            "INSERT INTO event (id, profile_id, source, external_id, received_at, type, rsn, "
-            "payload_json, parse_error) VALUES (?, 'bench', 'dink', ?, ?, 'KILL_COUNT', ?, ?, 0)");
-        const auto start = Clock::now();
-        for (int i = 0; i < rows; ++i, ++inserted_) {
-            insert.reset();
-            const auto id = randomUuidText();
-            insert.bindAll(id, id, "2030-01-01T00:00:" + std::to_string(10 + inserted_ % 50) + ".000Z",
-                           std::string(bench::kPlayerName), history_.payload());
-            insert.run();
-        }
-        seconds_ += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    double rowsPerSecond() const { return inserted_ / seconds_; }
-
-private:
-    fs::path copy_;
-    std::optional<sqlite::Connection> db_;
-    bench::PlayHistory history_{0, Instant{}};
-    int inserted_ = 0;
-    double seconds_ = 0;
-};
+using bench::RawInsertAnchor;
 
 // Arguments: events already stored, clients posting at once.
 void IngestEndToEnd(benchmark::State& state) {

@@ -1,9 +1,12 @@
 #include "ui/ArtworkCatalogue.h"
 
+#include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "foundation/ResourceLocator.h"
@@ -47,15 +50,15 @@ struct LoadedArtwork {
     std::unique_ptr<QSvgRenderer> svg;
     QImage bitmap;
 
-    static std::optional<LoadedArtwork> load(const QString& path) {
-        LoadedArtwork artwork;
+    static std::shared_ptr<LoadedArtwork> load(const QString& path) {
+        auto artwork = std::make_shared<LoadedArtwork>();
         if (path.endsWith(QLatin1String(".svg"))) {
-            artwork.svg = std::make_unique<QSvgRenderer>();
-            if (!artwork.svg->load(path)) {
-                return std::nullopt;
+            artwork->svg = std::make_unique<QSvgRenderer>();
+            if (!artwork->svg->load(path)) {
+                return nullptr;
             }
-        } else if (!artwork.bitmap.load(path)) {
-            return std::nullopt;
+        } else if (!artwork->bitmap.load(path)) {
+            return nullptr;
         }
         return artwork;
     }
@@ -65,48 +68,110 @@ struct LoadedArtwork {
     // Draws the part (in the artwork's own units; all of it when empty) over the target.
     void draw(QPainter& painter, const QRectF& target, const QRectF& part = {}) const {
         if (svg) {
+            const QRectF whole = svg->viewBoxF();
             if (!part.isEmpty()) {
                 svg->setViewBox(part);
             }
             svg->render(&painter, target);
+            // The renderer is shared by every later drawing of this artwork.
+            svg->setViewBox(whole);
         } else {
             painter.drawImage(target, bitmap, part.isEmpty() ? QRectF(bitmap.rect()) : part);
         }
     }
 };
 
+// Each artwork file is read once per run and each rendering kept by its box,
+// pixel ratio and part: repaints (a row after every stored event, a window
+// being resized back and forth) then never touch the disk or the SVG parser.
+class ArtworkStore {
+public:
+    static ArtworkStore& shared() {
+        static ArtworkStore store;
+        return store;
+    }
+
+    bool contains(const QString& name) {
+        std::lock_guard lock(mutex_);
+        return artworkLocked(name) != nullptr;
+    }
+
+    template <typename Draw>
+    QImage rendering(const QString& name, const QString& key, QSizeF box, qreal pixelRatio, Draw draw) {
+        std::lock_guard lock(mutex_);
+        if (const QImage* kept = renderings_.object(key)) {
+            return *kept;
+        }
+        const auto artwork = artworkLocked(name);
+        if (!artwork) {
+            return {};
+        }
+        const QImage image = paintedPicture(box, pixelRatio, [&](QPainter& painter, QSizeF pixels) {
+            draw(*artwork, painter, pixels);
+        });
+        renderings_.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+        return image;
+    }
+
+private:
+    // About 24 MB of renderings; the least recently used go first.
+    ArtworkStore() : renderings_(24 * 1024) {}
+
+    std::shared_ptr<LoadedArtwork> artworkLocked(const QString& name) {
+        const auto found = artwork_.constFind(name);
+        if (found != artwork_.constEnd()) {
+            return *found;
+        }
+        // A missing or unreadable file is remembered as such too.
+        const auto path = artworkPath(name);
+        auto artwork = path ? LoadedArtwork::load(*path) : nullptr;
+        artwork_.insert(name, artwork);
+        return artwork;
+    }
+
+    std::mutex mutex_;
+    QHash<QString, std::shared_ptr<LoadedArtwork>> artwork_;
+    QCache<QString, QImage> renderings_;
+};
+
+QString renderingKey(const QString& name, QSizeF box, qreal pixelRatio, int mode, const QRectF& part) {
+    return QStringLiteral("%1|%2x%3@%4|%5|%6,%7,%8,%9")
+        .arg(name)
+        .arg(box.width())
+        .arg(box.height())
+        .arg(pixelRatio)
+        .arg(mode)
+        .arg(part.x())
+        .arg(part.y())
+        .arg(part.width())
+        .arg(part.height());
+}
+
 }  // namespace
 
-bool ArtworkCatalogue::contains(const QString& name) { return artworkPath(name).has_value(); }
+bool ArtworkCatalogue::contains(const QString& name) { return ArtworkStore::shared().contains(name); }
 
 QImage ArtworkCatalogue::render(const QString& name, QSizeF box, qreal pixelRatio, Qt::AspectRatioMode mode) {
-    const auto path = artworkPath(name);
-    if (!path || box.isEmpty()) {
+    if (box.isEmpty()) {
         return {};
     }
-    const auto artwork = LoadedArtwork::load(*path);
-    if (!artwork) {
-        return {};
-    }
-    return paintedPicture(box, pixelRatio, [&](QPainter& painter, QSizeF pixels) {
-        const QSizeF fitted = artwork->naturalSize().scaled(pixels, mode);
-        const QPointF origin((pixels.width() - fitted.width()) / 2, (pixels.height() - fitted.height()) / 2);
-        artwork->draw(painter, QRectF(origin, fitted));
-    });
+    return ArtworkStore::shared().rendering(
+        name, renderingKey(name, box, pixelRatio, static_cast<int>(mode), {}), box, pixelRatio,
+        [mode](const LoadedArtwork& artwork, QPainter& painter, QSizeF pixels) {
+            const QSizeF fitted = artwork.naturalSize().scaled(pixels, mode);
+            const QPointF origin((pixels.width() - fitted.width()) / 2, (pixels.height() - fitted.height()) / 2);
+            artwork.draw(painter, QRectF(origin, fitted));
+        });
 }
 
 QImage ArtworkCatalogue::renderPart(const QString& name, const QRectF& part, QSizeF box, qreal pixelRatio) {
-    const auto path = artworkPath(name);
-    if (!path || box.isEmpty() || part.isEmpty()) {
+    if (box.isEmpty() || part.isEmpty()) {
         return {};
     }
-    const auto artwork = LoadedArtwork::load(*path);
-    if (!artwork) {
-        return {};
-    }
-    return paintedPicture(box, pixelRatio, [&](QPainter& painter, QSizeF pixels) {
-        artwork->draw(painter, QRectF(QPointF(0, 0), pixels), part);
-    });
+    return ArtworkStore::shared().rendering(name, renderingKey(name, box, pixelRatio, -1, part), box, pixelRatio,
+                                            [&part](const LoadedArtwork& artwork, QPainter& painter, QSizeF pixels) {
+                                                artwork.draw(painter, QRectF(QPointF(0, 0), pixels), part);
+                                            });
 }
 
 }  // namespace orvane

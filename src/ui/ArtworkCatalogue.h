@@ -6,7 +6,9 @@
 namespace orvane {
 
 // The application's own named artwork: resources/artwork/<name>.svg or .png,
-// found through ResourceLocator. Names are matched exactly.
+// found through ResourceLocator. Names are matched exactly. Each file is
+// read once per run and each rendering kept (by box, pixel ratio and part),
+// so a repaint never reads the disk.
 class ArtworkCatalogue {
 public:
     static bool contains(const QString& name);

@@ -87,7 +87,11 @@ void OrvaneSidebarRow::paintIcon(QPainter& painter, const QRectF& frame, bool da
     if (!selected_) {
         // A grey copy at 4 % takes the saturation down to 0.96.
         painter.setOpacity(0.92 * 0.04);
-        painter.drawImage(square, greyCopy(artwork));
+        if (greyArtworkSource_ != artwork.cacheKey()) {
+            greyArtwork_ = greyCopy(artwork);
+            greyArtworkSource_ = artwork.cacheKey();
+        }
+        painter.drawImage(square, greyArtwork_);
     }
     painter.restore();
 }

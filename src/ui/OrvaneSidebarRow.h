@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -34,6 +35,9 @@ private:
     QString fallbackSystemImage_;
     bool selected_;
     std::optional<QString> badge_;
+    // The grey copy of the artwork last drawn, made again only for another picture.
+    mutable QImage greyArtwork_;
+    mutable qint64 greyArtworkSource_ = 0;
 };
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "events/RawPlayerEvent.h"
@@ -7,6 +9,7 @@
 #include "records/loot/DeathRecord.h"
 #include "records/loot/LootRecord.h"
 #include "records/sessions/PlayerSession.h"
+#include "records/sessions/PlayerSessionSummary.h"
 
 namespace orvane {
 
@@ -18,6 +21,12 @@ public:
     static SessionTickerStats compute(const PlayerSession& session, const std::vector<RawPlayerEvent>& events,
                                       const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
                                       Instant now);
+    // The same for every session of a list in one pass over the recent lists
+    // (each event's payload read once), by session id: a page of thousands of
+    // sessions costs what its recent lists hold, not sessions times records.
+    static std::unordered_map<std::string, SessionTickerStats> computeEach(
+        const std::vector<PlayerSessionSummary>& sessions, const std::vector<RawPlayerEvent>& events,
+        const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths, Instant now);
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ struct SessionTimelineRowContent {
     std::string title;
     std::string detail;
     std::optional<ShareCardKind> shareKind;
+    friend bool operator==(const SessionTimelineRowContent&, const SessionTimelineRowContent&) = default;
 
     static SessionTimelineRowContent make(const SessionTimelineEntry& entry);
     // "m:ss" with whole seconds rounded half away from zero; minutes are not folded into hours.

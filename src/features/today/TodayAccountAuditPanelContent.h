@@ -34,6 +34,8 @@ struct TodayAccountAuditPanelContent {
     std::vector<Row> rows;
     bool canRerunAudit = false;
 
+    friend bool operator==(const TodayAccountAuditPanelContent&, const TodayAccountAuditPanelContent&) = default;
+
     static TodayAccountAuditPanelContent make(const std::string& profileName,
                                               const std::optional<HiscoreSnapshot>& snapshot,
                                               const std::optional<StoredAuditReport>& report, bool isRunningAudit,

@@ -15,6 +15,7 @@ struct TodayGoalPreview {
     double progress = 0;
     TodaySoftIconKind iconKind = TodaySoftIconKind::navigationGoals;
     OrvaneProgressTone tone = OrvaneProgressTone::primary;
+    friend bool operator==(const TodayGoalPreview&, const TodayGoalPreview&) = default;
 };
 
 }  // namespace orvane

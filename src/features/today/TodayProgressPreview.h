@@ -14,6 +14,7 @@ struct TodayProgressPreview {
     std::string reward;
     std::string age;
     TodaySoftIconKind iconKind = TodaySoftIconKind::navigationSkills;
+    friend bool operator==(const TodayProgressPreview&, const TodayProgressPreview&) = default;
 };
 
 }  // namespace orvane

@@ -13,6 +13,7 @@ struct TodayRoutinePreview {
     std::string detail;
     TodaySoftIconKind iconKind = TodaySoftIconKind::routineDailies;
     bool isDone = false;
+    friend bool operator==(const TodayRoutinePreview&, const TodayRoutinePreview&) = default;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ struct TodaySignalPreview {
     std::string detail;
     std::string age;
     TodaySoftIconKind iconKind = TodaySoftIconKind::navigationActivities;
+    friend bool operator==(const TodaySignalPreview&, const TodaySignalPreview&) = default;
 };
 
 }  // namespace orvane

@@ -15,6 +15,7 @@ struct TodayTimerPreview {
     std::string value;
     TodaySoftIconKind iconKind = TodaySoftIconKind::sessionHourglass;
     bool isReady = false;
+    friend bool operator==(const TodayTimerPreview&, const TodayTimerPreview&) = default;
 };
 
 }  // namespace orvane

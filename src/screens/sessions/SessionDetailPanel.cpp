@@ -1,11 +1,14 @@
 #include "screens/sessions/SessionDetailPanel.h"
 
 #include <QGridLayout>
+#include <QListView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
 #include "features/sessions/SessionDetailContent.h"
@@ -13,8 +16,9 @@
 #include "features/sessions/SessionTimelineBuilder.h"
 #include "features/sessions/SessionTimelineRowContent.h"
 #include "features/sessions/SessionsPageModel.h"
-#include "screens/sessions/ShareCardButton.h"
-#include "screens/sessions/ShareCardSheet.h"
+#include "screens/sessions/SessionTimelineDelegate.h"
+#include "screens/sessions/SessionTimelineListModel.h"
+#include "screens/sessions/ShareCardPresenter.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -29,19 +33,6 @@ namespace orvane {
 namespace {
 
 const char* const kNoMethodTag = "No method tag";
-
-TodaySoftIconKind timelineIconKind(const SessionTimelineKind& kind) {
-    switch (kind.index()) {
-        case 0:
-            return TodaySoftIconKind::navigationActivities;
-        case 1:
-            return TodaySoftIconKind::sessionActive;
-        case 2:
-            return TodaySoftIconKind::sessionLoot;
-        default:
-            return TodaySoftIconKind::sessionDeath;
-    }
-}
 
 QStringList kindOptions() {
     QStringList options;
@@ -289,67 +280,98 @@ void SessionDetailPanel::refresh() {
 }
 
 void SessionDetailPanel::rebuildTimeline() {
-    while (auto* item = timelineLayout_->takeAt(0)) {
-        if (auto* widget = item->widget()) {
-            widget->deleteLater();
-            widget->hide();
-        }
-        delete item;
-    }
-    const SessionDateFormatters formatters;
     const auto entries =
         SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()());
-    timelineLayout_->addWidget(new OrvaneSectionHeader(
-        QStringLiteral("Timeline"), toQString(SessionDetailContent::eventCountText(entries.size())), {}, timeline_));
-    if (entries.empty()) {
+    const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
+    if (timelineHeader_ == nullptr || timelineCount_ != count) {
+        auto* header = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
+        if (timelineHeader_ != nullptr) {
+            timelineLayout_->replaceWidget(timelineHeader_, header);
+            timelineHeader_->hide();
+            timelineHeader_->deleteLater();
+        } else {
+            timelineLayout_->insertWidget(0, header);
+        }
+        timelineHeader_ = header;
+        timelineCount_ = count;
+    }
+    if (timelineEmpty_ == nullptr) {
         auto* empty =
             new PlainLabel(QStringLiteral("No kills, loot, deaths, or level-ups landed inside this session's window."),
                            TextStyle::secondary, ColorToken::textSecondary, timeline_);
         empty->setObjectName(QStringLiteral("session-timeline-empty"));
         empty->setWordWrap(true);
-        timelineLayout_->addWidget(empty);
+        timelineEmpty_ = empty;
+        timelineLayout_->addWidget(timelineEmpty_);
+        makeTimelineList();
+    }
+
+    // The rows of a long session (hundreds of events) are painted, not made:
+    // an event arriving inserts one row and leaves the others in place.
+    const SessionDateFormatters formatters;
+    std::vector<SessionTimelineListModel::Row> rows;
+    rows.reserve(entries.size());
+    shownEntries_.clear();
+    for (const auto& entry : entries) {
+        rows.push_back({entry.id, SessionTimelineRowContent::make(entry), SessionTimelineListModel::iconFor(entry.kind),
+                        formatters.local.shortTime(entry.at)});
+        shownEntries_.push_back(entry);
+    }
+    timelineModel_->setRows(std::move(rows));
+    timelineEmpty_->setVisible(entries.empty());
+    timelineList_->setVisible(!entries.empty());
+    fitTimelineHeight();
+}
+
+void SessionDetailPanel::makeTimelineList() {
+    timelineModel_ = new SessionTimelineListModel(this);
+    timelineList_ = new TimelineListView(timeline_);
+    timelineList_->setObjectName(QStringLiteral("session-timeline-list"));
+    timelineList_->setModel(timelineModel_);
+    timelineDelegate_ = new SessionTimelineDelegate(timelineList_);
+    timelineList_->setItemDelegate(timelineDelegate_);
+    timelineList_->setFrameShape(QFrame::NoFrame);
+    timelineList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    timelineList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    timelineList_->setSelectionMode(QAbstractItemView::NoSelection);
+    timelineList_->setFocusPolicy(Qt::NoFocus);
+    timelineList_->setResizeMode(QListView::Adjust);
+    timelineList_->setUniformItemSizes(false);
+    timelineList_->viewport()->setAutoFillBackground(false);
+    timelineList_->setAutoFillBackground(false);
+    timelineLayout_->addWidget(timelineList_);
+    connect(timelineDelegate_, &SessionTimelineDelegate::shareRequested, this, &SessionDetailPanel::shareEntry);
+    connect(timelineList_, &TimelineListView::widthChanged, this, [this] { fitTimelineHeight(); });
+}
+
+void SessionDetailPanel::fitTimelineHeight() {
+    // The page scrolls as a whole: the list is as tall as its rows.
+    const int width = timelineList_->viewport()->width();
+    int height = 0;
+    for (int row = 0; row < timelineModel_->rowCount(); ++row) {
+        height += timelineDelegate_->rowHeight(timelineModel_->index(row), width);
+    }
+    if (timelineList_->height() != height) {
+        timelineList_->setFixedHeight(height);
+    }
+}
+
+void SessionDetailPanel::shareEntry(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= shownEntries_.size()) {
         return;
     }
-    const auto rsn = model_.activeProfileRSN();
-    auto* rows = new QWidget(timeline_);
-    auto* rowsLayout = new QVBoxLayout(rows);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(6);
-    for (const auto& entry : entries) {
-        const auto content = SessionTimelineRowContent::make(entry);
-        auto* row = new QWidget(rows);
-        row->setObjectName(QStringLiteral("timeline-row"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
-        line->setSpacing(12);
-        line->addWidget(new TodaySoftFacetedIcon(timelineIconKind(entry.kind), 32, row), 0, Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(1);
-        auto* title = new PlainLabel(toQString(content.title), TextStyle::body, ColorToken::textPrimary, row);
-        title->setObjectName(QStringLiteral("timeline-title"));
-        title->setWordWrap(true);
-        auto* detail = new PlainLabel(toQString(content.detail), TextStyle::caption, ColorToken::textSecondary, row);
-        detail->setObjectName(QStringLiteral("timeline-detail"));
-        detail->setWordWrap(true);
-        texts->addWidget(title);
-        texts->addWidget(detail);
-        line->addLayout(texts, 1);
-        line->addSpacing(8);
-        if (content.shareKind) {
-            auto* share = new ShareCardButton(QStringLiteral("Share"), *content.shareKind, rsn, row);
-            share->setObjectName(QStringLiteral("timeline-share"));
-            line->addWidget(share, 0, Qt::AlignTop);
-        }
-        line->addWidget(
-            new PlainLabel(toQString(formatters.local.shortTime(entry.at)),
-                           OrvaneTheme::tabularFiguresFont(TextStyle::caption), ColorToken::textSecondary, row),
-            0, Qt::AlignTop);
-        rowsLayout->addWidget(row);
-        if (entry.id != entries.back().id) {
-            rowsLayout->addWidget(new TodayDivider(rows));
-        }
+    const auto content = SessionTimelineRowContent::make(shownEntries_[static_cast<std::size_t>(row)]);
+    if (content.shareKind) {
+        // The window's sheet: it stays open while later events change these rows.
+        ShareCardPresenter::of(this).present(*content.shareKind, model_.activeProfileRSN());
     }
-    timelineLayout_->addWidget(rows);
+}
+
+QListView* SessionDetailPanel::timelineList() const { return timelineList_; }
+
+QRect SessionDetailPanel::timelineShareRect(int row) const {
+    const auto index = timelineModel_->index(row);
+    return timelineDelegate_->shareRect(timelineList_->visualRect(index), index);
 }
 
 }  // namespace orvane

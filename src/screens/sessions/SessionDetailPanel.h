@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <QListView>
+
+#include "features/sessions/SessionTimelineEntry.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
 class QGridLayout;
@@ -14,8 +19,29 @@ class QVBoxLayout;
 
 namespace orvane {
 
+// The timeline's list, announcing width changes so that its height follows.
+class TimelineListView : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+Q_SIGNALS:
+    void widthChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const bool wider = event->size().width() != event->oldSize().width();
+        QListView::resizeEvent(event);
+        if (wider) {
+            Q_EMIT widthChanged();
+        }
+    }
+};
+
 class OrvaneDropdown;
 class OrvanePanel;
+class SessionTimelineDelegate;
+class SessionTimelineListModel;
 class SessionsPageModel;
 
 // The selected session: its date, length, money-method tag and kind, four
@@ -32,6 +58,11 @@ public:
 
     const PlayerSessionSummary& summary() const { return summary_; }
     const std::optional<std::string>& methodSlug() const { return methodSlug_; }
+    // The timeline's rows (null before the first refresh) and where a row's Share pill sits in the list.
+    QListView* timelineList() const;
+    QRect timelineShareRect(int row) const;
+    // Opens the window's share sheet for a timeline row that offers one.
+    void shareEntry(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +76,8 @@ private:
     void chooseMethod(int index);
     void chooseKind(int index);
     void rebuildTimeline();
+    void makeTimelineList();
+    void fitTimelineHeight();
 
     SessionsPageModel& model_;
     PlayerSessionSummary summary_;
@@ -64,6 +97,13 @@ private:
     std::array<QLabel*, 4> totals_{};
     QWidget* timeline_;
     QVBoxLayout* timelineLayout_;
+    QWidget* timelineHeader_ = nullptr;
+    QString timelineCount_;
+    QWidget* timelineEmpty_ = nullptr;
+    TimelineListView* timelineList_ = nullptr;
+    SessionTimelineListModel* timelineModel_ = nullptr;
+    SessionTimelineDelegate* timelineDelegate_ = nullptr;
+    std::vector<SessionTimelineEntry> shownEntries_;
 };
 
 }  // namespace orvane

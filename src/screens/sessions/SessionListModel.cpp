@@ -1,5 +1,8 @@
 #include "screens/sessions/SessionListModel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ui/QtText.h"
 
 namespace orvane {
@@ -7,9 +10,38 @@ namespace orvane {
 SessionListModel::SessionListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void SessionListModel::setRows(std::vector<Row> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    const std::size_t oldCount = rows_.size();
+    const std::size_t newCount = rows.size();
+    std::size_t head = 0;
+    while (head < oldCount && head < newCount && rows_[head] == rows[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < oldCount - head && tail < newCount - head &&
+           rows_[oldCount - 1 - tail] == rows[newCount - 1 - tail]) {
+        ++tail;
+    }
+    const std::size_t oldMiddle = oldCount - head - tail;
+    const std::size_t newMiddle = newCount - head - tail;
+    // Rows changed in place, within the shorter of the two middles.
+    const std::size_t changed = std::min(oldMiddle, newMiddle);
+    for (std::size_t i = 0; i < changed; ++i) {
+        rows_[head + i] = std::move(rows[head + i]);
+    }
+    if (changed > 0) {
+        Q_EMIT dataChanged(index(static_cast<int>(head)), index(static_cast<int>(head + changed - 1)));
+    }
+    const int from = static_cast<int>(head + changed);
+    if (oldMiddle > newMiddle) {
+        beginRemoveRows({}, from, from + static_cast<int>(oldMiddle - newMiddle) - 1);
+        rows_.erase(rows_.begin() + from, rows_.begin() + from + static_cast<std::ptrdiff_t>(oldMiddle - newMiddle));
+        endRemoveRows();
+    } else if (newMiddle > oldMiddle) {
+        beginInsertRows({}, from, from + static_cast<int>(newMiddle - oldMiddle) - 1);
+        rows_.insert(rows_.begin() + from, std::make_move_iterator(rows.begin() + from),
+                     std::make_move_iterator(rows.begin() + from + static_cast<std::ptrdiff_t>(newMiddle - oldMiddle)));
+        endInsertRows();
+    }
 }
 
 int SessionListModel::rowCount(const QModelIndex& parent) const {

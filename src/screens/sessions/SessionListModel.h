@@ -20,16 +20,21 @@ public:
 
     struct DayRow {
         std::string title;
+        friend bool operator==(const DayRow&, const DayRow&) = default;
     };
     struct SessionRow {
         std::string sessionID;
         SessionRowContent content;
         bool selected = false;
+        friend bool operator==(const SessionRow&, const SessionRow&) = default;
     };
     using Row = std::variant<DayRow, SessionRow>;
 
     explicit SessionListModel(QObject* parent = nullptr);
 
+    // Changes in place: rows kept at both ends stay as they are, a changed
+    // row is announced as changed and only the rows between are removed and
+    // inserted, so a new event repaints a row instead of the whole list.
     void setRows(std::vector<Row> rows);
     const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
 

@@ -12,6 +12,7 @@
 #include "screens/sessions/SessionDetailPanel.h"
 #include "screens/sessions/SessionListDelegate.h"
 #include "screens/sessions/SessionListModel.h"
+#include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -104,7 +105,9 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
     connect(showShort_, &QCheckBox::toggled, this, [this](bool on) { setShowsHiddenSessions(on); });
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { rowClicked(index); });
 
-    const auto redraw = [this](const auto&) { refresh(); };
+    // Changes arrive with every stored event: the page follows them once per burst.
+    pendingRefresh_ = new CoalescedRefresh([this] { refresh(); }, this);
+    const auto redraw = [this](const auto&) { pendingRefresh_->request(); };
     connections_.push_back(model_.sessions().observe(redraw));
     connections_.push_back(model_.recentEvents().observe(redraw));
     connections_.push_back(model_.loot().observe(redraw));
@@ -185,13 +188,14 @@ void SessionsView::refresh() {
     const auto& loot = model_.loot()();
     const auto& deaths = model_.deaths()();
 
+    const auto tickers = SessionTicker::computeEach(visible, events, loot, deaths, now);
     std::vector<SessionListModel::Row> rows;
     int height = 0;
     for (const auto& group : SessionsPageContent::groupedByDay(visible)) {
         rows.emplace_back(SessionListModel::DayRow{SessionsPageContent::dayHeader(group.day, formatters)});
         height += SessionListDelegate::headerHeight;
         for (const auto& summary : group.sessions) {
-            const auto stats = SessionTicker::compute(summary.session, events, loot, deaths, now);
+            const auto& stats = tickers.at(summary.session.id);
             rows.emplace_back(SessionListModel::SessionRow{
                 summary.session.id, SessionsPageContent::row(summary.session, stats, formatters.local),
                 selected && selected->session.id == summary.session.id});
@@ -199,7 +203,9 @@ void SessionsView::refresh() {
         }
     }
     listModel_->setRows(std::move(rows));
-    list_->setFixedHeight(height);
+    if (list_->height() != height) {
+        list_->setFixedHeight(height);
+    }
     list_->setVisible(!visible.empty());
     listEmpty_->setVisible(visible.empty());
 

@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
+class CoalescedRefresh;
 class SessionDetailPanel;
 class SessionListModel;
 class SessionsPageModel;
@@ -64,6 +65,7 @@ private:
     QVBoxLayout* detailSlot_;
     SessionDetailPanel* detail_ = nullptr;
     QWidget* detailEmpty_ = nullptr;
+    CoalescedRefresh* pendingRefresh_ = nullptr;
     std::vector<SignalConnection> connections_;
 };
 

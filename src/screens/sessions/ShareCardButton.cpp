@@ -1,7 +1,7 @@
 #include "screens/sessions/ShareCardButton.h"
 
+#include "screens/sessions/ShareCardPresenter.h"
 #include "screens/sessions/ShareCardSheet.h"
-#include "ui/QtExportDialogs.h"
 
 namespace orvane {
 
@@ -11,25 +11,24 @@ ShareCardButton::ShareCardButton(const QString& title, ShareCardKind kind, std::
     connect(this, &QAbstractButton::clicked, this, &ShareCardButton::openSheet);
 }
 
-ShareCardButton::~ShareCardButton() {
-    // The sheet borrows the dialogs; it must not outlive them.
-    delete sheet_.data();
+ShareCardButton::~ShareCardButton() = default;
+
+ShareCardSheet* ShareCardButton::sheet() const { return sheet_; }
+
+void ShareCardButton::setKind(ShareCardKind kind, std::optional<std::string> rsn) {
+    kind_ = std::move(kind);
+    rsn_ = std::move(rsn);
 }
 
 void ShareCardButton::openSheet() {
     if (sheet_) {
         return;
     }
-    ExportDialogs* dialogs = dialogs_;
-    if (dialogs == nullptr) {
-        if (!ownDialogs_) {
-            ownDialogs_ = std::make_unique<QtExportDialogs>(window());
-        }
-        dialogs = ownDialogs_.get();
+    auto& presenter = ShareCardPresenter::of(this);
+    if (dialogs_ != nullptr) {
+        presenter.setDialogs(dialogs_);
     }
-    sheet_ = new ShareCardSheet(kind_, rsn_, *dialogs, window());
-    sheet_->setAttribute(Qt::WA_DeleteOnClose);
-    sheet_->open();
+    sheet_ = presenter.present(kind_, rsn_);
 }
 
 }  // namespace orvane

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +14,8 @@ class ExportDialogs;
 class ShareCardSheet;
 
 // The quiet, compact button a screen places beside a moment worth sharing;
-// each press opens a new share card sheet over its window.
+// each press opens a new share card sheet over its window. The sheet is the
+// window's (see ShareCardPresenter): it stays open when the button goes.
 class ShareCardButton : public OrvaneButton {
     Q_OBJECT
 public:
@@ -25,8 +25,10 @@ public:
 
     // Tests pass dialogs that do not block; otherwise Qt's dialogs over the window.
     void setDialogs(ExportDialogs* dialogs) { dialogs_ = dialogs; }
+    // What a row updated in place shares from now on.
+    void setKind(ShareCardKind kind, std::optional<std::string> rsn);
     // The open sheet, if any.
-    ShareCardSheet* sheet() const { return sheet_; }
+    ShareCardSheet* sheet() const;
 
 private:
     void openSheet();
@@ -34,7 +36,6 @@ private:
     ShareCardKind kind_;
     std::optional<std::string> rsn_;
     ExportDialogs* dialogs_ = nullptr;
-    std::unique_ptr<ExportDialogs> ownDialogs_;
     QPointer<ShareCardSheet> sheet_;
 };
 

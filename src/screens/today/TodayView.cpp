@@ -39,6 +39,7 @@
 #include "screens/today/TodayTimersPanel.h"
 #include "screens/today/TodayWeekInReviewCard.h"
 #include "screens/today/TonightSessionSheet.h"
+#include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneTheme.h"
@@ -152,6 +153,8 @@ TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWi
     columnLayout_->addWidget(banner_);
     columnLayout_->addWidget(pinnedNotes_);
 
+    // Every stored event announces a change: the page follows once per burst.
+    pendingRebuild_ = new CoalescedRefresh([this] { rebuild(); }, this);
     changed_ = model_.changed().connect([this] { scheduleRebuild(); });
     focusChanged_ = model_.focusedRoutineChanged().connect([this] {
         if (appeared_) {
@@ -168,23 +171,9 @@ TodayView::~TodayView() {
     focusChanged_ = {};
 }
 
-void TodayView::scheduleRebuild() {
-    if (rebuildPending_) {
-        return;
-    }
-    rebuildPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (rebuildPending_) {
-                rebuild();
-            }
-        },
-        Qt::QueuedConnection);
-}
+void TodayView::scheduleRebuild() { pendingRebuild_->request(); }
 
 void TodayView::rebuild() {
-    rebuildPending_ = false;
     ++rebuildCount_;
     const LocalizedFormatter formatter;
     // The top blocks go first, the dashboard last; the banner and the pinned
@@ -197,7 +186,21 @@ void TodayView::rebuild() {
     }
     top_ = top;
     columnLayout_->insertWidget(0, top_);
-    QWidget* dashboard = buildDashboard(formatter);
+    // The dashboard keeps every panel whose content is unchanged: a stored
+    // event usually changes the signals alone.
+    auto content = dashboardContent(formatter);
+    const bool sameArrangement = dashboard_ != nullptr && shownDashboard_ && dashboardWide_ == wide_ &&
+                                 dashboardMetrics_.panelHeight == metrics_.panelHeight &&
+                                 dashboardMetrics_.stripHeight == metrics_.stripHeight;
+    if (sameArrangement) {
+        updateDashboard(content);
+        shownDashboard_ = std::move(content);
+        return;
+    }
+    shownDashboard_ = std::move(content);
+    dashboardWide_ = wide_;
+    dashboardMetrics_ = metrics_;
+    QWidget* dashboard = buildDashboard();
     if (dashboard_ != nullptr) {
         dashboard_->hide();
         dashboard_->deleteLater();
@@ -205,6 +208,89 @@ void TodayView::rebuild() {
     }
     dashboard_ = dashboard;
     columnLayout_->addWidget(dashboard_);
+}
+
+TodayView::DashboardContent TodayView::dashboardContent(const LocalizedFormatter& formatter) const {
+    const bool preview = model_.usesPreviewFixtures();
+    const auto& routines = model_.routines();
+    const auto* snapshot = model_.currentSnapshot() ? &*model_.currentSnapshot() : nullptr;
+    DashboardContent content;
+    content.routines = preview ? previewRoutines_ : TodayDashboardRows::routineRows(routines);
+    content.hasRoutines = !routines.empty();
+    content.expanded = TodayDashboardRows::expandedRoutine(routines, expandedRoutineID_);
+    content.goals = preview ? TodayDashboardRows::previewGoals(snapshot)
+                            : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable());
+    content.hasSnapshot = snapshot != nullptr;
+    content.signals = preview ? TodayDashboardRows::previewSignals()
+                              : TodayDashboardRows::liveSignals(model_.growTimers(), model_.recentEvents(),
+                                                                model_.rsn(), model_.now(), formatter);
+    content.account = TodayAccountAuditPanelContent::make(
+        TodayPageContent::profileName(model_.profiles(), model_.rsn()), model_.currentSnapshot(),
+        model_.latestAuditReport(), model_.isRunningAccountAudit(), model_.now(), formatter);
+    content.progress =
+        preview ? TodayDashboardRows::previewProgress()
+                : TodayAccountPresentation::recentProgress(model_.snapshots(), model_.bosses(), model_.now(), 5, formatter);
+    content.hasProgressHistory = model_.snapshots().size() > 1;
+    content.timers = TodayDashboardRows::timerRows(model_.growTimers(), model_.now(), formatter);
+    content.weeklyResets = std::any_of(routines.begin(), routines.end(), [](const PlayerRoutine& routine) {
+        return routine.cadence == RoutineCadence::weekly;
+    });
+    return content;
+}
+
+void TodayView::updateDashboard(const DashboardContent& content) {
+    const DashboardContent& shown = *shownDashboard_;
+    QWidget* parent = wide_ ? wideGrid_ : dashboard_;
+    const auto replace = [this](QWidget*& slot, QWidget* made) {
+        if (compactColumn_ != nullptr) {
+            compactColumn_->replaceWidget(slot, made);
+        } else if (slot == progressPanel_) {
+            static_cast<QVBoxLayout*>(dashboard_->layout())->replaceWidget(slot, made);
+        }
+        slot->hide();
+        slot->deleteLater();
+        slot = made;
+        made->show();
+    };
+    bool gridChanged = false;
+    if (content.routines != shown.routines || content.hasRoutines != shown.hasRoutines ||
+        content.expanded != shown.expanded) {
+        replace(duePanel_, duePanel(parent, content));
+        gridChanged = true;
+    }
+    if (content.goals != shown.goals || content.hasSnapshot != shown.hasSnapshot) {
+        replace(goalsPanel_, goalsPanel(parent, content));
+        gridChanged = true;
+    }
+    if (content.signals != shown.signals) {
+        replace(signalsPanel_, signalsPanel(parent, content));
+        gridChanged = true;
+    }
+    if (accountPanel_ != nullptr && content.account != shown.account) {
+        replace(accountPanel_, accountPanel(parent, content));
+        gridChanged = true;
+    }
+    if (content.progress != shown.progress || content.hasProgressHistory != shown.hasProgressHistory) {
+        auto* made = progressPanel(dashboard_, content);
+        if (wide_) {
+            made->setMinimumHeight(static_cast<int>(std::lround(metrics_.stripHeight)));
+        }
+        QWidget* slot = progressPanel_;
+        replace(slot, made);
+        progressPanel_ = slot;
+    }
+    if (compactColumn_ != nullptr) {
+        if (content.timers != shown.timers) {
+            refreshTimers();
+        }
+        if (content.weeklyResets != shown.weeklyResets) {
+            refreshResets();
+        }
+    }
+    if (wide_ && gridChanged) {
+        static_cast<TodayWideGrid*>(wideGrid_)->setPanels(
+            {starterPanel_, duePanel_, goalsPanel_, signalsPanel_, accountPanel_});
+    }
 }
 
 void TodayView::resizeEvent(QResizeEvent* event) {
@@ -350,42 +436,57 @@ void TodayView::addCelebrations(QVBoxLayout& layout, QWidget* parent) {
     }
 }
 
-QWidget* TodayView::buildDashboard(const LocalizedFormatter& formatter) {
+QWidget* TodayView::buildDashboard() {
+    wideGrid_ = nullptr;
     timersPanel_ = nullptr;
     resetsPanel_ = nullptr;
     compactColumn_ = nullptr;
     timersClock_ = nullptr;
     resetsClock_ = nullptr;
-    return wide_ ? buildWideDashboard(formatter) : buildCompactDashboard(formatter);
+    return wide_ ? buildWideDashboard() : buildCompactDashboard();
 }
 
-QWidget* TodayView::buildWideDashboard(const LocalizedFormatter& formatter) {
+QWidget* TodayView::buildWideDashboard() {
     auto* dashboard = new QWidget(column_);
     dashboard->setObjectName(QStringLiteral("today-wide-dashboard"));
     auto* layout = todayBlockLayout(dashboard, static_cast<int>(metrics_.sectionSpacing));
     auto* grid = new TodayWideGrid(metrics_.panelHeight, metrics_.panelSpacing, dashboard);
-    grid->setPanels({starterPanel(grid), duePanel(grid), goalsPanel(grid), signalsPanel(grid, formatter),
-                     accountPanel(grid, formatter)});
+    wideGrid_ = grid;
+    const auto& content = *shownDashboard_;
+    starterPanel_ = starterPanel(grid);
+    duePanel_ = duePanel(grid, content);
+    goalsPanel_ = goalsPanel(grid, content);
+    signalsPanel_ = signalsPanel(grid, content);
+    accountPanel_ = accountPanel(grid, content);
+    grid->setPanels({starterPanel_, duePanel_, goalsPanel_, signalsPanel_, accountPanel_});
     layout->addWidget(grid);
-    auto* strip = progressPanel(dashboard, formatter);
+    auto* strip = progressPanel(dashboard, content);
+    progressPanel_ = strip;
     strip->setMinimumHeight(static_cast<int>(std::lround(metrics_.stripHeight)));
     layout->addWidget(strip);
     return dashboard;
 }
 
-QWidget* TodayView::buildCompactDashboard(const LocalizedFormatter& formatter) {
+QWidget* TodayView::buildCompactDashboard() {
     auto* dashboard = new QWidget(column_);
     dashboard->setObjectName(QStringLiteral("today-compact-dashboard"));
     compactColumn_ = todayBlockLayout(dashboard, 12);
-    compactColumn_->addWidget(duePanel(dashboard));
+    const auto& content = *shownDashboard_;
+    duePanel_ = duePanel(dashboard, content);
+    compactColumn_->addWidget(duePanel_);
     timersPanel_ = makeTimersPanel(dashboard);
     compactColumn_->addWidget(timersPanel_);
-    compactColumn_->addWidget(goalsPanel(dashboard));
+    goalsPanel_ = goalsPanel(dashboard, content);
+    compactColumn_->addWidget(goalsPanel_);
     resetsPanel_ = makeResetsPanel(dashboard);
     compactColumn_->addWidget(resetsPanel_);
-    compactColumn_->addWidget(signalsPanel(dashboard, formatter));
-    compactColumn_->addWidget(starterPanel(dashboard));
-    compactColumn_->addWidget(progressPanel(dashboard, formatter));
+    signalsPanel_ = signalsPanel(dashboard, content);
+    compactColumn_->addWidget(signalsPanel_);
+    starterPanel_ = starterPanel(dashboard);
+    compactColumn_->addWidget(starterPanel_);
+    progressPanel_ = progressPanel(dashboard, content);
+    compactColumn_->addWidget(progressPanel_);
+    accountPanel_ = nullptr;
 
     // The clocks belong to this arrangement and go with it.
     timersClock_ = new QTimer(dashboard);
@@ -399,12 +500,8 @@ QWidget* TodayView::buildCompactDashboard(const LocalizedFormatter& formatter) {
     return dashboard;
 }
 
-QWidget* TodayView::duePanel(QWidget* parent) {
-    const bool preview = model_.usesPreviewFixtures();
-    const auto& routines = model_.routines();
-    auto* panel =
-        new TodayDuePanel(preview ? previewRoutines_ : TodayDashboardRows::routineRows(routines), !routines.empty(),
-                          TodayDashboardRows::expandedRoutine(routines, expandedRoutineID_), parent);
+QWidget* TodayView::duePanel(QWidget* parent, const DashboardContent& content) {
+    auto* panel = new TodayDuePanel(content.routines, content.hasRoutines, content.expanded, parent);
     connect(panel, &TodayDuePanel::routineToggled, this,
             [this](const QString& id) { toggleRoutine(id.toStdString()); });
     connect(panel, &TodayDuePanel::stepToggled, this, [this](const QString& routineID, const QString& stepID) {
@@ -415,22 +512,14 @@ QWidget* TodayView::duePanel(QWidget* parent) {
     return panel;
 }
 
-QWidget* TodayView::goalsPanel(QWidget* parent) {
-    const auto* snapshot = model_.currentSnapshot() ? &*model_.currentSnapshot() : nullptr;
-    auto* panel = new TodayGoalsPanel(model_.usesPreviewFixtures()
-                                          ? TodayDashboardRows::previewGoals(snapshot)
-                                          : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable()),
-                                      snapshot != nullptr, parent);
+QWidget* TodayView::goalsPanel(QWidget* parent, const DashboardContent& content) {
+    auto* panel = new TodayGoalsPanel(content.goals, content.hasSnapshot, parent);
     connect(panel, &TodayGoalsPanel::openGoalsRequested, this, [this] { openDestination_(RootDestination::goals); });
     return panel;
 }
 
-QWidget* TodayView::signalsPanel(QWidget* parent, const LocalizedFormatter& formatter) {
-    auto* panel = new TodaySignalsPanel(
-        model_.usesPreviewFixtures() ? TodayDashboardRows::previewSignals()
-                                     : TodayDashboardRows::liveSignals(model_.growTimers(), model_.recentEvents(),
-                                                                       model_.rsn(), model_.now(), formatter),
-        parent);
+QWidget* TodayView::signalsPanel(QWidget* parent, const DashboardContent& content) {
+    auto* panel = new TodaySignalsPanel(content.signals, parent);
     connect(panel, &TodaySignalsPanel::viewAllRequested, this,
             [this] { openDestination_(TodaySignalsPanelContent::viewAllDestination); });
     return panel;
@@ -444,12 +533,8 @@ QWidget* TodayView::starterPanel(QWidget* parent) {
     return panel;
 }
 
-QWidget* TodayView::accountPanel(QWidget* parent, const LocalizedFormatter& formatter) {
-    auto* panel = new TodayAccountAuditPanel(
-        TodayAccountAuditPanelContent::make(TodayPageContent::profileName(model_.profiles(), model_.rsn()),
-                                            model_.currentSnapshot(), model_.latestAuditReport(),
-                                            model_.isRunningAccountAudit(), model_.now(), formatter),
-        parent);
+QWidget* TodayView::accountPanel(QWidget* parent, const DashboardContent& content) {
+    auto* panel = new TodayAccountAuditPanel(*content.account, parent);
     connect(panel, &TodayAccountAuditPanel::rerunAuditRequested, this,
             [this] { startDetached(model_.runAccountAudit()); });
     connect(panel, &TodayAccountAuditPanel::openAuditRequested, this, [this] { model_.presentAccountAudit(); });
@@ -458,12 +543,8 @@ QWidget* TodayView::accountPanel(QWidget* parent, const LocalizedFormatter& form
     return panel;
 }
 
-QWidget* TodayView::progressPanel(QWidget* parent, const LocalizedFormatter& formatter) {
-    auto* panel = new TodayRecentProgressPanel(
-        model_.usesPreviewFixtures()
-            ? TodayDashboardRows::previewProgress()
-            : TodayAccountPresentation::recentProgress(model_.snapshots(), model_.bosses(), model_.now(), 5, formatter),
-        model_.snapshots().size() > 1, parent);
+QWidget* TodayView::progressPanel(QWidget* parent, const DashboardContent& content) {
+    auto* panel = new TodayRecentProgressPanel(content.progress, content.hasProgressHistory, parent);
     connect(panel, &TodayRecentProgressPanel::openProfileRequested, this,
             [this] { openDestination_(RootDestination::profile); });
     return panel;

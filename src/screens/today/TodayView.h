@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "features/shell/RootDestination.h"
+#include "features/today/TodayAccountAuditPanelContent.h"
+#include "features/today/TodayGoalPreview.h"
 #include "features/today/TodayLayoutMetrics.h"
+#include "features/today/TodayProgressPreview.h"
 #include "features/today/TodayRoutinePreview.h"
+#include "features/today/TodaySignalPreview.h"
 #include "features/today/TodayTimerPreview.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
+#include "records/routines/PlayerRoutine.h"
 
 class QScrollArea;
 class QTimer;
@@ -23,6 +28,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
+class CoalescedRefresh;
 class LocalizedFormatter;
 class LoopSetupBanner;
 class TodayPageModel;
@@ -34,7 +40,8 @@ class TodayTimersPanel;
 // warnings, the session cards, the suggestions, goal celebrations, the loop
 // setup banner, the pinned notes and the dashboard, wide (three columns over
 // the progress strip) from a page width of 1000 px, else one stack. Model
-// changes rebuild the column once per turn of the event loop; only the
+// changes are followed once per burst (see CoalescedRefresh), remaking only
+// the dashboard panels whose content changed; only the
 // compact dashboard's timers (1 s) and resets (60 s) panels run on a clock,
 // and they refresh themselves alone.
 class TodayView : public QWidget {
@@ -75,15 +82,32 @@ private:
     void addWarnings(QVBoxLayout& layout, QWidget* parent);
     void addSessionCards(QVBoxLayout& layout, QWidget* parent, const LocalizedFormatter& formatter);
     void addCelebrations(QVBoxLayout& layout, QWidget* parent);
-    QWidget* buildDashboard(const LocalizedFormatter& formatter);
-    QWidget* buildWideDashboard(const LocalizedFormatter& formatter);
-    QWidget* buildCompactDashboard(const LocalizedFormatter& formatter);
-    QWidget* duePanel(QWidget* parent);
-    QWidget* goalsPanel(QWidget* parent);
-    QWidget* signalsPanel(QWidget* parent, const LocalizedFormatter& formatter);
+    QWidget* buildDashboard();
+    QWidget* buildWideDashboard();
+    QWidget* buildCompactDashboard();
+    // What each dashboard panel was made from; a rebuild remakes only the
+    // panels whose content changed, in the arrangement already shown.
+    struct DashboardContent {
+        std::vector<TodayRoutinePreview> routines;
+        bool hasRoutines = false;
+        std::optional<PlayerRoutine> expanded;
+        std::vector<TodayGoalPreview> goals;
+        bool hasSnapshot = false;
+        std::vector<TodaySignalPreview> signals;
+        std::optional<TodayAccountAuditPanelContent> account;
+        std::vector<TodayProgressPreview> progress;
+        bool hasProgressHistory = false;
+        std::vector<TodayTimerPreview> timers;
+        bool weeklyResets = false;
+    };
+    DashboardContent dashboardContent(const LocalizedFormatter& formatter) const;
+    void updateDashboard(const DashboardContent& content);
+    QWidget* duePanel(QWidget* parent, const DashboardContent& content);
+    QWidget* goalsPanel(QWidget* parent, const DashboardContent& content);
+    QWidget* signalsPanel(QWidget* parent, const DashboardContent& content);
     QWidget* starterPanel(QWidget* parent);
-    QWidget* accountPanel(QWidget* parent, const LocalizedFormatter& formatter);
-    QWidget* progressPanel(QWidget* parent, const LocalizedFormatter& formatter);
+    QWidget* accountPanel(QWidget* parent, const DashboardContent& content);
+    QWidget* progressPanel(QWidget* parent, const DashboardContent& content);
     TodayTimersPanel* makeTimersPanel(QWidget* parent);
     TodayResetsPanel* makeResetsPanel(QWidget* parent);
     void toggleRoutine(const std::string& id);
@@ -103,6 +127,16 @@ private:
     LoopSetupBanner* banner_ = nullptr;
     TodayPinnedNotesSection* pinnedNotes_ = nullptr;
     QWidget* dashboard_ = nullptr;
+    std::optional<DashboardContent> shownDashboard_;
+    bool dashboardWide_ = false;
+    TodayLayoutMetrics dashboardMetrics_;
+    QWidget* wideGrid_ = nullptr;
+    QWidget* starterPanel_ = nullptr;
+    QWidget* duePanel_ = nullptr;
+    QWidget* goalsPanel_ = nullptr;
+    QWidget* signalsPanel_ = nullptr;
+    QWidget* accountPanel_ = nullptr;
+    QWidget* progressPanel_ = nullptr;
     QVBoxLayout* compactColumn_ = nullptr;
     TodayTimersPanel* timersPanel_ = nullptr;
     TodayResetsPanel* resetsPanel_ = nullptr;
@@ -112,7 +146,7 @@ private:
 
     bool wide_ = false;
     TodayLayoutMetrics metrics_;
-    bool rebuildPending_ = false;
+    CoalescedRefresh* pendingRebuild_ = nullptr;
     bool appeared_ = false;
     int rebuildCount_ = 0;
     SignalConnection changed_;

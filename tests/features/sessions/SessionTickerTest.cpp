@@ -90,5 +90,36 @@ TEST(SessionTickerTest, LootAndDeathsBelongBySessionIdOnly) {
     EXPECT_EQ(empty.sessionID, "s");
 }
 
+// The whole page's tickers in one pass agree with each session's own, for
+// closed, open, touching and overlapping windows, kills out of time order,
+// loot and deaths matched by session id whatever their time, and a session
+// without records.
+TEST(SessionTickerTest, EverySessionAtOnceMatchesEachAlone) {
+    using testing::makeSummary;
+    const std::vector<PlayerSessionSummary> sessions = {
+        makeSummary("open", 9'000, std::nullopt, 5), makeSummary("late", 5'000, 6'000, 4),
+        makeSummary("touching", 6'000, 7'000, 2),  makeSummary("overlap", 5'500, 6'500, 3),
+        makeSummary("early", 0, 1'000, 2),         makeSummary("empty", 20'000, 20'500, 0)};
+    const std::vector<RawPlayerEvent> events = {
+        makeKillEvent("k1", 9'500, "Vorkath", 10), makeKillEvent("k2", 5'100, "Zulrah", 3),
+        makeKillEvent("k3", 6'000, "Vorkath", 11), makeKillEvent("k4", 5'050, "Vorkath", 9),
+        makeKillEvent("k5", 5'200, "Zulrah", 4),   makeKillEvent("chat", 5'300, "Zulrah", 5, "CHAT"),
+        makeKillEvent("k6", 100, "kill_count", 1, "kill_count"), makeKillEvent("k7", 1'000, "Hydra", 2)};
+    const std::vector<LootRecord> loot = {makeLootRecord("l1", "late", 5'100, 40'000),
+                                          makeLootRecord("l2", "late", 50, std::nullopt),
+                                          makeLootRecord("l3", "open", 9'100, 1'000),
+                                          makeLootRecord("l4", std::nullopt, 5'100, 99)};
+    const std::vector<DeathRecord> deaths = {makeDeathRecord("d1", "late", 5'500), makeDeathRecord("d2", "late", 1),
+                                             makeDeathRecord("d3", "early", 500)};
+    const auto now = sessionTestInstant(10'000);
+    const auto each = SessionTicker::computeEach(sessions, events, loot, deaths, now);
+    ASSERT_EQ(each.size(), sessions.size());
+    for (const auto& summary : sessions) {
+        EXPECT_EQ(each.at(summary.session.id), SessionTicker::compute(summary.session, events, loot, deaths, now))
+            << summary.session.id;
+    }
+    EXPECT_EQ(each.at("late").killTallies.size(), 2u);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -3,12 +3,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/sessions/SessionTestRecords.h"
 #include "screens/sessions/SessionDetailPanel.h"
 #include "screens/sessions/SessionListModel.h"
 #include "screens/sessions/SessionsView.h"
+#include "screens/sessions/ShareCardPresenter.h"
+#include "screens/sessions/ShareCardSheet.h"
+#include "ui/ExportDialogs.h"
 #include "ui/OrvaneDropdown.h"
 
 namespace orvane {
@@ -167,13 +175,80 @@ TEST(SessionDetailPanelTest, PickersCallTheModelAndOutsideTextStaysPlain) {
     ASSERT_EQ(model.kindCalls.size(), 1u);
     EXPECT_EQ(model.kindCalls[0], (std::pair<std::string, SessionKind>{"open", SessionKind::learning}));
 
-    QLabel* title = nullptr;
-    for (auto* label : detail->findChildren<QLabel*>(QStringLiteral("timeline-title"))) {
-        title = label;
+    // The timeline's rows are painted as plain text by its delegate.
+    auto* timeline = detail->timelineList();
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_EQ(timeline->model()->rowCount(), 1);
+    EXPECT_EQ(timeline->model()->index(0, 0).data().toString(), QStringLiteral("<b>x</b> KC 1"));
+}
+
+// A Save dialog that, while it is open, lets the page take a new event, as
+// the listener does while the player picks a file.
+class SaveDuringPostDialogs : public ExportDialogs {
+public:
+    std::function<void()> whileOpen;
+    std::optional<QString> answer;
+    std::optional<QString> chooseSavePath(const QString&, const QString&) override {
+        whileOpen();
+        return answer;
     }
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), QStringLiteral("<b>x</b> KC 1"));
-    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    void showError(const QString&, const QString&) override {}
+};
+
+RawPlayerEvent sessionsLevelUp(std::string id, double at, int level) {
+    return testing::makeEventAt(std::move(id), sessionTestInstant(at), "LEVEL",
+                                R"({"type":"LEVEL","extra":{"levelledSkills":{"Attack":)" + std::to_string(level) +
+                                    "}}}");
+}
+
+// The sheet belongs to the window: a new event rebuilding the timeline while
+// the sheet and its Save dialog are open leaves both in place, and confirming
+// writes the card (it used to write it and then crash on the deleted row).
+TEST(SessionsPageViewTest, AShareSheetAndItsSaveDialogLiveThroughNewEvents) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    model.recentEvents().set({sessionsLevelUp("lv", 8'100, 70)});
+    QWidget window;
+    auto* view = new SessionsView(model, &window);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    auto* detail = view->detailPanel();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->timelineList()->model()->rowCount(), 1);
+
+    QTemporaryDir folder;
+    SaveDuringPostDialogs dialogs;
+    dialogs.answer = folder.filePath(QStringLiteral("level.png"));
+    auto& presenter = ShareCardPresenter::of(&window);
+    presenter.setDialogs(&dialogs);
+    const QRect pill = detail->timelineShareRect(0);
+    ASSERT_FALSE(pill.isEmpty());
+    QTest::mouseClick(detail->timelineList()->viewport(), Qt::LeftButton, {}, pill.center());
+    QPointer<ShareCardSheet> sheet = presenter.sheet();
+    ASSERT_NE(sheet, nullptr);
+
+    int posted = 0;
+    dialogs.whileOpen = [&] {
+        // Ten events arrive; the page follows each and deleted widgets go.
+        for (int i = 0; i < 10; ++i) {
+            auto events = model.recentEvents()();
+            events.insert(events.begin(), sessionsLevelUp("lv" + std::to_string(i), 8'200 + i, 71 + i));
+            model.recentEvents().set(std::move(events));
+            view->refresh();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            ++posted;
+        }
+    };
+    sheet->saveImage();
+    EXPECT_EQ(posted, 10);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->exportMessage(), QStringLiteral("Saved level.png."));
+    EXPECT_EQ(QImage(*dialogs.answer).size(), QSize(2400, 1350));
+    EXPECT_EQ(detail->timelineList()->model()->rowCount(), 11);
+    EXPECT_EQ(presenter.sheet(), sheet.data());
+    sheet->reject();
 }
 
 }  // namespace

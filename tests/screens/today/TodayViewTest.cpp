@@ -17,6 +17,7 @@
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayRecentProgressPanel.h"
 #include "screens/today/TodayView.h"
+#include "ui/CoalescedRefresh.h"
 #include "support/DevAppModelHarness.h"
 #include "ui/FirstFittingContainer.h"
 #include "ui/OrvaneButton.h"
@@ -68,10 +69,14 @@ private:
     }
 };
 
+// A rebuild the page holds back while changes stream in runs too.
 void settleToday() {
     for (int turn = 0; turn < 3; ++turn) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+        for (auto* window : QApplication::topLevelWidgets()) {
+            CoalescedRefresh::flushAll(window);
+        }
     }
 }
 

@@ -1,0 +1,382 @@
+// The application's real window, mapped under Xvfb over a player's store, as
+// the player has it open while playing: Dink posts timed by the wall clock
+// from their first byte to the 204 with Today or Sessions shown, and a click
+// on each sidebar destination timed to the new page's first paint. Each
+// prints its anchor from the same run: single-row SQLite transactions into a
+// copy of the same store for the posts, a bare window with a label shown to
+// its first paint for the clicks.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
+
+#include "../BenchFolder.h"
+#include "../BenchModelCollaborators.h"
+#include "../PlayHistory.h"
+#include "../RawInsertAnchor.h"
+#include "app/ApplicationWindow.h"
+#include "app/QtMainThreadExecutor.h"
+#include "app/RootView.h"
+#include "app/SidebarPanel.h"
+#include "foundation/ThreadPoolExecutor.h"
+#include "model/shell/DevAppShellModel.h"
+#include "records/settings/AppSettingsKey.h"
+#include "support/LoopbackClient.h"
+#include "ui/CompactScrollerStyle.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/QtText.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBurstPosts = 500;
+constexpr int kBlocks = 10;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+void spinUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(600)) {
+    const auto start = Clock::now();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (Clock::now() - start > limit) {
+            throw std::runtime_error("the window did not get there in time");
+        }
+    }
+}
+
+// The longest wall-clock gap between turns of the GUI event loop, seen as
+// the lateness of a 1 ms precise timer.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
+            last_ = now;
+        });
+    }
+    void start() {
+        last_ = Clock::now();
+        timer_.start();
+    }
+    void stop() {
+        timer_.stop();
+        longest_ = std::max(longest_, millisecondsSince(last_));
+    }
+    double longest() const { return longest_; }
+
+private:
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+// The application as main.cpp makes it, over a copy of a stored history (or
+// a store holding only the profile), with the listener on a free port.
+class LiveWindow {
+public:
+    LiveWindow(int storedEvents, RootDestination shown) : folder_(bench::benchFolder("window")) {
+        if (storedEvents > 0) {
+            bench::storeWithHistory(storedEvents, folder_ / "player.db");
+        } else {
+            SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
+            bench::createBenchProfile(store, Instant{});
+        }
+        ::sync();
+        auto collaborators = bench::modelCollaborators(main_, worker_, folder_);
+        collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
+        model_ = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
+        port_ = testing::LoopbackClient::freePort();
+        model_->playerDatabase()->setSettingValue(std::to_string(port_),
+                                                  std::string(AppSettingsKey::dinkListenerPort));
+        shell_ = std::make_unique<DevAppShellModel>(*model_, model_->userDefaults().get());
+        shell_->setWorkerExecutors(worker_, main_);
+        window_ = std::make_unique<ApplicationWindow>(*shell_, shown);
+        window_->resize(1440, 900);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) {
+            throw std::runtime_error("the window was not mapped");
+        }
+        spinUntil([this] { return !model_->isBootstrapping() && model_->dinkConnection().isListening(); });
+        if (model_->launchIssue()) {
+            throw std::runtime_error(*model_->launchIssue());
+        }
+        settle();
+    }
+    ~LiveWindow() {
+        window_.reset();
+        shell_.reset();
+        model_.reset();
+        QCoreApplication::removePostedEvents(nullptr);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    LiveWindow(const LiveWindow&) = delete;
+    LiveWindow& operator=(const LiveWindow&) = delete;
+
+    // Lets start-up's reloads and first paints finish.
+    void settle() {
+        const auto until = Clock::now() + std::chrono::milliseconds(1500);
+        while (Clock::now() < until) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+
+    DevAppModel& model() { return *model_; }
+    RootView& root() { return *window_->rootView(); }
+    std::uint16_t port() const { return port_; }
+    const fs::path& folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+    QtMainThreadExecutor main_;
+    ThreadPoolExecutor worker_{4};
+    std::unique_ptr<DevAppModel> model_;
+    std::unique_ptr<DevAppShellModel> shell_;
+    std::unique_ptr<ApplicationWindow> window_;
+    std::uint16_t port_ = 0;
+};
+
+std::string postRequest(const std::string& token, const std::string& body) {
+    return "POST /ingest/dink/" + token +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Arguments: the page shown (0 Today, 1 Sessions), events already stored,
+// clients posting at once.
+void IngestWithWindowOpen(benchmark::State& state) {
+    const auto page = state.range(0) == 0 ? RootDestination::today : RootDestination::sessions;
+    const int stored = static_cast<int>(state.range(1));
+    const int clients = static_cast<int>(state.range(2));
+    LiveWindow live(stored, page);
+    bench::RawInsertAnchor anchor(live.folder() / "player.db", live.folder());
+    ::sync();
+    const auto token = live.model().dinkConnection().token();
+    auto posts = bench::PlayHistory::continuing(stored);
+    std::vector<std::string> requests;
+    for (int i = 0; i < kBurstPosts; ++i) {
+        requests.push_back(postRequest(token, posts.payload()));
+    }
+
+    std::vector<double> latencies;
+    double seconds = 0;
+    StallProbe probe;
+    std::atomic<bool> failed{false};
+    for (auto _ : state) {
+        std::mutex mutex;
+        std::atomic<int> nextPost{0};
+        for (int block = 0; block < kBlocks; ++block) {
+            // The anchor's rows while no post is under way.
+            anchor.insertRows(kBurstPosts / kBlocks);
+            const int end = (block + 1) * kBurstPosts / kBlocks;
+            std::atomic<int> running{clients};
+            probe.start();
+            const auto start = Clock::now();
+            std::vector<std::thread> senders;
+            for (int c = 0; c < clients; ++c) {
+                senders.emplace_back([&] {
+                    for (int i = nextPost++; i < end && !failed; i = nextPost++) {
+                        const auto sent = Clock::now();
+                        const auto reply =
+                            testing::LoopbackClient::exchange(live.port(), requests[static_cast<std::size_t>(i)]);
+                        const double ms = millisecondsSince(sent);
+                        if (!reply.starts_with("HTTP/1.1 204 ")) {
+                            failed = true;
+                        }
+                        std::lock_guard lock(mutex);
+                        latencies.push_back(ms);
+                    }
+                    --running;
+                });
+            }
+            // The window's thread turns its event loop meanwhile, as in the application.
+            while (running > 0) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            seconds += std::chrono::duration<double>(Clock::now() - start).count();
+            for (auto& sender : senders) {
+                sender.join();
+            }
+            // What the posts left to paint still counts as a stall of the burst.
+            const auto until = Clock::now() + std::chrono::milliseconds(150);
+            while (Clock::now() < until) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            probe.stop();
+            nextPost = end;
+        }
+        state.SetIterationTime(seconds);
+        if (failed) {
+            state.SkipWithError("a post was not stored");
+        }
+    }
+    if (!latencies.empty() && seconds > 0) {
+        const double rate = static_cast<double>(latencies.size()) / seconds;
+        state.counters["posts_per_s"] = rate;
+        state.counters["p50_ms"] = percentile(latencies, 0.50);
+        state.counters["p95_ms"] = percentile(latencies, 0.95);
+        state.counters["anchor_sqlite_rows_per_s"] = anchor.rowsPerSecond();
+        state.counters["anchor_p50_ms"] = percentile(anchor.latencies(), 0.50);
+        state.counters["anchor_p95_ms"] = percentile(anchor.latencies(), 0.95);
+        state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
+        state.counters["longest_main_thread_stall_ms"] = probe.longest();
+    }
+}
+BENCHMARK(IngestWithWindowOpen)
+    ->ArgNames({"page", "stored", "clients"})
+    ->ArgsProduct({{0, 1}, {1'000, 50'000, 300'000}, {1, 8}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Waits for the first paint of whatever `target` answers after `act` ran:
+// the wall clock from before `act` to the end of the event-loop turn that
+// painted it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<QWidget*()> target) : target_(std::move(target)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    double time(const std::function<void()>& act) {
+        painted_ = false;
+        const auto start = Clock::now();
+        act();
+        spinUntil([this] { return painted_; }, std::chrono::seconds(30));
+        return millisecondsSince(start);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            QWidget* target = target_();
+            auto* widget = qobject_cast<QWidget*>(watched);
+            painted_ = target != nullptr && widget != nullptr && (widget == target || target->isAncestorOf(widget));
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> target_;
+    bool painted_ = false;
+};
+
+QAbstractButton* destinationButton(RootView& root, RootDestination destination) {
+    const QString name = destination == RootDestination::settings
+                             ? QStringLiteral("footer-settings")
+                             : QStringLiteral("nav-") + toQString(toString(destination));
+    auto* button = root.window()->findChild<QAbstractButton*>(name);
+    if (button == nullptr) {
+        throw std::runtime_error("no sidebar button " + name.toStdString());
+    }
+    return button;
+}
+
+// The anchor: a bare window with one label, shown to its first paint.
+double bareWindowFirstPaint() {
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        QWidget bare;
+        auto* layout = new QVBoxLayout(&bare);
+        layout->addWidget(new QLabel(QStringLiteral("Orvane RS")));
+        bare.resize(1440, 900);
+        FirstPaint paint([&bare] { return &bare; });
+        times.push_back(paint.time([&bare] { bare.show(); }));
+    }
+    return percentile(times, 0.5);
+}
+
+// Argument: events already stored. Every destination is clicked from Today
+// (and Today from Sessions) five times; the counters are each one's median
+// and its slowest click.
+void ScreenChange(benchmark::State& state) {
+    const int stored = static_cast<int>(state.range(0));
+    LiveWindow live(stored, RootDestination::today);
+    RootView& root = live.root();
+    FirstPaint paint([&root] { return root.currentScreen(); });
+    std::map<RootDestination, std::vector<double>> times;
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            for (const RootDestination destination : allRootDestinations()) {
+                const auto from =
+                    destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
+                if (root.selection() != from) {
+                    auto* back = destinationButton(root, from);
+                    paint.time([back] { QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center()); });
+                    live.settle();
+                }
+                auto* button = destinationButton(root, destination);
+                times[destination].push_back(
+                    paint.time([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }));
+                if (root.selection() != destination) {
+                    state.SkipWithError("a click did not change the page");
+                    return;
+                }
+                live.settle();
+            }
+        }
+    }
+    double slowest = 0;
+    for (const auto& [destination, list] : times) {
+        const std::string name(toString(destination));
+        state.counters[name + "_p50_ms"] = percentile(list, 0.5);
+        state.counters[name + "_max_ms"] = percentile(list, 1.0);
+        slowest = std::max(slowest, percentile(list, 0.5));
+    }
+    state.counters["slowest_destination_p50_ms"] = slowest;
+    state.counters["anchor_bare_window_first_paint_ms"] = bareWindowFirstPaint();
+}
+BENCHMARK(ScreenChange)->ArgName("stored")->Arg(0)->Arg(100'000)->Arg(300'000)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Styled as the application starts itself.
+    QApplication::setStyle(new orvane::CompactScrollerStyle);
+    orvane::OrvaneTheme::applyApplicationScheme(true);
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

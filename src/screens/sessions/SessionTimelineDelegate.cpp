@@ -1,0 +1,178 @@
+#include "screens/sessions/SessionTimelineDelegate.h"
+
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/TodaySoftIconKind.h"
+#include "screens/sessions/SessionTimelineListModel.h"
+#include "ui/ArtworkCatalogue.h"
+#include "ui/MissingContentIcon.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/QtText.h"
+#include "ui/ShadowCache.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr int kSpacing = 12;
+constexpr int kRowGap = 6;
+constexpr int kLineInset = 2;
+constexpr int kTextGap = 1;
+constexpr int kSharePadding = 10;
+constexpr int kShareHeight = 24;
+// The divider's opacity over borderDim, as the app's row dividers.
+constexpr double kDividerOpacity = 0.7;
+
+int iconRoom() {
+    const auto shadow = todaySoftIconShadow(kIconSize);
+    return static_cast<int>(std::ceil(shadow.radius + shadow.offsetY));
+}
+
+int iconSide() { return kIconSize + 2 * iconRoom(); }
+
+QFont titleFont() { return OrvaneTheme::font(TextStyle::body); }
+QFont detailFont() { return OrvaneTheme::font(TextStyle::caption); }
+QFont timeFont() { return OrvaneTheme::tabularFiguresFont(TextStyle::caption); }
+
+int shareWidth() {
+    return QFontMetrics(detailFont()).horizontalAdvance(QStringLiteral("Share")) + 2 * kSharePadding;
+}
+
+int wrappedHeight(const QFont& font, int width, const QString& text) {
+    if (text.isEmpty()) {
+        return QFontMetrics(font).height();
+    }
+    return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
+}
+
+}  // namespace
+
+SessionTimelineDelegate::SessionTimelineDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+
+int SessionTimelineDelegate::topInset(const QModelIndex& index) {
+    // Between two rows: a gap, the divider and a gap.
+    return index.row() == 0 ? 0 : 2 * kRowGap + 1;
+}
+
+SessionTimelineDelegate::Columns SessionTimelineDelegate::columns(const QRect& rowRect,
+                                                                    const QModelIndex& index) const {
+    const int timeWidth = QFontMetrics(timeFont()).horizontalAdvance(index.data(SessionTimelineListModel::timeRole).toString());
+    const bool share = index.data(SessionTimelineListModel::hasShareRole).toBool();
+    Columns c{};
+    c.textLeft = rowRect.left() + iconSide() + kSpacing;
+    c.timeLeft = rowRect.right() + 1 - timeWidth;
+    c.shareLeft = share ? c.timeLeft - kSpacing - shareWidth() : c.timeLeft;
+    c.textWidth = std::max(40, (share ? c.shareLeft : c.timeLeft) - kSpacing - 8 - c.textLeft);
+    return c;
+}
+
+int SessionTimelineDelegate::rowHeight(const QModelIndex& index, int width) const {
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
+    const QString key = QString::number(width) + QLatin1Char('|') + QString::number(index.row() == 0) +
+                        QLatin1Char('|') + index.data(SessionTimelineListModel::timeRole).toString() +
+                        QLatin1Char('|') + QString::number(index.data(SessionTimelineListModel::hasShareRole).toBool()) +
+                        QLatin1Char('|') + title + QLatin1Char('|') + detail;
+    if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
+        return *found;
+    }
+    const auto c = columns(QRect(0, 0, width, 10), index);
+    const int texts = wrappedHeight(titleFont(), c.textWidth, title) + kTextGap +
+                      wrappedHeight(detailFont(), c.textWidth, detail);
+    const int height = topInset(index) + 2 * kLineInset + std::max({iconSide(), texts, kShareHeight});
+    if (heights_.size() > 4000) {
+        heights_.clear();
+    }
+    heights_.insert(key, height);
+    return height;
+}
+
+QSize SessionTimelineDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const int width = view_->viewport()->width();
+    return {width, rowHeight(index, width)};
+}
+
+QRect SessionTimelineDelegate::shareRect(const QRect& rowRect, const QModelIndex& index) const {
+    if (!index.data(SessionTimelineListModel::hasShareRole).toBool()) {
+        return {};
+    }
+    const auto c = columns(rowRect, index);
+    return {c.shareLeft, rowRect.top() + topInset(index) + kLineInset, shareWidth(), kShareHeight};
+}
+
+void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const bool dark = OrvaneTheme::isDark(view_);
+    const QRect rect = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (index.row() > 0) {
+        painter->fillRect(QRect(rect.left(), rect.top() + kRowGap, rect.width(), 1),
+                          OrvaneTheme::color(ColorToken::borderDim, dark, kDividerOpacity));
+    }
+    const int top = rect.top() + topInset(index) + kLineInset;
+
+    // The faceted icon, its artwork rendered once for the whole timeline.
+    const auto kind = static_cast<TodaySoftIconKind>(index.data(SessionTimelineListModel::iconRole).toInt());
+    const QString asset = toQString(todaySoftIconAssetName(kind));
+    const QRectF square(rect.left() + iconRoom(), top + iconRoom(), kIconSize, kIconSize);
+    const QImage artwork = ArtworkCatalogue::render(asset, square.size(), painter->device()->devicePixelRatioF());
+    if (artwork.isNull()) {
+        MissingContentIcon::paint(*painter, square, toQString(todaySoftIconFallbackSymbol(kind)), dark);
+    } else {
+        const auto shadow = todaySoftIconShadow(kIconSize);
+        ShadowCache::paintImageShadow(*painter, QStringLiteral("artwork:") + asset, artwork, square,
+                                      OrvaneTheme::color(ColorToken::shadow, dark, shadow.opacity), shadow.radius,
+                                      shadow.offsetY);
+        painter->drawImage(square, artwork);
+    }
+
+    const auto c = columns(rect, index);
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const int titleHeight = wrappedHeight(titleFont(), c.textWidth, title);
+    painter->setFont(titleFont());
+    painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    painter->drawText(QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, title);
+    const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
+    painter->setFont(detailFont());
+    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    painter->drawText(QRect(c.textLeft, top + titleHeight + kTextGap, c.textWidth, rect.bottom() - top),
+                      Qt::TextWordWrap | Qt::AlignLeft, detail);
+
+    if (const QRect pill = shareRect(rect, index); !pill.isEmpty()) {
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter->setPen(QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
+        painter->setBrush(OrvaneTheme::color(ColorToken::textPrimary, dark, 0.04));
+        painter->drawPath(outline);
+        painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+        painter->drawText(pill, Qt::AlignCenter, QStringLiteral("Share"));
+    }
+    painter->setFont(timeFont());
+    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    painter->drawText(QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timeFont()).height()),
+                      Qt::AlignRight | Qt::AlignTop, index.data(SessionTimelineListModel::timeRole).toString());
+    painter->restore();
+}
+
+bool SessionTimelineDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) {
+    if (event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && shareRect(option.rect, index).contains(mouse->position().toPoint())) {
+        Q_EMIT shareRequested(index.row());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace orvane

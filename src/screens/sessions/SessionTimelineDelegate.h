@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+class QListView;
+
+namespace orvane {
+
+// Paints one timeline row as the session detail shows it: the divider above
+// every row but the first, the event's faceted icon, the title over the
+// detail (both wrapped, plain text), a Share pill for a moment worth sharing
+// and the time on the right. A press on the pill asks for its share card.
+class SessionTimelineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit SessionTimelineDelegate(QListView* view);
+
+    // The row's height at the view's width; measured once per text and width.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where the Share pill of a row drawn in `rowRect` sits; empty without one.
+    QRect shareRect(const QRect& rowRect, const QModelIndex& index) const;
+    int rowHeight(const QModelIndex& index, int width) const;
+
+Q_SIGNALS:
+    void shareRequested(int row);
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    struct Columns {
+        int textLeft;
+        int textWidth;
+        int shareLeft;
+        int timeLeft;
+    };
+    Columns columns(const QRect& rowRect, const QModelIndex& index) const;
+    static int topInset(const QModelIndex& index);
+
+    QListView* view_;
+    mutable QHash<QString, int> heights_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/sessions/SessionTimelineEntry.h"
+#include "features/sessions/SessionTimelineRowContent.h"
+#include "kit/TodaySoftIconKind.h"
+
+namespace orvane {
+
+// A session's timeline as a list: one row per entry, newest first, with its
+// finished texts; the delegate paints them. Rows of entries still in the
+// timeline stay in place when it changes, so a new event inserts one row.
+class SessionTimelineListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { entryIDRole = Qt::UserRole + 1, detailRole, timeRole, iconRole, hasShareRole };
+
+    struct Row {
+        std::string entryID;
+        SessionTimelineRowContent content;
+        TodaySoftIconKind icon = TodaySoftIconKind::navigationActivities;
+        std::string time;
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
+    explicit SessionTimelineListModel(QObject* parent = nullptr);
+
+    static TodaySoftIconKind iconFor(const SessionTimelineKind& kind);
+
+    void setRows(std::vector<Row> rows);
+    const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // Display: the title.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace orvane
