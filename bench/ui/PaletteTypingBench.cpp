@@ -50,7 +50,8 @@ void BM_PaletteTypingAbyssalWhip(benchmark::State& state) {
     const fs::path folder = bench::benchFolder("palette-typing");
     QtMainThreadExecutor main;
     auto worker = std::make_unique<ThreadPoolExecutor>(2);
-    auto model = std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
+    auto model =
+        std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
     bool booted = false;
     startDetached([](DevAppModel& m, bool& done) -> Task<void> {
         co_await m.bootstrap();
