@@ -72,6 +72,22 @@ std::optional<PaletteItem> contentHitRow(const GameSearchResult& hit) {
                        {PaletteAction::OpenCodex{hit}}};
 }
 
+// Whether every piece begins a word of the name: after anything but an ASCII
+// letter or digit, as the full-text index splits words.
+bool paletteNameHasEveryPiece(std::string_view name, const std::vector<std::string_view>& pieces) {
+    for (const auto piece : pieces) {
+        bool found = false;
+        for (auto at = name.find(piece); at != std::string_view::npos && !found; at = name.find(piece, at + 1)) {
+            const auto before = at == 0 ? ' ' : static_cast<unsigned char>(name[at - 1]);
+            found = before < 0x80 && !std::isalnum(before);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename T>
 std::span<const T> firstOf(std::span<const T> list, std::size_t cap) {
     return list.first(std::min(cap, list.size()));
@@ -224,6 +240,22 @@ std::vector<PaletteItem> PaletteCandidates::destinationItems() {
 }
 
 bool PaletteCandidates::isContentHit(const PaletteItem& item) { return item.id.starts_with(contentHitPrefix); }
+
+std::vector<GameSearchResult> PaletteCandidates::hitsStillMatching(const std::vector<GameSearchResult>& hits,
+                                                                   std::string_view query) {
+    const std::string needle = unicodeLowercased(whitespace::trim(query));
+    const auto pieces = whitespace::split(needle);
+    std::vector<GameSearchResult> kept;
+    if (pieces.empty()) {
+        return kept;
+    }
+    for (const auto& hit : hits) {
+        if (paletteNameHasEveryPiece(unicodeLowercased(hit.name), pieces)) {
+            kept.push_back(hit);
+        }
+    }
+    return kept;
+}
 
 std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
     using A = PaletteAction;

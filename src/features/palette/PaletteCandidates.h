@@ -38,6 +38,11 @@ public:
     static bool isContentHit(const PaletteItem& item);
     // The score of a content hit whose texts the letters do not match.
     static constexpr int contentHitFloorScore = 0;
+    // The hits of an earlier text that the new text still finds, as the
+    // search matches (each typed word begins a word of the name), kept on
+    // screen until the new text's own answer arrives.
+    static std::vector<GameSearchResult> hitsStillMatching(const std::vector<GameSearchResult>& hits,
+                                                           std::string_view query);
     // At most 40 rows: build order for a blank query, else the matching rows
     // (and every content hit) by score, highest first, equal scores in build order.
     static std::vector<PaletteItem> results(const PaletteSnapshot& snapshot, std::string_view query);

@@ -143,7 +143,9 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
     column->addWidget(empty_, 1);
 
     connect(field_, &QLineEdit::textChanged, this, [this] {
-        hits_.clear();
+        // Hits the new text still finds stay while its own search runs, so
+        // rows do not blink out between keys.
+        hits_ = PaletteCandidates::hitsStillMatching(hits_, field_->text().toStdString());
         startContentSearch();
         refreshResults();
         select(0);

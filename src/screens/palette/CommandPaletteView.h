@@ -40,6 +40,8 @@ public:
     PaletteResultList* resultList() const { return list_; }
     // The line shown instead of rows while a search runs or found nothing.
     QLabel* emptyLine() const { return empty_; }
+    // Whether the content search for the text in the field has yet to answer.
+    bool isSearching() const { return searchPending_; }
     std::ptrdiff_t selectedIndex() const;
     // The panel's rectangle in this widget.
     QRect panelRect() const;

@@ -14,8 +14,9 @@ public:
     // Asks the file manager to show the folder selected; `answered` runs on
     // the main thread with whether one took the request.
     virtual void showInFileManager(const QUrl& folder, std::function<void(bool answered)> answered) = 0;
-    // Opens the folder with the desktop's default handler; false when none took it.
-    virtual bool openFolder(const QUrl& folder) = 0;
+    // Opens the folder with the desktop's default handler; `opened` runs on
+    // the main thread with whether one took it.
+    virtual void openFolder(const QUrl& folder, std::function<void(bool opened)> opened) = 0;
 };
 
 }  // namespace orvane

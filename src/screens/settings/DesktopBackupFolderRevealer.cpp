@@ -4,6 +4,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace orvane {
@@ -26,6 +28,27 @@ void DesktopBackupFolderRevealer::showInFileManager(const QUrl& folder, std::fun
                      });
 }
 
-bool DesktopBackupFolderRevealer::openFolder(const QUrl& folder) { return QDesktopServices::openUrl(folder); }
+void DesktopBackupFolderRevealer::openFolder(const QUrl& folder, std::function<void(bool opened)> opened) {
+    // QDesktopServices reports only that xdg-open started, not that anything
+    // opened the folder; xdg-open's own exit status says so.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        opened(QDesktopServices::openUrl(folder));
+        return;
+    }
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, opened](int exitCode, QProcess::ExitStatus status) {
+                         opened(status == QProcess::NormalExit && exitCode == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, opened](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            opened(false);
+            process->deleteLater();
+        }
+    });
+    process->start(opener, {folder.toLocalFile()});
+}
 
 }  // namespace orvane

@@ -258,9 +258,14 @@ void SettingsPlayerDataPanel::revealBackups() {
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder->string()));
     QPointer<SettingsPlayerDataPanel> alive(this);
     revealer_->showInFileManager(url, [alive, url](bool answered) {
-        if (alive && !answered && !alive->revealer_->openFolder(url)) {
-            alive->reportUnrevealedFolder(url.toLocalFile());
+        if (!alive || answered) {
+            return;
         }
+        alive->revealer_->openFolder(url, [alive, url](bool opened) {
+            if (alive && !opened) {
+                alive->reportUnrevealedFolder(url.toLocalFile());
+            }
+        });
     });
 }
 

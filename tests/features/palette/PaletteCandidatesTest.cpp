@@ -320,5 +320,34 @@ TEST(PaletteCandidates, ItemsAndBossesOfTheContentSearchAreRowsThatOpenTheirEntr
     EXPECT_NE(firstWithID(reordered, "found-item_catalog:4151"), nullptr);
 }
 
+// Between keys the last answer's hits stay while the new text still finds
+// them as the search would: every typed word begins a word of the name.
+TEST(PaletteCandidates, HitsStayOnlyWhileTheNewTextStillFindsThem) {
+    const std::vector<GameSearchResult> hits{{"item_catalog", "4151", "Abyssal whip"},
+                                             {"item_catalog", "12773", "Volcanic abyssal whip"},
+                                             {"boss", "cox", "Chambers of Xeric"}};
+    const struct {
+        const char* query;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"abyssal w", {"4151", "12773"}},
+        {"ABYSSAL WH", {"4151", "12773"}},
+        {"whip abys", {"4151", "12773"}},
+        {"volc", {"12773"}},
+        {"byssal", {}},
+        {"chambers of x", {"cox"}},
+        {"abyssal whipz", {}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::vector<std::string> kept;
+        for (const auto& hit : PaletteCandidates::hitsStillMatching(hits, c.query)) {
+            kept.push_back(hit.entityKey);
+        }
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -292,6 +292,15 @@ TEST(CommandPaletteView, FindsItemsAndBossesAsTypedAndSaysWhenNothingMatched) {
     f.model.searches.runUntilIdle();
     ASSERT_FALSE(f.palette->resultList()->rows().empty());
     EXPECT_EQ(f.palette->resultList()->rows().front().id, "found-item_catalog:4151");
+
+    // While the next key's search runs, a hit the longer text still finds stays listed.
+    f.palette->present();
+    f.type(QStringLiteral("abyssal"));
+    f.model.searches.runUntilIdle();
+    f.type(QStringLiteral(" w"));
+    ASSERT_FALSE(f.palette->resultList()->rows().empty());
+    EXPECT_EQ(f.palette->resultList()->rows().front().id, "found-item_catalog:4151");
+    f.model.searches.runUntilIdle();
 }
 
 // Settings and every other destination are a palette row, so the narrow

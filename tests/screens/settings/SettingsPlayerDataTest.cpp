@@ -56,9 +56,9 @@ public:
         shown << folder;
         answered(fileManagerAnswers);
     }
-    bool openFolder(const QUrl& folder) override {
+    void openFolder(const QUrl& folder, std::function<void(bool)> done) override {
         opened << folder;
-        return folderOpens;
+        done(folderOpens);
     }
 
     bool fileManagerAnswers = true;
