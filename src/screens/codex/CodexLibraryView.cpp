@@ -229,6 +229,8 @@ QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
         case CodexLibrarySection::quests: {
             // The quest list scrolls itself below the filter, painting only the cards in sight.
             auto* quests = new CodexQuestsSection(model_, stack_);
+            // Clear of the scroll bar, as the page's scroll area kept its sections.
+            quests->layout()->setContentsMargins(0, 0, 8, 0);
             connect(quests, &CodexQuestsSection::toggled, this, [this] { toggledHere_ = true; });
             return quests;
         }
