@@ -61,27 +61,42 @@ Task<void> AttemptTrendsModel::refreshAttempts(std::vector<std::string> attemptI
     if (attemptIDs.empty()) {
         co_return;
     }
-    const auto base = loaded_;
-    if (!database || !profileID || !base || base->profileID != *profileID) {
-        auto full = load(std::nullopt, std::move(database), std::move(profileID), loadedKinds());
-        co_await full;
+    if (refreshing_) {
+        // The running refresh takes these too before it ends.
+        pendingRefresh_.insert(pendingRefresh_.end(), attemptIDs.begin(), attemptIDs.end());
         co_return;
     }
-    const auto generation = ++loadGeneration_;
-    const auto suggestionsGeneration = ++suggestionsGeneration_;
-    auto read = runOn(worker_, main_,
-                      [database, base, ids = std::move(attemptIDs), catalog = catalog_, sections = sections_] {
-                          return readRefresh(*database, *base, ids, *catalog, *sections);
-                      });
-    auto result = co_await read;
-    if (!result) {
-        if (generation == loadGeneration_) {
-            auto full = load(base->encounterSlug, std::move(database), std::move(profileID), base->kinds);
+    refreshing_ = true;
+    while (!attemptIDs.empty()) {
+        auto base = std::move(loaded_);
+        if (!database || !profileID || !base || base->profileID != *profileID) {
+            pendingRefresh_.clear();
+            auto full = load(std::nullopt, database, profileID, loadedKinds());
             co_await full;
+            break;
         }
-        co_return;
+        const auto generation = ++loadGeneration_;
+        const auto suggestionsGeneration = ++suggestionsGeneration_;
+        const auto slug = base->encounterSlug;
+        const auto kinds = base->kinds;
+        auto read = runOn(worker_, main_,
+                          [database, base = std::move(base), ids = std::move(attemptIDs), catalog = catalog_,
+                           sections = sections_]() mutable {
+                              return readRefresh(*database, std::move(base), ids, *catalog, *sections);
+                          });
+        auto result = co_await read;
+        attemptIDs = std::exchange(pendingRefresh_, {});
+        if (!result) {
+            if (generation == loadGeneration_) {
+                pendingRefresh_.clear();
+                auto full = load(slug, database, profileID, kinds);
+                co_await full;
+            }
+            break;
+        }
+        apply(std::move(*result), generation, suggestionsGeneration);
     }
-    apply(std::move(*result), generation, suggestionsGeneration);
+    refreshing_ = false;
 }
 
 void AttemptTrendsModel::apply(LoadResult result, std::uint64_t generation, std::uint64_t suggestionsGeneration) {
@@ -145,9 +160,9 @@ AttemptTrendsModel::LoadResult AttemptTrendsModel::readLoad(PlayerDatabase& data
 }
 
 std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
-    PlayerDatabase& database, const Loaded& base, const std::vector<std::string>& attemptIDs,
+    PlayerDatabase& database, std::shared_ptr<Loaded> next, const std::vector<std::string>& attemptIDs,
     const EncounterCatalog& catalog, const AttemptAnalyzer::SectionsBySlug& sections) {
-    auto next = std::make_shared<Loaded>(base);
+    Loaded& base = *next;
     // The store's order: newest first, then by id, descending.
     const auto newer = [](const CombatAttempt& left, const CombatAttempt& right) {
         return left.startedAt != right.startedAt ? left.startedAt > right.startedAt : left.id > right.id;
@@ -187,10 +202,10 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
             const auto& id = next->attempts[i].id;
             const auto matches = [&](const AttemptDetail& detail) { return detail.attempt.id == id; };
             if (auto found = std::find_if(fresh.begin(), fresh.end(), matches); found != fresh.end()) {
-                details.push_back(*found);
+                details.push_back(std::move(*found));
             } else if (auto kept = std::find_if(base.details.begin(), base.details.end(), matches);
                        kept != base.details.end()) {
-                details.push_back(*kept);
+                details.push_back(std::move(*kept));
             } else if (auto read = database.fetchAttemptDetail(id)) {
                 details.push_back(std::move(*read));
             }

@@ -114,7 +114,8 @@ private:
                                const AttemptAnalyzer::SectionsBySlug& sections);
     // Worker side of `refreshAttempts`; none when the touched attempts cannot
     // be folded into `base` (one is gone), so a full load must run.
-    static std::optional<LoadResult> readRefresh(PlayerDatabase& database, const Loaded& base,
+    // `base` is the last load's, taken over and brought up to date in place.
+    static std::optional<LoadResult> readRefresh(PlayerDatabase& database, std::shared_ptr<Loaded> base,
                                                  const std::vector<std::string>& attemptIDs,
                                                  const EncounterCatalog& catalog,
                                                  const AttemptAnalyzer::SectionsBySlug& sections);
@@ -135,7 +136,11 @@ private:
     std::uint64_t loadGeneration_ = 0;
     std::uint64_t detailGeneration_ = 0;
     std::uint64_t suggestionsGeneration_ = 0;
-    std::shared_ptr<const Loaded> loaded_;
+    // Held by a refresh while it runs; one refresh at a time, the attempts
+    // of posts made meanwhile wait in `pendingRefresh_`.
+    std::shared_ptr<Loaded> loaded_;
+    bool refreshing_ = false;
+    std::vector<std::string> pendingRefresh_;
 };
 
 struct AttemptTrendsModel::LoadResult {
@@ -147,7 +152,7 @@ struct AttemptTrendsModel::LoadResult {
     WhySurfaces why;
     SuggestionsRead suggestions;
     // What a later refresh builds on; none after a failure.
-    std::shared_ptr<const Loaded> loaded;
+    std::shared_ptr<Loaded> loaded;
 };
 
 }  // namespace orvane

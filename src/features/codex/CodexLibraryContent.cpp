@@ -1,6 +1,8 @@
 #include "features/codex/CodexLibraryContent.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 
@@ -93,6 +95,23 @@ std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<Game
 std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
                                                                const std::string& searchText,
                                                                const std::vector<GameSearchResult>& hits) {
+    return filteredItemRows(items, searchText.empty() ? std::vector<std::string>() : foldedNames(items), searchText,
+                            hits);
+}
+
+std::vector<std::string> CodexLibraryContent::foldedNames(const std::vector<GameItem>& items) {
+    std::vector<std::string> names;
+    names.reserve(items.size());
+    for (const auto& item : items) {
+        names.push_back(unicodeLowercased(item.name));
+    }
+    return names;
+}
+
+std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
+                                                               const std::vector<std::string>& foldedNames,
+                                                               const std::string& searchText,
+                                                               const std::vector<GameSearchResult>& hits) {
     std::vector<std::size_t> rows;
     rows.reserve(items.size());
     if (searchText.empty()) {
@@ -102,13 +121,20 @@ std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector
         return rows;
     }
     const auto slugs = codexHitKeys(hits, "item");
-    const auto catalogueIDs = codexHitKeys(hits, "item_catalog");
+    std::unordered_set<std::int64_t> catalogueIDs;
+    for (const auto& key : codexHitKeys(hits, "item_catalog")) {
+        std::int64_t id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error == std::errc() && end == key.data() + key.size()) {
+            catalogueIDs.insert(id);
+        }
+    }
     const std::string needle = unicodeLowercased(searchText);
     const auto pieces = whitespace::split(needle);
     for (std::size_t row = 0; row < items.size(); ++row) {
         const auto& item = items[row];
-        if (slugs.contains(item.slug) || catalogueIDs.contains(std::to_string(item.id)) ||
-            (!pieces.empty() && namesEveryPieceAtAWordStart(unicodeLowercased(item.name), pieces))) {
+        if (slugs.contains(item.slug) || catalogueIDs.contains(item.id) ||
+            (!pieces.empty() && namesEveryPieceAtAWordStart(foldedNames[row], pieces))) {
             rows.push_back(row);
         }
     }

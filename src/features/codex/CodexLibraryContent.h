@@ -47,6 +47,13 @@ public:
     // filter its cards without copying the entries.
     static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
+    // The same with every item's name already lowercased (`foldedNames`, one
+    // per item), as a grid keeps them from one keystroke to the next.
+    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items,
+                                                     const std::vector<std::string>& foldedNames,
+                                                     const std::string& searchText,
+                                                     const std::vector<GameSearchResult>& hits);
+    static std::vector<std::string> foldedNames(const std::vector<GameItem>& items);
     static std::vector<std::size_t> filteredBossRows(const std::vector<GameBoss>& bosses,
                                                      const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);

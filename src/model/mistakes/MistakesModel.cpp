@@ -219,8 +219,11 @@ Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetr
         co_return std::nullopt;
     }
     if (derived.events && profiles_.activeProfileID() == active) {
-        mistakeEvents.set(MistakeEventSplice::replacingAttempts(mistakeEvents(), derived.attemptIDs,
-                                                                std::move(*derived.events)));
+        // In place: the rest of a long list is neither read again nor copied.
+        mistakeEvents.update([&](std::vector<MistakeEvent>& events) {
+            events = MistakeEventSplice::replacingAttempts(std::move(events), derived.attemptIDs,
+                                                           std::move(*derived.events));
+        });
     }
     co_return std::move(derived.attemptIDs);
 }

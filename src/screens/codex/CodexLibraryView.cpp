@@ -229,6 +229,8 @@ QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
         case CodexLibrarySection::quests: {
             // The quest list scrolls itself below the filter, painting only the cards in sight.
             auto* quests = new CodexQuestsSection(model_, stack_);
+            // Clear of the scroll bar, as the page's scroll area kept its sections.
+            quests->layout()->setContentsMargins(0, 0, 8, 0);
             connect(quests, &CodexQuestsSection::toggled, this, [this] { toggledHere_ = true; });
             return quests;
         }
@@ -276,6 +278,10 @@ void CodexLibraryView::setSection(CodexLibrarySection section) {
     if (slot == nullptr) {
         slot = makeSection(section);
         stack_->addWidget(slot);
+    }
+    if (gridsStale_ && (section == CodexLibrarySection::items || section == CodexLibrarySection::bosses)) {
+        refreshGrids();
+        startSearch();
     }
     showSectionContent();
 }
@@ -334,7 +340,17 @@ void CodexLibraryView::refreshBanners() {
     }
 }
 
+void CodexLibraryView::refreshGridsIfShown() {
+    // The grids follow the text only while one is on show; the other
+    // sections' keystrokes never filter fifteen thousand items.
+    gridsStale_ = true;
+    if (section_ == CodexLibrarySection::items || section_ == CodexLibrarySection::bosses) {
+        refreshGrids();
+    }
+}
+
 void CodexLibraryView::refreshGrids() {
+    gridsStale_ = false;
     const std::string text = searchText().toStdString();
     const auto& items = model_.items();
     if (!itemCardsSource_.madeFrom(items)) {
@@ -349,8 +365,9 @@ void CodexLibraryView::refreshGrids() {
         }
         itemGrid_->cards()->setCards(std::move(cards));
         itemCardsSource_.remember(items);
+        itemFoldedNames_ = CodexLibraryContent::foldedNames(items);
     }
-    itemRows_ = CodexLibraryContent::filteredItemRows(items, text, hits_);
+    itemRows_ = CodexLibraryContent::filteredItemRows(items, itemFoldedNames_, text, hits_);
     itemGrid_->cards()->setRows(itemRows_);
 
     const auto& bosses = model_.bosses();
@@ -392,14 +409,20 @@ std::vector<GameBoss> CodexLibraryView::shownBosses() const {
 
 void CodexLibraryView::searchTextChanged() {
     // Until the new search answers, the grids keep filtering by the last hits.
-    refreshGrids();
+    refreshGridsIfShown();
     if (guides_ != nullptr) {
         guides_->setSearchText(searchText());
     }
     if (clues_ != nullptr) {
         clues_->setSearchText(searchText());
     }
-    startSearch();
+    // The content search feeds only the grids: another section's keystroke
+    // leaves it for when a grid shows again.
+    if (section_ == CodexLibrarySection::items || section_ == CodexLibrarySection::bosses) {
+        startSearch();
+    } else {
+        gridsStale_ = true;
+    }
 }
 
 void CodexLibraryView::startSearch() {
@@ -420,7 +443,7 @@ void CodexLibraryView::searchFinished(std::uint64_t generation, std::vector<Game
     }
     hits_ = std::move(hits);
     answeredGeneration_ = generation;
-    refreshGrids();
+    refreshGridsIfShown();
 }
 
 void CodexLibraryView::handleRequest() {

@@ -82,6 +82,7 @@ private:
     void refreshHeader();
     void refreshBanners();
     void refreshGrids();
+    void refreshGridsIfShown();
     void showSectionContent();
     QWidget* makeSection(CodexLibrarySection section);
     void searchTextChanged();
@@ -118,7 +119,10 @@ private:
     };
     CardsSource itemCardsSource_;
     CardsSource bossCardsSource_;
+    std::vector<std::string> itemFoldedNames_;
     std::vector<std::size_t> itemRows_;
+    // Set while the grids have not followed the text (another section shows).
+    bool gridsStale_ = false;
     std::vector<std::size_t> bossRows_;
 
     QWidget* headerBadgeSlot_ = nullptr;

@@ -6,16 +6,13 @@
 namespace orvane {
 
 void DataReviewListModel::setObservations(const std::vector<FactObservation>& observations) {
-    if (observations == observations_) {
-        return;
-    }
     beginResetModel();
-    observations_ = observations;
+    observations_ = &observations;
     endResetModel();
 }
 
 int DataReviewListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(observations_.size());
+    return parent.isValid() || observations_ == nullptr ? 0 : static_cast<int>(observations_->size());
 }
 
 QVariant DataReviewListModel::data(const QModelIndex& index, int role) const {

@@ -10,7 +10,8 @@
 namespace orvane {
 
 // The quarantined observations as one list; the row delegate paints them.
-// Texts are made when a row is painted, so a long list costs nothing to set.
+// It reads the published list itself and texts are made when a row is
+// painted, so a republished list of any length costs nothing to show.
 class DataReviewListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,14 +19,16 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    // `observations` must outlive the model (the page model's published list);
+    // call again whenever it changes.
     void setObservations(const std::vector<FactObservation>& observations);
-    const FactObservation& observation(int row) const { return observations_[static_cast<std::size_t>(row)]; }
+    const FactObservation& observation(int row) const { return (*observations_)[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<FactObservation> observations_;
+    const std::vector<FactObservation>* observations_ = nullptr;
     LocalizedFormatter dates_;
 };
 

@@ -78,10 +78,10 @@ bool SettingsDataReviewPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsDataReviewPanel::refresh() {
     const auto& facts = model_.quarantinedFacts().get();
-    const int before = rows_->rowCount();
     rows_->setObservations(facts);
     const int count = rows_->rowCount();
-    if (count != before) {
+    if (count != headerCount_) {
+        headerCount_ = count;
         // Only the count in the header changes: one widget, not one per fact.
         auto* header = new OrvaneSectionHeader(
             QStringLiteral("Data review"),

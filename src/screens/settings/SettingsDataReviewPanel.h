@@ -43,6 +43,8 @@ private:
     QListView* list_ = nullptr;
     DataReviewListModel* rows_ = nullptr;
     DataReviewRowDelegate* delegate_ = nullptr;
+    // The count the header shows.
+    int headerCount_ = 0;
     std::vector<SignalConnection> connections_;
 };
 

@@ -20,6 +20,8 @@ constexpr double kClueSymbolSide = 24;
 constexpr double kClueChevronSide = 18;
 constexpr double kClueColumnGap = 12;
 constexpr double kClueLineGap = 3;
+// The rows stop short of the scroll bar, as the page's scroll area had them.
+constexpr int kClueRightInset = 8;
 
 // Where the texts of a row of `width` start and how wide they may run.
 struct ClueTextColumn {
@@ -55,7 +57,7 @@ QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
         return {width, *found};
     }
-    const ClueTextColumn column = clueTextColumn(0, width);
+    const ClueTextColumn column = clueTextColumn(0, width - kClueRightInset);
     const double texts = wrappedHeight(OrvaneTheme::font(TextStyle::bodyEmphasis), index.data().toString(),
                                        column.width) +
                          kClueLineGap + QFontMetricsF(OrvaneTheme::font(TextStyle::caption)).height() + kClueLineGap +
@@ -72,7 +74,7 @@ void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect cell = option.rect.adjusted(0, 0, 0, -rowGap);
+    const QRect cell = option.rect.adjusted(0, 0, -kClueRightInset, -rowGap);
     const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
     SurfacePainter::paintPanel(*painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
 

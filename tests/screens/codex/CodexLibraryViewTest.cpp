@@ -146,6 +146,23 @@ TEST(CodexLibraryPage, TheGridsFollowTheSearchHits) {
     EXPECT_EQ(view.shownItems().size(), 3U);
 }
 
+// Typed while another section shows, the text asks the content search
+// nothing (only the grids use its hits); the grids follow it once one shows.
+TEST(CodexLibraryPage, TextTypedOnAnotherSectionFiltersTheGridsOnceOneShows) {
+    LibraryFixture fixture;
+    CodexLibraryView view(fixture.model, &fixture.search);
+    view.setSection(CodexLibrarySection::quests);
+    const auto searches = fixture.model.searches.size();
+    fixture.model.hits = std::vector<GameSearchResult>{{"item", "coins", "Coins"}, {"boss", "zulrah", "Zulrah"}};
+    fixture.search.setText(QStringLiteral("co"));
+    EXPECT_EQ(fixture.model.searches.size(), searches);
+    view.setSection(CodexLibrarySection::bosses);
+    ASSERT_EQ(fixture.model.searches.size(), searches + 1);
+    EXPECT_EQ(fixture.model.searches.back(), "co");
+    EXPECT_EQ(cardKeys(view.bossGrid()), (std::vector<QString>{"zulrah"}));
+    EXPECT_EQ(cardKeys(view.itemGrid()), (std::vector<QString>{"coins"}));
+}
+
 TEST(CodexLibraryPage, HitsOfAnOlderTextNeverFilterANewerOne) {
     LibraryFixture fixture;
     ManualExecutor gate;
