@@ -13,6 +13,7 @@
 #include "features/today/TodayAccountAuditPanelContent.h"
 #include "features/today/TodayGoalPreview.h"
 #include "features/today/TodayLayoutMetrics.h"
+#include "features/today/TodayPageModel.h"
 #include "features/today/TodayProgressPreview.h"
 #include "features/today/TodayRoutinePreview.h"
 #include "features/today/TodaySignalPreview.h"
@@ -28,7 +29,6 @@
 #include "records/hiscores/HiscoreSnapshot.h"
 #include "records/loot/DeathRecord.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
-#include "storage/player/PlayerDatabaseWarning.h"
 #include "records/routines/PlayerRoutine.h"
 
 class QScrollArea;
