@@ -4,6 +4,7 @@
 // given number of events stored through the real ingest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -70,10 +71,14 @@ void StartupWithHistory(benchmark::State& state) {
         fs::remove_all(emptyFolder);
         fs::remove_all(historyFolder);
     }
-    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    state.counters["empty_ms"] = best(empty);
-    state.counters["history_ms"] = best(history);
-    state.counters["history_over_empty"] = best(history) / best(empty);
+    // The median start, as a player meets it; the best one only shows a lucky disk.
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["empty_ms"] = median(empty);
+    state.counters["history_ms"] = median(history);
+    state.counters["history_over_empty"] = median(history) / median(empty);
 }
 BENCHMARK(StartupWithHistory)->Arg(100'000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

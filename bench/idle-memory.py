@@ -74,21 +74,40 @@ def settled_rss(command, env, resize=False):
             process.wait()
 
 
+RUNS = 3
+
+
+def median(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2]
+
+
 def measure(build, store, env, platform):
+    """The median of RUNS starts of each program: one start's figure swings
+    with what the allocator and the display happened to do."""
     resize = platform == "xcb"
-    with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
-        env = dict(env, HOME=data)
-        if store:
-            shutil.copyfile(store, os.path.join(data, "player.db"))
-        bare, bare_resized = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], env, resize)
-        app, app_resized = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data], env,
-                                       resize)
-    print(f"IdleMemory  platform={platform}  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  "
-          f"app_over_bare={app / bare:.2f}")
-    if app_resized is not None and bare_resized is not None:
+    samples = {"bare": [], "bare_resized": [], "app": [], "app_resized": []}
+    for _ in range(RUNS):
+        with tempfile.TemporaryDirectory(prefix="orvane-idle-memory-") as data:
+            run_env = dict(env, HOME=data)
+            if store:
+                shutil.copyfile(store, os.path.join(data, "player.db"))
+            bare, bare_resized = settled_rss([os.path.join(build, "bench", "orvane_bare_window")], run_env, resize)
+            app, app_resized = settled_rss([os.path.join(build, "src", "app", "orvane-rs"), "--data-dir", data],
+                                           run_env, resize)
+        samples["bare"].append(bare)
+        samples["app"].append(app)
+        if bare_resized is not None and app_resized is not None:
+            samples["bare_resized"].append(bare_resized)
+            samples["app_resized"].append(app_resized)
+    bare, app = median(samples["bare"]), median(samples["app"])
+    print(f"IdleMemory  platform={platform}  runs={RUNS}  app_rss_MiB={app:.1f}  bare_window_rss_MiB={bare:.1f}  "
+          f"app_over_bare={app / bare:.2f}  (medians)")
+    if samples["app_resized"]:
+        app_resized, bare_resized = median(samples["app_resized"]), median(samples["bare_resized"])
         print(f"IdleMemory  platform={platform}  after_resizing  app_rss_MiB={app_resized:.1f}  "
               f"bare_window_rss_MiB={bare_resized:.1f}  app_over_bare={app_resized / bare_resized:.2f}  "
-              f"app_growth_MiB={app_resized - app:.1f}  bare_window_growth_MiB={bare_resized - bare:.1f}")
+              f"app_growth_MiB={app_resized - app:.1f}  bare_window_growth_MiB={bare_resized - bare:.1f}  (medians)")
     elif resize:
         print(f"IdleMemory  platform={platform}  after_resizing  skipped: no xdotool or no window found")
 

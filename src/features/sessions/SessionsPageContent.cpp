@@ -1,6 +1,7 @@
 #include "features/sessions/SessionsPageContent.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "features/sessions/SessionDetailContent.h"
 #include "foundation/GameDay.h"
@@ -24,13 +25,15 @@ std::vector<PlayerSessionSummary> SessionsPageContent::visibleSessions(
 
 std::vector<SessionDayGroup> SessionsPageContent::groupedByDay(const std::vector<PlayerSessionSummary>& visible) {
     std::vector<SessionDayGroup> groups;
+    // Found by key, not by a walk over the groups: years of play hold thousands of days.
+    std::unordered_map<std::string, std::size_t> groupOfDay;
     for (const auto& summary : visible) {
         auto key = GameDay::key(summary.session.startedAt);
-        auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.day == key; });
-        if (found == groups.end()) {
+        const auto [found, added] = groupOfDay.try_emplace(key, groups.size());
+        if (added) {
             groups.push_back({std::move(key), {summary}});
         } else {
-            found->sessions.push_back(summary);
+            groups[found->second].sessions.push_back(summary);
         }
     }
     std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.day > b.day; });
@@ -66,8 +69,13 @@ std::string SessionsPageContent::dayHeader(const std::string& key, const Session
 
 SessionRowContent SessionsPageContent::row(const PlayerSession& session, const SessionTickerStats& stats,
                                            const LocalizedFormatter& local) {
+    return row(session, stats, timeRangeLabel(session, local));
+}
+
+SessionRowContent SessionsPageContent::row(const PlayerSession& session, const SessionTickerStats& stats,
+                                           std::string timeRange) {
     SessionRowContent row;
-    row.timeRange = timeRangeLabel(session, local);
+    row.timeRange = std::move(timeRange);
     row.isLive = session.isOpen();
     row.kills = std::to_string(stats.totalKills());
     row.lootValue = GPFormatter::string(stats.lootValueGP);

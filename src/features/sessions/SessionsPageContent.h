@@ -48,6 +48,10 @@ public:
     static std::string dayHeader(const std::string& key, const SessionDateFormatters& formatters);
     static SessionRowContent row(const PlayerSession& session, const SessionTickerStats& stats,
                                  const LocalizedFormatter& local);
+    // The same with the session's time range already written (a page keeps
+    // the labels of sessions whose times did not change).
+    static SessionRowContent row(const PlayerSession& session, const SessionTickerStats& stats,
+                                 std::string timeRange);
 };
 
 }  // namespace orvane

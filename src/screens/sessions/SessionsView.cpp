@@ -191,13 +191,29 @@ void SessionsView::refresh() {
     const auto tickers = SessionTicker::computeEach(visible, events, loot, deaths, now);
     std::vector<SessionListModel::Row> rows;
     int height = 0;
+    // Thousands of sessions: their dates and times are written once, not on every event.
+    const auto dayHeader = [&](const std::string& day) -> const std::string& {
+        auto found = dayHeaders_.find(day);
+        if (found == dayHeaders_.end()) {
+            found = dayHeaders_.emplace(day, SessionsPageContent::dayHeader(day, formatters)).first;
+        }
+        return found->second;
+    };
+    const auto timeRange = [&](const PlayerSession& session) -> const std::string& {
+        auto& kept = timeRanges_[session.id];
+        if (kept.label.empty() || kept.startedAt != session.startedAt || kept.endedAt != session.endedAt) {
+            kept = {session.startedAt, session.endedAt,
+                    SessionsPageContent::timeRangeLabel(session, formatters.local)};
+        }
+        return kept.label;
+    };
     for (const auto& group : SessionsPageContent::groupedByDay(visible)) {
-        rows.emplace_back(SessionListModel::DayRow{SessionsPageContent::dayHeader(group.day, formatters)});
+        rows.emplace_back(SessionListModel::DayRow{dayHeader(group.day)});
         height += SessionListDelegate::headerHeight;
         for (const auto& summary : group.sessions) {
             const auto& stats = tickers.at(summary.session.id);
             rows.emplace_back(SessionListModel::SessionRow{
-                summary.session.id, SessionsPageContent::row(summary.session, stats, formatters.local),
+                summary.session.id, SessionsPageContent::row(summary.session, stats, timeRange(summary.session)),
                 selected && selected->session.id == summary.session.id});
             height += SessionListDelegate::sessionHeight;
         }

@@ -48,6 +48,26 @@ void TodaySessionTickerCard::tick() {
     }
 }
 
+bool TodaySessionTickerCard::setStats(SessionTickerStats stats) {
+    const auto figures = TodaySessionTickerCardContent::statistics(stats);
+    if (stats.sessionID != stats_.sessionID || stats.startedAt != stats_.startedAt ||
+        figures.size() != TodaySessionTickerCardContent::statistics(stats_).size()) {
+        return false;
+    }
+    stats_ = std::move(stats);
+    for (const auto& labels : valueLabels_) {
+        // The first figure is the duration, which the clock writes.
+        for (std::size_t index = 1; index < labels.size() && index < figures.size(); ++index) {
+            const QString text = toQString(figures[index].value);
+            if (labels[index]->text() != text) {
+                labels[index]->setText(text);
+            }
+        }
+    }
+    tick();
+    return true;
+}
+
 QString TodaySessionTickerCard::durationText() const {
     return durationLabels_.empty() ? QString() : durationLabels_.front()->text();
 }
@@ -103,6 +123,7 @@ QWidget* TodaySessionTickerCard::makeStrip(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     const std::vector<TodayCardStatistic> figures = TodaySessionTickerCardContent::statistics(stats_);
+    auto& values = valueLabels_.emplace_back();
     for (std::size_t index = 0; index < figures.size(); ++index) {
         auto* column = new QVBoxLayout;
         column->setSpacing(1);
@@ -110,6 +131,7 @@ QWidget* TodaySessionTickerCard::makeStrip(QWidget* parent) {
             new PlainLabel(toQString(figures[index].value), OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
                            ColorToken::textParchment, strip);
         value->setObjectName(QStringLiteral("today-session-ticker-value"));
+        values.push_back(value);
         if (index == 0) {
             durationLabels_.push_back(value);
         }

@@ -29,6 +29,9 @@ public:
     void setClock(Clock clock);
     // Rewrites the duration for the clock's current time.
     void tick();
+    // Shows newer figures of the same session in place; false (and nothing
+    // changed) for another session, which needs a card of its own.
+    bool setStats(SessionTickerStats stats);
 
     QTimer* tickTimer() const { return ticker_; }
     FirstFittingContainer* arrangements() const { return arrangements_; }
@@ -53,6 +56,8 @@ private:
     QWidget* narrow_ = nullptr;
     // One per arrangement, wide first.
     std::vector<PlainLabel*> durationLabels_;
+    // Every figure's value label, arrangement by arrangement.
+    std::vector<std::vector<PlainLabel*>> valueLabels_;
 };
 
 }  // namespace orvane

@@ -178,14 +178,28 @@ void TodayView::rebuild() {
     const LocalizedFormatter formatter;
     // The top blocks go first, the dashboard last; the banner and the pinned
     // notes between them follow the planning model themselves.
-    QWidget* top = buildTop(formatter);
-    if (top_ != nullptr) {
-        top_->hide();
-        top_->deleteLater();
-        columnLayout_->removeWidget(top_);
+    // The top block is remade only when what it shows changed; the session
+    // ticker's figures, which every kill moves, change in place.
+    auto top = topContent();
+    const bool sameTop = top_ != nullptr && shownTop_ && topSpacing_ == metrics_.sectionSpacing;
+    bool keptTop = sameTop && top == *shownTop_;
+    if (sameTop && !keptTop && top.ticker && shownTop_->ticker && tickerCard_ != nullptr) {
+        auto asShown = top;
+        asShown.ticker = shownTop_->ticker;
+        keptTop = asShown == *shownTop_ && tickerCard_->setStats(*top.ticker);
     }
-    top_ = top;
-    columnLayout_->insertWidget(0, top_);
+    if (!keptTop) {
+        QWidget* made = buildTop(top, formatter);
+        if (top_ != nullptr) {
+            top_->hide();
+            top_->deleteLater();
+            columnLayout_->removeWidget(top_);
+        }
+        top_ = made;
+        columnLayout_->insertWidget(0, top_);
+        topSpacing_ = metrics_.sectionSpacing;
+    }
+    shownTop_ = std::move(top);
     // The dashboard keeps every panel whose content is unchanged: a stored
     // event usually changes the signals alone.
     auto content = dashboardContent(formatter);
@@ -319,27 +333,51 @@ void TodayView::applyFocusedRoutine() {
     }
 }
 
-QWidget* TodayView::buildTop(const LocalizedFormatter& formatter) {
+TodayView::TopContent TodayView::topContent() const {
+    TopContent content;
+    content.profileName = TodayPageContent::profileName(model_.profiles(), model_.rsn());
+    content.snapshot = model_.currentSnapshot();
+    content.launchIssue = model_.launchIssue();
+    content.warnings = model_.startupWarnings();
+    content.fetchIssue = model_.fetchIssue();
+    content.preview = model_.usesPreviewFixtures();
+    if (!content.preview) {
+        content.reentry = model_.reentryBrief();
+        content.grave = model_.graveAssistantDeath();
+        content.graveMinutes = model_.graveMinutes();
+        content.suggestions = model_.deathAttemptSuggestions();
+        content.loggingDeathEventID = loggingDeathEventID_;
+        content.review = model_.weekInReview();
+        content.rsn = model_.activeProfileRSN();
+        content.ticker = model_.currentSessionTicker(model_.now());
+        content.rule = model_.todaySuggestion();
+        content.weakness = model_.weaknessSuggestion();
+    }
+    content.celebrated = TodayPageContent::celebratedGoals(model_.goals(), model_.now());
+    return content;
+}
+
+QWidget* TodayView::buildTop(const TopContent& content, const LocalizedFormatter& formatter) {
     auto* top = new QWidget(column_);
     top->setObjectName(QStringLiteral("today-top"));
     auto* layout = todayBlockLayout(top, static_cast<int>(metrics_.sectionSpacing));
-    const std::string profileName = TodayPageContent::profileName(model_.profiles(), model_.rsn());
-    layout->addWidget(new TodayHeader(profileName, model_.currentSnapshot(), top));
-    addWarnings(*layout, top);
-    if (!model_.usesPreviewFixtures()) {
-        addSessionCards(*layout, top, formatter);
+    layout->addWidget(new TodayHeader(content.profileName, content.snapshot, top));
+    addWarnings(*layout, top, content);
+    tickerCard_ = nullptr;
+    if (!content.preview) {
+        addSessionCards(*layout, top, content, formatter);
     }
-    addCelebrations(*layout, top);
+    addCelebrations(*layout, top, content);
     return top;
 }
 
-void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent) {
-    if (const auto& issue = model_.launchIssue()) {
+void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent, const TopContent& content) {
+    if (const auto& issue = content.launchIssue) {
         auto* banner = new OrvaneWarningBanner(QStringLiteral("Foundation issue"), toQString(*issue), false, parent);
         banner->setObjectName(QStringLiteral("today-launch-issue"));
         layout.addWidget(banner);
     }
-    for (const auto& warning : model_.startupWarnings()) {
+    for (const auto& warning : content.warnings) {
         auto* banner =
             new OrvaneWarningBanner(QStringLiteral("Backup warning"), toQString(warning.message), true, parent);
         banner->setObjectName(QStringLiteral("today-startup-warning"));
@@ -348,7 +386,7 @@ void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent) {
                 [this, message] { model_.dismissStartupWarning(message); });
         layout.addWidget(banner);
     }
-    if (const auto& issue = model_.fetchIssue(); issue && !model_.currentSnapshot()) {
+    if (const auto& issue = content.fetchIssue; issue && !content.snapshot) {
         auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), toQString(*issue),
                                               std::nullopt, true, parent);
         offline->setObjectName(QStringLiteral("today-hiscores-offline"));
@@ -358,23 +396,24 @@ void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent) {
     }
 }
 
-void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const LocalizedFormatter& formatter) {
-    if (auto brief = model_.reentryBrief()) {
+void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopContent& content,
+                                const LocalizedFormatter& formatter) {
+    if (auto brief = content.reentry) {
         auto* card = new TodayReentryBriefCard(std::move(*brief), parent);
         card->setObjectName(QStringLiteral("today-reentry-brief"));
         connect(card, &TodayReentryBriefCard::destinationRequested, this,
                 [this](RootDestination destination) { openDestination_(destination); });
         layout.addWidget(card);
     }
-    if (auto death = model_.graveAssistantDeath()) {
+    if (auto death = content.grave) {
         const std::string deathID = death->id;
-        auto* card = new TodayGraveAssistantCard(std::move(*death), model_.graveMinutes(), parent);
+        auto* card = new TodayGraveAssistantCard(std::move(*death), content.graveMinutes, parent);
         card->setObjectName(QStringLiteral("today-grave-assistant"));
         connect(card, &TodayGraveAssistantCard::dismissRequested, this,
                 [this, deathID] { model_.dismissDeath(deathID); });
         layout.addWidget(card);
     }
-    if (const auto suggestions = model_.deathAttemptSuggestions(); !suggestions.empty()) {
+    if (const auto& suggestions = content.suggestions; !suggestions.empty()) {
         auto* chips = new QWidget(parent);
         chips->setObjectName(QStringLiteral("today-death-attempts"));
         auto* chipLayout = todayBlockLayout(chips, 8);
@@ -383,8 +422,8 @@ void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const Loca
             [this](const DeathAttemptSuggestion& suggestion) { logDeath(suggestion); }, formatter);
         layout.addWidget(chips);
     }
-    if (auto review = model_.weekInReview()) {
-        auto* card = new TodayWeekInReviewCard(std::move(*review), model_.activeProfileRSN(), parent);
+    if (auto review = content.review) {
+        auto* card = new TodayWeekInReviewCard(std::move(*review), content.rsn, parent);
         card->setObjectName(QStringLiteral("today-week-in-review"));
         connect(card, &TodayWeekInReviewCard::openProfileRequested, this,
                 [this] { openDestination_(RootDestination::profile); });
@@ -394,28 +433,29 @@ void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const Loca
                 [this] { startDetached(model_.dismissWeekInReview()); });
         layout.addWidget(card);
     }
-    if (auto ticker = model_.currentSessionTicker(model_.now())) {
+    if (auto ticker = content.ticker) {
         auto* card = new TodaySessionTickerCard(std::move(*ticker), parent);
         card->setObjectName(QStringLiteral("today-session-ticker"));
         connect(card, &TodaySessionTickerCard::openSessionsRequested, this,
                 [this] { openDestination_(RootDestination::sessions); });
         layout.addWidget(card);
+        tickerCard_ = card;
     }
     const auto navigate = [this](RootDestination destination) { openDestination_(destination); };
-    if (const auto rule = model_.todaySuggestion()) {
+    if (const auto& rule = content.rule) {
         auto* card = TodaySuggestionCard::coach(*rule, parent);
         connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
         layout.addWidget(card);
     }
-    if (const auto suggestion = model_.weaknessSuggestion()) {
+    if (const auto& suggestion = content.weakness) {
         auto* card = TodaySuggestionCard::practice(*suggestion, parent);
         connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
         layout.addWidget(card);
     }
 }
 
-void TodayView::addCelebrations(QVBoxLayout& layout, QWidget* parent) {
-    for (const auto& goal : TodayPageContent::celebratedGoals(model_.goals(), model_.now())) {
+void TodayView::addCelebrations(QVBoxLayout& layout, QWidget* parent, const TopContent& content) {
+    for (const auto& goal : content.celebrated) {
         auto* card = new OrvaneParchmentCard(parent);
         card->setObjectName(QStringLiteral("today-goal-celebration"));
         auto* row = new QHBoxLayout;

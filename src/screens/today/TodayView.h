@@ -13,12 +13,21 @@
 #include "features/today/TodayAccountAuditPanelContent.h"
 #include "features/today/TodayGoalPreview.h"
 #include "features/today/TodayLayoutMetrics.h"
+#include "features/today/TodayPageModel.h"
 #include "features/today/TodayProgressPreview.h"
 #include "features/today/TodayRoutinePreview.h"
 #include "features/today/TodaySignalPreview.h"
 #include "features/today/TodayTimerPreview.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
+#include "features/mistakes/WeaknessSuggestion.h"
+#include "features/sessions/SessionTickerStats.h"
+#include "features/today/ReentryBriefSummary.h"
+#include "features/today/TodaySuggestionRule.h"
+#include "features/today/WeekInReviewSummary.h"
+#include "records/goals/PlayerGoal.h"
+#include "records/hiscores/HiscoreSnapshot.h"
+#include "records/loot/DeathRecord.h"
 #include "records/mistakes/DeathAttemptSuggestion.h"
 #include "records/routines/PlayerRoutine.h"
 
@@ -34,6 +43,7 @@ class LoopSetupBanner;
 class TodayPageModel;
 class TodayPinnedNotesSection;
 class TodayResetsPanel;
+class TodaySessionTickerCard;
 class TodayTimersPanel;
 
 // The Today destination: one scrolling column of the header, the data-source
@@ -78,10 +88,33 @@ protected:
 private:
     void scheduleRebuild();
     void applyFocusedRoutine();
-    QWidget* buildTop(const LocalizedFormatter& formatter);
-    void addWarnings(QVBoxLayout& layout, QWidget* parent);
-    void addSessionCards(QVBoxLayout& layout, QWidget* parent, const LocalizedFormatter& formatter);
-    void addCelebrations(QVBoxLayout& layout, QWidget* parent);
+    // What the top block shows, each live read-out asked once per rebuild.
+    struct TopContent {
+        std::string profileName;
+        std::optional<HiscoreSnapshot> snapshot;
+        std::optional<std::string> launchIssue;
+        std::vector<PlayerDatabaseWarning> warnings;
+        std::optional<std::string> fetchIssue;
+        bool preview = false;
+        std::optional<ReentryBriefSummary> reentry;
+        std::optional<DeathRecord> grave;
+        std::int64_t graveMinutes = 0;
+        std::vector<DeathAttemptSuggestion> suggestions;
+        std::optional<std::string> loggingDeathEventID;
+        std::optional<WeekInReviewSummary> review;
+        std::optional<std::string> rsn;
+        std::optional<SessionTickerStats> ticker;
+        std::optional<TodaySuggestionRule> rule;
+        std::optional<WeaknessSuggestion> weakness;
+        std::vector<PlayerGoal> celebrated;
+        friend bool operator==(const TopContent&, const TopContent&) = default;
+    };
+    TopContent topContent() const;
+    QWidget* buildTop(const TopContent& content, const LocalizedFormatter& formatter);
+    void addWarnings(QVBoxLayout& layout, QWidget* parent, const TopContent& content);
+    void addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopContent& content,
+                         const LocalizedFormatter& formatter);
+    void addCelebrations(QVBoxLayout& layout, QWidget* parent, const TopContent& content);
     QWidget* buildDashboard();
     QWidget* buildWideDashboard();
     QWidget* buildCompactDashboard();
@@ -124,6 +157,9 @@ private:
     QWidget* column_ = nullptr;
     QVBoxLayout* columnLayout_ = nullptr;
     QWidget* top_ = nullptr;
+    std::optional<TopContent> shownTop_;
+    double topSpacing_ = 0;
+    QPointer<TodaySessionTickerCard> tickerCard_;
     LoopSetupBanner* banner_ = nullptr;
     TodayPinnedNotesSection* pinnedNotes_ = nullptr;
     QWidget* dashboard_ = nullptr;
