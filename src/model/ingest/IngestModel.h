@@ -54,6 +54,9 @@ public:
         MistakesModel& mistakes;
         // Reloads the attempt trends of every encounter after a companion post.
         std::function<Task<void>()> reloadAttemptTrends;
+        // After a post's events were stored and published, before it is
+        // answered: what reads across the whole record catches up.
+        std::function<Task<void>()> afterEventsStored;
     };
 
     IngestModel(ModelContext& context, Connections connections, Readers readers);

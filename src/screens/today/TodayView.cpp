@@ -263,8 +263,24 @@ void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent) {
         layout.addWidget(banner);
     }
     if (const auto& issue = model_.fetchIssue(); issue && !model_.currentSnapshot()) {
-        auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), toQString(*issue),
+        // The attempt's time shows a retry happened; a wait counts down.
+        const auto notice = model_.fetchNotice();
+        const auto message = [this, notice, text = *issue] {
+            return toQString(notice ? notice->text(model_.now(), LocalizedFormatter()) : text);
+        };
+        auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), message(),
                                               std::nullopt, true, parent);
+        if (notice && notice->isCountingDown(model_.now())) {
+            auto* ticker = new QTimer(offline);
+            ticker->setInterval(1000);
+            connect(ticker, &QTimer::timeout, offline, [this, offline, ticker, notice, message] {
+                offline->setMessage(message());
+                if (!notice->isCountingDown(model_.now())) {
+                    ticker->stop();
+                }
+            });
+            ticker->start();
+        }
         offline->setObjectName(QStringLiteral("today-hiscores-offline"));
         connect(offline, &OrvaneOfflineView::retryRequested, this,
                 [this] { startDetached(model_.fetchHiscoresManually()); });
@@ -417,10 +433,11 @@ QWidget* TodayView::duePanel(QWidget* parent) {
 
 QWidget* TodayView::goalsPanel(QWidget* parent) {
     const auto* snapshot = model_.currentSnapshot() ? &*model_.currentSnapshot() : nullptr;
-    auto* panel = new TodayGoalsPanel(model_.usesPreviewFixtures()
-                                          ? TodayDashboardRows::previewGoals(snapshot)
-                                          : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable()),
-                                      snapshot != nullptr, parent);
+    auto* panel = new TodayGoalsPanel(
+        model_.usesPreviewFixtures()
+            ? TodayDashboardRows::previewGoals(snapshot)
+            : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable(), model_.goalSyncedFacts()),
+        snapshot != nullptr, parent);
     connect(panel, &TodayGoalsPanel::openGoalsRequested, this, [this] { openDestination_(RootDestination::goals); });
     return panel;
 }
