@@ -247,9 +247,12 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
         co_await reload;
     }
     if (step.pricesFailure) {
-        setIssue(*step.pricesFailure +
-                     " The bank was kept, valued from saved prices, and is priced again once "
-                     "prices load.",
+        std::string text = *step.pricesFailure;
+        // A transport's own text may end without a full stop.
+        if (!text.empty() && text.back() != '.') {
+            text += '.';
+        }
+        setIssue(text + " The bank was kept, valued from saved prices, and is priced again once prices load.",
                  IssueOrigin::capture);
     } else {
         setIssue(std::optional<std::string>(), IssueOrigin::capture);
