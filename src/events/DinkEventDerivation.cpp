@@ -11,7 +11,6 @@
 #include "events/EventSlug.h"
 #include "events/IsoDuration.h"
 #include "events/LenientJson.h"
-#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "foundation/UnicodeCase.h"
 
@@ -88,7 +87,7 @@ DerivedEventWrites combatAchievement(const Json& extra, const PlayerEventDerivat
     if (const auto mapped = caTaskNameMap.find(slug); mapped != caTaskNameMap.end() && !mapped->second.empty()) {
         return completion("ca_task", mapped->second);
     }
-    AppLog::info("PlayerEventDerivation", fmt::format("unmapped CA task name slug={} — writing ca_task_name", slug));
+    // Logged where the fact is written: derivation also runs for reading.
     return completion("ca_task_name", std::move(slug));
 }
 

@@ -123,6 +123,10 @@ std::string LocalizedFormatter::percent(double fraction) const {
 
 std::string LocalizedFormatter::shortTime(Instant instant) const { return formatDate(DateForm::shortTime, instant); }
 
+std::string LocalizedFormatter::timeWithSeconds(Instant instant) const {
+    return formatDate(DateForm::timeWithSeconds, instant);
+}
+
 std::string LocalizedFormatter::abbreviatedDate(Instant instant) const {
     return formatDate(DateForm::abbreviatedDate, instant);
 }
@@ -144,6 +148,9 @@ icu::DateFormat* LocalizedFormatter::dateFormat(DateForm form) const {
         switch (form) {
             case DateForm::shortTime:
                 slot.reset(F::createTimeInstance(F::kShort, *locale_));
+                break;
+            case DateForm::timeWithSeconds:
+                slot.reset(F::createTimeInstance(F::kMedium, *locale_));
                 break;
             case DateForm::abbreviatedDate:
                 slot.reset(F::createDateInstance(F::kMedium, *locale_));

@@ -39,6 +39,8 @@ public:
     std::string percent(double fraction) const;
     // "3:04 PM"
     std::string shortTime(Instant instant) const;
+    // "3:04:05 PM"
+    std::string timeWithSeconds(Instant instant) const;
     // "Jan 5, 2025"
     std::string abbreviatedDate(Instant instant) const;
     // "Jan 5"
@@ -52,7 +54,15 @@ public:
     std::string relative(Instant then, Instant now) const;
 
 private:
-    enum class DateForm { shortTime, abbreviatedDate, monthDay, abbreviatedDateShortTime, fullDate, count };
+    enum class DateForm {
+        shortTime,
+        timeWithSeconds,
+        abbreviatedDate,
+        monthDay,
+        abbreviatedDateShortTime,
+        fullDate,
+        count
+    };
 
     std::string formatDate(DateForm form, Instant instant) const;
     icu::DateFormat* dateFormat(DateForm form) const;

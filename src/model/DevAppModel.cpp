@@ -116,7 +116,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                            return attemptTrends_.refreshAttempts(
                                                std::move(ids), context_.playerDatabase, activeProfileID());
                                        },
-                                   .reloadAttemptTrends = [this] { return reloadAttemptTrends(); }}),
+                                   .reloadAttemptTrends = [this] { return reloadAttemptTrends(); },
+                                   .afterEventsStored = [this] { return afterEventsStored(); }}),
       journalImport_(context_, ingest_),
       wiki_(context_, profiles_,
             WikiModel::Setup{.transport = std::move(collaborators.httpTransport),
@@ -168,6 +169,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       currentSnapshot(profiles_.currentSnapshot),
       isFetchingHiscores(hiscores_.isFetchingHiscores),
       fetchIssue(hiscores_.fetchIssue),
+      fetchNotice(hiscores_.fetchNotice),
       goals(companion_.goals),
       routines(companion_.routines),
       growTimers(companion_.growTimers),
@@ -185,12 +187,15 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       diaryCompletionFacts(facts_.diaryCompletionFacts),
       caTaskCompletionFacts(facts_.caTaskCompletionFacts),
       caTaskNameCompletionFacts(facts_.caTaskNameCompletionFacts),
+      caPluginReport(facts_.caPluginReport),
       latestAuditReport(audit_.latestAuditReport),
       isRunningAccountAudit(audit_.isRunningAccountAudit),
       isAccountAuditSheetPresented(audit_.isAccountAuditSheetPresented),
       quarantinedFacts(facts_.quarantinedFacts),
+      completionNotice(facts_.completionNotice),
       unlockOwnership(facts_.unlockOwnership),
       bossKillCounts(facts_.bossKillCounts),
+      syncedLevels(facts_.syncedLevels),
       collectionLogFacts(facts_.collectionLogFacts),
       connectBoostedLevels(dps_.connectBoostedLevels),
       dpsCalculatorModel(dps_),
@@ -240,6 +245,9 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
       appVersion_(versionOrFallback(collaborators.appVersion)) {
     captures_.bankItemNameResolver = makeBankItemNameResolver();
+    // The panel shows the arrival that the sender is being answered for.
+    lastEventFollow_ = ingest_.dinkConnection().lastEventAt.observe(
+        [this](const std::optional<Instant>&) { refreshDiagnosticsSnapshot(); });
     attachPracticeHub();
     buildCompanionReload();
     switch (mode_) {
@@ -280,8 +288,6 @@ void DevAppModel::buildCompanionReload() {
     steps.add("reset notices",
               [this](std::string) { return Reload::proceeding(notifications_.reloadResetNotificationSettings()); });
     steps.add("due timers", [this](std::string) { return Reload::stoppingUnless(companion_.markDueGrowTimers()); });
-    steps.add("reached goals",
-              [this](std::string id) { return Reload::proceeding(completeReachedGoalsIfNeeded(std::move(id))); });
     steps.add("completion maps",
               [this](std::string id) { return Reload::proceeding(facts_.reloadCompletionMaps(std::move(id))); });
     steps.add("quarantined facts",
@@ -292,6 +298,9 @@ void DevAppModel::buildCompanionReload() {
               [this](std::string id) { return Reload::proceeding(facts_.reloadBossFacts(std::move(id))); });
     steps.add("boosted levels",
               [this](std::string id) { return Reload::proceeding(facts_.reloadConnectBoostedLevels(std::move(id))); });
+    // After the facts: a goal counts what the plug-ins synced too.
+    steps.add("reached goals",
+              [this](std::string id) { return Reload::proceeding(completeReachedGoalsIfNeeded(std::move(id))); });
     // After the facts, so milestones are judged against what was just read.
     steps.add("template milestones",
               [this](std::string id) { return Reload::proceeding(syncTemplateGoalMilestones(std::move(id))); });
@@ -387,7 +396,11 @@ AccountAuditInput DevAppModel::auditInput() const {
     input.goals = goals();
     input.routines = routines();
     input.routineTemplates = routineTemplates();
-    collectFacts(questCompletionFacts(), input.completedQuestSlugs, input.trackedQuestSlugs);
+    // Quest completion by the one rule every screen uses.
+    input.completedQuestSlugs = completedQuestSlugs();
+    for (const auto& [slug, fact] : questCompletionFacts()) {
+        input.trackedQuestSlugs.insert(slug);
+    }
     collectFacts(diaryTaskCompletionFacts(), input.completedDiaryTaskIDs, input.trackedDiaryTaskIDs);
     return input;
 }
@@ -400,9 +413,11 @@ std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethod
             levels->emplace(skill.name, skill.level);
         }
     }
-    std::set<std::string> completed;
+    const auto completed = completedQuestSlugs();
     std::set<std::string> tracked;
-    collectFacts(questCompletionFacts(), completed, tracked);
+    for (const auto& [slug, fact] : questCompletionFacts()) {
+        tracked.insert(slug);
+    }
     return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters,
                                    isIronmanProfile(), money_.moneyMethodPersonalSummaries());
 }

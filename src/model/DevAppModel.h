@@ -15,9 +15,11 @@
 #include "features/codex/BossReadinessAssessment.h"
 #include "features/codex/CAPlannerModel.h"
 #include "features/codex/CAPlannerSummary.h"
+#include "features/codex/CAPluginReport.h"
 #include "features/codex/DryStreakInsight.h"
 #include "features/dps/DpsCalculatorModel.h"
 #include "features/goals/GoalPaceState.h"
+#include "features/goals/GoalSyncedFacts.h"
 #include "features/mistakes/WeaknessSuggestion.h"
 #include "features/practice/PracticeDrillReviews.h"
 #include "features/practice/PracticeTrainersModel.h"
@@ -185,6 +187,7 @@ public:
     Published<std::optional<HiscoreSnapshot>>& currentSnapshot;
     Published<bool>& isFetchingHiscores;
     Published<std::optional<std::string>>& fetchIssue;
+    Published<std::optional<HiscoresFetchNotice>>& fetchNotice;
 
     // --- Companion data of the active profile ---
     Published<std::vector<PlayerGoal>>& goals;
@@ -212,13 +215,19 @@ public:
     Published<std::map<std::string, ResolvedFact>>& diaryCompletionFacts;
     Published<std::map<std::string, ResolvedFact>>& caTaskCompletionFacts;
     Published<std::map<std::string, ResolvedFact>>& caTaskNameCompletionFacts;
+    // What Dink's combat-achievement events reported: tasks and total points.
+    Published<CAPluginReport>& caPluginReport;
     Published<std::optional<StoredAuditReport>>& latestAuditReport;
     Published<bool>& isRunningAccountAudit;
     // Set when a player asks for an audit, so an automatic run never opens the sheet.
     Published<bool>& isAccountAuditSheetPresented;
     Published<std::vector<FactObservation>>& quarantinedFacts;
+    // The note on the last completion change, shown where it was made.
+    Published<std::optional<std::string>>& completionNotice;
     Published<std::map<std::string, bool>>& unlockOwnership;
     Published<std::map<std::string, std::int64_t>>& bossKillCounts;
+    // The newest synced base level of each skill, by skill name.
+    Published<std::map<std::string, std::int64_t>>& syncedLevels;
     Published<std::map<std::string, bool>>& collectionLogFacts;
     // Boosted levels by skill name from companion skill events, for the DPS
     // calculator; a later observation at the base level removes the boost.
@@ -415,6 +424,8 @@ public:
     // Read-only judgements over the published state; the calendar ones use
     // the system's local zone.
     GoalPaceState pace(const PlayerGoal& goal, Instant now) const;
+    // What goals count beside the hiscores: synced kill counts and levels.
+    GoalSyncedFacts goalSyncedFacts() const;
     std::optional<ProgressConfidenceAssessment> progressConfidence(const PlayerGoal& goal, Instant now) const;
     // The boss's notable drops in pack order; the slug must match exactly
     // (`drops` itself is the published list).
@@ -734,6 +745,9 @@ private:
     Task<void> loadProfileData(std::string profileID);
     Task<void> afterHiscoresSaved(std::string profileID);
     void refreshDiagnosticsSnapshot();
+    // After every stored post: the diagnostics count it, and goals the
+    // plug-ins' reports reached are completed.
+    Task<void> afterEventsStored();
     // The start's remaining feature data; what the active profile's
     // companion reload already read is not read again.
     Task<void> loadLateFeatureData(bool companionReloadRan);
@@ -766,6 +780,7 @@ private:
     std::shared_ptr<PracticeDrillReviews> practiceReviews_;
     std::shared_ptr<PracticeTrainersModel> practiceHub_;
     SignalConnection practiceScenariosFollow_;
+    SignalConnection lastEventFollow_;
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;

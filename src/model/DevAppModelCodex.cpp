@@ -105,6 +105,7 @@ Task<void> DevAppModel::toggleCompletion(std::string entityType, std::string key
         co_return;
     }
     companionIssue.set(std::nullopt);
+    completionNotice.set(std::nullopt);
     const bool completed = !current.value_or(false);
     const auto time = now();
     auto write = context_.tryOnWorker([database, id = *profileID, entityType, key, completed, time] {
@@ -119,14 +120,14 @@ Task<void> DevAppModel::toggleCompletion(std::string entityType, std::string key
     // word the tick would seem to have done nothing.
     if (stored->isQuarantined()) {
         co_await facts_.reloadQuarantinedFacts(*profileID);
-        companionIssue.set(std::string(kClearingWaitsForReview));
+        completionNotice.set(std::string(kClearingWaitsForReview));
     }
 }
 
 CAPlannerSummary DevAppModel::caPlannerSummary() const {
     const LocalizedNameOrder order;
     return CAPlanner::build(combatAchievements(), caThresholds(), completedCATaskIDSet(), completedCATaskNameSlugSet(),
-                            bossKillCounts(), caTaskNameMap(), kCodexPlannerLimit, order);
+                            bossKillCounts(), caTaskNameMap(), kCodexPlannerLimit, order, caPluginReport().totalPoints);
 }
 
 Task<std::vector<GameSearchResult>> DevAppModel::searchContent(std::string text, std::int64_t limit) {

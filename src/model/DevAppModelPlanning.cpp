@@ -38,11 +38,6 @@ constexpr std::string_view kDailiesSlug = "dailies";
 // so a loop whose weekly routine was deleted gets it back.
 constexpr std::string_view kCoreLoopSlugs[] = {"herb-run", "birdhouse-run", kDailiesSlug, kTearsOfGuthixSlug};
 
-bool planningFactIsTrue(const ResolvedFact& fact) {
-    const auto value = Json::parse(fact.observation.valueJSON, nullptr, false);
-    return value.is_boolean() && value.get<bool>();
-}
-
 const GameRoutineTemplate* planningTemplateFor(const std::vector<GameRoutineTemplate>& templates,
                                                std::string_view slug) {
     const auto found = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t.slug == slug; });
@@ -100,7 +95,18 @@ Task<void> DevAppModel::toggleMilestone(std::string goalID, std::string mileston
 }
 
 GoalPaceState DevAppModel::pace(const PlayerGoal& goal, Instant now) const {
-    return GoalPaceCalculator::pace(goal, snapshots(), now, xpTable(), LocalCalendar::system());
+    const auto& snapshot = currentSnapshot();
+    const auto current =
+        GoalProgressCalculator::progress(goal, snapshot ? &*snapshot : nullptr, xpTable(), goalSyncedFacts()).current;
+    return GoalPaceCalculator::pace(goal, snapshots(), now, xpTable(), LocalCalendar::system(), current);
+}
+
+GoalSyncedFacts DevAppModel::goalSyncedFacts() const {
+    GoalSyncedFacts facts;
+    facts.bossKillCounts.insert(bossKillCounts().begin(), bossKillCounts().end());
+    facts.levels.insert(syncedLevels().begin(), syncedLevels().end());
+    facts.bosses = bosses();
+    return facts;
 }
 
 std::optional<ProgressConfidenceAssessment> DevAppModel::progressConfidence(const PlayerGoal& goal, Instant now) const {
@@ -132,11 +138,8 @@ DevAppModel::MilestoneFacts DevAppModel::milestoneFacts() const {
     facts.bossKillCounts.insert(bossKillCounts().begin(), bossKillCounts().end());
     facts.unlockOwnership.insert(unlockOwnership().begin(), unlockOwnership().end());
     facts.collectionLogFacts.insert(collectionLogFacts().begin(), collectionLogFacts().end());
-    for (const auto& [slug, fact] : questCompletionFacts()) {
-        if (planningFactIsTrue(fact)) {
-            facts.completedQuestSlugs.insert(slug);
-        }
-    }
+    const auto quests = completedQuestSlugs();
+    facts.completedQuestSlugs.insert(quests.begin(), quests.end());
     return facts;
 }
 
@@ -490,12 +493,13 @@ Task<void> DevAppModel::completeReachedGoalsIfNeeded(std::string profileID) {
     // Taken once: the walk suspends at every write.
     const auto snapshot = currentSnapshot();
     const auto table = xpTable();
+    const auto synced = goalSyncedFacts();
     bool wrote = false;
     for (const auto& goal : list) {
         if (goal.state != GoalState::active) {
             continue;
         }
-        const auto progress = GoalProgressCalculator::progress(goal, snapshot ? &*snapshot : nullptr, table);
+        const auto progress = GoalProgressCalculator::progress(goal, snapshot ? &*snapshot : nullptr, table, synced);
         if (progress.fraction < 1.0) {
             continue;
         }

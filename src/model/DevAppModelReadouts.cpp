@@ -23,6 +23,13 @@ void DevAppModel::refreshDiagnosticsSnapshot() {
     diagnosticsSnapshot.set(std::move(snapshot));
 }
 
+Task<void> DevAppModel::afterEventsStored() {
+    refreshDiagnosticsSnapshot();
+    if (const auto profileID = activeProfileID()) {
+        co_await completeReachedGoalsIfNeeded(*profileID);
+    }
+}
+
 bool DevAppModel::isIronmanProfile() const {
     for (const auto& profile : profiles()) {
         if (!profile.isActive) {

@@ -68,6 +68,7 @@ OrvaneNotificationPermission TimerNotificationController::schedule(const GrowTim
         const auto identifier = timerIdentifier(timer.id);
         pending_[identifier] = Request{.kind = Kind::timer,
                                        .identifier = identifier,
+                                       .timerID = timer.id,
                                        .content = {.title = timer.label + " is ready", .body = timerNoticeBody},
                                        .fireAt = outsideQuietHours(timer.readyAt)};
     }
@@ -140,6 +141,10 @@ std::optional<Instant> TimerNotificationController::pendingFireDate(const std::s
     return found->second.fireAt;
 }
 
+void TimerNotificationController::setTimerDeliveredHandler(std::function<void(const std::string&)> handler) {
+    timerDelivered_ = std::move(handler);
+}
+
 void TimerNotificationController::wake() {
     const auto now = dependencies_.clock->now();
     std::vector<std::string> due;
@@ -168,6 +173,9 @@ void TimerNotificationController::wake() {
             continue;
         }
         deliver(request.identifier, request.content);
+        if (request.kind == Kind::timer && timerDelivered_) {
+            timerDelivered_(request.timerID);
+        }
         if (request.kind == Kind::reset) {
             request.resetMoment = nextReset(request.cadence, request.weeklyResetDay, request.resetMoment);
             request.fireAt = outsideQuietHours(request.resetMoment);

@@ -52,6 +52,7 @@ public:
                                      const NotificationPreferences& preferences) override;
     void postImmediateNotification(const std::string& title, const std::string& body,
                                    const NotificationPreferences& preferences) override;
+    void setTimerDeliveredHandler(std::function<void(const std::string& timerID)> handler) override;
 
     std::string timerIdentifier(const std::string& timerID) const;
     std::string resetIdentifier(const std::string& routineID) const;
@@ -68,6 +69,8 @@ private:
     struct Request {
         Kind kind = Kind::timer;
         std::string identifier;
+        // The grow timer's own id, for a timer's request.
+        std::string timerID = {};
         DesktopNotification content;
         Instant fireAt;
         RoutineCadence cadence = RoutineCadence::daily;
@@ -89,6 +92,7 @@ private:
     std::uint64_t nextShow_ = 0;
     // The preferences of the latest call: delivery checks them again.
     NotificationPreferences preferences_;
+    std::function<void(const std::string&)> timerDelivered_;
     std::atomic<OrvaneNotificationPermission> lastPermission_{OrvaneNotificationPermission::notRequested};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

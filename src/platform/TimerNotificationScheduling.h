@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,11 @@ public:
     // Never fails: the scheduler keeps its own errors.
     virtual void postImmediateNotification(const std::string& title, const std::string& body,
                                            const NotificationPreferences& preferences) = 0;
+
+    // Told the timer's id each time a timer's notice is delivered while the
+    // application runs, so the mark can be stored; a scheduler that delivers
+    // nothing itself never calls it.
+    virtual void setTimerDeliveredHandler(std::function<void(const std::string& timerID)> handler) { (void)handler; }
 };
 
 }  // namespace orvane

@@ -22,9 +22,9 @@ OrvaneOfflineView::OrvaneOfflineView(const QString& title, const QString& messag
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(new PlainLabel(title, TextStyle::bodyEmphasis, ColorToken::textPrimary, this));
-    auto* messageLabel = new PlainLabel(message, TextStyle::secondary, ColorToken::textSecondary, this);
-    messageLabel->setWordWrap(true);
-    texts->addWidget(messageLabel);
+    messageLabel_ = new PlainLabel(message, TextStyle::secondary, ColorToken::textSecondary, this);
+    messageLabel_->setWordWrap(true);
+    texts->addWidget(messageLabel_);
     if (lastUpdated_) {
         lastUpdatedLabel_ = new PlainLabel({}, TextStyle::caption, ColorToken::textSecondary, this);
         texts->addWidget(lastUpdatedLabel_);
@@ -42,6 +42,8 @@ OrvaneOfflineView::OrvaneOfflineView(const QString& title, const QString& messag
     }
     contentLayout()->addLayout(row);
 }
+
+void OrvaneOfflineView::setMessage(const QString& message) { messageLabel_->setText(message); }
 
 void OrvaneOfflineView::refreshLastUpdated() {
     const std::string elapsed = relativeTimeText(*lastUpdated_, std::chrono::system_clock::now());

@@ -20,6 +20,9 @@ public:
     OrvaneOfflineView(const QString& title, const QString& message, std::optional<Instant> lastUpdated = std::nullopt,
                       bool retryable = false, QWidget* parent = nullptr);
 
+    // A message that changes while shown (a countdown).
+    void setMessage(const QString& message);
+
 Q_SIGNALS:
     void retryRequested();
 
@@ -27,6 +30,7 @@ private:
     void refreshLastUpdated();
 
     std::optional<Instant> lastUpdated_;
+    PlainLabel* messageLabel_ = nullptr;
     PlainLabel* lastUpdatedLabel_ = nullptr;
     QTimer ticker_;
 };

@@ -27,6 +27,7 @@
 #include "features/dps/DpsModifierSupport.h"
 #include "features/goals/GoalTemplateContentCheck.h"
 #include "features/plans/RoutineTemplateContentCheck.h"
+#include "features/prices/GrandExchangeTax.h"
 #include "foundation/CommandLineUsage.h"
 #include "storage/content/SQLiteGameDatabase.h"
 
@@ -156,6 +157,18 @@ std::size_t present(const std::optional<T>& value) {
     return value ? 1 : 0;
 }
 
+// The built-in exemptions the pack's list holds too: the pack replaces the
+// built-in rules at start-up, so one it lacks would start paying tax.
+std::size_t builtInTaxExemptionsInPack(const orvane::SQLiteGameDatabase& db) {
+    const auto rules = db.fetchGETaxRules();
+    if (!rules) {
+        return 0;
+    }
+    const auto& builtIn = orvane::GrandExchangeTax::bundledRules().exemptItemIDs;
+    return static_cast<std::size_t>(std::count_if(builtIn.begin(), builtIn.end(),
+                                                  [&](std::int64_t id) { return rules->exemptItemIDs.contains(id); }));
+}
+
 // Only the drill supplies carry an icon (this project's own art).
 std::size_t itemsWithIcons(const orvane::SQLiteGameDatabase& db) {
     const auto items = db.fetchItems();
@@ -189,6 +202,8 @@ const std::vector<Check>& checks() {
         {"mistake_kinds", [](const DB& db) { return db.fetchMistakeKinds().size(); }},
         {"ca_task_name_map", [](const DB& db) { return db.fetchCATaskNameMap().size(); }},
         {"ge_tax_rules", [](const DB& db) { return present(db.fetchGETaxRules()); }},
+        {"ge_tax_builtin_exemptions", builtInTaxExemptionsInPack,
+         orvane::GrandExchangeTax::bundledRules().exemptItemIDs.size()},
         {"unlock_thresholds", [](const DB& db) { return db.fetchUnlockThresholds().size(); }},
         {"farming_patches", [](const DB& db) { return db.fetchFarmingPatches().size(); }},
         {"drops", [](const DB& db) { return db.fetchDrops().size(); }},

@@ -134,8 +134,8 @@ void buildTax(PackBuilder& pack, const Json& rules) {
                            {"cap_gp", cap},
                            {"floor_gp", floorGP},
                            {"wiki_url", wikiURL("Grand Exchange")},
-                           // The rules took effect on 2025-05-29; the date stands in as their revision.
-                           {"source_revision", std::int64_t{20250529}}});
+                           // The wiki page revision the exemption list was checked against.
+                           {"source_revision", *integer(rules, "source_revision")}});
     std::set<std::int64_t> exempt;
     for (const Json& item : rules.at("exempt_items")) {
         exempt.insert(*integer(item, "item_id"));
@@ -167,8 +167,10 @@ void buildItemTables(PackBuilder& pack, const SourceData& data, const AuthoredCo
     }
     if (const auto rules = data.load("ge_tax/ge_tax_rules.json")) {
         buildTax(pack, *rules);
-        pack.attribute("ge_tax", "cbrewitt/flipping-copilot ProfitCalculator constants", "BSD-2-Clause", "2026-07-22",
-                       "Five further exempt candidates are unverified and left out.");
+        pack.attribute("ge_tax",
+                       "cbrewitt/flipping-copilot ProfitCalculator constants; exemptions checked against the OSRS "
+                       "Wiki Grand Exchange page",
+                       "BSD-2-Clause; " + std::string(wikiLicence), "2026-07-22", "");
     }
     // Items the application names by id must exist even in a pack built without public data.
     const Json core = content.load("core-content.json");

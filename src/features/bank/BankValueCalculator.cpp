@@ -23,6 +23,40 @@ BankValueResult BankValueCalculator::price(const std::vector<BankItemLine>& item
     return result;
 }
 
+std::optional<std::int64_t> BankValueCalculator::faceValue(std::int64_t itemID) {
+    constexpr std::int64_t coins = 995;
+    constexpr std::int64_t platinumToken = 13204;
+    if (itemID == coins) {
+        return 1;
+    }
+    if (itemID == platinumToken) {
+        return 1000;
+    }
+    return std::nullopt;
+}
+
+BankValueResult BankValueCalculator::repriced(const std::vector<BankPricedLine>& lines,
+                                              const std::map<std::int64_t, std::int64_t>& unitPricesByItemID) {
+    BankValueResult result;
+    for (auto line : lines) {
+        if (!line.unitPriceGP) {
+            if (const auto found = unitPricesByItemID.find(line.itemID);
+                found != unitPricesByItemID.end() && found->second >= 0) {
+                line.unitPriceGP = found->second;
+                line.lineGP = found->second * line.quantity;
+            }
+        }
+        if (line.lineGP) {
+            result.totalGP += *line.lineGP;
+            ++result.pricedItemCount;
+        } else {
+            ++result.unpricedItemCount;
+        }
+        result.lines.push_back(line);
+    }
+    return result;
+}
+
 std::optional<std::int64_t> BankValueCalculator::unitPrice(const PriceQuote& quote) {
     return quote.high ? quote.high : quote.low;
 }

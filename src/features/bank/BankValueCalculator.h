@@ -20,6 +20,15 @@ public:
     static BankValueResult price(const std::vector<BankItemLine>& items,
                                  const std::map<std::int64_t, std::int64_t>& unitPricesByItemID);
 
+    // Cash is worth its face value, whatever the market: coins (995) 1 gp,
+    // platinum tokens (13204) 1,000 gp. Nothing for any other item.
+    static std::optional<std::int64_t> faceValue(std::int64_t itemID);
+
+    // A stored capture's lines again: an unpriced line takes a price the map
+    // now has; priced lines keep the price they were captured at.
+    static BankValueResult repriced(const std::vector<BankPricedLine>& lines,
+                                    const std::map<std::int64_t, std::int64_t>& unitPricesByItemID);
+
     // A bank line is worth the high side, else the low side.
     static std::optional<std::int64_t> unitPrice(const PriceQuote& quote);
     static std::optional<std::int64_t> unitPrice(const CachedPrice& price);

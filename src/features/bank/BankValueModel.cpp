@@ -45,10 +45,72 @@ std::map<std::int64_t, std::int64_t> bankUnitPrices(const std::map<std::int64_t,
 
 // The outcome of the worker's step from the first check to the stored capture.
 struct BankStoreStep {
-    enum class Outcome { stored, alreadyStored, unreadable, pricesFailed } outcome = Outcome::stored;
+    enum class Outcome { stored, alreadyStored, unreadable } outcome = Outcome::stored;
     std::optional<ServiceReachability> reachability;
+    // The prices service failed: the capture was valued from the cache alone.
     std::optional<std::string> pricesFailure;
 };
+
+struct BankPricing {
+    std::map<std::int64_t, std::int64_t> unitPrices;
+    std::optional<ServiceReachability> reachability;
+    std::optional<std::string> failure;
+};
+
+// Worker: unit prices for `ids`. Cash takes its face value without asking
+// anyone; the rest comes from the cache, refreshed by one request when the
+// newest cached row among them is due (items the service never quotes, such
+// as untradeables, then cannot make every capture ask again). A failed
+// request leaves what the cache holds.
+BankPricing bankPricing(PlayerDatabase& database, const PricesClient& client, Clock& clock,
+                        const std::vector<std::int64_t>& ids, bool mayAsk) {
+    BankPricing pricing;
+    std::vector<std::int64_t> market;
+    for (const auto id : ids) {
+        if (const auto face = BankValueCalculator::faceValue(id)) {
+            pricing.unitPrices.emplace(id, *face);
+        } else {
+            market.push_back(id);
+        }
+    }
+    if (market.empty()) {
+        return pricing;
+    }
+    auto cached = database.fetchPriceCache(market);
+    std::optional<Instant> newest;
+    for (const auto& [id, row] : cached) {
+        newest = newest ? std::max(*newest, row.fetchedAt) : row.fetchedAt;
+    }
+    const Instant now = clock.now();
+    if (mayAsk && PriceRefreshPolicy::shouldFetch(newest, now)) {
+        std::optional<PricesLatestResult> latest;
+        try {
+            latest = client.fetchLatest(market, now);
+        } catch (const std::exception& error) {
+            pricing.failure = error.what();
+            pricing.reachability = ServiceReachability{
+                .status = ServiceReachabilityStatus::unreachable, .checkedAt = clock.now(), .detail = error.what()};
+        }
+        if (latest) {
+            pricing.reachability = ServiceReachability{.status = ServiceReachabilityStatus::reachable,
+                                                       .checkedAt = latest->fetchedAt,
+                                                       .detail = "Bank prices fetched"};
+            std::vector<CachedPrice> rows;
+            rows.reserve(latest->quotes.size());
+            for (const auto& [id, quote] : latest->quotes) {
+                const auto stored = cached.find(id);
+                rows.push_back(CachedPrice::fromQuote(
+                    quote, latest->fetchedAt, stored == cached.end() ? std::nullopt : stored->second.timeseriesJSON));
+            }
+            database.upsertPriceCache(rows);
+            cached = database.fetchPriceCache(market);
+        }
+    }
+    for (const auto& [id, price] : bankUnitPrices(cached)) {
+        pricing.unitPrices.emplace(id, price);
+    }
+    return pricing;
+}
 
 }  // namespace
 
@@ -146,40 +208,10 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
                     distinct.insert(line.itemID);
                 }
                 const std::vector<std::int64_t> ids(distinct.begin(), distinct.end());
-                std::map<std::int64_t, std::int64_t> unitPrices;
-                if (!ids.empty()) {
-                    auto cached = database->fetchPriceCache(ids);
-                    const Instant now = clock->now();
-                    // Every id must have a fresh row: judging by the newest row alone
-                    // would store a capture nearly unpriced, and its total for good.
-                    if (PriceRefreshPolicy::needsFetch(ids, cached, now)) {
-                        PricesLatestResult latest;
-                        try {
-                            latest = client->fetchLatest(ids, now);
-                        } catch (const std::exception& error) {
-                            result.outcome = BankStoreStep::Outcome::pricesFailed;
-                            result.pricesFailure = error.what();
-                            result.reachability = ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
-                                                                      .checkedAt = clock->now(),
-                                                                      .detail = error.what()};
-                            return result;
-                        }
-                        result.reachability = ServiceReachability{.status = ServiceReachabilityStatus::reachable,
-                                                                  .checkedAt = latest.fetchedAt,
-                                                                  .detail = "Bank prices fetched"};
-                        std::vector<CachedPrice> rows;
-                        rows.reserve(latest.quotes.size());
-                        for (const auto& [id, quote] : latest.quotes) {
-                            const auto stored = cached.find(id);
-                            rows.push_back(CachedPrice::fromQuote(
-                                quote, latest.fetchedAt,
-                                stored == cached.end() ? std::nullopt : stored->second.timeseriesJSON));
-                        }
-                        database->upsertPriceCache(rows);
-                        cached = database->fetchPriceCache(ids);
-                    }
-                    unitPrices = bankUnitPrices(cached);
-                }
+                auto pricing = bankPricing(*database, *client, *clock, ids, true);
+                result.reachability = pricing.reachability;
+                result.pricesFailure = pricing.failure;
+                const auto& unitPrices = pricing.unitPrices;
                 const auto valued = BankValueCalculator::price(lines, unitPrices);
                 BankSnapshot header;
                 header.id = randomUuidText();
@@ -198,20 +230,91 @@ Task<BankSnapshotProcessResult> BankValueModel::processSnapshotEvent(RawPlayerEv
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (failure || step.outcome == BankStoreStep::Outcome::pricesFailed) {
+    if (failure) {
         // A store failure says nothing about the prices service.
-        setIssue(failure ? failure : step.pricesFailure, IssueOrigin::capture);
+        setIssue(failure, IssueOrigin::capture);
         assign(isProcessingBankSnapshot, false);
-        co_return BankSnapshotProcessResult{.didFinish = true,
-                                            .reachability = failure ? std::nullopt : step.reachability};
+        co_return BankSnapshotProcessResult{.didFinish = true, .reachability = std::nullopt};
+    }
+    const bool fetched = step.reachability && step.reachability->status == ServiceReachabilityStatus::reachable;
+    if (fetched) {
+        // Fresh prices may price what earlier captures could not.
+        auto reprice = repricePartialSnapshots(database, profileID, false);
+        co_await reprice;
     }
     if (shown) {
         auto reload = loadSnapshots(BankHistoryWindow::days90, database, profileID, resolveName);
         co_await reload;
     }
-    setIssue(std::optional<std::string>(), IssueOrigin::capture);
+    if (step.pricesFailure) {
+        std::string text = *step.pricesFailure;
+        // A transport's own text may end without a full stop.
+        if (!text.empty() && text.back() != '.') {
+            text += '.';
+        }
+        setIssue(text + " The bank was kept, valued from saved prices, and is priced again once prices load.",
+                 IssueOrigin::capture);
+    } else {
+        setIssue(std::optional<std::string>(), IssueOrigin::capture);
+    }
     assign(isProcessingBankSnapshot, false);
     co_return BankSnapshotProcessResult{.didFinish = true, .reachability = step.reachability};
+}
+
+Task<BankRepriceResult> BankValueModel::repricePartialSnapshots(std::shared_ptr<PlayerDatabase> database,
+                                                                std::string profileID, bool mayAskPrices) {
+    BankRepriceResult outcome;
+    if (!database) {
+        co_return outcome;
+    }
+    std::optional<std::string> failure;
+    try {
+        const PricesClient* client = &pricesClient_;
+        auto clock = clock_;
+        auto work = runOn(worker_, main_, [database, client, clock, profileID, mayAskPrices] {
+            BankRepriceResult result;
+            std::vector<std::pair<BankSnapshot, std::vector<BankPricedLine>>> partial;
+            std::set<std::int64_t> unpriced;
+            for (auto& snapshot : database->fetchBankSnapshots(profileID, historyLimit)) {
+                if (snapshot.unpricedItemCount <= 0) {
+                    continue;
+                }
+                auto lines = database->fetchBankSnapshotItems(snapshot.id);
+                for (const auto& line : lines) {
+                    if (!line.unitPriceGP) {
+                        unpriced.insert(line.itemID);
+                    }
+                }
+                partial.emplace_back(std::move(snapshot), std::move(lines));
+            }
+            if (unpriced.empty()) {
+                return result;
+            }
+            const auto pricing = bankPricing(*database, *client, *clock,
+                                             std::vector<std::int64_t>(unpriced.begin(), unpriced.end()), mayAskPrices);
+            result.reachability = pricing.reachability;
+            for (auto& [snapshot, lines] : partial) {
+                const auto valued = BankValueCalculator::repriced(lines, pricing.unitPrices);
+                if (valued.pricedItemCount == snapshot.pricedItemCount) {
+                    continue;
+                }
+                snapshot.pricedItemCount = valued.pricedItemCount;
+                snapshot.unpricedItemCount = valued.unpricedItemCount;
+                snapshot.itemCount = valued.itemCount();
+                snapshot.totalGP = valued.totalGP;
+                database->updateBankSnapshotValuation(snapshot, valued.lines);
+                ++result.repricedCount;
+            }
+            return result;
+        });
+        outcome = co_await work;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        setIssue(failure, IssueOrigin::capture);
+    }
+    co_return outcome;
 }
 
 Task<void> BankValueModel::loadSnapshots(BankHistoryWindow window, std::shared_ptr<PlayerDatabase> database,

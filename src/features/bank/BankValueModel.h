@@ -21,6 +21,11 @@
 
 namespace orvane {
 
+struct BankRepriceResult {
+    std::int64_t repricedCount = 0;
+    std::optional<ServiceReachability> reachability;
+};
+
 // The bank value tool's state: values every incoming bank capture once and
 // loads a profile's history and the lines of its two newest captures.
 // Main thread only; store and prices calls run on the worker. Never throws:
@@ -47,12 +52,19 @@ public:
     std::optional<BankSnapshot> previousBankSnapshot() const;
     std::optional<BankSnapshotDelta> bankValueDelta() const;
 
-    // Prices and stores one event's capture. The 90-day history is reloaded
+    // Prices and stores one event's capture; while the prices service is
+    // down the capture is kept, valued from the cache. The 90-day history is reloaded
     // afterwards only for `shownProfileID`, so another account's capture
     // never replaces what the screens show.
     Task<BankSnapshotProcessResult> processSnapshotEvent(RawPlayerEvent event, std::shared_ptr<PlayerDatabase> database,
                                                          NameLookup resolveName,
                                                          std::optional<std::string> shownProfileID);
+    // Prices again the profile's stored captures that have unpriced lines,
+    // from the cache (asking the service once first when `mayAskPrices` and
+    // the cache is due), and stores what changed. A store failure becomes
+    // `bankIssue`; a prices failure only the result's reachability.
+    Task<BankRepriceResult> repricePartialSnapshots(std::shared_ptr<PlayerDatabase> database, std::string profileID,
+                                                    bool mayAskPrices);
     Task<void> loadSnapshots(BankHistoryWindow window, std::shared_ptr<PlayerDatabase> database,
                              std::optional<std::string> profileID, NameLookup resolveName);
     Task<void> loadHoldings(std::optional<std::string> snapshotID, std::shared_ptr<PlayerDatabase> database,

@@ -199,7 +199,8 @@ CAPlannerWhatIf CAPlanner::whatIfLine(const std::vector<GameCombatAchievement>& 
 CAPlannerSummary CAPlanner::build(const std::vector<GameCombatAchievement>& tasks,
                                   const std::vector<GameCAThreshold>& thresholds, const IDSet& completedTaskIDs,
                                   const SlugSet& completedTaskNameSlugs, const KillCounts& bossKillCounts,
-                                  const NameMap& caTaskNameMap, std::int64_t limit, const LocalizedNameOrder& order) {
+                                  const NameMap& caTaskNameMap, std::int64_t limit, const LocalizedNameOrder& order,
+                                  std::optional<std::int64_t> reportedPoints) {
     const CAPlannerCompletion completion(completedTaskIDs, completedTaskNameSlugs, caTaskNameMap);
     CAPlannerSummary summary;
     std::vector<const GameCombatAchievement*> open;
@@ -213,6 +214,8 @@ CAPlannerSummary CAPlanner::build(const std::vector<GameCombatAchievement>& task
             open.push_back(&task);
         }
     }
+    // The content pack may lack tasks the game counts; the plug-in's total does not.
+    summary.currentPoints = std::max(summary.currentPoints, reportedPoints.value_or(0));
     const auto sorted = caThresholdsByPoints(thresholds);
     for (const auto& threshold : sorted) {
         if (threshold.points > summary.currentPoints) {
@@ -434,12 +437,25 @@ std::vector<CABossGroup> CAPlanner::groupByBoss(const std::vector<GameCombatAchi
 }
 
 CASyncStatus CAPlanner::syncStatus(const Facts& caTaskFacts, const Facts& caTaskNameFacts) {
+    return syncStatus(caTaskFacts, caTaskNameFacts, {}, {});
+}
+
+CASyncStatus CAPlanner::syncStatus(const Facts& caTaskFacts, const Facts& caTaskNameFacts, const NameMap& caTaskNameMap,
+                                   const SlugSet& dinkReportedNameSlugs) {
+    std::set<std::string> dinkTaskIDs;
+    for (const auto& slug : dinkReportedNameSlugs) {
+        if (const auto found = caTaskNameMap.find(slug); found != caTaskNameMap.end() && !found->second.empty()) {
+            dinkTaskIDs.insert(found->second);
+        }
+    }
     CASyncStatus status;
     for (const auto& [key, fact] : caTaskFacts) {
         if (fact.observation.valueJSON != "true") {
             continue;
         }
-        if (fact.observation.source == FactSource::synced) {
+        if (fact.observation.source == FactSource::synced && dinkTaskIDs.contains(key)) {
+            ++status.dinkCount;
+        } else if (fact.observation.source == FactSource::synced) {
             ++status.connectCount;
         } else if (fact.observation.source == FactSource::manual) {
             ++status.manualCount;

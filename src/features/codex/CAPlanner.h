@@ -44,10 +44,13 @@ public:
     static bool isCompleted(const GameCombatAchievement& task, const IDSet& completedTaskIDs,
                             const SlugSet& completedTaskNameSlugs, const NameMap& caTaskNameMap);
 
+    // `reportedPoints`: the total a plug-in reported; the ladder starts from
+    // the larger of it and the marked tasks' points.
     static CAPlannerSummary build(const std::vector<GameCombatAchievement>& tasks,
                                   const std::vector<GameCAThreshold>& thresholds, const IDSet& completedTaskIDs,
                                   const SlugSet& completedTaskNameSlugs, const KillCounts& bossKillCounts,
-                                  const NameMap& caTaskNameMap, std::int64_t limit, const LocalizedNameOrder& order);
+                                  const NameMap& caTaskNameMap, std::int64_t limit, const LocalizedNameOrder& order,
+                                  std::optional<std::int64_t> reportedPoints = std::nullopt);
 
     static std::int64_t points(const std::vector<GameCombatAchievement>& tasks, const IDSet& completedTaskIDs,
                                const SlugSet& completedTaskNameSlugs, const NameMap& caTaskNameMap);
@@ -89,6 +92,10 @@ public:
                                                 const LocalizedNameOrder& order);
 
     static CASyncStatus syncStatus(const Facts& caTaskFacts, const Facts& caTaskNameFacts);
+    // The same, a synced task-id fact counted under Dink when a Dink event
+    // reported that task (by a name slug the map sends to its id).
+    static CASyncStatus syncStatus(const Facts& caTaskFacts, const Facts& caTaskNameFacts, const NameMap& caTaskNameMap,
+                                   const SlugSet& dinkReportedNameSlugs);
 
     static std::vector<std::string> availableTypes(const std::vector<GameCombatAchievement>& tasks,
                                                    const LocalizedNameOrder& order);

@@ -55,7 +55,9 @@ std::optional<CACompletedFilter> CAPlannerScreenContent::statusOf(const std::opt
 CAPlannerScreenContent CAPlannerScreenContent::make(const CAPlannerScreenInput& input, const CAPlannerModel& planner) {
     const LocalizedNameOrder order;
     CAPlannerScreenContent content;
-    content.syncLine = CAPlanner::syncStatus(input.caTaskFacts, input.caTaskNameFacts).line();
+    content.syncLine = CAPlanner::syncStatus(input.caTaskFacts, input.caTaskNameFacts, input.caTaskNameMap,
+                                             input.dinkReportedTaskNameSlugs)
+                           .line();
 
     const auto& summary = input.summary;
     content.metrics = plannerMetrics(summary);

@@ -20,6 +20,8 @@ struct CAPlannerScreenInput {
     CAPlanner::KillCounts bossKillCounts;
     CAPlanner::Facts caTaskFacts;
     CAPlanner::Facts caTaskNameFacts;
+    // Task-name slugs a Dink event reported done.
+    CAPlanner::SlugSet dinkReportedTaskNameSlugs;
     CAPlannerSummary summary;
 };
 

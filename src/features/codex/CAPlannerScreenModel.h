@@ -26,6 +26,8 @@ public:
     virtual CAPlannerScreenInput input() const = 0;
     // The model's note on the last write (a failure, or a cleared mark waiting for review).
     virtual std::optional<std::string> companionIssue() const = 0;
+    // The note on the player's last completion change here (not a failure).
+    virtual std::optional<std::string> completionNotice() const { return std::nullopt; }
     // The content pack's full-text search; no hits without a pack or on failure.
     virtual Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit) = 0;
     // Flips the task's manual completion and reloads the completion maps.

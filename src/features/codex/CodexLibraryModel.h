@@ -53,6 +53,8 @@ public:
     virtual std::optional<Instant> contentGeneratedAt() const = 0;
     // The model's note on the last write (a failure, or a cleared mark waiting for review).
     virtual std::optional<std::string> companionIssue() const = 0;
+    // The note on the player's last completion change here (not a failure).
+    virtual std::optional<std::string> completionNotice() const { return std::nullopt; }
     // The wiki's host, named in the attribution footer.
     virtual std::string wikiHost() const = 0;
 

@@ -15,10 +15,11 @@ GoalCardFace GoalCardFace::of(const GoalsPageModel& model, const PlayerGoal& goa
     face.typeLabel = GoalCardContent::typeLabel(goal.type);
     face.stateLabel = GoalCardContent::stateLabel(goal.state);
     face.completed = goal.state == GoalState::completed;
-    const GoalProgress progress = GoalProgressCalculator::progress(goal, model.currentSnapshot(), model.xpTable());
+    const GoalProgress progress =
+        GoalProgressCalculator::progress(goal, model.currentSnapshot(), model.xpTable(), model.syncedFacts());
     face.fraction = progress.fraction;
     face.detail = progress.detail;
-    face.source = GoalCardContent::source(goal.type);
+    face.source = goal.type == GoalType::custom ? GoalCardContent::source(goal.type) : progress.source;
     if (goal.type != GoalType::custom) {
         face.pace = GoalCardContent::paceLabel(model.pace(goal, now), formatter);
     }

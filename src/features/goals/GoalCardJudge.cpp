@@ -12,8 +12,8 @@ GoalCardJudge::GoalCardJudge(const std::vector<HiscoreSnapshot>& snapshots, cons
                              LocalCalendar calendar)
     : snapshots_(snapshots), bosses_(bosses), xpTable_(xpTable), events_(events), calendar_(std::move(calendar)) {}
 
-GoalPaceState GoalCardJudge::pace(const PlayerGoal& goal, Instant now) const {
-    return GoalPaceCalculator::pace(goal, snapshots_, now, xpTable_, calendar_);
+GoalPaceState GoalCardJudge::pace(const PlayerGoal& goal, Instant now, std::optional<std::int64_t> current) const {
+    return GoalPaceCalculator::pace(goal, snapshots_, now, xpTable_, calendar_, current);
 }
 
 std::optional<ProgressConfidenceAssessment> GoalCardJudge::confidence(const PlayerGoal& goal, Instant now) const {

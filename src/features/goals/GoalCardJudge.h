@@ -25,7 +25,8 @@ public:
                   const std::vector<GameBoss>& bosses, const std::vector<XPTableEntry>& xpTable,
                   LocalCalendar calendar);
 
-    GoalPaceState pace(const PlayerGoal& goal, Instant now) const;
+    // `current`: the goal's best value now, when it is more than the snapshots'.
+    GoalPaceState pace(const PlayerGoal& goal, Instant now, std::optional<std::int64_t> current = std::nullopt) const;
     std::optional<ProgressConfidenceAssessment> confidence(const PlayerGoal& goal, Instant now) const;
 
 private:

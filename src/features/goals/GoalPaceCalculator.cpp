@@ -76,7 +76,7 @@ std::int64_t GoalPaceCalculator::value(const PlayerGoal& goal, const HiscoreSnap
 
 GoalPaceState GoalPaceCalculator::pace(const PlayerGoal& goal, const std::vector<HiscoreSnapshot>& snapshots,
                                        Instant now, const std::vector<XPTableEntry>& xpTable,
-                                       const LocalCalendar& calendar) {
+                                       const LocalCalendar& calendar, std::optional<std::int64_t> current) {
     const auto target = targetValue(goal, xpTable);
     const auto latestIndex = newest(snapshots);
     if (!target || !latestIndex) {
@@ -99,7 +99,8 @@ GoalPaceState GoalPaceCalculator::pace(const PlayerGoal& goal, const std::vector
     if (rate <= 0) {
         return GoalPaceState::noRecentProgress();
     }
-    const double remaining = static_cast<double>(std::max<std::int64_t>(*target - latestValue, 0));
+    const std::int64_t best = std::max(latestValue, current.value_or(latestValue));
+    const double remaining = static_cast<double>(std::max<std::int64_t>(*target - best, 0));
     const double days = std::ceil(remaining / rate);
     if (days > static_cast<double>(longestEtaDays)) {
         return GoalPaceState::overTwoYears();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "features/goals/GoalPaceState.h"
@@ -25,8 +26,12 @@ public:
     static std::int64_t value(const PlayerGoal& goal, const HiscoreSnapshot& snapshot);
 
     // `snapshots` in any order. The ETA is `now` plus whole local calendar days.
+    // `current`, the goal's best value now (a plug-in may have reported more
+    // than the newest snapshot), shortens what remains; the rate is the
+    // snapshots' own.
     static GoalPaceState pace(const PlayerGoal& goal, const std::vector<HiscoreSnapshot>& snapshots, Instant now,
-                              const std::vector<XPTableEntry>& xpTable, const LocalCalendar& calendar);
+                              const std::vector<XPTableEntry>& xpTable, const LocalCalendar& calendar,
+                              std::optional<std::int64_t> current = std::nullopt);
 };
 
 }  // namespace orvane

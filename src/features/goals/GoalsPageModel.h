@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/goals/GoalPaceState.h"
+#include "features/goals/GoalSyncedFacts.h"
 #include "foundation/Instant.h"
 #include "foundation/Signal.h"
 #include "records/content/GameBoss.h"
@@ -38,6 +39,11 @@ public:
     virtual const std::vector<XPTableEntry>& xpTable() const = 0;
     virtual const std::vector<SkillOrderEntry>& skillOrder() const = 0;
     virtual const std::vector<GameBoss>& bosses() const = 0;
+    // What the plug-ins reported beside the hiscores; nothing by default.
+    virtual const GoalSyncedFacts& syncedFacts() const {
+        static const GoalSyncedFacts none;
+        return none;
+    }
     virtual Instant now() const = 0;
 
     virtual GoalPaceState pace(const PlayerGoal& goal, Instant now) const = 0;

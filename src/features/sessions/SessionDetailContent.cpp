@@ -20,9 +20,8 @@ std::string SessionDetailContent::durationLabel(double durationSeconds, bool isO
 
 std::array<SessionTotal, 4> SessionDetailContent::totals(const SessionTickerStats& stats) {
     std::string rate = "\u2014";
-    if (stats.durationSeconds > 0) {
-        const double perHour = static_cast<double>(stats.lootValueGP) / (stats.durationSeconds / 3600.0);
-        rate = GPFormatter::string(static_cast<std::int64_t>(perHour));
+    if (const auto perHour = stats.gpPerHour()) {
+        rate = GPFormatter::string(static_cast<std::int64_t>(*perHour));
     }
     return {{
         {"Kills", std::to_string(stats.totalKills())},

@@ -24,7 +24,7 @@ public:
 
     // "45m active", "1h 0m so far".
     static std::string durationLabel(double durationSeconds, bool isOpen);
-    // Kills, Loot value, GP/hr (truncated toward zero, "—" without a length), Deaths.
+    // Kills, Loot value, GP/hr (truncated toward zero, "—" before 10 minutes of play), Deaths.
     static std::array<SessionTotal, 4> totals(const SessionTickerStats& stats);
     static std::string_view kindLabel(SessionKind kind);
     // "12 events"; the same word for one and none.

@@ -11,7 +11,7 @@ std::int64_t SessionTickerStats::totalKills() const {
 }
 
 std::optional<double> SessionTickerStats::gpPerHour() const {
-    if (!(durationSeconds > 0)) {
+    if (!(durationSeconds >= minimumRateSeconds)) {
         return std::nullopt;
     }
     return static_cast<double>(lootValueGP) / (durationSeconds / 3600.0);

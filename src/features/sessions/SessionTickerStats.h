@@ -26,8 +26,12 @@ struct SessionTickerStats {
     std::int64_t lootValueGP = 0;
     std::int64_t deathCount = 0;
 
+    // A rate over a few minutes of play says nothing of an hour: one early
+    // drop would read as hundreds of millions an hour.
+    static constexpr double minimumRateSeconds = 600;
+
     std::int64_t totalKills() const;
-    // Absent while the session has no length.
+    // Absent until the session has `minimumRateSeconds` of play.
     std::optional<double> gpPerHour() const;
 
     friend bool operator==(const SessionTickerStats&, const SessionTickerStats&) = default;

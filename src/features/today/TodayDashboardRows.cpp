@@ -101,22 +101,24 @@ std::vector<TodayTimerPreview> TodayDashboardRows::timerRows(const std::vector<G
 
 std::vector<TodayGoalPreview> TodayDashboardRows::liveGoals(const std::vector<PlayerGoal>& goals,
                                                             const HiscoreSnapshot* snapshot,
-                                                            const std::vector<XPTableEntry>& xpTable) {
+                                                            const std::vector<XPTableEntry>& xpTable,
+                                                            const GoalSyncedFacts& synced) {
     std::vector<TodayGoalPreview> rows;
     for (const auto& goal : goals) {
         if (rows.size() == 3) {
             break;
         }
         if (goal.state == GoalState::active) {
-            rows.push_back(goalPreview(goal, snapshot, xpTable));
+            rows.push_back(goalPreview(goal, snapshot, xpTable, synced));
         }
     }
     return rows;
 }
 
 TodayGoalPreview TodayDashboardRows::goalPreview(const PlayerGoal& goal, const HiscoreSnapshot* snapshot,
-                                                 const std::vector<XPTableEntry>& xpTable) {
-    const auto progress = GoalProgressCalculator::progress(goal, snapshot, xpTable);
+                                                 const std::vector<XPTableEntry>& xpTable,
+                                                 const GoalSyncedFacts& synced) {
+    const auto progress = GoalProgressCalculator::progress(goal, snapshot, xpTable, synced);
     auto icon = TodaySoftIconKind::navigationGoals;
     if (goal.target.skill) {
         if (dashboardRowsEqualIgnoringCase(*goal.target.skill, "Farming")) {

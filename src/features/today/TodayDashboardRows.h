@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/RawPlayerEvent.h"
+#include "features/goals/GoalSyncedFacts.h"
 #include "features/today/TodayGoalPreview.h"
 #include "features/today/TodayProgressPreview.h"
 #include "features/today/TodayRoutinePreview.h"
@@ -46,9 +47,10 @@ public:
     // The first three active goals.
     static std::vector<TodayGoalPreview> liveGoals(const std::vector<PlayerGoal>& goals,
                                                    const HiscoreSnapshot* snapshot,
-                                                   const std::vector<XPTableEntry>& xpTable);
+                                                   const std::vector<XPTableEntry>& xpTable,
+                                                   const GoalSyncedFacts& synced = {});
     static TodayGoalPreview goalPreview(const PlayerGoal& goal, const HiscoreSnapshot* snapshot,
-                                        const std::vector<XPTableEntry>& xpTable);
+                                        const std::vector<XPTableEntry>& xpTable, const GoalSyncedFacts& synced = {});
     // The grow timers, then the recent events, cut to four.
     static std::vector<TodaySignalPreview> liveSignals(const std::vector<GrowTimer>& timers,
                                                        const std::vector<RawPlayerEvent>& events,

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "events/RawPlayerEvent.h"
+#include "features/goals/GoalSyncedFacts.h"
+#include "features/hiscores/HiscoresFetchNotice.h"
 #include "features/mistakes/WeaknessSuggestion.h"
 #include "features/sessions/SessionTickerStats.h"
 #include "features/today/ReentryBriefSummary.h"
@@ -51,12 +53,16 @@ public:
     virtual const std::vector<GameBoss>& bosses() const = 0;
     virtual const std::vector<XPTableEntry>& xpTable() const = 0;
     virtual const std::vector<PlayerGoal>& goals() const = 0;
+    // What goals count beside the hiscores; nothing by default.
+    virtual GoalSyncedFacts goalSyncedFacts() const { return {}; }
     virtual const std::vector<PlayerRoutine>& routines() const = 0;
     virtual const std::vector<GrowTimer>& growTimers() const = 0;
     virtual const std::vector<RawPlayerEvent>& recentEvents() const = 0;
     virtual const std::optional<std::string>& launchIssue() const = 0;
     virtual const std::vector<PlayerDatabaseWarning>& startupWarnings() const = 0;
     virtual const std::optional<std::string>& fetchIssue() const = 0;
+    // The same failure with its attempt time and retry moment; none by default.
+    virtual std::optional<HiscoresFetchNotice> fetchNotice() const { return std::nullopt; }
     virtual const std::optional<StoredAuditReport>& latestAuditReport() const = 0;
     virtual bool isRunningAccountAudit() const = 0;
     virtual std::int64_t graveMinutes() const = 0;

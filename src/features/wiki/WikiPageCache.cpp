@@ -132,8 +132,12 @@ std::optional<std::pair<WikiCacheEntry, std::string>> WikiPageCache::readEntry(c
     }
     auto html = readPageFile(key);
     if (!html) {
-        // A file deleted by hand would otherwise fail for good, pinned ones included.
+        // A file deleted by hand would otherwise fail for good. A pinned
+        // entry stays, so the page fetched again keeps its pin.
         AppLog::warning(logCategory, "A cached wiki page file is missing; the page is fetched again.");
+        if (index_[*index].pinned) {
+            return std::nullopt;
+        }
         std::erase_if(index_, [&](const WikiCacheEntry& entry) { return entry.cacheKey == key; });
         try {
             writeIndex();

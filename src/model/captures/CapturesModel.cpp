@@ -188,6 +188,14 @@ Task<void> CapturesModel::processBankSnapshotEvent(RawPlayerEvent event) {
 }
 
 Task<void> CapturesModel::loadBankSnapshots() {
+    const auto profileID = profiles_.activeProfileID();
+    if (context_.playerDatabase && profileID && repricedProfileIDs_.insert(*profileID).second) {
+        auto reprice = bankValue.repricePartialSnapshots(context_.playerDatabase, *profileID, true);
+        const auto result = co_await reprice;
+        if (result.reachability) {
+            prices_.noteActivity(result.reachability);
+        }
+    }
     auto load = bankValue.loadSnapshots(BankHistoryWindow::days90, context_.playerDatabase, profiles_.activeProfileID(),
                                         bankItemNameResolver);
     co_await load;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     // Prices and stores one bank capture; what the prices service showed on
     // the way becomes its last known state.
     Task<void> processBankSnapshotEvent(RawPlayerEvent event);
-    // The active profile's 90-day bank history.
+    // The active profile's 90-day bank history; the first load of a profile
+    // prices its partly priced captures again first.
     Task<void> loadBankSnapshots();
     // Takes the snapshots of the profile's gear and inventory events that
     // have none yet (bank captures included), such as events refused before a re-match gave them a profile.
@@ -58,6 +60,7 @@ private:
     ModelContext& context_;
     const ProfilesModel& profiles_;
     PricesModel& prices_;
+    std::set<std::string> repricedProfileIDs_;
 };
 
 }  // namespace orvane

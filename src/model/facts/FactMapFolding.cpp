@@ -14,14 +14,19 @@ std::map<std::string, bool> FactMapFolding::collectionLog(const std::vector<Fact
     return items;
 }
 
-std::map<std::string, std::int64_t> FactMapFolding::boostedLevels(const std::vector<FactObservation>& levels,
-                                                                  const std::vector<FactObservation>& boostedLevels) {
-    std::map<std::string, std::int64_t> base;
+std::map<std::string, std::int64_t> FactMapFolding::levels(const std::vector<FactObservation>& levels) {
+    std::map<std::string, std::int64_t> newest;
     for (const auto& observation : levels) {
         if (const auto value = StrictInteger::parse(observation.valueJSON)) {
-            base[observation.entityKey] = *value;
+            newest[observation.entityKey] = *value;
         }
     }
+    return newest;
+}
+
+std::map<std::string, std::int64_t> FactMapFolding::boostedLevels(const std::vector<FactObservation>& levels,
+                                                                  const std::vector<FactObservation>& boostedLevels) {
+    const auto base = FactMapFolding::levels(levels);
     std::map<std::string, std::int64_t> boosted;
     for (const auto& observation : boostedLevels) {
         const auto value = StrictInteger::parse(observation.valueJSON);

@@ -17,6 +17,7 @@ struct CompletionMaps {
     std::optional<std::map<std::string, ResolvedFact>> diaries;
     std::optional<std::map<std::string, ResolvedFact>> caTasks;
     std::optional<std::map<std::string, ResolvedFact>> caTaskNames;
+    std::optional<CAPluginReport> caReport;
     std::optional<std::optional<StoredAuditReport>> latestReport;
     std::optional<std::string> failure;
     ReadOrder::Ticket ticket = 0;
@@ -31,6 +32,8 @@ CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& p
         maps.diaries = database.fetchResolvedCompletionFacts(profileID, "achievement_diary");
         maps.caTasks = database.fetchResolvedCompletionFacts(profileID, "ca_task");
         maps.caTaskNames = database.fetchResolvedCompletionFacts(profileID, "ca_task_name");
+        maps.caReport =
+            CAPluginReport::of(database.fetchEventsOfType(profileID, PlayerEventSource::dink, "COMBAT_ACHIEVEMENT"));
         maps.latestReport = database.fetchLatestAuditReport(profileID);
     } catch (const std::exception& error) {
         maps.failure = error.what();
@@ -67,6 +70,7 @@ Task<void> FactsModel::reloadCompletionMaps(std::string profileID) {
     publishIfRead(context_, diaryCompletionFacts, maps.diaries, maps.ticket);
     publishIfRead(context_, caTaskCompletionFacts, maps.caTasks, maps.ticket);
     publishIfRead(context_, caTaskNameCompletionFacts, maps.caTaskNames, maps.ticket);
+    publishIfRead(context_, caPluginReport, maps.caReport, maps.ticket);
     if (maps.latestReport) {
         publishIfRead(context_, audit_.latestAuditReport, maps.latestReport, maps.ticket);
     }
@@ -129,8 +133,19 @@ Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites 
     if (mayBeQuarantined) {
         co_await reloadQuarantinedFacts(*profileID);
     }
-    if (!writes.levels.empty() && event.type != "SKILL_CHANGED" && !connectBoostedLevels().empty()) {
-        // A new base level may end a boost; companion skill events were folded in when routed.
+    if (!writes.levels.empty() && event.type == "SKILL_CHANGED") {
+        // Companion skill events come many to a post: their boost was folded
+        // in when routed, their base level folds in here without a read.
+        context_.updateIfFresh(
+            syncedLevels,
+            [&](auto& levels) {
+                for (const auto& level : writes.levels) {
+                    levels[level.skill] = level.level;
+                }
+            },
+            context_.readOrder->takeForFold());
+    } else if (!writes.levels.empty()) {
+        // A new base level may end a boost, and is the skill's synced level.
         co_await reloadConnectBoostedLevels(*profileID);
     }
     if (writes.collectionLog || writes.pet) {
@@ -151,13 +166,15 @@ Task<void> FactsModel::reloadConnectBoostedLevels(std::string profileID) {
         // Only each skill's newest reading decides, so only that is read.
         auto boosted = database->fetchNewestIntegerFactsForEntityType(profileID, "skill", "boosted_level");
         auto levels = database->fetchNewestIntegerFactsForEntityType(profileID, "skill", "level");
-        return Ordered{FactMapFolding::boostedLevels(levels, boosted), ticket};
+        return Ordered{std::pair(FactMapFolding::boostedLevels(levels, boosted), FactMapFolding::levels(levels)),
+                       ticket};
     });
     auto facts = co_await read;
     if (!facts) {
         co_return;
     }
-    context_.publishIfFresh(connectBoostedLevels, std::move(facts->value), facts->ticket);
+    context_.publishIfFresh(connectBoostedLevels, std::move(facts->value.first), facts->ticket);
+    context_.publishIfFresh(syncedLevels, std::move(facts->value.second), facts->ticket);
 }
 
 Task<void> FactsModel::reloadUnlockFacts(std::string profileID) {

@@ -8,6 +8,7 @@
 
 #include "events/DerivedEventWrites.h"
 #include "events/RawPlayerEvent.h"
+#include "features/codex/CAPluginReport.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "model/audit/AuditModel.h"
@@ -39,9 +40,16 @@ public:
     Published<std::map<std::string, ResolvedFact>> diaryCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> caTaskCompletionFacts;
     Published<std::map<std::string, ResolvedFact>> caTaskNameCompletionFacts;
+    // Read with the completion maps from the stored Dink events.
+    Published<CAPluginReport> caPluginReport;
     Published<std::vector<FactObservation>> quarantinedFacts;
+    // The note on the player's last completion change (a cleared mark kept
+    // for review), for the page where the change was made; not an error.
+    Published<std::optional<std::string>> completionNotice;
     Published<std::map<std::string, bool>> unlockOwnership;
     Published<std::map<std::string, std::int64_t>> bossKillCounts;
+    // The newest synced base level of each skill, by skill name.
+    Published<std::map<std::string, std::int64_t>> syncedLevels;
     Published<std::map<std::string, bool>> collectionLogFacts;
     // Boosted levels by skill name from companion skill events, for the DPS
     // calculator; a later observation at the base level removes the boost.
@@ -63,7 +71,7 @@ public:
     Task<void> reloadBossFacts(std::string profileID);
     // The collection log alone.
     Task<void> reloadCollectionLog(std::string profileID);
-    // Rebuilt from the stored skill facts.
+    // Boosted and synced levels, rebuilt from the stored skill facts.
     Task<void> reloadConnectBoostedLevels(std::string profileID);
 
     // After a post: what the stored event of the active profile implied

@@ -6,12 +6,26 @@
 
 namespace orvane {
 
+void HiscoresModel::setIssue(std::optional<std::string> text, Instant attemptedAt, std::optional<std::string> reason,
+                             std::optional<Instant> retryAt) {
+    if (text) {
+        fetchNotice.set(HiscoresFetchNotice{reason.value_or(*text), attemptedAt, retryAt});
+    } else {
+        fetchNotice.set(std::nullopt);
+    }
+    fetchIssue.set(std::move(text));
+}
+
 void HiscoresModel::handleError(const HiscoresClientError& error, Instant requestedAt) {
     if (const auto until = HiscoresRefreshPolicy::serverCooldownUntil(error, requestedAt)) {
         cooldownUntil_ = until;
     }
     const std::string description = error.what();
-    fetchIssue.set(description);
+    if (error.kind() == HiscoresClientError::Kind::rateLimited && cooldownUntil_ && *cooldownUntil_ > requestedAt) {
+        setIssue(description, requestedAt, "Jagex is limiting refreshes.", cooldownUntil_);
+    } else {
+        setIssue(description, requestedAt);
+    }
     lastReachability_ = ServiceReachability{
         .status = ServiceReachabilityStatus::unreachable, .checkedAt = requestedAt, .detail = description};
     hooks_.reachabilityChanged();
@@ -20,7 +34,7 @@ void HiscoresModel::handleError(const HiscoresClientError& error, Instant reques
 Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
     const auto database = context_.playerDatabase;
     if (!database) {
-        fetchIssue.set("player.db is unavailable. Resolve the launch issue and retry.");
+        setIssue("player.db is unavailable. Resolve the launch issue and retry.", context_.now());
         co_return;
     }
     if (isFetchingHiscores()) {
@@ -30,16 +44,17 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
     if (trigger == HiscoresRefreshTrigger::manual) {
         const auto delay = refreshPolicy_.manualRefreshDelay(lastRequestAt_, cooldownUntil_, requestedAt);
         if (delay.count() > 0) {
-            fetchIssue.set(HiscoresRefreshPolicy::manualRefreshRefusal(delay));
+            setIssue(HiscoresRefreshPolicy::manualRefreshRefusal(delay), requestedAt, "Hiscores were just checked.",
+                     requestedAt + std::chrono::duration_cast<Instant::duration>(delay));
             co_return;
         }
     }
     const std::string name(whitespace::trim(profiles_.rsn()));
     if (name.empty()) {
-        fetchIssue.set(std::string(HiscoresClientError::invalidPlayerName().what()));
+        setIssue(std::string(HiscoresClientError::invalidPlayerName().what()), requestedAt);
         co_return;
     }
-    fetchIssue.set(std::nullopt);
+    setIssue(std::nullopt, requestedAt);
     isFetchingHiscores.set(true);
     lastRequestAt_ = requestedAt;
 
@@ -74,7 +89,7 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
     if (clientError) {
         handleError(*clientError, requestedAt);
     } else if (otherError) {
-        fetchIssue.set(otherError);
+        setIssue(otherError, requestedAt);
     } else if (savedProfileID) {
         profiles_.rsn.set(name);
         cooldownUntil_.reset();

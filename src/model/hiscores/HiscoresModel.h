@@ -6,6 +6,7 @@
 
 #include "features/hiscores/HiscoresClient.h"
 #include "features/hiscores/HiscoresClientError.h"
+#include "features/hiscores/HiscoresFetchNotice.h"
 #include "features/hiscores/HiscoresRefreshPolicy.h"
 #include "features/settings/ServiceReachability.h"
 #include "foundation/Published.h"
@@ -35,6 +36,9 @@ public:
 
     Published<bool> isFetchingHiscores{false};
     Published<std::optional<std::string>> fetchIssue;
+    // The same failure with its attempt time and the moment a manual fetch
+    // may start again; set and cleared with `fetchIssue`.
+    Published<std::optional<HiscoresFetchNotice>> fetchNotice;
 
     const HiscoresClient& client() const { return client_; }
     const HiscoresRefreshPolicy& refreshPolicy() const { return refreshPolicy_; }
@@ -46,6 +50,8 @@ public:
 
 private:
     void handleError(const HiscoresClientError& error, Instant requestedAt);
+    void setIssue(std::optional<std::string> text, Instant attemptedAt,
+                  std::optional<std::string> reason = std::nullopt, std::optional<Instant> retryAt = std::nullopt);
 
     ModelContext& context_;
     ProfilesModel& profiles_;

@@ -98,6 +98,11 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
                 model.ingestEvent(source, std::move(payloadJSON), model.context_.now(), std::move(screenshot));
             const auto delivery = co_await ingest;
             if (slot) {
+                // Noted before the answer, so what the sender looks at next
+                // (the diagnostics' last event) already shows this arrival.
+                auto& arrival = source == PlayerEventSource::dink ? model.dinkConnection_->lastEventAt
+                                                                  : model.dinkConnection_->lastConnectEventAt;
+                arrival.set(model.context_.now());
                 slot->complete(delivery);
             }
         }(*this, source, std::move(payloadJSON), std::move(screenshot), std::move(slot)));
@@ -267,6 +272,10 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
     if (source == PlayerEventSource::dink && unmatched) {
         co_await readers_.unknownNames.reloadStats(database);
+    }
+    if (readers_.afterEventsStored) {
+        auto after = readers_.afterEventsStored();
+        co_await after;
     }
     co_return IngestDelivery::stored;
 }

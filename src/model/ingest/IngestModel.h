@@ -56,6 +56,9 @@ public:
         std::function<Task<void>(std::vector<std::string>)> refreshAttempts;
         // Reloads the attempt trends of every encounter, when those are unknown.
         std::function<Task<void>()> reloadAttemptTrends;
+        // After a post's events were stored and published, before it is
+        // answered: what reads across the whole record catches up.
+        std::function<Task<void>()> afterEventsStored;
     };
 
     IngestModel(ModelContext& context, Connections connections, Readers readers);

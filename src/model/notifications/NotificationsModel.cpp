@@ -12,6 +12,28 @@
 
 namespace orvane {
 
+NotificationsModel::NotificationsModel(ModelContext& context, const CompanionModel& companion,
+                                       std::shared_ptr<TimerNotificationScheduling> scheduler,
+                                       std::shared_ptr<PollingScheduler> heartbeat)
+    : context_(context), companion_(companion), scheduler_(std::move(scheduler)), heartbeat_(std::move(heartbeat)) {
+    if (scheduler_) {
+        scheduler_->setTimerDeliveredHandler([this, alive = std::weak_ptr(alive_)](const std::string& timerID) {
+            if (alive.lock()) {
+                startDetached(storeDeliveredMark(timerID));
+            }
+        });
+    }
+}
+
+Task<void> NotificationsModel::storeDeliveredMark(std::string timerID) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    auto mark = context_.tryOnWorker([database, timerID] { database->markGrowTimerNotified(timerID); });
+    co_await mark;
+}
+
 NotificationPreferences NotificationsModel::preferences() const {
     return NotificationPreferences::make(notificationsEnabled(), quietHoursStart(), quietHoursEnd());
 }

@@ -25,11 +25,7 @@ public:
 
     NotificationsModel(ModelContext& context, const CompanionModel& companion,
                        std::shared_ptr<TimerNotificationScheduling> scheduler,
-                       std::shared_ptr<PollingScheduler> heartbeat = nullptr)
-        : context_(context),
-          companion_(companion),
-          scheduler_(std::move(scheduler)),
-          heartbeat_(std::move(heartbeat)) {}
+                       std::shared_ptr<PollingScheduler> heartbeat = nullptr);
     NotificationsModel(const NotificationsModel&) = delete;
     NotificationsModel& operator=(const NotificationsModel&) = delete;
 
@@ -75,6 +71,10 @@ private:
         std::string deathID;
     };
 
+    // A timer's notice was delivered while running: its mark is stored, so
+    // the next start does not deliver it again.
+    Task<void> storeDeliveredMark(std::string timerID);
+
     ModelContext& context_;
     const CompanionModel& companion_;
     std::shared_ptr<TimerNotificationScheduling> scheduler_;
@@ -83,6 +83,7 @@ private:
     std::unique_ptr<PollingScheduler::Handle> heartbeatHandle_;
     // The newest death of the previous reload; kept for this launch only.
     std::optional<SeenDeath> lastSeenDeath_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace orvane

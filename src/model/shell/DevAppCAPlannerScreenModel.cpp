@@ -13,7 +13,9 @@ DevAppCAPlannerScreenModel::DevAppCAPlannerScreenModel(DevAppModel& model) : mod
     connections_.push_back(model_.bossKillCounts.observe(forward));
     connections_.push_back(model_.caTaskCompletionFacts.observe(forward));
     connections_.push_back(model_.caTaskNameCompletionFacts.observe(forward));
+    connections_.push_back(model_.caPluginReport.observe(forward));
     connections_.push_back(model_.companionIssue.observe(forward));
+    connections_.push_back(model_.completionNotice.observe(forward));
 }
 
 CAPlannerModel& DevAppCAPlannerScreenModel::planner() { return model_.caPlannerModel(); }
@@ -32,6 +34,7 @@ CAPlannerScreenInput DevAppCAPlannerScreenModel::input() const {
     input.bossKillCounts = CAPlanner::KillCounts(kills.begin(), kills.end());
     input.caTaskFacts = model_.caTaskCompletionFacts();
     input.caTaskNameFacts = model_.caTaskNameCompletionFacts();
+    input.dinkReportedTaskNameSlugs = model_.caPluginReport().taskNameSlugs;
     input.summary = model_.caPlannerSummary();
     return input;
 }
@@ -49,5 +52,7 @@ Task<void> DevAppCAPlannerScreenModel::toggleCompleted(std::string taskID) {
 Published<std::optional<WikiPageRequest>>& DevAppCAPlannerScreenModel::wikiPageRequest() {
     return model_.wikiPageRequest;
 }
+
+std::optional<std::string> DevAppCAPlannerScreenModel::completionNotice() const { return model_.completionNotice(); }
 
 }  // namespace orvane

@@ -16,6 +16,7 @@ public:
     CAPlannerModel& planner() override;
     CAPlannerScreenInput input() const override;
     std::optional<std::string> companionIssue() const override;
+    std::optional<std::string> completionNotice() const override;
     Task<std::vector<GameSearchResult>> searchContent(std::string text, std::int64_t limit) override;
     Task<void> toggleCompleted(std::string taskID) override;
     Published<std::optional<WikiPageRequest>>& wikiPageRequest() override;

@@ -24,6 +24,7 @@ DevAppCodexLibraryModel::DevAppCodexLibraryModel(DevAppModel& model, CAPlannerSc
     connections_.push_back(model_.isBootstrapping.observe(forward));
     connections_.push_back(model_.contentGeneratedAt.observe(forward));
     connections_.push_back(model_.companionIssue.observe(forward));
+    connections_.push_back(model_.completionNotice.observe(forward));
 }
 
 const std::vector<GameItem>& DevAppCodexLibraryModel::items() const { return model_.items(); }
@@ -84,5 +85,7 @@ std::vector<DryStreakInsight> DevAppCodexLibraryModel::dryStreakInsights(const G
 std::optional<BossReadinessAssessment> DevAppCodexLibraryModel::readiness(const GameBoss& boss) const {
     return model_.readiness(boss);
 }
+
+std::optional<std::string> DevAppCodexLibraryModel::completionNotice() const { return model_.completionNotice(); }
 
 }  // namespace orvane

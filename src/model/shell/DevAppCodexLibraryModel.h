@@ -30,6 +30,7 @@ public:
     bool isBootstrapping() const override;
     std::optional<Instant> contentGeneratedAt() const override;
     std::optional<std::string> companionIssue() const override;
+    std::optional<std::string> completionNotice() const override;
     std::string wikiHost() const override;
     Published<std::optional<GameSearchResult>>& requestedCodexEntity() override;
     Published<std::optional<WikiPageRequest>>& wikiPageRequest() override;

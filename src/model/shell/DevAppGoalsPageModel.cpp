@@ -1,5 +1,6 @@
 #include "model/shell/DevAppGoalsPageModel.h"
 
+#include "features/goals/GoalProgressCalculator.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "model/DevAppModel.h"
 
@@ -9,6 +10,7 @@ DevAppGoalsPageModel::DevAppGoalsPageModel(DevAppModel& model)
     : model_(model), notes_(model), templates_(model), picker_(model) {
     const auto forward = [this](const auto&) {
         judge_.reset();
+        syncedFacts_.reset();
         changed_.emit();
     };
     connections_.push_back(model_.goals.observe(forward));
@@ -21,6 +23,8 @@ DevAppGoalsPageModel::DevAppGoalsPageModel(DevAppModel& model)
     connections_.push_back(model_.xpTable.observe(forward));
     connections_.push_back(model_.skillOrder.observe(forward));
     connections_.push_back(model_.bosses.observe(forward));
+    connections_.push_back(model_.bossKillCounts.observe(forward));
+    connections_.push_back(model_.syncedLevels.observe(forward));
 }
 
 const std::vector<PlayerGoal>& DevAppGoalsPageModel::goals() const { return model_.goals(); }
@@ -47,6 +51,13 @@ const std::vector<SkillOrderEntry>& DevAppGoalsPageModel::skillOrder() const { r
 
 const std::vector<GameBoss>& DevAppGoalsPageModel::bosses() const { return model_.bosses(); }
 
+const GoalSyncedFacts& DevAppGoalsPageModel::syncedFacts() const {
+    if (!syncedFacts_) {
+        syncedFacts_ = model_.goalSyncedFacts();
+    }
+    return *syncedFacts_;
+}
+
 Instant DevAppGoalsPageModel::now() const { return model_.now(); }
 
 const GoalCardJudge& DevAppGoalsPageModel::judge() const {
@@ -57,7 +68,10 @@ const GoalCardJudge& DevAppGoalsPageModel::judge() const {
     return *judge_;
 }
 
-GoalPaceState DevAppGoalsPageModel::pace(const PlayerGoal& goal, Instant now) const { return judge().pace(goal, now); }
+GoalPaceState DevAppGoalsPageModel::pace(const PlayerGoal& goal, Instant now) const {
+    return judge().pace(goal, now,
+                        GoalProgressCalculator::progress(goal, currentSnapshot(), xpTable(), syncedFacts()).current);
+}
 
 std::optional<ProgressConfidenceAssessment> DevAppGoalsPageModel::progressConfidence(const PlayerGoal& goal,
                                                                                      Instant now) const {

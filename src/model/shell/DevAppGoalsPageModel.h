@@ -27,6 +27,7 @@ public:
     const std::vector<XPTableEntry>& xpTable() const override;
     const std::vector<SkillOrderEntry>& skillOrder() const override;
     const std::vector<GameBoss>& bosses() const override;
+    const GoalSyncedFacts& syncedFacts() const override;
     Instant now() const override;
     GoalPaceState pace(const PlayerGoal& goal, Instant now) const override;
     std::optional<ProgressConfidenceAssessment> progressConfidence(const PlayerGoal& goal, Instant now) const override;
@@ -47,6 +48,7 @@ private:
     DevAppGoalTemplatePickerModel picker_;
     // Made on the first card's question after a change, for every card.
     mutable std::unique_ptr<GoalCardJudge> judge_;
+    mutable std::optional<GoalSyncedFacts> syncedFacts_;
     Signal<> changed_;
     std::vector<SignalConnection> connections_;
 };

@@ -14,12 +14,15 @@ DevAppTodayPageModel::DevAppTodayPageModel(DevAppModel& model) : model_(model), 
     connections_.push_back(model_.bosses.observe(forward));
     connections_.push_back(model_.xpTable.observe(forward));
     connections_.push_back(model_.goals.observe(forward));
+    connections_.push_back(model_.bossKillCounts.observe(forward));
+    connections_.push_back(model_.syncedLevels.observe(forward));
     connections_.push_back(model_.routines.observe(forward));
     connections_.push_back(model_.growTimers.observe(forward));
     connections_.push_back(model_.recentEvents.observe(forward));
     connections_.push_back(model_.launchIssue.observe(forward));
     connections_.push_back(model_.startupWarnings.observe(forward));
     connections_.push_back(model_.fetchIssue.observe(forward));
+    connections_.push_back(model_.fetchNotice.observe(forward));
     connections_.push_back(model_.latestAuditReport.observe(forward));
     connections_.push_back(model_.isRunningAccountAudit.observe(forward));
     connections_.push_back(model_.graveMinutes.observe(forward));
@@ -58,6 +61,10 @@ const std::vector<HiscoreSnapshot>& DevAppTodayPageModel::snapshots() const { re
 const std::vector<GameBoss>& DevAppTodayPageModel::bosses() const { return model_.bosses(); }
 
 const std::vector<XPTableEntry>& DevAppTodayPageModel::xpTable() const { return model_.xpTable(); }
+
+GoalSyncedFacts DevAppTodayPageModel::goalSyncedFacts() const { return model_.goalSyncedFacts(); }
+
+std::optional<HiscoresFetchNotice> DevAppTodayPageModel::fetchNotice() const { return model_.fetchNotice(); }
 
 const std::vector<PlayerGoal>& DevAppTodayPageModel::goals() const { return model_.goals(); }
 

@@ -425,7 +425,10 @@ void CAPlannerView::refreshTasks() {
 }
 
 void CAPlannerView::refreshBanner() {
-    const auto issue = toggledHere_ ? model_.companionIssue() : std::nullopt;
+    auto issue = toggledHere_ ? model_.companionIssue() : std::nullopt;
+    if (!issue && toggledHere_) {
+        issue = model_.completionNotice();
+    }
     if (banner_ != nullptr) {
         banner_->hide();
         banner_->deleteLater();

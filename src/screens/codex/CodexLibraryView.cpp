@@ -327,9 +327,14 @@ void CodexLibraryView::refreshBanners() {
         launchBanner_->setObjectName(QStringLiteral("codex-launch-issue"));
         bannerSlot_->addWidget(launchBanner_);
     }
-    const auto note = toggledHere_ ? model_.companionIssue() : std::nullopt;
+    // A failed write, else the note on a change kept for review; only on the
+    // page where the player made the change.
+    const auto failure = toggledHere_ ? model_.companionIssue() : std::nullopt;
+    const auto note = failure ? failure : (toggledHere_ ? model_.completionNotice() : std::nullopt);
     if (note) {
-        auto* banner = new OrvaneWarningBanner(QStringLiteral("Completion not saved"), toQString(*note), true, this);
+        auto* banner = new OrvaneWarningBanner(
+            failure ? QStringLiteral("Completion not saved") : QStringLiteral("Waiting for review"), toQString(*note),
+            true, this);
         banner->setObjectName(QStringLiteral("codex-companion-issue"));
         connect(banner, &OrvaneWarningBanner::dismissRequested, this, [this] {
             toggledHere_ = false;

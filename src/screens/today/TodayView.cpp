@@ -233,7 +233,8 @@ TodayView::DashboardContent TodayView::dashboardContent(const LocalizedFormatter
     content.hasRoutines = !routines.empty();
     content.expanded = TodayDashboardRows::expandedRoutine(routines, expandedRoutineID_);
     content.goals = preview ? TodayDashboardRows::previewGoals(snapshot)
-                            : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable());
+                            : TodayDashboardRows::liveGoals(model_.goals(), snapshot, model_.xpTable(),
+                                                            model_.goalSyncedFacts());
     content.hasSnapshot = snapshot != nullptr;
     content.signals = preview ? TodayDashboardRows::previewSignals()
                               : TodayDashboardRows::liveSignals(model_.growTimers(), model_.recentEvents(),
@@ -340,6 +341,7 @@ TodayView::TopContent TodayView::topContent() const {
     content.launchIssue = model_.launchIssue();
     content.warnings = model_.startupWarnings();
     content.fetchIssue = model_.fetchIssue();
+    content.fetchNotice = model_.fetchNotice();
     content.preview = model_.usesPreviewFixtures();
     if (!content.preview) {
         content.reentry = model_.reentryBrief();
@@ -387,8 +389,24 @@ void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent, const TopConte
         layout.addWidget(banner);
     }
     if (const auto& issue = content.fetchIssue; issue && !content.snapshot) {
-        auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), toQString(*issue),
+        // The attempt's time shows a retry happened; a wait counts down.
+        const auto notice = content.fetchNotice;
+        const auto message = [this, notice, text = *issue] {
+            return toQString(notice ? notice->text(model_.now(), LocalizedFormatter()) : text);
+        };
+        auto* offline = new OrvaneOfflineView(QStringLiteral("Jagex snapshot could not refresh"), message(),
                                               std::nullopt, true, parent);
+        if (notice && notice->isCountingDown(model_.now())) {
+            auto* ticker = new QTimer(offline);
+            ticker->setInterval(1000);
+            connect(ticker, &QTimer::timeout, offline, [this, offline, ticker, notice, message] {
+                offline->setMessage(message());
+                if (!notice->isCountingDown(model_.now())) {
+                    ticker->stop();
+                }
+            });
+            ticker->start();
+        }
         offline->setObjectName(QStringLiteral("today-hiscores-offline"));
         connect(offline, &OrvaneOfflineView::retryRequested, this,
                 [this] { startDetached(model_.fetchHiscoresManually()); });

@@ -95,6 +95,7 @@ private:
         std::optional<std::string> launchIssue;
         std::vector<PlayerDatabaseWarning> warnings;
         std::optional<std::string> fetchIssue;
+        std::optional<HiscoresFetchNotice> fetchNotice;
         bool preview = false;
         std::optional<ReentryBriefSummary> reentry;
         std::optional<DeathRecord> grave;

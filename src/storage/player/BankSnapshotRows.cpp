@@ -32,6 +32,22 @@ void BankSnapshotRows::insert(sqlite::Connection& db, const BankSnapshot& snapsh
     }
 }
 
+void BankSnapshotRows::updateValuation(sqlite::Connection& db, const BankSnapshot& snapshot,
+                                       const std::vector<BankPricedLine>& lines) {
+    db.prepare(
+          "UPDATE bank_snapshot SET item_count = ?, priced_item_count = ?, unpriced_item_count = ?, total_gp = ? "
+          "WHERE id = ?")
+        .bindAll(snapshot.itemCount, snapshot.pricedItemCount, snapshot.unpricedItemCount, snapshot.totalGP,
+                 snapshot.id)
+        .run();
+    auto update = db.prepare(
+        "UPDATE bank_snapshot_item SET unit_price_gp = ?, line_gp = ? WHERE snapshot_id = ? AND item_id = ?");
+    for (const auto& line : lines) {
+        update.reset();
+        update.bindAll(line.unitPriceGP, line.lineGP, snapshot.id, line.itemID).run();
+    }
+}
+
 std::vector<BankSnapshot> BankSnapshotRows::fetch(sqlite::Connection& db, const std::string& profileID,
                                                   const std::optional<Instant>& since, std::int64_t limit) {
     auto rows = db.prepare(std::string("SELECT id, profile_id, event_id, captured_at, source, item_count, "

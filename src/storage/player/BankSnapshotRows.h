@@ -16,6 +16,9 @@ public:
     static bool existsForEvent(sqlite::Connection& db, const std::string& eventID);
     // Header and lines together; nothing when the event already has a snapshot.
     static void insert(sqlite::Connection& db, const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines);
+    // The header's counts and total and each line's price and value, by item id.
+    static void updateValuation(sqlite::Connection& db, const BankSnapshot& snapshot,
+                                const std::vector<BankPricedLine>& lines);
     // Newest first, none captured before `since`; a negative limit counts as 0.
     static std::vector<BankSnapshot> fetch(sqlite::Connection& db, const std::string& profileID,
                                            const std::optional<Instant>& since, std::int64_t limit);

@@ -2,6 +2,7 @@
 
 #include "events/EventSlug.h"
 #include "events/PlayerEventDerivation.h"
+#include "foundation/AppLog.h"
 #include "foundation/RandomUuid.h"
 #include "storage/player/DeathRows.h"
 #include "storage/player/FactResolver.h"
@@ -69,6 +70,10 @@ void DerivedWriteRows::applyFactDerivedWrites(sqlite::Connection& db, const Deri
         }
     }
     if (const auto& completion = writes.completion) {
+        if (completion->entityType == "ca_task_name") {
+            AppLog::info("PlayerEventDerivation",
+                         "unmapped CA task name slug=" + completion->entityKey + " \u2014 writing ca_task_name");
+        }
         fact(completion->entityType, completion->entityKey, "completed", completion->completed ? "true" : "false");
     }
     if (const auto& item = writes.collectionLog) {

@@ -167,6 +167,19 @@ std::vector<RawPlayerEvent> EventRows::fetchUncapturedSnapshotEvents(sqlite::Con
     return events;
 }
 
+std::vector<RawPlayerEvent> EventRows::fetchOfType(sqlite::Connection& db, const std::string& profileID,
+                                                   PlayerEventSource source, const std::string& type) {
+    auto rows = db.prepare(std::string(kSelect) +
+                           "WHERE profile_id = ? AND source = ? AND type = ? AND parse_error = 0 "
+                           "ORDER BY received_at, id");
+    rows.bindAll(profileID, toString(source), type);
+    std::vector<RawPlayerEvent> events;
+    while (rows.step()) {
+        events.push_back(read(rows));
+    }
+    return events;
+}
+
 void EventRows::setProfile(sqlite::Connection& db, const std::string& eventID, const std::string& profileID) {
     db.prepare("UPDATE event SET profile_id = ? WHERE id = ?").bindAll(profileID, eventID).run();
 }

@@ -37,6 +37,9 @@ public:
     // captures, whose RSN normalises to the key, oldest first.
     static std::vector<RawPlayerEvent> fetchUnmatched(sqlite::Connection& db, const std::string& normalizedRSN);
     // The profile's readable gear and inventory events that have no snapshot yet, oldest first.
+    // The profile's readable events of one source and type, oldest first.
+    static std::vector<RawPlayerEvent> fetchOfType(sqlite::Connection& db, const std::string& profileID,
+                                                   PlayerEventSource source, const std::string& type);
     static std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(sqlite::Connection& db,
                                                                      const std::string& profileID);
     static void setProfile(sqlite::Connection& db, const std::string& eventID, const std::string& profileID);

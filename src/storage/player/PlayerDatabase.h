@@ -132,6 +132,9 @@ public:
     // The profile's readable "EQUIPMENT_CHANGED" and "INVENTORY_SNAPSHOT"
     // events that no snapshot was taken from yet, oldest first.
     virtual std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) = 0;
+    // The profile's readable events of one source and type, oldest first.
+    virtual std::vector<RawPlayerEvent> fetchEventsOfType(const std::string& profileID, PlayerEventSource source,
+                                                          const std::string& type) = 0;
 
     // Sessions, latest start first; a kind change to an unknown id changes nothing.
     virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;
@@ -199,6 +202,10 @@ public:
     // repeat insert changes nothing.
     virtual bool bankSnapshotExists(const std::string& eventID) = 0;
     virtual void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) = 0;
+    // Writes a stored snapshot's counts, total and line prices again (after
+    // lines that had no price found one); an unknown id changes nothing.
+    virtual void updateBankSnapshotValuation(const BankSnapshot& snapshot,
+                                             const std::vector<BankPricedLine>& lines) = 0;
     virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) = 0;
     virtual std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID,
                                                          const std::optional<Instant>& since, std::int64_t limit) = 0;

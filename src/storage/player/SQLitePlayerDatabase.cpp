@@ -209,6 +209,11 @@ std::int64_t SQLitePlayerDatabase::rematchUnmatchedEvents(const std::string& nor
     });
 }
 
+std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchEventsOfType(const std::string& profileID,
+                                                                    PlayerEventSource source, const std::string& type) {
+    return queue().read([&](Connection& db) { return EventRows::fetchOfType(db, profileID, source, type); });
+}
+
 std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchUncapturedSnapshotEvents(const std::string& profileID) {
     return queue().read([&](Connection& db) { return EventRows::fetchUncapturedSnapshotEvents(db, profileID); });
 }
@@ -490,6 +495,11 @@ bool SQLitePlayerDatabase::bankSnapshotExists(const std::string& eventID) {
 
 void SQLitePlayerDatabase::insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) {
     queue().write([&](Connection& db) { BankSnapshotRows::insert(db, snapshot, lines); });
+}
+
+void SQLitePlayerDatabase::updateBankSnapshotValuation(const BankSnapshot& snapshot,
+                                                       const std::vector<BankPricedLine>& lines) {
+    queue().write([&](Connection& db) { BankSnapshotRows::updateValuation(db, snapshot, lines); });
 }
 
 std::vector<BankSnapshot> SQLitePlayerDatabase::fetchBankSnapshots(const std::string& profileID, std::int64_t limit) {

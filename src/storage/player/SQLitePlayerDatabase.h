@@ -91,6 +91,8 @@ public:
     std::int64_t countUnmatchedRSNEvents(const std::set<std::string>& ignoredRSNs) override;
     std::int64_t rematchUnmatchedEvents(const std::string& normalizedRSN, const std::string& profileID) override;
     std::vector<RawPlayerEvent> fetchUncapturedSnapshotEvents(const std::string& profileID) override;
+    std::vector<RawPlayerEvent> fetchEventsOfType(const std::string& profileID, PlayerEventSource source,
+                                                  const std::string& type) override;
     std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
     void setSessionKind(const std::string& id, SessionKind kind) override;
     std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
@@ -135,6 +137,7 @@ public:
     void upsertPriceCache(const std::vector<CachedPrice>& prices) override;
     bool bankSnapshotExists(const std::string& eventID) override;
     void insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) override;
+    void updateBankSnapshotValuation(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) override;
     std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, std::int64_t limit) override;
     std::vector<BankSnapshot> fetchBankSnapshots(const std::string& profileID, const std::optional<Instant>& since,
                                                  std::int64_t limit) override;

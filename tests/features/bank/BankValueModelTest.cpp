@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -133,22 +134,67 @@ TEST_F(BankValueModelTest, OneUnpricedIdAsksOnceForAll) {
     EXPECT_EQ(model.bankSnapshots()[0].unpricedItemCount, 0);
 }
 
-TEST_F(BankValueModelTest, PricesFailureStoresNothingAndMarksTheServiceUnreachable) {
+TEST_F(BankValueModelTest, PricesFailureKeepsTheCaptureValuedFromTheCacheAndMarksTheServiceUnreachable) {
+    seedPrice(11840, 20'000, 3'600s);
     transport->status = 404;
-    const auto result = process(bankEvent("b1", R"([{"id":4151,"quantity":1}])"));
+    const auto result = process(bankEvent("b1", R"([{"id":4151,"quantity":1},{"id":11840,"quantity":2}])"));
     EXPECT_TRUE(result.didFinish);
     ASSERT_TRUE(result.reachability);
     EXPECT_EQ(result.reachability->status, ServiceReachabilityStatus::unreachable);
     ASSERT_TRUE(model.bankIssue());
-    EXPECT_EQ(model.bankIssue(), result.reachability->detail);
+    ASSERT_TRUE(result.reachability->detail);
+    EXPECT_TRUE(model.bankIssue()->starts_with(*result.reachability->detail)) << *model.bankIssue();
     EXPECT_FALSE(model.isProcessingBankSnapshot());
-    EXPECT_TRUE(store->fetchBankSnapshots("p1", std::nullopt, 100).empty());
+    // Kept, with the hour-old price the cache holds, and partial.
+    const auto stored = store->fetchBankSnapshots("p1", std::nullopt, 100);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].totalGP, 40'000);
+    EXPECT_EQ(stored[0].unpricedItemCount, 1);
+    ASSERT_EQ(model.bankSnapshots().size(), 1u);
 
-    // A history reload after the failed capture (the store-change one) reads
+    // A history reload after the failed fetch (the store-change one) reads
     // fine, yet says nothing of the prices: the failure stays shown.
     const auto failure = model.bankIssue();
     harness.run(model.loadSnapshots(BankHistoryWindow::days90, store, std::string("p1"), nullptr));
     EXPECT_EQ(model.bankIssue(), failure);
+
+    // The next capture's successful fetch prices the earlier one's open line too.
+    transport->status = 200;
+    transport->body = R"({"data":{"4151":{"high":1500000,"highTime":null,"low":1400000,"lowTime":null}}})";
+    process(bankEvent("b2", R"([{"id":4151,"quantity":2}])"));
+    const auto after = store->fetchBankSnapshots("p1", std::nullopt, 100);
+    ASSERT_EQ(after.size(), 2u);
+    const auto first = std::find_if(after.begin(), after.end(), [](const auto& s) { return s.eventID == "b1"; });
+    ASSERT_NE(first, after.end());
+    EXPECT_EQ(first->totalGP, 1'540'000);
+    EXPECT_EQ(first->unpricedItemCount, 0);
+    EXPECT_EQ(model.bankIssue(), std::nullopt);
+}
+
+TEST_F(BankValueModelTest, CashAndItemsNobodyQuotesNeverMakeACaptureAsk) {
+    struct Case {
+        const char* name;
+        const char* items;
+        std::int64_t total;
+        std::int64_t unpriced;
+    };
+    seedPrice(4151, 1'500'000, 60s);
+    // 6570 (a fire cape) is untradeable: the cache never holds a row for it.
+    const Case cases[] = {
+        {"coins and platinum tokens", R"([{"id":995,"quantity":12345},{"id":13204,"quantity":3}])", 15'345, 0},
+        {"an untradeable beside a fresh price", R"([{"id":4151,"quantity":1},{"id":6570,"quantity":1}])", 1'500'000, 1},
+    };
+    int event = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.clock->advance(std::chrono::minutes(1));
+        const auto result = process(bankEvent("cash-" + std::to_string(++event), c.items));
+        EXPECT_EQ(result, (BankSnapshotProcessResult{true, std::nullopt}));
+        ASSERT_FALSE(model.bankSnapshots().empty());
+        EXPECT_EQ(model.bankSnapshots()[0].totalGP, c.total);
+        EXPECT_EQ(model.bankSnapshots()[0].unpricedItemCount, c.unpriced);
+    }
+    EXPECT_TRUE(transport->requests.empty());
 }
 
 TEST_F(BankValueModelTest, StoreFailureLeavesTheReachabilityAlone) {

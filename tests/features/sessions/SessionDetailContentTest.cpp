@@ -41,6 +41,26 @@ TEST(SessionDetailContentTest, TotalsShowADashWithoutLengthAndTruncateTheRate) {
     EXPECT_EQ(SessionDetailContent::eventCountText(1), "1 events");
 }
 
+TEST(SessionDetailContentTest, GPPerHourWaitsForTenMinutesOfPlay) {
+    struct Case {
+        double seconds;
+        std::int64_t lootGP;
+        const char* rate;
+    };
+    // One drop a few seconds in would otherwise read as hundreds of millions an hour.
+    const Case cases[] = {
+        {0.5, 52'830, "\u2014"},     {49, 42'300, "\u2014"},      {599.9, 1'000'000, "\u2014"},
+        {600, 1'000'000, "6.0M gp"}, {3'600, 250'000, "250K gp"},
+    };
+    for (const auto& c : cases) {
+        SessionTickerStats stats;
+        stats.durationSeconds = c.seconds;
+        stats.lootValueGP = c.lootGP;
+        EXPECT_EQ(SessionDetailContent::totals(stats)[2].value, c.rate) << c.seconds;
+        EXPECT_EQ(stats.gpPerHour().has_value(), c.seconds >= 600) << c.seconds;
+    }
+}
+
 TEST(SessionDetailContentTest, RowTextsAndShareCards) {
     const auto at = sessionTestInstant(0);
     struct Case {

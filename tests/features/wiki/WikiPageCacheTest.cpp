@@ -186,10 +186,21 @@ TEST(WikiPageCache, FetchesAgainWhenAPageFileWasDeleted) {
     h.cache->setPinned(whip, true);
     fs::remove(h.pageFile(whip));
     EXPECT_FALSE(h.cache->cachedPage(whip));
+    // The entry is kept while the file is gone, so the pin outlives the refetch.
+    EXPECT_TRUE(h.cache->isPinned(whip));
     const auto page = h.cache->loadPage("t", whip);
     EXPECT_EQ(h.transport->requestCount(), 2u);
     EXPECT_EQ(page.freshness.state, FreshnessState::cached);
     EXPECT_TRUE(fs::exists(h.pageFile(whip)));
+    EXPECT_TRUE(page.pinned);
+    EXPECT_TRUE(h.open()->isPinned(whip));
+
+    // An unpinned entry without its file is dropped, as nothing of it is left.
+    const auto other = pageURL(7);
+    h.cache->loadPage("t", other);
+    fs::remove(h.pageFile(other));
+    EXPECT_FALSE(h.cache->cachedPage(other));
+    EXPECT_EQ(h.cache->entries().size(), 1u);
 }
 
 TEST(WikiPageCache, SetsADamagedIndexAsideAndStaysInItsFolder) {

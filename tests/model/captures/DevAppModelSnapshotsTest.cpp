@@ -300,7 +300,7 @@ TEST_F(DevAppModelSnapshots, BankCaptureOfAnUnknownNameIsValuedWhenTheNameGetsAP
     EXPECT_EQ(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).size(), 1u);
 }
 
-TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedIsNotStoredAndMarksThePricesUnreachable) {
+TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedIsKeptUnpricedAndMarksThePricesUnreachable) {
     rig.model->connectBankEnabled.set(true);
     ASSERT_EQ(rig.ingest(PlayerEventSource::runeLiteConnect,
                          companionEvent("BANK_SNAPSHOT", "bank", "bank-1", "Banker", R"([{"id":4151,"quantity":1}])")),
@@ -313,7 +313,10 @@ TEST_F(DevAppModelSnapshots, WaitingBankCaptureThatCannotBePricedIsNotStoredAndM
 
     const auto profileID = rig.model->activeProfileID();
     ASSERT_TRUE(profileID);
-    EXPECT_TRUE(rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10).empty());
+    // Kept, so it is priced once the prices load; a re-delivery would be a duplicate.
+    const auto kept = rig.store().fetchBankSnapshots(*profileID, std::nullopt, 10);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].unpricedItemCount, 1);
     EXPECT_EQ(rig.model->lastPricesReachability().status, ServiceReachabilityStatus::unreachable);
     EXPECT_FALSE(rig.model->bankValueModel().isProcessingBankSnapshot());
 }
@@ -324,12 +327,14 @@ TEST(DevAppModelBankPrices, WhatTheCaptureLearnsOfThePricesServiceIsItsLastKnown
         HTTPTransportResponse reply;
         ServiceReachabilityStatus status;
         std::size_t stored;
+        std::int64_t totalGP;
     };
     const Case cases[] = {
         {"quoted",
          HTTPTransportResponse(R"({"data":{"4151":{"high":1000,"highTime":null,"low":900,"lowTime":null}}})", 200, {}),
-         ServiceReachabilityStatus::reachable, 1},
-        {"unreadable answer", HTTPTransportResponse("not prices", 200, {}), ServiceReachabilityStatus::unreachable, 0},
+         ServiceReachabilityStatus::reachable, 1, 2000},
+        {"unreadable answer", HTTPTransportResponse("not prices", 200, {}), ServiceReachabilityStatus::unreachable, 1,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,13 +355,14 @@ TEST(DevAppModelBankPrices, WhatTheCaptureLearnsOfThePricesServiceIsItsLastKnown
         const auto& bank = rig.model->bankValueModel();
         EXPECT_EQ(rig.store().fetchBankSnapshots(profileID, std::nullopt, 10).size(), c.stored);
         EXPECT_EQ(bank.bankSnapshots().size(), c.stored);
-        if (c.stored) {
+        ASSERT_EQ(bank.bankSnapshots().size(), 1u);
+        EXPECT_EQ(bank.bankSnapshots()[0].totalGP, c.totalGP);
+        if (c.status == ServiceReachabilityStatus::reachable) {
             EXPECT_EQ(reachability.detail, "Bank prices fetched");
-            EXPECT_EQ(bank.bankSnapshots()[0].totalGP, 2000);
             EXPECT_EQ(bank.bankIssue(), std::nullopt);
         } else {
-            ASSERT_TRUE(reachability.detail);
-            EXPECT_EQ(bank.bankIssue(), reachability.detail);
+            ASSERT_TRUE(reachability.detail && bank.bankIssue());
+            EXPECT_TRUE(bank.bankIssue()->starts_with(*reachability.detail)) << *bank.bankIssue();
         }
         EXPECT_FALSE(bank.isProcessingBankSnapshot());
     }

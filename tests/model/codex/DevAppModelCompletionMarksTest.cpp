@@ -77,7 +77,9 @@ TEST_F(CompletionMarks, UnknownBecomesDoneAndClearingADoneEntryWaitsForReview) {
 
     harness.run(model->toggleQuestCompleted("cooks-assistant"));
     EXPECT_EQ(model->questIsCompleted("cooks-assistant"), std::optional<bool>(true));
-    EXPECT_EQ(model->companionIssue(), std::optional<std::string>(kReviewNotice));
+    // A note for the page the change was made on, not a failure for every page.
+    EXPECT_EQ(model->completionNotice(), std::optional<std::string>(kReviewNotice));
+    EXPECT_EQ(model->companionIssue(), std::nullopt);
     const auto& waiting = model->quarantinedFacts();
     ASSERT_EQ(waiting.size(), 1U);
     EXPECT_EQ(waiting[0].valueJSON, "false");

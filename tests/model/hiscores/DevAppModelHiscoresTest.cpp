@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/hiscores/HiscoresClientError.h"
+#include "kit/LocalizedFormatter.h"
 #include "model/DevAppModel.h"
 #include "support/DevAppModelHarness.h"
 
@@ -70,6 +71,43 @@ TEST_F(DevAppModelHiscores, ManualFetchesCreateProfilesAndRespectTheDebounceAndC
     ASSERT_EQ(model->profiles().size(), 2u);
     EXPECT_NE(model->activeProfileID(), alice.id);
     EXPECT_EQ(model->snapshots().size(), 1u);
+}
+
+TEST_F(DevAppModelHiscores, TheNoticeCountsDownAndShowsWhenEachRetryWasTried) {
+    const LocalizedFormatter formatter("en_US", "Etc/UTC");
+    harness.transport->script(HTTPTransportResponse("", 429, {{"Retry-After", "18"}}));
+    fetch("Alice");
+    ASSERT_TRUE(model->fetchNotice());
+    const auto limited = *model->fetchNotice();
+    EXPECT_EQ(limited.attemptedAt, harness.clock->now());
+    // The wait counts down as the clock moves, and says when it is over.
+    EXPECT_EQ(limited.text(harness.clock->now(), formatter),
+              "Jagex is limiting refreshes. Try again in 18 seconds. Last tried at 12:00:00\u202fPM.");
+    EXPECT_EQ(limited.text(harness.clock->now() + 17s, formatter),
+              "Jagex is limiting refreshes. Try again in 1 second. Last tried at 12:00:00\u202fPM.");
+    EXPECT_EQ(limited.text(harness.clock->now() + 18s, formatter),
+              "Jagex is limiting refreshes. You can try again now. Last tried at 12:00:00\u202fPM.");
+
+    // A retry refused by the wait shows its own time and the wait left.
+    harness.clock->advance(5s);
+    fetch("Alice");
+    ASSERT_TRUE(model->fetchNotice());
+    EXPECT_EQ(model->fetchNotice()->text(harness.clock->now(), formatter),
+              "Hiscores were just checked. Try again in 25 seconds. Last tried at 12:00:05\u202fPM.");
+
+    // A retry that fails the same way as before still says when it ran.
+    harness.clock->advance(40s);
+    harness.transport->script(HTTPTransportResponse("", 404, {}));
+    fetch("Alice");
+    const auto first = model->fetchNotice();
+    harness.clock->advance(31s);
+    harness.transport->script(HTTPTransportResponse("", 404, {}));
+    fetch("Alice");
+    ASSERT_TRUE(first && model->fetchNotice());
+    EXPECT_EQ(model->fetchIssue(), first->reason);
+    EXPECT_NE(model->fetchNotice()->text(harness.clock->now(), formatter),
+              first->text(harness.clock->now(), formatter));
+    EXPECT_FALSE(model->fetchNotice()->isCountingDown(harness.clock->now()));
 }
 
 TEST_F(DevAppModelHiscores, BlankNameIsRefusedWithoutARequest) {

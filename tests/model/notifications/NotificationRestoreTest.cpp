@@ -111,6 +111,43 @@ TEST_F(NotificationRestoreTest, ATimerReadyWhileClosedIsShownOnceAndFutureTimers
     EXPECT_TRUE(second.notifier->delivered.empty());
 }
 
+TEST_F(NotificationRestoreTest, ATimerReadyWhileRunningIsMarkedSoTheNextStartDoesNotRepeatIt) {
+    auto clock = std::make_shared<SettableClock>(harness.clock->now());
+    auto notifier = std::make_shared<FakeDesktopNotifier>(clock);
+    auto wake = std::make_shared<FakeWakeTimer>(clock);
+    auto controller = std::make_shared<TimerNotificationController>(
+        TimerNotificationController::Dependencies{.notifier = notifier,
+                                                  .wakeTimer = wake,
+                                                  .clock = clock,
+                                                  .calendar = [] { return LocalCalendar("Etc/UTC"); },
+                                                  .applicationID = "io.orvane.OrvaneRS",
+                                                  .newNoticeID = nullptr});
+    {
+        NotificationsModel notifications{harness.context, companion, controller};
+        harness.run(notifications.restoreScheduledNotifications(harness.store, defaults));
+        ASSERT_FALSE(isNotified("p2", "ahead"));
+        // The application keeps running past the timer's ready time (outside quiet hours).
+        wake->runUntil(clock->now() + hours(2) + minutes(1));
+        ASSERT_EQ(std::count_if(notifier->delivered.begin(), notifier->delivered.end(),
+                                [](const auto& d) { return d.notification.title == "Herbs is ready"; }),
+                  2);
+        while (harness.main.runOne() || harness.worker.runOne()) {
+        }
+        EXPECT_TRUE(isNotified("p2", "ahead"));
+    }
+    // A notice delivered after the model is gone is not marked, and nothing breaks.
+    harness.store->createGrowTimer(timer("late", "p2", clock->now() + hours(1)));
+    controller->schedule(timer("late", "p2", clock->now() + hours(1)), NotificationPreferences::make(true, "", ""));
+    wake->runUntil(clock->now() + hours(2));
+    EXPECT_FALSE(isNotified("p2", "late"));
+
+    harness.clock->set(clock->now());
+    const auto next = start();
+    EXPECT_EQ(std::count_if(next.notifier->delivered.begin(), next.notifier->delivered.end(),
+                            [](const auto& d) { return d.notification.title == "Herbs is ready"; }),
+              1);  // only the late one, never delivered to a running model
+}
+
 TEST_F(NotificationRestoreTest, SwitchedOffNothingIsShownOrMarked) {
     defaults->setValue(NotificationsModel::lastActiveKey, 0);
     const auto run = start(false);

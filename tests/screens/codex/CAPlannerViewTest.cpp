@@ -134,7 +134,7 @@ TEST_F(CAPlannerViewTest, InTheToolsTabATickCountsAsManualAndMovesPointsAndLadde
 
     // Clearing a done mark waits for review; the planner says so where the player acted.
     clickToggle(*view, QStringLiteral("1"));
-    ASSERT_TRUE(harness.drainUntil([&] { return model->companionIssue().has_value(); }));
+    ASSERT_TRUE(harness.drainUntil([&] { return model->completionNotice().has_value(); }));
     drain();
     ASSERT_NE(view->issueBanner(), nullptr);
     EXPECT_TRUE(
