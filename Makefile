@@ -66,21 +66,28 @@ bench: configure
 	  xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_wiki_web_bench
 	QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_arena_bench
 	python3 bench/idle-memory.py $(BUILD_DIR)
+	python3 bench/journal-backlog.py $(BUILD_DIR)
 	ORVANE_BUILD_DIR=$(BUILD_DIR) scripts/arena-perf.sh 15
 
 clean:
 	rm -rf $(BUILD_DIR)
 
 # Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer with ASan and
-# UBSan), starting from its seeds in fuzz/corpus/<target>.
+# UBSan), JOBS of them side by side, starting from its seeds in
+# fuzz/corpus/<target>; prints executions and crashes per target. The player
+# record export target reads inputs up to FUZZ_EXPORT_MAX_LEN, deep enough
+# for nesting to matter.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := ingest_request player_event player_export journal_file
+FUZZ_MAX_LEN ?= 8192
+FUZZ_EXPORT_MAX_LEN ?= 4194304
+FUZZ_TARGETS := ingest_request player_event player_export journal_file journal_lines loadout_file template_file \
+  hiscores_reply prices_reply wiki_page_reply glb_model png_check capture_payload
 fuzz:
 	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	set -e; for target in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_DIR)/corpus/$$target; \
-	  $(FUZZ_DIR)/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
-	    $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target; \
-	done
+	@for target in $(FUZZ_TARGETS); do \
+	  if [ $$target = player_export ]; then echo "$$target $(FUZZ_EXPORT_MAX_LEN)"; else echo "$$target $(FUZZ_MAX_LEN)"; fi; \
+	done | xargs -P $(JOBS) -L 1 sh -c 'scripts/fuzz-run.sh "$(FUZZ_DIR)" "$$0" "$(FUZZ_SECONDS)" "$$1"' \
+	  | tee $(FUZZ_DIR)/summary.txt
+	@! grep -q 'crashes=[1-9]' $(FUZZ_DIR)/summary.txt

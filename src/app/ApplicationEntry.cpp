@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/ApplicationWindow.h"
 #include "app/QtMainThreadExecutor.h"
@@ -68,6 +71,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     if (DevAppModel::processMode(options.preview) == DevAppModelMode::normal) {
         if (const auto dataFolder = AppPaths::dataDirectory(options.dataDirectory)) {
             AppLog::startFile(*dataFolder / "Logs");
+            AppLog::mirrorToStandardError(options.verbose);
         }
     }
     BundledResourceCheck::logMissing();
@@ -87,9 +91,23 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
     const auto dataFolder = options.preview ? std::nullopt : AppPaths::dataDirectory(options.dataDirectory);
     if (dataFolder) {
         instance = std::make_unique<SingleInstanceGuard>(*dataFolder);
-        if (instance->claim() == SingleInstanceGuard::Claim::heldByAnother) {
+        const auto claim = instance->claim();
+        if (claim == SingleInstanceGuard::Claim::heldByAnother) {
             instance->askOwnerToShow(std::chrono::seconds(3));
             return 0;
+        }
+        if (claim == SingleInstanceGuard::Claim::cannotCreate) {
+            const auto message = SingleInstanceGuard::cannotUseFolderMessage(*dataFolder, instance->failureReason());
+            AppLog::error("Startup", message);
+            if (!AppLog::isMirroringToStandardError()) {
+                std::fprintf(stderr, "%s\n", message.c_str());
+            }
+            QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kAppDisplayName),
+                            QStringLiteral("The data folder cannot be used"), QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.setInformativeText(QString::fromStdString(message));
+            box.exec();
+            return 1;
         }
         instance->listenForShowRequests();
     }

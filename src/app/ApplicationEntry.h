@@ -12,6 +12,8 @@ public:
     struct Options {
         bool preview = false;
         std::optional<std::filesystem::path> dataDirectory;
+        // Log lines go to standard error as well as the log file.
+        bool verbose = false;
     };
 
     static int run(int argc, char** argv, const Options& options);

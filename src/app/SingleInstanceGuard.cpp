@@ -1,7 +1,13 @@
 #include "app/SingleInstanceGuard.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QLocalSocket>
+#include <cerrno>
+#include <optional>
+#include <system_error>
 
 #include "foundation/AppIdentity.h"
 
@@ -14,6 +20,25 @@ constexpr char kShowAnswer[] = "shown\n";
 
 QString lockPath(const std::filesystem::path& dataFolder) {
     return QString::fromStdString((dataFolder / "orvane-rs.lock").string());
+}
+
+// Why a small file cannot be written in the folder (read-only, full, not
+// ours), or nothing when it can.
+std::optional<std::string> folderWriteFailure(const std::filesystem::path& folder) {
+    const auto probe = folder / (".orvane-rs-write-check-" + std::to_string(::getpid()));
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return std::generic_category().message(errno);
+    }
+    // A full disk often still makes the file but refuses its bytes.
+    const std::string bytes(4096, '0');
+    std::optional<std::string> failure;
+    if (::write(descriptor, bytes.data(), bytes.size()) < 0 || ::fsync(descriptor) != 0) {
+        failure = std::generic_category().message(errno);
+    }
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return failure;
 }
 
 }  // namespace
@@ -31,9 +56,22 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 }
 
 SingleInstanceGuard::Claim SingleInstanceGuard::claim() {
-    std::error_code ignored;
-    std::filesystem::create_directories(dataFolder_, ignored);
-    return lock_.tryLock(0) ? Claim::owned : Claim::heldByAnother;
+    failureReason_.clear();
+    std::error_code folderError;
+    std::filesystem::create_directories(dataFolder_, folderError);
+    if (folderError) {
+        failureReason_ = folderError.message();
+        return Claim::cannotCreate;
+    }
+    if (lock_.tryLock(0)) {
+        return Claim::owned;
+    }
+    if (lock_.error() == QLockFile::LockFailedError) {
+        return Claim::heldByAnother;
+    }
+    // The lock file says only that it failed; writing a file of our own says why.
+    failureReason_ = folderWriteFailure(dataFolder_).value_or("the lock file could not be written");
+    return Claim::cannotCreate;
 }
 
 void SingleInstanceGuard::listenForShowRequests() {
@@ -92,6 +130,12 @@ QString SingleInstanceGuard::channelName(const std::filesystem::path& dataFolder
             .toHex()
             .left(24);
     return QStringLiteral("orvane-rs-") + QString::fromLatin1(digest);
+}
+
+std::string SingleInstanceGuard::cannotUseFolderMessage(const std::filesystem::path& dataFolder,
+                                                        const std::string& reason) {
+    return std::string(kAppDisplayName) + " cannot use the data folder " + dataFolder.string() + ": " + reason +
+           ". Make room on the disk or choose a folder you can write to (--data-dir), then start again.";
 }
 
 std::string SingleInstanceGuard::folderInUseMessage(const std::filesystem::path& dataFolder) {

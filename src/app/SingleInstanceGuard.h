@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace orvane {
 
@@ -21,6 +22,9 @@ public:
     enum class Claim {
         owned,
         heldByAnother,
+        // The lock file cannot be made (a read-only folder, a full disk):
+        // `failureReason` says why.
+        cannotCreate,
     };
 
     explicit SingleInstanceGuard(const std::filesystem::path& dataFolder, QObject* parent = nullptr);
@@ -29,6 +33,8 @@ public:
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
     Claim claim();
+    // Why the last claim was `cannotCreate`, as the system put it.
+    const std::string& failureReason() const { return failureReason_; }
     // Once owned: answers the show requests of later launches (same user only).
     void listenForShowRequests();
     // Asks the owner to show its window; false when it did not answer in time.
@@ -38,6 +44,8 @@ public:
     static QString channelName(const std::filesystem::path& dataFolder);
     // What a command-line run is told when the folder is in use.
     static std::string folderInUseMessage(const std::filesystem::path& dataFolder);
+    // What the player is told when the folder cannot hold the lock file.
+    static std::string cannotUseFolderMessage(const std::filesystem::path& dataFolder, const std::string& reason);
 
 Q_SIGNALS:
     void showRequested();
@@ -45,6 +53,7 @@ Q_SIGNALS:
 private:
     std::filesystem::path dataFolder_;
     QLockFile lock_;
+    std::string failureReason_;
     std::unique_ptr<QLocalServer> server_;
 };
 

@@ -10,6 +10,7 @@
 #include "app/ApplicationEntry.h"
 #include "app/SingleInstanceGuard.h"
 #include "foundation/AppIdentity.h"
+#include "foundation/AppLog.h"
 #include "foundation/AppPaths.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/LocatedBundledResources.h"
@@ -31,12 +32,13 @@ struct Options {
     std::optional<std::string> profileID;
     bool preview = false;
     bool showHelp = false;
+    bool verbose = false;
     std::optional<std::string> mistake;
 };
 
 const orvane::CommandLineUsage& usage() {
     static const orvane::CommandLineUsage text(
-        "Usage: orvane-rs [--preview] [--data-dir DIR]\n"
+        "Usage: orvane-rs [--preview] [--data-dir DIR] [--verbose]\n"
         "       orvane-rs --headless [--bootstrap] [--data-dir DIR]\n"
         "       orvane-rs --headless --rebuild-mistakes --data-dir DIR [--profile ID]\n"
         "       orvane-rs --headless --today --data-dir DIR [--now ISO-8601]\n"
@@ -55,6 +57,8 @@ const orvane::CommandLineUsage& usage() {
         "  --now TIME       with --today: read them at TIME (UTC, as\n"
         "                   2026-01-05T08:00:00Z) instead of the wall clock; start-up\n"
         "                   writes are stamped with it, so use a copy of your folder\n"
+        "  --verbose        also write the log's warnings and errors to standard error\n"
+        "                   (they always go to the data folder's Logs/orvane-rs.log)\n"
         "  -h, --help       show this help\n");
     return text;
 }
@@ -99,6 +103,8 @@ Options parseOptions(int argc, char** argv) {
             }
         } else if (argument == "--preview") {
             options.preview = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (orvane::CommandLineUsage::asksForHelp(argument)) {
             options.showHelp = true;
         } else {
@@ -146,7 +152,7 @@ int main(int argc, char** argv) {
         return usage().showHelp();
     }
     if (!options.headless) {
-        return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory});
+        return orvane::ApplicationEntry::run(argc, argv, {options.preview, options.dataDirectory, options.verbose});
     }
     if (options.rebuildMistakes) {
         // Checked before the folder lock below, which would create the folder.
@@ -160,10 +166,20 @@ int main(int argc, char** argv) {
     std::optional<orvane::SingleInstanceGuard> instance;
     if (dataFolder) {
         instance.emplace(*dataFolder);
-        if (instance->claim() == orvane::SingleInstanceGuard::Claim::heldByAnother) {
+        const auto claim = instance->claim();
+        if (claim == orvane::SingleInstanceGuard::Claim::heldByAnother) {
             std::cerr << orvane::SingleInstanceGuard::folderInUseMessage(*dataFolder) << "\n";
             return 1;
         }
+        if (claim == orvane::SingleInstanceGuard::Claim::cannotCreate) {
+            std::cerr << orvane::SingleInstanceGuard::cannotUseFolderMessage(*dataFolder, instance->failureReason())
+                      << "\n";
+            return 1;
+        }
+        // What the command meets (a damaged store, a failed write) is kept in
+        // the folder's log as a window's run keeps it.
+        orvane::AppLog::startFile(*dataFolder / "Logs");
+        orvane::AppLog::mirrorToStandardError(options.verbose);
     }
     if (options.rebuildMistakes) {
         return orvane::HeadlessMistakeRebuild::run(*options.dataDirectory, options.profileID,

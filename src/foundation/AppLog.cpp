@@ -19,6 +19,7 @@ namespace {
 struct FileSink {
     std::mutex mutex;
     std::unique_ptr<LogFile> file;
+    bool mirror = true;
 };
 
 FileSink& fileSink() {
@@ -31,7 +32,9 @@ void writeLine(std::string_view level, std::string_view category, std::string_vi
     auto& sink = fileSink();
     const std::lock_guard lock(sink.mutex);
     // One write per line under the lock, so lines from several threads never interleave.
-    std::fputs(line.c_str(), stderr);
+    if (!sink.file || sink.mirror) {
+        std::fputs(line.c_str(), stderr);
+    }
     if (!sink.file) {
         return;
     }
@@ -39,6 +42,9 @@ void writeLine(std::string_view level, std::string_view category, std::string_vi
         sink.file->append(line);
     } catch (const std::system_error& failure) {
         // A file that failed once would fail every line; standard error goes on.
+        if (!sink.mirror) {
+            std::fputs(line.c_str(), stderr);
+        }
         fmt::print(stderr, "{} [AppLog] warning: log file stopped: {}\n", kAppId, failure.what());
         sink.file.reset();
     }
@@ -64,6 +70,18 @@ bool AppLog::startFile(const std::filesystem::path& folder, std::uintmax_t capac
     const std::lock_guard lock(sink.mutex);
     sink.file = std::move(file);
     return true;
+}
+
+void AppLog::mirrorToStandardError(bool mirror) {
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    sink.mirror = mirror;
+}
+
+bool AppLog::isMirroringToStandardError() {
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    return !sink.file || sink.mirror;
 }
 
 void AppLog::stopFile() {

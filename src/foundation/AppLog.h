@@ -6,9 +6,10 @@
 
 namespace orvane {
 
-// The application's sparse diagnostic log: one line per call on standard
-// error, tagged with the application id, a level and a category, and, once
-// the application entry has called `startFile`, in a size-capped file too.
+// The application's sparse diagnostic log: one line per call, tagged with the
+// application id, a level and a category; on standard error until the entry
+// has called `startFile`, then in a size-capped file, and on standard error
+// as well only while `mirrorToStandardError` is on (`--verbose`).
 // A failure that is handled without reaching the user still leaves one line
 // here. Never pass tokens, webhook URLs or other secrets; ingest path tokens
 // are redacted anyway as a second line of defence.
@@ -29,6 +30,9 @@ public:
     // error, when the file cannot be opened; lines then go to standard error only.
     static bool startFile(const std::filesystem::path& folder, std::uintmax_t capacityBytes = kFileCapacityBytes);
     static void stopFile();
+    // Whether lines also go to standard error while a file is open (default on).
+    static void mirrorToStandardError(bool mirror);
+    static bool isMirroringToStandardError();
 };
 
 }  // namespace orvane

@@ -63,7 +63,8 @@ void DinkConnectionController::start(DinkIngestHandler dinkHandler, DinkIngestHa
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        main.post([this, alive, dinkToken, connectRouteToken, failure] {
+        auto keptIn = tokens->whereKept(LoopbackTokenService::dink);
+        main.post([this, alive, dinkToken, connectRouteToken, failure, keptIn] {
             if (!alive.lock()) {
                 return;
             }
@@ -72,6 +73,7 @@ void DinkConnectionController::start(DinkIngestHandler dinkHandler, DinkIngestHa
                 lastError.set(failure);
                 return;
             }
+            tokenKeptIn.set(keptIn);
             token.set(dinkToken);
             connectToken.set(connectRouteToken);
             startServer(dinkToken, connectRouteToken);
@@ -186,7 +188,8 @@ void DinkConnectionController::regenerate(LoopbackTokenService service) {
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        main.post([this, alive, service, newToken, failure] {
+        auto keptIn = tokens->whereKept(LoopbackTokenService::dink);
+        main.post([this, alive, service, newToken, failure, keptIn] {
             if (!alive.lock()) {
                 return;
             }
@@ -194,6 +197,7 @@ void DinkConnectionController::regenerate(LoopbackTokenService service) {
                 lastError.set(failure);
                 return;
             }
+            tokenKeptIn.set(keptIn);
             (service == LoopbackTokenService::dink ? token : connectToken).set(newToken);
             restart();
         });

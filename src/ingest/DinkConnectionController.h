@@ -45,6 +45,8 @@ public:
     // Published state; only the controller sets it.
     Published<std::string> token;         // Dink path token, empty until resolved
     Published<std::string> connectToken;  // Orvane Connect path token
+    // Where the Dink token is kept ("in the desktop keyring"), once resolved.
+    Published<std::optional<std::string>> tokenKeptIn;
     Published<bool> isListening{false};
     Published<std::optional<std::string>> lastError;
     Published<std::optional<Instant>> lastEventAt;

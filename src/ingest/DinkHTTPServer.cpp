@@ -305,6 +305,7 @@ private:
             }
             if (connection->awaitingHandler) {
                 // The plug-in sends a payload answered as failed again.
+                AppLog::warning("Ingest", "A post was not stored in time and is answered as failed.");
                 answerHandled(connection, IngestDelivery::failed);
             } else if (!connection->replied || connection->lingering) {
                 close(connection);

@@ -55,6 +55,8 @@ std::string LoopbackTokenStore::regenerate(LoopbackTokenService service) {
 std::string LoopbackTokenStore::resolveFromStores(const std::string& name) {
     for (const auto& store : stores_) {
         if (auto token = store->load(name); token && isWellFormed(*token)) {
+            const std::lock_guard lock(mutex_);
+            keptIn_[name] = store->whereKept();
             return *token;
         }
     }
@@ -68,6 +70,10 @@ std::string LoopbackTokenStore::regenerateInStores(const std::string& name) {
     if (keeper == stores_.end()) {
         throw DinkConnectionError(DinkConnectionError::Kind::tokenStorageFailed);
     }
+    {
+        const std::lock_guard lock(mutex_);
+        keptIn_[name] = (*keeper)->whereKept();
+    }
     for (auto other = stores_.begin(); other != stores_.end(); ++other) {
         if (other != keeper) {
             try {
@@ -79,6 +85,15 @@ std::string LoopbackTokenStore::regenerateInStores(const std::string& name) {
         }
     }
     return token;
+}
+
+std::optional<std::string> LoopbackTokenStore::whereKept(LoopbackTokenService service) const {
+    const std::lock_guard lock(mutex_);
+    const auto kept = keptIn_.find(loopbackTokenServiceName(service));
+    if (kept == keptIn_.end()) {
+        return std::nullopt;
+    }
+    return kept->second;
 }
 
 bool LoopbackTokenStore::isWellFormed(std::string_view token) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +45,18 @@ public:
 
     static bool isWellFormed(std::string_view token);
 
+    // Where the route's token was found or last stored, in the player's
+    // words; absent before the first resolve.
+    std::optional<std::string> whereKept(LoopbackTokenService service) const;
+
 private:
     std::string resolveFromStores(const std::string& name);
     std::string regenerateInStores(const std::string& name);
     static std::string generateToken();
 
     std::vector<std::shared_ptr<SecretStore>> stores_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> keptIn_;
 };
 
 }  // namespace orvane

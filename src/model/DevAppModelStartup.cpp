@@ -9,7 +9,9 @@
 #include "model/DevAppModel.h"
 #include "model/preferences/SettingTextParsing.h"
 #include "records/settings/AppSettingsKey.h"
+#include "storage/player/PlayerDatabaseDamage.h"
 #include "storage/sqlite/ChangeStream.h"
+#include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
 
@@ -87,6 +89,13 @@ Task<void> DevAppModel::bootstrap() {
             hiscoresDue =
                 !rsn().empty() && hiscoresRefreshPolicy().shouldAutomaticallyRefresh(newestAt, context_.now());
         }
+    } catch (const sqlite::SqliteError& error) {
+        // A file damaged past what opening reads: point at the backups.
+        profileError = PlayerDatabaseSupport::meansDamaged(error) && cachedPlayerDatabaseURL_
+                           ? PlayerDatabaseSupport::damagedStore(*cachedPlayerDatabaseURL_,
+                                                                 database->backupDirectory(), error.what())
+                                 .what()
+                           : error.what();
     } catch (const std::exception& error) {
         profileError = error.what();
     }

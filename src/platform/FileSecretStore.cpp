@@ -132,4 +132,8 @@ void FileSecretStore::remove(const std::string& name) {
     }
 }
 
+std::string FileSecretStore::whereKept() const {
+    return "in a file only you can read, in " + folder_.string();
+}
+
 }  // namespace orvane

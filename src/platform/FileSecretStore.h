@@ -16,6 +16,7 @@ public:
     std::optional<std::string> load(const std::string& name) override;
     bool store(const std::string& name, const std::string& secret) override;
     void remove(const std::string& name) override;
+    std::string whereKept() const override;
 
     std::filesystem::path fileFor(const std::string& name) const;
 

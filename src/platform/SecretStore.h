@@ -19,6 +19,8 @@ public:
     virtual bool store(const std::string& name, const std::string& secret) = 0;
     // Removes the item; a missing item or store is no failure.
     virtual void remove(const std::string& name) = 0;
+    // Where a kept secret lives, in the player's words ("in the desktop keyring").
+    virtual std::string whereKept() const { return "in a secret store"; }
 };
 
 }  // namespace orvane

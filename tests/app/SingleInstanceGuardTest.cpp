@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <fstream>
 #include <future>
+#include <vector>
 
 #include "support/TempDirectory.h"
 
@@ -64,6 +65,33 @@ TEST(SingleInstanceGuardTest, NobodyAnswersWhenNoOwnerListens) {
     SingleInstanceGuard lone(folder.path());
     EXPECT_FALSE(lone.askOwnerToShow(std::chrono::milliseconds(200)));
     EXPECT_NE(SingleInstanceGuard::folderInUseMessage(folder.path()).find(folder.path().string()), std::string::npos);
+}
+
+// A folder that cannot hold the lock is not "in use by another": the guard
+// says so, with the system's reason, and leaves no file behind.
+TEST(SingleInstanceGuardTest, AFolderThatCannotHoldTheLockIsToldApartFromOneInUse) {
+    testing::TempDirectory home;
+    std::ofstream(home / "plain-file") << "not a folder";
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        // sysfs refuses new files even to the superuser, as a read-only folder does.
+        {"a folder that takes no new file", "/sys", "Permission denied"},
+        {"a folder that cannot be made", home / "plain-file" / "data", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SingleInstanceGuard guard(c.folder);
+        EXPECT_EQ(guard.claim(), Claim::cannotCreate);
+        EXPECT_EQ(guard.failureReason(), c.reason);
+        const auto message = SingleInstanceGuard::cannotUseFolderMessage(c.folder, guard.failureReason());
+        EXPECT_NE(message.find(c.folder.string()), std::string::npos);
+        EXPECT_NE(message.find(c.reason), std::string::npos);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
 }
 
 }  // namespace

@@ -98,5 +98,31 @@ TEST(AppLogFile, WritesRedactedLinesOnlyWhileStarted) {
     EXPECT_FALSE(AppLog::startFile(temp / "blocker"));
 }
 
+// With a file open, standard error gets the lines only when asked (--verbose).
+TEST(AppLogFile, MirrorsToStandardErrorOnlyWhenAsked) {
+    TempDirectory temp;
+    ASSERT_TRUE(AppLog::startFile(temp / "Logs"));
+    struct Case {
+        bool mirror;
+        const char* line;
+    };
+    for (const auto& c : {Case{false, "quiet line"}, Case{true, "mirrored line"}}) {
+        SCOPED_TRACE(c.line);
+        AppLog::mirrorToStandardError(c.mirror);
+        EXPECT_EQ(AppLog::isMirroringToStandardError(), c.mirror);
+        ::testing::internal::CaptureStderr();
+        AppLog::error("Store", c.line);
+        const auto mirrored = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(mirrored.find(c.line) != std::string::npos, c.mirror) << mirrored;
+    }
+    AppLog::stopFile();
+    AppLog::mirrorToStandardError(true);
+    const auto text = contents(temp / "Logs" / AppLog::kFileName);
+    EXPECT_NE(text.find("[Store] error: quiet line\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Store] error: mirrored line\n"), std::string::npos) << text;
+    // Without a file, nothing is lost: standard error has every line.
+    EXPECT_TRUE(AppLog::isMirroringToStandardError());
+}
+
 }  // namespace
 }  // namespace orvane

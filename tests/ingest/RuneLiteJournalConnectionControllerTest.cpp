@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <vector>
 
+#include "foundation/ManualExecutor.h"
 #include "support/TempDirectory.h"
 
 namespace orvane {
@@ -39,8 +42,17 @@ private:
 
 class RuneLiteJournalConnectionControllerTest : public ::testing::Test {
 protected:
-    void startWatching() {
-        controller_.start([this](const std::string& line) { lines_.push_back(line); });
+    // Keeps every line at once unless `keepAtMost` says otherwise for the next batch.
+    void startWatching(std::optional<JournalReadPosition> resumeAt = std::nullopt) {
+        controller_.start(
+            [this](std::vector<std::string> lines, RuneLiteJournalConnectionController::BatchDone done) {
+                ++batches_;
+                const std::size_t kept = std::min(lines.size(), keepAtMost_.value_or(lines.size()));
+                keepAtMost_.reset();
+                lines_.insert(lines_.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
+                done(kept);
+            },
+            std::move(resumeAt), [this](const JournalReadPosition& position) { positions_.push_back(position); });
     }
     void append(const std::string& bytes) {
         fs::create_directories(journal().parent_path());
@@ -51,8 +63,12 @@ protected:
 
     testing::TempDirectory home_;
     std::shared_ptr<ManualScheduler> scheduler_ = std::make_shared<ManualScheduler>();
-    RuneLiteJournalConnectionController controller_{home_.path(), scheduler_};
+    ManualExecutor main_;
+    RuneLiteJournalConnectionController controller_{home_.path(), scheduler_, &main_};
     std::vector<std::string> lines_;
+    std::vector<JournalReadPosition> positions_;
+    std::optional<std::size_t> keepAtMost_;
+    int batches_ = 0;
 };
 
 TEST_F(RuneLiteJournalConnectionControllerTest, HandsOnCompleteLinesOnly) {
@@ -62,6 +78,7 @@ TEST_F(RuneLiteJournalConnectionControllerTest, HandsOnCompleteLinesOnly) {
     EXPECT_EQ(scheduler_->intervals, std::vector{std::chrono::milliseconds(2000)});
     EXPECT_EQ(lines_, (std::vector<std::string>{"{\"a\":1}", "{\"b\":2}"}));
     EXPECT_TRUE(controller_.lastEventAt().has_value());
+    EXPECT_EQ(controller_.keptOffset(), 17u);
 
     append("3}\n");
     scheduler_->tick();
@@ -77,7 +94,92 @@ TEST_F(RuneLiteJournalConnectionControllerTest, SkipsBlankAndInvalidLines) {
     EXPECT_EQ(lines_, (std::vector<std::string>{"one", "two"}));
 }
 
-TEST_F(RuneLiteJournalConnectionControllerTest, ShorterFileIsReadFromItsStart) {
+// The journal a first start found: 3,000 CHAT lines of 221 bytes, read in
+// batches whose edges fall inside lines.
+TEST_F(RuneLiteJournalConnectionControllerTest, ABacklogIsReadInBatchesInFileOrderWithNoLineLost) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        auto line = fmt::format(R"({{"type":"CHAT","category":"core","id":"chat-{:04}","data":{{"message":"{}"}}}})",
+                                i, std::string(150, 'x'));
+        line.resize(220, ' ');
+        expected.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        text += line + "\n";
+    }
+    ASSERT_EQ(text.size(), 3000u * 221u);
+    append(text);
+    startWatching();
+    // One batch per pass; the rest follow through the main thread, one hop each.
+    EXPECT_EQ(batches_, 1);
+    EXPECT_LT(lines_.size(), 400u);
+    const auto hops = main_.runUntilIdle();
+    EXPECT_EQ(static_cast<std::size_t>(batches_), text.size() / RuneLiteJournalConnectionController::kBatchBytes + 1);
+    EXPECT_EQ(hops, static_cast<std::size_t>(batches_ - 1));
+    EXPECT_EQ(lines_, expected);
+    ASSERT_FALSE(positions_.empty());
+    EXPECT_EQ(positions_.back().offset, text.size());
+}
+
+TEST_F(RuneLiteJournalConnectionControllerTest, LinesNotKeptAreOfferedAgainInOrder) {
+    append("one\ntwo\nthree\nfour\n");
+    keepAtMost_ = 1;
+    startWatching();
+    EXPECT_EQ(lines_, std::vector<std::string>{"one"});
+    EXPECT_TRUE(controller_.lastError().has_value());
+    ASSERT_EQ(positions_.size(), 1u);
+    EXPECT_EQ(positions_[0].offset, 4u);
+    EXPECT_EQ(main_.runUntilIdle(), 0u);  // a failure waits for the next poll
+
+    keepAtMost_ = 0;
+    scheduler_->tick();
+    EXPECT_EQ(positions_.size(), 1u);
+    scheduler_->tick();
+    EXPECT_EQ(lines_, (std::vector<std::string>{"one", "two", "three", "four"}));
+    EXPECT_FALSE(controller_.lastError().has_value());
+    EXPECT_EQ(positions_.back().offset, 19u);
+}
+
+TEST_F(RuneLiteJournalConnectionControllerTest, ResumesAtAKeptPositionOnlyInTheSameFile) {
+    append("first\nsecond\n");
+    startWatching();
+    ASSERT_EQ(positions_.size(), 1u);
+    const auto kept = positions_.back();
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"grown", [&] { append("third\n"); }, {"third"}},
+        {"unchanged", [] {}, {}},
+        {"truncated", [&] { replace("new\n"); }, {"new"}},
+        {"rewritten longer in place", [&] { replace("FIRST\nSECOND\nthird\n"); }, {"FIRST", "SECOND", "third"}},
+        {"replaced by another file",
+         [&] {
+             const auto other = journal().parent_path() / "other";
+             std::ofstream(other, std::ios::binary) << "first\nsecond\nthird\n";
+             fs::rename(other, journal());
+         },
+         {"first", "second", "third"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replace("first\nsecond\n");
+        c.change();
+        RuneLiteJournalConnectionController later(home_.path(), scheduler_, &main_);
+        std::vector<std::string> seen;
+        later.start(
+            [&](std::vector<std::string> lines, RuneLiteJournalConnectionController::BatchDone done) {
+                seen.insert(seen.end(), lines.begin(), lines.end());
+                done(lines.size());
+            },
+            kept);
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
+TEST_F(RuneLiteJournalConnectionControllerTest, ShorterOrRewrittenFileIsReadFromItsStart) {
     append("first\nsecond\n");
     startWatching();
     replace("");
@@ -86,10 +188,10 @@ TEST_F(RuneLiteJournalConnectionControllerTest, ShorterFileIsReadFromItsStart) {
     scheduler_->tick();
     EXPECT_EQ(lines_, (std::vector<std::string>{"first", "second", "third"}));
 
-    // Replaced by a file at least as long as what was read: only its tail is new.
+    // Written anew under the same name and at least as long as what was read.
     replace("XXXXXfourth\n");
     scheduler_->tick();
-    EXPECT_EQ(lines_.back(), "ourth");
+    EXPECT_EQ(lines_.back(), "XXXXXfourth");
 }
 
 TEST_F(RuneLiteJournalConnectionControllerTest, MissingFileAndUnusableFolder) {
@@ -117,7 +219,9 @@ TEST_F(RuneLiteJournalConnectionControllerTest, StartOnceRestartReadsAgain) {
 
     append("line\n");
     startWatching();
-    controller_.start([](const std::string&) { FAIL() << "a second start replaced the handler"; });
+    controller_.start([](std::vector<std::string>, RuneLiteJournalConnectionController::BatchDone) {
+        FAIL() << "a second start replaced the handler";
+    });
     scheduler_->tick();
     EXPECT_EQ(scheduler_->intervals.size(), 1u);
 

@@ -55,6 +55,9 @@ public:
     // for showing and copying only, never for logs or stored text.
     virtual std::string dinkWebhookURL() const = 0;
     virtual std::string connectWebhookURL() const = 0;
+    // Where the Dink address's secret is kept ("in the desktop keyring"),
+    // once known; announced with the addresses.
+    virtual std::optional<std::string> dinkTokenKeptIn() const { return std::nullopt; }
     // Emitted when either address may have changed (a token or the port).
     virtual Signal<>& webhookURLsChanged() = 0;
     virtual void restartListener() = 0;

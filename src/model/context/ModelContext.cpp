@@ -1,6 +1,8 @@
 #include "model/context/ModelContext.h"
 
+#include <chrono>
 #include <exception>
+#include <memory>
 
 #include "foundation/AppLog.h"
 #include "storage/sqlite/ChangeStream.h"
@@ -12,6 +14,25 @@ std::string ModelContext::playerDatabaseUnavailableText() const {
         return *launchIssue();
     }
     return "No player database is open.";
+}
+
+SignalConnection ModelContext::logging(Published<std::optional<std::string>>& issue, const char* category,
+                                       bool isError) {
+    // A failure that comes back at every retry (a full disk) is logged once a minute, not at every try.
+    struct Logged {
+        std::string text;
+        std::chrono::steady_clock::time_point at;
+    };
+    // Shared: a signal may call a copy of its slot.
+    auto last = std::make_shared<std::optional<Logged>>();
+    return issue.observe([category, isError, last](const std::optional<std::string>& text) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!text || (*last && (*last)->text == *text && now - (*last)->at < std::chrono::minutes(1))) {
+            return;
+        }
+        *last = Logged{*text, now};
+        (isError ? AppLog::error : AppLog::warning)(category, *text);
+    });
 }
 
 std::int64_t ModelContext::storeChangeCount(PlayerDatabase& database) {

@@ -40,6 +40,9 @@ struct ModelContext {
 
     Published<std::optional<std::string>> companionIssue;
     Published<std::optional<std::string>> launchIssue;
+    // Every issue the screens show is a line in the log too, once per new text.
+    SignalConnection logsCompanionIssue = logging(companionIssue, "Companion", false);
+    SignalConnection logsLaunchIssue = logging(launchIssue, "Startup", true);
     // Announced after a sub-model was reloaded.
     Signal<> objectWillChange;
 
@@ -48,6 +51,9 @@ struct ModelContext {
     std::shared_ptr<OwnWriteLedger> ownWrites = std::make_shared<OwnWriteLedger>();
 
     Instant now() const { return clock->now(); }
+
+    // Logs each new text the issue takes, as an error or a warning.
+    static SignalConnection logging(Published<std::optional<std::string>>& issue, const char* category, bool isError);
 
     // Main thread: publishes `value` unless `list` already shows a read
     // taken after `ticket`; answers whether it did.

@@ -39,7 +39,7 @@ IngestModel::IngestModel(ModelContext& context, Connections connections, Readers
       dinkConnection_(std::make_unique<DinkConnectionController>(
           std::move(connections.tokenStore), std::move(connections.listenerFactory), context.main, context.worker)),
       journalConnection_(std::make_unique<RuneLiteJournalConnectionController>(
-          connections.homeDirectory, std::move(connections.pollingScheduler))),
+          connections.homeDirectory, std::move(connections.pollingScheduler), &context.main)),
       settings_(context, *dinkConnection_) {}
 
 IngestModel::~IngestModel() {
@@ -63,9 +63,102 @@ void IngestModel::startIntegrationsIfNeeded() {
     dinkConnection_->configure(settings_.dinkListenerPort(), settings_.isDinkListenerEnabled());
     dinkConnection_->start(answeringHandler(PlayerEventSource::dink),
                            answeringHandler(PlayerEventSource::runeLiteConnect));
-    journalConnection_->start([this](const std::string& line) {
-        deliverPayload(PlayerEventSource::runeLiteJournal, line, std::nullopt, nullptr);
-    });
+    startDetached(startJournalWatcher());
+}
+
+Task<void> IngestModel::startJournalWatcher() {
+    std::optional<JournalReadPosition> resumeAt;
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        // Nothing read could be kept; the journal waits for a run with a store.
+        AppLog::warning("Journal", "The companion journal is not read: no player database is open.");
+        co_return;
+    }
+    {
+        std::optional<std::string> failure;
+        try {
+            auto read = context_.onWorker([database] {
+                return database->settingValue(std::string(AppSettingsKey::companionJournalPosition));
+            });
+            if (const auto text = co_await read) {
+                resumeAt = JournalReadPosition::fromJSON(*text);
+            }
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            // The journal is then read from its start; the store skips what it holds.
+            AppLog::warning("Journal", "The companion journal position could not be read: " + *failure);
+        }
+    }
+    journalConnection_->start(
+        [this, alive = std::weak_ptr(alive_)](std::vector<std::string> lines,
+                                              RuneLiteJournalConnectionController::BatchDone done) {
+            if (alive.lock()) {
+                startDetached(ingestJournalLines(std::move(lines), std::move(done)));
+            }
+        },
+        std::move(resumeAt), [this](const JournalReadPosition& position) { keepJournalPosition(position); });
+}
+
+Task<void> IngestModel::ingestJournalLines(std::vector<std::string> lines,
+                                           RuneLiteJournalConnectionController::BatchDone done) {
+    std::size_t kept = 0;
+    // What the batch stored is published once at its end: a backlog of
+    // thousands of lines would otherwise refresh the screens once per line.
+    std::vector<IngestedEvent> stored;
+    for (auto& line : lines) {
+        // One line at a time keeps the file's order; each hop to the worker
+        // lets a live post waiting on the main thread run in between.
+        bool publish = false;
+        auto store = storePayload(PlayerEventSource::runeLiteJournal, std::move(line), context_.now(), std::nullopt,
+                                  nullptr, stored, publish);
+        if (co_await store == IngestDelivery::failed) {
+            AppLog::warning("Journal", "A companion journal line could not be stored and is read again later: " +
+                                           context_.companionIssue().value_or("no reason given"));
+            break;
+        }
+        ++kept;
+    }
+    if (!stored.empty()) {
+        auto publish = publishStoredEvents(std::move(stored));
+        co_await publish;
+    }
+    done(kept);
+}
+
+void IngestModel::keepJournalPosition(const JournalReadPosition& position) {
+    unsavedJournalPosition_ = position;
+    if (!isSavingJournalPosition_) {
+        isSavingJournalPosition_ = true;
+        startDetached(saveJournalPositions());
+    }
+}
+
+Task<void> IngestModel::saveJournalPositions() {
+    while (unsavedJournalPosition_ && context_.playerDatabase) {
+        const auto database = context_.playerDatabase;
+        auto text = unsavedJournalPosition_->toJSON();
+        unsavedJournalPosition_.reset();
+        std::optional<std::string> failure;
+        try {
+            // The position is no one's data on screen: the store-change pass skips it.
+            auto write = context_.onWorker([database, ledger = context_.ownWrites, text = std::move(text)] {
+                ModelContext::asOwnWrite(*ledger, *database, [&] {
+                    database->setSettingValue(text, std::string(AppSettingsKey::companionJournalPosition));
+                    return 0;
+                });
+            });
+            co_await write;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure) {
+            // Kept at the next batch; until then a restart reads some lines twice, which the store absorbs.
+            AppLog::warning("Journal", "The companion journal position could not be kept: " + *failure);
+        }
+    }
+    isSavingJournalPosition_ = false;
 }
 
 DinkIngestHandler IngestModel::answeringHandler(PlayerEventSource source) {
@@ -151,6 +244,36 @@ Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::str
 Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
                                                       Instant receivedAt, std::optional<std::string> screenshotData,
                                                       IngestTally* tally) {
+    std::vector<IngestedEvent> outcomes;
+    bool publish = false;
+    auto store = storePayload(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), tally, outcomes,
+                              publish);
+    const auto delivery = co_await store;
+    if (!publish) {
+        co_return delivery;
+    }
+    const auto database = context_.playerDatabase;
+    // Only an event no profile claims changes the unknown names' figures.
+    const bool unmatched = std::any_of(outcomes.begin(), outcomes.end(),
+                                       [](const IngestedEvent& stored) { return !stored.event.profileID.has_value(); });
+    auto published = publishStoredEvents(std::move(outcomes));
+    if (!co_await published) {
+        co_return IngestDelivery::stored;
+    }
+    if (source == PlayerEventSource::dink && unmatched && database) {
+        co_await readers_.unknownNames.reloadStats(database);
+    }
+    if (readers_.afterEventsStored) {
+        auto after = readers_.afterEventsStored();
+        co_await after;
+    }
+    co_return IngestDelivery::stored;
+}
+
+Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                               std::optional<std::string> screenshotData, IngestTally* tally,
+                                               std::vector<IngestedEvent>& outcomes, bool& publish) {
+    publish = false;
     const auto database = context_.playerDatabase;
     if (!database) {
         co_return IngestDelivery::failed;
@@ -199,7 +322,6 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     }
 
     std::vector<RawPlayerEvent> ingested;
-    std::vector<IngestedEvent> outcomes;
     for (auto& text : batch) {
         std::optional<std::string> failure;
         std::optional<RawPlayerEvent> event;
@@ -263,20 +385,7 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         co_await noteFirstDinkEventIfNeeded(database, first);
     }
 
-    // Only an event no profile claims changes the unknown names' figures.
-    const bool unmatched = std::any_of(ingested.begin(), ingested.end(),
-                                       [](const RawPlayerEvent& event) { return !event.profileID.has_value(); });
-    auto publish = publishStoredEvents(std::move(outcomes));
-    if (!co_await publish) {
-        co_return IngestDelivery::stored;
-    }
-    if (source == PlayerEventSource::dink && unmatched) {
-        co_await readers_.unknownNames.reloadStats(database);
-    }
-    if (readers_.afterEventsStored) {
-        auto after = readers_.afterEventsStored();
-        co_await after;
-    }
+    publish = true;
     co_return IngestDelivery::stored;
 }
 

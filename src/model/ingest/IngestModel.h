@@ -99,12 +99,25 @@ private:
     Task<void> routeStoredEvent(RawPlayerEvent event);
     // False after a failed read, its text in `companionIssue`.
     Task<bool> publishStoredEvents(std::vector<IngestedEvent> events);
+    // `ingestEventCounting` up to publishing: what the store kept is added to
+    // `stored`, and `publish` says whether the caller publishes it (not after
+    // a failure, a dropped payload or a screenshot that could not be kept).
+    Task<IngestDelivery> storePayload(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                      std::optional<std::string> screenshotData, IngestTally* tally,
+                                      std::vector<IngestedEvent>& stored, bool& publish);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);
     // The listener's side: hands the payload to the main thread, which
     // answers once it is stored.
     DinkIngestHandler answeringHandler(PlayerEventSource source);
+    // Starts the journal watcher where the store says the last run stopped.
+    Task<void> startJournalWatcher();
+    // Stores the lines one after another, in order, and says how many were kept.
+    Task<void> ingestJournalLines(std::vector<std::string> lines, RuneLiteJournalConnectionController::BatchDone done);
+    // Keeps the newest journal position in the store, one write at a time.
+    void keepJournalPosition(const JournalReadPosition& position);
+    Task<void> saveJournalPositions();
 
     ModelContext& context_;
     Readers readers_;
@@ -114,6 +127,8 @@ private:
     IngestSettingsModel settings_;
     std::optional<EventMediaStore> eventMediaStore_;
     bool didStartIntegrations_ = false;
+    std::optional<JournalReadPosition> unsavedJournalPosition_;
+    bool isSavingJournalPosition_ = false;
     std::shared_ptr<IngestDeliveryGate> deliveryGate_ = std::make_shared<IngestDeliveryGate>();
     // Payloads posted to the main thread hold this weakly.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

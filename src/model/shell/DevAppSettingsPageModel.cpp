@@ -72,6 +72,9 @@ Published<std::optional<Instant>>& DevAppSettingsPageModel::lastConnectEventAt()
 }
 
 std::string DevAppSettingsPageModel::dinkWebhookURL() const { return model_.dinkConnection().connectionURL(); }
+std::optional<std::string> DevAppSettingsPageModel::dinkTokenKeptIn() const {
+    return model_.dinkConnection().tokenKeptIn();
+}
 std::string DevAppSettingsPageModel::connectWebhookURL() const {
     return model_.dinkConnection().connectConnectionURL();
 }

@@ -32,6 +32,7 @@ public:
     Published<std::optional<Instant>>& lastDinkEventAt() override;
     Published<std::optional<Instant>>& lastConnectEventAt() override;
     std::string dinkWebhookURL() const override;
+    std::optional<std::string> dinkTokenKeptIn() const override;
     std::string connectWebhookURL() const override;
     Signal<>& webhookURLsChanged() override { return webhookURLsChanged_; }
     void restartListener() override;

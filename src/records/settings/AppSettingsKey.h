@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view quietHoursStart = "quiet_hours_start";
     static constexpr std::string_view quietHoursEnd = "quiet_hours_end";
     static constexpr std::string_view menuBarExtraEnabled = "menu_bar_extra_enabled";
+    // Where the companion journal was read up to (JSON: file, offset, digest).
+    static constexpr std::string_view companionJournalPosition = "companion_journal_position";
 
     static std::string recommendationStyle(std::string_view profileID) {
         return "profile." + std::string(profileID) + ".recommendation_style";

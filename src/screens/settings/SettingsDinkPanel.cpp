@@ -162,6 +162,9 @@ QWidget* SettingsDinkPanel::makeWebhookSection() {
     boxOf(section)->addWidget(note(QStringLiteral("Paste this secret URL into Dink's Primary Webhook URLs. "
                                                   "Regenerating it disconnects the old URL."),
                                    section));
+    tokenKeptIn_ = note(QString(), section);
+    tokenKeptIn_->setObjectName(QStringLiteral("dink-token-kept-in"));
+    boxOf(section)->addWidget(tokenKeptIn_);
     return section;
 }
 
@@ -261,6 +264,9 @@ void SettingsDinkPanel::refreshLastWebhook() {
 void SettingsDinkPanel::refreshAddress() {
     address_->setText(toQString(model_.dinkWebhookURL()));
     address_->updateGeometry();
+    const auto keptIn = model_.dinkTokenKeptIn();
+    tokenKeptIn_->setText(keptIn ? toQString("Its secret is kept " + *keptIn + ".") : QString());
+    tokenKeptIn_->setVisible(keptIn.has_value());
 }
 
 void SettingsDinkPanel::refreshBanners() {

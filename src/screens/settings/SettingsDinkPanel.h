@@ -57,6 +57,7 @@ private:
     QWidget* warningSlot_ = nullptr;
     QWidget* celebrationSlot_ = nullptr;
     MiddleElidedLabel* address_ = nullptr;
+    PlainLabel* tokenKeptIn_ = nullptr;
     CopyButton* copy_ = nullptr;
     SymbolTextLabel* lastWebhook_ = nullptr;
     QToolButton* troubleshootingToggle_ = nullptr;

@@ -35,4 +35,8 @@ PlayerDatabaseError PlayerDatabaseError::applicationDataDirectoryUnavailable() {
     return {Kind::applicationDataDirectoryUnavailable, {}, {}, "The application data directory is unavailable."};
 }
 
+PlayerDatabaseError PlayerDatabaseError::damagedStore(std::string databasePath, const std::string& description) {
+    return {Kind::damagedStore, std::move(databasePath), {}, description};
+}
+
 }  // namespace orvane

@@ -15,6 +15,8 @@ public:
         invalidStoredValue,
         profileNotFound,
         applicationDataDirectoryUnavailable,
+        // The file is not a whole database; the description says what to do.
+        damagedStore,
     };
 
     static PlayerDatabaseError invalidStoredDate(std::string text);
@@ -23,6 +25,7 @@ public:
     static PlayerDatabaseError invalidStoredValue(std::string field, std::string value);
     static PlayerDatabaseError profileNotFound(std::string profileID);
     static PlayerDatabaseError applicationDataDirectoryUnavailable();
+    static PlayerDatabaseError damagedStore(std::string databasePath, const std::string& description);
 
     Kind kind() const { return kind_; }
     // The stored text, profile id or field named by the case; empty when none.

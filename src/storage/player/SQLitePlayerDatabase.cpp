@@ -30,6 +30,7 @@
 #include "storage/player/NoteRows.h"
 #include "storage/player/PersonalBestRows.h"
 #include "storage/player/PlayerDatabaseBackups.h"
+#include "storage/player/PlayerDatabaseDamage.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "storage/player/PlayerDatabaseMigrations.h"
 #include "storage/player/PlayerRecordExport.h"
@@ -88,8 +89,13 @@ SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs
     if (existed && !journalLeft) {
         try {
             migrationPending = queue_->withConnection([&](sqlite::Connection& c) { return migrator.hasPending(c); });
-        } catch (const sqlite::SqliteError&) {
-            // An unreadable file is still copied; the migration below then fails with this error.
+        } catch (const sqlite::SqliteError& error) {
+            // A damaged file is neither copied over the backups nor migrated:
+            // the player is pointed at the newest intact backup instead.
+            if (PlayerDatabaseSupport::meansDamaged(error)) {
+                throw PlayerDatabaseSupport::damagedStore(databaseURL, backupDirectoryURL_, error.what());
+            }
+            // Any other unreadable file is still copied; the migration below then fails with this error.
         }
     }
 
@@ -118,8 +124,15 @@ SQLitePlayerDatabase::SQLitePlayerDatabase(const fs::path& databaseURL, const fs
         return;
     }
 
-    migrationsAppliedAtOpen_ =
-        queue_->withConnection([&](sqlite::Connection& connection) { return migrator.migrate(connection); });
+    try {
+        migrationsAppliedAtOpen_ =
+            queue_->withConnection([&](sqlite::Connection& connection) { return migrator.migrate(connection); });
+    } catch (const sqlite::SqliteError& error) {
+        if (PlayerDatabaseSupport::meansDamaged(error)) {
+            throw PlayerDatabaseSupport::damagedStore(databaseURL, backupDirectoryURL_, error.what());
+        }
+        throw;
+    }
 }
 
 SQLitePlayerDatabase::~SQLitePlayerDatabase() {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "foundation/AppLog.h"
 #include "support/SubModelHarness.h"
+#include "support/TempDirectory.h"
 
 namespace orvane {
 namespace {
@@ -56,6 +60,30 @@ TEST(ModelContextTest, UnavailableStoreTextPrefersTheLaunchIssue) {
     EXPECT_EQ(harness.context.playerDatabaseUnavailableText(), "No player database is open.");
     harness.context.launchIssue.set("The application data directory is unavailable.");
     EXPECT_EQ(harness.context.playerDatabaseUnavailableText(), "The application data directory is unavailable.");
+}
+
+// The issues the screens show are lines in the log too: once per new text,
+// not once per retry of the same failure.
+TEST(ModelContextTest, EachNewIssueTextReachesTheLogFile) {
+    SubModelHarness harness;
+    testing::TempDirectory logs;
+    ASSERT_TRUE(AppLog::startFile(logs.path()));
+    AppLog::mirrorToStandardError(false);
+    harness.context.launchIssue.set("SQLite error 11: database disk image is malformed");
+    for (int retry = 0; retry < 3; ++retry) {
+        harness.context.companionIssue.set(std::nullopt);
+        harness.context.companionIssue.set("SQLite error 13: database or disk is full");
+    }
+    AppLog::stopFile();
+    AppLog::mirrorToStandardError(true);
+
+    std::ifstream file(logs.path() / AppLog::kFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line.substr(line.find(" [") + 1));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Startup] error: SQLite error 11: database disk image is malformed",
+                                               "[Companion] warning: SQLite error 13: database or disk is full"}));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
     Published<std::optional<Instant>>& lastDinkEventAt() override { return lastDink; }
     Published<std::optional<Instant>>& lastConnectEventAt() override { return lastConnect; }
     std::string dinkWebhookURL() const override { return dinkURL; }
+    std::optional<std::string> dinkTokenKeptIn() const override { return tokenKeptIn; }
     std::string connectWebhookURL() const override { return connectURL; }
     Signal<>& webhookURLsChanged() override { return urlsChanged; }
     void restartListener() override { ++listenerRestarts; }
@@ -203,6 +204,7 @@ public:
     Published<std::optional<Instant>> lastDink;
     Published<std::optional<Instant>> lastConnect;
     std::string dinkURL = "Token unavailable";
+    std::optional<std::string> tokenKeptIn;
     std::string connectURL = "Token unavailable";
     Signal<> urlsChanged;
     std::map<ConnectEventCategory, Published<bool>> categories;

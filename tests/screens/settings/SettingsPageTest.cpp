@@ -71,6 +71,28 @@ TEST(SettingsDinkPanelWidget, WithoutATokenTheWordsAreShownAndCopied) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), "Token unavailable");
 }
 
+TEST(SettingsDinkPanelWidget, SaysWhereTheAddressSecretIsKept) {
+    struct Case {
+        std::optional<std::string> keptIn;
+        const char* shown;
+    };
+    for (const auto& c : {Case{std::nullopt, ""}, Case{"in the desktop keyring", "Its secret is kept in the desktop keyring."},
+                          Case{"in a file only you can read, in /home/p/.local/share/OrvaneRS/IngestTokens",
+                               "Its secret is kept in a file only you can read, in "
+                               "/home/p/.local/share/OrvaneRS/IngestTokens."}}) {
+        SCOPED_TRACE(c.shown);
+        FakeSettingsPageModel model;
+        SettingsDinkPanel panel(model);
+        model.dinkURL = dinkAddress;
+        model.tokenKeptIn = c.keptIn;
+        model.urlsChanged.emit();
+        auto* keptIn = named<QLabel>(&panel, "dink-token-kept-in");
+        EXPECT_EQ(keptIn->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(keptIn->isVisibleTo(&panel), c.keptIn.has_value());
+        EXPECT_EQ(keptIn->textFormat(), Qt::PlainText);
+    }
+}
+
 TEST(SettingsDinkPanelWidget, ListenerSwitchedOffDisablesPortApplyAndRestartButNotScreenshots) {
     FakeSettingsPageModel model;
     SettingsDinkPanel panel(model);
