@@ -15,6 +15,8 @@ namespace DpsModifierSupport {
 // The strings of a JSON array of strings, lower-cased; empty for absent or
 // unreadable text or any other JSON shape.
 std::set<std::string> parseJSONStringArray(const std::optional<std::string>& text);
+// The same, without a copy: valid until this thread parses many other texts.
+const std::set<std::string>& parsedJSONStringArray(const std::optional<std::string>& text);
 
 // The union of the flags of every worn item.
 std::set<std::string> equipmentFlags(const DpsWornItems& equipment);

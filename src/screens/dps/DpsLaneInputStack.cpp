@@ -275,6 +275,7 @@ void DpsLaneInputStack::refresh() {
         itemNamesRevision_ = model_.items().revision();
     }
     if (strip_ != nullptr) {
+        strip_->setLaneLoadout(lane_.loadout);
         strip_->refresh();
     }
     rebuildStyleControls();

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "screens/dps/DpsWidthSwitch.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "screens/dps/GearSlotPickerPopover.h"
@@ -116,7 +117,7 @@ TEST_F(DpsCalculatorSinglePaneTest, FirstShowFillsDefaultsAndShowsTheResult) {
     EXPECT_EQ(pane.lane().attackLevel, 75);
     EXPECT_FALSE(paneText(pane, "tools.maxHit.value").isEmpty());
     EXPECT_TRUE(pane.findChild<QWidget*>(QStringLiteral("tools.maxHit.card"))->accessibleName().startsWith("Max hit "));
-    EXPECT_EQ(pane.findChild<OrvaneDropdown*>(QStringLiteral("dps-target"))->selection(),
+    EXPECT_EQ(pane.findChild<DpsTargetPicker*>(QStringLiteral("dps-target"))->currentLabel(),
               QStringLiteral("Vorkath (Post-quest)"));
     EXPECT_EQ(paneButton(pane, QStringLiteral("gear-slot-picker-weapon"))->text(), QStringLiteral("Abyssal whip"));
     EXPECT_EQ(paneText(pane, "dps-results-prompt"), QString());

@@ -11,6 +11,7 @@
 #include "screens/dps/DpsDeltaChip.h"
 #include "screens/dps/DpsLaneInputStack.h"
 #include "screens/dps/DpsSegmentedPicker.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "support/DpsScreenFixtures.h"
 #include "ui/OrvaneButton.h"
@@ -73,7 +74,7 @@ TEST_F(DpsCompareViewTest, FirstShowSeedsAndShowsTheTargetAndEveryLanesFigures) 
     model.latestGearItems().set({dpsScreenWorn(3, 4587)});
     DpsCompareView view(model, laneB);
     showAt(view, 1280);
-    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+    EXPECT_EQ(view.findChild<DpsTargetPicker*>(QStringLiteral("dps-compare-target"))->currentLabel(),
               QStringLiteral("Vorkath (Post-quest)"));
     EXPECT_EQ(laneB.loadout.at(DpsEquipmentSlot::weapon), 4587);
     for (const auto lane : allDpsCompareLanes) {
@@ -126,7 +127,7 @@ TEST_F(DpsCompareViewTest, NewListsAndCapturesRescoreButNeverReseed) {
     // The target leaves the pack: the dropdown keeps its slug and no lane scores.
     model.monsterStats().set({dpsScreenMonster("zulrah", "Zulrah")});
     QApplication::processEvents();
-    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+    EXPECT_EQ(view.findChild<DpsTargetPicker*>(QStringLiteral("dps-compare-target"))->currentLabel(),
               QStringLiteral("vorkath"));
     EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::b), "dps-compare-no-metrics").size(), 1);
     EXPECT_EQ(view.presenter().lane(CompareLane::a), seededA);

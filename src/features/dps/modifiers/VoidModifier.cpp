@@ -8,7 +8,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::int64_t kEliteMagicDamagePercent = 5;
+constexpr std::int64_t kEliteMagicDamageTenths = 50;
 
 std::set<std::string> slotFlags(const DpsInput& input, DpsEquipmentSlot slot) {
     const auto item = input.equipment.find(slot);
@@ -89,7 +89,7 @@ void VoidModifier::adjustBasis(DpsLevelBasis& basis, const DpsInput& input) cons
         case Kind::magic:
             basis.effAtk = scaled(basis.effAtk, {29, 20});
             if (set->elite) {
-                basis.magicDamagePercent += kEliteMagicDamagePercent;
+                basis.magicDamageTenths += kEliteMagicDamageTenths;
             }
             break;
     }
