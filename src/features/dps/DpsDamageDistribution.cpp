@@ -86,7 +86,10 @@ DpsDamageDistribution DpsDamageDistribution::withAccurateZeroAsOne() const {
     if (highest() < 1) {
         return *this;
     }
-    return map([](std::int64_t d) { return std::max<std::int64_t>(1, d); });
+    DpsDamageDistribution result(chances_);
+    result.chances_[1] += result.chances_[0];
+    result.chances_[0] = 0;
+    return result;
 }
 
 DpsDamageDistribution DpsDamageDistribution::withHitChance(double hitChance) const {

@@ -287,6 +287,16 @@ double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution
 
 namespace {
 
+// The mean of an accurate hitsplat rolled uniformly in low..high, a 0 dealing 1.
+double plainHitMean(std::int64_t low, std::int64_t high) {
+    const auto count = static_cast<double>(high - low + 1);
+    double sum = static_cast<double>(low + high) * count / 2.0;
+    if (low == 0 && high >= 1) {
+        sum += 1;
+    }
+    return sum / count;
+}
+
 // The one calculation behind `calculate` and `dpsOnly`: the expected time to
 // kill is the costly part, and only `calculate` asks for it.
 DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
@@ -375,7 +385,17 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     DpsDamageDistribution attack;
     std::int64_t highest = 0;
     double meanDamage = 0;
+    // Without procs or target rules a hitsplat is a plain uniform roll with an
+    // accurate 0 counted as 1: its mean and top need no distribution.
+    const bool plain = state.procs.empty() && targetRules.empty();
     for (const auto& range : hitsplats) {
+        if (plain && !withKillTime) {
+            const std::int64_t low = std::max<std::int64_t>(0, range.min);
+            const std::int64_t high = std::max(low, range.max);
+            highest += high;
+            meanDamage += output.hitChance * plainHitMean(low, high);
+            continue;
+        }
         auto hit = DpsDamageDistribution::uniform(range);
         for (const auto& proc : state.procs) {
             hit = hit.withProc(proc);
@@ -386,7 +406,12 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
         }
         highest += hit.highest();
         // The mean of a sum is the sum of the means: only the time to kill needs the whole distribution.
-        meanDamage += output.hitChance * hit.mean();
+        if (plain) {
+            meanDamage += output.hitChance * plainHitMean(std::max<std::int64_t>(0, range.min),
+                                                          std::max(std::max<std::int64_t>(0, range.min), range.max));
+        } else {
+            meanDamage += output.hitChance * hit.mean();
+        }
         if (withKillTime) {
             attack = attack.plus(hit.withHitChance(output.hitChance));
         }

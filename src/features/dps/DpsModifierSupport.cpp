@@ -55,13 +55,13 @@ bool slotHasFlag(const DpsWornItems& equipment, DpsEquipmentSlot slot, const std
     return item != equipment.end() && parsedJSONStringArray(item->second.flagsJSON).contains(flag);
 }
 
-std::set<std::string> equipmentFlags(const DpsWornItems& equipment) {
-    std::set<std::string> flags;
-    for (const auto& [slot, item] : equipment) {
-        const auto& itemFlags = parsedJSONStringArray(item.flagsJSON);
-        flags.insert(itemFlags.begin(), itemFlags.end());
+bool WornFlags::contains(const std::string& flag) const {
+    for (const auto& [slot, item] : equipment_) {
+        if (parsedJSONStringArray(item.flagsJSON).contains(flag)) {
+            return true;
+        }
     }
-    return flags;
+    return false;
 }
 
 std::string lowercased(std::string_view text) {

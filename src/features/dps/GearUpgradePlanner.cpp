@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <string>
-#include <tuple>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -86,8 +85,20 @@ struct CandidateSignature {
     std::optional<std::string> flagsJSON;
     std::string weaponName;  // a few staff rules still read the weapon's name
 
-    auto tied() const { return std::tie(slot, numbers, flagsJSON, weaponName); }
-    bool operator<(const CandidateSignature& other) const { return tied() < other.tied(); }
+    bool operator<(const CandidateSignature& other) const {
+        if (slot != other.slot) {
+            return slot < other.slot;
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] != other.numbers[i]) {
+                return numbers[i] < other.numbers[i];
+            }
+        }
+        if (flagsJSON != other.flagsJSON) {
+            return flagsJSON < other.flagsJSON;
+        }
+        return weaponName < other.weaponName;
+    }
 };
 
 CandidateSignature signatureOf(const GameItemStats& stats) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +79,11 @@ void DpsTargetPicker::setCurrentLabel(const QString& label) {
 }
 
 bool DpsTargetPicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field_ && event->type() == QEvent::FocusIn) {
+    // Only a player's own move into the field opens the list, not focus coming
+    // back from the list as it closes.
+    if (watched == field_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         // Focus shows the whole list, bosses first, and selects the name to type over it.
         QTimer::singleShot(0, this, [this] {
             field_->selectAll();
