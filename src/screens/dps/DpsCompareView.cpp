@@ -216,9 +216,7 @@ void DpsCompareView::buildColumn(DpsCompareLane lane, QWidget* parent) {
     LaneColumn& entry = column(lane);
     entry.panel = comparePanel(parent);
     entry.panel->setObjectName(QStringLiteral("dps-compare-lane-") + toQString(rawValue(lane)));
-    // The lanes divide the width evenly whatever their contents ask for, so a
-    // wide strip or field in one lane never pushes the last lane off the window.
-    entry.panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    entry.panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     entry.header = new QVBoxLayout;
     entry.chips = new QVBoxLayout;
     entry.metrics = new QVBoxLayout;
@@ -285,6 +283,11 @@ void DpsCompareView::placeColumns() {
             shown = lane == focused;
         }
         column(lane).panel->setVisible(shown);
+        // Side by side, the lanes divide the width evenly whatever their contents
+        // ask for, so a wide strip or field never pushes the last lane off the
+        // window; a lone lane keeps its contents' width.
+        column(lane).panel->setSizePolicy(collapsed_ ? QSizePolicy::Expanding : QSizePolicy::Ignored,
+                                          QSizePolicy::Preferred);
     }
 }
 

@@ -20,6 +20,7 @@ namespace orvane {
 namespace {
 
 constexpr int kTargetFieldWidth = 280;
+constexpr int kTargetFieldMinimumWidth = 140;
 constexpr int kTargetVisibleHits = 12;
 constexpr std::size_t kTargetListedHits = 60;
 
@@ -44,14 +45,16 @@ DpsTargetPicker::DpsTargetPicker(Search search, int labelWidth, QWidget* parent)
 
     field_->setObjectName(QStringLiteral("dps-target-search"));
     field_->setPlaceholderText(tr("Search bosses and monsters"));
-    field_->setFixedWidth(kTargetFieldWidth);
+    // Full width when there is room; a narrow window shrinks the field, not the page.
+    field_->setMaximumWidth(kTargetFieldWidth);
+    field_->setMinimumWidth(kTargetFieldMinimumWidth);
+    field_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     field_->setClearButtonEnabled(true);
     field_->setStyleSheet(InsetFieldStyle::sheet(OrvaneTheme::isDark(parent)));
     field_->setAccessibleName(tr("Target"));
     field_->installEventFilter(this);
-    layout->addWidget(field_);
-    layout->addStretch(1);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(field_, 1, Qt::AlignLeft);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     // The list is the search's own answer, in its order: the completer only shows it.
     completer_->setModel(hits_);
