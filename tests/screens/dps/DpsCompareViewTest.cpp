@@ -8,6 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
+#include "features/dps/DpsSinglePaneLogic.h"
 #include "screens/dps/DpsDeltaChip.h"
 #include "screens/dps/DpsLaneInputStack.h"
 #include "screens/dps/DpsSegmentedPicker.h"
@@ -131,6 +135,33 @@ TEST_F(DpsCompareViewTest, NewListsAndCapturesRescoreButNeverReseed) {
               QStringLiteral("vorkath"));
     EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::b), "dps-compare-no-metrics").size(), 1);
     EXPECT_EQ(view.presenter().lane(CompareLane::a), seededA);
+}
+
+// With the worn-gear strip's badges shown, the three lanes still share the
+// width evenly and the last one ends inside the view.
+TEST_F(DpsCompareViewTest, LanesDivideTheWidthWithTheWornGearBadgesShown) {
+    model.gearSnapshots().set({dpsScreenGearSnapshot("g1")});
+    model.latestGearItems().set({dpsScreenWorn(3, 4587)});
+    // The calculator took the worn gear first, as its single screen does on showing.
+    DpsLaneState single;
+    std::string target;
+    DpsSinglePaneLogic::applyDefaults(single, target, model);
+    DpsCompareView view(model, laneB);
+    for (const int width : {1100, 1600}) {
+        showAt(view, width);
+        ASSERT_TRUE(view.showsLaneC()) << width;
+        ASSERT_NE(view.laneColumn(CompareLane::a)->findChild<QWidget*>(QStringLiteral("dps-gear-freshness-badge")),
+                  nullptr);
+        std::vector<int> widths;
+        for (const auto lane : allDpsCompareLanes) {
+            QWidget* column = view.laneColumn(lane);
+            widths.push_back(column->width());
+            EXPECT_LE(column->mapTo(&view, QPoint(column->width(), 0)).x(), view.width()) << rawValue(lane);
+        }
+        EXPECT_LE(*std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end()),
+                  2)
+            << width;
+    }
 }
 
 TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {
