@@ -139,6 +139,10 @@ std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const Dp
     }
     std::vector<GearUpgradeRecommendation> ranked;
     std::map<CandidateSignature, std::optional<double>> calculated;
+    std::map<DpsEquipmentSlot, CandidateSignature> wornSignatures;
+    for (const auto& [slot, item] : arguments.currentLoadout) {
+        wornSignatures.emplace(slot, signatureOf(item));
+    }
     for (const auto& candidate : arguments.candidates) {
         const auto slot = candidate.stats.slot;
         if (arguments.pinnedSlots.contains(slot)) {
@@ -152,7 +156,14 @@ std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const Dp
         if (slotFilled && worn->second.itemID == candidate.stats.itemID) {
             continue;
         }
-        auto [known, added] = calculated.try_emplace(signatureOf(candidate.stats));
+        auto signature = signatureOf(candidate.stats);
+        // An item alike the worn one in every stat the engine reads cannot gain.
+        if (const auto wornAlike = wornSignatures.find(slot); wornAlike != wornSignatures.end() &&
+                                                              !(signature < wornAlike->second) &&
+                                                              !(wornAlike->second < signature)) {
+            continue;
+        }
+        auto [known, added] = calculated.try_emplace(std::move(signature));
         if (added) {
             trial.equipment[slot] = candidate.stats;
             known->second = dpsOfTrial(trial, engine);
