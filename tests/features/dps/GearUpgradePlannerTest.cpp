@@ -310,6 +310,13 @@ TEST(GearUpgradePlanner, AlikeCandidatesAreCalculatedOnceAndTheRankingStaysTheSa
     EXPECT_EQ(reused->finalLoadout, plain->finalLoadout);
     EXPECT_EQ(reused->proposedDPS, plain->proposedDPS);
     EXPECT_LT(calls, 4 + 2) << "the first pass costs no call";
+
+    // A helmet alike the worn one cannot gain and costs no calculation.
+    plan.loadout.emplace(DpsEquipmentSlot::head, plannerItem(69, DpsEquipmentSlot::head, 6));
+    calls = 0;
+    const auto withHelmet = plan.rank(counting);
+    EXPECT_EQ(calls, 3);  // the loadout, the better helmet, the legs
+    EXPECT_EQ(rankedIDs(withHelmet), (std::vector<std::int64_t>{73, 72}));
 }
 
 }  // namespace
