@@ -80,7 +80,7 @@ std::vector<GameItemStats> weaponsFrom(const Json& equipment) {
         const Json& bonuses = row.at("bonuses");
         item.bonuses.strength = intOr(bonuses, "str");
         item.bonuses.rangedStrength = intOr(bonuses, "ranged_str");
-        item.bonuses.magicDamagePercent = intOr(bonuses, "magic_str");
+        item.bonuses.magicDamageTenths = intOr(bonuses, "magic_str");
         weapons.push_back(std::move(item));
     }
     return weapons;

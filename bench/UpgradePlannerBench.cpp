@@ -58,20 +58,32 @@ UpgradePlannerInputs plannerBenchInputs() {
     return inputs;
 }
 
-// One input change: candidates, ranking and the greedy pack. The planner's
-// DPS-only path; the next benchmark is its anchor, the same work through
-// the full calculation with its expected hits to kill a 1,000-HP target.
-// Target: under 50 ms per change (it runs on the worker either way).
-void runPlannerChange(benchmark::State& state, bool dpsOnly) {
+// The two changes a player makes in the planner's panel: a new budget, and a
+// different item in a slot of the lane (the head piece swapped back and forth).
+enum class Change { budget, slot };
+
+void applyChange(UpgradePlannerInputs& inputs, Change change, std::int64_t count) {
+    if (change == Change::budget) {
+        inputs.budgetGP = count % 2 == 0 ? 10'000'000 : 20'000'000;
+    } else {
+        inputs.laneLoadout[DpsEquipmentSlot::head] = count % 2 == 0 ? 11 : 22;
+    }
+}
+
+// One input change answered as the panel asks for it: candidates, ranking and
+// the greedy pack through the planner's own path (the engine's DPS-only
+// calculation, the first greedy pass taken from the ranking, alike candidates
+// calculated once). Target: under 100 ms per change.
+void runPlannerChange(benchmark::State& state, Change change) {
     auto inputs = plannerBenchInputs();
     std::atomic<std::int64_t> calls = 0;
-    const GearUpgradePlanner::DpsOf engine = [&calls, dpsOnly](const DpsInput& input) {
+    const GearUpgradePlanner::DpsOf engine = [&calls](const DpsInput& input) {
         ++calls;
-        return dpsOnly ? DpsEngine::dpsOnly(input) : DpsEngine::calculate(input).dps;
+        return DpsEngine::dpsOnly(input);
     };
     std::int64_t changes = 0;
     for (auto _ : state) {
-        inputs.budgetGP = changes % 2 == 0 ? 10'000'000 : 20'000'000;
+        applyChange(inputs, change, changes);
         const auto result = UpgradePlannerPresenter::compute(inputs, engine);
         benchmark::DoNotOptimize(result.recommendations.data());
         ++changes;
@@ -80,10 +92,39 @@ void runPlannerChange(benchmark::State& state, bool dpsOnly) {
     state.counters["nproc"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 
-void BM_UpgradePlannerChangeDpsOnly(benchmark::State& state) { runPlannerChange(state, true); }
+void BM_UpgradePlannerChangeDpsOnly(benchmark::State& state) { runPlannerChange(state, Change::budget); }
 BENCHMARK(BM_UpgradePlannerChangeDpsOnly)->Unit(benchmark::kMillisecond);
 
-void BM_UpgradePlannerChangeFullCalculationAnchor(benchmark::State& state) { runPlannerChange(state, false); }
+void BM_UpgradePlannerChangeSlotDpsOnly(benchmark::State& state) { runPlannerChange(state, Change::slot); }
+BENCHMARK(BM_UpgradePlannerChangeSlotDpsOnly)->Unit(benchmark::kMillisecond);
+
+// The anchor: the same budget change worked out the plain way, every candidate
+// of every greedy pass through the full calculation with its expected hits to
+// kill a 1,000-HP target and nothing reused.
+void BM_UpgradePlannerChangeFullCalculationAnchor(benchmark::State& state) {
+    auto inputs = plannerBenchInputs();
+    std::atomic<std::int64_t> calls = 0;
+    const GearUpgradePlanner::DpsOf engine = [&calls](const DpsInput& input) {
+        ++calls;
+        return DpsEngine::calculate(input).dps;
+    };
+    std::int64_t changes = 0;
+    for (auto _ : state) {
+        applyChange(inputs, Change::budget, changes);
+        const auto loadout = UpgradePlannerPresenter::currentLoadout(inputs.laneLoadout, *inputs.itemStats);
+        const auto candidates = UpgradePlannerPresenter::upgradeCandidates(*inputs.itemStats, *inputs.items,
+                                                                           inputs.ownedItemIDs, inputs.prices,
+                                                                           inputs.mode);
+        const GearUpgradePlanner::Arguments arguments{loadout, candidates, *inputs.engineInput, inputs.budgetGP,
+                                                      inputs.pinnedSlots};
+        auto ranked = GearUpgradePlanner::rank(arguments, engine);
+        auto pack = GearUpgradePlanner::greedyMultiSlot(arguments, engine);
+        benchmark::DoNotOptimize(ranked.data());
+        benchmark::DoNotOptimize(pack);
+        ++changes;
+    }
+    state.counters["engineCallsPerChange"] = static_cast<double>(calls.load()) / static_cast<double>(changes);
+}
 BENCHMARK(BM_UpgradePlannerChangeFullCalculationAnchor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

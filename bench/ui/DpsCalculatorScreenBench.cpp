@@ -62,6 +62,7 @@ public:
 
     Published<std::vector<GameItemStats>>& itemStats() override { return inner_.itemStats(); }
     Published<std::vector<GameMonsterStats>>& monsterStats() override { return inner_.monsterStats(); }
+    bool combatStatsRead() const override { return inner_.combatStatsRead(); }
     Published<std::vector<GameSpell>>& spells() override { return inner_.spells(); }
     Published<std::vector<GameItem>>& items() override { return inner_.items(); }
     Published<std::vector<GearSnapshot>>& gearSnapshots() override { return inner_.gearSnapshots(); }
@@ -121,12 +122,15 @@ struct BootedDpsModel {
     CountingDpsScreenModel screen;
 };
 
-// The calculator shown and painted, with its weapon picker open.
+// The calculator shown and painted once the item and monster stats, read on
+// the calculator's first show, have arrived (at most half a minute).
 struct OpenWeaponPicker {
     explicit OpenWeaponPicker(CountingDpsScreenModel& model) : pane(model) {
         pane.setAttribute(Qt::WA_DontShowOnScreen);
         pane.resize(1280, 800);
         pane.show();
+        const auto shown = DpsBenchClock::now();
+        dpsBenchSpinUntil([&] { return model.combatStatsRead() || dpsBenchMillisecondsSince(shown) > 30'000; });
         QCoreApplication::processEvents();
         dpsBenchPaint(pane);
         control = nullptr;

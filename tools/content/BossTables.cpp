@@ -86,6 +86,24 @@ Value attributesJSON(const Json& row) {
     return Json(attributes).dump();
 }
 
+// A weakness counts when it names a spell element with a severity above 0.
+std::optional<std::string> weaknessElement(const Json& row) {
+    const auto found = row.find("weakness");
+    if (found == row.end() || !found->is_object()) {
+        return std::nullopt;
+    }
+    const auto element = text(*found, "element");
+    const auto severity = integer(*found, "severity");
+    if (!element || !severity || *severity <= 0 || *element == "none") {
+        return std::nullopt;
+    }
+    return element;
+}
+
+std::optional<std::int64_t> weaknessSeverity(const Json& row) {
+    return weaknessElement(row) ? integer(row.at("weakness"), "severity") : std::nullopt;
+}
+
 void buildMonsters(PackBuilder& pack, const Json& monsters, const BossIndex& bosses) {
     for (const Json& row : monsters) {
         const std::string name = *text(row, "name");
@@ -114,6 +132,9 @@ void buildMonsters(PackBuilder& pack, const Json& monsters, const BossIndex& bos
                                             : Value(nullptr)},
                      {"size", orNull(integer(row, "size"))},
                      {"attributes_json", attributesJSON(row)},
+                     {"flat_armour", orNull(integer(defence, "flat_armour"))},
+                     {"weakness_element", orNull(weaknessElement(row))},
+                     {"weakness_severity", orNull(weaknessSeverity(row))},
                      {"defence_reduction_caps_json", nullptr},
                      {"unverified", std::int64_t{0}},
                      {"source_revision", nullptr},
@@ -185,6 +206,7 @@ void buildSpells(PackBuilder& pack, const Json& spells) {
                               {"name", name},
                               {"spellbook", *text(row, "spellbook")},
                               {"base_max_hit", orNull(integer(row, "max_hit"))},
+                              {"element", orNull(text(row, "element"))},
                               {"source_url", wikiURL(name)},
                               {"source_revision", nullptr},
                               {"unverified", std::int64_t{0}}});

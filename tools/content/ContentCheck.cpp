@@ -24,6 +24,7 @@
 
 #include "MoneyMethodContentRules.h"
 #include "TeachingContentRules.h"
+#include "features/dps/DpsAttackStyleOption.h"
 #include "features/dps/DpsModifierSupport.h"
 #include "features/goals/GoalTemplateContentCheck.h"
 #include "features/plans/RoutineTemplateContentCheck.h"
@@ -97,7 +98,35 @@ constexpr FlaggedItem kFlaggedItems[] = {
     {21012, "ranged_heavy"},
     {10149, "ranged_mixed"},
     {28988, "blue_moon_spear"},
+    {24419, "inquisitor_helm"},
+    {24420, "inquisitor_body"},
+    {24421, "inquisitor_legs"},
+    {2402, "silverlight"},
+    {6746, "silverlight"},
+    {26241, "virtus"},
+    {20714, "tome_fire"},
+    {11998, "smoke_staff"},
+    {10034, "chinchompa"},
+    {25865, "fires_no_ammo"},
+    {20997, "fires_arrows:7"},
+    {21012, "fires_bolts:8"},
+    {11212, "arrow_tier:7"},
+    {21905, "bolt_tier:8"},
 };
+
+// Weapons whose category names their attack styles; a few categories the game
+// data leaves blank carry none.
+constexpr std::size_t kWeaponsWithStylesMinimum = 1500;
+
+std::size_t weaponsWithAttackStyles(const orvane::SQLiteGameDatabase& db) {
+    std::size_t count = 0;
+    for (const auto& item : db.fetchItemStats()) {
+        if (item.slot == orvane::DpsEquipmentSlot::weapon && !orvane::attackStyles(item).empty()) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 // How many of the rules' items carry their flag; names each one that does not.
 std::size_t flaggedItems(const orvane::SQLiteGameDatabase& db) {
@@ -213,6 +242,7 @@ const std::vector<Check>& checks() {
         {"item_stats", [](const DB& db) { return db.fetchItemStats().size(); }, 5000},
         {"monster_stats", [](const DB& db) { return db.fetchMonsterStats().size(); }, 2500},
         {"dps_flagged_items", flaggedItems, std::size(kFlaggedItems)},
+        {"weapons_with_attack_styles", weaponsWithAttackStyles, kWeaponsWithStylesMinimum},
         {"guides", [](const DB& db) { return db.fetchGuides().size(); }, 8},
         {"clue_steps", [](const DB& db) { return db.fetchClueSteps().size(); }, 900},
         {"slayer_masters", [](const DB& db) { return db.fetchSlayerMasters().size(); }},

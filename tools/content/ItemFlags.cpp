@@ -1,9 +1,14 @@
 #include "ItemFlags.h"
 
+#include "AmmunitionFlags.h"
+
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace orvane::contentbuild {
 
@@ -43,10 +48,10 @@ const std::vector<NamedFlags>& namedFlags() {
         {"dragon hunter crossbow", {"dragonbane_crossbow"}},
         {"arclight", {"arclight", "demonbane"}},
         {"emberlight", {"emberlight", "demonbane"}},
-        {"silverlight", {"demonbane"}},
-        {"darklight", {"demonbane"}},
+        {"silverlight", {"silverlight", "demonbane"}},
+        {"darklight", {"silverlight", "demonbane"}},
         {"bone claws", {"demonbane"}},
-        {"burning claws", {"demonbane"}},
+        {"burning claws", {"burning_claws", "demonbane"}},
         {"scorching bow", {"demonbane"}},
         {"abyssal whip", {"abyssal_weapon"}},
         {"frozen abyssal whip", {"abyssal_weapon"}},
@@ -87,6 +92,66 @@ const std::vector<NamedFlags>& namedFlags() {
         {"harmonised nightmare staff", {"harmonised_staff"}},
         {"twinflame staff", {"twinflame_staff"}},
         {"blue moon spear", {"blue_moon_spear"}},
+        {"inquisitor's great helm", {"inquisitor_helm"}},
+        {"inquisitor's hauberk", {"inquisitor_body"}},
+        {"inquisitor's plateskirt", {"inquisitor_legs"}},
+        {"inquisitor's mace", {"inquisitor_mace"}},
+        {"virtus mask", {"virtus"}},
+        {"virtus robe top", {"virtus"}},
+        {"virtus robe bottom", {"virtus"}},
+        {"echo virtus mask", {"virtus"}},
+        {"echo virtus robe top", {"virtus"}},
+        {"echo virtus robe bottom", {"virtus"}},
+        {"smoke battlestaff", {"smoke_staff"}},
+        {"mystic smoke staff", {"smoke_staff"}},
+        {"twinflame staff", {"smoke_staff"}},
+        {"craw's bow", {"fires_no_ammo"}},
+        {"webweaver bow", {"fires_no_ammo"}},
+    };
+    return table;
+}
+
+std::set<std::int64_t> idRange(std::int64_t first, std::int64_t last) {
+    std::set<std::int64_t> ids;
+    for (std::int64_t id = first; id <= last; ++id) {
+        ids.insert(id);
+    }
+    return ids;
+}
+
+std::set<std::int64_t> unionOf(std::initializer_list<std::set<std::int64_t>> parts) {
+    std::set<std::int64_t> ids;
+    for (const auto& part : parts) {
+        ids.insert(part.begin(), part.end());
+    }
+    return ids;
+}
+
+// Target identities by NPC id; Challenge Mode and other ids outside the data
+// are listed so a later data file keeps them.
+const std::vector<std::pair<std::string, std::set<std::int64_t>>>& attributesById() {
+    static const std::vector<std::pair<std::string, std::set<std::int64_t>>> table = {
+        // The raid's own bosses and their parts; other creatures met in it count as outside.
+        {"tombs_of_amascut",
+         unionOf({idRange(11789, 11799), idRange(11778, 11780), {11719, 11721, 11724, 11725, 11726},
+                 {11730, 11732, 11733}, idRange(11750, 11758), idRange(11761, 11764)})},
+        {"melee_immune", {494, 7706, 7708, 12214, 12215, 7533}},
+        {"ranged_immune", {7540, 7543, 7544, 7545, 7851, 7887, 7568, 2463, 2464, 2137}},
+        {"magic_immune", {7851, 7887, 2463, 2464, 2137}},
+        {"magic_fifth", {7540, 7543, 7544, 7545}},
+        {"magic_third", {7568}},
+        {"verzik_phase_1", {8369, 8370, 8371, 10830, 10831, 10832, 10847, 10848, 10849}},
+        {"magic_defence_from_defence",
+         unionOf({idRange(8369, 8374), idRange(10830, 10835), idRange(10847, 10852), {7584, 7585},
+                 idRange(8917, 8920), {11709, 11712, 9118}})},
+        {"olm_head", {7551, 7554}},
+        {"olm_left_claw", {7552, 7555}},
+        {"olm_right_claw", {7550, 7553}},
+        {"ice_demon", {7584, 7585}},
+        {"demonbane_vulnerability:70", {12191, 12195}},
+        {"demonbane_vulnerability:120", {14176}},
+        {"demonbane_vulnerability:200", {14179}},
+        {"demonbane_vulnerability:115", {7584, 7585}},
     };
     return table;
 }
@@ -115,16 +180,28 @@ std::vector<std::string> itemFlags(const ItemFlagSource& item) {
     if (contains(name, "blowpipe")) {
         flags.insert("blowpipe");
     }
+    if (startsWith(name, "crystal bow") || startsWith(name, "bow of faerdhinen")) {
+        flags.insert("fires_no_ammo");
+    }
+    for (const auto& flag : ammunitionFlags(item.id, name, item.slot)) {
+        flags.insert(flag);
+    }
+    // Only the charged tomes boost their element's spells.
+    static const std::map<std::int64_t, std::string> chargedTomes = {
+        {20714, "tome_fire"}, {25574, "tome_water"}, {30064, "tome_earth"}};
+    if (const auto tome = chargedTomes.find(item.id); tome != chargedTomes.end()) {
+        flags.insert(tome->second);
+    }
     // The weapon's category decides which ranged defence of the target counts
     // and which targets its attacks reach.
     const std::string category = lowered(item.category);
     if (item.slot == "weapon") {
         if (category == "thrown") {
-            flags.insert("ranged_light");
+            flags.insert({"ranged_light", "fires_no_ammo"});
         } else if (category == "crossbow") {
             flags.insert({"ranged_heavy", "uses_bolts"});
         } else if (category == "chinchompas") {
-            flags.insert("ranged_heavy");
+            flags.insert({"ranged_heavy", "chinchompa", "fires_no_ammo"});
         } else if (category == "salamander") {
             flags.insert({"ranged_mixed", "salamander"});
         } else if (category == "bow") {
@@ -166,32 +243,14 @@ std::vector<std::string> monsterAttributes(const MonsterAttributeSource& monster
     if (name == "vespula") {
         attributes.insert("vespula");
     }
-    static const std::set<std::string> tombs = {"akkha",
-                                                "akkha's shadow",
-                                                "ba-ba",
-                                                "kephri",
-                                                "zebak",
-                                                "tumeken's warden",
-                                                "elidinis' warden",
-                                                "baboon",
-                                                "baboon brawler",
-                                                "baboon mage",
-                                                "baboon shaman",
-                                                "baboon thrall",
-                                                "baboon thrower",
-                                                "cursed baboon",
-                                                "volatile baboon",
-                                                "agile scarab",
-                                                "arcane scarab",
-                                                "soldier scarab",
-                                                "spitting scarab",
-                                                "crocodile (tombs of amascut)",
-                                                "egg (tombs of amascut)",
-                                                "obelisk (tombs of amascut)",
-                                                "scarab (tombs of amascut)",
-                                                "scarab swarm (tombs of amascut)"};
-    if (tombs.contains(name)) {
-        attributes.insert("tombs_of_amascut");
+    for (const auto& [attribute, ids] : attributesById()) {
+        if (ids.contains(id)) {
+            attributes.insert(attribute);
+        }
+    }
+    // Duke Sucellus takes less from demonbane in every version, whatever its id.
+    if (name == "duke sucellus") {
+        attributes.insert("demonbane_vulnerability:70");
     }
     return {attributes.begin(), attributes.end()};
 }

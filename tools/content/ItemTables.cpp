@@ -2,6 +2,7 @@
 #include "ContentNames.h"
 #include "ItemFlags.h"
 #include "PackTables.h"
+#include "WeaponStyles.h"
 #include "foundation/Json.h"
 
 namespace orvane::contentbuild {
@@ -115,7 +116,9 @@ void buildItemStats(PackBuilder& pack, const Json& equipment) {
                      {"mdmg_pct", number(other, "magic_str").value_or(0) / 10.0},
                      {"prayer", orNull(integer(other, "prayer"))},
                      {"speed_ticks", slot == "weapon" && speed && *speed > 0 ? Value(*speed) : Value(nullptr)},
-                     {"attack_styles_json", nullptr},
+                     {"attack_styles_json",
+                      slot == "weapon" ? orNull(weaponAttackStylesJSON(text(row, "category").value_or("")))
+                                       : Value(nullptr)},
                      {"flags_json", flags.dump()},
                      {"spell_max_hit", nullptr},
                      {"unverified", std::int64_t{0}},

@@ -20,6 +20,7 @@ constexpr int kRequestFailure = 2;
 struct Options {
     std::optional<std::filesystem::path> contentPack;
     bool showHelp = false;
+    bool batch = false;
     std::optional<std::string> unknownOption;
 };
 
@@ -31,6 +32,8 @@ Options parseOptions(int argc, char** argv) {
             options.contentPack = std::filesystem::path(argv[++i]);
         } else if (argument.rfind("--content=", 0) == 0) {
             options.contentPack = std::filesystem::path(std::string(argument.substr(10)));
+        } else if (argument == "--batch") {
+            options.batch = true;
         } else if (orvane::CommandLineUsage::asksForHelp(argument)) {
             options.showHelp = true;
         } else {
@@ -64,6 +67,18 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return kContentFailure;
+    }
+
+    if (options.batch) {
+        // Answered line by line, so a caller can feed requests and read answers as it goes.
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) {
+                continue;
+            }
+            std::cout << orvane::DpsProbe::runLine(line, content) << std::endl;
+        }
+        return 0;
     }
 
     const std::string request(std::istreambuf_iterator<char>(std::cin), {});

@@ -20,7 +20,7 @@ std::string_view pluralWord(AmmoKind kind) {
 }
 
 std::optional<AmmoKind> ammoKind(const GameItemStats& item) {
-    const auto flags = DpsModifierSupport::parseJSONStringArray(item.flagsJSON);
+    const auto& flags = DpsModifierSupport::parsedJSONStringArray(item.flagsJSON);
     if (flags.contains("ammo_dart") || flags.contains("dart")) {
         return AmmoKind::dart;
     }
@@ -34,7 +34,7 @@ std::optional<AmmoKind> ammoKind(const GameItemStats& item) {
 }
 
 std::optional<std::set<AmmoKind>> acceptedAmmoKinds(const GameItemStats& weapon) {
-    const auto flags = DpsModifierSupport::parseJSONStringArray(weapon.flagsJSON);
+    const auto& flags = DpsModifierSupport::parsedJSONStringArray(weapon.flagsJSON);
     std::set<AmmoKind> kinds;
     if (flags.contains("blowpipe")) {
         kinds.insert(AmmoKind::dart);
@@ -53,7 +53,7 @@ std::optional<std::set<AmmoKind>> acceptedAmmoKinds(const GameItemStats& weapon)
 
 std::optional<std::int64_t> blowpipeDartRangedStrength(const std::optional<GameItemStats>& weapon,
                                                        const std::optional<GameItemStats>& ammo) {
-    if (!weapon || !ammo || !DpsModifierSupport::parseJSONStringArray(weapon->flagsJSON).contains("blowpipe") ||
+    if (!weapon || !ammo || !DpsModifierSupport::parsedJSONStringArray(weapon->flagsJSON).contains("blowpipe") ||
         ammoKind(*ammo) != AmmoKind::dart) {
         return std::nullopt;
     }

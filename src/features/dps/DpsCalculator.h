@@ -29,9 +29,9 @@ DpsCalculationResult calculate(const DpsCalculationInput& input);
 // Effects that no calculation models, shown as the single calculator's exclusions.
 inline constexpr std::array<std::string_view, 4> notModeledDisclosures = {
     "Scythe, Fang, and Blowpipe special attacks",
-    "Tumeken's Shadow multipliers",
+    "Enchanted bolt effects and Barrows set effects",
     "Venator bow passive",
-    "Magic Dart / Charge / Chaos gauntlets / Tome elemental %",
+    "Magic Dart / Charge / Chaos gauntlets",
 };
 
 }  // namespace DpsCalculator

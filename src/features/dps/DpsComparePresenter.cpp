@@ -1,5 +1,7 @@
 #include "features/dps/DpsComparePresenter.h"
 
+#include "features/dps/DpsTargetSearch.h"
+
 #include "features/dps/DpsCompareMetrics.h"
 #include "features/dps/DpsEngine.h"
 #include "features/dps/DpsSinglePaneLogic.h"
@@ -15,8 +17,8 @@ void DpsComparePresenter::seedIfNeeded() {
     }
     didSeed_ = true;
     const auto& monsters = model_.monsterStats()();
-    if (selectedSlug_.empty() && !monsters.empty()) {
-        selectedSlug_ = monsters.front().slug;
+    if (selectedSlug_.empty()) {
+        selectedSlug_ = DpsTargetSearch::defaultTarget(monsters, {});
     }
     // A seeded lane takes the levels the calculator last synced, so the
     // shared "Synced" badge in its column describes it.

@@ -67,11 +67,29 @@ DpsDamageDistribution DpsDamageDistribution::withProc(const DpsDamageProc& proc)
     return result;
 }
 
+DpsDamageDistribution DpsDamageDistribution::limitedByDraw(std::int64_t limit) const {
+    const std::int64_t top = std::max<std::int64_t>(0, limit);
+    const double each = 1.0 / static_cast<double>(top + 1);
+    DpsDamageDistribution result(std::vector<double>(1, 0.0));
+    for (std::size_t d = 0; d < chances_.size(); ++d) {
+        if (chances_[d] == 0) {
+            continue;
+        }
+        for (std::int64_t x = 0; x <= top; ++x) {
+            result.add(std::min(static_cast<std::int64_t>(d), x), chances_[d] * each);
+        }
+    }
+    return result;
+}
+
 DpsDamageDistribution DpsDamageDistribution::withAccurateZeroAsOne() const {
     if (highest() < 1) {
         return *this;
     }
-    return map([](std::int64_t d) { return std::max<std::int64_t>(1, d); });
+    DpsDamageDistribution result(chances_);
+    result.chances_[1] += result.chances_[0];
+    result.chances_[0] = 0;
+    return result;
 }
 
 DpsDamageDistribution DpsDamageDistribution::withHitChance(double hitChance) const {

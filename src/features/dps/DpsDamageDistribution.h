@@ -20,6 +20,8 @@ public:
     DpsDamageDistribution spread(const std::function<DpsHitRange(std::int64_t)>& band) const;
     DpsDamageDistribution map(const std::function<std::int64_t(std::int64_t)>& damage) const;
     DpsDamageDistribution withProc(const DpsDamageProc& proc) const;
+    // Each damage d becomes min(d, x) for x drawn uniformly from 0..limit.
+    DpsDamageDistribution limitedByDraw(std::int64_t limit) const;
     // An accurate roll of 0 deals 1, unless nothing above 0 could be dealt.
     DpsDamageDistribution withAccurateZeroAsOne() const;
     // This distribution with the given chance, 0 damage otherwise.

@@ -6,7 +6,10 @@
 #include "features/dps/DpsCalculator.h"
 #include "features/dps/DpsDamageDistribution.h"
 #include "features/dps/DpsModifierSupport.h"
+#include "features/dps/DpsQuiver.h"
+#include "features/dps/DpsUnmodelledRules.h"
 #include "features/dps/DpsStanceResolver.h"
+#include "features/dps/ElementalSpells.h"
 #include "features/dps/GearModifiers.h"
 #include "features/dps/modifiers/PoweredStaffModifier.h"
 #include "features/dps/targets/DpsTargetRules.h"
@@ -39,7 +42,7 @@ std::optional<std::int64_t> rangedDefenceAgainst(const DpsInput& input) {
     if (weapon == input.equipment.end()) {
         return target.rangedDef;
     }
-    const auto flags = DpsModifierSupport::parseJSONStringArray(weapon->second.flagsJSON);
+    const auto& flags = DpsModifierSupport::parsedJSONStringArray(weapon->second.flagsJSON);
     if (flags.contains("ranged_light")) {
         return target.rangedLightDef ? target.rangedLightDef : target.rangedDef;
     }
@@ -83,7 +86,7 @@ std::optional<std::int64_t> spellTicks(const DpsInput& input) {
     if (weapon == input.equipment.end()) {
         return kSpellTicks;
     }
-    const auto flags = DpsModifierSupport::parseJSONStringArray(weapon->second.flagsJSON);
+    const auto& flags = DpsModifierSupport::parsedJSONStringArray(weapon->second.flagsJSON);
     if (flags.contains("harmonised_staff") && input.spell->spellbook == "standard") {
         return kHarmonisedStandardSpellTicks;
     }
@@ -181,6 +184,8 @@ Rolls meleeRangedRolls(const MeleeRangedRollRequest& request, const BasisAdjuste
     rolls.maxHit =
         nonNegative(floorToInt(request.damageMultiplier * static_cast<double>(maxHit(rolls.effStr, strengthBonus))));
     rolls.attackRoll = attackRoll(rolls.effAtk, request.equipment.attackBonus(request.style));
+    rolls.rawAttackRoll = rolls.attackRoll;
+    rolls.rawMaxHit = rolls.maxHit;
     rolls.defenceRoll =
         defenceRoll(request.target.defenceLevel.value_or(0), request.target.styleDefence(request.style).value_or(0));
     return rolls;
@@ -203,12 +208,12 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
                    std::max<std::int64_t>(0, stanceAccuracy - 1);
     basis.effStr = magic + boost + 8;
     std::int64_t attackBonus = equipment.attack.magic;
-    std::int64_t gearDamagePercent = equipment.magicDamagePercent;
+    std::int64_t gearDamageTenths = equipment.magicDamageTenths;
     if (const auto factor = PoweredStaffModifier::gearBonusFactor(input)) {
         attackBonus *= *factor;
-        gearDamagePercent = std::min(PoweredStaffModifier::kShadowDamagePercentCap, gearDamagePercent * *factor);
+        gearDamageTenths = std::min(PoweredStaffModifier::kShadowDamageTenthsCap, gearDamageTenths * *factor);
     }
-    basis.magicDamagePercent = gearDamagePercent + input.prayer.magicDamagePercent;
+    basis.magicDamageTenths = gearDamageTenths + input.prayer.magicDamagePercent * 10;
     if (adjust) {
         adjust(basis);
     }
@@ -216,10 +221,17 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
     Rolls rolls;
     rolls.effAtk = basis.effAtk;
     rolls.effStr = basis.effStr;
-    rolls.attackRoll = attackRoll(rolls.effAtk, attackBonus);
+    rolls.rawAttackRoll = attackRoll(rolls.effAtk, attackBonus);
+    // Salve, the smoke staff and the like add up to one percentage, applied once.
+    rolls.attackRoll = DpsFraction{100 + basis.magicAccuracyPercent, 100}.of(rolls.rawAttackRoll);
 
+    // A few targets meet magic with their defence level instead of their magic level.
+    const bool defendsWithDefence =
+        DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("magic_defence_from_defence");
     std::int64_t defenceLevel = 0;
-    if (input.target.magicLevel) {
+    if (defendsWithDefence && input.target.defenceLevel) {
+        defenceLevel = *input.target.defenceLevel;
+    } else if (input.target.magicLevel) {
         defenceLevel = *input.target.magicLevel;
     } else {
         rolls.notes.emplace_back("magic defence level unknown");
@@ -230,15 +242,20 @@ Rolls magicRolls(const DpsInput& input, const DpsEquipmentBonuses& equipment, st
     }
     rolls.defenceRoll = defenceRoll(defenceLevel, input.target.magicDef.value_or(0));
 
-    const DpsFraction damage{100 + basis.magicDamagePercent, 100};
+    // M = B + ⌊B·S/1000⌋ with S in tenths of a percent: one floor for every damage bonus.
+    const auto withDamage = [&basis](std::int64_t base) {
+        return base + DpsFraction{basis.magicDamageTenths, 1000}.of(base);
+    };
     if (input.spell && input.spell->baseMaxHit) {
-        rolls.maxHit = nonNegative(damage.of(*input.spell->baseMaxHit));
+        rolls.rawMaxHit = ElementalSpells::baseMaxHit(*input.spell, magic + boost);
+        rolls.maxHit = nonNegative(withDamage(rolls.rawMaxHit));
     } else if (poweredStaff) {
         const auto family = PoweredStaffModifier::formulaFamily(weapon->second);
         if (!family) {
             rolls.notes.emplace_back(PoweredStaffModifier::kUnrecognizedFamilyNote);
         } else {
-            rolls.maxHit = nonNegative(damage.of(PoweredStaffModifier::baseMaxHit(*family, magic + boost)));
+            rolls.rawMaxHit = PoweredStaffModifier::baseMaxHit(*family, magic + boost);
+            rolls.maxHit = nonNegative(withDamage(rolls.rawMaxHit));
         }
     } else if (!input.spell) {
         rolls.notes.emplace_back("magic spell / powered-staff base max hit");
@@ -270,10 +287,20 @@ double expectedAttacksToKill(std::int64_t hitpoints, const DpsDamageDistribution
 
 namespace {
 
+// The mean of an accurate hitsplat rolled uniformly in low..high, a 0 dealing 1.
+double plainHitMean(std::int64_t low, std::int64_t high) {
+    const auto count = static_cast<double>(high - low + 1);
+    double sum = static_cast<double>(low + high) * count / 2.0;
+    if (low == 0 && high >= 1) {
+        sum += 1;
+    }
+    return sum / count;
+}
+
 // The one calculation behind `calculate` and `dpsOnly`: the expected time to
 // kill is the costly part, and only `calculate` asks for it.
 DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
-    const auto [bonuses, weaponSpeedTicks] = DpsCalculator::aggregateBonuses(input.equipment);
+    auto [bonuses, weaponSpeedTicks] = DpsCalculator::aggregateBonuses(input.equipment);
     const auto& rules = GearModifiers::pipeline();
 
     ModifierState state;
@@ -293,6 +320,17 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
             firing.push_back(rule.get());
         }
     }
+    for (const auto* rule : firing) {
+        rule->adjustBonuses(bonuses, input);
+    }
+    // The quiver's ranged bonuses count only for a weapon that fires what it holds.
+    const auto quiver = DpsQuiver::use(input.equipment);
+    if (quiver != DpsQuiver::Use::counts) {
+        if (const auto ammo = input.equipment.find(DpsEquipmentSlot::ammo); ammo != input.equipment.end()) {
+            bonuses.attack.ranged -= ammo->second.bonuses.attack.ranged;
+            bonuses.rangedStrength -= ammo->second.bonuses.rangedStrength;
+        }
+    }
     const Rolls rolls = rollsForStyle(input, bonuses, [&firing, &input](DpsLevelBasis& basis) {
         for (const auto* rule : firing) {
             rule->adjustBasis(basis, input);
@@ -303,8 +341,8 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     }
     state.attackRoll = nonNegative(rolls.attackRoll);
     state.maxHit = rolls.maxHit;
-    state.baseAttackRoll = state.attackRoll;
-    state.baseMaxHit = state.maxHit;
+    state.baseAttackRoll = nonNegative(rolls.rawAttackRoll);
+    state.baseMaxHit = rolls.rawMaxHit;
     const std::int64_t defence = nonNegative(rolls.defenceRoll);
 
     for (const auto* rule : firing) {
@@ -315,11 +353,30 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     }
 
     DpsOutput output;
+    // A bow or crossbow without ammunition it can fire does not attack at all.
+    if (input.style == DpsCombatStyle::ranged) {
+        output.zeroDamageReason = DpsQuiver::cannotAttackReason(input.equipment);
+    }
+    if (output.zeroDamageReason) {
+        state.attackRoll = 0;
+        state.maxHit = 0;
+        state.hitsplats.clear();
+        state.procs.clear();
+        state.hitChanceOverride.reset();
+    }
     output.hitChance = state.hitChanceOverride.value_or(hitChance(state.attackRoll, defence));
 
     std::vector<const DpsTargetRule*> targetRules;
     for (const auto& rule : DpsTargetRules::pipeline()) {
         if (rule->applies(input)) {
+            if (rule->replacesOthers()) {
+                targetRules = {rule.get()};
+                output.appliedTargetRules = {rule->id()};
+                if (!output.zeroDamageReason) {
+                    output.zeroDamageReason = rule->zeroReason(input);
+                }
+                break;
+            }
             targetRules.push_back(rule.get());
             output.appliedTargetRules.push_back(rule->id());
         }
@@ -327,7 +384,18 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     const auto hitsplats = state.hitsplats.empty() ? std::vector<DpsHitRange>{{0, state.maxHit}} : state.hitsplats;
     DpsDamageDistribution attack;
     std::int64_t highest = 0;
+    double meanDamage = 0;
+    // Without procs or target rules a hitsplat is a plain uniform roll with an
+    // accurate 0 counted as 1: its mean and top need no distribution.
+    const bool plain = state.procs.empty() && targetRules.empty();
     for (const auto& range : hitsplats) {
+        if (plain && !withKillTime) {
+            const std::int64_t low = std::max<std::int64_t>(0, range.min);
+            const std::int64_t high = std::max(low, range.max);
+            highest += high;
+            meanDamage += output.hitChance * plainHitMean(low, high);
+            continue;
+        }
         auto hit = DpsDamageDistribution::uniform(range);
         for (const auto& proc : state.procs) {
             hit = hit.withProc(proc);
@@ -337,7 +405,16 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
             hit = rule->transform(hit, input);
         }
         highest += hit.highest();
-        attack = attack.plus(hit.withHitChance(output.hitChance));
+        // The mean of a sum is the sum of the means: only the time to kill needs the whole distribution.
+        if (plain) {
+            meanDamage += output.hitChance * plainHitMean(std::max<std::int64_t>(0, range.min),
+                                                          std::max(std::max<std::int64_t>(0, range.min), range.max));
+        } else {
+            meanDamage += output.hitChance * hit.mean();
+        }
+        if (withKillTime) {
+            attack = attack.plus(hit.withHitChance(output.hitChance));
+        }
     }
 
     output.effAtk = rolls.effAtk;
@@ -347,13 +424,23 @@ DpsOutput calculateWith(const DpsInput& input, bool withKillTime) {
     output.attackRoll = state.attackRoll;
     output.defenceRoll = defence;
     output.attackIntervalSeconds = static_cast<double>(ticks) * kSecondsPerTick;
-    output.dps = attack.mean() / intervalSeconds(ticks);
+    output.dps = meanDamage / intervalSeconds(ticks);
     if (withKillTime) {
         const double hits = expectedAttacksToKill(input.target.hitpoints.value_or(0), attack);
         output.ttkSeconds = hits > 0 ? output.attackIntervalSeconds * hits : 0;
+        for (const auto& note : DpsUnmodelledRules::notes(input)) {
+            state.addNote(note);
+        }
+        for (const auto& note : DpsUnmodelledRules::uncertainNotes(input, output.appliedTargetRules)) {
+            state.addUncertain(note);
+        }
+    }
+    if (output.dps > 0 || output.displayMaxHit > 0) {
+        output.zeroDamageReason.reset();
     }
     output.appliedModifiers = std::move(state.appliedModifierIDs);
     output.notModeled = std::move(state.notModeled);
+    output.uncertainRules = std::move(state.uncertain);
     return output;
 }
 
@@ -372,7 +459,7 @@ DpsCalculationResult calculateLegacy(const DpsCalculationInput& input) {
         strengthBonus = input.equipment.rangedStrength;
     } else if (input.style == DpsCombatStyle::magic) {
         accuracyLevel = damageLevel = input.magicLevel;
-        strengthBonus = input.equipment.magicDamagePercent;
+        strengthBonus = input.equipment.magicDamageTenths / 10;
     }
 
     DpsCalculationResult result;

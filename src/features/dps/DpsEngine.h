@@ -29,6 +29,10 @@ struct Rolls {
     std::int64_t maxHit = 0;
     std::int64_t attackRoll = 0;
     std::int64_t defenceRoll = 0;
+    // The roll straight from level × (bonus + 64), and the max before any
+    // damage bonus (a spell's or powered staff's base), for rules that add a share.
+    std::int64_t rawAttackRoll = 0;
+    std::int64_t rawMaxHit = 0;
     std::vector<std::string> notes;
 
     friend bool operator==(const Rolls&, const Rolls&) = default;

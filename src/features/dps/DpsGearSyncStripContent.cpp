@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "features/dps/DpsLiveLoadoutSync.h"
+
 namespace orvane {
 
 std::map<std::int64_t, std::string> DpsGearSyncStripContent::catalogNames(const std::vector<GameItem>& items,
@@ -23,6 +25,23 @@ std::map<std::int64_t, std::string> DpsGearSyncStripContent::catalogNames(const 
         }
     }
     return names;
+}
+
+void DpsGearSyncStripContent::describeLane(bool laneHoldsWornGear) {
+    if (laneHoldsWornGear || !freshnessTimestamp) {
+        return;
+    }
+    title = "Loadout: manual";
+    captureLine = "worn gear " + captureLine;
+}
+
+bool DpsGearSyncStripContent::laneHoldsWornGear(const std::map<DpsEquipmentSlot, std::int64_t>& laneLoadout,
+                                                const std::vector<GearSnapshotItem>& latestGearItems,
+                                                const std::map<std::int64_t, GameItemStats>& itemStatsByID) {
+    if (latestGearItems.empty()) {
+        return false;
+    }
+    return DpsLiveLoadoutSync::resolveGear(latestGearItems, itemStatsByID).loadout == laneLoadout;
 }
 
 DpsGearSyncStripContent DpsGearSyncStripContent::build(const DpsCalculatorModel& calculator,

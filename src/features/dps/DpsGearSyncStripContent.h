@@ -30,6 +30,13 @@ struct DpsGearSyncStripContent {
                                          const std::vector<GameItemStats>& itemStats,
                                          const std::vector<GearSnapshotItem>& latestGearItems,
                                          const LocalizedFormatter& formatter);
+    // The worn-gear title only while the lane holds exactly the worn gear; a
+    // lane changed since, or never loaded, is "Loadout: manual" and the capture
+    // line says worn gear is there to load.
+    void describeLane(bool laneHoldsWornGear);
+    static bool laneHoldsWornGear(const std::map<DpsEquipmentSlot, std::int64_t>& laneLoadout,
+                                  const std::vector<GearSnapshotItem>& latestGearItems,
+                                  const std::map<std::int64_t, GameItemStats>& itemStatsByID);
     // The names of `ids`: item names first, then the stats' names for ids the items lack.
     static std::map<std::int64_t, std::string> catalogNames(const std::vector<GameItem>& items,
                                                             const std::vector<GameItemStats>& itemStats,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "features/dps/DpsStance.h"
@@ -25,6 +26,8 @@ struct DpsInput {
     GameMonsterStats target;
     bool onSlayerTask = false;
     bool inWilderness = false;  // carried; no rule reads it
+    // Tiles between the player and the target; only chinchompas' fuses read it.
+    std::int64_t distanceTiles = 4;
 
     friend bool operator==(const DpsInput&, const DpsInput&) = default;
 };

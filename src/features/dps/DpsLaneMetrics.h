@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "features/dps/DpsOutput.h"
 
@@ -13,6 +14,7 @@ struct DpsLaneMetrics {
     double accuracy = 0;  // hit chance, 0 to 1
     double dps = 0;
     std::optional<double> ttkSeconds;  // absent unless the engine gave a positive time
+    std::optional<std::string> zeroReason = std::nullopt;  // the game's rule behind a result of 0, when one decided it
 
     static DpsLaneMetrics fromOutput(const DpsOutput& output);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct DpsOutput {
     std::vector<std::string> appliedModifiers;
     std::vector<std::string> appliedTargetRules;  // ids of the target's own rules that changed the damage
     std::vector<std::string> notModeled;
+    // Rules applied as the game is understood to work, without a settled source.
+    std::vector<std::string> uncertainRules;
+    // Why the attack deals nothing, when a game rule decided it (an immune target, no ammunition).
+    std::optional<std::string> zeroDamageReason;
 
     friend bool operator==(const DpsOutput&, const DpsOutput&) = default;
 };

@@ -35,6 +35,7 @@ DpsInput engineInput(const DpsProbeRequest& request, const Content& content) {
     input.potion = potionBoost(request.potion);
     input.prayer = prayerBoost(request.prayer);
     input.onSlayerTask = request.onSlayerTask;
+    input.distanceTiles = request.distanceTiles;
 
     for (const auto& [slot, itemID] : request.equipment) {
         const auto item = std::find_if(content.items.begin(), content.items.end(),
@@ -72,6 +73,8 @@ Json report(const DpsInput& input, const DpsOutput& output) {
         {"applied_modifiers", output.appliedModifiers},
         {"applied_target_rules", output.appliedTargetRules},
         {"not_modeled", output.notModeled},
+        {"uncertain_rules", output.uncertainRules},
+        {"zero_damage_reason", output.zeroDamageReason ? Json(*output.zeroDamageReason) : Json(nullptr)},
     };
 }
 
@@ -80,13 +83,27 @@ std::string run(std::string_view requestText, const Content& content) {
     return report(input, DpsEngine::calculate(input)).dump(2);
 }
 
+std::string runLine(std::string_view requestText, const Content& content) {
+    try {
+        const DpsInput input = engineInput(DpsProbeRequest::parse(requestText), content);
+        return report(input, DpsEngine::calculate(input)).dump();
+    } catch (const DpsProbeError& error) {
+        return Json{{"error", error.what()}}.dump();
+    }
+}
+
 std::string helpText() {
-    return R"(Usage: orvane-dps-probe [--content PATH/game.db] < request.json
+    return R"(Usage: orvane-dps-probe [--content PATH/game.db] [--batch] < request.json
 
 Reads one JSON object on standard input, calculates it with the DPS engine
 against the content pack's item, monster and spell stats, and prints JSON with
 the maximum hit, accuracy (chance to hit), damage per second and expected time
 to kill.
+
+With --batch, reads one request per line and answers each with one line of
+JSON as soon as it is read, loading the content pack once; a request that
+cannot be calculated is answered with {"error": "..."} and the batch goes on.
+Blank lines are skipped.
 
 Request keys (all but "monster" optional):
   "attack", "strength", "ranged", "magic",
@@ -106,6 +123,8 @@ Request keys (all but "monster" optional):
   "prayer"           none, piety, rigour or augury (default none)
   "spell"            spell slug, for magic
   "on_slayer_task"   true or false (default false)
+  "distance"         tiles to the target, 1..10 (default 4); only
+                     chinchompas' fuses depend on it
 
 Example:
   {"attack": 99, "strength": 99, "equipment": {"weapon": 4151},
@@ -115,10 +134,13 @@ Example:
 Output keys: monster, max_hit, display_max_hit, accuracy, dps, ttk_seconds,
 attack_interval_seconds, applied_modifiers (the special-item rules that fired, in
 order), applied_target_rules (the target's own rules that changed the damage),
-not_modeled.
+not_modeled (game rules this loadout meets that change no figure here),
+uncertain_rules (rules applied as stated whose figures have no settled source),
+zero_damage_reason (why the attack deals nothing, or null).
 
 Exit status: 0 on success, 1 when the content pack cannot be read, 2 for a
-request that cannot be calculated (the reason goes to standard error).
+request that cannot be calculated (the reason goes to standard error; in
+--batch mode it is the line's answer and the exit status stays 0).
 )";
 }
 

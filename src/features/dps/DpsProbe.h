@@ -35,6 +35,8 @@ DpsInput engineInput(const DpsProbeRequest& request, const Content& content);
 Json report(const DpsInput& input, const DpsOutput& output);
 // Parses, calculates and reports; throws DpsProbeError.
 std::string run(std::string_view requestText, const Content& content);
+// One line of a batch: the report on one line, or {"error": "..."}; never throws DpsProbeError.
+std::string runLine(std::string_view requestText, const Content& content);
 
 std::string helpText();
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::int64_t kMinimumLevel = 1;
 constexpr std::int64_t kMaximumLevel = 99;
+constexpr std::int64_t kMaximumDistance = 10;
 
 void readLevel(const Json& object, std::string_view key, std::int64_t& level) {
     if (const auto value = json::optionalInt(object, key)) {
@@ -63,6 +64,9 @@ DpsProbeRequest DpsProbeRequest::parse(std::string_view text) {
         request.prayer = readChoice(object, "prayer", request.prayer, dpsPrayerPreset);
         request.spell = json::optionalString(object, "spell");
         request.onSlayerTask = json::optionalBool(object, "on_slayer_task").value_or(false);
+        if (const auto distance = json::optionalInt(object, "distance")) {
+            request.distanceTiles = std::clamp<std::int64_t>(*distance, 1, kMaximumDistance);
+        }
     } catch (const JsonDecodingError& error) {
         throw DpsProbeError::invalidRequest(error.what());
     }

@@ -32,6 +32,7 @@ struct DpsProbeRequest {
     DpsPrayerPreset prayer = DpsPrayerPreset::none;
     std::optional<std::string> spell;
     bool onSlayerTask = false;
+    std::int64_t distanceTiles = 4;  // to the target, for chinchompas' fuses
 
     // Throws DpsProbeError for text that is not such an object.
     static DpsProbeRequest parse(std::string_view text);

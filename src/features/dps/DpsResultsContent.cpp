@@ -41,6 +41,13 @@ DpsResultsContent DpsResultsContent::build(const std::optional<DpsOutput>& outpu
     content.rows.push_back({"Attack roll", fmt::format("{}", output->attackRoll)});
     content.rows.push_back({"Defence roll", fmt::format("{}", output->defenceRoll)});
     content.rows.push_back({"Attack interval", fmt::format("{:.1f}s", output->attackIntervalSeconds)});
+    // A result of 0 names the game's rule behind it before anything else.
+    if (output->zeroDamageReason) {
+        content.notes.push_back("No damage: " + *output->zeroDamageReason);
+    }
+    for (const auto& rule : output->uncertainRules) {
+        content.notes.push_back("Uncertain: " + rule + ".");
+    }
     const auto& applied = output->appliedModifiers;
     if (std::find(applied.begin(), applied.end(), "fang") != applied.end() ||
         std::find(applied.begin(), applied.end(), "scythe") != applied.end()) {

@@ -1,5 +1,7 @@
 #include "features/dps/DpsSinglePaneLogic.h"
 
+#include "features/dps/DpsTargetSearch.h"
+
 #include "features/dps/DpsCalculator.h"
 #include "features/dps/DpsEngine.h"
 
@@ -131,8 +133,8 @@ void applyLevels(DpsLaneState& lane, const DpsLoadoutLevels& levels) {
 
 void applyDefaults(DpsLaneState& lane, std::string& selectedSlug, DpsCalculatorScreenModel& model) {
     const auto& monsters = model.monsterStats()();
-    if (selectedSlug.empty() && !monsters.empty()) {
-        selectedSlug = monsters.front().slug;
+    if (selectedSlug.empty()) {
+        selectedSlug = DpsTargetSearch::defaultTarget(monsters, {});
     }
 
     auto& calculator = model.calculator();

@@ -20,6 +20,8 @@ public:
     // Rules the game applies to effective levels or summed bonuses change them
     // here, before the rolls are made; the rest leave them alone.
     virtual void adjustBasis(DpsLevelBasis& /*basis*/, const DpsInput& /*input*/) const {}
+    // Rules that change the summed gear bonuses themselves, before any level or roll.
+    virtual void adjustBonuses(DpsEquipmentBonuses& /*bonuses*/, const DpsInput& /*input*/) const {}
     // Re-checks its own conditions and leaves the state alone when they fail.
     virtual void transform(ModifierState& state, const DpsInput& input) const = 0;
 

@@ -1,6 +1,12 @@
 #include "features/dps/GearModifiers.h"
 
 #include "features/dps/modifiers/BerserkerNecklaceModifier.h"
+#include "features/dps/modifiers/ChinchompaFuseModifier.h"
+#include "features/dps/modifiers/ElementalSpellModifier.h"
+#include "features/dps/modifiers/InquisitorModifier.h"
+#include "features/dps/modifiers/KerisAmascutModifier.h"
+#include "features/dps/modifiers/SmokeStaffModifier.h"
+#include "features/dps/modifiers/VirtusModifier.h"
 #include "features/dps/modifiers/CrystalBowModifier.h"
 #include "features/dps/modifiers/DemonbaneModifier.h"
 #include "features/dps/modifiers/DragonbaneModifier.h"
@@ -18,10 +24,14 @@ namespace orvane::GearModifiers {
 
 namespace {
 
+// In the game's order of steps; rules that only change bonuses or levels sit anywhere.
 std::vector<std::unique_ptr<const GearModifier>> makePipeline() {
     std::vector<std::unique_ptr<const GearModifier>> rules;
+    rules.push_back(std::make_unique<KerisAmascutModifier>("keris_amascut_outside_toa"));
     rules.push_back(std::make_unique<CrystalBowModifier>("crystal_bow"));
     rules.push_back(std::make_unique<VoidModifier>("void"));
+    rules.push_back(std::make_unique<SmokeStaffModifier>("smoke_staff"));
+    rules.push_back(std::make_unique<VirtusModifier>("virtus"));
     rules.push_back(std::make_unique<SalveModifier>("salve"));
     rules.push_back(std::make_unique<SlayerHelmModifier>("slayer_helm"));
     rules.push_back(std::make_unique<DragonbaneModifier>("dragonbane"));
@@ -29,10 +39,14 @@ std::vector<std::unique_ptr<const GearModifier>> makePipeline() {
     rules.push_back(std::make_unique<ObsidianModifier>("obsidian"));
     rules.push_back(std::make_unique<BerserkerNecklaceModifier>("berserker_necklace"));
     rules.push_back(std::make_unique<TwistedBowModifier>("tbow"));
+    rules.push_back(std::make_unique<ChinchompaFuseModifier>("chinchompa_fuse"));
+    rules.push_back(std::make_unique<KerisModifier>("keris"));
+    rules.push_back(std::make_unique<SilverlightModifier>("silverlight"));
+    rules.push_back(std::make_unique<InquisitorModifier>("inquisitor"));
     rules.push_back(std::make_unique<FangModifier>("fang"));
     rules.push_back(std::make_unique<ScytheModifier>("scythe"));
-    rules.push_back(std::make_unique<KerisModifier>("keris"));
     rules.push_back(std::make_unique<PoweredStaffModifier>("powered_staff"));
+    rules.push_back(std::make_unique<ElementalSpellModifier>("elemental_spell"));
     return rules;
 }
 

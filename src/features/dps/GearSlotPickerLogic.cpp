@@ -42,6 +42,20 @@ void appendPickerDelta(std::vector<std::string>& pieces, const char* label, std:
     pieces.push_back(fmt::format("{}{} {}", delta > 0 ? "+" : "", delta, label));
 }
 
+// Magic damage in percent, with its tenth when it has one ("+0.5 mdmg").
+void appendMagicDamageDelta(std::vector<std::string>& pieces, std::int64_t tenths) {
+    if (tenths == 0) {
+        return;
+    }
+    const char* sign = tenths > 0 ? "+" : "-";
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    if (magnitude % 10 == 0) {
+        pieces.push_back(fmt::format("{}{} mdmg", sign, magnitude / 10));
+    } else {
+        pieces.push_back(fmt::format("{}{}.{} mdmg", sign, magnitude / 10, magnitude % 10));
+    }
+}
+
 }  // namespace
 
 std::string trimmedQuery(const std::string& query) { return std::string(whitespace::trim(query)); }
@@ -99,7 +113,7 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
         loweredQuery = unicodeLowercased(query);
     }
     const bool dartsFit = request.slot == DpsEquipmentSlot::ammo && request.weapon &&
-                          DpsModifierSupport::parseJSONStringArray(request.weapon->flagsJSON).contains("blowpipe");
+                          DpsModifierSupport::parsedJSONStringArray(request.weapon->flagsJSON).contains("blowpipe");
     const bool hasOwned = request.ownedSlugs && !request.ownedSlugs->empty();
 
     // Candidates are copied out only once sorted and cut to the limit.
@@ -165,7 +179,7 @@ std::string statDeltaLine(const std::optional<GameItemStats>& current, const Gam
     appendPickerDelta(pieces, "range", next.attack.ranged - base.attack.ranged);
     appendPickerDelta(pieces, "str", next.strength - base.strength);
     appendPickerDelta(pieces, "rstr", next.rangedStrength - base.rangedStrength);
-    appendPickerDelta(pieces, "mdmg", next.magicDamagePercent - base.magicDamagePercent);
+    appendMagicDamageDelta(pieces, next.magicDamageTenths - base.magicDamageTenths);
     appendPickerDelta(pieces, "pray", next.prayer - base.prayer);
     if (pieces.empty()) {
         return "No stat change";

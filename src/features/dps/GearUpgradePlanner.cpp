@@ -1,6 +1,9 @@
 #include "features/dps/GearUpgradePlanner.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <string>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -71,23 +74,75 @@ bool ranksBefore(const GearUpgradeRecommendation& a, const GearUpgradeRecommenda
     return a.deltaDPS > b.deltaDPS;
 }
 
-std::optional<double> dps(const DpsWornItems& loadout, const DpsInput& baseInput, const DpsOf& engine) {
-    const auto weapon = loadout.find(DpsEquipmentSlot::weapon);
-    if (weapon == loadout.end() || !weapon->second.speedTicks) {
+namespace {
+
+// What the engine reads of a candidate: two items alike in all of it give the
+// same DPS, so only the first of them is calculated (many items share stats:
+// charge states, colours, cosmetic pieces without bonuses).
+struct CandidateSignature {
+    DpsEquipmentSlot slot;
+    std::array<std::int64_t, 15> numbers;
+    std::optional<std::string> flagsJSON;
+    std::string weaponName;  // a few staff rules still read the weapon's name
+
+    bool operator<(const CandidateSignature& other) const {
+        if (slot != other.slot) {
+            return slot < other.slot;
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] != other.numbers[i]) {
+                return numbers[i] < other.numbers[i];
+            }
+        }
+        if (flagsJSON != other.flagsJSON) {
+            return flagsJSON < other.flagsJSON;
+        }
+        return weaponName < other.weaponName;
+    }
+};
+
+CandidateSignature signatureOf(const GameItemStats& stats) {
+    const auto& b = stats.bonuses;
+    return {stats.slot,
+            {b.attack.stab, b.attack.slash, b.attack.crush, b.attack.magic, b.attack.ranged, b.defence.stab,
+             b.defence.slash, b.defence.crush, b.defence.magic, b.defence.ranged, b.strength, b.rangedStrength,
+             b.magicDamageTenths, b.prayer, stats.speedTicks.value_or(-1)},
+            stats.flagsJSON,
+            stats.slot == DpsEquipmentSlot::weapon ? stats.name : std::string()};
+}
+
+// The DPS of an input whose equipment is already the loadout to try.
+std::optional<double> dpsOfTrial(const DpsInput& trial, const DpsOf& engine) {
+    const auto weapon = trial.equipment.find(DpsEquipmentSlot::weapon);
+    if (weapon == trial.equipment.end() || !weapon->second.speedTicks) {
         return std::nullopt;
     }
+    return engine ? engine(trial) : DpsEngine::dpsOnly(trial);
+}
+
+}  // namespace
+
+std::optional<double> dps(const DpsWornItems& loadout, const DpsInput& baseInput, const DpsOf& engine) {
     DpsInput input = baseInput;
     input.equipment = loadout;
-    return engine ? engine(input) : DpsEngine::dpsOnly(input);
+    return dpsOfTrial(input, engine);
 }
 
 std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const DpsOf& engine) {
-    const auto current = dps(arguments.currentLoadout, arguments.baseInput, engine);
+    // One trial input, its slot put back after each candidate, so a thousand
+    // candidates do not copy the input and its loadout a thousand times.
+    DpsInput trial = arguments.baseInput;
+    trial.equipment = arguments.currentLoadout;
+    const auto current = dpsOfTrial(trial, engine);
     if (!current) {
         return {};
     }
     std::vector<GearUpgradeRecommendation> ranked;
-    DpsWornItems trial = arguments.currentLoadout;
+    std::map<CandidateSignature, std::optional<double>> calculated;
+    std::map<DpsEquipmentSlot, CandidateSignature> wornSignatures;
+    for (const auto& [slot, item] : arguments.currentLoadout) {
+        wornSignatures.emplace(slot, signatureOf(item));
+    }
     for (const auto& candidate : arguments.candidates) {
         const auto slot = candidate.stats.slot;
         if (arguments.pinnedSlots.contains(slot)) {
@@ -101,15 +156,24 @@ std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const Dp
         if (slotFilled && worn->second.itemID == candidate.stats.itemID) {
             continue;
         }
-        // One trial map, its slot put back after each candidate, so a
-        // thousand candidates do not copy the loadout a thousand times.
-        trial[slot] = candidate.stats;
-        const auto proposed = dps(trial, arguments.baseInput, engine);
-        if (slotFilled) {
-            trial[slot] = worn->second;
-        } else {
-            trial.erase(slot);
+        auto signature = signatureOf(candidate.stats);
+        // An item alike the worn one in every stat the engine reads cannot gain.
+        if (const auto wornAlike = wornSignatures.find(slot); wornAlike != wornSignatures.end() &&
+                                                              !(signature < wornAlike->second) &&
+                                                              !(wornAlike->second < signature)) {
+            continue;
         }
+        auto [known, added] = calculated.try_emplace(std::move(signature));
+        if (added) {
+            trial.equipment[slot] = candidate.stats;
+            known->second = dpsOfTrial(trial, engine);
+            if (slotFilled) {
+                trial.equipment[slot] = worn->second;
+            } else {
+                trial.equipment.erase(slot);
+            }
+        }
+        const auto proposed = known->second;
         if (!proposed) {
             continue;
         }
@@ -137,7 +201,10 @@ std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const Dp
     return ranked;
 }
 
-std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine) {
+namespace {
+
+std::optional<GearUpgradeMultiSlotSuggestion> greedyFrom(const Arguments& arguments, const DpsOf& engine,
+                                                         const std::vector<GearUpgradeRecommendation>* firstPass) {
     // The first candidate of an id wins.
     std::map<std::int64_t, const GameItemStats*> lookup;
     for (const auto& candidate : arguments.candidates) {
@@ -152,8 +219,11 @@ std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& a
     auto remaining = arguments.budgetGP;
     auto excluded = arguments.pinnedSlots;
     for (int pass = 0; pass < kMaxPackPasses; ++pass) {
-        const auto ranked =
-            rank({pack.finalLoadout, arguments.candidates, arguments.baseInput, remaining, excluded}, engine);
+        const auto ranked = pass == 0 && firstPass != nullptr
+                                ? *firstPass
+                                : rank({pack.finalLoadout, arguments.candidates, arguments.baseInput, remaining,
+                                        excluded},
+                                       engine);
         if (ranked.empty()) {
             break;
         }
@@ -185,6 +255,17 @@ std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& a
     pack.proposedDPS = *finished;
     pack.deltaDPS = *finished - *start;
     return pack;
+}
+
+}  // namespace
+
+std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine) {
+    return greedyFrom(arguments, engine, nullptr);
+}
+
+std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine,
+                                                              const std::vector<GearUpgradeRecommendation>& firstPass) {
+    return greedyFrom(arguments, engine, &firstPass);
 }
 
 LaneLoadout applying(const GearUpgradeRecommendation& recommendation, LaneLoadout lane) {

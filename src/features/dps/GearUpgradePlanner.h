@@ -47,6 +47,10 @@ std::vector<GearUpgradeRecommendation> rank(const Arguments& arguments, const Dp
 // At most one step per slot and 11 steps; each pass ranks again with the
 // remaining budget.
 std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine = {});
+// The same, starting from `firstPass`, the ranking `rank(arguments)` already
+// gave, so the first pass costs no engine call.
+std::optional<GearUpgradeMultiSlotSuggestion> greedyMultiSlot(const Arguments& arguments, const DpsOf& engine,
+                                                              const std::vector<GearUpgradeRecommendation>& firstPass);
 
 LaneLoadout applying(const GearUpgradeRecommendation& recommendation, LaneLoadout lane);
 // Slots `finalLoadout` does not hold keep their item.

@@ -19,6 +19,8 @@ struct ModifierState {
     std::optional<double> hitChanceOverride;
     std::vector<std::string> appliedModifierIDs;
     std::vector<std::string> notModeled;
+    // Rules applied as stated whose figures the game may not bear out.
+    std::vector<std::string> uncertain;
     // The roll and maximum before any rule, for rules that add a share of them.
     std::int64_t baseAttackRoll = 0;
     std::int64_t baseMaxHit = 0;
@@ -31,6 +33,12 @@ struct ModifierState {
     void addNote(const std::string& note) {
         if (std::find(notModeled.begin(), notModeled.end(), note) == notModeled.end()) {
             notModeled.push_back(note);
+        }
+    }
+
+    void addUncertain(const std::string& note) {
+        if (std::find(uncertain.begin(), uncertain.end(), note) == uncertain.end()) {
+            uncertain.push_back(note);
         }
     }
 

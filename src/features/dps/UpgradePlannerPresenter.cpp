@@ -149,7 +149,7 @@ UpgradePlannerResult compute(const UpgradePlannerInputs& inputs, const GearUpgra
     const GearUpgradePlanner::Arguments arguments{loadout, candidates, *inputs.engineInput,
                                                   rankingBudget(inputs.mode, inputs.budgetGP), inputs.pinnedSlots};
     result.recommendations = GearUpgradePlanner::rank(arguments, engine);
-    result.pack = GearUpgradePlanner::greedyMultiSlot(arguments, engine);
+    result.pack = GearUpgradePlanner::greedyMultiSlot(arguments, engine, result.recommendations);
     return result;
 }
 

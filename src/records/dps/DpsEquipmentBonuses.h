@@ -12,7 +12,7 @@ struct DpsEquipmentBonuses {
     DpsStyleBonuses defence;
     std::int64_t strength = 0;
     std::int64_t rangedStrength = 0;
-    std::int64_t magicDamagePercent = 0;  // whole percent
+    std::int64_t magicDamageTenths = 0;  // tenths of a percent, as the game counts it
     std::int64_t prayer = 0;
 
     static DpsEquipmentBonuses zero() { return {}; }
@@ -24,7 +24,7 @@ struct DpsEquipmentBonuses {
         defence = defence + other.defence;
         strength += other.strength;
         rangedStrength += other.rangedStrength;
-        magicDamagePercent += other.magicDamagePercent;
+        magicDamageTenths += other.magicDamageTenths;
         prayer += other.prayer;
         return *this;
     }

@@ -32,6 +32,11 @@ struct GameMonsterStats {
     std::optional<std::int64_t> rangedHeavyDef = std::nullopt;
     std::optional<std::int64_t> magicAttack = std::nullopt;  // the target's own magic attack bonus
     std::optional<bool> slayerMonster = std::nullopt;        // absent when the pack does not say
+    // Taken off every accurate melee or ranged hitsplat (negative adds); 0 when none.
+    std::int64_t flatArmour = 0;
+    // The spell element the target is weak to ("air", "water", "earth", "fire") and by how many percent.
+    std::optional<std::string> weaknessElement = std::nullopt;
+    std::int64_t weaknessSeverity = 0;
 
     // The defence bonus against a style; absent when unknown.
     std::optional<std::int64_t> styleDefence(DpsCombatStyle style) const {

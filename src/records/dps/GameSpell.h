@@ -15,6 +15,7 @@ struct GameSpell {
     std::string sourceURL;
     std::optional<std::int64_t> sourceRevision;
     bool isUnverified = false;
+    std::optional<std::string> element = std::nullopt;  // "air", "water", "earth", "fire"; absent for others
 
     bool operator==(const GameSpell&) const = default;
 };

@@ -15,6 +15,8 @@
 #include "screens/dps/MaxHitCardView.h"
 #include "screens/dps/SingleLaneResultsPanel.h"
 #include "screens/dps/UpgradePlannerPanel.h"
+#include "features/dps/DpsTargetSearch.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -177,6 +179,9 @@ void DpsCalculatorSinglePane::applyDefaults() {
     if (!model_.combatStatsRead()) {
         return;
     }
+    if (selectedSlug_.empty() && targetMemory_ != nullptr) {
+        selectedSlug_ = DpsTargetSearch::defaultTarget(model_.monsterStats()(), *targetMemory_);
+    }
     DpsSinglePaneLogic::applyDefaults(lane_, selectedSlug_, model_);
     if (!defaultsApplied_) {
         defaultsApplied_ = true;
@@ -237,27 +242,25 @@ void DpsCalculatorSinglePane::refresh() {
 
 void DpsCalculatorSinglePane::rebuildTargetPicker() {
     const auto& monsters = model_.monsterStats()();
-    const auto slugs = DpsSinglePaneLogic::targetOptions(monsters);
     const QString selection = toQString(DpsSinglePaneLogic::bossLabel(selectedSlug_, monsters));
-    if (target_ != nullptr && slugs == targetSlugs_) {
-        if (target_->selection() != selection) {
-            target_->setSelection(selection);
-        }
-        return;
+    if (target_ == nullptr) {
+        const auto search = [this](const QString& query) {
+            return dpsTargetHits(model_.monsterStats()(), query);
+        };
+        target_ = new DpsTargetPicker(search, 96, targetLayout_->parentWidget());
+        target_->setObjectName(QStringLiteral("dps-target"));
+        connect(target_, &DpsTargetPicker::targetChosen, this, [this](const QString& slug) {
+            selectedSlug_ = slug.toStdString();
+            if (targetMemory_ != nullptr) {
+                *targetMemory_ = selectedSlug_;
+            }
+            refresh();
+        });
+        targetLayout_->addWidget(target_);
     }
-    targetSlugs_ = slugs;
-    resetDpsLayout(targetLayout_);
-    QStringList labels;
-    for (const auto& slug : slugs) {
-        labels << toQString(DpsSinglePaneLogic::bossLabel(slug, monsters));
+    if (target_->currentLabel() != selection) {
+        target_->setCurrentLabel(selection);
     }
-    target_ = new OrvaneDropdown(QStringLiteral("Target"), labels, selection, 280, 96, targetLayout_->parentWidget());
-    target_->setObjectName(QStringLiteral("dps-target"));
-    connect(target_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
-        selectedSlug_ = targetSlugs_.at(static_cast<std::size_t>(index));
-        refresh();
-    });
-    targetLayout_->addWidget(target_);
 }
 
 }  // namespace orvane

@@ -19,7 +19,7 @@ class DpsCalculatorScreenModel;
 class DpsLaneInputStack;
 class DpsWidthSwitch;
 class MaxHitCardView;
-class OrvaneDropdown;
+class DpsTargetPicker;
 class SingleLaneResultsPanel;
 class UpgradePlannerPanel;
 
@@ -34,6 +34,9 @@ public:
 
     const DpsLaneState& lane() const { return lane_; }
     const std::string& selectedBossSlug() const { return selectedSlug_; }
+    // Where the chosen target is remembered across the calculator's modes; the
+    // pane starts on it when it is set and still in the list.
+    void setTargetMemory(std::string& memory) { targetMemory_ = &memory; }
     DpsLaneInputStack* laneInputs() const { return stack_; }
     // Where the upgrade planner goes.
     QWidget* plannerSlot() const { return plannerSlot_; }
@@ -61,7 +64,6 @@ private:
     bool refreshAgain_ = false;
     bool gearSyncPending_ = false;
     DpsSinglePaneLogic::LiveWatch watch_;
-    std::vector<std::string> targetSlugs_;
     std::vector<SignalConnection> connections_;
 
     MaxHitCardView* card_;
@@ -71,7 +73,8 @@ private:
     QVBoxLayout* loadoutHeaderLayout_;
     DpsWidthSwitch* buildArrangement_;
     QVBoxLayout* targetLayout_;
-    OrvaneDropdown* target_ = nullptr;
+    DpsTargetPicker* target_ = nullptr;
+    std::string* targetMemory_ = nullptr;
     DpsLaneInputStack* stack_;
     QWidget* plannerSlot_;
     UpgradePlannerPanel* planner_;

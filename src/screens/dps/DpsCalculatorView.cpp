@@ -90,10 +90,12 @@ void DpsCalculatorView::showMode() {
     compare_ = nullptr;
     if (state_.mode == DpsCalculatorMode::compare) {
         compare_ = new DpsCompareView(model_, state_.laneB, this);
+        compare_->setTargetMemory(state_.lastTargetSlug);
         content_ = compare_;
     } else {
         single_ = new DpsCalculatorSinglePane(model_, this);
         single_->setLaneBHandOff(laneBHandOff());
+        single_->setTargetMemory(state_.lastTargetSlug);
         content_ = single_;
     }
     contentLayout_->addWidget(content_, 1);

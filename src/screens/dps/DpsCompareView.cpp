@@ -16,6 +16,8 @@
 #include "screens/dps/DpsLayoutReset.h"
 #include "screens/dps/DpsSegmentedPicker.h"
 #include "ui/OrvaneButton.h"
+#include "features/dps/DpsTargetSearch.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -77,6 +79,13 @@ QWidget* compareMetricsBlock(const std::optional<DpsLaneMetrics>& metrics, QWidg
         row->addStretch(1);
         row->addWidget(value);
         layout->addLayout(row);
+    }
+    if (metrics->zeroReason) {
+        auto* why = new PlainLabel(toQString("No damage: " + *metrics->zeroReason), TextStyle::caption,
+                                   ColorToken::textSecondary, block);
+        why->setObjectName(QStringLiteral("dps-compare-zero-reason"));
+        why->setWordWrap(true);
+        layout->addWidget(why);
     }
     return block;
 }
@@ -178,7 +187,7 @@ DpsCompareView::DpsCompareView(DpsCalculatorScreenModel& model, DpsLaneState& la
     // The stats may be read only after the first show: the lanes are seeded then.
     const auto statsArrived = [this] {
         if (isVisible()) {
-            presenter_.seedIfNeeded();
+            seedIfNeeded();
         }
         refresh();
     };
@@ -234,12 +243,19 @@ QWidget* DpsCompareView::laneColumn(DpsCompareLane lane) const {
     return columns_[static_cast<std::size_t>(lane)].panel;
 }
 
+void DpsCompareView::seedIfNeeded() {
+    if (presenter_.selectedBossSlug().empty() && targetMemory_ != nullptr && model_.combatStatsRead()) {
+        presenter_.setSelectedBossSlug(DpsTargetSearch::defaultTarget(model_.monsterStats()(), *targetMemory_));
+    }
+    presenter_.seedIfNeeded();
+}
+
 void DpsCompareView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) {
         return;
     }
-    presenter_.seedIfNeeded();
+    seedIfNeeded();
     applyWidth(width());
     refresh();
 }
@@ -267,6 +283,11 @@ void DpsCompareView::placeColumns() {
             shown = lane == focused;
         }
         column(lane).panel->setVisible(shown);
+        // Side by side, the lanes divide the width evenly whatever their contents
+        // ask for, so a wide strip or field never pushes the last lane off the
+        // window; a lone lane keeps its contents' width.
+        column(lane).panel->setSizePolicy(collapsed_ ? QSizePolicy::Expanding : QSizePolicy::Ignored,
+                                          QSizePolicy::Preferred);
     }
 }
 
@@ -348,27 +369,23 @@ void DpsCompareView::refreshSummary(const DpsComparePresenter::Scores& scores) {
 }
 
 void DpsCompareView::rebuildTargetPicker() {
-    const auto slugs = presenter_.targetOptions();
     const QString selection = toQString(presenter_.bossLabel(presenter_.selectedBossSlug()));
-    if (target_ != nullptr && slugs == targetSlugs_) {
-        if (target_->selection() != selection) {
-            target_->setSelection(selection);
-        }
-        return;
+    if (target_ == nullptr) {
+        const auto search = [this](const QString& query) { return dpsTargetHits(model_.monsterStats()(), query); };
+        target_ = new DpsTargetPicker(search, 72, targetLayout_->parentWidget());
+        target_->setObjectName(QStringLiteral("dps-compare-target"));
+        connect(target_, &DpsTargetPicker::targetChosen, this, [this](const QString& slug) {
+            presenter_.setSelectedBossSlug(slug.toStdString());
+            if (targetMemory_ != nullptr) {
+                *targetMemory_ = presenter_.selectedBossSlug();
+            }
+            refresh();
+        });
+        targetLayout_->addWidget(target_);
     }
-    targetSlugs_ = slugs;
-    resetDpsLayout(targetLayout_);
-    QStringList labels;
-    for (const auto& slug : slugs) {
-        labels << toQString(presenter_.bossLabel(slug));
+    if (target_->currentLabel() != selection) {
+        target_->setCurrentLabel(selection);
     }
-    target_ = new OrvaneDropdown(QStringLiteral("Target"), labels, selection, 280, 72, targetLayout_->parentWidget());
-    target_->setObjectName(QStringLiteral("dps-compare-target"));
-    connect(target_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
-        presenter_.setSelectedBossSlug(targetSlugs_.at(static_cast<std::size_t>(index)));
-        refresh();
-    });
-    targetLayout_->addWidget(target_);
 }
 
 }  // namespace orvane

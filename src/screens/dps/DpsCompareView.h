@@ -18,7 +18,7 @@ class DpsCalculatorScreenModel;
 class DpsLaneInputStack;
 class DpsSegmentedPicker;
 class OrvaneButton;
-class OrvaneDropdown;
+class DpsTargetPicker;
 class OrvanePanel;
 
 // The calculator's compare mode: lanes A, B and C against one shared
@@ -36,12 +36,17 @@ public:
     QWidget* laneColumn(DpsCompareLane lane) const;
     bool showsLaneC() const { return showsLaneC_; }
     bool isCollapsed() const { return collapsed_; }
+    // Where the chosen target is remembered across the calculator's modes; the
+    // view starts on it when it is set and still in the list.
+    void setTargetMemory(std::string& memory) { targetMemory_ = &memory; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void seedIfNeeded();
+
     struct LaneColumn {
         OrvanePanel* panel = nullptr;
         QVBoxLayout* header = nullptr;
@@ -66,11 +71,11 @@ private:
     bool refreshAgain_ = false;
     bool showsLaneC_ = false;
     bool collapsed_ = false;
-    std::vector<std::string> targetSlugs_;
     std::vector<SignalConnection> connections_;
 
     QVBoxLayout* targetLayout_;
-    OrvaneDropdown* target_ = nullptr;
+    DpsTargetPicker* target_ = nullptr;
+    std::string* targetMemory_ = nullptr;
     OrvaneButton* copyAC_;
     OrvaneButton* copyBC_;
     QWidget* collapsedBlock_;

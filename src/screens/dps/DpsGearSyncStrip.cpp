@@ -48,8 +48,12 @@ DpsGearSyncStrip::DpsGearSyncStrip(DpsCalculatorScreenModel& model, QWidget* par
 
 void DpsGearSyncStrip::refresh() {
     const LocalizedFormatter formatter;
-    const auto content = DpsGearSyncStripContent::build(model_.calculator(), model_.items()(), model_.itemStats()(),
-                                                        model_.latestGearItems()(), formatter);
+    auto content = DpsGearSyncStripContent::build(model_.calculator(), model_.items()(), model_.itemStats()(),
+                                                  model_.latestGearItems()(), formatter);
+    if (laneLoadout_) {
+        content.describeLane(DpsGearSyncStripContent::laneHoldsWornGear(*laneLoadout_, model_.latestGearItems()(),
+                                                                        model_.itemStatsByID()));
+    }
     resetDpsLayout(layout_);
 
     auto* header = new QHBoxLayout;
@@ -62,9 +66,12 @@ void DpsGearSyncStrip::refresh() {
     auto* capture = new PlainLabel(toQString(content.captureLine), TextStyle::caption, ColorToken::textSecondary, this);
     capture->setObjectName(QStringLiteral("dps-gear-captured"));
     texts->addWidget(capture);
-    header->addLayout(texts);
-    header->addSpacing(12);
-    header->addStretch(1);
+    title->setWordWrap(true);
+    capture->setWordWrap(true);
+    layout_->addLayout(texts);
+    // Badges and the load button have their own row, so a lane a third of the
+    // window wide still holds them.
+    header->addStretch(0);
     if (content.sourceBadge) {
         auto* badge = new SourceBadge(*content.sourceBadge, this);
         badge->setObjectName(QStringLiteral("dps-gear-source-badge"));
@@ -80,6 +87,7 @@ void DpsGearSyncStrip::refresh() {
     load->setEnabled(content.loadEnabled);
     connect(load, &QAbstractButton::clicked, this, &DpsGearSyncStrip::loadRequested);
     header->addWidget(load);
+    header->addStretch(1);
     layout_->addLayout(header);
 
     if (content.showsReloadChip) {

@@ -2,6 +2,13 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "records/dps/DpsEquipmentSlot.h"
+
 class QVBoxLayout;
 
 namespace orvane {
@@ -18,6 +25,8 @@ public:
 
     // Reads the model and the calculator again.
     void refresh();
+    // The lane's loadout, so the title says whether it still is the worn gear.
+    void setLaneLoadout(std::map<DpsEquipmentSlot, std::int64_t> loadout) { laneLoadout_ = std::move(loadout); }
 
 Q_SIGNALS:
     // "Load current gear" or "Reload".
@@ -28,6 +37,7 @@ private:
 
     DpsCalculatorScreenModel& model_;
     QVBoxLayout* layout_;
+    std::optional<std::map<DpsEquipmentSlot, std::int64_t>> laneLoadout_;
 };
 
 }  // namespace orvane

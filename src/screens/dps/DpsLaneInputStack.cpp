@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "features/dps/DpsCalculatorScreenModel.h"
 #include "features/dps/DpsSinglePaneLogic.h"
 #include "foundation/EnumText.h"
@@ -199,10 +201,21 @@ void DpsLaneInputStack::setLane(const DpsLaneState& lane) {
     const std::optional<std::int64_t> weaponID =
         weapon != lane_.loadout.end() ? std::optional(weapon->second) : std::nullopt;
     bool resynced = false;
-    if (!primed_) {
+    const bool weaponChanged = weaponWatch_.changed(weaponID);
+    // A lane first shown with a weapon whose styles it matches none of (a seeded
+    // or fallback weapon) takes the weapon's own style, as a changed weapon does.
+    bool impossibleStyle = false;
+    if (!primed_ && weaponID) {
+        const auto options = DpsLaneInputsContent::weaponStyles(lane_, model_.itemStatsByID());
+        const auto key = DpsLaneInputsContent::selectedStyleKey(options, lane_);
+        impossibleStyle = !options.empty() && std::none_of(options.begin(), options.end(), [&key](const auto& o) {
+            return DpsLaneInputsContent::styleKey(o) == key;
+        });
+    }
+    if (!primed_ && !impossibleStyle) {
         primed_ = true;
-        weaponWatch_.changed(weaponID);
-    } else if (weaponWatch_.changed(weaponID)) {
+    } else if (weaponChanged || impossibleStyle) {
+        primed_ = true;
         DpsLaneState synced = lane_;
         synced.syncAttackStyleFromWeapon(model_.itemStatsByID());
         resynced = !(synced == lane_);
@@ -275,6 +288,7 @@ void DpsLaneInputStack::refresh() {
         itemNamesRevision_ = model_.items().revision();
     }
     if (strip_ != nullptr) {
+        strip_->setLaneLoadout(lane_.loadout);
         strip_->refresh();
     }
     rebuildStyleControls();

@@ -59,7 +59,7 @@ CREATE TABLE training_method (
     unverified INTEGER NOT NULL);
 CREATE TABLE spell (
     slug TEXT PRIMARY KEY, name TEXT NOT NULL, spellbook TEXT NOT NULL, base_max_hit INTEGER,
-    source_url TEXT NOT NULL, source_revision INTEGER, unverified INTEGER NOT NULL);
+    source_url TEXT NOT NULL, source_revision INTEGER, unverified INTEGER NOT NULL, element TEXT);
 CREATE TABLE xp_table (level INTEGER PRIMARY KEY, xp INTEGER NOT NULL);
 CREATE TABLE ge_tax (
     id INTEGER PRIMARY KEY, rate REAL NOT NULL, cap_gp INTEGER NOT NULL, floor_gp INTEGER NOT NULL,
@@ -97,7 +97,8 @@ CREATE TABLE monster_stats (
     defence_level INTEGER, magic_level INTEGER, dstab INTEGER, dslash INTEGER, dcrush INTEGER,
     dmagic INTEGER, drange INTEGER, size INTEGER, attributes_json TEXT,
     defence_reduction_caps_json TEXT, unverified INTEGER, source_revision INTEGER, source_url TEXT,
-    drange_light INTEGER, drange_heavy INTEGER, amagic INTEGER, slayer_monster INTEGER);
+    drange_light INTEGER, drange_heavy INTEGER, amagic INTEGER, slayer_monster INTEGER,
+    flat_armour INTEGER, weakness_element TEXT, weakness_severity INTEGER);
 CREATE TABLE mistake_kind (
     id TEXT PRIMARY KEY, name TEXT NOT NULL, description TEXT NOT NULL,
     detector_version INTEGER NOT NULL, source_grade TEXT NOT NULL, inference_assumption TEXT,

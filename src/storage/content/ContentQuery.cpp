@@ -9,4 +9,10 @@ bool tableExists(sqlite::Connection& db, std::string_view table) {
     return statement.step() && !statement.isNull(0) && statement.int64(0) != 0;
 }
 
+bool columnExists(sqlite::Connection& db, std::string_view table, std::string_view column) {
+    auto statement = db.prepare("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?");
+    statement.bindAll(table, column);
+    return statement.step() && statement.int64(0) > 0;
+}
+
 }  // namespace orvane::content

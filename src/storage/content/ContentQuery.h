@@ -29,5 +29,7 @@ auto mapRows(sqlite::Connection& db, std::string_view sql, Mapper&& map) {
 
 // True when the pack has a table of that name.
 bool tableExists(sqlite::Connection& db, std::string_view table);
+// True when the pack's table has a column of that name; older packs lack some.
+bool columnExists(sqlite::Connection& db, std::string_view table, std::string_view column);
 
 }  // namespace orvane::content

@@ -142,9 +142,11 @@ std::vector<GameSpell> SQLiteGameDatabase::fetchSpells() const {
         if (!content::tableExists(db, "spell")) {
             return {};
         }
+        // Packs built before spell elements were carried read every spell as having none.
+        const std::string element = content::columnExists(db, "spell", "element") ? "element" : "NULL AS element";
         return content::mapRows(db,
-                                "SELECT slug, name, spellbook, base_max_hit, source_url, source_revision, unverified\n"
-                                "FROM spell\nORDER BY spellbook COLLATE NOCASE, name COLLATE NOCASE",
+                                "SELECT slug, name, spellbook, base_max_hit, source_url, source_revision, unverified, " +
+                                    element + "\nFROM spell\nORDER BY spellbook COLLATE NOCASE, name COLLATE NOCASE",
                                 [](const ContentRow& row) {
                                     std::string slug = row.text("slug");
                                     std::string sourceURL = row.link("source_url", "spell", slug);
@@ -155,7 +157,8 @@ std::vector<GameSpell> SQLiteGameDatabase::fetchSpells() const {
                                                      row.optionalInteger("base_max_hit"),
                                                      std::move(sourceURL),
                                                      row.optionalInteger("source_revision"),
-                                                     unverified};
+                                                     unverified,
+                                                     row.optionalText("element")};
                                 });
     });
 }

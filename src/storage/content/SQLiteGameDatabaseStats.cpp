@@ -1,4 +1,6 @@
 // Item and monster combat stats.
+#include <cmath>
+
 #include "foundation/URLText.h"
 #include "storage/content/ContentQuery.h"
 #include "storage/content/GameDatabaseError.h"
@@ -22,7 +24,19 @@ constexpr const char* monsterStatsColumns =
     "       dstab, dslash, dcrush, dmagic, drange,\n"
     "       drange_light, drange_heavy, amagic, slayer_monster,\n"
     "       size, attributes_json, defence_reduction_caps_json,\n"
-    "       unverified, source_revision, source_url\n"
+    "       unverified, source_revision, source_url,\n"
+    "       flat_armour, weakness_element, weakness_severity\n"
+    "FROM monster_stats\n";
+
+// Packs built before flat armour and elemental weakness were carried read them as none.
+constexpr const char* monsterStatsColumnsWithoutWeakness =
+    "SELECT slug, name, variant, boss_slug, hitpoints,\n"
+    "       defence_level, magic_level,\n"
+    "       dstab, dslash, dcrush, dmagic, drange,\n"
+    "       drange_light, drange_heavy, amagic, slayer_monster,\n"
+    "       size, attributes_json, defence_reduction_caps_json,\n"
+    "       unverified, source_revision, source_url,\n"
+    "       NULL AS flat_armour, NULL AS weakness_element, NULL AS weakness_severity\n"
     "FROM monster_stats\n";
 
 // Packs built before the light and heavy ranged defences, the magic attack
@@ -33,13 +47,16 @@ constexpr const char* monsterStatsColumnsWithoutRangedTypes =
     "       dstab, dslash, dcrush, dmagic, drange,\n"
     "       NULL AS drange_light, NULL AS drange_heavy, NULL AS amagic, NULL AS slayer_monster,\n"
     "       size, attributes_json, defence_reduction_caps_json,\n"
-    "       unverified, source_revision, source_url\n"
+    "       unverified, source_revision, source_url,\n"
+    "       NULL AS flat_armour, NULL AS weakness_element, NULL AS weakness_severity\n"
     "FROM monster_stats\n";
 
 std::string monsterStatsSelect(sqlite::Connection& db) {
-    auto statement = db.prepare("SELECT COUNT(*) FROM pragma_table_info('monster_stats') WHERE name = 'drange_light'");
-    const bool carried = statement.step() && statement.int64(0) > 0;
-    return carried ? monsterStatsColumns : monsterStatsColumnsWithoutRangedTypes;
+    if (!content::columnExists(db, "monster_stats", "drange_light")) {
+        return monsterStatsColumnsWithoutRangedTypes;
+    }
+    return content::columnExists(db, "monster_stats", "flat_armour") ? monsterStatsColumns
+                                                                      : monsterStatsColumnsWithoutWeakness;
 }
 
 // Bonus columns: an integer as is, a real truncated toward zero, anything else 0.
@@ -53,6 +70,15 @@ std::int64_t intStat(const ContentRow& row, std::string_view column) {
         default:
             return 0;
     }
+}
+
+// The pack keeps magic damage in percent, fractions included (0.5 for the imbued seers' ring).
+std::int64_t magicDamageTenthsOf(const ContentRow& row) {
+    const auto& statement = row.statement();
+    if (statement.type("mdmg_pct") == sqlite::Statement::ColumnType::real) {
+        return static_cast<std::int64_t>(std::llround(statement.real("mdmg_pct") * 10.0));
+    }
+    return intStat(row, "mdmg_pct") * 10;
 }
 
 bool isUnverified(const ContentRow& row) { return row.optionalInteger("unverified").value_or(0) != 0; }
@@ -74,7 +100,7 @@ GameItemStats mapItemStatsRow(const ContentRow& row) {
     stats.slot = *slot;
     stats.name = row.optionalText("name").value_or("");
     stats.bonuses = {styleBonuses(row, "a"), styleBonuses(row, "d"),   intStat(row, "str"),
-                     intStat(row, "rstr"),   intStat(row, "mdmg_pct"), intStat(row, "prayer")};
+                     intStat(row, "rstr"),   magicDamageTenthsOf(row),   intStat(row, "prayer")};
     stats.speedTicks = row.optionalInteger("speed_ticks");
     stats.attackStylesJSON = row.optionalText("attack_styles_json");
     stats.flagsJSON = row.optionalText("flags_json");
@@ -114,6 +140,9 @@ GameMonsterStats mapMonsterStatsRow(const ContentRow& row) {
                            row.optionalInteger("drange_heavy"),
                            row.optionalInteger("amagic"),
                            slayerMonster(row)};
+    stats.flatArmour = row.optionalInteger("flat_armour").value_or(0);
+    stats.weaknessElement = row.optionalText("weakness_element");
+    stats.weaknessSeverity = row.optionalInteger("weakness_severity").value_or(0);
     return stats;
 }
 

@@ -28,7 +28,7 @@ DpsInput meleeExample() {
 DpsInput magicExample() {
     auto weapon = dpsItem(DpsEquipmentSlot::weapon, std::nullopt, "Staff", 5);
     weapon.bonuses.attack.magic = 100;
-    weapon.bonuses.magicDamagePercent = 10;
+    weapon.bonuses.magicDamageTenths = 100;
     DpsInput input;
     input.style = DpsCombatStyle::magic;
     input.stance = DpsStance::accurate;
@@ -138,7 +138,7 @@ TEST(DpsEngine, MissingFiguresBecomeDefaultsAndNotes) {
 TEST(DpsEngine, MagicMaximumHitSources) {
     auto input = magicExample();
     input.prayer = PrayerBoost::none();
-    input.equipment.at(DpsEquipmentSlot::weapon).bonuses.magicDamagePercent = 0;
+    input.equipment.at(DpsEquipmentSlot::weapon).bonuses.magicDamageTenths = 0;
     auto& staff = input.equipment.at(DpsEquipmentSlot::weapon);
     staff.flagsJSON = R"(["powered_staff","trident_swamp"])";
 

@@ -38,7 +38,7 @@ TEST(DpsLegacyCalculator, OneFormulaForEveryStyle) {
     DpsCalculationInput magic;
     magic.style = DpsCombatStyle::magic;
     magic.magicLevel = 99;
-    magic.equipment.magicDamagePercent = 36;
+    magic.equipment.magicDamageTenths = 360;
     magic.equipment.attack.magic = 20;
     const auto magicResult = DpsCalculator::calculate(magic);
     EXPECT_EQ(magicResult.effectiveStrength, 107);
@@ -68,7 +68,7 @@ TEST(DpsLegacyCalculator, EdgeInputs) {
 
 TEST(DpsLegacyCalculator, Disclosures) {
     ASSERT_EQ(DpsCalculator::notModeledDisclosures.size(), 4u);
-    EXPECT_EQ(DpsCalculator::notModeledDisclosures[1], "Tumeken's Shadow multipliers");
+    EXPECT_EQ(DpsCalculator::notModeledDisclosures[1], "Enchanted bolt effects and Barrows set effects");
 }
 
 }  // namespace

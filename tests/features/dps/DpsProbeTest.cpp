@@ -107,5 +107,17 @@ TEST(DpsProbe, ReportsTheEngineFigures) {
     EXPECT_TRUE(report.at("not_modeled").empty());
 }
 
+// A batch answers each line on one line, a bad request with its error, and goes on.
+TEST(DpsProbe, BatchLinesAnswerOnOneLineEach) {
+    const auto content = smallContent();
+    const std::string good = DpsProbe::runLine(R"({"monster": "Vorkath", "equipment": {"weapon": 4151}})", content);
+    EXPECT_EQ(good.find('\n'), std::string::npos);
+    EXPECT_EQ(json::parse(good).at("monster"), "vorkath-dragon-slayer-ii");
+    EXPECT_TRUE(json::parse(good).at("zero_damage_reason").is_null());
+    EXPECT_EQ(json::parse(DpsProbe::runLine(R"({"monster": "Zulrah"})", content)).at("error"),
+              "No monster stats for \"Zulrah\"");
+    EXPECT_TRUE(json::parse(DpsProbe::runLine("not json", content)).contains("error"));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -43,41 +43,49 @@ Json requestFor(const Json& reference) {
     return request;
 }
 
-// Each reference case of the shared fixture, through the engine over the built
-// content pack: the maximum hit exact, the hit chance and DPS within the
-// reference's rounding.
+// Each reference case of the shared fixtures (the first cases and the further
+// rules' cases), through the engine over the built content pack: the maximum
+// hit exact, the hit chance and DPS within the reference's rounding.
 TEST(DpsReferenceCases, EngineMatchesTheGame) {
     const auto folder = testing::sharedFolder("fixtures/dps");
     const std::filesystem::path packPath(ORVANE_BUILT_GAME_DB);
     if (!folder || !std::filesystem::exists(*folder / "cases.json") || !std::filesystem::exists(packPath)) {
         GTEST_SKIP() << "no DPS reference cases or no built content pack";
     }
-    std::ifstream file(*folder / "cases.json");
-    const Json cases = json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     const SQLiteGameDatabase database(packPath, SQLiteGameDatabase::supportedSchemaVersion);
     const auto content = DpsProbe::loadContent(database);
 
     int passed = 0;
-    for (const Json& reference : cases.at("cases")) {
-        const std::string id = reference.at("id");
-        const auto request = DpsProbeRequest::parse(requestFor(reference).dump());
-        const DpsInput input = DpsProbe::engineInput(request, content);
-        const DpsOutput output = DpsEngine::calculate(input);
-        const Json& expected = reference.at("expected");
-        const auto maxHit = expected.at("max_hit").get<std::int64_t>();
-        const auto dps = expected.at("dps").get<double>();
-        const bool maxAgrees = output.maxHit == maxHit || output.displayMaxHit == maxHit;
-        const bool chanceAgrees = std::abs(output.hitChance - expected.at("accuracy").get<double>()) <= 0.0005;
-        const bool dpsAgrees = dps == 0 ? output.dps == 0 : std::abs(output.dps - dps) <= 0.005 * dps;
-        EXPECT_TRUE(maxAgrees) << id << ": max " << output.maxHit << " shown " << output.displayMaxHit << ", expected "
-                               << maxHit;
-        EXPECT_TRUE(chanceAgrees) << id << ": hit chance " << output.hitChance << ", expected "
-                                  << expected.at("accuracy") << " (rolls " << output.attackRoll << " / "
-                                  << output.defenceRoll << ")";
-        EXPECT_TRUE(dpsAgrees) << id << ": dps " << output.dps << ", expected " << dps;
-        passed += maxAgrees && chanceAgrees && dpsAgrees ? 1 : 0;
+    int total = 0;
+    for (const char* name : {"cases.json", "cases-more.json"}) {
+        if (!std::filesystem::exists(*folder / name)) {
+            continue;
+        }
+        std::ifstream file(*folder / name);
+        const Json cases = json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        for (const Json& reference : cases.at("cases")) {
+            ++total;
+            const std::string id = reference.at("id");
+            const auto request = DpsProbeRequest::parse(requestFor(reference).dump());
+            const DpsInput input = DpsProbe::engineInput(request, content);
+            const DpsOutput output = DpsEngine::calculate(input);
+            const Json& expected = reference.at("expected");
+            const auto maxHit = expected.at("max_hit").get<std::int64_t>();
+            const auto dps = expected.at("dps").get<double>();
+            const bool maxAgrees = output.maxHit == maxHit || output.displayMaxHit == maxHit;
+            const bool chanceAgrees =
+                std::abs(output.hitChance - expected.at("accuracy").get<double>()) <= 0.0005;
+            const bool dpsAgrees = dps == 0 ? output.dps == 0 : std::abs(output.dps - dps) <= 0.005 * dps;
+            EXPECT_TRUE(maxAgrees) << id << ": max " << output.maxHit << " shown " << output.displayMaxHit
+                                   << ", expected " << maxHit;
+            EXPECT_TRUE(chanceAgrees) << id << ": hit chance " << output.hitChance << ", expected "
+                                      << expected.at("accuracy") << " (rolls " << output.attackRoll << " / "
+                                      << output.defenceRoll << ")";
+            EXPECT_TRUE(dpsAgrees) << id << ": dps " << output.dps << ", expected " << dps;
+            passed += maxAgrees && chanceAgrees && dpsAgrees ? 1 : 0;
+        }
     }
-    EXPECT_EQ(passed, static_cast<int>(cases.at("cases").size()));
+    EXPECT_EQ(passed, total);
 }
 
 }  // namespace

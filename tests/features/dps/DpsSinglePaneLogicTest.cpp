@@ -3,6 +3,7 @@
 #include "features/dps/DpsGearSyncStripContent.h"
 #include "features/dps/DpsLevelsSourceContent.h"
 #include "features/dps/DpsSinglePaneLogic.h"
+#include "kit/LocalizedFormatter.h"
 #include "support/DpsScreenFixtures.h"
 
 namespace orvane {
@@ -68,6 +69,26 @@ TEST_F(DpsSinglePaneTest, FirstShowWithACaptureLoadsTheWornGear) {
         calculator.missingStatsMessage(DpsGearSyncStripContent::catalogNames(model.items()(), model.itemStats()(),
                                                                            calculator.missingStatsItemIDs())),
         "1 worn items have no stats yet: Item 999");
+}
+
+// The worn-gear title holds only while the lane is the worn gear; edited, the
+// lane reads manual and the line says worn gear is there to load.
+TEST_F(DpsSinglePaneTest, TheWornGearTitleFollowsTheLane) {
+    capture("g1", {dpsScreenWorn(3, 11802)});
+    show();
+    const LocalizedFormatter formatter;
+    const auto stripFor = [&] {
+        auto content = DpsGearSyncStripContent::build(model.calculator(), model.items()(), model.itemStats()(),
+                                                      model.latestGearItems()(), formatter);
+        content.describeLane(DpsGearSyncStripContent::laneHoldsWornGear(lane.loadout, model.latestGearItems()(),
+                                                                        model.itemStatsByID()));
+        return content;
+    };
+    EXPECT_EQ(stripFor().title, "Loadout: your worn gear");
+    lane.loadout[DpsEquipmentSlot::weapon] = 4587;
+    const auto edited = stripFor();
+    EXPECT_EQ(edited.title, "Loadout: manual");
+    EXPECT_TRUE(edited.captureLine.starts_with("worn gear captured ")) << edited.captureLine;
 }
 
 TEST_F(DpsSinglePaneTest, NewCapturesFollowTheEditFlag) {

@@ -66,6 +66,7 @@ TEST(GearModifiers, RulesInPipelineOrder) {
     const auto R = DpsCombatStyle::ranged;
     const auto G = DpsCombatStyle::magic;
     const RuleCase cases[] = {
+        // For magic the salve's percent joins the rolls' basis, not a later step.
         {"salve (ei) wins over slayer helm (i)",
          G,
          {{Slot::amulet, R"(["salve_ei"])"}, {Slot::head, R"(["slayer_helm_i"])"}},
@@ -75,7 +76,7 @@ TEST(GearModifiers, RulesInPipelineOrder) {
          100,
          40,
          {"salve"},
-         12000,
+         10000,
          40,
          std::nullopt,
          {}},
@@ -533,8 +534,10 @@ TEST(GearModifiers, PipelineOrderIsFixed) {
     for (const auto& each : GearModifiers::pipeline()) {
         ids.push_back(each->id());
     }
-    EXPECT_EQ(ids, (Strings{"crystal_bow", "void", "salve", "slayer_helm", "dragonbane", "demonbane", "obsidian",
-                            "berserker_necklace", "tbow", "fang", "scythe", "keris", "powered_staff"}));
+    EXPECT_EQ(ids, (Strings{"keris_amascut_outside_toa", "crystal_bow", "void", "smoke_staff", "virtus", "salve",
+                            "slayer_helm", "dragonbane", "demonbane", "obsidian", "berserker_necklace", "tbow",
+                            "chinchompa_fuse", "keris", "silverlight", "inquisitor", "fang", "scythe", "powered_staff",
+                            "elemental_spell"}));
 }
 
 TEST(GearModifiers, TwistedBowMultipliers) {
@@ -642,8 +645,8 @@ TEST(PoweredStaffModifier, FamiliesByFlagThenName) {
     EXPECT_EQ(PoweredStaffModifier::baseMaxHit(F::shadow, -10), 1);
 }
 
-// The engine raises a figure a rule drove negative back to 0 and names each rule once.
-TEST(GearModifiers, EngineListsNoteOnlyRulesAndShadowNote) {
+// The shadow's rule is applied, so no note claims it is not.
+TEST(GearModifiers, EngineAppliesTheShadowWithoutANote) {
     DpsInput input;
     input.style = DpsCombatStyle::magic;
     input.visibleLevels = {1, 1, 1, 99};
@@ -651,7 +654,7 @@ TEST(GearModifiers, EngineListsNoteOnlyRulesAndShadowNote) {
     input.target = dpsTarget(100, 50);
     const auto output = DpsEngine::calculate(input);
     EXPECT_EQ(output.appliedModifiers, Strings{"powered_staff"});
-    EXPECT_EQ(output.notModeled, Strings{"Tumeken's Shadow multipliers"});
+    EXPECT_TRUE(output.notModeled.empty());
     EXPECT_EQ(output.maxHit, 34);  // floor(99 / 3) + 1
 }
 

@@ -138,7 +138,7 @@ TEST_F(GearSlotPickerLogicTest, StatDeltaLineListsTheNineBonusesSigned) {
     everything.bonuses.attack = {1, 2, 3, 4, 5};
     everything.bonuses.strength = 6;
     everything.bonuses.rangedStrength = 7;
-    everything.bonuses.magicDamagePercent = 8;
+    everything.bonuses.magicDamageTenths = 80;
     everything.bonuses.prayer = -9;
     EXPECT_EQ(GearSlotPickerLogic::statDeltaLine(std::nullopt, everything),
               "+1 stab \u00B7 +2 slash \u00B7 +3 crush \u00B7 +4 magic \u00B7 +5 range \u00B7 +6 str \u00B7 +7 rstr "

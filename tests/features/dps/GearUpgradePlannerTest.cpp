@@ -282,5 +282,42 @@ TEST(GearUpgradePlanner, RanksThroughTheEngine) {
     EXPECT_EQ(ranked[0].currentDPS, DpsEngine::calculate(trial).dps);
 }
 
+// Items alike in every stat the engine reads are calculated once and keep
+// their own rows; the pack's first pass reuses the ranking as it was given.
+TEST(GearUpgradePlanner, AlikeCandidatesAreCalculatedOnceAndTheRankingStaysTheSame) {
+    PlannerCase plan;
+    plan.loadout = {{DpsEquipmentSlot::weapon, plannerItem(1, DpsEquipmentSlot::weapon, 10, 4)}};
+    plan.candidates = {upgradeCandidate(plannerItem(70, DpsEquipmentSlot::head, 6), 2'000'000),
+                       upgradeCandidate(plannerItem(71, DpsEquipmentSlot::head, 6), 1'000'000),
+                       upgradeCandidate(plannerItem(72, DpsEquipmentSlot::head, 8), 4'000'000),
+                       upgradeCandidate(plannerItem(73, DpsEquipmentSlot::legs, 6), 1'500'000)};
+    int calls = 0;
+    const GearUpgradePlanner::DpsOf counting = [&calls](const DpsInput& input) {
+        ++calls;
+        return strengthHalves(input);
+    };
+    const auto ranked = plan.rank(counting);
+    EXPECT_EQ(calls, 4);  // the loadout, one of the two alike helmets, the better helmet, the legs
+    EXPECT_EQ(rankedIDs(ranked), (std::vector<std::int64_t>{71, 73, 70, 72}));
+    EXPECT_EQ(ranked[0].deltaDPS, ranked[2].deltaDPS);
+
+    const Arguments arguments{plan.loadout, plan.candidates, plan.input, plan.budget, plan.pinned};
+    const auto plain = GearUpgradePlanner::greedyMultiSlot(arguments, strengthHalves);
+    calls = 0;
+    const auto reused = GearUpgradePlanner::greedyMultiSlot(arguments, counting, ranked);
+    ASSERT_TRUE(plain && reused);
+    EXPECT_EQ(reused->steps, plain->steps);
+    EXPECT_EQ(reused->finalLoadout, plain->finalLoadout);
+    EXPECT_EQ(reused->proposedDPS, plain->proposedDPS);
+    EXPECT_LT(calls, 4 + 2) << "the first pass costs no call";
+
+    // A helmet alike the worn one cannot gain and costs no calculation.
+    plan.loadout.emplace(DpsEquipmentSlot::head, plannerItem(69, DpsEquipmentSlot::head, 6));
+    calls = 0;
+    const auto withHelmet = plan.rank(counting);
+    EXPECT_EQ(calls, 3);  // the loadout, the better helmet, the legs
+    EXPECT_EQ(rankedIDs(withHelmet), (std::vector<std::int64_t>{73, 72}));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "screens/dps/DpsWidthSwitch.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "screens/dps/GearSlotPickerPopover.h"
@@ -116,7 +118,7 @@ TEST_F(DpsCalculatorSinglePaneTest, FirstShowFillsDefaultsAndShowsTheResult) {
     EXPECT_EQ(pane.lane().attackLevel, 75);
     EXPECT_FALSE(paneText(pane, "tools.maxHit.value").isEmpty());
     EXPECT_TRUE(pane.findChild<QWidget*>(QStringLiteral("tools.maxHit.card"))->accessibleName().startsWith("Max hit "));
-    EXPECT_EQ(pane.findChild<OrvaneDropdown*>(QStringLiteral("dps-target"))->selection(),
+    EXPECT_EQ(pane.findChild<DpsTargetPicker*>(QStringLiteral("dps-target"))->currentLabel(),
               QStringLiteral("Vorkath (Post-quest)"));
     EXPECT_EQ(paneButton(pane, QStringLiteral("gear-slot-picker-weapon"))->text(), QStringLiteral("Abyssal whip"));
     EXPECT_EQ(paneText(pane, "dps-results-prompt"), QString());
@@ -125,6 +127,27 @@ TEST_F(DpsCalculatorSinglePaneTest, FirstShowFillsDefaultsAndShowsTheResult) {
 
 // The stats are read when the screen first asks for them, so the first show
 // may come before them: the defaults are taken when they arrive.
+// Typing in the target field lists the matching monsters; choosing one
+// calculates against it and shows its name in the field.
+TEST_F(DpsCalculatorSinglePaneTest, TheTargetIsFoundByTypingAndChosenFromTheList) {
+    DpsCalculatorSinglePane pane(model);
+    pane.resize(1280, 800);
+    pane.show();
+    auto* picker = pane.findChild<DpsTargetPicker*>(QStringLiteral("dps-target"));
+    auto* field = picker->findChild<QLineEdit*>(QStringLiteral("dps-target-search"));
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("zul"));
+    auto* completer = field->completer() != nullptr ? field->completer() : picker->findChild<QCompleter*>();
+    ASSERT_NE(completer, nullptr);
+    auto* hits = completer->model();
+    ASSERT_EQ(hits->rowCount(), 1);
+    EXPECT_EQ(hits->index(0, 0).data().toString(), QStringLiteral("Zulrah"));
+    Q_EMIT completer->activated(QStringLiteral("Zulrah"));
+    EXPECT_EQ(pane.selectedBossSlug(), "zulrah");
+    EXPECT_EQ(picker->currentLabel(), QStringLiteral("Zulrah"));
+}
+
 TEST_F(DpsCalculatorSinglePaneTest, DefaultsWaitForStatsReadAfterTheFirstShow) {
     const auto items = model.itemStats()();
     const auto monsters = model.monsterStats()();

@@ -8,9 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
+#include "features/dps/DpsSinglePaneLogic.h"
 #include "screens/dps/DpsDeltaChip.h"
 #include "screens/dps/DpsLaneInputStack.h"
 #include "screens/dps/DpsSegmentedPicker.h"
+#include "screens/dps/DpsTargetPicker.h"
 #include "screens/dps/GearSlotPickerControl.h"
 #include "support/DpsScreenFixtures.h"
 #include "ui/OrvaneButton.h"
@@ -73,7 +78,7 @@ TEST_F(DpsCompareViewTest, FirstShowSeedsAndShowsTheTargetAndEveryLanesFigures) 
     model.latestGearItems().set({dpsScreenWorn(3, 4587)});
     DpsCompareView view(model, laneB);
     showAt(view, 1280);
-    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+    EXPECT_EQ(view.findChild<DpsTargetPicker*>(QStringLiteral("dps-compare-target"))->currentLabel(),
               QStringLiteral("Vorkath (Post-quest)"));
     EXPECT_EQ(laneB.loadout.at(DpsEquipmentSlot::weapon), 4587);
     for (const auto lane : allDpsCompareLanes) {
@@ -126,10 +131,37 @@ TEST_F(DpsCompareViewTest, NewListsAndCapturesRescoreButNeverReseed) {
     // The target leaves the pack: the dropdown keeps its slug and no lane scores.
     model.monsterStats().set({dpsScreenMonster("zulrah", "Zulrah")});
     QApplication::processEvents();
-    EXPECT_EQ(view.findChild<OrvaneDropdown*>(QStringLiteral("dps-compare-target"))->selection(),
+    EXPECT_EQ(view.findChild<DpsTargetPicker*>(QStringLiteral("dps-compare-target"))->currentLabel(),
               QStringLiteral("vorkath"));
     EXPECT_EQ(compareLabels(*view.laneColumn(CompareLane::b), "dps-compare-no-metrics").size(), 1);
     EXPECT_EQ(view.presenter().lane(CompareLane::a), seededA);
+}
+
+// With the worn-gear strip's badges shown, the three lanes still share the
+// width evenly and the last one ends inside the view.
+TEST_F(DpsCompareViewTest, LanesDivideTheWidthWithTheWornGearBadgesShown) {
+    model.gearSnapshots().set({dpsScreenGearSnapshot("g1")});
+    model.latestGearItems().set({dpsScreenWorn(3, 4587)});
+    // The calculator took the worn gear first, as its single screen does on showing.
+    DpsLaneState single;
+    std::string target;
+    DpsSinglePaneLogic::applyDefaults(single, target, model);
+    DpsCompareView view(model, laneB);
+    for (const int width : {1100, 1600}) {
+        showAt(view, width);
+        ASSERT_TRUE(view.showsLaneC()) << width;
+        ASSERT_NE(view.laneColumn(CompareLane::a)->findChild<QWidget*>(QStringLiteral("dps-gear-freshness-badge")),
+                  nullptr);
+        std::vector<int> widths;
+        for (const auto lane : allDpsCompareLanes) {
+            QWidget* column = view.laneColumn(lane);
+            widths.push_back(column->width());
+            EXPECT_LE(column->mapTo(&view, QPoint(column->width(), 0)).x(), view.width()) << rawValue(lane);
+        }
+        EXPECT_LE(*std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end()),
+                  2)
+            << width;
+    }
 }
 
 TEST_F(DpsCompareViewTest, LaneCShowsFrom1100AndKeepsItsValuesWhileHidden) {

@@ -48,24 +48,39 @@ TEST_F(DpsLaneInputsViewTest, WithoutPresetsCombatSetupComesFirst) {
     EXPECT_EQ(stance->options().last(), QStringLiteral("Defensive_Autocast"));
 }
 
-TEST_F(DpsLaneInputsViewTest, AWeaponChangeResyncsOnceAndFirstDisplayNever) {
+// A first display keeps a style the weapon offers; one it does not offer
+// (slash with a crush-only maul) becomes the weapon's own, as a weapon change does.
+TEST_F(DpsLaneInputsViewTest, AWeaponChangeOrAStyleTheWeaponLacksResyncsOnce) {
+    DpsLaneInputStack shown(model, false, 1);
+    QSignalSpy shownEdits(&shown, &DpsLaneInputStack::laneEdited);
+    DpsLaneState matching;
+    matching.loadout[DpsEquipmentSlot::weapon] = 4153;
+    matching.style = DpsCombatStyle::crush;
+    matching.stance = DpsStance::aggressive;
+    shown.setLane(matching);
+    EXPECT_EQ(shown.lane().stance, DpsStance::aggressive);
+    EXPECT_EQ(shownEdits.count(), 0);
+    EXPECT_EQ(shown.findChild<OrvaneDropdown*>(QStringLiteral("dps-attack-style"))->selection(),
+              QStringLiteral("Pummel"));
+
     DpsLaneInputStack stack(model, false, 1);
     QSignalSpy edits(&stack, &DpsLaneInputStack::laneEdited);
     DpsLaneState lane;
     lane.loadout[DpsEquipmentSlot::weapon] = 4153;
     stack.setLane(lane);
-    EXPECT_EQ(stack.lane().style, DpsCombatStyle::slash);
-    EXPECT_EQ(edits.count(), 0);
+    EXPECT_EQ(stack.lane().style, DpsCombatStyle::crush);
+    EXPECT_EQ(edits.count(), 1);
     EXPECT_EQ(stack.findChild<OrvaneDropdown*>(QStringLiteral("dps-attack-style"))->selection(),
-              QStringLiteral("slash|accurate"));
+              QStringLiteral("Pound"));
 
+    lane = stack.lane();
     lane.loadout[DpsEquipmentSlot::weapon] = 1215;
     stack.setLane(lane);
     EXPECT_EQ(stack.lane().style, DpsCombatStyle::stab);
     EXPECT_EQ(stack.lane().stance, DpsStance::controlled);
-    EXPECT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.count(), 2);
     stack.setLane(stack.lane());
-    EXPECT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.count(), 2);
 }
 
 TEST_F(DpsLaneInputsViewTest, SpellHidesAwayFromMagicButKeepsItsSlug) {

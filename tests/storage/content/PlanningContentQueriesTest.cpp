@@ -104,7 +104,8 @@ TEST(PlanningContentQueries, TrainingMethodsAndSpellsMapOptionalColumns) {
         "INSERT INTO training_method VALUES ('t1', 'magic', 'Alch', 60000, 70000, NULL, NULL, 'https://w/t', 1);"
         "INSERT INTO training_method VALUES ('t2', 'Agility', 'Rooftops', 40000, 50000, -1.5,"
         " '{\"skills\": {\"Agility\": 60}, \"quests\": []}', 'https://w/r', 0);"
-        "INSERT INTO spell VALUES ('fire-surge', 'Fire Surge', 'standard', 24, 'https://w/fs', 7, 0);");
+        "INSERT INTO spell (slug, name, spellbook, base_max_hit, source_url, source_revision, unverified)"
+        " VALUES ('fire-surge', 'Fire Surge', 'standard', 24, 'https://w/fs', 7, 0);");
     const auto db = pack.open();
     const auto methods = db.fetchTrainingMethods();
     ASSERT_EQ(methods.size(), 2U);

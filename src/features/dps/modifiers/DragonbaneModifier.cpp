@@ -1,11 +1,12 @@
 #include "features/dps/modifiers/DragonbaneModifier.h"
 
 #include "features/dps/DpsModifierSupport.h"
+#include "features/dps/modifiers/SlayerHelmModifier.h"
 
 namespace orvane {
 
 std::optional<DragonbaneModifier::Multipliers> DragonbaneModifier::resolvedMultipliers(const DpsInput& input) {
-    if (!DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("dragon")) {
+    if (!DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("dragon")) {
         return std::nullopt;
     }
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
@@ -20,10 +21,19 @@ std::optional<DragonbaneModifier::Multipliers> DragonbaneModifier::resolvedMulti
 
 bool DragonbaneModifier::applies(const DpsInput& input) const { return resolvedMultipliers(input).has_value(); }
 
+bool DragonbaneModifier::crossbowAgainstDragon(const DpsInput& input) {
+    return input.style == DpsCombatStyle::ranged &&
+           DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("dragon") &&
+           DpsModifierSupport::equipmentFlags(input.equipment).contains("dragonbane_crossbow");
+}
+
 void DragonbaneModifier::transform(ModifierState& state, const DpsInput& input) const {
     if (const auto multipliers = resolvedMultipliers(input)) {
         state.attackRoll = scaled(state.attackRoll, multipliers->accuracy);
-        state.maxHit = scaled(state.maxHit, multipliers->damage);
+        // The imbued helmet's factor already carries the crossbow's quarter.
+        if (!SlayerHelmModifier::addsBaneIntoRangedMax(input) || isMelee(input.style)) {
+            state.maxHit = scaled(state.maxHit, multipliers->damage);
+        }
     }
 }
 

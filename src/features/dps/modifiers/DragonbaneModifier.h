@@ -18,6 +18,7 @@ public:
     using GearModifier::GearModifier;
 
     static std::optional<Multipliers> resolvedMultipliers(const DpsInput& input);
+    static bool crossbowAgainstDragon(const DpsInput& input);
 
     bool applies(const DpsInput& input) const override;
     void transform(ModifierState& state, const DpsInput& input) const override;

@@ -30,7 +30,7 @@ void FangModifier::transform(ModifierState& state, const DpsInput& input) const 
         const std::int64_t defence =
             std::max<std::int64_t>(0, DpsEngine::defenceRoll(input.target.defenceLevel.value_or(0),
                                                              input.target.styleDefence(input.style).value_or(0)));
-        if (DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("tombs_of_amascut")) {
+        if (DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("tombs_of_amascut")) {
             const double single = DpsEngine::hitChance(state.attackRoll, defence);
             state.hitChanceOverride = 1 - (1 - single) * (1 - single);
         } else {

@@ -15,7 +15,7 @@ constexpr DpsDamageProc kTripleHit{{1, 51}, {3, 1}, 0};
 
 bool KerisModifier::applies(const DpsInput& input) const {
     return isMelee(input.style) && DpsModifierSupport::equipmentFlags(input.equipment).contains("keris") &&
-           DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("kalphite");
+           DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("kalphite");
 }
 
 void KerisModifier::transform(ModifierState& state, const DpsInput& input) const {

@@ -13,7 +13,7 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 }  // namespace
 
 bool PoweredStaffModifier::isPoweredStaff(const GameItemStats& item) {
-    if (DpsModifierSupport::parseJSONStringArray(item.flagsJSON).contains("powered_staff")) {
+    if (DpsModifierSupport::parsedJSONStringArray(item.flagsJSON).contains("powered_staff")) {
         return true;
     }
     const std::string name = DpsModifierSupport::lowercased(item.name);
@@ -22,7 +22,7 @@ bool PoweredStaffModifier::isPoweredStaff(const GameItemStats& item) {
 }
 
 std::optional<PoweredStaffModifier::FormulaFamily> PoweredStaffModifier::formulaFamily(const GameItemStats& item) {
-    const auto flags = DpsModifierSupport::parseJSONStringArray(item.flagsJSON);
+    const auto& flags = DpsModifierSupport::parsedJSONStringArray(item.flagsJSON);
     if (flags.contains("shadow")) {
         return FormulaFamily::shadow;
     }
@@ -74,7 +74,7 @@ std::optional<std::int64_t> PoweredStaffModifier::gearBonusFactor(const DpsInput
         return std::nullopt;
     }
     const bool tombs =
-        DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("tombs_of_amascut");
+        DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("tombs_of_amascut");
     return tombs ? 4 : 3;
 }
 
@@ -93,8 +93,6 @@ void PoweredStaffModifier::transform(ModifierState& state, const DpsInput& input
     const auto family = formulaFamily(input.equipment.at(DpsEquipmentSlot::weapon));
     if (!family) {
         state.addNote(kUnrecognizedFamilyNote);
-    } else if (*family == FormulaFamily::shadow) {
-        state.addNote(kShadowNote);
     } else if (*family == FormulaFamily::sanguinesti) {
         // One accurate hit in five deals 8 more, after every damage bonus.
         state.procs.push_back({{1, 5}, {1, 1}, 8});

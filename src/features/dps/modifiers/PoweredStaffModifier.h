@@ -16,8 +16,7 @@ public:
     enum class FormulaFamily { seas, swamp, sanguinesti, shadow };
 
     static constexpr const char* kUnrecognizedFamilyNote = "powered staff: unrecognized formula family";
-    static constexpr const char* kShadowNote = "Tumeken's Shadow multipliers";
-    static constexpr std::int64_t kShadowDamagePercentCap = 100;
+    static constexpr std::int64_t kShadowDamageTenthsCap = 1000;
 
     using GearModifier::GearModifier;
 

@@ -13,7 +13,7 @@ constexpr DpsFraction kImbuedMagic{115, 100};
 }  // namespace
 
 std::optional<DpsFraction> SalveModifier::resolvedBonus(const DpsInput& input) {
-    if (!DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains("undead")) {
+    if (!DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains("undead")) {
         return std::nullopt;
     }
     const auto flags = DpsModifierSupport::equipmentFlags(input.equipment);
@@ -38,16 +38,21 @@ bool SalveModifier::applies(const DpsInput& input) const { return resolvedBonus(
 void SalveModifier::adjustBasis(DpsLevelBasis& basis, const DpsInput& input) const {
     const auto bonus = resolvedBonus(input);
     if (bonus && input.style == DpsCombatStyle::magic) {
-        basis.magicDamagePercent += bonus->numerator * 100 / bonus->denominator - 100;
+        // For magic the salve's percent joins the one additive accuracy
+        // percentage and the damage sum, instead of multiplying.
+        const std::int64_t percent = bonus->numerator * 100 / bonus->denominator - 100;
+        basis.magicAccuracyPercent += percent;
+        basis.magicDamageTenths += percent * 10;
     }
 }
 
 void SalveModifier::transform(ModifierState& state, const DpsInput& input) const {
+    if (input.style == DpsCombatStyle::magic) {
+        return;
+    }
     if (const auto bonus = resolvedBonus(input)) {
         state.attackRoll = scaled(state.attackRoll, *bonus);
-        if (input.style != DpsCombatStyle::magic) {
-            state.maxHit = scaled(state.maxHit, *bonus);
-        }
+        state.maxHit = scaled(state.maxHit, *bonus);
     }
 }
 

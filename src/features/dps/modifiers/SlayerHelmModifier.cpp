@@ -1,6 +1,7 @@
 #include "features/dps/modifiers/SlayerHelmModifier.h"
 
 #include "features/dps/DpsModifierSupport.h"
+#include "features/dps/modifiers/DragonbaneModifier.h"
 #include "features/dps/modifiers/SalveModifier.h"
 
 namespace orvane {
@@ -23,9 +24,20 @@ std::optional<DpsFraction> SlayerHelmModifier::resolvedBonus(const DpsInput& inp
 }
 
 bool SlayerHelmModifier::applies(const DpsInput& input) const {
+    return onTaskWithoutSalve(input) && resolvedBonus(input).has_value();
+}
+
+bool SlayerHelmModifier::addsBaneIntoRangedMax(const DpsInput& input) {
+    if (input.style != DpsCombatStyle::ranged || !onTaskWithoutSalve(input)) {
+        return false;
+    }
+    const auto bonus = resolvedBonus(input);
+    return bonus && *bonus == kImbuedRangedMagic && DragonbaneModifier::crossbowAgainstDragon(input);
+}
+
+bool SlayerHelmModifier::onTaskWithoutSalve(const DpsInput& input) {
     // A target the pack knows is no slayer monster is never a task's target.
-    return input.onSlayerTask && input.target.slayerMonster.value_or(true) && !SalveModifier::resolvedBonus(input) &&
-           resolvedBonus(input).has_value();
+    return input.onSlayerTask && input.target.slayerMonster.value_or(true) && !SalveModifier::resolvedBonus(input);
 }
 
 void SlayerHelmModifier::transform(ModifierState& state, const DpsInput& input) const {
@@ -34,7 +46,8 @@ void SlayerHelmModifier::transform(ModifierState& state, const DpsInput& input) 
     }
     const DpsFraction bonus = *resolvedBonus(input);
     state.attackRoll = scaled(state.attackRoll, bonus);
-    state.maxHit = scaled(state.maxHit, bonus);
+    // The dragon hunter crossbow's quarter joins the imbued helmet's factor: one ×28/20.
+    state.maxHit = scaled(state.maxHit, addsBaneIntoRangedMax(input) ? DpsFraction{28, 20} : bonus);
 }
 
 }  // namespace orvane

@@ -32,7 +32,7 @@ std::optional<std::int64_t> TwistedBowModifier::targetMagic(const GameMonsterSta
         return std::nullopt;
     }
     const std::int64_t magic = std::max(target.magicLevel.value_or(0), target.magicAttack.value_or(0));
-    const bool xerician = DpsModifierSupport::parseJSONStringArray(target.attributesJSON).contains("xerician");
+    const bool xerician = DpsModifierSupport::parsedJSONStringArray(target.attributesJSON).contains("xerician");
     return std::min(magic, xerician ? kXericianMagicCap : kMagicCap);
 }
 

@@ -8,18 +8,19 @@ namespace orvane {
 
 namespace {
 
-constexpr std::int64_t kEliteMagicDamagePercent = 5;
+constexpr std::int64_t kEliteMagicDamageTenths = 50;
 
-std::set<std::string> slotFlags(const DpsInput& input, DpsEquipmentSlot slot) {
+const std::set<std::string>& slotFlags(const DpsInput& input, DpsEquipmentSlot slot) {
+    static const std::set<std::string> none;
     const auto item = input.equipment.find(slot);
     if (item == input.equipment.end()) {
-        return {};
+        return none;
     }
-    return DpsModifierSupport::parseJSONStringArray(item->second.flagsJSON);
+    return DpsModifierSupport::parsedJSONStringArray(item->second.flagsJSON);
 }
 
 bool slotHasAny(const DpsInput& input, DpsEquipmentSlot slot, std::initializer_list<const char*> wanted) {
-    const auto flags = slotFlags(input, slot);
+    const auto& flags = slotFlags(input, slot);
     for (const char* flag : wanted) {
         if (flags.contains(flag)) {
             return true;
@@ -57,7 +58,7 @@ std::optional<VoidModifier::VoidSet> VoidModifier::resolvedSet(const DpsInput& i
         !hasVoidGloves(input) || !input.equipment.contains(DpsEquipmentSlot::head)) {
         return std::nullopt;
     }
-    const auto helmet = slotFlags(input, DpsEquipmentSlot::head);
+    const auto& helmet = slotFlags(input, DpsEquipmentSlot::head);
     if (helmet.contains("void_piece:melee") && melee) {
         return VoidSet{Kind::melee, false};
     }
@@ -89,7 +90,7 @@ void VoidModifier::adjustBasis(DpsLevelBasis& basis, const DpsInput& input) cons
         case Kind::magic:
             basis.effAtk = scaled(basis.effAtk, {29, 20});
             if (set->elite) {
-                basis.magicDamagePercent += kEliteMagicDamagePercent;
+                basis.magicDamageTenths += kEliteMagicDamageTenths;
             }
             break;
     }

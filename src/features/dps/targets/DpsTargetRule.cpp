@@ -5,7 +5,7 @@
 namespace orvane {
 
 bool DpsTargetRule::targetIs(const DpsInput& input, const char* attribute) {
-    return DpsModifierSupport::parseJSONStringArray(input.target.attributesJSON).contains(attribute);
+    return DpsModifierSupport::parsedJSONStringArray(input.target.attributesJSON).contains(attribute);
 }
 
 }  // namespace orvane

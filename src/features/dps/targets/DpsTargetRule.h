@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "features/dps/DpsDamageDistribution.h"
@@ -17,6 +18,10 @@ public:
     const std::string& id() const { return id_; }
     virtual bool applies(const DpsInput& input) const = 0;
     virtual DpsDamageDistribution transform(const DpsDamageDistribution& hit, const DpsInput& input) const = 0;
+    // An immunity replaces every other target rule.
+    virtual bool replacesOthers() const { return false; }
+    // The player-facing reason, for a rule that leaves no damage at all.
+    virtual std::optional<std::string> zeroReason(const DpsInput& /*input*/) const { return std::nullopt; }
 
 protected:
     // Whether the target's attributes name it (`corporeal_beast`, `flying`, ...).

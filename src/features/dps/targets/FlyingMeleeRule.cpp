@@ -17,4 +17,11 @@ DpsDamageDistribution FlyingMeleeRule::transform(const DpsDamageDistribution& hi
     return hit.map([](std::int64_t) { return std::int64_t{0}; });
 }
 
+std::optional<std::string> FlyingMeleeRule::zeroReason(const DpsInput& input) const {
+    if (targetIs(input, "vespula")) {
+        return input.target.name + " flies out of reach of every melee weapon.";
+    }
+    return input.target.name + " flies out of melee reach: only halberds and salamanders hit it.";
+}
+
 }  // namespace orvane

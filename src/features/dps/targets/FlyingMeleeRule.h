@@ -10,6 +10,8 @@ public:
     using DpsTargetRule::DpsTargetRule;
     bool applies(const DpsInput& input) const override;
     DpsDamageDistribution transform(const DpsDamageDistribution& hit, const DpsInput& input) const override;
+    bool replacesOthers() const override { return true; }
+    std::optional<std::string> zeroReason(const DpsInput& input) const override;
 };
 
 }  // namespace orvane
