@@ -15,13 +15,17 @@ struct CodexCard {
     QString line;
     QString symbol;
     std::optional<QByteArray> icon;
+    // Without an icon: the wiki page whose picture stands in, and the glyph
+    // shown until it comes (or when it never does).
+    QString pictureTitle = {};
+    QString placeholder = QStringLiteral("shippingbox");
 };
 
 // The item or boss cards as one list; the delegate paints them.
 class CodexCardListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { lineRole = Qt::UserRole + 1, symbolRole, iconRole, keyRole };
+    enum Role { lineRole = Qt::UserRole + 1, symbolRole, iconRole, keyRole, pictureTitleRole, placeholderRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -9,6 +9,10 @@
 #include <QTest>
 
 #include "features/codex/PreviewCodexLibraryModel.h"
+#include "features/wiki/WikiFakes.h"
+#include "features/wiki/WikiPictureCache.h"
+#include "screens/codex/LibraryPictureSource.h"
+#include "support/TempDirectory.h"
 #include "foundation/ManualExecutor.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
@@ -404,6 +408,43 @@ TEST(CodexDiariesSection, RegionsTiersProgressAndDividers) {
                             [](QLabel* label) { return label->text() == QStringLiteral("1/3 tasks"); }));
     EXPECT_EQ(easy->findChildren<TodayDivider*>().size(), 2);
     EXPECT_EQ(easy->findChildren<QWidget*>(QStringLiteral("codex-diary-task")).size(), 3);
+}
+
+TEST(CodexLibraryPage, CardsWithoutArtShowTheirWikiPictureElseTheirCategoryGlyph) {
+    const testing::TempDirectory folder;
+    auto transport = std::make_shared<testing::ScriptedWikiTransport>();
+    LibraryFixture fixture;
+    fixture.model.pictures = std::make_shared<WikiPictureCache>(folder.path(), transport, "1.0");
+    fixture.model.itemList = {libraryItem("Dragon bones"), libraryItem("Shark")};
+    fixture.model.bossList = {libraryBoss("zulrah")};
+    // The first card's picture comes; every other lookup finds the wiki unreachable.
+    transport->script(HTTPTransportResponse(
+        R"({"query":{"pages":{"7":{"thumbnail":{"source":"https://oldschool.runescape.wiki/images/Dragon_bones.png"}}}}})",
+        200, {}));
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels";
+    transport->script(HTTPTransportResponse(png, 200, {}));
+    for (int i = 0; i < 4; ++i) {
+        transport->script(testing::ScriptedWikiTransport::unreachable());
+    }
+    CodexLibraryView view(fixture.model, &fixture.search);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    view.itemGrid()->grab();  // paints the cards, which ask for their pictures
+    view.pictureSource()->waitForPending();
+
+    const auto& cards = view.itemGrid()->cards()->cards();
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_EQ(cards[0].pictureTitle, QStringLiteral("Dragon bones"));
+    EXPECT_EQ(cards[0].placeholder, QStringLiteral("pawprint"));
+    EXPECT_EQ(cards[1].placeholder, QStringLiteral("fork.knife"));
+    const auto picture = view.pictureSource()->picture(QStringLiteral("Dragon bones"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->toStdString(), png);
+    // Offline: no picture, asked once, the glyph stays.
+    EXPECT_TRUE(view.pictureSource()->isSettled(QStringLiteral("Shark")));
+    EXPECT_EQ(view.pictureSource()->picture(QStringLiteral("Shark")), std::nullopt);
+    EXPECT_EQ(view.bossGrid()->cards()->cards()[0].placeholder, QStringLiteral("drop"));
 }
 
 }  // namespace
