@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/ApplicationWindow.h"
+#include "app/GlCompositionAnchor.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"
@@ -147,6 +148,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             window.activateWindow();
         };
     }
+    GlCompositionAnchor::install(window, defaults, QGuiApplication::platformName());
     window.show();
     const int status = QApplication::exec();
     if (desktopNotifier) {
