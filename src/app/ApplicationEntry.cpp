@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "app/ApplicationWindow.h"
+#include "app/GlCompositionAnchor.h"
 #include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SingleInstanceGuard.h"
@@ -167,6 +168,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
             window.activateWindow();
         };
     }
+    GlCompositionAnchor::install(window, defaults, QGuiApplication::platformName());
     window.show();
     const int status = QApplication::exec();
     if (desktopNotifier) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -23,11 +25,41 @@ namespace {
 
 glm::dvec2 viewportPoint(const QPointF& point) { return {point.x(), point.y()}; }
 
+// The arena as assistive technology sees it: a graphic whose value is the
+// drill's status line, which changes as the session runs.
+class ArenaViewportAccessible final : public QAccessibleWidget {
+public:
+    explicit ArenaViewportAccessible(ArenaViewportWidget* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return static_cast<const ArenaViewportWidget*>(widget())->accessibleValue();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* arenaViewportAccessibleFactory(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<ArenaViewportWidget*>(object)) {
+        return new ArenaViewportAccessible(view);
+    }
+    return nullptr;
+}
+
+void installArenaViewportAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(arenaViewportAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
 ArenaViewportWidget::ArenaViewportWidget(ArenaViewportSession& session, const ReduceMotionSource& reduceMotion,
                                          QWidget* parent)
     : QOpenGLWidget(parent), session_(session), reduceMotion_(reduceMotion) {
+    installArenaViewportAccessibility();
     // Before the window first composites with GL, so a web page shown in it later can share.
     SharedGlContext::ensure();
     setFormat(ArenaGlSupport::requiredFormat());
@@ -57,6 +89,20 @@ ArenaViewportWidget::~ArenaViewportWidget() {
         controller_.reset();
         renderer_.release(*gl_);
         doneCurrent();
+    }
+}
+
+QString ArenaViewportWidget::accessibleValue() const { return QString::fromStdString(session_.statusMessage()); }
+
+void ArenaViewportWidget::announceStatusChange() {
+    auto status = session_.statusMessage();
+    if (status == announcedStatus_) {
+        return;
+    }
+    announcedStatus_ = std::move(status);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, accessibleValue());
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -114,6 +160,7 @@ void ArenaViewportWidget::paintGL() {
     stats_.beginUpdatePass();
     input_->driveFrame({static_cast<double>(width()), static_cast<double>(height())}, reduceMotion_.reduceMotion());
     stats_.endUpdatePass();
+    announceStatusChange();
     const qreal ratio = devicePixelRatioF();
     renderer_.draw(*gl_, *controller_->root(), *controller_->camera(), static_cast<int>(width() * ratio),
                    static_cast<int>(height() * ratio));

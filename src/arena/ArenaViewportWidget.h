@@ -37,6 +37,9 @@ public:
     ArenaFrameStatsRecorder& frameStats() { return stats_; }
     // Makes the scene's meshes and materials; they upload on their first draw.
     RenderResourceFactory& resourceFactory() { return factory_; }
+    // What assistive technology reads as the view's value: the session's status.
+    QString accessibleValue() const;
+
     // The GL_RENDERER string once the context exists.
     const QString& glRenderer() const { return glRenderer_; }
 
@@ -68,6 +71,8 @@ private:
     void nextFrame();
     void releaseGl();
     void refreshAccessibleName();
+    // Tells assistive technology when the session's status changed.
+    void announceStatusChange();
 
     ArenaViewportSession& session_;
     const ReduceMotionSource& reduceMotion_;
@@ -80,6 +85,7 @@ private:
     ArenaGlRenderer renderer_;
     QOpenGLFunctions_3_3_Core* gl_ = nullptr;
     QString glRenderer_;
+    std::string announcedStatus_;
     bool didAttach_ = false;
     bool failed_ = false;
 };

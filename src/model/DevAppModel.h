@@ -498,6 +498,7 @@ public:
 
     // Wiki viewer: the one page cache, opened on first use; page history and pins.
     std::shared_ptr<WikiPageCache> wikiPageCache() { return wiki_.pageCache(); }
+    std::shared_ptr<WikiPictureCache> wikiPictureCache() { return wiki_.pictureCache(); }
     Task<std::optional<WikiHistoryEntry>> recordWikiPageView(std::string title, std::string url) {
         return wiki_.recordPageView(std::move(title), std::move(url));
     }

@@ -15,7 +15,9 @@ Task<bool> DevAppModel::saveDrillAndReview(SimResult result) {
     auto record = mistakes_.recordDrillSimResult(result);
     const bool stored = co_await record;
     // Held for the awaits, so a hub swapped meanwhile still finishes.
-    if (const auto reviews = practiceReviews_) {
+    if (const auto reviews = practiceReviews_; reviews && !stored) {
+        reviews->clearPostDrillReview();
+    } else if (reviews) {
         const auto database = context_.playerDatabase;
         const auto profileID = activeProfileID();
         auto weakness = reviews->loadWeaknessProfile(database, profileID, mistakeKinds());

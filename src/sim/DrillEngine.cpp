@@ -503,8 +503,10 @@ void resolveDueHits(DrillState& state, const DrillInput& input, const DrillRules
                                     .damage = std::max<std::int64_t>(0, grade.damage),
                                     .correct = grade.correct};
         state.impactsThisTick.push_back(record);
+        // Warm-up hits are not graded, but they hurt: the damage figure has
+        // to add up to what the hitpoints orb lost.
+        review.damageTaken += record.damage;
         if (input.countsTowardReview) {
-            review.damageTaken += grade.damage;
             review.totalImpacts += 1;
             if (grade.correct) {
                 review.correctImpacts += 1;

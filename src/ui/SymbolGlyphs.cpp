@@ -117,6 +117,18 @@ constexpr auto glyphTable = std::to_array<std::pair<std::string_view, char16_t>>
     {"xmark.octagon.fill", 0xe99a},  // dangerous
     {"mountain.2.fill", 0xe564},     // terrain
     {"moon.zzz.fill", 0xef44},       // bedtime
+    // The library's offline pictures, one per item category and boss type.
+    {"flask", 0xea4b},            // science
+    {"fork.knife", 0xe56c},       // restaurant
+    {"leaf", 0xf205},             // grass
+    {"diamond", 0xead3},          // diamond
+    {"mountain.2", 0xe3f7},       // landscape
+    {"tree", 0xea99},             // forest
+    {"wand.and.stars", 0xe663},   // auto_fix_high
+    {"pawprint", 0xe91d},         // pets
+    {"flame", 0xef55},            // local_fire_department
+    {"building.castle", 0xeaad},  // castle
+    {"drop", 0xe798},             // water_drop
     // The notes section ("pin" and "pin.fill" above serve it too).
     {"square.and.pencil", 0xe745},  // edit_note
     {"trash", 0xe872},              // delete

@@ -497,7 +497,7 @@ TEST(DrillEngine, LethalFirstHitDropsTheRestOfTheTick) {
     EXPECT_EQ(state.review.deathTick, 5);
 }
 
-TEST(DrillEngine, WarmupImpactsHurtButDoNotCount) {
+TEST(DrillEngine, WarmupImpactsHurtAndCountAsDamageButAreNotGraded) {
     DrillState state = stateWith();
     state.tick = 4;
     state.pendingHits.push_back(ScheduledHit::make(
@@ -510,6 +510,23 @@ TEST(DrillEngine, WarmupImpactsHurtButDoNotCount) {
     EXPECT_FALSE(after.impactsThisTick[0].correct);  // 0 damage, still unanswered
     EXPECT_EQ(after.review, state.review);
     EXPECT_EQ(rng, SeededTickRandom(1));  // a max hit of 0 rolls nothing
+
+    // A death during warm-up: the damage figure is what the orb lost.
+    DrillState lethal = stateWith();
+    lethal.tick = 4;
+    const std::int64_t startHP = lethal.player.hp;
+    for (int i = 0; i < 40 && lethal.player.hp > 0; ++i) {
+        lethal.pendingHits.push_back(ScheduledHit::make({.resolveTick = lethal.tick + 1,
+                                                         .travelTicks = 3,
+                                                         .attackerID = "a",
+                                                         .style = JadAttackStyle::magic,
+                                                         .maxHit = 20}));
+        lethal = DrillEngine::advance(lethal, warmup, DrillRules::make({}), rng);
+    }
+    ASSERT_EQ(lethal.player.hp, 0);
+    EXPECT_GE(lethal.review.damageTaken, startHP);
+    EXPECT_EQ(lethal.review.totalImpacts, 0);
+    EXPECT_TRUE(lethal.review.hits.empty());  // nor listed among the graded hits
 }
 
 TEST(DrillEngine, HealersSpawnWalkAndAnswerTags) {

@@ -43,7 +43,7 @@ DrillScenarioDefinition fixtureScenario() {
 
 // Seed 12345, the scripted inputs, 500 ticks. The digest is the same in every
 // build type; a change here means replays of stored drills would differ.
-constexpr const char* goldenDigest = "d839bd741cb39df16be3c3edd98ec39b26299ebb43d3098eba035d63addd0635";
+constexpr const char* goldenDigest = "b0607d1e3a2057b741d824a6e2becdf763ce2b1b273235424be10f0ea4c465ed";
 
 TEST(DrillHeadlessRun, GoldenReplay) {
     const DrillScenarioDefinition scenario = fixtureScenario();

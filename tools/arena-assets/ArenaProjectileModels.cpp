@@ -1,6 +1,8 @@
 #include "ArenaProjectileModels.h"
 
 #include "ArenaActorModels.h"
+#include "ArenaBossModels.h"
+#include "ArenaCategoryGearModels.h"
 #include "ArenaGearModels.h"
 
 #include <cmath>
@@ -106,7 +108,13 @@ std::vector<ArenaModelDescription> allArenaModels() {
     for (auto& model : ArenaActorModels::all()) {
         models.push_back(std::move(model));
     }
+    for (auto& model : ArenaBossModels::all()) {
+        models.push_back(std::move(model));
+    }
     for (auto& model : ArenaGearModels::all()) {
+        models.push_back(std::move(model));
+    }
+    for (auto& model : ArenaCategoryGearModels::all()) {
         models.push_back(std::move(model));
     }
     return models;

@@ -46,7 +46,7 @@ namespace {
 
 constexpr const char* usageText =
     "Usage: orvane-arena-viewer --scenario SLUG [--pack FILE] [--size WxH] [--screenshot FILE] [--play]\n"
-    "                           [--ticks N]\n"
+    "                           [--ticks N] [--gear NAME,NAME...]\n"
     "\n"
     "Shows a drill scenario's 3D arena on a live session; a click moves the player.\n"
     "  --scenario SLUG     the drill scenario\n"
@@ -56,6 +56,7 @@ constexpr const char* usageText =
     "  --play              draw the actors, the player in the default kit, the projectiles and the\n"
     "                      combat feedback, and run the drill (not with --screenshot); keys 1, 2\n"
     "                      and 3 pray against magic, against missiles, or not\n"
+    "  --gear NAMES        the avatar's gear models, comma-separated (default: the default kit)\n"
     "  --ticks N           step the drill N ticks (0 to 100000) before showing it; with --play and\n"
     "                      --screenshot the prayer answers each cue and the last ticks are shown\n";
 
@@ -67,6 +68,8 @@ struct ViewerOptions {
     std::optional<QString> screenshot;
     bool play = false;
     int ticks = 0;
+    // The avatar's gear models; the default kit when none are named.
+    std::vector<std::string> gear = orvane::ArenaPlayerComposer::defaultKitModelNames();
 };
 
 std::optional<int> viewerDimension(std::string_view text) {
@@ -113,6 +116,20 @@ std::optional<ViewerOptions> parseViewerOptions(const std::vector<std::string>& 
             options.width = *width;
             options.height = *height;
             haveSize = true;
+        } else if (name == "--gear" && !value.empty()) {
+            options.gear.clear();
+            std::size_t start = 0;
+            while (start <= value.size()) {
+                const auto comma = value.find(',', start);
+                const std::string piece = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (!piece.empty()) {
+                    options.gear.push_back(piece);
+                }
+                if (comma == std::string::npos) {
+                    break;
+                }
+                start = comma + 1;
+            }
         } else if (name == "--screenshot" && !options.screenshot && !value.empty()) {
             options.screenshot = QString::fromStdString(value);
         } else if (name == "--ticks" && !haveTicks) {
@@ -180,11 +197,12 @@ public:
 };
 
 // The models a played drill needs, so a screenshot waits for all of them.
-std::vector<std::string> viewerModelNames(const orvane::DrillScenarioDefinition& scenario) {
+std::vector<std::string> viewerModelNames(const orvane::DrillScenarioDefinition& scenario,
+                                          const std::vector<std::string>& gearNames) {
     std::vector<std::string> names{std::string(orvane::ArenaActorLayer::playerModelName),
                                    std::string(orvane::projectileModelName(orvane::ArenaProjectileStyle::magic)),
                                    std::string(orvane::projectileModelName(orvane::ArenaProjectileStyle::ranged))};
-    for (const std::string& gear : orvane::ArenaPlayerComposer::defaultKitModelNames()) {
+    for (const std::string& gear : gearNames) {
         names.push_back(gear);
     }
     for (const orvane::DrillScenarioActor& actor : scenario.actors) {
@@ -275,12 +293,12 @@ int main(int argc, char** argv) {
         stage->attachAudio(std::make_unique<orvane::ArenaAudioCues>(
             defaults, soundsRoot ? std::optional(soundsRoot->parent_path()) : std::nullopt,
             [&sounds](const orvane::ArenaAudioSource& source) { sounds.play(source); }));
-        stage->attach(view->controller(), orvane::ArenaPlayerComposer::defaultKitModelNames());
+        stage->attach(view->controller(), options->gear);
         if (const auto note = orvane::ArenaActorLayer::unavailableNote(
                 orvane::ArenaActorLayer::unmappedKinds(scenario->actors), {})) {
             fmt::print(stderr, "orvane-arena-viewer: {}\n", *note);
         }
-        viewerPrewarm(*cache, viewerModelNames(*scenario), modelsReady);
+        viewerPrewarm(*cache, viewerModelNames(*scenario, options->gear), modelsReady);
         view->setOnFrame([&](orvane::ArenaSceneController& controller, orvane::MonotonicInstant now) {
             stage->drive(session, controller, now);
         });

@@ -23,6 +23,8 @@
 #include <fmt/core.h>
 
 #include "MoneyMethodContentRules.h"
+#include "QuestContentRules.h"
+#include "TrainingMethodTables.h"
 #include "TeachingContentRules.h"
 #include "features/dps/DpsAttackStyleOption.h"
 #include "features/dps/DpsModifierSupport.h"
@@ -289,6 +291,37 @@ int checkMoneyMethods(const orvane::SQLiteGameDatabase& db, const std::string& p
     return static_cast<int>(problems.size());
 }
 
+// With --require-full: quests a new account could not judge right.
+int checkQuests(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    if (!requireFull) {
+        return 0;
+    }
+    const auto problems = orvane::contentbuild::QuestContentRules::problems(db.fetchQuests());
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
+// With --require-full: every skill but Sailing, which no guide covers yet, has training methods.
+int checkTrainingMethods(const orvane::SQLiteGameDatabase& db, bool requireFull) {
+    if (!requireFull) {
+        return 0;
+    }
+    auto skills = hiscoreSkillNames(db);
+    std::set<std::string> trained;
+    for (const auto& skill : skills) {
+        if (skill != "Overall" && skill != "Sailing") {
+            trained.insert(skill);
+        }
+    }
+    const auto problems = orvane::contentbuild::TrainingMethodContentRules::problems(db.fetchTrainingMethods(), trained);
+    for (const auto& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
+    }
+    return static_cast<int>(problems.size());
+}
+
 // The core loop's templates, and with --require-full the timers of its farming runs.
 int checkRoutineTemplates(const orvane::SQLiteGameDatabase& db, bool requireFull) {
     const auto problems = orvane::RoutineTemplateContentCheck::problems(
@@ -347,6 +380,8 @@ int main(int argc, char** argv) {
         shortfalls += checkGoalTemplates(db, requireFull);
         shortfalls += checkMoneyMethods(db, *pack);
         shortfalls += checkRoutineTemplates(db, requireFull);
+        shortfalls += checkQuests(db, requireFull);
+        shortfalls += checkTrainingMethods(db, requireFull);
         return shortfalls == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);

@@ -3,10 +3,14 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "ContentNames.h"
 #include "PackTables.h"
+#include "QuestRequirementTables.h"
+#include "TrainingMethodTables.h"
 #include "foundation/Json.h"
+#include "foundation/JsonDecoding.h"
 
 namespace orvane::contentbuild {
 
@@ -16,7 +20,26 @@ constexpr const char* wikiLicence = "CC BY-NC-SA 3.0 (Old School RuneScape Wiki)
 // The guides' own spelling of player-versus-monster combat.
 constexpr const char* pvmCategory = "PvM";
 
-void buildQuests(PackBuilder& pack, const Json& quests) {
+void buildQuests(PackBuilder& pack, const Json& quests, const Json& authoredRequirements) {
+    auto supplements = readQuestRequirementSupplements(authoredRequirements);
+    const auto renames = readPrerequisiteRenames(authoredRequirements);
+    std::set<std::string> questSlugs;
+    for (const Json& row : quests.at("rows")) {
+        questSlugs.insert(slug(*text(row, "name")));
+    }
+    for (const auto& [name, supplement] : supplements) {
+        // Every authored entry names a quest of the data set, and so does each quest it adds.
+        std::vector<std::string> named{name};
+        named.insert(named.end(), supplement.quests.begin(), supplement.quests.end());
+        if (supplement.replacingQuests) {
+            named.insert(named.end(), supplement.replacingQuests->begin(), supplement.replacingQuests->end());
+        }
+        for (const auto& quest : named) {
+            if (!questSlugs.contains(slug(quest))) {
+                throw std::runtime_error("quest-requirements.json names a quest the data set lacks: " + quest);
+            }
+        }
+    }
     for (const Json& row : quests.at("rows")) {
         const std::string name = *text(row, "name");
         std::map<std::string, std::int64_t> skills;
@@ -27,16 +50,21 @@ void buildQuests(PackBuilder& pack, const Json& quests) {
         }
         std::vector<std::string> prerequisites;
         for (const Json& quest : row.value("prereq_quests", Json::array())) {
-            prerequisites.push_back(slug(quest.get<std::string>()));
+            const std::string prerequisite = slug(quest.get<std::string>());
+            const auto renamed = renames.find(prerequisite);
+            prerequisites.push_back(renamed != renames.end() ? renamed->second : prerequisite);
         }
         const std::string questSlug = slug(name);
+        const auto supplement = supplements.find(name);
+        const auto requirements = mergedQuestRequirements(
+            skills, prerequisites, supplement != supplements.end() ? &supplement->second : nullptr);
         pack.insert("quest", {{"slug", questSlug},
                               {"name", name},
                               {"members", std::int64_t{flag(row, "members", true) ? 1 : 0}},
                               {"difficulty", orNull(text(row, "difficulty"))},
                               {"length", orNull(text(row, "length_unverified"))},
                               {"quest_points", integer(row, "quest_points").value_or(0)},
-                              {"requirements_json", requirementsJSON(skills, prerequisites)},
+                              {"requirements_json", json::dumpCompact(requirements.toJson())},
                               {"wiki_url", text(row, "wiki_url").value_or(wikiURL(name))}});
         pack.addSearchEntry("quest", questSlug, name);
     }
@@ -332,10 +360,11 @@ void buildMoneyMethods(PackBuilder& pack, const std::optional<Json>& pvm, const 
 
 void buildProgressTables(PackBuilder& pack, const SourceData& data, const AuthoredContent& content) {
     if (const auto quests = data.load("quest/quest_list_merged.json")) {
-        buildQuests(pack, *quests);
+        buildQuests(pack, *quests, content.load("quest-requirements.json"));
         pack.attribute("quest", "RuneLite Quest enum, Quest Helper, OSRS Wiki quest requirements",
                        "BSD-2-Clause; " + std::string(wikiLicence), "2026-08-11",
-                       "Quest lengths are low-confidence (jamescer/osrs-tools).");
+                       "Quest lengths are low-confidence (jamescer/osrs-tools). Quest-point minimums and missing "
+                       "requirements are authored (content/quest-requirements.json).");
     }
     if (const auto diaries = data.load("diary/planner_achievement_diaries.json")) {
         buildDiaries(pack, *diaries);
@@ -348,9 +377,11 @@ void buildProgressTables(PackBuilder& pack, const SourceData& data, const Author
     }
     if (const auto training = data.load("training_method/planner_skills_training.json")) {
         buildTrainingMethods(pack, *training);
+        buildAuthoredTrainingMethods(pack, content.load("training-methods.json"));
         pack.attribute("training_method", "OSRS Wiki training guides (retrogramx/osrs-planner-tool)", wikiLicence,
                        "2026-06-26",
-                       "Rates are the guides' figures; melee, Hitpoints, Farming and Sailing are absent.");
+                       "Rates are the guides' figures; the melee, Hitpoints and Farming methods are authored from "
+                       "the wiki's training guides (content/training-methods.json); Sailing is absent.");
     }
     const auto patches = data.load("farming/runelite_farming_patches.json");
     const auto growth = data.load("farming/runelite_produce_growth.json");

@@ -53,7 +53,10 @@ std::vector<std::string> actorLayerQuoted(const std::vector<std::string>& items)
 }  // namespace
 
 const std::map<std::string, std::string>& ArenaActorLayer::modelNameByKind() {
-    static const std::map<std::string, std::string> names{{"jad", "tztok-jad"}, {"healer", "yt-hurkot"}};
+    // "boss" is the drills' lone melee attacker, a TzHaar brute.
+    static const std::map<std::string, std::string> names{{"jad", "tztok-jad"},    {"healer", "yt-hurkot"},
+                                                          {"zuk", "tzkal-zuk"},    {"shield", "zuk-shield"},
+                                                          {"sol", "sol-heredit"}, {"boss", "yt-mejkot"}};
     return names;
 }
 

@@ -66,11 +66,13 @@ std::vector<AccountAuditItem> eligibleQuestQuickWins(const std::vector<GameQuest
                                                      const std::set<std::string>& completedQuestSlugs,
                                                      const std::set<std::string>& trackedQuestSlugs) {
     std::vector<const GameQuest*> kept;
+    const std::int64_t earned = EligibilityEvaluator::questPointsEarned(quests, completedQuestSlugs);
     for (const auto& quest : quests) {
         if (completedQuestSlugs.contains(quest.slug)) {
             continue;
         }
-        if (EligibilityEvaluator::evaluate(quest.requirements, skillLevels, completedQuestSlugs, trackedQuestSlugs)
+        if (EligibilityEvaluator::evaluate(quest.requirements, skillLevels, completedQuestSlugs, trackedQuestSlugs,
+                                           earned)
                 .kind == EligibilityState::Kind::eligible) {
             kept.push_back(&quest);
         }

@@ -8,15 +8,24 @@ namespace orvane {
 EligibilityState EligibilityEvaluator::evaluate(const ContentRequirements& requirements,
                                                 const std::optional<std::map<std::string, std::int64_t>>& skillLevels,
                                                 const std::set<std::string>& completedQuestSlugs,
-                                                const std::set<std::string>& trackedQuestSlugs) {
-    if (!requirements.skills.empty() && !skillLevels) {
+                                                const std::set<std::string>& trackedQuestSlugs,
+                                                std::optional<std::int64_t> questPoints) {
+    if (!requirements.listed || (!requirements.skills.empty() && !skillLevels)) {
         return EligibilityState::unknown();
     }
-    if (requirements.skills.empty() && requirements.quests.empty()) {
+    if (requirements.skills.empty() && requirements.quests.empty() && !requirements.questPoints) {
         return EligibilityState::eligible();
     }
     std::vector<std::string> lines;
     bool undetermined = false;
+    if (const auto required = requirements.questPoints; required && *required > 0) {
+        if (!questPoints) {
+            undetermined = true;
+        } else if (*questPoints < *required) {
+            lines.push_back("Quest points " + std::to_string(*required) + " (have " + std::to_string(*questPoints) +
+                            ")");
+        }
+    }
     // std::map keeps skill names in character-code order.
     for (const auto& [skill, required] : requirements.skills) {
         const auto found = skillLevels->find(skill);
@@ -42,6 +51,17 @@ EligibilityState EligibilityEvaluator::evaluate(const ContentRequirements& requi
         return EligibilityState::missing(std::move(lines));
     }
     return undetermined ? EligibilityState::unknown() : EligibilityState::eligible();
+}
+
+std::int64_t EligibilityEvaluator::questPointsEarned(const std::vector<GameQuest>& quests,
+                                                     const std::set<std::string>& completedQuestSlugs) {
+    std::int64_t earned = 0;
+    for (const auto& quest : quests) {
+        if (completedQuestSlugs.contains(quest.slug)) {
+            earned += quest.questPoints;
+        }
+    }
+    return earned;
 }
 
 }  // namespace orvane

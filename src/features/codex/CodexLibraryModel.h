@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ namespace orvane {
 class CAPlannerScreenModel;
 class NotesModel;
 class TeachingLibraryModel;
+class WikiPictureCache;
 
 // What the codex library page, its sections and its sheets read of the
 // application model and ask of it. Main thread only; operations never throw.
@@ -76,6 +78,8 @@ public:
     virtual CAPlannerScreenModel* caPlannerScreenModel() { return nullptr; }
     virtual TeachingLibraryModel* teachingLibraryModel() { return nullptr; }
     virtual NotesModel* notesModel() { return nullptr; }
+    // Where the cards' wiki pictures are kept; none: cards show their glyphs.
+    virtual std::shared_ptr<WikiPictureCache> pictureCache() { return nullptr; }
 
     // Announced after anything above changed.
     virtual Signal<>& changed() = 0;

@@ -34,6 +34,7 @@ std::vector<GameQuest> CodexQuestsContent::filteredQuests(
             tracked.insert(entry.first);
         }
     }
+    const std::int64_t earned = eligibleOnly ? EligibilityEvaluator::questPointsEarned(quests, completed) : 0;
     std::vector<GameQuest> shown;
     for (const auto& quest : quests) {
         if (!search.isEmpty() && !search.matches(quest.name) && !search.matches(quest.slug)) {
@@ -43,7 +44,7 @@ std::vector<GameQuest> CodexQuestsContent::filteredQuests(
             if (completed.contains(quest.slug)) {
                 continue;
             }
-            const auto state = EligibilityEvaluator::evaluate(quest.requirements, skillLevels, completed, tracked);
+            const auto state = EligibilityEvaluator::evaluate(quest.requirements, skillLevels, completed, tracked, earned);
             if (state.kind != EligibilityState::Kind::eligible) {
                 continue;
             }

@@ -34,6 +34,7 @@ public:
     std::vector<std::string> toggledTasks;
     CAPlannerScreenModel* planner = nullptr;
     TeachingLibraryModel* teaching = nullptr;
+    std::shared_ptr<WikiPictureCache> pictures;
     NotesModel* notes = nullptr;
 
     const std::vector<GameItem>& items() const override { return itemList; }
@@ -62,6 +63,7 @@ public:
     CAPlannerScreenModel* caPlannerScreenModel() override { return planner; }
     TeachingLibraryModel* teachingLibraryModel() override { return teaching; }
     NotesModel* notesModel() override { return notes; }
+    std::shared_ptr<WikiPictureCache> pictureCache() override { return pictures; }
     Signal<>& changed() override { return changed_; }
 
     // Hits every search answers; unset, the search matches item and boss names.

@@ -32,7 +32,7 @@ BossReadinessFactorResult ReadinessScorer::evaluate(const GameBossReadinessFacto
     switch (factor.kind) {
         case BossReadinessFactorKind::skill: {
             const auto required = factor.level.value_or(1);
-            std::int64_t have = 0;
+            std::optional<std::int64_t> have;
             if (snapshot) {
                 const auto& skill = scorerKey(factor.skill);
                 const auto found = std::find_if(snapshot->skills.begin(), snapshot->skills.end(),
@@ -41,9 +41,13 @@ BossReadinessFactorResult ReadinessScorer::evaluate(const GameBossReadinessFacto
                     have = found->level;
                 }
             }
-            result.isMet = have >= required;
+            // An unknown level is not met, and is not shown as level 0 either.
+            result.isMet = have && *have >= required;
             if (!result.isMet) {
-                result.detail = scorerKey(factor.skill) + " " + std::to_string(have) + "/" + std::to_string(required);
+                result.detail = have ? scorerKey(factor.skill) + " " + std::to_string(*have) + "/" +
+                                           std::to_string(required)
+                                     : scorerKey(factor.skill) + " level unknown (" + std::to_string(required) +
+                                           " needed)";
             }
             break;
         }
@@ -56,11 +60,11 @@ BossReadinessFactorResult ReadinessScorer::evaluate(const GameBossReadinessFacto
         case BossReadinessFactorKind::ladderKC: {
             const auto required = factor.minKC.value_or(1);
             const auto have =
-                BossKillCountResolver::count(scorerKey(factor.predecessorSlug), bosses, snapshot, bossKillCounts)
-                    .value_or(0);
-            result.isMet = have >= required;
+                BossKillCountResolver::count(scorerKey(factor.predecessorSlug), bosses, snapshot, bossKillCounts);
+            result.isMet = have && *have >= required;
             if (!result.isMet) {
-                result.detail = std::to_string(have) + "/" + std::to_string(required) + " KC";
+                result.detail = have ? std::to_string(*have) + "/" + std::to_string(required) + " KC"
+                                     : "KC unknown (" + std::to_string(required) + " needed)";
             }
             break;
         }

@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "features/practice/ArenaGearCatalog.h"
 #include "foundation/UnicodeCase.h"
 
 namespace orvane {
@@ -78,12 +79,75 @@ std::vector<std::string> ArenaPlayerComposer::gearModelNames(const std::optional
         if (item == itemNames.end()) {
             continue;
         }
-        const std::optional<std::string> name = modelName(item->second);
+        const std::optional<std::string> name = wornModelName(slot, item->second);
         if (name && std::find(names.begin(), names.end(), *name) == names.end()) {
             names.push_back(*name);
         }
     }
     return names;
+}
+
+std::optional<std::string> ArenaPlayerComposer::wornModelName(DpsEquipmentSlot slot, std::string_view itemName) {
+    if (unmodelledSlots().contains(slot)) {
+        return std::nullopt;
+    }
+    const auto own = modelName(itemName);
+    const auto& kit = defaultKitModelNames();
+    if (own && std::find(kit.begin(), kit.end(), *own) != kit.end()) {
+        return own;
+    }
+    std::string_view shape;
+    switch (slot) {
+        case DpsEquipmentSlot::head:
+            shape = "helm";
+            break;
+        case DpsEquipmentSlot::cape:
+            shape = "cape";
+            break;
+        case DpsEquipmentSlot::amulet:
+            shape = "neck";
+            break;
+        case DpsEquipmentSlot::weapon:
+            shape = ArenaGearCatalog::weaponShapeOf(itemName);
+            break;
+        case DpsEquipmentSlot::body:
+            shape = "body";
+            break;
+        case DpsEquipmentSlot::shield:
+            shape = "shield";
+            break;
+        case DpsEquipmentSlot::legs:
+            shape = "legs";
+            break;
+        case DpsEquipmentSlot::gloves:
+            shape = "gloves";
+            break;
+        case DpsEquipmentSlot::boots:
+            shape = "boots";
+            break;
+        case DpsEquipmentSlot::ring:
+        case DpsEquipmentSlot::ammo:
+            return std::nullopt;
+    }
+    return ArenaGearCatalog::modelName(shape, ArenaGearCatalog::materialOf(itemName));
+}
+
+std::vector<std::string> ArenaPlayerComposer::undrawnSlots(const std::optional<DpsLoadoutPreset>& preset,
+                                                           const std::map<std::int64_t, std::string>& itemNames) {
+    std::vector<std::string> slots;
+    if (!preset) {
+        return slots;
+    }
+    for (const auto& [slot, text] : EnumText<DpsEquipmentSlot>::values) {
+        const auto worn = preset->loadout.find(slot);
+        if (worn == preset->loadout.end()) {
+            continue;
+        }
+        if (unmodelledSlots().contains(slot) || !itemNames.contains(worn->second)) {
+            slots.emplace_back(label(slot));
+        }
+    }
+    return slots;
 }
 
 }  // namespace orvane

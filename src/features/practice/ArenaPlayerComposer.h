@@ -14,7 +14,8 @@
 namespace orvane {
 
 // Which gear models the player's arena avatar wears: one per worn item of a
-// loadout preset, named after the item, or a fixed kit without a preset.
+// loadout preset (the item's own model when one is authored, else the stock
+// piece of its slot and look, see ArenaGearCatalog), or a fixed kit without a preset.
 class ArenaPlayerComposer {
 public:
     // Slots whose items are never shown on the avatar.
@@ -28,6 +29,13 @@ public:
     // The preset's model names in slot order without repeats; the default kit without a preset.
     static std::vector<std::string> gearModelNames(const std::optional<DpsLoadoutPreset>& preset,
                                                    const std::map<std::int64_t, std::string>& itemNames);
+    // The model a worn item is drawn with: its own, else the stock piece of its
+    // slot; none for the slots never drawn.
+    static std::optional<std::string> wornModelName(DpsEquipmentSlot slot, std::string_view itemName);
+    // The preset's worn slots that the avatar does not show (its ring and ammo,
+    // and an item the pack does not name), as their labels in slot order.
+    static std::vector<std::string> undrawnSlots(const std::optional<DpsLoadoutPreset>& preset,
+                                                 const std::map<std::int64_t, std::string>& itemNames);
 };
 
 }  // namespace orvane

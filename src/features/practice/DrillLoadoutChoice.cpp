@@ -78,8 +78,25 @@ std::vector<std::string> DrillLoadoutChoice::gearModelNames(
     return ArenaPlayerComposer::gearModelNames(preset, names);
 }
 
-std::string DrillLoadoutChoice::bonusText(std::int64_t prayerBonus) {
-    return "Prayer bonus " + std::to_string(prayerBonus) + " · gear on the avatar";
+std::string DrillLoadoutChoice::bonusText(std::int64_t prayerBonus, const std::vector<std::string>& undrawnSlots) {
+    std::string text = "Prayer bonus " + std::to_string(prayerBonus) + " · gear on the avatar";
+    if (!undrawnSlots.empty()) {
+        text += " (not drawn: ";
+        for (std::size_t i = 0; i < undrawnSlots.size(); ++i) {
+            text += (i == 0 ? "" : ", ") + undrawnSlots[i];
+        }
+        text += ")";
+    }
+    return text;
+}
+
+std::vector<std::string> DrillLoadoutChoice::undrawnSlots(const std::optional<DpsLoadoutPreset>& preset,
+                                                          const std::map<std::int64_t, GameItemStats>& itemStatsByID) {
+    std::map<std::int64_t, std::string> names;
+    for (const auto& [id, stats] : itemStatsByID) {
+        names.emplace(id, stats.name);
+    }
+    return ArenaPlayerComposer::undrawnSlots(preset, names);
 }
 
 }  // namespace orvane

@@ -36,7 +36,12 @@ public:
     // The avatar's gear models; the default kit without a preset.
     static std::vector<std::string> gearModelNames(const std::optional<DpsLoadoutPreset>& preset,
                                                    const std::map<std::int64_t, GameItemStats>& itemStatsByID);
-    static std::string bonusText(std::int64_t prayerBonus);
+    // "Prayer bonus 3 · gear on the avatar", naming the worn slots it does not
+    // show: "… · gear on the avatar (not drawn: Ring, Ammo)".
+    static std::string bonusText(std::int64_t prayerBonus, const std::vector<std::string>& undrawnSlots = {});
+    // The preset's worn slots the avatar does not show.
+    static std::vector<std::string> undrawnSlots(const std::optional<DpsLoadoutPreset>& preset,
+                                                 const std::map<std::int64_t, GameItemStats>& itemStatsByID);
 };
 
 }  // namespace orvane

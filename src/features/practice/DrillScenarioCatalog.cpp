@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "foundation/AppLog.h"
 #include "foundation/ResourceLocator.h"
 #include "storage/content/GameDatabase.h"
 #include "storage/content/GameDatabaseError.h"
@@ -37,23 +38,36 @@ std::vector<DrillScenarioDefinition> loadFromBundledDatabase() {
     return loadFromBundledDatabase(locateBundledDatabase());
 }
 
-std::vector<DrillScenarioDefinition> all(const GameDatabase* database,
-                                         const std::optional<std::filesystem::path>& bundledDatabase) {
+Load load(const GameDatabase* database, const std::optional<std::filesystem::path>& bundledDatabase) {
+    Load result;
     if (database != nullptr) {
         try {
-            auto scenarios = database->fetchDrillScenarios();
-            if (!scenarios.empty()) {
-                return scenarios;
+            result.scenarios = database->fetchDrillScenarios();
+            if (!result.scenarios.empty()) {
+                return result;
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A malformed row leaves the pack without drills; the bundled pack stands in.
+            result.failure = std::string("The content pack's drill scenarios could not be read: ") + error.what();
+            AppLog::warning("Practice", *result.failure);
         }
     }
     try {
-        return loadFromBundledDatabase(bundledDatabase);
-    } catch (const std::exception&) {
-        return {};
+        result.scenarios = loadFromBundledDatabase(bundledDatabase);
+    } catch (const std::exception& error) {
+        result.scenarios.clear();
+        const std::string cause = std::string("The bundled drill scenarios could not be read: ") + error.what();
+        AppLog::warning("Practice", cause);
+        result.failure = result.failure ? *result.failure + " " + cause : cause;
     }
+    return result;
+}
+
+Load load(const GameDatabase* database) { return load(database, locateBundledDatabase()); }
+
+std::vector<DrillScenarioDefinition> all(const GameDatabase* database,
+                                         const std::optional<std::filesystem::path>& bundledDatabase) {
+    return load(database, bundledDatabase).scenarios;
 }
 
 std::vector<DrillScenarioDefinition> all(const GameDatabase* database) {

@@ -20,6 +20,15 @@ class GameDatabase;
 // sim/DrillScenarioSetup.h.
 namespace DrillScenarioCatalog {
 
+// The scenarios a load found and, when a read failed, why (logged too):
+// a pack that failed is stood in for by the bundled one.
+struct Load {
+    std::vector<DrillScenarioDefinition> scenarios;
+    std::optional<std::string> failure;
+};
+Load load(const GameDatabase* database, const std::optional<std::filesystem::path>& bundledDatabase);
+Load load(const GameDatabase* database);
+
 // The content scenarios, never the legacy ones. Never throws: any failure
 // falls back to the bundled pack, whose failure gives an empty list.
 std::vector<DrillScenarioDefinition> all(const GameDatabase* database);

@@ -17,7 +17,6 @@ FlickTrainerModel::FlickTrainerModel(TrainerResultStore& store, const MonotonicC
       monotonic_(clock),
       audio_(audio),
       beatAt_(clock.now()),
-      startedAt_(clock.now()),
       clock_(clock, timer, [this] { beat(); }) {}
 
 std::string FlickTrainerModel::latestText() const {
@@ -84,7 +83,7 @@ void FlickTrainerModel::save() {
         return;
     }
     TrainerResultPress press{CombatTrainerKind::flick,
-                             TrainerResultSaving::durationMilliseconds(startedAt_, monotonic_.now()), metricsText()};
+                             clock_.playedMilliseconds(), metricsText()};
     TrainerResultFields fields{std::string(mode), session_.accuracy(), 0};
     // No status line here: the outcome shows only through the model's issue.
     TrainerResultSaving::start(store_, std::move(press), std::move(fields), alive_, nullptr);

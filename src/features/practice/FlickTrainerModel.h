@@ -69,7 +69,6 @@ private:
     FlickTrainerSession session_;
     std::optional<std::int64_t> latestOffset_;
     MonotonicInstant beatAt_;
-    MonotonicInstant startedAt_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     Signal<> changed_;
     TrainerClock clock_;

@@ -19,7 +19,6 @@ JadTrainerModel::JadTrainerModel(TrainerResultStore& store, UserDefaults& defaul
       audio_(audio),
       rules_(std::move(rules)),
       session_(firstSeed, JadDrillMode::single, rules_()),
-      startedAt_(clock.now()),
       clock_(clock, timer, [this] { advance(); }) {
     // The bindings and the cue switch are shared with the drill screen.
     defaultsConnection_ = defaults_.changed().connect([this](const std::string& key) {
@@ -146,8 +145,8 @@ void JadTrainerModel::resetSession() {
     session_ = JadDrillSession(seed, mode_, rules_());
     activeCues_.clear();
     resultText_ = firstStatus;
-    startedAt_ = monotonic_.now();
     clock_.setRunning(false);
+    clock_.restartPlayed();
     announce();
 }
 
@@ -156,7 +155,7 @@ void JadTrainerModel::saveResult() {
         return;
     }
     TrainerResultPress press{CombatTrainerKind::jad,
-                             TrainerResultSaving::durationMilliseconds(startedAt_, monotonic_.now()), metricsText()};
+                             clock_.playedMilliseconds(), metricsText()};
     // The task starts here, so what it reads first is the state at the press.
     TrainerResultFields fields{std::string(toString(mode_)),
                                TrainerAccuracy::fraction(session_.correctImpacts(), session_.totalImpacts()),

@@ -103,7 +103,6 @@ private:
     JadDrillSession session_;
     std::map<std::int64_t, JadAttackStyle> activeCues_;
     std::string resultText_{firstStatus};
-    MonotonicInstant startedAt_;
     // Saves still under way hold it weakly and touch nothing once it is gone.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     Signal<> changed_;

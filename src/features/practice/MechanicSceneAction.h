@@ -8,7 +8,8 @@
 namespace orvane {
 
 // One thing that happens at a tick of a mechanic lesson. The kind is free
-// text; "move", "projectile", "cue", "impact" and "hazard" mean something to
+// text; "move", "projectile", "cue", "impact", "hazard" and "form" (the
+// actor takes the colour its style names from then on) mean something to
 // playback and drawing, any other kind only counts through its text.
 struct MechanicSceneAction {
     std::string kind;

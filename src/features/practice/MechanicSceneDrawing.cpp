@@ -24,6 +24,19 @@ ColorToken MechanicSceneDrawing::actorColor(std::string_view kind) {
     return ColorToken::accentClay;
 }
 
+std::optional<SrgbColor> MechanicSceneDrawing::formColor(std::string_view form) {
+    if (form == "green") {
+        return SrgbColor{0x3FA34D};
+    }
+    if (form == "red") {
+        return SrgbColor{0xC0392B};
+    }
+    if (form == "blue") {
+        return SrgbColor{0x2F6FD0};
+    }
+    return std::nullopt;
+}
+
 MechanicSceneDrawing::Ink MechanicSceneDrawing::styleColor(const std::optional<std::string>& style) {
     if (!style) {
         return tokenInk(ColorToken::textSecondary);
@@ -104,8 +117,11 @@ MechanicSceneDrawing MechanicSceneDrawing::build(const MechanicScenePlayback& pl
         }
         const ScenePoint center = layout.center(position->second);
         const double diameter = tokenDiameter(actor.size, side);
-        drawing.tokens.push_back(
-            {center, diameter, actorColor(actor.kind), actor.label, {center.x, center.y + diameter / 2 + labelGap}});
+        const auto form = playback.actorForms().find(actor.id);
+        drawing.tokens.push_back({center, diameter, actorColor(actor.kind),
+                                  form != playback.actorForms().end() ? formColor(form->second) : std::nullopt,
+                                  actor.label,
+                                  {center.x, center.y + diameter / 2 + labelGap}});
     }
     return drawing;
 }

@@ -45,6 +45,8 @@ struct MechanicSceneDrawing {
         ScenePoint center;
         double diameter = 0;
         ColorToken fill = ColorToken::accentClay;
+        // A form's own colour, the same in both appearances, in place of `fill`.
+        std::optional<SrgbColor> formFill;
         std::string label;
         // Centre of the label, 10 below the token.
         ScenePoint labelCenter;
@@ -67,6 +69,8 @@ struct MechanicSceneDrawing {
     // One tile for size 0 or 1, `size` tiles up to 2.4 tiles.
     static double tokenDiameter(std::int64_t size, double tileSide);
     static ColorToken actorColor(std::string_view kind);
+    // The colour of a boss form ("green", "red", "blue"); none for another name.
+    static std::optional<SrgbColor> formColor(std::string_view form);
     static Ink styleColor(const std::optional<std::string>& style);
     static bool isBlocked(const MechanicSceneArena& arena, std::int64_t x, std::int64_t y);
     // Stands in for the platform's standard green, the same in both appearances.

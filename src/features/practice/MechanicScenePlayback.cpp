@@ -14,6 +14,7 @@ void MechanicScenePlayback::restart() {
         actorPositions_.try_emplace(actor.id, actor.spawn);
     }
     activeActions_.clear();
+    actorForms_.clear();
     caption_ = scene_.summary;
     applyActions(0);
 }
@@ -28,6 +29,9 @@ void MechanicScenePlayback::applyActions(std::int64_t tick) {
     for (const auto& action : activeActions_) {
         if (action.kind == "move" && action.actor && action.destination) {
             actorPositions_[*action.actor] = *action.destination;
+        }
+        if (action.kind == "form" && action.actor && action.style) {
+            actorForms_[*action.actor] = *action.style;
         }
         if (action.text) {
             caption_ = *action.text;

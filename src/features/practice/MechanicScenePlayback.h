@@ -32,6 +32,8 @@ public:
     std::int64_t currentTick() const { return currentTick_; }
     const std::map<std::string, std::vector<std::int64_t>>& actorPositions() const { return actorPositions_; }
     const std::vector<MechanicSceneAction>& activeActions() const { return activeActions_; }
+    // The form each actor last took through a "form" action ("green", "red", …); none before its first.
+    const std::map<std::string, std::string>& actorForms() const { return actorForms_; }
     const std::string& caption() const { return caption_; }
 
     friend bool operator==(const MechanicScenePlayback&, const MechanicScenePlayback&) = default;
@@ -41,6 +43,7 @@ private:
     std::int64_t currentTick_ = 0;
     std::map<std::string, std::vector<std::int64_t>> actorPositions_;
     std::vector<MechanicSceneAction> activeActions_;
+    std::map<std::string, std::string> actorForms_;
     std::string caption_;
 };
 

@@ -24,6 +24,9 @@ public:
                                            std::optional<std::string> profileID, std::vector<MistakeKindDef> kinds) = 0;
     virtual Task<void> loadPostDrillReview(SimResult simResult, std::shared_ptr<PlayerDatabase> database,
                                            std::optional<std::string> profileID, std::vector<MistakeKindDef> kinds) = 0;
+    // A drill whose save failed has no stored attempt to review: any review
+    // still shown belongs to an earlier attempt and goes.
+    virtual void clearPostDrillReview() = 0;
 };
 
 }  // namespace orvane

@@ -69,6 +69,13 @@ std::string PracticeHubRules::recommendationsWarning(const std::string& issue) {
            "incomplete or empty. " + issue;
 }
 
+std::string PracticeHubRules::noScenariosMessage(const std::optional<std::string>& issue) {
+    if (issue) {
+        return *issue;
+    }
+    return "Bundled practice scenarios are missing from this content pack. Rebuild the pack or reinstall Orvane RS.";
+}
+
 std::optional<DrillScenarioDefinition> PracticeHubRules::testHookScenario(
     const UserDefaults& defaults, const std::vector<DrillScenarioDefinition>& scenarios, bool drillOpen) {
     if (drillOpen) {

@@ -46,6 +46,9 @@ public:
     static std::string cardIdentifier(const DrillScenarioDefinition& scenario);
     // "Your attempt and drill history could not be read, …" and the issue.
     static std::string recommendationsWarning(const std::string& issue);
+    // The empty scenario list's message: with the catalogue's failure when
+    // a read failed, else the pack simply holds none.
+    static std::string noScenariosMessage(const std::optional<std::string>& issue);
 
     // The test hook's scenario: the exact slug stored under the hook key,
     // when no drill is open and the slug is on offer.

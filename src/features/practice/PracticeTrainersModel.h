@@ -64,6 +64,8 @@ public:
     PracticeTrainersModel& operator=(const PracticeTrainersModel&) = delete;
 
     Published<std::vector<DrillScenarioDefinition>> scenarios;
+    // Why the catalogue read failed, when it did; the hub shows it.
+    Published<std::optional<std::string>> scenariosIssue;
     // Always announced, also when written with the same session.
     Published<std::shared_ptr<DrillSessionModel>> activeSession;
     Published<WeaknessProfile> weaknessProfile{WeaknessProfile::empty()};
@@ -81,6 +83,7 @@ public:
     // the issue; the profile stays.
     Task<void> loadPostDrillReview(SimResult simResult, std::shared_ptr<PlayerDatabase> database,
                                    std::optional<std::string> profileID, std::vector<MistakeKindDef> kinds) override;
+    void clearPostDrillReview() override { postDrillReview.setIfChanged(std::nullopt); }
 
     // Pauses the open drill, clears the review and opens a new session
     // seeded with the wall clock's milliseconds.

@@ -14,7 +14,6 @@ SolTrainerModel::SolTrainerModel(TrainerResultStore& store, const MonotonicClock
     : store_(store),
       monotonic_(clock),
       session_(seed, TrainerParameterCatalog::loadBundled().solRules()),
-      startedAt_(clock.now()),
       clock_(clock, timer, [this] { advance(); }) {}
 
 std::vector<SolResponse> SolTrainerModel::responses() {
@@ -64,7 +63,7 @@ void SolTrainerModel::save() {
         return;
     }
     TrainerResultPress press{CombatTrainerKind::sol,
-                             TrainerResultSaving::durationMilliseconds(startedAt_, monotonic_.now()), metricsText()};
+                             clock_.playedMilliseconds(), metricsText()};
     TrainerResultFields fields{std::string(mode),
                                TrainerAccuracy::fraction(session_.correctResponses(), session_.totalResponses()),
                                session_.seed()};

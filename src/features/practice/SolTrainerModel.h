@@ -59,7 +59,6 @@ private:
     SolTrainerSession session_;
     std::optional<SolAttackStyle> cue_;
     std::string message_{firstStatus};
-    MonotonicInstant startedAt_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     Signal<> changed_;
     TrainerClock clock_;

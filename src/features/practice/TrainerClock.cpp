@@ -11,6 +11,32 @@ TrainerClock::TrainerClock(const MonotonicClock& clock, DrillTickTimer& timer, s
 
 TrainerClock::~TrainerClock() { timer_.cancel(); }
 
+void TrainerClock::setRunning(bool running) {
+    if (running == running_) {
+        return;
+    }
+    const auto now = clock_.now();
+    if (running) {
+        runningSince_ = now;
+    } else if (now > runningSince_) {
+        played_ += now - runningSince_;
+    }
+    running_ = running;
+}
+
+std::int64_t TrainerClock::playedMilliseconds() const {
+    auto played = played_;
+    if (const auto now = clock_.now(); running_ && now > runningSince_) {
+        played += now - runningSince_;
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(played).count();
+}
+
+void TrainerClock::restartPlayed() {
+    played_ = MonotonicDuration{0};
+    runningSince_ = clock_.now();
+}
+
 void TrainerClock::arm() {
     timer_.wakeAt(deadline_, [this] { fire(); });
 }

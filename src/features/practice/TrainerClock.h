@@ -25,8 +25,13 @@ public:
     TrainerClock(const TrainerClock&) = delete;
     TrainerClock& operator=(const TrainerClock&) = delete;
 
-    void setRunning(bool running) { running_ = running; }
+    void setRunning(bool running);
     bool isRunning() const { return running_; }
+
+    // Time spent running since construction or the last `restartPlayed`,
+    // whole milliseconds: what a saved session lasted, without its pauses.
+    std::int64_t playedMilliseconds() const;
+    void restartPlayed();
 
     // Firings so far, running or not.
     std::int64_t firings() const { return firings_; }
@@ -42,6 +47,8 @@ private:
     MonotonicInstant deadline_;
     bool running_ = false;
     std::int64_t firings_ = 0;
+    MonotonicInstant runningSince_;
+    MonotonicDuration played_{0};
 };
 
 }  // namespace orvane

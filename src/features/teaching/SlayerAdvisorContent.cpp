@@ -1,5 +1,7 @@
 #include "features/teaching/SlayerAdvisorContent.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "features/teaching/SlayerAdvisor.h"
@@ -15,7 +17,7 @@ std::optional<PlayerGoal> SlayerAdvisorContent::selectedGoal(const std::vector<P
     return found == goals.end() ? std::nullopt : std::optional<PlayerGoal>(*found);
 }
 
-std::int64_t SlayerAdvisorContent::slayerLevel(const std::optional<HiscoreSnapshot>& snapshot) {
+std::optional<std::int64_t> SlayerAdvisorContent::slayerLevel(const std::optional<HiscoreSnapshot>& snapshot) {
     if (snapshot) {
         for (const auto& skill : snapshot->skills) {
             if (skill.name == "Slayer") {
@@ -23,10 +25,12 @@ std::int64_t SlayerAdvisorContent::slayerLevel(const std::optional<HiscoreSnapsh
             }
         }
     }
-    return 1;
+    return std::nullopt;
 }
 
-std::string SlayerAdvisorContent::headerDetail(std::int64_t level) { return "Slayer " + std::to_string(level); }
+std::string SlayerAdvisorContent::headerDetail(std::optional<std::int64_t> level) {
+    return level ? "Slayer " + std::to_string(*level) : std::string("Slayer level unknown");
+}
 
 std::string SlayerAdvisorContent::masterOnAppearance(const std::vector<GameSlayerMaster>& masters,
                                                      const std::string& current) {
@@ -72,7 +76,8 @@ std::vector<SlayerTaskRecommendation> SlayerAdvisorContent::recommendations(
     const std::vector<GameSlayerTask>& tasks, const std::vector<PlayerGoal>& goals,
     const std::optional<HiscoreSnapshot>& snapshot, const SlayerAdvisorChoices& choices) {
     const auto goal = selectedGoal(goals, choices.selectedGoalID);
-    return SlayerAdvisor::rank(tasks, choices.masterSlug, slayerLevel(snapshot), effectiveDimension(choices, goal));
+    const auto level = slayerLevel(snapshot).value_or(std::numeric_limits<std::int64_t>::max());
+    return SlayerAdvisor::rank(tasks, choices.masterSlug, level, effectiveDimension(choices, goal));
 }
 
 std::string SlayerAdvisorContent::requirementLine(const SlayerTaskRecommendation& recommendation) {

@@ -40,10 +40,10 @@ public:
 
     // "automatic": the first active goal; otherwise the goal with that id, whatever its state.
     static std::optional<PlayerGoal> selectedGoal(const std::vector<PlayerGoal>& goals, const std::string& goalID);
-    // The first "Slayer" skill's level; 1 without a snapshot or that skill.
-    static std::int64_t slayerLevel(const std::optional<HiscoreSnapshot>& snapshot);
-    // "Slayer N".
-    static std::string headerDetail(std::int64_t level);
+    // The first "Slayer" skill's level; none without a snapshot or that skill.
+    static std::optional<std::int64_t> slayerLevel(const std::optional<HiscoreSnapshot>& snapshot);
+    // "Slayer N", or "Slayer level unknown".
+    static std::string headerDetail(std::optional<std::int64_t> level);
     // On appearance: the current slug when a master has it or there are no
     // masters, else the first master's.
     static std::string masterOnAppearance(const std::vector<GameSlayerMaster>& masters, const std::string& current);
@@ -57,6 +57,7 @@ public:
 
     static SlayerGoalDimension effectiveDimension(const SlayerAdvisorChoices& choices,
                                                   const std::optional<PlayerGoal>& goal);
+    // With the level unknown no task is held back for it: each row names its requirement.
     static std::vector<SlayerTaskRecommendation> recommendations(const std::vector<GameSlayerTask>& tasks,
                                                                  const std::vector<PlayerGoal>& goals,
                                                                  const std::optional<HiscoreSnapshot>& snapshot,

@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "features/hiscores/ToolNumberText.h"
 #include "features/prices/GrandExchangeTax.h"
 #include "features/wiki/WikiSupport.h"
-#include "foundation/StrictInteger.h"
 #include "kit/GPFormatter.h"
 #include "kit/LocalizedFormatter.h"
 
@@ -37,13 +35,107 @@ std::string WatchlistPageContent::marginLine(std::int64_t high, std::int64_t low
     return line;
 }
 
-std::optional<std::int64_t> WatchlistPageContent::threshold(std::string_view text) {
-    const std::string kept = ToolNumberText::keptNumerals(text);
-    if (kept.empty()) {
-        return std::nullopt;
+WatchlistPageContent::ThresholdEntry WatchlistPageContent::readThreshold(std::string_view text) {
+    using Kind = ThresholdEntry::Kind;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
     }
-    // Only ASCII digits parse; the range check refuses 20-digit numbers.
-    return StrictInteger::parse(kept);
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return {};
+    }
+    const ThresholdEntry refused{Kind::refused, 0};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+
+    std::int64_t multiplier = 1;
+    int scaleDigits = 0;
+    switch (text.back()) {
+        case 'k':
+        case 'K':
+            multiplier = 1'000;
+            scaleDigits = 3;
+            break;
+        case 'm':
+        case 'M':
+            multiplier = 1'000'000;
+            scaleDigits = 6;
+            break;
+        case 'b':
+        case 'B':
+            multiplier = 1'000'000'000;
+            scaleDigits = 9;
+            break;
+        default:
+            break;
+    }
+    if (multiplier != 1) {
+        text.remove_suffix(1);
+        while (!text.empty() && isSpace(text.back())) {
+            text.remove_suffix(1);
+        }
+    }
+
+    // The whole part: plain digits, or groups of three after a lead of one to three.
+    std::string whole;
+    std::size_t at = 0;
+    std::size_t groupLength = 0;
+    bool grouped = false;
+    for (; at < text.size() && (isDigit(text[at]) || text[at] == ','); ++at) {
+        if (text[at] == ',') {
+            if (whole.empty() || (grouped ? groupLength != 3 : groupLength > 3)) {
+                return refused;
+            }
+            grouped = true;
+            groupLength = 0;
+        } else {
+            whole.push_back(text[at]);
+            ++groupLength;
+        }
+    }
+    if (whole.empty() || (grouped && groupLength != 3)) {
+        return refused;
+    }
+    std::string fraction;
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && isDigit(text[at]); ++at) {
+            fraction.push_back(text[at]);
+        }
+        if (fraction.empty()) {
+            return refused;
+        }
+    }
+    if (at != text.size()) {
+        return refused;
+    }
+    // Trailing zeros of the fraction change nothing; what is left must fit the suffix.
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (static_cast<int>(fraction.size()) > scaleDigits) {
+        return refused;
+    }
+    std::int64_t amount = 0;
+    for (const char digit : whole) {
+        if (__builtin_mul_overflow(amount, 10, &amount) || __builtin_add_overflow(amount, digit - '0', &amount)) {
+            return refused;
+        }
+    }
+    if (__builtin_mul_overflow(amount, multiplier, &amount)) {
+        return refused;
+    }
+    std::int64_t part = 0;
+    std::int64_t unit = multiplier;
+    for (const char digit : fraction) {
+        unit /= 10;
+        part += (digit - '0') * unit;
+    }
+    if (__builtin_add_overflow(amount, part, &amount)) {
+        return refused;
+    }
+    return {Kind::amount, amount};
 }
 
 int WatchlistPageContent::gridColumnCount(int width) { return width >= twoColumnMinimumWidth ? 2 : 1; }

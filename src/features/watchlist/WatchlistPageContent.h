@@ -29,9 +29,21 @@ public:
     // when `low` is below 1, no buy-limit part when it is unknown.
     static std::string marginLine(std::int64_t high, std::int64_t low, std::int64_t itemID,
                                   std::optional<std::int64_t> buyLimit, const LocalizedFormatter& formatter);
-    // The numeric characters of the text read as a whole number; none when
-    // nothing is left, a non-ASCII numeral is kept or it overflows 64 bits.
-    static std::optional<std::int64_t> threshold(std::string_view text);
+    // A typed threshold: nothing (clears it), an amount of coins, or text
+    // that is refused and stores nothing.
+    struct ThresholdEntry {
+        enum class Kind { empty, amount, refused };
+        Kind kind = Kind::empty;
+        std::int64_t amount = 0;
+        friend bool operator==(const ThresholdEntry&, const ThresholdEntry&) = default;
+    };
+    // Whole coins as the game writes them: digits, optionally grouped by
+    // commas in threes, or a decimal amount with k, m or b ("1.4b", "250k",
+    // "12,500"); spaces around are ignored. Anything else, a fraction of a
+    // coin or more than 64 bits is refused.
+    static ThresholdEntry readThreshold(std::string_view text);
+    static constexpr const char* thresholdRefusedText =
+        "Not saved: type whole coins, or an amount with k, m or b (250k, 1.4b).";
     // 2 from 720 px, else 1.
     static int gridColumnCount(int width);
     // Buy, Sell, Margin, Post-tax margin, ROI (only when `low` is at least 1)

@@ -16,7 +16,10 @@ WikiBrowserSheetContent WikiBrowserSheetContent::of(const WikiBrowserModel& mode
         content.badge = Badge{FreshnessState::refreshing, now};
     }
     const bool pinned = model.isPinned.get();
-    content.pinLabel = pinned ? "Saved offline" : "Save for offline";
+    // A pinned page with no copy shown has nothing saved yet: the pin waits for the wiki.
+    const bool waiting = pinned && !model.htmlToLoad.get() && !model.isLoading.get();
+    content.pinLabel = !pinned ? "Save for offline" : waiting ? "Saves when next online" : "Saved offline";
+    content.pinToolTip = waiting ? pendingPinHelp : pinHelp;
     content.pinSymbol = pinned ? "pin.fill" : "pin";
     content.pinRole = pinned ? OrvaneButtonRole::primary : OrvaneButtonRole::secondary;
     if (model.loadIssue.get() && !model.htmlToLoad.get()) {

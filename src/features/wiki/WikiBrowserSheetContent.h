@@ -23,11 +23,15 @@ struct WikiBrowserSheetContent {
     static constexpr const char* unavailableTitle = "Wiki page unavailable";
     static constexpr const char* loadingTitle = "Loading wiki page";
     static constexpr const char* pinHelp = "Pinned pages are kept in the offline wiki cache.";
+    static constexpr const char* pendingPinHelp =
+        "This page has not been fetched yet. It is saved for offline reading the next time the wiki can be reached.";
 
     bool showsBack = false;
     std::string title;
     std::optional<Badge> badge;
     std::string pinLabel;
+    // The pin button's tool tip.
+    std::string pinToolTip;
     std::string pinSymbol;
     OrvaneButtonRole pinRole = OrvaneButtonRole::secondary;
     PageArea pageArea = PageArea::loading;

@@ -50,6 +50,7 @@ WikiPageCache::WikiPageCache(std::filesystem::path directory, std::shared_ptr<HT
       clock_(std::move(clock)) {
     std::filesystem::create_directories(directory_);
     loadIndex();
+    loadPendingPins();
 }
 
 WikiPageCache::WikiPageCache(Unopened, std::filesystem::path directory, std::shared_ptr<HTTPTransport> transport,
@@ -100,6 +101,44 @@ void WikiPageCache::loadIndex() {
         AppLog::warning(logCategory, std::string("The wiki cache index was damaged and is set aside as ") +
                                          aside.filename().string() + ": " + error.what());
     }
+}
+
+void WikiPageCache::loadPendingPins() {
+    const auto path = directory_ / pendingPinsFileName;
+    if (!std::filesystem::exists(path)) {
+        return;
+    }
+    try {
+        const Json list = json::parse(readWholeFile(path));
+        json::requireArray(list, "pending pins");
+        for (const auto& item : list) {
+            const std::string url = json::requireString(item, "pageURL");
+            // The file name is derived again, never taken from the file.
+            if (WikiSupport::isWikiPage(url)) {
+                pendingPins_.push_back({WikiSupport::cacheKey(url), url, json::requireString(item, "title")});
+            }
+        }
+    } catch (const std::exception& error) {
+        pendingPins_.clear();
+        AppLog::warning(logCategory, std::string("The waiting wiki pins could not be read: ") + error.what());
+    }
+}
+
+void WikiPageCache::writePendingPins() const {
+    const auto path = directory_ / pendingPinsFileName;
+    if (pendingPins_.empty()) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error) {
+            throw std::filesystem::filesystem_error("cannot remove the waiting pins", path, error);
+        }
+        return;
+    }
+    Json list = Json::array();
+    for (const auto& pin : pendingPins_) {
+        list.push_back(Json{{"pageURL", pin.pageURL}, {"title", pin.title}});
+    }
+    writeFileAtomically(path, list.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<std::size_t> WikiPageCache::findEntry(const std::string& key) const {
@@ -247,8 +286,11 @@ WikiCachedPage WikiPageCache::loadPage(std::string_view title, std::string_view 
     if (fetched) {
         const Instant now = std::chrono::floor<std::chrono::seconds>(clock_->now());
         const auto existing = findEntry(key);
-        // A pin set while the request ran survives it.
-        const bool pinned = existing && index_[*existing].pinned;
+        // A pin set while the request ran survives it, and so does one that
+        // waited for the page's first copy.
+        const bool pending = std::any_of(pendingPins_.begin(), pendingPins_.end(),
+                                         [&](const PendingPin& pin) { return pin.cacheKey == key; });
+        const bool pinned = (existing && index_[*existing].pinned) || pending;
         try {
             writeFileAtomically(pageFile(key), fetched->html);
         } catch (const std::filesystem::filesystem_error& error) {
@@ -264,6 +306,11 @@ WikiCachedPage WikiPageCache::loadPage(std::string_view title, std::string_view 
             }
             try {
                 writeIndex();
+                if (pending) {
+                    // Only once the pinned entry is on disk does the wait end.
+                    std::erase_if(pendingPins_, [&](const PendingPin& pin) { return pin.cacheKey == key; });
+                    writePendingPins();
+                }
                 evictLocked();
             } catch (const std::exception& error) {
                 // The page is on disk and fresh; the entry reaches the index
@@ -295,11 +342,25 @@ std::optional<WikiCachedPage> WikiPageCache::cachedPage(std::string_view pageURL
     return page(found->first, std::move(found->second), stale);
 }
 
-void WikiPageCache::setPinned(std::string_view pageURL, bool pinned) {
+void WikiPageCache::setPinned(std::string_view pageURL, bool pinned, std::string_view title) {
     const std::string key = WikiSupport::cacheKey(pageURL);
     Lock lock(mutex_);
     const auto index = findEntry(key);
     if (!index) {
+        if (!WikiSupport::isWikiPage(pageURL)) {
+            return;
+        }
+        const auto previous = pendingPins_;
+        std::erase_if(pendingPins_, [&](const PendingPin& pin) { return pin.cacheKey == key; });
+        if (pinned) {
+            pendingPins_.push_back({key, std::string(pageURL), std::string(title)});
+        }
+        try {
+            writePendingPins();
+        } catch (const std::exception&) {
+            pendingPins_ = previous;
+            throw;
+        }
         return;
     }
     const bool previous = index_[*index].pinned;
@@ -318,6 +379,49 @@ bool WikiPageCache::isPinned(std::string_view pageURL) const {
     Lock lock(mutex_);
     const auto index = findEntry(key);
     return index && index_[*index].pinned;
+}
+
+bool WikiPageCache::isPinPending(std::string_view pageURL) const {
+    const std::string key = WikiSupport::cacheKey(pageURL);
+    Lock lock(mutex_);
+    return std::any_of(pendingPins_.begin(), pendingPins_.end(),
+                       [&](const PendingPin& pin) { return pin.cacheKey == key; });
+}
+
+std::size_t WikiPageCache::pendingPinCount() const {
+    Lock lock(mutex_);
+    return pendingPins_.size();
+}
+
+std::size_t WikiPageCache::fetchPendingPins(std::stop_token cancellation) {
+    if (fetchingPendingPins_.exchange(true)) {
+        return 0;
+    }
+    struct Done {
+        std::atomic<bool>& flag;
+        ~Done() { flag = false; }
+    } done{fetchingPendingPins_};
+    std::vector<PendingPin> waiting;
+    {
+        Lock lock(mutex_);
+        waiting = pendingPins_;
+    }
+    std::size_t stored = 0;
+    for (const auto& pin : waiting) {
+        if (cancellation.stop_requested()) {
+            break;
+        }
+        try {
+            const auto page = loadPage(pin.title, pin.pageURL, false, cancellation);
+            stored += page.pinned ? 1 : 0;
+        } catch (const OperationCancelled&) {
+            break;
+        } catch (const std::exception& error) {
+            AppLog::warning(logCategory, std::string("A page waiting to be saved offline is still not fetched: ") +
+                                             error.what());
+        }
+    }
+    return stored;
 }
 
 std::size_t WikiPageCache::unpinnedEntryCount() const {

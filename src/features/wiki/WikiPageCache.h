@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -34,6 +35,7 @@ public:
     static constexpr std::chrono::seconds freshFor{2'592'000};
     static constexpr std::size_t unpinnedEntryLimit = 200;
     static constexpr std::string_view indexFileName = "index.json";
+    static constexpr std::string_view pendingPinsFileName = "pending-pins.json";
 
     // Opens or creates the cache in `directory` (with missing parents). A
     // damaged index is renamed to "index.json.corrupt-<UTC yyyyMMddTHHmmssZ>"
@@ -67,10 +69,18 @@ public:
     // The page from disk only; nothing without an entry. No network.
     std::optional<WikiCachedPage> cachedPage(std::string_view pageURL);
 
-    // Sets the pin of the address's entry; an address without entry is left
-    // alone. Throws when the index cannot be written.
-    void setPinned(std::string_view pageURL, bool pinned);
+    // Sets the pin of the address's entry. Pinning an address that was never
+    // fetched keeps the pin waiting ("pending-pins.json"): the page is pinned
+    // when it is first stored, by `loadPage` or `fetchPendingPins`. Throws
+    // when the index or the waiting pins cannot be written.
+    void setPinned(std::string_view pageURL, bool pinned, std::string_view title = {});
     bool isPinned(std::string_view pageURL) const;
+    bool isPinPending(std::string_view pageURL) const;
+    std::size_t pendingPinCount() const;
+    // Tries to fetch and store every page whose pin waits; a page the wiki
+    // does not give stays waiting (logged). Returns how many were stored; a
+    // call while another runs returns 0 at once.
+    std::size_t fetchPendingPins(std::stop_token cancellation = {});
     std::size_t unpinnedEntryCount() const;
 
     // Removes the least recently used unpinned entries past the limit, page
@@ -99,6 +109,8 @@ private:
     void removeEntry(const std::string& key);
     void evictLocked();
     void loadIndex();
+    void loadPendingPins();
+    void writePendingPins() const;
     WikiCachedPage page(const WikiCacheEntry& entry, std::string html, bool stale) const;
     bool isStale(const WikiCacheEntry& entry) const;
 
@@ -109,6 +121,13 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<WikiCacheEntry> index_;
+    struct PendingPin {
+        std::string cacheKey;
+        std::string pageURL;
+        std::string title;
+    };
+    std::vector<PendingPin> pendingPins_;
+    std::atomic<bool> fetchingPendingPins_{false};
 };
 
 }  // namespace orvane

@@ -42,6 +42,7 @@ public:
     CAPlannerScreenModel* caPlannerScreenModel() override { return &planner_; }
     TeachingLibraryModel* teachingLibraryModel() override { return &teaching_; }
     NotesModel* notesModel() override { return &notes_; }
+    std::shared_ptr<WikiPictureCache> pictureCache() override;
     Signal<>& changed() override { return changed_; }
 
 private:

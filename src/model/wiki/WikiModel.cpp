@@ -3,6 +3,8 @@
 #include "features/wiki/WikiPageCacheOpener.h"
 #include "foundation/AppPaths.h"
 
+#include <system_error>
+
 namespace orvane {
 
 std::shared_ptr<WikiPageCache> WikiModel::pageCache() {
@@ -12,6 +14,22 @@ std::shared_ptr<WikiPageCache> WikiModel::pageCache() {
             setup_.appVersion, context_.clock);
     }
     return cache_;
+}
+
+std::shared_ptr<WikiPictureCache> WikiModel::pictureCache() {
+    if (!pictures_) {
+        std::filesystem::path folder;
+        if (const auto data = AppPaths::dataDirectory(setup_.dataDirectory)) {
+            folder = *data / "WikiPictures";
+        } else if (const auto cache = AppPaths::cacheDirectory()) {
+            folder = *cache / "WikiPictures";
+        } else {
+            std::error_code error;
+            folder = std::filesystem::temp_directory_path(error) / "OrvaneRS-WikiPictures";
+        }
+        pictures_ = std::make_shared<WikiPictureCache>(folder, setup_.transport, setup_.appVersion);
+    }
+    return pictures_;
 }
 
 Task<std::optional<WikiHistoryEntry>> WikiModel::recordPageView(std::string title, std::string url) {
@@ -37,9 +55,17 @@ Task<std::optional<WikiHistoryEntry>> WikiModel::recordPageView(std::string titl
 }
 
 Task<WikiCachedPage> WikiModel::loadPage(std::string title, std::string pageURL, std::stop_token cancellation) {
-    auto load = context_.onWorker([cache = pageCache(), title = std::move(title), pageURL = std::move(pageURL),
-                                   cancellation] { return cache->loadPage(title, pageURL, false, cancellation); });
-    co_return co_await load;
+    auto cache = pageCache();
+    auto load = context_.onWorker([cache, title = std::move(title), pageURL = std::move(pageURL), cancellation] {
+        return cache->loadPage(title, pageURL, false, cancellation);
+    });
+    auto page = co_await load;
+    // A page came: the wiki may be reachable again, so the pages pinned while
+    // it was not are fetched now, on the worker, without holding this view.
+    if (cache->pendingPinCount() > 0) {
+        context_.worker.post([cache] { cache->fetchPendingPins(); });
+    }
+    co_return page;
 }
 
 Task<void> WikiModel::setPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "features/wiki/WikiPageCache.h"
+#include "features/wiki/WikiPictureCache.h"
 #include "foundation/HTTPTransport.h"
 #include "foundation/Task.h"
 #include "model/context/ModelContext.h"
@@ -33,6 +34,9 @@ public:
 
     // The one page cache, opened on first use.
     std::shared_ptr<WikiPageCache> pageCache();
+    // The library's pictures, beside the page cache in the data folder ("WikiPictures"),
+    // else in the user's cache folder; made on first use.
+    std::shared_ptr<WikiPictureCache> pictureCache();
     Task<std::optional<WikiHistoryEntry>> recordPageView(std::string title, std::string url);
     Task<void> setPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID);
     // The page through the cache, read on a worker; the cache's errors pass through.
@@ -43,6 +47,7 @@ private:
     ProfilesModel& profiles_;
     Setup setup_;
     std::shared_ptr<WikiPageCache> cache_;
+    std::shared_ptr<WikiPictureCache> pictures_;
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "platform/desktop/JadWebModule.h"
 
+#include "platform/desktop/WebEngineSandbox.h"
 #include "ui/SharedGlContext.h"
 
 namespace orvane {
@@ -8,8 +9,11 @@ QString JadWebModule::defaultPath() { return LoadableModule::besideExecutable(QS
 
 JadWebModule::JadWebModule(QString path)
     : module_(std::move(path), jadRuntimeViewFactoryName, "practice", "Jad page view",
-              // The web engine checks for it as it loads.
-              [] { SharedGlContext::ensure(); }) {}
+              // The web engine checks for both as it starts.
+              [] {
+                  WebEngineSandbox::prepare();
+                  SharedGlContext::ensure();
+              }) {}
 
 bool JadWebModule::load() { return module_.entry() != nullptr; }
 

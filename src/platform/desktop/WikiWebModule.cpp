@@ -1,5 +1,6 @@
 #include "platform/desktop/WikiWebModule.h"
 
+#include "platform/desktop/WebEngineSandbox.h"
 #include "ui/SharedGlContext.h"
 
 namespace orvane {
@@ -8,8 +9,11 @@ QString WikiWebModule::defaultPath() { return LoadableModule::besideExecutable(Q
 
 WikiWebModule::WikiWebModule(QString path)
     : module_(std::move(path), wikiPageDisplayFactoryName, "wiki", "wiki page view",
-              // The web engine checks for it as it loads.
-              [] { SharedGlContext::ensure(); }) {}
+              // The web engine checks for both as it starts.
+              [] {
+                  WebEngineSandbox::prepare();
+                  SharedGlContext::ensure();
+              }) {}
 
 bool WikiWebModule::load() { return module_.entry() != nullptr; }
 

@@ -18,7 +18,14 @@ Json ContentRequirements::toJson() const {
     for (const auto& [skill, level] : skills) {
         skillsObject[skill] = level;
     }
-    return Json{{"skills", skillsObject}, {"quests", quests}};
+    Json object{{"skills", skillsObject}, {"quests", quests}};
+    if (questPoints) {
+        object["quest_points"] = *questPoints;
+    }
+    if (!listed) {
+        object["unlisted"] = true;
+    }
+    return object;
 }
 
 ContentRequirements ContentRequirements::fromJson(const Json& value) {
@@ -30,6 +37,12 @@ ContentRequirements ContentRequirements::fromJson(const Json& value) {
     }
     for (const Json& quest : json::requireArray(json::requireMember(value, "quests"), "quests")) {
         requirements.quests.push_back(json::asString(quest, "quests"));
+    }
+    if (const auto points = value.find("quest_points"); points != value.end()) {
+        requirements.questPoints = json::asInt(*points, "quest_points");
+    }
+    if (const auto unlisted = value.find("unlisted"); unlisted != value.end()) {
+        requirements.listed = !json::asBool(*unlisted, "unlisted");
     }
     return requirements;
 }

@@ -118,7 +118,17 @@ void CodexBossDetailSheet::buildOverview(QVBoxLayout* column) {
 
 void CodexBossDetailSheet::buildLearn(QVBoxLayout* column) {
     const auto lessons = lessons_ ? lessons_(boss_.slug) : std::vector<CodexBossLesson>{};
-    if (lessons.empty()) {
+    auto* teaching = model_.teachingLibraryModel();
+    const GameGuide* guide = nullptr;
+    for (const auto& candidate : model_.guides()) {
+        if (candidate.bossSlug == boss_.slug) {
+            guide = &candidate;
+            break;
+        }
+    }
+    const bool showsGuide = guide != nullptr && teaching != nullptr;
+    // A boss with a guide but no scene still has something to learn from: the guide in brief.
+    if (lessons.empty() && !showsGuide) {
         EmptyStateContent empty;
         empty.title = QString::fromUtf8(CodexDetailSheetText::lessonEmptyTitle);
         empty.message = QString::fromUtf8(CodexDetailSheetText::lessonEmptyMessage);
@@ -130,14 +140,8 @@ void CodexBossDetailSheet::buildLearn(QVBoxLayout* column) {
     for (const auto& lesson : lessons) {
         column->addWidget(new CodexMechanicScenePanel(lesson, opener_, content_));
     }
-    auto* teaching = model_.teachingLibraryModel();
-    for (const auto& guide : model_.guides()) {
-        if (guide.bossSlug == boss_.slug) {
-            if (teaching != nullptr) {
-                column->addWidget(new BossGuideLearnPanel(*teaching, guide, opener_, content_));
-            }
-            break;
-        }
+    if (showsGuide) {
+        column->addWidget(new BossGuideLearnPanel(*teaching, *guide, opener_, content_));
     }
     column->addWidget(new CodexReadinessCoachCard(model_.readiness(boss_), content_));
 }

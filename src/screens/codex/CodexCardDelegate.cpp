@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "screens/codex/CodexCardListModel.h"
+#include "screens/codex/LibraryPictureSource.h"
 #include "ui/CutCornerPath.h"
 #include "ui/MissingContentIcon.h"
 #include "ui/OrvaneTheme.h"
@@ -43,15 +44,21 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString key = index.data(CodexCardListModel::keyRole).toString();
     const QVariant bytes = index.data(CodexCardListModel::iconRole);
     QImage* image = artwork_.object(key);
-    if (image == nullptr && bytes.isValid()) {
-        auto decoded = std::make_unique<QImage>(QImage::fromData(bytes.toByteArray()));
+    QByteArray data = bytes.isValid() ? bytes.toByteArray() : QByteArray();
+    if (image == nullptr && data.isEmpty() && pictures_ != nullptr) {
+        if (const auto picture = pictures_->picture(index.data(CodexCardListModel::pictureTitleRole).toString())) {
+            data = *picture;
+        }
+    }
+    if (image == nullptr && !data.isEmpty()) {
+        auto decoded = std::make_unique<QImage>(QImage::fromData(data));
         if (!decoded->isNull()) {
             image = decoded.get();
             artwork_.insert(key, decoded.release());
         }
     }
     if (image == nullptr) {
-        MissingContentIcon::paint(*painter, icon, QStringLiteral("shippingbox"), dark);
+        MissingContentIcon::paint(*painter, icon, index.data(CodexCardListModel::placeholderRole).toString(), dark);
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QRectF box = icon.adjusted(4, 4, -4, -4);

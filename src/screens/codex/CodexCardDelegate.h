@@ -6,8 +6,12 @@
 
 namespace orvane {
 
+class LibraryPictureSource;
+
 // Paints one item or boss card: the plate, the artwork (56), name and
 // second line, and the trailing symbol. Decoded artwork is kept per key.
+// A card without artwork of its own shows its wiki picture from the picture
+// source, else its placeholder glyph.
 class CodexCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -19,9 +23,11 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setPictureSource(LibraryPictureSource* source) { pictures_ = source; }
 
 private:
     mutable QCache<QString, QImage> artwork_;
+    LibraryPictureSource* pictures_ = nullptr;
 };
 
 }  // namespace orvane

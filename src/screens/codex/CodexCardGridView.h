@@ -15,6 +15,7 @@ public:
     explicit CodexCardGridView(QWidget* parent = nullptr);
 
     CodexCardListModel* cards() const { return cards_; }
+    CodexCardDelegate* delegate() const { return delegate_; }
     // max(1, ⌊(width + 12) / 332⌋)
     static int columnsForWidth(int width);
     int columns() const { return columnsForWidth(viewport()->width()); }

@@ -42,6 +42,10 @@ QVariant CodexCardListModel::data(const QModelIndex& index, int role) const {
             return card.icon ? QVariant(*card.icon) : QVariant();
         case keyRole:
             return card.key;
+        case pictureTitleRole:
+            return card.pictureTitle;
+        case placeholderRole:
+            return card.placeholder;
         default:
             return {};
     }

@@ -16,6 +16,10 @@ struct CodexCard {
     QString line;
     QString symbol;
     std::optional<QByteArray> icon;
+    // Without an icon: the wiki page whose picture stands in, and the glyph
+    // shown until it comes (or when it never does).
+    QString pictureTitle = {};
+    QString placeholder = QStringLiteral("shippingbox");
 };
 
 // The item or boss cards as one list, and the rows a search keeps; the
@@ -23,7 +27,7 @@ struct CodexCard {
 class CodexCardListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { lineRole = Qt::UserRole + 1, symbolRole, iconRole, keyRole };
+    enum Role { lineRole = Qt::UserRole + 1, symbolRole, iconRole, keyRole, pictureTitleRole, placeholderRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -9,14 +9,17 @@
 
 #include "features/codex/CodexLibraryContent.h"
 #include "features/codex/CodexLibraryModel.h"
+#include "features/codex/LibraryPictureGlyph.h"
 #include "screens/codex/CAPlannerView.h"
 #include "screens/codex/CodexBossDetailSheet.h"
+#include "screens/codex/CodexCardDelegate.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
 #include "screens/codex/CodexDiariesSection.h"
 #include "screens/codex/CodexItemDetailSheet.h"
 #include "screens/codex/CodexQuestsSection.h"
 #include "screens/codex/CodexSegmentedPicker.h"
+#include "screens/codex/LibraryPictureSource.h"
 #include "screens/teaching/ClueDetailView.h"
 #include "screens/teaching/ClueLibrarySectionView.h"
 #include "screens/teaching/GuideDetailView.h"
@@ -83,6 +86,7 @@ CodexLibraryView::CodexLibraryView(CodexLibraryModel& model, QLineEdit* searchFi
       lessons_(std::move(lessons)),
       opener_(opener ? std::move(opener) : systemTeachingLinkOpener()) {
     setObjectName(QStringLiteral("codex.library"));
+    pictures_ = new LibraryPictureSource(model_.pictureCache(), this);
     if (searchField_ == nullptr) {
         // Without the window's field the page keeps a hidden one of its own.
         searchField_ = new QLineEdit(this);
@@ -200,6 +204,9 @@ QWidget* CodexLibraryView::makeSection(CodexLibrarySection section) {
             box->setContentsMargins(0, 0, 0, 0);
             auto* grid = new CodexCardGridView(page);
             grid->setObjectName(items ? QStringLiteral("codex-item-grid") : QStringLiteral("codex-boss-grid"));
+            grid->delegate()->setPictureSource(pictures_);
+            connect(pictures_, &LibraryPictureSource::pictureArrived, grid->viewport(),
+                    [viewport = grid->viewport()] { viewport->update(); });
             box->addWidget(grid, 1);
             auto* empty = items ? libraryEmptyState("No items match", "Try a different search or clear the filter.",
                                                     "shippingbox", page)
@@ -366,7 +373,8 @@ void CodexLibraryView::refreshGrids() {
                                  toQString(CodexLibraryContent::membersLine(true))};
         for (const auto& item : items) {
             cards.push_back({toQString(item.slug), toQString(item.name), line[item.members ? 1 : 0],
-                             QStringLiteral("shippingbox"), libraryIconBytes(item.icon)});
+                             QStringLiteral("shippingbox"), libraryIconBytes(item.icon), toQString(item.name),
+                             toQString(LibraryPictureGlyph::forItem(item.name, std::nullopt))});
         }
         itemGrid_->cards()->setCards(std::move(cards));
         itemCardsSource_.remember(items);
@@ -382,7 +390,8 @@ void CodexLibraryView::refreshGrids() {
         for (const auto& boss : bosses) {
             cards.push_back({toQString(boss.slug), toQString(boss.name),
                              toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
-                             QStringLiteral("shield"), libraryIconBytes(boss.icon)});
+                             QStringLiteral("shield"), libraryIconBytes(boss.icon), toQString(boss.name),
+                             toQString(LibraryPictureGlyph::forBoss(boss))});
         }
         bossGrid_->cards()->setCards(std::move(cards));
         bossCardsSource_.remember(bosses);

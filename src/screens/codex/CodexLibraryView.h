@@ -29,6 +29,7 @@ namespace orvane {
 
 class ClueLibrarySectionView;
 class CodexCardGridView;
+class LibraryPictureSource;
 class CodexDiariesSection;
 class CodexLibraryModel;
 class CodexQuestsSection;
@@ -60,6 +61,7 @@ public:
     QWidget* loadingView() const { return loading_; }
     CodexCardGridView* itemGrid() const { return itemGrid_; }
     CodexCardGridView* bossGrid() const { return bossGrid_; }
+    LibraryPictureSource* pictureSource() const { return pictures_; }
     // The "No items match" / "No bosses match" states; null while cards show.
     QWidget* itemsEmptyState() const { return itemsEmpty_; }
     QWidget* bossesEmptyState() const { return bossesEmpty_; }
@@ -92,6 +94,7 @@ private:
     QString searchText() const;
 
     CodexLibraryModel& model_;
+    LibraryPictureSource* pictures_ = nullptr;
     QPointer<QLineEdit> searchField_;
     QString originalPrompt_;
     CodexBossLessons lessons_;

@@ -76,7 +76,13 @@ void MechanicSceneCanvas::paintEvent(QPaintEvent*) {
     painter.setFont(labelFont);
     for (const auto& token : drawing.tokens) {
         const double radius = token.diameter / 2;
-        painter.setBrush(OrvaneTheme::color(token.fill, dark, 0.9));
+        if (token.formFill) {
+            QColor form(token.formFill->red(), token.formFill->green(), token.formFill->blue());
+            form.setAlphaF(0.9F);
+            painter.setBrush(form);
+        } else {
+            painter.setBrush(OrvaneTheme::color(token.fill, dark, 0.9));
+        }
         painter.setPen(QPen(QColor(0, 0, 0, 128), 2));
         painter.drawEllipse(scenePoint(token.center), radius, radius);
         const QString label = toQString(token.label);

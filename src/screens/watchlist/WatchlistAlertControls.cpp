@@ -2,10 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "features/watchlist/WatchlistPageContent.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/PlainLabel.h"
 
 namespace orvane {
 
@@ -38,7 +40,11 @@ QString alertFieldStyle(bool dark) {
 }  // namespace
 
 WatchlistAlertControls::WatchlistAlertControls(int fieldWidth, QWidget* parent) : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     dropdown_ =
@@ -54,6 +60,12 @@ WatchlistAlertControls::WatchlistAlertControls(int fieldWidth, QWidget* parent) 
     field_->setStyleSheet(alertFieldStyle(OrvaneTheme::isDark(this)));
     row->addWidget(field_);
     row->addStretch(1);
+    refusal_ = new PlainLabel(QString::fromUtf8(WatchlistPageContent::thresholdRefusedText), TextStyle::caption,
+                              ColorToken::accentClay, this);
+    refusal_->setObjectName(QStringLiteral("watchlist-alert-threshold-refused"));
+    refusal_->setWordWrap(true);
+    refusal_->setVisible(false);
+    column->addWidget(refusal_);
 
     connect(dropdown_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
         std::optional<WatchlistAlertDirection> picked;
@@ -67,7 +79,8 @@ WatchlistAlertControls::WatchlistAlertControls(int fieldWidth, QWidget* parent) 
             Q_EMIT directionPicked(picked);
         }
     });
-    connect(field_, &QLineEdit::editingFinished, this, [this] { commitThreshold(); });
+    connect(field_, &QLineEdit::textEdited, this, [this] { thresholdEdited(); });
+    connect(field_, &QLineEdit::editingFinished, this, [this] { finishThreshold(); });
 }
 
 void WatchlistAlertControls::setCurrent(std::optional<WatchlistAlertDirection> direction,
@@ -80,16 +93,30 @@ void WatchlistAlertControls::setCurrent(std::optional<WatchlistAlertDirection> d
     }
 }
 
-void WatchlistAlertControls::commitThreshold() {
-    const auto typed = WatchlistPageContent::threshold(field_->text().toStdString());
-    field_->setModified(false);
+void WatchlistAlertControls::thresholdEdited() {
+    const auto read = WatchlistPageContent::readThreshold(field_->text().toStdString());
+    using Kind = WatchlistPageContent::ThresholdEntry::Kind;
+    refusal_->setVisible(read.kind == Kind::refused);
+    if (read.kind == Kind::refused) {
+        return;
+    }
+    const std::optional<std::int64_t> typed =
+        read.kind == Kind::amount ? std::optional<std::int64_t>(read.amount) : std::nullopt;
     if (typed == threshold_) {
-        field_->setText(alertThresholdText(threshold_));
         return;
     }
     threshold_ = typed;
-    field_->setText(alertThresholdText(typed));
     Q_EMIT thresholdCommitted(typed);
+}
+
+void WatchlistAlertControls::finishThreshold() {
+    // Refused text stays, with its message, for the player to mend; text that
+    // reads was stored as it was typed and now shows as the stored digits.
+    if (refusal_->isVisible()) {
+        return;
+    }
+    field_->setModified(false);
+    field_->setText(alertThresholdText(threshold_));
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 
 #include "records/prices/WatchlistAlertDirection.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace orvane {
@@ -14,9 +15,9 @@ namespace orvane {
 class OrvaneDropdown;
 
 // The "Alert" dropdown (Off, Above, Below) and the "GP threshold" field of
-// one watched item. A pick is reported at once; the threshold only when the
-// edit is committed (Return or leaving the field) and its value changed, so
-// typing a long number never stores each of its prefixes.
+// one watched item. A pick is reported at once, and so is every edit of the
+// field that reads as a new amount (or empties it); text that does not read
+// as coins stores nothing and says so under the row until it is mended.
 class WatchlistAlertControls : public QWidget {
     Q_OBJECT
 public:
@@ -27,16 +28,20 @@ public:
 
     OrvaneDropdown* directionDropdown() const { return dropdown_; }
     QLineEdit* thresholdField() const { return field_; }
+    // The refusal under the row; hidden while the text reads.
+    QLabel* refusalLabel() const { return refusal_; }
 
 Q_SIGNALS:
     void directionPicked(std::optional<WatchlistAlertDirection> direction);
     void thresholdCommitted(std::optional<std::int64_t> threshold);
 
 private:
-    void commitThreshold();
+    void thresholdEdited();
+    void finishThreshold();
 
     OrvaneDropdown* dropdown_ = nullptr;
     QLineEdit* field_ = nullptr;
+    QLabel* refusal_ = nullptr;
     std::optional<WatchlistAlertDirection> direction_;
     std::optional<std::int64_t> threshold_;
 };

@@ -181,6 +181,7 @@ void WikiBrowserSheet::refresh() {
     title_->setText(toQString(content_.title));
     title_->setToolTip(toQString(content_.title));
     pin_->setText(toQString(content_.pinLabel));
+    pin_->setToolTip(toQString(content_.pinToolTip));
     pin_->setLeadingSymbol(toQString(content_.pinSymbol));
     pin_->setRole(content_.pinRole);
     if (badgeChanged) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
@@ -83,6 +84,9 @@ TEST(ArenaViewportGl, DrawsGroundGridAndTheTrueTile) {
     const glm::dvec2 size{640.0, 480.0};
     ArenaSceneController& controller = view.controller();
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Authentic practice arena for Fixture arena"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Ready."));  // the session's status
     EXPECT_FALSE(view.glRenderer().isEmpty());
 
     const auto pixelAt = [&](const QImage& image, glm::vec3 world) -> std::optional<QPoint> {

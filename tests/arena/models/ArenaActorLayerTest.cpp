@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ArenaActorLayer, ShowsMappedKindsOnceLoadedAndReportsAnUnmappedKindOnce) {
     state.actors = {actor("jad-1", "jad", 5, {2, 2}), actor("healer-1", "healer", 1, {12, 3}),
-                    actor("zuk-1", "zuk", 3, {14, 14})};
+                    actor("wyrm-1", "wyrm", 3, {14, 14})};
     layer.update(state, rules, 1.0, controller);
     EXPECT_EQ(entity("jad-1"), nullptr) << "nothing is built before its model has loaded";
     main.runUntilIdle();
@@ -89,9 +89,9 @@ TEST_F(ArenaActorLayer, ShowsMappedKindsOnceLoadedAndReportsAnUnmappedKindOnce) 
     EXPECT_TRUE(inScene("jad-1"));
     EXPECT_TRUE(inScene("healer-1"));
     EXPECT_TRUE(inScene("player"));
-    EXPECT_EQ(entity("zuk-1"), nullptr);
+    EXPECT_EQ(entity("wyrm-1"), nullptr);
     EXPECT_EQ(layer.diagnostics(),
-              std::vector<std::string>{"Arena actor kind 'zuk' has no exported model yet \u2014 it renders nothing."});
+              std::vector<std::string>{"Arena actor kind 'wyrm' has no exported model yet \u2014 it renders nothing."});
     EXPECT_EQ(source.asks["tztok-jad"], 1);
     EXPECT_EQ(source.asks["yt-hurkot"], 1);
     EXPECT_EQ(source.asks["player-base"], 1);
@@ -121,8 +121,9 @@ TEST_F(ArenaActorLayer, NotesListUnmappedKindsAndFailedModels) {
         }
         return actors;
     };
-    EXPECT_EQ(Layer::unmappedKinds(kinds({"zuk", "jad", "sol", "zuk"})), (std::vector<std::string>{"sol", "zuk"}));
-    EXPECT_TRUE(Layer::unmappedKinds(kinds({"jad", "healer"})).empty());
+    EXPECT_EQ(Layer::unmappedKinds(kinds({"wyrm", "jad", "ogre", "wyrm"})), (std::vector<std::string>{"ogre", "wyrm"}));
+    // Every kind the shipped drills use has a model: Zuk, his shield, Sol and the melee brute too.
+    EXPECT_TRUE(Layer::unmappedKinds(kinds({"jad", "healer", "zuk", "shield", "sol", "boss"})).empty());
 
     EXPECT_EQ(Layer::unavailableNote({"sol", "zuk"}, {"yt-hurkot"}),
               "Some actors will not render: no model is exported for 'sol' and 'zuk'; 'yt-hurkot' failed to load. "

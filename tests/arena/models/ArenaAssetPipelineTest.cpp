@@ -9,6 +9,7 @@
 #include "support/RecordingRenderResourceFactory.h"
 #include "support/TempDirectory.h"
 
+#include "ArenaCategoryGearModels.h"
 #include "ArenaGearModels.h"
 #include "ArenaGlbWriter.h"
 
@@ -27,6 +28,9 @@ TEST(ArenaAssetPipeline, WritesModelsThatLoadWithALoopingTrack) {
 
     std::set<std::string> gear;
     for (const arenaassets::ArenaModelDescription& piece : arenaassets::ArenaGearModels::all()) {
+        gear.insert(piece.name);
+    }
+    for (const arenaassets::ArenaModelDescription& piece : arenaassets::ArenaCategoryGearModels::all()) {
         gear.insert(piece.name);
     }
     std::set<std::string> names;

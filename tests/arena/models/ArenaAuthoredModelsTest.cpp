@@ -11,6 +11,7 @@
 #include "support/TempDirectory.h"
 
 #include "ArenaActorModels.h"
+#include "features/practice/ArenaGearCatalog.h"
 
 namespace orvane::arena_authored_models_tests {
 namespace {
@@ -76,6 +77,10 @@ TEST_F(ArenaAuthoredModels, ActorModelsHaveTheirTracks) {
         {"tztok-jad", {"idle", "walk", "windup", "attack", "attack-ranged", "attack-melee", "death"}},
         {"yt-hurkot", {"idle", "walk", "attack-melee", "death"}},
         {"player-base", {"idle", "walk"}},
+        {"tzkal-zuk", {"idle", "windup", "attack", "death"}},
+        {"zuk-shield", {"idle", "walk", "death"}},
+        {"sol-heredit", {"idle", "walk", "windup", "attack", "attack-melee", "death"}},
+        {"yt-mejkot", {"idle", "walk", "attack-melee", "death"}},
     };
     for (const auto& actor : actors) {
         const ArenaModelDefinition model = load(actor.name);
@@ -110,6 +115,32 @@ TEST_F(ArenaAuthoredModels, GearPiecesAreStaticAndFitThePlayer) {
         EXPECT_LE(bounds.max.y, Body::headTopY + 0.15f) << name;
         EXPECT_GT(bounds.max.y, 0.0f) << name;
     }
+}
+
+TEST_F(ArenaAuthoredModels, EveryStockGearPieceLoadsStaticAndNearThePlayer) {
+    using Body = arenaassets::PlayerFrame;
+    std::size_t count = 0;
+    for (const auto& material : ArenaGearCatalog::materials) {
+        for (const auto& shapes : {std::vector<std::string_view>(ArenaGearCatalog::armourShapes.begin(),
+                                                                 ArenaGearCatalog::armourShapes.end()),
+                                   std::vector<std::string_view>(ArenaGearCatalog::weaponShapes.begin(),
+                                                                 ArenaGearCatalog::weaponShapes.end())}) {
+            for (const auto shape : shapes) {
+                const std::string name = ArenaGearCatalog::modelName(shape, material.name);
+                const ArenaModelDefinition piece = load(name);
+                ASSERT_NE(piece.restMesh, nullptr) << name;
+                EXPECT_TRUE(piece.animations.empty()) << name;
+                const ArenaBox bounds = piece.restMesh->localBounds();
+                EXPECT_GE(bounds.min.x, -Body::armOuterX - 0.2f) << name;
+                EXPECT_LE(bounds.max.x, Body::armOuterX + 0.3f) << name;
+                EXPECT_GE(bounds.min.y, -0.01f) << name;
+                EXPECT_LE(bounds.max.y, Body::headTopY + 0.15f) << name;
+                ++count;
+            }
+        }
+    }
+    EXPECT_EQ(count, ArenaGearCatalog::materials.size() *
+                         (ArenaGearCatalog::armourShapes.size() + ArenaGearCatalog::weaponShapes.size()));
 }
 
 TEST_F(ArenaAuthoredModels, ProjectileModelsLoop) {

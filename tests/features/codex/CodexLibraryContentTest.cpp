@@ -197,6 +197,18 @@ TEST(CodexQuestsContent, EligibleNowDropsCompleteAndUnknownQuests) {
     const std::map<std::string, std::int64_t> levels{{"Attack", 40}};
     EXPECT_EQ(questSlugs(CodexQuestsContent::filteredQuests(quests, "", true, facts, levels)),
               (std::vector<std::string>{"skilled", "needs-done", "free"}));
+    // Quest points come from the completed quests; unlisted requirements never pass.
+    auto pointsDone = codexQuest("done");
+    pointsDone.questPoints = 3;
+    auto needsPoints = codexQuest("needs-points");
+    needsPoints.requirements.questPoints = 4;
+    auto fewPoints = codexQuest("few-points");
+    fewPoints.requirements.questPoints = 3;
+    auto unlisted = codexQuest("unlisted");
+    unlisted.requirements.listed = false;
+    EXPECT_EQ(questSlugs(CodexQuestsContent::filteredQuests({pointsDone, needsPoints, fewPoints, unlisted}, "", true,
+                                                            facts, levels)),
+              (std::vector<std::string>{"few-points"}));
     EXPECT_EQ(CodexQuestsContent::emptyMessage(true),
               "No eligible quests right now. Turn off the filter or enter more progress.");
     EXPECT_EQ(CodexQuestsContent::emptyMessage(false), "Try a different filter.");

@@ -88,8 +88,11 @@ TEST(ReadinessScorerTest, FactorKindsDetailsOrderAndTelemetryLine) {
     }
     // Sort ascending, ties keep the given order.
     EXPECT_EQ(ids, (std::vector<std::string>{"unlock", "item", "ladder", "ladder2", "ranged", "prayer"}));
-    EXPECT_EQ(details, (std::vector<std::optional<std::string>>{"Unlock not recorded", "Not in collection log",
-                                                                "0/1 KC", "0/50 KC", "Ranged 0/90", "Prayer 0/1"}));
+    // Without a snapshot no level or kill count is known, and none reads as 0.
+    EXPECT_EQ(details, (std::vector<std::optional<std::string>>{
+                           "Unlock not recorded", "Not in collection log", "KC unknown (1 needed)",
+                           "KC unknown (50 needed)", "Ranged level unknown (90 needed)",
+                           "Prayer level unknown (1 needed)"}));
     EXPECT_EQ(none->factors[4].scoreLine(), "\u221220: Ranged 90");
     EXPECT_FALSE(none->telemetryFactor);
 

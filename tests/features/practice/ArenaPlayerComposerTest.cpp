@@ -39,8 +39,47 @@ TEST(ArenaPlayerComposer, ListsThePresetsWornItemsInSlotOrder) {
     preset.loadout = {{DpsEquipmentSlot::boots, 7},  {DpsEquipmentSlot::ammo, 3},   {DpsEquipmentSlot::ring, 4},
                       {DpsEquipmentSlot::weapon, 2}, {DpsEquipmentSlot::head, 1},   {DpsEquipmentSlot::body, 5},
                       {DpsEquipmentSlot::shield, 6}, {DpsEquipmentSlot::gloves, 99}};
+    // Authored pieces by their own name, the rest as the stock piece of their slot and look.
     EXPECT_EQ(ArenaPlayerComposer::gearModelNames(preset, names),
-              (std::vector<std::string>{"masori-mask-f", "twisted-bow", "masori-body-f", "pegasian-boots"}));
+              (std::vector<std::string>{"masori-mask-f", "gear-bow-plain", "masori-body-f", "pegasian-boots"}));
+    EXPECT_EQ(ArenaPlayerComposer::undrawnSlots(preset, names), (std::vector<std::string>{"Gloves", "Ring", "Ammo"}));
+    EXPECT_TRUE(ArenaPlayerComposer::undrawnSlots(std::nullopt, names).empty());
+}
+
+TEST(ArenaPlayerComposer, EveryWornSlotGetsAStockPieceOfItsLook) {
+    struct Case {
+        DpsEquipmentSlot slot;
+        const char* item;
+        std::optional<std::string> model;
+    };
+    const Case cases[] = {
+        {DpsEquipmentSlot::head, "Rune full helm", "gear-helm-rune"},
+        {DpsEquipmentSlot::head, "Neitiznot faceguard", "gear-helm-plain"},
+        {DpsEquipmentSlot::body, "Black d'hide body", "gear-body-leather"},  // hide before metal
+        {DpsEquipmentSlot::body, "Dragon platebody", "gear-body-dragon"},
+        {DpsEquipmentSlot::legs, "Ancestral robe bottom", "gear-legs-cloth"},
+        {DpsEquipmentSlot::shield, "Dragonfire shield", "gear-shield-dragon"},
+        {DpsEquipmentSlot::cape, "Infernal cape", "gear-cape-obsidian"},
+        {DpsEquipmentSlot::amulet, "Amulet of fury", "gear-neck-gold"},
+        {DpsEquipmentSlot::gloves, "Barrows gloves", "gear-gloves-plain"},
+        {DpsEquipmentSlot::boots, "Adamant boots", "gear-boots-adamant"},
+        {DpsEquipmentSlot::weapon, "Abyssal whip", "gear-whip-plain"},
+        {DpsEquipmentSlot::weapon, "Dragon crossbow", "gear-crossbow-dragon"},
+        {DpsEquipmentSlot::weapon, "Armadyl godsword", "gear-two-handed-white"},
+        {DpsEquipmentSlot::weapon, "Elder maul", "gear-blunt-plain"},
+        {DpsEquipmentSlot::weapon, "Trident of the swamp", "gear-staff-plain"},
+        {DpsEquipmentSlot::weapon, "Scythe of vitur", "gear-polearm-plain"},
+        {DpsEquipmentSlot::weapon, "Dragon claws", "gear-claws-dragon"},
+        {DpsEquipmentSlot::weapon, "Dragon dagger(p++)", "gear-dagger-dragon"},
+        {DpsEquipmentSlot::weapon, "Rune scimitar", "gear-sword-rune"},
+        {DpsEquipmentSlot::weapon, "Dragon dart", "gear-thrown-dragon"},
+        {DpsEquipmentSlot::weapon, "Toxic blowpipe", "toxic-blowpipe"},  // its own model
+        {DpsEquipmentSlot::ring, "Ring of suffering (i)", std::nullopt},
+        {DpsEquipmentSlot::ammo, "Dragon arrow", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ArenaPlayerComposer::wornModelName(c.slot, c.item), c.model) << c.item;
+    }
 }
 
 TEST(ArenaPlayerComposer, WearsTheDefaultKitOnlyWithoutAPreset) {

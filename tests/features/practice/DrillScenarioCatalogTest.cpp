@@ -73,6 +73,27 @@ TEST(DrillScenarioCatalog, MalformedContentRowFallsBack) {
     EXPECT_EQ(scenarios[0].slug, "bundled-jad");
 }
 
+TEST(DrillScenarioCatalog, AFailedReadSaysWhy) {
+    const ContentPackFixture broken(
+        "INSERT INTO drill_scenario VALUES ('bad', 'Bad', 'x', '{}', '[]', '{}', '{}', 'v', NULL);");
+    const ContentPackFixture bundled(scenarioRow("bundled-jad", "Bundled Jad"));
+    const auto brokenDB = broken.open();
+
+    const auto stoodIn = DrillScenarioCatalog::load(&brokenDB, bundled.file());
+    ASSERT_EQ(stoodIn.scenarios.size(), 1U);
+    ASSERT_TRUE(stoodIn.failure);
+    EXPECT_TRUE(stoodIn.failure->starts_with("The content pack's drill scenarios could not be read: ")) << *stoodIn.failure;
+
+    const auto nothing = DrillScenarioCatalog::load(&brokenDB, std::filesystem::path("/nonexistent/game.db"));
+    EXPECT_TRUE(nothing.scenarios.empty());
+    ASSERT_TRUE(nothing.failure);
+    EXPECT_NE(nothing.failure->find("The bundled drill scenarios could not be read: "), std::string::npos)
+        << *nothing.failure;
+
+    const auto fine = DrillScenarioCatalog::load(nullptr, bundled.file());
+    EXPECT_EQ(fine.failure, std::nullopt);
+}
+
 DrillScenarioDefinition baseScenario() {
     DrillScenarioDefinition scenario = DrillScenarioCatalog::legacyScenarios()[0];
     scenario.slug = "test";

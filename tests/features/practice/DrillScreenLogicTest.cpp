@@ -257,6 +257,8 @@ TEST(DrillLoadoutChoice, OffersTheDefaultKitThenEveryPreset) {
     EXPECT_EQ(DrillLoadoutChoice::selectedPreset(presets, ""), std::nullopt);
     EXPECT_EQ(DrillLoadoutChoice::selectedPreset(presets, "b")->name, "Mage");
     EXPECT_EQ(DrillLoadoutChoice::bonusText(0), "Prayer bonus 0 · gear on the avatar");
+    EXPECT_EQ(DrillLoadoutChoice::bonusText(3, {"Ring", "Ammo"}),
+              "Prayer bonus 3 · gear on the avatar (not drawn: Ring, Ammo)");
 }
 
 TEST(DrillLoadoutChoice, SumsThePrayerBonusOfItemsWithStats) {
@@ -281,7 +283,10 @@ TEST(DrillLoadoutChoice, DressesTheAvatarInThePresetOrTheDefaultKit) {
     const auto stats = DrillLoadoutChoice::itemStatsByID({loadoutItem(20, "Twisted bow", 0)});
     EXPECT_EQ(DrillLoadoutChoice::gearModelNames(std::nullopt, stats), ArenaPlayerComposer::defaultKitModelNames());
     EXPECT_EQ(DrillLoadoutChoice::gearModelNames(loadoutPreset("t", "Bow", {{DpsEquipmentSlot::weapon, 20}}), stats),
-              (std::vector<std::string>{"twisted-bow"}));
+              (std::vector<std::string>{"gear-bow-plain"}));
+    EXPECT_EQ(DrillLoadoutChoice::undrawnSlots(
+                  loadoutPreset("t", "Bow", {{DpsEquipmentSlot::weapon, 20}, {DpsEquipmentSlot::ammo, 21}}), stats),
+              std::vector<std::string>{"Ammo"});
 }
 
 TEST(DrillTransportRules, SavesAnAttemptOnceUntilItChanges) {

@@ -270,7 +270,11 @@ TEST_F(JadTrainerModelTest, SavingWaitsForTheFirstImpactAndAProfileAndShowsItsOu
     EXPECT_FALSE(model->canSave());
     store.profileID = "p1";
 
+    // Played 2.5 s, then paused for minutes: the session lasted 2.5 s.
+    model->togglePlaying();
     clock.advance(2500ms);
+    model->togglePlaying();
+    clock.advance(4min);
     model->saveResult();
     EXPECT_EQ(model->resultText(), "Session saved to your training history.");
     ASSERT_EQ(store.saved.size(), 1u);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "features/practice/MechanicSceneCatalog.h"
+#include "features/practice/MechanicSceneDrawing.h"
+
 namespace orvane {
 namespace {
 
@@ -107,6 +112,55 @@ TEST(MechanicScenePlayback, RestartEqualsAFreshPlayback) {
     playback.restart();
     EXPECT_EQ(playback, MechanicScenePlayback(scene));
     EXPECT_EQ(playback.caption(), "Start");
+}
+
+TEST(MechanicScenePlayback, FormsColourTheirActorFromTheirTickUntilTheNext) {
+    auto green = playbackAction("form", "jad");
+    green.style = "green";
+    auto blue = playbackAction("form", "jad");
+    blue.style = "blue";
+    auto unknown = playbackAction("form", "you");
+    unknown.style = "sparkly";
+    MechanicScenePlayback playback(playbackScene({{0, {green}}, {2, {blue, unknown}}, {3, {}}}));
+    const SceneCanvasLayout layout(playback.scene().arena, 400, 400);
+    const auto fillOf = [&](const std::string& label) {
+        for (const auto& token : MechanicSceneDrawing::build(playback, layout).tokens) {
+            if (token.label == label) {
+                return token.formFill;
+            }
+        }
+        return std::optional<SrgbColor>{};
+    };
+    EXPECT_EQ(fillOf("Jad"), MechanicSceneDrawing::formColor("green"));
+    playback.step();
+    EXPECT_EQ(fillOf("Jad"), MechanicSceneDrawing::formColor("green"));  // a form lasts
+    playback.step();
+    EXPECT_EQ(fillOf("Jad"), MechanicSceneDrawing::formColor("blue"));
+    EXPECT_EQ(fillOf("You"), std::nullopt);  // a form without a colour keeps the kind's
+    EXPECT_NE(MechanicSceneDrawing::formColor("green"), MechanicSceneDrawing::formColor("red"));
+    EXPECT_NE(MechanicSceneDrawing::formColor("red"), MechanicSceneDrawing::formColor("blue"));
+    playback.restart();
+    EXPECT_EQ(fillOf("Jad"), MechanicSceneDrawing::formColor("green"));
+}
+
+TEST(MechanicScenePlayback, TheZulrahLessonShowsItsThreeForms) {
+    const auto catalog = MechanicSceneCatalog::loadBundled();
+    const auto zulrah = std::find_if(catalog.scenes.begin(), catalog.scenes.end(),
+                                     [](const MechanicScene& scene) { return scene.id == "zulrah-phases"; });
+    ASSERT_NE(zulrah, catalog.scenes.end());
+    MechanicScenePlayback playback(*zulrah);
+    std::vector<std::string> forms;
+    while (true) {
+        const auto form = playback.actorForms().find("zulrah");
+        if (form != playback.actorForms().end() && (forms.empty() || forms.back() != form->second)) {
+            forms.push_back(form->second);
+        }
+        if (playback.isFinished()) {
+            break;
+        }
+        playback.step();
+    }
+    EXPECT_EQ(forms, (std::vector<std::string>{"green", "red", "blue"}));
 }
 
 }  // namespace

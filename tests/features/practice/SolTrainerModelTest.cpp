@@ -115,7 +115,11 @@ TEST_F(SolTrainerModelTest, TheHeldAnswerIsGradedAtTheResolveAndTheTellEmpties) 
 TEST_F(SolTrainerModelTest, SavingFilesThePhaseOneResultAndShowsItsOutcome) {
     SolTrainerModel model(store, clock, timer);
     ASSERT_TRUE(stepToResolve(model));
+    // Only the time it ran counts, not the paused minutes after.
+    model.togglePlaying();
     clock.advance(1200ms);
+    model.togglePlaying();
+    clock.advance(4min);
     model.save();
     EXPECT_EQ(model.message(), "Sol drill saved.");
     ASSERT_EQ(store.saved.size(), 1u);

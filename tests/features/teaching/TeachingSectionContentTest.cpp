@@ -204,10 +204,11 @@ TEST(SlayerAdvisorContent, GoalLevelAndPriorityLabels) {
     EXPECT_EQ(options[0], (SlayerAdvisorOption{"automatic", "Active goal"}));
     EXPECT_EQ(options[1].label, "Fire cape");
 
-    EXPECT_EQ(SlayerAdvisorContent::slayerLevel(std::nullopt), 1);
+    EXPECT_EQ(SlayerAdvisorContent::slayerLevel(std::nullopt), std::nullopt);
+    EXPECT_EQ(SlayerAdvisorContent::headerDetail(std::nullopt), "Slayer level unknown");
     HiscoreSnapshot snapshot;
     snapshot.skills = {{.name = "Attack", .rank = std::nullopt, .level = 99, .xp = 0}};
-    EXPECT_EQ(SlayerAdvisorContent::slayerLevel(snapshot), 1);
+    EXPECT_EQ(SlayerAdvisorContent::slayerLevel(snapshot), std::nullopt);
     snapshot.skills.push_back({.name = "Slayer", .rank = std::nullopt, .level = 85, .xp = 0});
     EXPECT_EQ(SlayerAdvisorContent::headerDetail(SlayerAdvisorContent::slayerLevel(snapshot)), "Slayer 85");
 }
@@ -229,6 +230,8 @@ TEST(SlayerAdvisorContent, ManualPriorityReranksAndMasterFallsBackOnAppearance) 
     ranked = SlayerAdvisorContent::recommendations(tasks, goals, snapshot, choices);
     EXPECT_EQ(ranked[0].task.name, "Gargoyles");
     EXPECT_EQ(SlayerAdvisorContent::requirementLine(ranked[0]), "Requires Slayer 72 \u00B7 task weight 7");
+    // An unknown level holds no task back, rather than reading as level 1.
+    EXPECT_EQ(SlayerAdvisorContent::recommendations(tasks, goals, std::nullopt, choices).size(), 3U);
 
     const std::vector<GameSlayerMaster> masters{{"konar", "Konar quo Maten", "", ""}, {"nieve", "Nieve", "", ""}};
     EXPECT_EQ(SlayerAdvisorContent::masterOnAppearance(masters, "duradel"), "konar");

@@ -41,25 +41,48 @@ TEST_F(WatchlistPageContentTest, MarginLineParts) {
     }
 }
 
-TEST_F(WatchlistPageContentTest, ThresholdKeepsNumeralsAndRefusesWhatDoesNotParse) {
+TEST_F(WatchlistPageContentTest, ThresholdReadsTheGamesShorthandAndRefusesTheRest) {
+    using Kind = WatchlistPageContent::ThresholdEntry::Kind;
     struct Case {
         std::string text;
-        std::optional<std::int64_t> expected;
+        Kind kind;
+        std::int64_t amount = 0;
     };
     const std::vector<Case> cases{
-        {"12k", 12},
-        {"1,2k50", 1250},
-        {"-500", 500},
-        {"2000000", 2'000'000},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
-        {"12345678901234567890", std::nullopt},
-        {"9223372036854775807", INT64_MAX},
+        {"", Kind::empty},
+        {"   ", Kind::empty},
+        {"2000000", Kind::amount, 2'000'000},
+        {"1,000", Kind::amount, 1'000},
+        {"12,500,000", Kind::amount, 12'500'000},
+        {" 250k ", Kind::amount, 250'000},
+        {"12K", Kind::amount, 12'000},
+        {"1.4b", Kind::amount, 1'400'000'000},
+        {"2.5 m", Kind::amount, 2'500'000},
+        {"1.250k", Kind::amount, 1'250},
+        {"0.5k", Kind::amount, 500},
+        {"1.23456789b", Kind::amount, 1'234'567'890},
+        {"9223372036854775807", Kind::amount, INT64_MAX},
+        {"1,2k50", Kind::refused},
+        {"1,2", Kind::refused},
+        {"1000,000", Kind::refused},
+        {",100", Kind::refused},
+        {"1.5", Kind::refused},  // half a coin
+        {"1.2345k", Kind::refused},
+        {"1.", Kind::refused},
+        {".5k", Kind::refused},
+        {"-500", Kind::refused},
+        {"abc", Kind::refused},
+        {"12kk", Kind::refused},
+        {"1e6", Kind::refused},
+        {"12345678901234567890", Kind::refused},
+        {"9223372036854775807k", Kind::refused},
         // Arabic-Indic digits are numeric but not ASCII.
-        {"\u0661\u0662", std::nullopt},
+        {"\u0661\u0662", Kind::refused},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WatchlistPageContent::threshold(c.text), c.expected) << c.text;
+        const auto read = WatchlistPageContent::readThreshold(c.text);
+        EXPECT_EQ(read.kind, c.kind) << c.text;
+        EXPECT_EQ(read.amount, c.amount) << c.text;
     }
 }
 

@@ -176,6 +176,24 @@ TEST(WikiBrowserModel, TogglingPublishesAtOnceAndSendsEachChange) {
     EXPECT_EQ(services.pins, (std::vector<Pin>{{runeURL, true, "row-7"}, {runeURL, false, "row-7"}}));
 }
 
+TEST(WikiBrowserModel, PinningAPageNeverFetchedSaysItIsSavedWhenNextOnline) {
+    FakeWikiServices services;  // offline: no page comes
+    WikiBrowserModel model(services, "Rune", runeURL);
+    run(model.loadInitialPage());
+    EXPECT_EQ(WikiBrowserSheetContent::of(model, {}).pinLabel, "Save for offline");
+    run(model.togglePinned());
+    const auto content = WikiBrowserSheetContent::of(model, {});
+    EXPECT_EQ(content.pinLabel, "Saves when next online");
+    EXPECT_EQ(content.pinToolTip, WikiBrowserSheetContent::pendingPinHelp);
+    using Pin = std::tuple<std::string, bool, std::optional<std::string>>;
+    EXPECT_EQ(services.pins, (std::vector<Pin>{{runeURL, true, std::nullopt}}));
+
+    // Once the page comes it reads as saved.
+    services.pages[runeURL] = cachedPage("Rune", runeURL, true);
+    run(model.loadInitialPage());
+    EXPECT_EQ(WikiBrowserSheetContent::of(model, {}).pinLabel, "Saved offline");
+}
+
 TEST(WikiBrowserModel, OnlyTheLatestOfOverlappingLoadsPublishes) {
     FakeWikiServices services;
     const std::string coalURL = "https://oldschool.runescape.wiki/w/Coal";

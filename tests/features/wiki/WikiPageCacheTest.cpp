@@ -150,11 +150,37 @@ TEST(WikiPageCache, APinSetDuringARefetchSurvivesIt) {
     EXPECT_TRUE(h.open()->isPinned(whip));
 }
 
-TEST(WikiPageCache, PinningAnUnknownPageChangesNothing) {
+TEST(WikiPageCache, APinOnAPageNeverFetchedWaitsForItsFirstCopy) {
     CacheHarness h;
     h.cache->setPinned(whip, true);
+    h.cache->setPinned("https://example.com/w/Abyssal_whip", true);  // not the wiki: nothing waits
     EXPECT_FALSE(h.cache->isPinned(whip));
+    EXPECT_TRUE(h.cache->isPinPending(whip));
     EXPECT_FALSE(fs::exists(h.index()));
+    EXPECT_EQ(h.open()->pendingPinCount(), 1u);  // kept across a restart
+
+    // Still offline: the pin keeps waiting.
+    h.transport->script(ScriptedWikiTransport::unreachable());
+    EXPECT_EQ(h.cache->fetchPendingPins(), 0u);
+    EXPECT_TRUE(h.cache->isPinPending(whip));
+
+    // The wiki answers: the page is stored pinned and the wait is over, on disk too.
+    h.transport->script(ScriptedWikiTransport::page("Abyssal whip", "<p>whip</p>"));
+    EXPECT_EQ(h.cache->fetchPendingPins(), 1u);
+    EXPECT_TRUE(h.cache->isPinned(whip));
+    EXPECT_FALSE(h.cache->isPinPending(whip));
+    const auto reopened = h.open();
+    EXPECT_TRUE(reopened->isPinned(whip));
+    EXPECT_EQ(reopened->pendingPinCount(), 0u);
+    EXPECT_FALSE(fs::exists(h.folder / "pending-pins.json"));
+
+    // A first copy the viewer fetches keeps the promise as well; unpinning first withdraws it.
+    h.cache->setPinned(pageURL(1), true);
+    h.cache->setPinned(pageURL(2), true);
+    h.cache->setPinned(pageURL(2), false);
+    EXPECT_TRUE(h.cache->loadPage("t", pageURL(1)).pinned);
+    EXPECT_FALSE(h.cache->loadPage("t", pageURL(2)).pinned);
+    EXPECT_EQ(h.cache->pendingPinCount(), 0u);
 }
 
 TEST(WikiPageCache, EvictsTheLeastRecentlyUsedUnpinnedPagePastTwoHundred) {

@@ -77,7 +77,10 @@ protected:
 TEST_F(TrainerResultSavingStore, AJadResultIsStoredThenShownAndReloaded) {
     auto jad = jadWithAnImpact();
     ASSERT_TRUE(jad->canSave());
+    jad->togglePlaying();  // 3 s played, then paused
     clock.advance(3s);
+    jad->togglePlaying();
+    clock.advance(1min);
     jad->saveResult();
     EXPECT_EQ(jad->resultText(), "Saving…");
     ASSERT_TRUE(harness.drainUntil([&] { return jad->resultText() != "Saving…"; }));

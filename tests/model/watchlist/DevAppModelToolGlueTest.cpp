@@ -96,6 +96,7 @@ public:
         calls.push_back("review " + result.id() + " " + profileID.value_or("-"));
         co_return;
     }
+    void clearPostDrillReview() override { calls.push_back("clear review"); }
     std::vector<std::string> calls;
 };
 
@@ -302,7 +303,9 @@ TEST_F(DevAppModelToolGlue, AFailedSimResultStoreAnswersFalseAndSaysWhy) {
     EXPECT_FALSE(await(model->recordDrillSimResult(glueDrill("d2", 2))));
     EXPECT_EQ(model->simResultsIssue(), "disk I/O error");
     EXPECT_EQ(announced, before + 1);
+    // No stored attempt, so no review of it: the earlier one is taken down.
     EXPECT_FALSE(await(model->saveDrillAndReview(glueDrill("d3", 3))));
+    EXPECT_EQ(reviews->calls, (std::vector<std::string>{"weakness p1", "review d1 p1", "clear review"}));
 }
 
 TEST_F(DevAppModelToolGlue, TheProbeRecordsTheAnswerTimeNotTheLocalTime) {

@@ -8,7 +8,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <mutex>
+
 #include "features/codex/PreviewCodexLibraryModel.h"
+#include "features/wiki/WikiFakes.h"
+#include "foundation/HTTPTransportError.h"
+#include "features/wiki/WikiPictureCache.h"
+#include "screens/codex/LibraryPictureSource.h"
+#include "support/TempDirectory.h"
 #include "foundation/ManualExecutor.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
@@ -450,6 +457,59 @@ TEST(CodexDiariesSection, RegionsTiersProgressAndDividers) {
                             [](QLabel* label) { return label->text() == QStringLiteral("1/3 tasks"); }));
     EXPECT_EQ(easy->findChildren<TodayDivider*>().size(), 2);
     EXPECT_EQ(easy->findChildren<QWidget*>(QStringLiteral("codex-diary-task")).size(), 3);
+}
+
+// Answers by address, since two lookups run at once: the whip's query and
+// image come, anything else finds the wiki unreachable.
+class PictureTransport final : public HTTPTransport {
+public:
+    HTTPTransportResponse send(const HTTPRequest& request) override {
+        std::lock_guard lock(mutex);
+        asked.push_back(request.url);
+        if (request.url.find("titles=Dragon%20bones") != std::string::npos) {
+            return HTTPTransportResponse(
+                R"({"query":{"pages":{"7":{"thumbnail":{"source":"https://oldschool.runescape.wiki/images/Bones.png"}}}}})",
+                200, {});
+        }
+        if (request.url == "https://oldschool.runescape.wiki/images/Bones.png") {
+            return HTTPTransportResponse(png, 200, {});
+        }
+        throw HTTPTransportError::loadingFailed("Couldn't connect");
+    }
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels";
+    std::mutex mutex;
+    std::vector<std::string> asked;
+};
+
+TEST(CodexLibraryPage, CardsWithoutArtShowTheirWikiPictureElseTheirCategoryGlyph) {
+    const testing::TempDirectory folder;
+    auto transport = std::make_shared<PictureTransport>();
+    LibraryFixture fixture;
+    fixture.model.pictures = std::make_shared<WikiPictureCache>(folder.path(), transport, "1.0");
+    fixture.model.itemList = {libraryItem("Dragon bones"), libraryItem("Shark")};
+    fixture.model.bossList = {libraryBoss("zulrah")};
+    CodexLibraryView view(fixture.model, &fixture.search);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    view.itemGrid()->grab();  // paints the cards, which ask for their pictures
+    view.pictureSource()->waitForPending();
+
+    const auto& cards = view.itemGrid()->cards()->cards();
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_EQ(cards[0].pictureTitle, QStringLiteral("Dragon bones"));
+    EXPECT_EQ(cards[0].placeholder, QStringLiteral("pawprint"));
+    EXPECT_EQ(cards[1].placeholder, QStringLiteral("fork.knife"));
+    const auto picture = view.pictureSource()->picture(QStringLiteral("Dragon bones"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->toStdString(), transport->png);
+    // Offline: no picture, asked once, the glyph stays.
+    EXPECT_TRUE(view.pictureSource()->isSettled(QStringLiteral("Shark")));
+    EXPECT_EQ(view.pictureSource()->picture(QStringLiteral("Shark")), std::nullopt);
+    view.itemGrid()->grab();
+    view.pictureSource()->waitForPending();
+    EXPECT_EQ(transport->asked.size(), 3U);  // nothing asked twice
+    EXPECT_EQ(view.bossGrid()->cards()->cards()[0].placeholder, QStringLiteral("drop"));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(CodexSheetsTest, ASyncedKillCountShowsWithItsSource) {
         codexSheetTexts(&sheet).contains(QStringLiteral("No curated drop rates for this boss in the content pack.")));
 }
 
-TEST_F(CodexSheetsTest, LearnWithoutScenesShowsOnlyTheEmptyState) {
+TEST_F(CodexSheetsTest, LearnWithoutScenesShowsTheCondensedGuideElseTheEmptyState) {
     PreviewCodexLibraryModel model;
     testing::FakeTeachingLibraryModel teaching;
     model.teaching = &teaching;
@@ -99,7 +99,19 @@ TEST_F(CodexSheetsTest, LearnWithoutScenesShowsOnlyTheEmptyState) {
     guide.title = "Zulrah basics";
     model.guideList = {guide};
     model.assessments["zulrah"] = BossReadinessAssessment{"zulrah", 60, {}, std::nullopt};
-    CodexBossDetailSheet sheet(model, sheetBoss(), [](const std::string&) { return std::vector<CodexBossLesson>{}; });
+    const auto noScenes = [](const std::string&) { return std::vector<CodexBossLesson>{}; };
+    {
+        CodexBossDetailSheet sheet(model, sheetBoss(), noScenes);
+        sheet.showTab(CodexBossDetailTab::learn);
+        auto* content = sheet.tabContent();
+        EXPECT_EQ(content->findChild<OrvaneEmptyState*>(), nullptr);
+        EXPECT_NE(content->findChild<BossGuideLearnPanel*>(), nullptr);
+        EXPECT_NE(content->findChild<CodexReadinessCoachCard*>(), nullptr);
+        EXPECT_FALSE(codexSheetTexts(content).contains(QStringLiteral("Lesson content coming next")));
+    }
+    // Neither scene nor guide: the empty state alone.
+    model.guideList = {};
+    CodexBossDetailSheet sheet(model, sheetBoss(), noScenes);
     sheet.showTab(CodexBossDetailTab::learn);
     auto* content = sheet.tabContent();
     EXPECT_NE(content->findChild<OrvaneEmptyState*>(), nullptr);

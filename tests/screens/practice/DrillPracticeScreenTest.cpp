@@ -453,9 +453,12 @@ TEST(DrillLoadout, ThePresetSetsThePrayerBonusAndTheAvatarsGear) {
     fixture.session->selectLoadoutPreset("holy");
     EXPECT_EQ(fixture.session->rules().prayerBonus, 14);
     EXPECT_EQ(screen.loadoutBonusLabel()->text(), QStringLiteral("Prayer bonus 14 · gear on the avatar"));
-    EXPECT_EQ(actors->gearModelNames(), (std::vector<std::string>{"proselyte-sallet", "proselyte-hauberk"}));
+    EXPECT_EQ(actors->gearModelNames(), (std::vector<std::string>{"gear-helm-plain", "gear-body-plain"}));
     fixture.session->selectLoadoutPreset("unknown");
     EXPECT_EQ(fixture.session->rules().prayerBonus, 0);
+    // An item the pack does not name is not drawn, and the row says so.
+    EXPECT_EQ(screen.loadoutBonusLabel()->text(),
+              QStringLiteral("Prayer bonus 0 · gear on the avatar (not drawn: Weapon)"));
     fixture.session->selectLoadoutPreset("");
     EXPECT_EQ(screen.loadoutBonusLabel()->text(), QStringLiteral("Prayer bonus 0 · gear on the avatar"));
     EXPECT_EQ(actors->gearModelNames(), ArenaPlayerComposer::defaultKitModelNames());
@@ -477,8 +480,8 @@ TEST(DrillLoadout, APresetChosenBeforeTheViewExistsIsWornWhenItAppears) {
     EXPECT_EQ(screen.stage().actors(), nullptr);
     screen.show();
     ASSERT_NE(screen.stage().actors(), nullptr);
-    EXPECT_EQ(screen.stage().actors()->gearModelNames(), (std::vector<std::string>{"twisted-bow"}));
-    EXPECT_NE(std::find(fixture.prewarmed.begin(), fixture.prewarmed.end(), "twisted-bow"), fixture.prewarmed.end());
+    EXPECT_EQ(screen.stage().actors()->gearModelNames(), (std::vector<std::string>{"gear-bow-plain"}));
+    EXPECT_NE(std::find(fixture.prewarmed.begin(), fixture.prewarmed.end(), "gear-bow-plain"), fixture.prewarmed.end());
 }
 
 TEST(DrillHUDView, FollowsTheSession) {

@@ -225,11 +225,29 @@ TEST_F(PracticeTrainersViewTest, ThePageEndsWithItsLastSection) {
     EXPECT_LE(column->height(), hub->geometry().bottom() + 1 + 2 * 16);
 }
 
-TEST_F(PracticeTrainersViewTest, NoScenariosShowsTheEmptyState) {
+TEST_F(PracticeTrainersViewTest, NoScenariosShowsTheEmptyStateWithTheReadFailure) {
     HubViewModel empty{{}};
     PracticeTrainersView view(empty, services());
     EXPECT_EQ(view.scenarioGrid(), nullptr);
     EXPECT_NE(view.findChild<OrvaneEmptyState*>("tools.practice.noScenarios"), nullptr);
+    const auto shows = [&](const QString& text) {
+        auto* state = view.findChild<OrvaneEmptyState*>("tools.practice.noScenarios");
+        if (state == nullptr) {
+            return false;
+        }
+        for (auto* label : state->findChildren<PlainLabel*>()) {
+            if (label->text() == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows("Bundled practice scenarios are missing from this content pack. Rebuild the pack or reinstall "
+                      "Orvane RS."));
+
+    empty.hub.scenariosIssue.set("The bundled drill scenarios could not be read: no such column: actors_json");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shows("The bundled drill scenarios could not be read: no such column: actors_json"));
 }
 
 TEST_F(PracticeTrainersViewTest, LaunchReadsTheStoredCueSetting) {

@@ -254,9 +254,9 @@ GameSlayerTask teachingSlayerTask(std::string name, std::int64_t level, GameSlay
     return task;
 }
 
-QString teachingSlayerHeaderDetail(const QWidget& section) {
+bool teachingSlayerHeaderShows(const QWidget& section, const QString& detail) {
     auto* header = section.findChild<OrvaneSectionHeader*>(QStringLiteral("slayer-header"));
-    return header != nullptr && teachingShowsText(*header, QStringLiteral("Slayer 1")) ? QStringLiteral("Slayer 1") : QString();
+    return header != nullptr && teachingShowsText(*header, detail);
 }
 
 TEST_F(TeachingScreensTest, SlayerSectionLevelPriorityAndMaster) {
@@ -268,8 +268,10 @@ TEST_F(TeachingScreensTest, SlayerSectionLevelPriorityAndMaster) {
                         teachingSlayerTask("Wyrms", 62, {.xp = 9, .gp = 9, .bossing = 9, .afk = 9})});
     SlayerAdvisorSectionView section(model, opener);
     EXPECT_EQ(section.choices().masterSlug, "konar");  // no "duradel": the first master
-    EXPECT_EQ(teachingSlayerHeaderDetail(section), QStringLiteral("Slayer 1"));
-    ASSERT_EQ(section.recommendations().size(), 2U);
+    // No snapshot: the level is unknown, not 1, and no task is held back for it.
+    EXPECT_TRUE(teachingSlayerHeaderShows(section, QStringLiteral("Slayer level unknown")));
+    EXPECT_FALSE(teachingSlayerHeaderShows(section, QStringLiteral("Slayer 1")));
+    ASSERT_EQ(section.recommendations().size(), 3U);
     EXPECT_EQ(section.recommendations()[0].task.name, "Bats");
     EXPECT_EQ(section.prioritySegments().front()->text(), QStringLiteral("From goal \u00B7 Bossing"));
 

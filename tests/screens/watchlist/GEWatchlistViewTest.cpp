@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "features/watchlist/WatchlistAlert.h"
+#include "features/watchlist/WatchlistPageContent.h"
 #include "foundation/UserDefaults.h"
 #include "screens/watchlist/GEItemDetailSheet.h"
 #include "screens/watchlist/GEWatchlistView.h"
@@ -137,37 +138,49 @@ TEST_F(GEWatchlistViewTest, EmptyWatchlistAlertsAndIssueBanner) {
     EXPECT_TRUE(watchlistVisibleTexts(*page).contains(QStringLiteral("No watched items")));
 }
 
-TEST_F(GEWatchlistViewTest, ThresholdIsSavedOnceWhenCommittedAndDirectionAtOnce) {
+TEST_F(GEWatchlistViewTest, ThresholdIsSavedOnEachEditThatReadsAndDirectionAtOnce) {
     auto page = makePage();
     auto* controls = page->grid()->rows()[0]->alertControls();
     QLineEdit* field = controls->thresholdField();
     field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("1,2k50"));
-    EXPECT_TRUE(model.updates.empty());
+    // "1" and "1.4b" read; "1." and "1.4" do not and store nothing meanwhile.
+    QTest::keyClicks(field, QStringLiteral("1.4b"));
+    EXPECT_EQ(model.updates, (std::vector<AlertUpdate>{{4151, std::nullopt, 1}, {4151, std::nullopt, 1'400'000'000}}));
+    EXPECT_FALSE(controls->refusalLabel()->isVisibleTo(controls));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(model.updates, (std::vector<AlertUpdate>{{4151, std::nullopt, 1250}}));
+    EXPECT_EQ(model.updates.size(), 2u);
     page->refresh();
-    EXPECT_EQ(page->grid()->rows()[0]->alertControls()->thresholdField()->text(), QStringLiteral("1250"));
+    EXPECT_EQ(page->grid()->rows()[0]->alertControls()->thresholdField()->text(), QStringLiteral("1400000000"));
 
     // Leaving the field unchanged saves nothing more.
     page->grid()->rows()[1]->alertControls()->thresholdField()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(model.updates.size(), 1u);
+    EXPECT_EQ(model.updates.size(), 2u);
 
     // A pick keeps the stored threshold.
     controls = page->grid()->rows()[0]->alertControls();
     Q_EMIT controls->directionDropdown()->selectionChanged(1, QStringLiteral("Above"));
-    ASSERT_EQ(model.updates.size(), 2u);
-    EXPECT_EQ(model.updates[1], (AlertUpdate{4151, WatchlistAlertDirection::above, 1250}));
+    ASSERT_EQ(model.updates.size(), 3u);
+    EXPECT_EQ(model.updates[2], (AlertUpdate{4151, WatchlistAlertDirection::above, 1'400'000'000}));
 
-    // Emptying the field and committing clears the threshold, keeps the direction.
-    field = page->grid()->rows()[0]->alertControls()->thresholdField();
+    // Text that is not coins is refused with the message and keeps the stored value.
+    field = controls->thresholdField();
     field->setFocus();
     field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("1,2k50"));
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_EQ(model.updates.size(), 3u);
-    EXPECT_EQ(model.updates[2], (AlertUpdate{4151, WatchlistAlertDirection::above, std::nullopt}));
+    EXPECT_TRUE(controls->refusalLabel()->isVisibleTo(controls));
+    EXPECT_EQ(controls->refusalLabel()->text(), QString::fromUtf8(WatchlistPageContent::thresholdRefusedText));
+    EXPECT_EQ(field->text(), QStringLiteral("1,2k50"));
+    ASSERT_EQ(model.updates.size(), 4u);  // only the leading "1" read
+    EXPECT_EQ(model.updates[3], (AlertUpdate{4151, WatchlistAlertDirection::above, 1}));
+
+    // Emptying the field clears the threshold, keeps the direction, and takes the message down.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_FALSE(controls->refusalLabel()->isVisibleTo(controls));
+    ASSERT_EQ(model.updates.size(), 5u);
+    EXPECT_EQ(model.updates[4], (AlertUpdate{4151, WatchlistAlertDirection::above, std::nullopt}));
 }
 
 TEST_F(GEWatchlistViewTest, RowClickOpensTheDetailSheetAndRemoveAsksNothing) {
@@ -219,12 +232,13 @@ TEST_F(GEWatchlistViewTest, DetailSheetFactsChartAndWiki) {
     QApplication::processEvents();
     EXPECT_TRUE(sheet->factTexts().contains(QStringLiteral("-11.8%")));
 
-    // Typing then Return saves once, through the sheet's own editor.
+    // Each edit saves, through the sheet's own editor.
     QLineEdit* field = sheet->alertControls()->thresholdField();
     field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("1,2k50"));
+    QTest::keyClicks(field, QStringLiteral("25k"));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(model.updates, (std::vector<AlertUpdate>{{4151, std::nullopt, 1250}}));
+    EXPECT_EQ(model.updates,
+              (std::vector<AlertUpdate>{{4151, std::nullopt, 2}, {4151, std::nullopt, 25}, {4151, std::nullopt, 25'000}}));
     sheet->reject();
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/audit/CombatLevelCalculator.h"
 #include "features/audit/EligibilityEvaluator.h"
+#include "foundation/Json.h"
 
 namespace orvane {
 namespace {
@@ -50,6 +51,45 @@ TEST(EligibilityEvaluator, JudgesSkillsAndQuests) {
         EXPECT_EQ(EligibilityEvaluator::evaluate(c.requirements, c.levels, c.completed, c.tracked), c.expected)
             << c.name;
     }
+}
+
+TEST(EligibilityEvaluator, JudgesQuestPointsAndNeverPassesUnlistedRequirements) {
+    ContentRequirements points;
+    points.questPoints = 32;
+    ContentRequirements unlisted;
+    unlisted.listed = false;
+    struct Case {
+        const char* name;
+        const ContentRequirements& requirements;
+        std::optional<std::int64_t> earned;
+        EligibilityState expected;
+    };
+    const Case cases[] = {
+        {"enough quest points", points, 32, EligibilityState::eligible()},
+        {"too few quest points", points, 12, EligibilityState::missing({"Quest points 32 (have 12)"})},
+        {"quest points unknown", points, std::nullopt, EligibilityState::unknown()},
+        {"requirements not listed", unlisted, 300, EligibilityState::unknown()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EligibilityEvaluator::evaluate(c.requirements, Levels{std::in_place}, {}, {}, c.earned), c.expected)
+            << c.name;
+    }
+
+    GameQuest first;
+    first.slug = "a";
+    first.questPoints = 5;
+    GameQuest second;
+    second.slug = "b";
+    second.questPoints = 2;
+    EXPECT_EQ(EligibilityEvaluator::questPointsEarned({first, second}, {"a"}), 5);
+    EXPECT_EQ(EligibilityEvaluator::questPointsEarned({first, second}, {"a", "b", "other"}), 7);
+
+    // Older packs without either key read as before; new ones round-trip.
+    EXPECT_EQ(ContentRequirements::fromJson(Json::parse(R"({"skills":{},"quests":[]})")), ContentRequirements{});
+    ContentRequirements both;
+    both.questPoints = 175;
+    both.listed = false;
+    EXPECT_EQ(ContentRequirements::fromJson(both.toJson()), both);
 }
 
 std::vector<HiscoreSkill> skills(std::int64_t attack, std::int64_t strength, std::int64_t defence,

@@ -620,7 +620,10 @@ void DrillPracticeScreen::refreshLoadoutRow() {
     } else if (loadoutDropdown_->selection() != selection) {
         loadoutDropdown_->setSelection(selection);
     }
-    const QString bonus = toQString(DrillLoadoutChoice::bonusText(session_.rules().prayerBonus));
+    const QString bonus = toQString(DrillLoadoutChoice::bonusText(
+        session_.rules().prayerBonus,
+        DrillLoadoutChoice::undrawnSlots(DrillLoadoutChoice::selectedPreset(presets_, session_.selectedLoadoutPresetID()),
+                                         itemStatsByID_)));
     if (loadoutBonus_->text() != bonus) {
         loadoutBonus_->setText(bonus);
     }

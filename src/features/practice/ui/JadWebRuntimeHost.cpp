@@ -4,6 +4,7 @@
 
 #include "features/practice/JadRuntimeLocation.h"
 #include "features/practice/JadRuntimeScript.h"
+#include "features/practice/ui/JadPageLoadWatch.h"
 #include "platform/desktop/JadWebModule.h"
 #include "ui/QtText.h"
 
@@ -21,6 +22,7 @@ QWidget* JadWebRuntimeHost::makeRuntimeView(std::uint64_t seed, QWidget* parent)
     const auto folder = JadRuntimeLocation::usableFolder(runtimeFolder_());
     const QString folderText = folder ? QString::fromStdString(folder->string()) : QString();
     if (QWidget* view = module_.createView(toQString(script), folderText, parent)) {
+        new JadPageLoadWatch(view);
         return view;
     }
     return makeFallbackView(parent);

@@ -106,6 +106,7 @@ PracticeTrainersView::PracticeTrainersView(PracticeHubModel& model, Services ser
             }
         }
     }));
+    connections_.push_back(practice_.scenariosIssue.observe([this](const auto&) { refreshScenarios(); }));
     connections_.push_back(practice_.weaknessProfile.observe([this](const auto&) { refreshRecommendations(); }));
     connections_.push_back(practice_.weaknessIssue.observe([this](const auto&) { refreshRecommendations(); }));
     connections_.push_back(model_.changed().connect([this] {
@@ -328,8 +329,7 @@ void PracticeTrainersView::refreshScenarios() {
     if (scenarios.empty()) {
         EmptyStateContent empty;
         empty.title = QStringLiteral("No drill scenarios");
-        empty.message = QStringLiteral(
-            "Bundled practice scenarios are missing from this content pack. Rebuild the pack or reinstall Orvane RS.");
+        empty.message = toQString(PracticeHubRules::noScenariosMessage(practice_.scenariosIssue()));
         empty.systemImage = QStringLiteral("tray");
         empty.contentIconSize = 72;
         scenarioBody_ = new OrvaneEmptyState(empty, scenarioSection_);
