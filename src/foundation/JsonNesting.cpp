@@ -10,28 +10,16 @@ namespace orvane::json {
 
 bool nestsDeeperThan(std::string_view text, int maxDepth) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) {
-                return true;
-            }
+    bool deeper = false;
+    forEachStructuralCharacter(text, [&](char c) {
+        if (c == '[' || c == '{') {
+            deeper = ++depth > maxDepth;
         } else if (c == ']' || c == '}') {
             --depth;
         }
-    }
-    return false;
+        return !deeper;
+    });
+    return deeper;
 }
 
 Json parseBounded(std::string_view text, int maxDepth) {

@@ -21,24 +21,8 @@ const std::string importFailedPrefix = "Import failed: ";
 // separator outside strings. Stops counting past the bound.
 bool holdsMoreValuesThan(std::string_view text, std::uint64_t bound) {
     std::uint64_t values = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if ((c == '[' || c == '{' || c == ',') && ++values > bound) {
-            return true;
-        }
-    }
-    return false;
+    json::forEachStructuralCharacter(text, [&](char c) { return c == ']' || c == '}' || ++values <= bound; });
+    return values > bound;
 }
 
 // The decoder's account of a file of the wrong shape, in the player's words:
