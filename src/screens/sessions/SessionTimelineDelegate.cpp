@@ -20,32 +20,32 @@ namespace orvane {
 
 namespace {
 
-constexpr int kIconSize = 32;
-constexpr int kSpacing = 12;
-constexpr int kRowGap = 6;
-constexpr int kLineInset = 2;
-constexpr int kTextGap = 1;
-constexpr int kSharePadding = 10;
-constexpr int kShareHeight = 24;
+constexpr int kTimelineIconSize = 32;
+constexpr int kTimelineSpacing = 12;
+constexpr int kTimelineRowGap = 6;
+constexpr int kTimelineLineInset = 2;
+constexpr int kTimelineTextGap = 1;
+constexpr int kTimelineSharePadding = 10;
+constexpr int kTimelineShareHeight = 24;
 // The divider's opacity over borderDim, as the app's row dividers.
-constexpr double kDividerOpacity = 0.7;
+constexpr double kTimelineDividerOpacity = 0.7;
 
-int iconRoom() {
-    const auto shadow = todaySoftIconShadow(kIconSize);
+int timelineIconRoom() {
+    const auto shadow = todaySoftIconShadow(kTimelineIconSize);
     return static_cast<int>(std::ceil(shadow.radius + shadow.offsetY));
 }
 
-int iconSide() { return kIconSize + 2 * iconRoom(); }
+int timelineIconSide() { return kTimelineIconSize + 2 * timelineIconRoom(); }
 
-QFont titleFont() { return OrvaneTheme::font(TextStyle::body); }
-QFont detailFont() { return OrvaneTheme::font(TextStyle::caption); }
-QFont timeFont() { return OrvaneTheme::tabularFiguresFont(TextStyle::caption); }
+QFont timelineTitleFont() { return OrvaneTheme::font(TextStyle::body); }
+QFont timelineDetailFont() { return OrvaneTheme::font(TextStyle::caption); }
+QFont timelineTimeFont() { return OrvaneTheme::tabularFiguresFont(TextStyle::caption); }
 
-int shareWidth() {
-    return QFontMetrics(detailFont()).horizontalAdvance(QStringLiteral("Share")) + 2 * kSharePadding;
+int timelineShareWidth() {
+    return QFontMetrics(timelineDetailFont()).horizontalAdvance(QStringLiteral("Share")) + 2 * kTimelineSharePadding;
 }
 
-int wrappedHeight(const QFont& font, int width, const QString& text) {
+int timelineWrappedHeight(const QFont& font, int width, const QString& text) {
     if (text.isEmpty()) {
         return QFontMetrics(font).height();
     }
@@ -58,18 +58,18 @@ SessionTimelineDelegate::SessionTimelineDelegate(QListView* view) : QStyledItemD
 
 int SessionTimelineDelegate::topInset(const QModelIndex& index) {
     // Between two rows: a gap, the divider and a gap.
-    return index.row() == 0 ? 0 : 2 * kRowGap + 1;
+    return index.row() == 0 ? 0 : 2 * kTimelineRowGap + 1;
 }
 
 SessionTimelineDelegate::Columns SessionTimelineDelegate::columns(const QRect& rowRect,
                                                                     const QModelIndex& index) const {
-    const int timeWidth = QFontMetrics(timeFont()).horizontalAdvance(index.data(SessionTimelineListModel::timeRole).toString());
+    const int timeWidth = QFontMetrics(timelineTimeFont()).horizontalAdvance(index.data(SessionTimelineListModel::timeRole).toString());
     const bool share = index.data(SessionTimelineListModel::hasShareRole).toBool();
     Columns c{};
-    c.textLeft = rowRect.left() + iconSide() + kSpacing;
+    c.textLeft = rowRect.left() + timelineIconSide() + kTimelineSpacing;
     c.timeLeft = rowRect.right() + 1 - timeWidth;
-    c.shareLeft = share ? c.timeLeft - kSpacing - shareWidth() : c.timeLeft;
-    c.textWidth = std::max(40, (share ? c.shareLeft : c.timeLeft) - kSpacing - 8 - c.textLeft);
+    c.shareLeft = share ? c.timeLeft - kTimelineSpacing - timelineShareWidth() : c.timeLeft;
+    c.textWidth = std::max(40, (share ? c.shareLeft : c.timeLeft) - kTimelineSpacing - 8 - c.textLeft);
     return c;
 }
 
@@ -84,9 +84,9 @@ int SessionTimelineDelegate::rowHeight(const QModelIndex& index, int width) cons
         return *found;
     }
     const auto c = columns(QRect(0, 0, width, 10), index);
-    const int texts = wrappedHeight(titleFont(), c.textWidth, title) + kTextGap +
-                      wrappedHeight(detailFont(), c.textWidth, detail);
-    const int height = topInset(index) + 2 * kLineInset + std::max({iconSide(), texts, kShareHeight});
+    const int texts = timelineWrappedHeight(timelineTitleFont(), c.textWidth, title) + kTimelineTextGap +
+                      timelineWrappedHeight(timelineDetailFont(), c.textWidth, detail);
+    const int height = topInset(index) + 2 * kTimelineLineInset + std::max({timelineIconSide(), texts, kTimelineShareHeight});
     if (heights_.size() > 4000) {
         heights_.clear();
     }
@@ -104,7 +104,7 @@ QRect SessionTimelineDelegate::shareRect(const QRect& rowRect, const QModelIndex
         return {};
     }
     const auto c = columns(rowRect, index);
-    return {c.shareLeft, rowRect.top() + topInset(index) + kLineInset, shareWidth(), kShareHeight};
+    return {c.shareLeft, rowRect.top() + topInset(index) + kTimelineLineInset, timelineShareWidth(), kTimelineShareHeight};
 }
 
 void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -114,20 +114,20 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (index.row() > 0) {
-        painter->fillRect(QRect(rect.left(), rect.top() + kRowGap, rect.width(), 1),
-                          OrvaneTheme::color(ColorToken::borderDim, dark, kDividerOpacity));
+        painter->fillRect(QRect(rect.left(), rect.top() + kTimelineRowGap, rect.width(), 1),
+                          OrvaneTheme::color(ColorToken::borderDim, dark, kTimelineDividerOpacity));
     }
-    const int top = rect.top() + topInset(index) + kLineInset;
+    const int top = rect.top() + topInset(index) + kTimelineLineInset;
 
     // The faceted icon, its artwork rendered once for the whole timeline.
     const auto kind = static_cast<TodaySoftIconKind>(index.data(SessionTimelineListModel::iconRole).toInt());
     const QString asset = toQString(todaySoftIconAssetName(kind));
-    const QRectF square(rect.left() + iconRoom(), top + iconRoom(), kIconSize, kIconSize);
+    const QRectF square(rect.left() + timelineIconRoom(), top + timelineIconRoom(), kTimelineIconSize, kTimelineIconSize);
     const QImage artwork = ArtworkCatalogue::render(asset, square.size(), painter->device()->devicePixelRatioF());
     if (artwork.isNull()) {
         MissingContentIcon::paint(*painter, square, toQString(todaySoftIconFallbackSymbol(kind)), dark);
     } else {
-        const auto shadow = todaySoftIconShadow(kIconSize);
+        const auto shadow = todaySoftIconShadow(kTimelineIconSize);
         ShadowCache::paintImageShadow(*painter, QStringLiteral("artwork:") + asset, artwork, square,
                                       OrvaneTheme::color(ColorToken::shadow, dark, shadow.opacity), shadow.radius,
                                       shadow.offsetY);
@@ -136,14 +136,14 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 
     const auto c = columns(rect, index);
     const QString title = index.data(Qt::DisplayRole).toString();
-    const int titleHeight = wrappedHeight(titleFont(), c.textWidth, title);
-    painter->setFont(titleFont());
+    const int titleHeight = timelineWrappedHeight(timelineTitleFont(), c.textWidth, title);
+    painter->setFont(timelineTitleFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
     painter->drawText(QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, title);
     const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
-    painter->setFont(detailFont());
+    painter->setFont(timelineDetailFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(QRect(c.textLeft, top + titleHeight + kTextGap, c.textWidth, rect.bottom() - top),
+    painter->drawText(QRect(c.textLeft, top + titleHeight + kTimelineTextGap, c.textWidth, rect.bottom() - top),
                       Qt::TextWordWrap | Qt::AlignLeft, detail);
 
     if (const QRect pill = shareRect(rect, index); !pill.isEmpty()) {
@@ -155,9 +155,9 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
         painter->drawText(pill, Qt::AlignCenter, QStringLiteral("Share"));
     }
-    painter->setFont(timeFont());
+    painter->setFont(timelineTimeFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timeFont()).height()),
+    painter->drawText(QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timelineTimeFont()).height()),
                       Qt::AlignRight | Qt::AlignTop, index.data(SessionTimelineListModel::timeRole).toString());
     painter->restore();
 }
