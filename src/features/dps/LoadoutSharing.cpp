@@ -63,6 +63,10 @@ std::optional<Instant> sharingInstant(std::string_view text) {
     if (!date.ok() || h > 23 || mi > 59 || s > 59) {
         return std::nullopt;
     }
+    // An instant counts nanoseconds from 1970 in 64 bits: past about 1678-2261 it overflows.
+    if (y < 1678 || y > 2261) {
+        return std::nullopt;
+    }
     int offsetMinutes = 0;
     const auto zone = text.substr(19);
     if (zone != "Z") {

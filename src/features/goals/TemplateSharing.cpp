@@ -72,7 +72,8 @@ std::optional<Instant> templateReadInstant(std::string_view text) {
     }
     const year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
                               std::chrono::day(static_cast<unsigned>(*dayOfMonth))};
-    if (!date.ok()) {
+    // An instant counts nanoseconds from 1970 in 64 bits: past about 1678-2261 it overflows.
+    if (!date.ok() || *year < 1678 || *year > 2261) {
         return std::nullopt;
     }
     std::size_t position = 19;

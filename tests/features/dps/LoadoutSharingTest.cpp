@@ -94,6 +94,9 @@ TEST(LoadoutSharing, RefusesFilesWithTheirOwnTexts) {
         {sharingFile(kValidLoadout).replace(sharingFile(kValidLoadout).find("12:00:00Z"), 9, "12:00:00.5Z"), "other: "},
         {sharingFile(kValidLoadout).replace(sharingFile(kValidLoadout).find("12:00:00Z"), 9, "14:00:00+02:00"),
          "accepted"},
+        // A year an instant cannot hold was an integer overflow.
+        {sharingFile(kValidLoadout).replace(sharingFile(kValidLoadout).find("2025"), 4, "1012"), "other: "},
+        {sharingFile(kValidLoadout).replace(sharingFile(kValidLoadout).find("2025"), 4, "9999"), "other: "},
     };
     for (const auto& [bytes, expected] : cases) {
         const auto got = sharingRefusal(bytes);

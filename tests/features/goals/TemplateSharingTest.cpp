@@ -202,6 +202,11 @@ TEST(TemplateSharingDecode, RefusesOrAcceptsEachFileWithItsOwnOutcome) {
          routineWith([](Json& f) { f["exported_at"] = "2025-03-01T19:04:05.250+01:00"; }), Refusal::none, ""},
         {"exported_at without time", routineWith([](Json& f) { f["exported_at"] = "2025-03-01"; }), Refusal::decoding,
          ""},
+        // A year an instant cannot hold was an integer overflow.
+        {"exported_at in 4050", routineWith([](Json& f) { f["exported_at"] = "4050-03-01T18:04:05Z"; }),
+         Refusal::decoding, ""},
+        {"exported_at in 1012", routineWith([](Json& f) { f["exported_at"] = "1012-03-01T18:04:05Z"; }),
+         Refusal::decoding, ""},
         {"not JSON", [] { return std::string("{\"format\": "); }, Refusal::decoding, ""},
         {"100 nested arrays", [] { return std::string(100, '[') + std::string(100, ']'); }, Refusal::decoding, ""},
         {"2 MiB", [] { return std::string(2 * 1024 * 1024, ' '); }, Refusal::sharing,

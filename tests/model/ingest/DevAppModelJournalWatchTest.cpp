@@ -28,7 +28,7 @@ std::vector<std::string> storedNumbersInWriteOrder(const DevAppModelHarness& har
     return testing::column(raw, "SELECT CAST(json_extract(payload_json, '$.data.n') AS TEXT) FROM event ORDER BY rowid");
 }
 
-std::vector<std::string> numbers(int from, int to) {
+std::vector<std::string> lineNumbers(int from, int to) {
     std::vector<std::string> all;
     for (int n = from; n < to; ++n) {
         all.push_back(std::to_string(n));
@@ -62,11 +62,11 @@ TEST(DevAppModelJournalWatch, StoresEveryLineInFileOrderAndReadsNothingTwiceAfte
     std::ofstream(file, std::ios::binary) << journalLines(0, 40);
 
     runToTheEnd(harness);
-    EXPECT_EQ(storedNumbersInWriteOrder(harness), numbers(0, 40));
+    EXPECT_EQ(storedNumbersInWriteOrder(harness), lineNumbers(0, 40));
 
     std::ofstream(file, std::ios::binary | std::ios::app) << journalLines(40, 45);
     runToTheEnd(harness);
-    EXPECT_EQ(storedNumbersInWriteOrder(harness), numbers(0, 45));
+    EXPECT_EQ(storedNumbersInWriteOrder(harness), lineNumbers(0, 45));
 }
 
 }  // namespace
