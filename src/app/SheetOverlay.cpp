@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -27,23 +29,37 @@ SheetOverlay::SheetOverlay(QWidget* parent) : QWidget(parent) {
 
 void SheetOverlay::present(QWidget* sheet) {
     sheet_ = sheet;
-    sheet_->setParent(this, Qt::Widget);
+    // A sheet taller than the window scrolls instead of being squeezed below
+    // what its fields and texts need (a short window, or scale 2).
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sheet-scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setWidget(sheet_);
     sheet_->adjustSize();
     placeSheet();
     raise();
     show();
+    scroll_->show();
     sheet_->show();
 }
 
 void SheetOverlay::placeSheet() {
-    if (sheet_ == nullptr) {
+    if (sheet_ == nullptr || scroll_ == nullptr) {
         return;
     }
-    const QSize size = sheet_->sizeHint().expandedTo(sheet_->minimumSizeHint());
-    const int width = std::min(size.width(), std::max(1, this->width() - 2 * sheetEdgeMargin));
-    const int height = std::min(size.height(), std::max(1, this->height() - sheetEdgeMargin));
+    // A fixed width is the sheet's minimum, not its size hint.
+    const QSize size = sheet_->sizeHint().expandedTo(sheet_->minimumSizeHint()).expandedTo(sheet_->minimumSize());
+    const int available = std::max(1, this->height() - sheetEdgeMargin);
+    const bool scrolls = size.height() > available;
+    const int bar = scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = std::min(size.width() + bar, std::max(1, this->width() - 2 * sheetEdgeMargin));
+    const int height = std::min(size.height(), available);
     const int top = std::clamp((this->height() - height) / 2, 0, sheetTopMargin);
-    sheet_->setGeometry((this->width() - width) / 2, top, width, height);
+    scroll_->setGeometry((this->width() - width) / 2, top, width, height);
 }
 
 void SheetOverlay::paintEvent(QPaintEvent*) {

@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace orvane {
 
 // A sheet shown inside the main window rather than as a desktop window of its
 // own: the overlay covers its parent, dims it and takes every click, and holds
-// one sheet centred across the top. The parent keeps it sized to itself.
+// one sheet centred across the top, scrolling when it is taller than the
+// window. The parent keeps it sized to itself.
 class SheetOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +30,7 @@ private:
     void placeSheet();
 
     QWidget* sheet_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace orvane

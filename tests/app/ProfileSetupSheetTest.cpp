@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "storage/player/PlayerDataExporter.h"
 #include "support/TempDirectory.h"
 #include "app/RootView.h"
+#include "app/SheetOverlay.h"
 #include "app/TopBar.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -137,7 +141,7 @@ TEST(ProfileSetupSheet, IsPartOfTheWindowAndReturnPressesCreate) {
     auto* overlay = run.window.findChild<QWidget*>(QStringLiteral("sheet-overlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->geometry(), run.window.rootView()->rect());
-    EXPECT_TRUE(overlay->geometry().contains(sheet->geometry().translated(overlay->pos())));
+    EXPECT_TRUE(overlay->rect().contains(QRect(sheet->mapTo(overlay, QPoint()), sheet->size())));
     EXPECT_FALSE(run.window.rootView()->topBar()->isEnabled());
 
     auto* name = FirstRun::child<QLineEdit>(sheet, "profile-name");
@@ -152,6 +156,42 @@ TEST(ProfileSetupSheet, IsPartOfTheWindowAndReturnPressesCreate) {
     EXPECT_EQ(run.model.creations[0].name, "Iron Lass");
     EXPECT_EQ(run.window.rootView()->profileSetupSheet(), nullptr);
     EXPECT_TRUE(run.window.rootView()->topBar()->isEnabled());
+}
+
+// A window shorter than the sheet (a small screen, or scale 2 on 1440 × 900)
+// scrolls the sheet; its fields and its note keep the height they need.
+TEST(ProfileSetupSheet, InAShortWindowTheSheetScrollsInsteadOfSqueezingItsFields) {
+    testing::UnitTestingFlag flag{nullptr};
+    testing::FakeShellModel model;
+    QWidget host;
+    host.resize(704, 410);
+    auto* overlay = new SheetOverlay(&host);
+    auto* sheet = new ProfileSetupSheet(model, overlay);
+    overlay->present(sheet);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::processEvents();
+
+    for (const char* name : {"profile-name", "profile-rsn"}) {
+        auto* field = FirstRun::child<QLineEdit>(sheet, name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_GE(field->height(), field->minimumSizeHint().height()) << name;
+    }
+    for (auto* label : sheet->findChildren<PlainLabel*>()) {
+        if (label->isVisibleTo(sheet) && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
+    auto* scroll = overlay->findChild<QScrollArea*>(QStringLiteral("sheet-scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(overlay->rect().contains(scroll->geometry()));
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    // Its whole width is shown beside the scroll bar.
+    EXPECT_EQ(sheet->width(), 520);
+    EXPECT_GE(scroll->viewport()->width(), 520) << scroll->width();
+    scroll->ensureWidgetVisible(sheet->createButton());
+    const QPoint button = sheet->createButton()->mapTo(scroll->viewport(), QPoint());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(button, sheet->createButton()->size())));
 }
 
 TEST(ProfileSetupSheet, CreateProfileNeedsMoreThanBlanks) {

@@ -89,7 +89,7 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     scroll->setObjectName(QStringLiteral("settings-scroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* content = new QWidget(scroll);

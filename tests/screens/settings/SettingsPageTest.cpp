@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -244,6 +245,34 @@ TEST(SettingsPageWidget, ColumnStaysAt940AndTheWholeCreditsPanelOpensPlainTextCr
         }
     }
     credits->close();
+}
+
+// At the narrowest window (360 points) some panels are wider than the page;
+// the page then scrolls sideways, so every button can still be reached.
+TEST(SettingsPageWidget, AtTheNarrowestWindowEveryButtonCanBeScrolledTo) {
+    FakeSettingsPageModel model;
+    SettingsPage page(model);
+    page.resize(360, 640);
+    page.show();
+    QApplication::processEvents();
+    auto* scroll = named<QScrollArea>(&page, "settings-scroll");
+    ASSERT_NE(scroll, nullptr);
+    // A player scrolls with the bar; without one the right edge is out of reach.
+    ASSERT_GT(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    int checked = 0;
+    for (auto* button : named(&page, "settings-column")->findChildren<OrvaneButton*>()) {
+        if (!button->isVisibleTo(&page)) {
+            continue;
+        }
+        scroll->ensureWidgetVisible(button, 0, 0);
+        QApplication::processEvents();
+        const QRect shown(button->mapTo(scroll->viewport(), QPoint()), button->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+            << button->text().toStdString() << " at " << shown.x() << "+" << shown.width();
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
 }
 
 }  // namespace
