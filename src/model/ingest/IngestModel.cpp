@@ -104,7 +104,12 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
     });
 }
 
-Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
+Task<void> IngestModel::finishImport() {
+    auto facts = readers_.facts.finishImport();
+    co_await facts;
+}
+
+Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events, bool importing) {
     const auto profileID = readers_.profiles.activeProfileID();
     CompanionModel::EventTouches touches;
     std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> ofProfile;
@@ -131,7 +136,7 @@ Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
         readers_.notifications.noteNewDeathIfNeeded(*profileID);
     }
     for (auto& [event, writes] : ofProfile) {
-        auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes));
+        auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes), importing);
         co_await facts;
     }
     co_return true;
@@ -252,7 +257,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     // Only an event no profile claims changes the unknown names' figures.
     const bool unmatched = std::any_of(ingested.begin(), ingested.end(),
                                        [](const RawPlayerEvent& event) { return !event.profileID.has_value(); });
-    auto publish = publishStoredEvents(std::move(outcomes));
+    // Only an import counts its records.
+    auto publish = publishStoredEvents(std::move(outcomes), tally != nullptr);
     if (!co_await publish) {
         co_return IngestDelivery::stored;
     }
