@@ -114,7 +114,13 @@ Task<void> FactsModel::reloadCollectionLog(std::string profileID) {
     context_.publishIfFresh(collectionLogFacts, std::move(logged->value), logged->ticket);
 }
 
-Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes) {
+Task<void> FactsModel::finishImport() {
+    if (auto profileID = std::exchange(quarantineDeferredFor_, std::nullopt)) {
+        co_await reloadQuarantinedFacts(std::move(*profileID));
+    }
+}
+
+Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes, bool importing) {
     const auto profileID = profiles_.activeProfileID();
     if (!profileID || event.profileID != profileID) {
         co_return;
@@ -130,7 +136,11 @@ Task<void> FactsModel::applyEventFacts(RawPlayerEvent event, DerivedEventWrites 
         count = std::max(count, writes.killCount->count);
         context_.publishIfFresh(bossKillCounts, std::move(counts), context_.readOrder->takeForFold());
     }
-    if (mayBeQuarantined) {
+    if (mayBeQuarantined && importing) {
+        // Read once when the import ends: a re-read per fact made an import
+        // of many regressions quadratic in its length.
+        quarantineDeferredFor_ = *profileID;
+    } else if (mayBeQuarantined) {
         co_await reloadQuarantinedFacts(*profileID);
     }
     if (!writes.levels.empty() && event.type == "SKILL_CHANGED") {

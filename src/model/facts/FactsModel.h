@@ -75,12 +75,17 @@ public:
     Task<void> reloadConnectBoostedLevels(std::string profileID);
 
     // After a post: what the stored event of the active profile implied
-    // (`writes`), folded in or re-read for that kind alone.
-    Task<void> applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes);
+    // (`writes`), folded in or re-read for that kind alone. During an import
+    // (`importing`) the quarantined list is read once, at its end, by
+    // `finishImport`, instead of after every fact that may have gone backwards.
+    Task<void> applyEventFacts(RawPlayerEvent event, DerivedEventWrites writes, bool importing = false);
+    Task<void> finishImport();
     // A stored skill event's boost, kept only above its base level.
     void noteConnectBoostedLevel(const RawPlayerEvent& event);
 
 private:
+    // The profile whose quarantined list an import left to read at its end.
+    std::optional<std::string> quarantineDeferredFor_;
     BoostedLevels ownBoostedLevels_;
     ModelContext& context_;
     const ProfilesModel& profiles_;

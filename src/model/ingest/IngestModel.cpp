@@ -121,8 +121,11 @@ Task<void> IngestModel::ingestJournalLines(std::vector<std::string> lines,
         ++kept;
     }
     if (!stored.empty()) {
-        auto publish = publishStoredEvents(std::move(stored));
+        // Facts that went backwards are read once for the batch, not per line.
+        auto publish = publishStoredEvents(std::move(stored), true);
         co_await publish;
+        auto finish = finishImport();
+        co_await finish;
     }
     done(kept);
 }
@@ -202,7 +205,12 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
     });
 }
 
-Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
+Task<void> IngestModel::finishImport() {
+    auto facts = readers_.facts.finishImport();
+    co_await facts;
+}
+
+Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events, bool importing) {
     const auto profileID = readers_.profiles.activeProfileID();
     CompanionModel::EventTouches touches;
     std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> ofProfile;
@@ -229,7 +237,7 @@ Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events) {
         readers_.notifications.noteNewDeathIfNeeded(*profileID);
     }
     for (auto& [event, writes] : ofProfile) {
-        auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes));
+        auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes), importing);
         co_await facts;
     }
     co_return true;
@@ -256,7 +264,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
     // Only an event no profile claims changes the unknown names' figures.
     const bool unmatched = std::any_of(outcomes.begin(), outcomes.end(),
                                        [](const IngestedEvent& stored) { return !stored.event.profileID.has_value(); });
-    auto published = publishStoredEvents(std::move(outcomes));
+    // Only an import counts its records.
+    auto published = publishStoredEvents(std::move(outcomes), tally != nullptr);
     if (!co_await published) {
         co_return IngestDelivery::stored;
     }

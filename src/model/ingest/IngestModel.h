@@ -91,6 +91,8 @@ public:
     // `ingestEvent`, adding what became of each record to `tally` when one is given.
     Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                              std::optional<std::string> screenshotData, IngestTally* tally);
+    // After the last line of an import: what it left to read once.
+    Task<void> finishImport();
     // Keeps a Dink screenshot as `<data folder>/EventMedia/<event id>.png`;
     // throws the media store's error.
     void saveEventScreenshot(const std::string& eventID, std::string_view data);
@@ -98,7 +100,7 @@ public:
 private:
     Task<void> routeStoredEvent(RawPlayerEvent event);
     // False after a failed read, its text in `companionIssue`.
-    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events);
+    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing);
     // `ingestEventCounting` up to publishing: what the store kept is added to
     // `stored`, and `publish` says whether the caller publishes it (not after
     // a failure, a dropped payload or a screenshot that could not be kept).

@@ -48,6 +48,8 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
         }
         connectImportProgress.set(ConnectImportProgress{done + 1, lineCount});
     }
+    auto finish = ingest_.finishImport();
+    co_await finish;
     connectImportProgress.set(std::nullopt);
     connectImportStatus.set(tally.journalImportStatus());
     isImportingConnectFile.set(false);

@@ -19,7 +19,8 @@ ClueLibrarySectionView::ClueLibrarySectionView(TeachingLibraryModel& model, Teac
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("clue-list"));
     list_->setModel(rows_);
-    list_->setItemDelegate(new ClueStepDelegate(list_));
+    auto* delegate = new ClueStepDelegate(list_);
+    list_->setItemDelegate(delegate);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,8 +37,9 @@ ClueLibrarySectionView::ClueLibrarySectionView(TeachingLibraryModel& model, Teac
     });
 
     QPointer<ClueLibrarySectionView> guard(this);
-    connections_.push_back(model_.clueSteps().observe([guard](const std::vector<GameClueStep>& steps) {
+    connections_.push_back(model_.clueSteps().observe([guard, delegate](const std::vector<GameClueStep>& steps) {
         if (guard) {
+            delegate->forgetHeights();
             guard->rows_->setSteps(steps);
         }
     }));

@@ -50,12 +50,16 @@ ClueStepDelegate::ClueStepDelegate(QObject* parent) : QStyledItemDelegate(parent
 QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = option.rect.width();
     if (width != measuredWidth_) {
-        heights_.clear();
+        heights_.assign(heights_.size(), 0);
         measuredWidth_ = width;
     }
-    const QString key = index.data(ClueStepListModel::keyRole).toString();
-    if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
-        return {width, *found};
+    const auto step = static_cast<std::size_t>(index.data(ClueStepListModel::stepRole).toULongLong());
+    if (step >= heights_.size()) {
+        const auto* model = qobject_cast<const ClueStepListModel*>(index.model());
+        heights_.resize(std::max(step + 1, model != nullptr ? model->stepCount() : 0), 0);
+    }
+    if (heights_[step] > 0) {
+        return {width, heights_[step]};
     }
     const ClueTextColumn column = clueTextColumn(0, width - kClueRightInset);
     const double texts = wrappedHeight(OrvaneTheme::font(TextStyle::bodyEmphasis), index.data().toString(),
@@ -66,7 +70,7 @@ QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const QMargins margins = SurfacePainter::surfaceMargins();
     const int height = static_cast<int>(std::ceil(std::max(texts, kClueSymbolSide) + 2 * surfacePadding)) +
                        margins.top() + margins.bottom() + rowGap;
-    heights_.insert(key, height);
+    heights_[step] = height;
     return {width, height};
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QStyledItemDelegate>
+
+#include <vector>
 
 namespace orvane {
 
 // Paints a clue row as the panel the section always showed: kind symbol,
 // the clue's text, "Tier · Kind", the solution and a chevron. Texts wrap,
-// so rows differ in height; each row's height is measured once per width.
+// so rows differ in height; each row's height is measured once per width
+// (the steps are set once, so the measures hold across searches).
 class ClueStepDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -16,11 +18,15 @@ public:
 
     explicit ClueStepDelegate(QObject* parent = nullptr);
 
+    // For new steps: every row is measured again.
+    void forgetHeights() { heights_.clear(); }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    mutable QHash<QString, int> heights_;
+    // By the step's position among every step; 0 while not measured.
+    mutable std::vector<int> heights_;
     mutable int measuredWidth_ = -1;
 };
 

@@ -56,6 +56,8 @@ QVariant ClueStepListModel::data(const QModelIndex& index, int role) const {
             return toQString(ClueLibraryContent::kindSymbol(shown.kind));
         case keyRole:
             return toQString(shown.id);
+        case stepRole:
+            return static_cast<qulonglong>(rows_[static_cast<std::size_t>(index.row())]);
         default:
             return {};
     }

@@ -15,13 +15,16 @@ namespace orvane {
 class ClueStepListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { metaRole = Qt::UserRole + 1, solutionRole, symbolRole, keyRole };
+    // `stepRole`: the step's position among every step, which stays put
+    // while the search changes the rows.
+    enum Role { metaRole = Qt::UserRole + 1, solutionRole, symbolRole, keyRole, stepRole };
 
     using QAbstractListModel::QAbstractListModel;
 
     void setSteps(std::vector<GameClueStep> steps);
     void setSearchText(std::string text);
     const GameClueStep& step(int row) const { return steps_[rows_[static_cast<std::size_t>(row)]]; }
+    std::size_t stepCount() const { return steps_.size(); }
     std::vector<GameClueStep> shownSteps() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -240,6 +240,34 @@ TEST_F(DevAppModelIngestSettings, ImportStoresEachRecordOnceAndCountsWhatHappene
     EXPECT_EQ(model->companionIssue(), std::nullopt);
 }
 
+// Levels that go backwards are quarantined as they are stored; the import
+// reads the waiting list once, when it ends, instead of after every record
+// (which made a long import quadratic in its length).
+TEST_F(DevAppModelIngestSettings, AnImportReadsTheQuarantinedFactsOnceAtItsEnd) {
+    harness.run(model->createProfile("Main", std::string("Zezima"), AccountType::main));
+    harness.run(model->setConnectCategory(ConnectEventCategory::progression, true));
+    std::string journal;
+    int serial = 0;
+    for (const int level : {70, 60, 65, 50}) {
+        ++serial;
+        journal += R"({"category":"progression","id":"lv)" + std::to_string(serial) +
+                   R"(","rsn":"Zezima","type":"SKILL_CHANGED","at":)" + std::to_string(1'760'000'000'000 + serial) +
+                   R"(,"data":{"skill":"Attack","level":)" + std::to_string(level) + R"(,"xp":1000}})" + "\n";
+    }
+    const auto file = writeFile("levels.ndjson", journal);
+    int publishes = 0;
+    auto watch = model->quarantinedFacts.observe([&publishes](const auto&) { ++publishes; });
+
+    harness.run(model->importConnectFile(file));
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 4 journal records: 4 stored, 0 duplicates, 0 filtered, 0 failed.");
+    // Once at the end, and at most once more by the pass that follows a
+    // write to the store; never once per record.
+    EXPECT_LE(publishes, 2);
+    EXPECT_EQ(model->quarantinedFacts(), model->playerDatabase()->fetchQuarantinedFacts(*model->activeProfileID()));
+    EXPECT_FALSE(model->quarantinedFacts().empty());
+}
+
 TEST_F(DevAppModelIngestSettings, ImportSplitsEveryKindOfLineEndingAlike) {
     struct Case {
         const char* name;
