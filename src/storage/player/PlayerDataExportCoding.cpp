@@ -16,6 +16,17 @@ std::string instantText(Instant instant) {
     return date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(instant));
 }
 
+// A profile's own instants keep their milliseconds when they have any: events
+// of a shared player name go to the oldest profile, so an imported copy must
+// not sort before the profile it came from.
+std::string profileInstantText(Instant instant) {
+    const auto millis = std::chrono::floor<std::chrono::milliseconds>(instant);
+    if (millis == std::chrono::floor<std::chrono::seconds>(millis)) {
+        return instantText(instant);
+    }
+    return DatabaseDateCoding::string(instant);
+}
+
 template <typename T>
 void putOptional(Json& object, const char* key, const std::optional<T>& value) {
     if (value) {
@@ -35,8 +46,8 @@ Json toJson(const PlayerProfile& profile) {
                 {"accountType", toString(profile.accountType)},
                 {"isActive", profile.isActive},
                 {"isArchived", profile.isArchived},
-                {"createdAt", instantText(profile.createdAt)},
-                {"updatedAt", instantText(profile.updatedAt)}};
+                {"createdAt", profileInstantText(profile.createdAt)},
+                {"updatedAt", profileInstantText(profile.updatedAt)}};
     putOptional(object, "rsn", profile.rsn);
     return object;
 }
@@ -150,10 +161,10 @@ Json arrayOf(const std::vector<T>& values) {
 
 Instant instant(const Json& object, std::string_view key) {
     const auto text = json::requireString(object, key);
-    // Only the writer's form: "yyyy-MM-ddTHH:mm:ssZ", whole seconds.
-    const auto value = text.size() == 20 ? DatabaseDateCoding::date(text) : std::nullopt;
+    // UTC with "Z", whole seconds or with a fraction; no offsets.
+    const auto value = DatabaseDateCoding::date(text);
     if (!value) {
-        throw JsonDecodingError(std::string(key), "expected a whole-second UTC instant, got " + text);
+        throw JsonDecodingError(std::string(key), "expected a UTC instant, got " + text);
     }
     return *value;
 }
