@@ -16,17 +16,6 @@ std::string instantText(Instant instant) {
     return date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(instant));
 }
 
-// A profile's own instants keep their milliseconds when they have any: events
-// of a shared player name go to the oldest profile, so an imported copy must
-// not sort before the profile it came from.
-std::string profileInstantText(Instant instant) {
-    const auto millis = std::chrono::floor<std::chrono::milliseconds>(instant);
-    if (millis == std::chrono::floor<std::chrono::seconds>(millis)) {
-        return instantText(instant);
-    }
-    return DatabaseDateCoding::string(instant);
-}
-
 template <typename T>
 void putOptional(Json& object, const char* key, const std::optional<T>& value) {
     if (value) {
@@ -46,8 +35,8 @@ Json toJson(const PlayerProfile& profile) {
                 {"accountType", toString(profile.accountType)},
                 {"isActive", profile.isActive},
                 {"isArchived", profile.isArchived},
-                {"createdAt", profileInstantText(profile.createdAt)},
-                {"updatedAt", profileInstantText(profile.updatedAt)}};
+                {"createdAt", instantText(profile.createdAt)},
+                {"updatedAt", instantText(profile.updatedAt)}};
     putOptional(object, "rsn", profile.rsn);
     return object;
 }

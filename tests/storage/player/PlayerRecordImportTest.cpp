@@ -148,18 +148,18 @@ TEST_F(PlayerRecordImportTest, RoundTripAsNewProfile) {
               std::vector<std::string>{"3"});
 }
 
-// A copy imported beside the profile it came from never sorts before it:
-// through the file it keeps its milliseconds, and an older file without them
-// is moved up to its original's instant.
+// A copy imported beside the profile it came from never sorts before it: the
+// file holds whole seconds, so the copy is moved up to its original's instant;
+// a file that carries the milliseconds keeps them.
 TEST_F(PlayerRecordImportTest, ACopyIsNeverOlderThanItsOriginal) {
     addProfile();
     run("UPDATE profile SET rsn = 'Iron Man', created_at = '2025-01-02T10:00:23.915Z', "
         "updated_at = '2025-01-02T10:00:23.915Z' WHERE id = 'p1'");
     const auto original = at("2025-01-02T10:00:23.915Z");
     const auto viaFile = PlayerDataImporter::decode(PlayerDataExporter::encode(exported())).profiles.at(0);
-    auto wholeSeconds = viaFile;
-    wholeSeconds.profile.createdAt = at("2025-01-02T10:00:23Z");
-    wholeSeconds.profile.updatedAt = at("2025-01-02T10:00:23Z");
+    auto withMilliseconds = viaFile;
+    withMilliseconds.profile.createdAt = original;
+    withMilliseconds.profile.updatedAt = original;
     auto otherPlayer = viaFile;
     otherPlayer.profile.rsn = "Someone Else";
     otherPlayer.profile.createdAt = at("2024-06-01T00:00:00Z");
@@ -170,8 +170,8 @@ TEST_F(PlayerRecordImportTest, ACopyIsNeverOlderThanItsOriginal) {
         Instant createdAt;
     };
     const Case cases[] = {
-        {"exported with milliseconds", viaFile, original},
-        {"older file without milliseconds", wholeSeconds, original},
+        {"through an export, in whole seconds", viaFile, original},
+        {"a file that carries the milliseconds", withMilliseconds, original},
         {"another player keeps its older instant", otherPlayer, at("2024-06-01T00:00:00Z")},
     };
     for (const auto& c : cases) {
