@@ -1,6 +1,7 @@
 #include "storage/player/EventRows.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "events/PlayerEventParser.h"
 #include "storage/player/PlayerDatabaseError.h"
@@ -16,6 +17,22 @@ constexpr const char* kSelect =
 // Unmatched Dink events that carry a readable RSN.
 constexpr const char* kUnmatchedNamed =
     "FROM event WHERE profile_id IS NULL AND source = ? AND rsn IS NOT NULL AND TRIM(rsn) <> '' ";
+
+// One profile whose name matches an event's. A live profile beats an
+// archived one, the active one beats the others, then the oldest wins by its
+// creation instant (text order misleads when old rows lack the fraction).
+struct EventProfileCandidate {
+    std::string id;
+    bool isActive = false;
+    bool isArchived = false;
+    Instant createdAt;
+    std::int64_t position = 0;
+
+    bool precedes(const EventProfileCandidate& other) const {
+        return std::tuple(isArchived, !isActive, createdAt, position) <
+               std::tuple(other.isArchived, !other.isActive, other.createdAt, other.position);
+    }
+};
 
 std::optional<RawPlayerEvent> first(sqlite::Statement& rows) {
     if (!rows.step()) {
@@ -50,15 +67,25 @@ std::optional<std::string> EventRows::matchProfileID(sqlite::Connection& db, con
         return std::nullopt;
     }
     const auto key = PlayerEventParser::normalizedRSN(*rsn);
-    // A fixed order, so two profiles with one key always resolve alike.
-    auto rows = db.prepare("SELECT id, rsn, name FROM profile ORDER BY created_at, id");
+    // Insertion order breaks a tie of creation instants: an imported copy
+    // carries its original's instant but was stored after it.
+    auto rows = db.prepare("SELECT rowid AS position, id, rsn, name, is_active, archived, created_at FROM profile");
+    std::optional<EventProfileCandidate> best;
     while (rows.step()) {
         const auto name = rows.optionalText("rsn").value_or(rows.text("name"));
-        if (PlayerEventParser::normalizedRSN(name) == key) {
-            return rows.text("id");
+        if (PlayerEventParser::normalizedRSN(name) != key) {
+            continue;
+        }
+        EventProfileCandidate candidate{rows.text("id"), rows.flag("is_active"), rows.flag("archived"),
+                                        StoredValue::date(rows, "created_at"), rows.int64("position")};
+        if (!best || candidate.precedes(*best)) {
+            best = std::move(candidate);
         }
     }
-    return std::nullopt;
+    if (!best) {
+        return std::nullopt;
+    }
+    return best->id;
 }
 
 std::optional<RawPlayerEvent> EventRows::findStored(sqlite::Connection& db, PlayerEventSource source,

@@ -19,7 +19,9 @@ public:
     static RawPlayerEvent read(const sqlite::Statement& row);
 
     // The profile whose RSN (or name, when it has no RSN) normalises to the
-    // RSN's key; the earliest created wins a tie. None without an RSN.
+    // RSN's key. Of several, a non-archived one wins: the active profile when
+    // it is among them, else the earliest created (archived ones only when no
+    // other matches). None without an RSN.
     static std::optional<std::string> matchProfileID(sqlite::Connection& db, const std::optional<std::string>& rsn);
     // The stored event with this identity: Dink ids form their own space, the
     // journal and Connect share one.

@@ -150,10 +150,10 @@ Json arrayOf(const std::vector<T>& values) {
 
 Instant instant(const Json& object, std::string_view key) {
     const auto text = json::requireString(object, key);
-    // Only the writer's form: "yyyy-MM-ddTHH:mm:ssZ", whole seconds.
-    const auto value = text.size() == 20 ? DatabaseDateCoding::date(text) : std::nullopt;
+    // UTC with "Z", whole seconds or with a fraction; no offsets.
+    const auto value = DatabaseDateCoding::date(text);
     if (!value) {
-        throw JsonDecodingError(std::string(key), "expected a whole-second UTC instant, got " + text);
+        throw JsonDecodingError(std::string(key), "expected a UTC instant, got " + text);
     }
     return *value;
 }

@@ -1,5 +1,9 @@
 #include "storage/player/PlayerRecordImport.h"
 
+#include <algorithm>
+
+#include "events/PlayerEventParser.h"
+
 #include "storage/player/FactRows.h"
 #include "storage/player/GoalRows.h"
 #include "storage/player/GrowTimerRows.h"
@@ -8,6 +12,7 @@
 #include "storage/player/ProfileRows.h"
 #include "storage/player/RoutineRows.h"
 #include "storage/player/SettingRows.h"
+#include "storage/player/StoredValue.h"
 
 namespace orvane {
 
@@ -30,6 +35,7 @@ PlayerProfileImportResult PlayerRecordImport::write(sqlite::Connection& db, cons
     } else {
         profile.id = newID();
         profile.isActive = ProfileRows::count(db) == 0;
+        keepNoOlderThanNamesakes(db, profile);
     }
     if (profile.isActive) {
         profile.isArchived = false;
@@ -46,6 +52,20 @@ PlayerProfileImportResult PlayerRecordImport::write(sqlite::Connection& db, cons
     }
     auto skipped = insertOwnedRows(db, plan.entry, profile.id, plan.mode.isNewProfile(), newID);
     return {profile.id, std::move(skipped)};
+}
+
+void PlayerRecordImport::keepNoOlderThanNamesakes(sqlite::Connection& db, PlayerProfile& profile) {
+    // Events of a shared name go to the oldest profile when none of them is
+    // active: a copy that sorted before the profile it duplicates (an export
+    // without milliseconds) would take its original's events.
+    const auto key = PlayerEventParser::normalizedRSN(profile.rsn.value_or(profile.name));
+    auto rows = db.prepare("SELECT rsn, name, created_at FROM profile");
+    while (rows.step()) {
+        if (PlayerEventParser::normalizedRSN(rows.optionalText("rsn").value_or(rows.text("name"))) == key) {
+            profile.createdAt = std::max(profile.createdAt, StoredValue::date(rows, "created_at"));
+        }
+    }
+    profile.updatedAt = std::max(profile.updatedAt, profile.createdAt);
 }
 
 void PlayerRecordImport::deleteProfileOwnedRows(sqlite::Connection& db, const std::string& profileID) {

@@ -16,8 +16,10 @@ namespace orvane {
 // (sessions, attempts, loadouts …) stay attached. Its notes, audit reports and
 // wiki history go, and its plug-in events are detached for a later rematch.
 // A new profile and every record it brings get fresh ids, so an export can be
-// restored onto the store it came from. A profile that lands active is never
-// archived. Settings that steer the local plug-in connections are not imported.
+// restored onto the store it came from, and is never created earlier than a
+// profile of the same player name already there. A profile that lands active
+// is never archived. Settings that steer the local plug-in connections are not
+// imported.
 class PlayerRecordImport {
 public:
     using NewID = std::function<std::string()>;
@@ -29,6 +31,7 @@ public:
     static bool isConnectionSetting(const std::string& key);
 
 private:
+    static void keepNoOlderThanNamesakes(sqlite::Connection& db, PlayerProfile& profile);
     static void deleteProfileOwnedRows(sqlite::Connection& db, const std::string& profileID);
     static std::vector<std::string> insertOwnedRows(sqlite::Connection& db, const PlayerProfileExport& entry,
                                                     const std::string& profileID, bool freshIDs, const NewID& newID);

@@ -8,6 +8,8 @@
 
 #include "model/DevAppModel.h"
 #include "storage/player/ExportFixture.h"
+#include "storage/player/PlayerDataExporter.h"
+#include "storage/player/PlayerDataImporter.h"
 #include "storage/player/PlayerDatabaseError.h"
 #include "support/DevAppModelFixtures.h"
 #include "support/DevAppModelHarness.h"
@@ -121,6 +123,39 @@ TEST_F(DevAppModelCommitImport, AVanishedTargetFailsWithTheStoresErrorAndWritesN
     }
     EXPECT_EQ(store().fetchProfiles(), before);
     EXPECT_EQ(model->profiles(), before);
+}
+
+// The active profile saved to a file and brought back as a new profile: the
+// player's next Dink events stay with the original, also once another
+// profile is active, and never reach the copy.
+TEST_F(DevAppModelCommitImport, EventsOfAPlayerWithAnImportedCopyStayWithTheOriginal) {
+    harness.clock->advance(std::chrono::milliseconds(915));
+    harness.run(model->createProfile("Main", "Zezima", AccountType::main));
+    const auto original = *model->activeProfileID();
+    const auto file = PlayerDataImporter::decode(
+        PlayerDataExporter::encode(store().makeExport("1.0.0", harness.clock->now())));
+    ASSERT_FALSE(commit(*model, {{file.profiles.at(0), PlayerProfileImportMode::asNewProfile()}}).error);
+    const auto profiles = store().fetchProfiles();
+    ASSERT_EQ(profiles.size(), 2u);
+    EXPECT_EQ(profiles[0].id, original);
+    EXPECT_EQ(profiles[1].createdAt, profiles[0].createdAt);
+
+    const auto deliverLogin = [&](const std::string& id) {
+        harness.run(model->ingestEvent(PlayerEventSource::dink,
+                                       R"({"type":"LOGIN","playerName":"Zezima","id":")" + id + R"("})",
+                                       harness.clock->now(), std::nullopt));
+        return store().fetchRecentEvents(std::nullopt, 1).at(0).profileID;
+    };
+    EXPECT_EQ(deliverLogin("while-active"), original);
+
+    harness.clock->advance(std::chrono::minutes(1));
+    harness.run(model->createProfile("Alt", "Someone Else", AccountType::main));
+    const auto alt = std::find_if(model->profiles().begin(), model->profiles().end(),
+                                  [](const PlayerProfile& p) { return p.name == "Alt"; });
+    ASSERT_NE(alt, model->profiles().end());
+    harness.run(model->switchProfile(alt->id));
+    ASSERT_EQ(model->activeProfileID(), alt->id);
+    EXPECT_EQ(deliverLogin("while-inactive"), original);
 }
 
 }  // namespace

@@ -106,6 +106,56 @@ TEST_F(EventsTest, MatchesProfilesByNormalisedName) {
     EXPECT_EQ(noName.profileID, std::nullopt);
 }
 
+// Several profiles sharing one player name: the live ones come first, the
+// active one among them, then the oldest by its instant (not its text), then
+// the one stored first.
+TEST_F(EventsTest, ChoosesAmongProfilesSharingAName) {
+    struct Profile {
+        const char* id;
+        const char* createdAt;
+        bool active = false;
+        bool archived = false;
+    };
+    struct Case {
+        const char* player;
+        std::vector<Profile> profiles;  // in the order they are stored
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Solo", {{"solo", "2025-01-02T00:00:00.500Z"}}, "solo"},
+        {"Copied Active",
+         {{"original", "2025-01-02T10:00:23.915Z", true}, {"copy", "2025-01-02T10:00:23.000Z"}},
+         "original"},
+        {"Newest Active",
+         {{"first", "2025-01-01T00:00:00.000Z"}, {"second", "2025-02-01T00:00:00.000Z", true}},
+         "second"},
+        {"Mixed Forms",
+         {{"fraction", "2025-01-02T10:00:05.500Z"}, {"whole", "2025-01-02T10:00:05Z"}},
+         "whole"},
+        {"Same Instant",
+         {{"stored-first", "2025-01-02T10:00:23.915Z"}, {"a-stored-later", "2025-01-02T10:00:23.915Z"}},
+         "stored-first"},
+        {"Archived Older",
+         {{"archived-old", "2024-01-01T00:00:00.000Z", false, true}, {"live", "2025-01-01T00:00:00.000Z"}},
+         "live"},
+        {"Only Archived",
+         {{"archived-new", "2025-03-01T00:00:00.000Z", false, true},
+          {"archived-old2", "2025-01-01T00:00:00.000Z", false, true}},
+         "archived-old2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player);
+        run("UPDATE profile SET is_active = 0");
+        for (const auto& p : c.profiles) {
+            run(std::string("INSERT INTO profile (id, name, rsn, is_active, archived, created_at, updated_at) "
+                            "VALUES ('") +
+                p.id + "', 'Alt', '" + c.player + "', " + (p.active ? "1" : "0") + ", " + (p.archived ? "1" : "0") +
+                ", '" + p.createdAt + "', '" + p.createdAt + "')");
+        }
+        EXPECT_EQ(ingest(dink("LOGIN", "{}", c.player, c.player), recent(0)).profileID, std::string(c.expected));
+    }
+}
+
 TEST_F(EventsTest, RecentEventsAndUnmatchedNames) {
     ingest(dink("LOGIN", "{}", "a", "Foo Bar"), recent(10));
     ingest(dink("LOGIN", "{}", "b", "Foo Bar"), recent(20));

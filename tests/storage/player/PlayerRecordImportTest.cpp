@@ -51,12 +51,16 @@ TEST(PlayerDataImporterTest, DecodeRules) {
     const auto skill = [](Json& d) -> Json& { return d["profiles"][0]["snapshots"][0]["skills"][0]; };
     const auto unranked = PlayerDataImporter::decode(edited([&](Json& d) { skill(d)["rank"] = -1; }));
     EXPECT_EQ(unranked.profiles[0].snapshots[0].skills[0].rank, std::nullopt);
+    // Instants keep their milliseconds when the file carries them.
+    const auto fractional =
+        PlayerDataImporter::decode(edited([](Json& d) { d["exported_at"] = "2025-01-31T20:00:00.400Z"; }));
+    EXPECT_EQ(fractional.exportedAt, DatabaseDateCoding::date("2025-01-31T20:00:00.400Z"));
     const auto nullRsn =
         PlayerDataImporter::decode(edited([](Json& d) { d["profiles"][0]["profile"]["rsn"] = nullptr; }));
     EXPECT_EQ(nullRsn.profiles[0].profile.rsn, std::nullopt);
 
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> unreadable{
-        {"fractional instant", [](Json& d) { d["exported_at"] = "2025-01-31T20:00:00.400Z"; }},
+        {"fraction without digits", [](Json& d) { d["exported_at"] = "2025-01-31T20:00:00.Z"; }},
         {"offset instant", [](Json& d) { d["profiles"][0]["profile"]["createdAt"] = "2025-01-01T10:00:00+01:00"; }},
         {"unknown account type", [](Json& d) { d["profiles"][0]["profile"]["accountType"] = "pure"; }},
         {"unknown fact source", [](Json& d) { d["profiles"][0]["facts"][0]["source"] = "rumour"; }},
@@ -142,6 +146,43 @@ TEST_F(PlayerRecordImportTest, RoundTripAsNewProfile) {
     EXPECT_EQ(profiles[1].id, restored.profileID);
     EXPECT_EQ(query("SELECT COUNT(*) FROM fact WHERE profile_id = '" + restored.profileID + "'"),
               std::vector<std::string>{"3"});
+}
+
+// A copy imported beside the profile it came from never sorts before it: the
+// file holds whole seconds, so the copy is moved up to its original's instant;
+// a file that carries the milliseconds keeps them.
+TEST_F(PlayerRecordImportTest, ACopyIsNeverOlderThanItsOriginal) {
+    addProfile();
+    run("UPDATE profile SET rsn = 'Iron Man', created_at = '2025-01-02T10:00:23.915Z', "
+        "updated_at = '2025-01-02T10:00:23.915Z' WHERE id = 'p1'");
+    const auto original = at("2025-01-02T10:00:23.915Z");
+    const auto viaFile = PlayerDataImporter::decode(PlayerDataExporter::encode(exported())).profiles.at(0);
+    auto withMilliseconds = viaFile;
+    withMilliseconds.profile.createdAt = original;
+    withMilliseconds.profile.updatedAt = original;
+    auto otherPlayer = viaFile;
+    otherPlayer.profile.rsn = "Someone Else";
+    otherPlayer.profile.createdAt = at("2024-06-01T00:00:00Z");
+
+    struct Case {
+        const char* name;
+        PlayerProfileExport entry;
+        Instant createdAt;
+    };
+    const Case cases[] = {
+        {"through an export, in whole seconds", viaFile, original},
+        {"a file that carries the milliseconds", withMilliseconds, original},
+        {"another player keeps its older instant", otherPlayer, at("2024-06-01T00:00:00Z")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto id = store->importProfileExport(c.entry, PlayerProfileImportMode::asNewProfile()).profileID;
+        const auto profiles = store->fetchProfiles();
+        const auto copy = std::find_if(profiles.begin(), profiles.end(), [&](const auto& p) { return p.id == id; });
+        ASSERT_NE(copy, profiles.end());
+        EXPECT_EQ(copy->createdAt, c.createdAt);
+        EXPECT_GE(copy->updatedAt, copy->createdAt);
+    }
 }
 
 TEST_F(PlayerRecordImportTest, ReplacingAProfileThatOwnsSessionsEventsAndGoals) {
