@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include "foundation/AppIdentity.h"
 #include "foundation/LogFile.h"
@@ -20,6 +22,8 @@ struct FileSink {
     std::mutex mutex;
     std::unique_ptr<LogFile> file;
     bool mirror = true;
+    std::set<std::string> playerNames;  // in their match form
+    std::vector<std::string> playerNameList;
 };
 
 FileSink& fileSink() {
@@ -28,9 +32,11 @@ FileSink& fileSink() {
 }
 
 void writeLine(std::string_view level, std::string_view category, std::string_view message) {
-    const std::string line = fmt::format("{} [{}] {}: {}\n", kAppId, category, level, redactIngestTokens(message));
+    const auto withoutTokens = redactIngestTokens(message);
     auto& sink = fileSink();
     const std::lock_guard lock(sink.mutex);
+    const std::string line = fmt::format("{} [{}] {}: {}\n", kAppId, category, level,
+                                         redactPlayerNames(withoutTokens, sink.playerNameList));
     // One write per line under the lock, so lines from several threads never interleave.
     if (!sink.file || sink.mirror) {
         std::fputs(line.c_str(), stderr);
@@ -82,6 +88,20 @@ bool AppLog::isMirroringToStandardError() {
     auto& sink = fileSink();
     const std::lock_guard lock(sink.mutex);
     return !sink.file || sink.mirror;
+}
+
+void AppLog::redactPlayerName(std::string_view name) {
+    auto form = playerNameMatchForm(name);
+    const auto first = form.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return;
+    }
+    form = form.substr(first, form.find_last_not_of(' ') - first + 1);
+    auto& sink = fileSink();
+    const std::lock_guard lock(sink.mutex);
+    if (sink.playerNames.insert(form).second) {
+        sink.playerNameList.push_back(std::move(form));
+    }
 }
 
 void AppLog::stopFile() {

@@ -12,7 +12,8 @@ namespace orvane {
 // as well only while `mirrorToStandardError` is on (`--verbose`).
 // A failure that is handled without reaching the user still leaves one line
 // here. Never pass tokens, webhook URLs or other secrets; ingest path tokens
-// are redacted anyway as a second line of defence.
+// are redacted anyway as a second line of defence, and so are the player
+// names the model registers.
 //
 // The log is the one process-wide sink: a diagnostic line must be writable
 // from any layer and thread without threading a logger through every call.
@@ -33,6 +34,10 @@ public:
     // Whether lines also go to standard error while a file is open (default on).
     static void mirrorToStandardError(bool mirror);
     static bool isMirroringToStandardError();
+    // From any thread: every later line carries "<player>" where `name` (a
+    // profile's RSN or name, a name seen in an event) would stand, matched as
+    // the game matches names.
+    static void redactPlayerName(std::string_view name);
 };
 
 }  // namespace orvane

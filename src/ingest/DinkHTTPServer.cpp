@@ -153,6 +153,7 @@ private:
         Clock::time_point acceptedAt;
         std::uint64_t bytesReceived = 0;
         bool awaitingHandler = false;
+        std::shared_ptr<IngestStoreClaim> storeClaim;
         bool replied = false;
         bool lingering = false;
         // Lingering reads on to the client's end, not only to its declared one.
@@ -304,7 +305,12 @@ private:
                 return;
             }
             if (connection->awaitingHandler) {
-                // The plug-in sends a payload answered as failed again.
+                if (connection->storeClaim && !connection->storeClaim->expire()) {
+                    // Its storing began: a 500 now could be a lie, so its outcome answers it.
+                    AppLog::warning("Ingest", "A post is still being stored past its deadline; its outcome answers it.");
+                    return;
+                }
+                // Nothing of it is or will be stored, so the plug-in's retry is safe.
                 AppLog::warning("Ingest", "A post was not stored in time and is answered as failed.");
                 answerHandled(connection, IngestDelivery::failed);
             } else if (!connection->replied || connection->lingering) {
@@ -433,9 +439,11 @@ private:
             return reply(connection, 500);
         }
         connection->awaitingHandler = true;
+        connection->storeClaim = std::make_shared<IngestStoreClaim>();
         armDeadline(connection, Clock::now() + limits_.handlerTimeout);
         try {
-            (*handler)(DinkIngestPayload{std::move(*payloadJSON), request.screenshotData()}, replyFor(connection));
+            (*handler)(DinkIngestPayload{std::move(*payloadJSON), request.screenshotData(), connection->storeClaim},
+                       replyFor(connection));
         } catch (const std::exception& error) {
             AppLog::warning("Ingest", std::string("The payload handler failed: ") + error.what());
             answerHandled(connection, IngestDelivery::failed);

@@ -47,8 +47,10 @@ public:
         // connection still reading its request; only when every one is
         // being answered does it wait.
         std::size_t maxConnections = 128;
-        // A payload its handler has not answered by then is answered as
-        // failed, so a stuck store never holds the plug-in's request for ever.
+        // A payload whose storing has not begun by then (see the payload's
+        // store claim) is answered as failed and never stored, so a stalled
+        // model never holds the plug-in's request for ever; one being stored
+        // is answered by its outcome.
         std::chrono::milliseconds handlerTimeout = std::chrono::seconds(30);
         // A port another program holds is tried again, waiting twice as long
         // each time up to the limit, until the listener is cancelled.

@@ -21,7 +21,8 @@ using IngestReply = std::function<void(IngestDelivery)>;
 
 // Receives each accepted payload on the listener's thread and must return at
 // once: the answer goes through `reply` whenever the payload's events are kept
-// (or not), so a post in progress holds no thread.
+// (or not), so a post in progress holds no thread. Nothing is stored unless
+// the payload's store claim, when it has one, is taken first.
 using DinkIngestHandler = std::function<void(DinkIngestPayload payload, IngestReply reply)>;
 
 }  // namespace orvane

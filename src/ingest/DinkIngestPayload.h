@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "ingest/IngestStoreClaim.h"
 
 namespace orvane {
 
@@ -10,8 +13,13 @@ namespace orvane {
 struct DinkIngestPayload {
     std::string payloadJSON;
     std::optional<std::string> screenshotData;
+    // Taken before anything is stored; absent where no deadline applies.
+    std::shared_ptr<IngestStoreClaim> storeClaim;
 
-    friend bool operator==(const DinkIngestPayload&, const DinkIngestPayload&) = default;
+    // The same payload, whichever delivery carries it.
+    friend bool operator==(const DinkIngestPayload& left, const DinkIngestPayload& right) {
+        return left.payloadJSON == right.payloadJSON && left.screenshotData == right.screenshotData;
+    }
 };
 
 }  // namespace orvane

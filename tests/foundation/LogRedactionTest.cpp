@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -31,6 +32,30 @@ TEST(LogRedaction, CutsEveryIngestPathToken) {
     for (const auto& testCase : cases) {
         EXPECT_EQ(redactIngestTokens(testCase.message), testCase.expected) << testCase.message;
     }
+}
+
+TEST(LogRedaction, CutsPlayerNamesAsTheGameMatchesThem) {
+    const std::vector<std::string> names{playerNameMatchForm("Iron Quill"), playerNameMatchForm("Quill"),
+                                         playerNameMatchForm("B0b_the-Brave"), playerNameMatchForm("Zoë")};
+    const RedactionCase cases[] = {
+        {"Iron Quill logged in", "<player> logged in"},
+        // Case, and a space, underscore, hyphen or non-breaking space, do not matter.
+        {"iron_quill, IRON-QUILL, Iron\xC2\xA0Quill", "<player>, <player>, <player>"},
+        {"b0b the brave died", "<player> died"},
+        // The longer name wins over the shorter inside it; the shorter alone still counts.
+        {"Quill and Iron Quill", "<player> and <player>"},
+        {"Zoë and ZOË", "<player> and ZOË"},
+        // Only whole words: a name inside another word stays.
+        {"Quills, IronQuill, Quill2", "Quills, IronQuill, Quill2"},
+        {"unknown name 'Quill'.", "unknown name '<player>'."},
+        {"no names here", "no names here"},
+        {"", ""},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(redactPlayerNames(testCase.message, names), testCase.expected) << testCase.message;
+    }
+    EXPECT_EQ(redactPlayerNames("Iron Quill", {}), "Iron Quill");
+    EXPECT_EQ(redactPlayerNames("a b", {" "}), "a b");
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(DinkHTTPServerTest, RoutesAndReplies) {
         ASSERT_EQ(after.size(), before + (c.route ? 1 : 0)) << c.name;
         if (c.route) {
             EXPECT_EQ(after.back().route, *c.route) << c.name;
-            EXPECT_EQ(after.back().payload, (DinkIngestPayload{json, std::nullopt})) << c.name;
+            EXPECT_EQ(after.back().payload, (DinkIngestPayload{json, std::nullopt, nullptr})) << c.name;
         }
     }
 }
@@ -215,7 +215,7 @@ TEST_F(DinkHTTPServerTest, AcceptsDinkMultipartPayloads) {
             << entry.path();
         ++count;
         const auto last = received().back();
-        EXPECT_EQ(last.payload, (DinkIngestPayload{json.str(), image})) << entry.path();
+        EXPECT_EQ(last.payload, (DinkIngestPayload{json.str(), image, nullptr})) << entry.path();
     }
     EXPECT_EQ(received().size(), count);
     EXPECT_GT(count, 0u);
@@ -326,6 +326,48 @@ TEST_F(DinkHTTPServerTest, AnUnansweredOrThrowingHandlerIsAnsweredAsFailed) {
     // The store finishing after the limit changes nothing.
     held.reply(0)(IngestDelivery::stored);
     EXPECT_EQ(LoopbackClient::exchange(server.localPort(), jsonRequest(dinkPath(), "throw")), k500);
+}
+
+// The deadline and the start of storing race: a post not yet storing is
+// answered 500 and may no longer be stored; one already storing is answered
+// by its outcome, however late.
+TEST_F(DinkHTTPServerTest, TheDeadlineCancelsAPostNotYetStoringAndWaitsForOneThatIs) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<std::pair<DinkIngestPayload, IngestReply>> held;
+    const DinkIngestHandler hold = [&](DinkIngestPayload payload, IngestReply reply) {
+        std::lock_guard lock(mutex);
+        held.emplace_back(std::move(payload), std::move(reply));
+        arrived.notify_all();
+    };
+    const auto heldPost = [&](std::size_t index) {
+        std::unique_lock lock(mutex);
+        arrived.wait_for(lock, std::chrono::seconds(10), [&] { return held.size() > index; });
+        return held.size() > index ? held[index] : std::pair<DinkIngestPayload, IngestReply>();
+    };
+    DinkHTTPServer::Limits limits;
+    limits.handlerTimeout = std::chrono::milliseconds(50);
+    DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, hold, hold}, limits);
+    server.start([](const IngestListener::StateChange&) {});
+    ASSERT_NE(server.localPort(), 0);
+
+    LoopbackClient late(server.localPort());
+    late.send(jsonRequest(dinkPath(), R"({"n":1})"));
+    const auto [latePayload, lateReply] = heldPost(0);
+    ASSERT_TRUE(latePayload.storeClaim);
+    EXPECT_EQ(late.receiveAll(), k500);
+    EXPECT_FALSE(latePayload.storeClaim->beginStoring());
+    lateReply(IngestDelivery::failed);
+
+    LoopbackClient storing(server.localPort());
+    storing.send(jsonRequest(connectPath(), R"({"n":2})"));
+    const auto [storingPayload, storingReply] = heldPost(1);
+    ASSERT_TRUE(storingPayload.storeClaim);
+    ASSERT_TRUE(storingPayload.storeClaim->beginStoring());
+    // Held well past the deadline before its storing ends.
+    std::this_thread::sleep_for(limits.handlerTimeout * 4);
+    std::thread([reply = storingReply] { reply(IngestDelivery::stored); }).join();
+    EXPECT_EQ(storing.receiveAll(), k204);
 }
 
 TEST_F(DinkHTTPServerTest, AnAnswerAfterTheListenerStoppedIsDropped) {

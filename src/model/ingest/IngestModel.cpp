@@ -112,7 +112,7 @@ Task<void> IngestModel::ingestJournalLines(std::vector<std::string> lines,
         // lets a live post waiting on the main thread run in between.
         bool publish = false;
         auto store = storePayload(PlayerEventSource::runeLiteJournal, std::move(line), context_.now(), std::nullopt,
-                                  nullptr, stored, publish);
+                                  nullptr, stored, publish, nullptr);
         if (co_await store == IngestDelivery::failed) {
             AppLog::warning("Journal", "A companion journal line could not be stored and is read again later: " +
                                            context_.companionIssue().value_or("no reason given"));
@@ -168,30 +168,30 @@ DinkIngestHandler IngestModel::answeringHandler(PlayerEventSource source) {
     return [this, source, gate = deliveryGate_](DinkIngestPayload payload, IngestReply reply) {
         auto slot = gate->open(std::move(reply));
         // A screenshot part of a companion post is not kept.
-        auto screenshot =
-            source == PlayerEventSource::dink ? std::move(payload.screenshotData) : std::optional<std::string>();
-        deliverPayload(source, std::move(payload.payloadJSON), std::move(screenshot), std::move(slot));
+        if (source != PlayerEventSource::dink) {
+            payload.screenshotData.reset();
+        }
+        deliverPayload(source, std::move(payload), std::move(slot));
     };
 }
 
-void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJSON,
-                                 std::optional<std::string> screenshot,
+void IngestModel::deliverPayload(PlayerEventSource source, DinkIngestPayload payload,
                                  std::shared_ptr<IngestDeliveryGate::Slot> slot) {
     // Called on the listener's thread or the main one; each payload gets a
     // main-thread task of its own, dropped once the model is gone.
-    context_.main.post([this, alive = std::weak_ptr(alive_), source, payloadJSON = std::move(payloadJSON),
-                        screenshot = std::move(screenshot), slot = std::move(slot)]() mutable {
+    context_.main.post([this, alive = std::weak_ptr(alive_), source, payload = std::move(payload),
+                        slot = std::move(slot)]() mutable {
         if (!alive.lock()) {
             if (slot) {
                 slot->complete(IngestDelivery::failed);
             }
             return;
         }
-        startDetached([](IngestModel& model, PlayerEventSource source, std::string payloadJSON,
-                         std::optional<std::string> screenshot,
+        startDetached([](IngestModel& model, PlayerEventSource source, DinkIngestPayload payload,
                          std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
-            auto ingest =
-                model.ingestEvent(source, std::move(payloadJSON), model.context_.now(), std::move(screenshot));
+            auto ingest = model.ingestEventCounting(source, std::move(payload.payloadJSON), model.context_.now(),
+                                                    std::move(payload.screenshotData), nullptr,
+                                                    std::move(payload.storeClaim));
             const auto delivery = co_await ingest;
             if (slot) {
                 // Noted before the answer, so what the sender looks at next
@@ -201,7 +201,7 @@ void IngestModel::deliverPayload(PlayerEventSource source, std::string payloadJS
                 arrival.set(model.context_.now());
                 slot->complete(delivery);
             }
-        }(*this, source, std::move(payloadJSON), std::move(screenshot), std::move(slot)));
+        }(*this, source, std::move(payload), std::move(slot)));
     });
 }
 
@@ -251,11 +251,11 @@ Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::str
 
 Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
                                                       Instant receivedAt, std::optional<std::string> screenshotData,
-                                                      IngestTally* tally) {
+                                                      IngestTally* tally, std::shared_ptr<IngestStoreClaim> storeClaim) {
     std::vector<IngestedEvent> outcomes;
     bool publish = false;
     auto store = storePayload(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), tally, outcomes,
-                              publish);
+                              publish, std::move(storeClaim));
     const auto delivery = co_await store;
     if (!publish) {
         co_return delivery;
@@ -281,10 +281,16 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
 
 Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                                std::optional<std::string> screenshotData, IngestTally* tally,
-                                               std::vector<IngestedEvent>& outcomes, bool& publish) {
+                                               std::vector<IngestedEvent>& outcomes, bool& publish,
+                                               std::shared_ptr<IngestStoreClaim> storeClaim) {
     publish = false;
     const auto database = context_.playerDatabase;
     if (!database) {
+        co_return IngestDelivery::failed;
+    }
+    if (storeClaim && !storeClaim->beginStoring()) {
+        // Its sender was already answered as failed and sends it again.
+        AppLog::warning("Ingest", "A post that waited past its deadline was not stored.");
         co_return IngestDelivery::failed;
     }
     std::int64_t records = 1;
@@ -347,6 +353,10 @@ Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::st
                 (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
             }
             event = outcome.event;
+            if (event->rsn) {
+                // Whether a profile's or not, the name stays out of the log.
+                AppLog::redactPlayerName(*event->rsn);
+            }
             outcomes.push_back(std::move(outcome));
         } catch (const std::exception& error) {
             failure = error.what();

@@ -88,9 +88,11 @@ public:
     // Never throws; failures land in `companionIssue`.
     Task<IngestDelivery> ingestEvent(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                      std::optional<std::string> screenshotData);
-    // `ingestEvent`, adding what became of each record to `tally` when one is given.
+    // `ingestEvent`, adding what became of each record to `tally` when one is
+    // given; with a store claim, nothing is stored (`failed`) once it is lost.
     Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
-                                             std::optional<std::string> screenshotData, IngestTally* tally);
+                                             std::optional<std::string> screenshotData, IngestTally* tally,
+                                             std::shared_ptr<IngestStoreClaim> storeClaim = nullptr);
     // After the last line of an import: what it left to read once.
     Task<void> finishImport();
     // Keeps a Dink screenshot as `<data folder>/EventMedia/<event id>.png`;
@@ -106,9 +108,10 @@ private:
     // a failure, a dropped payload or a screenshot that could not be kept).
     Task<IngestDelivery> storePayload(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                       std::optional<std::string> screenshotData, IngestTally* tally,
-                                      std::vector<IngestedEvent>& stored, bool& publish);
+                                      std::vector<IngestedEvent>& stored, bool& publish,
+                                      std::shared_ptr<IngestStoreClaim> storeClaim);
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
-    void deliverPayload(PlayerEventSource source, std::string payloadJSON, std::optional<std::string> screenshot,
+    void deliverPayload(PlayerEventSource source, DinkIngestPayload payload,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);
     // The listener's side: hands the payload to the main thread, which
     // answers once it is stored.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/PlayerEventParser.h"
+#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "foundation/UnicodeWhitespace.h"
 #include "records/settings/AppSettingsKey.h"
@@ -49,6 +50,9 @@ Task<void> UnknownNamesModel::reloadStats(std::shared_ptr<PlayerDatabase> databa
         });
         auto [unmatched, summaries] = co_await read;
         unmatchedRSNEventCount.set(unmatched);
+        for (const auto& summary : summaries) {
+            AppLog::redactPlayerName(summary.rsn);
+        }
         // Ignored names are left out without fetching older ones in their place.
         std::erase_if(summaries, [this](const UnmatchedRSNSummary& summary) {
             return ignoredRSNs_.contains(PlayerEventParser::normalizedRSN(summary.rsn));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/AppLog.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "model/context/ModelContext.h"
@@ -68,6 +69,15 @@ private:
 
     ModelContext& context_;
     Hooks hooks_;
+    // Every name a profile carries is kept out of the log.
+    SignalConnection namesKeptOutOfLog_ = profiles.observe([](const std::vector<PlayerProfile>& list) {
+        for (const auto& profile : list) {
+            AppLog::redactPlayerName(profile.name);
+            if (profile.rsn) {
+                AppLog::redactPlayerName(*profile.rsn);
+            }
+        }
+    });
 };
 
 }  // namespace orvane

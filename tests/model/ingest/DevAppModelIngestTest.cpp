@@ -6,7 +6,9 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
+#include "foundation/AppLog.h"
 #include "foundation/Json.h"
 #include "model/DevAppModel.h"
 #include "records/settings/AppSettingsKey.h"
@@ -84,19 +86,22 @@ public:
                const std::map<std::string, std::string>& settings = {}) {
         port_ = LoopbackClient::freePort();
         auto collaborators = harness.collaborators();
-        auto makeServer = DinkConnectionController::httpServerFactory();
         // Records what the store held at the moment the listener was told the
         // payload is kept, which is when it answers 204.
-        collaborators.listenerFactory = [this, makeServer](DinkHTTPServer::Configuration configuration) {
+        collaborators.listenerFactory = [this](DinkHTTPServer::Configuration configuration) {
             configuration.dinkEventHandler = [this, inner = configuration.dinkEventHandler](DinkIngestPayload payload,
                                                                                             IngestReply reply) {
                 inner(std::move(payload), [this, reply = std::move(reply)](IngestDelivery delivery) {
                     const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
                     eventsStoredAtReply = static_cast<int>(stored.size());
+                    // A store that finishes late, its events already kept.
+                    std::this_thread::sleep_for(answerHold);
+                    lastDelivery = delivery;
+                    ++answers;
                     reply(delivery);
                 });
             };
-            return makeServer(std::move(configuration));
+            return std::make_unique<DinkHTTPServer>(std::move(configuration), limits);
         };
         model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
         auto& store = *model->playerDatabase();
@@ -111,6 +116,7 @@ public:
         ASSERT_TRUE(harness.drainUntil([this] { return model->dinkConnection().isListening(); }));
     }
 
+    std::uint16_t port() const { return port_; }
     std::string dinkPath() const { return "/ingest/dink/" + model->dinkConnection().token(); }
     std::string connectPath() const { return "/ingest/connect/" + model->dinkConnection().connectToken(); }
 
@@ -129,6 +135,10 @@ public:
     DevAppModelHarness harness;
     std::unique_ptr<DevAppModel> model;
     std::atomic<int> eventsStoredAtReply{-1};
+    DinkHTTPServer::Limits limits;
+    std::chrono::milliseconds answerHold{0};
+    std::atomic<int> answers{0};
+    std::atomic<IngestDelivery> lastDelivery{IngestDelivery::refused};
 
 private:
     std::uint16_t port_ = 0;
@@ -157,6 +167,55 @@ TEST(DevAppModelLiveIngest, KillCountOfAKnownRSNIsStoredAndPublishedBeforeThe204
     EXPECT_TRUE(rig.model->showsFirstDinkEventCelebration());
     EXPECT_EQ(rig.model->unmatchedRSNEventCount(), 0);
     EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+}
+
+// A post the main thread reaches only after its deadline was answered 500
+// and stays unstored, so the plug-in's retry stores it once; one whose
+// storing began in time is answered 204 however long the rest takes.
+TEST(DevAppModelLiveIngest, APostIsAnswered500OnlyWhenNothingOfItIsStored) {
+    LiveIngestRig rig;
+    rig.limits.handlerTimeout = 200ms;
+    rig.start({profileFor("p1", "Dink Tester", DevAppModelHarness::startTime())});
+    const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string payload = R"({"type":"LOGIN","playerName":"Dink Tester","extra":{}})";
+
+    // The main thread is busy (not drained) until the answer is in.
+    auto busy = std::async(std::launch::async, [&] {
+        return LoopbackClient::exchange(rig.port(), jsonRequest(rig.dinkPath(), payload));
+    });
+    EXPECT_EQ(busy.get(), k500);
+    ASSERT_TRUE(rig.harness.drainUntil([&] { return rig.answers == 1; }));
+    EXPECT_EQ(rig.lastDelivery, IngestDelivery::failed);
+    EXPECT_TRUE(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).empty());
+
+    rig.answerHold = rig.limits.handlerTimeout * 3;
+    EXPECT_EQ(rig.post(jsonRequest(rig.dinkPath(), payload)), k204);
+    EXPECT_EQ(rig.lastDelivery, IngestDelivery::stored);
+    EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
+}
+
+// Every name the model knows a player by, a profile's or one Dink reported,
+// is cut from the log file however an issue text spells it; tokens too.
+TEST(DevAppModelLiveIngest, TheLogFileCarriesNoPlayerNameNorToken) {
+    LiveIngestRig rig;
+    auto profile = profileFor("p1", "Iron Quill", DevAppModelHarness::startTime());
+    profile.name = "Quill Main";
+    rig.start({profile});
+    const auto folder = rig.harness.dataFolder() / "logs";
+    ASSERT_TRUE(AppLog::startFile(folder));
+    EXPECT_EQ(rig.post(jsonRequest(rig.dinkPath(), R"({"type":"LOGIN","playerName":"Wandering_Soul","extra":{}})")),
+              k204);
+    AppLog::warning("Ingest", "Issue for IRON-QUILL (quill main) and wandering soul at " + rig.dinkPath());
+    AppLog::stopFile();
+
+    const auto text = readFile(folder / AppLog::kFileName);
+    EXPECT_NE(text.find("Issue for <player> (<player>) and <player> at /ingest/dink/<redacted>"), std::string::npos)
+        << text;
+    const std::vector<std::string> leaks{"IRON", "quill", "wandering", "Wandering",
+                                         rig.model->dinkConnection().token()};
+    for (const auto& leaked : leaks) {
+        EXPECT_EQ(text.find(leaked), std::string::npos) << leaked << " in " << text;
+    }
 }
 
 // Through the real listener: a companion post with nothing to keep is
