@@ -135,6 +135,40 @@ TEST(SessionsPageViewTest, RowsShowLiveNowAndTheThirdChipForDeaths) {
     EXPECT_EQ(view.detailPanel()->summary().session.id, "closed");
 }
 
+// A post into the open session repaints that one row: the list neither
+// removes nor inserts rows, and the rows before and after stay untouched.
+TEST(SessionsPageViewTest, AnEventOfTheOpenSessionChangesOnlyItsRow) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    std::vector<PlayerSessionSummary> many{makeSummary("open", 8'000, std::nullopt, 4)};
+    for (int i = 0; i < 200; ++i) {
+        many.push_back(makeSummary("old" + std::to_string(i), 7'000 - 30.0 * i - 86'400.0 * (i / 20), 7'010 - 30.0 * i - 86'400.0 * (i / 20), 2));
+    }
+    model.sessions().set(many);
+    SessionsView view(model);
+    auto* list = view.findChild<QListView*>(QStringLiteral("sessions-list"));
+    auto* rows = qobject_cast<SessionListModel*>(list->model());
+    const int count = rows->rowCount();
+    std::vector<std::pair<int, int>> changed;
+    int reshaped = 0;
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        changed.emplace_back(from.row(), to.row());
+    });
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, [&] { ++reshaped; });
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, [&] { ++reshaped; });
+
+    many.front().eventCount = 5;
+    model.sessions().set(many);
+    model.recentEvents().update([](auto& events) { events.push_back(makeKillEvent("k2", 8'200, "Zulrah", 9)); });
+    view.refresh();
+
+    EXPECT_EQ(reshaped, 0);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed.front(), std::make_pair(1, 1));
+    EXPECT_EQ(rows->rowCount(), count);
+    EXPECT_EQ(sessionRowFor(view, "open")->content.kills, "2");
+}
+
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
     PreviewSessionsPageModel model;
     SessionsView view(model);
