@@ -1,6 +1,7 @@
 #include "features/sessions/SessionListing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "foundation/GameDay.h"
@@ -9,25 +10,32 @@ namespace orvane {
 
 namespace {
 
+std::int64_t listingDayOf(Instant instant) {
+    return std::chrono::floor<std::chrono::days>(instant).time_since_epoch().count();
+}
+
 bool listingStartsLater(const PlayerSessionSummary* a, const PlayerSessionSummary* b) {
     return a->session.startedAt > b->session.startedAt;
 }
 
 }  // namespace
 
-const std::string& SessionListing::dayTitle(const std::string& key, const SessionDateFormatters& formatters) {
-    auto found = dayTitles_.find(key);
-    if (found == dayTitles_.end()) {
-        found = dayTitles_.emplace(key, SessionsPageContent::dayHeader(key, formatters)).first;
+void SessionListing::noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters) {
+    if (!dayTitles_.contains(day)) {
+        dayTitles_.emplace(day, SessionsPageContent::dayHeader(GameDay::key(startedAt), formatters));
     }
-    return found->second;
 }
 
-void SessionListing::appendRows(const Entry& entry, std::vector<SessionListRow>& rows) const {
+void SessionListing::appendRows(const Entry& entry, const SessionDateFormatters& formatters,
+                                std::vector<SessionListRow>& rows) const {
     if (entry.opensDay) {
-        rows.emplace_back(SessionListDayRow{dayTitles_.at(entry.dayKey)});
+        rows.emplace_back(SessionListDayRow{dayTitles_.at(entry.day)});
     }
-    rows.emplace_back(SessionListSessionRow{entry.summary.session.id, entry.content, entry.selected});
+    const auto& session = entry.summary.session;
+    rows.emplace_back(SessionListSessionRow{
+        session.id,
+        SessionsPageContent::row(session, entry.totals, SessionsPageContent::timeRangeLabel(session, formatters.local)),
+        entry.selected});
 }
 
 SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
@@ -89,25 +97,23 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
         entry.summary = summary;
         entry.totals = activity.totalsOf(summary.session, now);
         entry.selected = isChosen(summary);
-        entry.dayKey = GameDay::key(summary.session.startedAt);
-        dayTitle(entry.dayKey, formatters);
-        entry.content = SessionsPageContent::row(
-            summary.session, entry.totals, SessionsPageContent::timeRangeLabel(summary.session, formatters.local));
+        entry.day = listingDayOf(summary.session.startedAt);
+        noteDayTitle(entry.day, summary.session.startedAt, formatters);
         middle.push_back(std::move(entry));
     }
-    const auto previousDay = [&](std::size_t newIndex) -> const std::string* {
+    const auto previousDay = [&](std::size_t newIndex) -> const std::int64_t* {
         if (newIndex == 0) {
             return nullptr;
         }
         const std::size_t before = newIndex - 1;
-        return before < head ? &entries_[before].dayKey : &middle[before - head].dayKey;
+        return before < head ? &entries_[before].day : &middle[before - head].day;
     };
     // The first kept session after the change opens its day only when the
     // session before it is of another day; if that differs, it is rebuilt too.
     while (tail > 0) {
         const auto& first = entries_[oldEnd];
-        const std::string* before = previousDay(newEnd);
-        const bool opensNow = before == nullptr || *before != first.dayKey;
+        const std::int64_t* before = previousDay(newEnd);
+        const bool opensNow = before == nullptr || *before != first.day;
         if (opensNow == first.opensDay) {
             break;
         }
@@ -118,6 +124,7 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     }
 
     Change change;
+    change.rows.reserve(2 * middle.size());
     change.firstRow = head;
     for (std::size_t j = 0; j < head; ++j) {
         change.firstRow += entries_[j].opensDay ? 1 : 0;
@@ -129,10 +136,10 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     change.removedRows = (oldEnd - head) + removedDays;
     std::size_t addedDays = 0;
     for (std::size_t k = 0; k < middle.size(); ++k) {
-        const std::string* before = previousDay(head + k);
-        middle[k].opensDay = before == nullptr || *before != middle[k].dayKey;
+        const std::int64_t* before = previousDay(head + k);
+        middle[k].opensDay = before == nullptr || *before != middle[k].day;
         addedDays += middle[k].opensDay ? 1 : 0;
-        appendRows(middle[k], change.rows);
+        appendRows(middle[k], formatters, change.rows);
     }
     dayCount_ = dayCount_ + addedDays - removedDays;
 
@@ -143,11 +150,11 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     return change;
 }
 
-std::vector<SessionListRow> SessionListing::rows() const {
+std::vector<SessionListRow> SessionListing::rows(const SessionDateFormatters& formatters) const {
     std::vector<SessionListRow> rows;
     rows.reserve(entries_.size() + dayCount_);
     for (const auto& entry : entries_) {
-        appendRows(entry, rows);
+        appendRows(entry, formatters, rows);
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,7 +48,7 @@ public:
                   const SessionDateFormatters& formatters);
 
     // Every row, as the last change left them.
-    std::vector<SessionListRow> rows() const;
+    std::vector<SessionListRow> rows(const SessionDateFormatters& formatters) const;
     const std::optional<PlayerSessionSummary>& selected() const { return selected_; }
     std::size_t sessionCount() const { return entries_.size(); }
     std::size_t dayCount() const { return dayCount_; }
@@ -58,16 +59,18 @@ private:
         SessionRowTotals totals;
         bool selected = false;
         bool opensDay = false;
-        std::string dayKey;
-        SessionRowContent content;
+        std::int64_t day = 0;  // UTC days since the epoch, as the game-day key counts them
     };
-    const std::string& dayTitle(const std::string& key, const SessionDateFormatters& formatters);
-    void appendRows(const Entry& entry, std::vector<SessionListRow>& rows) const;
+    void noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters);
+    // The row texts are written only into the rows, never kept twice: a
+    // first look at years of sessions writes thousands of them.
+    void appendRows(const Entry& entry, const SessionDateFormatters& formatters,
+                    std::vector<SessionListRow>& rows) const;
 
     std::vector<Entry> entries_;
     std::size_t dayCount_ = 0;
     std::optional<PlayerSessionSummary> selected_;
-    std::unordered_map<std::string, std::string> dayTitles_;
+    std::unordered_map<std::int64_t, std::string> dayTitles_;
 };
 
 }  // namespace orvane

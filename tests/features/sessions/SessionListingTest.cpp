@@ -124,7 +124,7 @@ TEST(SessionListingTest, EachChangeRebuildsOnlyWhatItTouchedAndMatchesAFullRebui
         step.change(state);
         const auto change = update(listing, state, now, formatters);
         const auto expected = rebuiltRows(state, now, formatters);
-        EXPECT_EQ(listing.rows(), expected) << step.what;
+        EXPECT_EQ(listing.rows(formatters), expected) << step.what;
         EXPECT_LE(change.removedRows, step.mostRows) << step.what;
         ASSERT_LE(change.firstRow + change.removedRows, shown.size()) << step.what;
         shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(change.firstRow),
