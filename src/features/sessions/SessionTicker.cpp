@@ -30,6 +30,10 @@ bool isKillCountType(const std::optional<std::string>& type) {
 
 }  // namespace
 
+bool SessionTicker::isKill(const RawPlayerEvent& event) {
+    return isKillCountType(event.type) && PlayerEventDerivation::derive(event.type, event.payloadJSON).killCount;
+}
+
 SessionTickerStats SessionTicker::compute(const PlayerSession& session, const std::vector<RawPlayerEvent>& events,
                                           const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
                                           Instant now) {

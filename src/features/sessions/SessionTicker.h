@@ -18,6 +18,8 @@ namespace orvane {
 // deaths belong to the session by their session id, whatever their time.
 class SessionTicker {
 public:
+    // A kill count these sums count as one kill.
+    static bool isKill(const RawPlayerEvent& event);
     static SessionTickerStats compute(const PlayerSession& session, const std::vector<RawPlayerEvent>& events,
                                       const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
                                       Instant now);

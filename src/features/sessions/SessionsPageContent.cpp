@@ -74,13 +74,19 @@ SessionRowContent SessionsPageContent::row(const PlayerSession& session, const S
 
 SessionRowContent SessionsPageContent::row(const PlayerSession& session, const SessionTickerStats& stats,
                                            std::string timeRange) {
+    return row(session, SessionRowTotals{stats.totalKills(), stats.lootValueGP, stats.deathCount},
+               std::move(timeRange));
+}
+
+SessionRowContent SessionsPageContent::row(const PlayerSession& session, const SessionRowTotals& totals,
+                                           std::string timeRange) {
     SessionRowContent row;
     row.timeRange = std::move(timeRange);
     row.isLive = session.isOpen();
-    row.kills = std::to_string(stats.totalKills());
-    row.lootValue = GPFormatter::string(stats.lootValueGP);
-    if (stats.deathCount >= 1) {
-        row.deaths = std::to_string(stats.deathCount);
+    row.kills = std::to_string(totals.kills);
+    row.lootValue = GPFormatter::string(totals.lootValueGP);
+    if (totals.deathCount >= 1) {
+        row.deaths = std::to_string(totals.deathCount);
     }
     row.kindLabel = std::string(SessionDetailContent::kindLabel(session.kind));
     return row;

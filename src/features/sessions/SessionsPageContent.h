@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/sessions/SessionActivityIndex.h"
 #include "features/sessions/SessionDateFormatters.h"
 #include "features/sessions/SessionTickerStats.h"
 #include "records/sessions/PlayerSessionSummary.h"
@@ -51,6 +52,8 @@ public:
     // The same with the session's time range already written (a page keeps
     // the labels of sessions whose times did not change).
     static SessionRowContent row(const PlayerSession& session, const SessionTickerStats& stats,
+                                 std::string timeRange);
+    static SessionRowContent row(const PlayerSession& session, const SessionRowTotals& totals,
                                  std::string timeRange);
 };
 

@@ -4,18 +4,41 @@
 
 namespace orvane {
 
+namespace {
+
+bool startsLater(const PlayerSessionSummary& a, const PlayerSessionSummary& b) {
+    return a.session.startedAt > b.session.startedAt;
+}
+
+}  // namespace
+
 std::vector<PlayerSessionSummary> PlayerSessionChange::appliedTo(std::vector<PlayerSessionSummary> sessions) const {
-    const auto replaced = [this](const PlayerSessionSummary& summary) {
-        const auto& id = summary.session.id;
-        return std::find(removedIDs.begin(), removedIDs.end(), id) != removedIDs.end() ||
-               std::any_of(written.begin(), written.end(),
-                           [&id](const PlayerSessionSummary& other) { return other.session.id == id; });
-    };
-    std::erase_if(sessions, replaced);
-    sessions.insert(sessions.end(), written.begin(), written.end());
-    // A profile's sessions never overlap, so their starts differ.
-    std::stable_sort(sessions.begin(), sessions.end(),
-                     [](const auto& a, const auto& b) { return a.session.startedAt > b.session.startedAt; });
+    // Years of play hold thousands of sessions and a post reshapes one, most
+    // often the latest: each written session takes its place without a walk
+    // or a sort of the whole list.
+    if (!removedIDs.empty()) {
+        std::erase_if(sessions, [this](const PlayerSessionSummary& summary) {
+            return std::find(removedIDs.begin(), removedIDs.end(), summary.session.id) != removedIDs.end();
+        });
+    }
+    for (const auto& summary : written) {
+        const auto listed = std::find_if(sessions.begin(), sessions.end(), [&summary](const auto& other) {
+            return other.session.id == summary.session.id;
+        });
+        if (listed != sessions.end()) {
+            const bool keepsPlace = (listed == sessions.begin() || !startsLater(summary, *std::prev(listed))) &&
+                                    (std::next(listed) == sessions.end() || !startsLater(*std::next(listed), summary));
+            if (keepsPlace) {
+                *listed = summary;
+                continue;
+            }
+            sessions.erase(listed);
+        }
+        // After the sessions of the same start, as a stable sort of the list
+        // with the written ones appended would put it.
+        const auto place = std::upper_bound(sessions.begin(), sessions.end(), summary, startsLater);
+        sessions.insert(place, summary);
+    }
     return sessions;
 }
 

@@ -1,9 +1,10 @@
 #include "screens/sessions/SessionDetailPanel.h"
 
 #include <QGridLayout>
-#include <QListView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -43,6 +44,28 @@ QStringList kindOptions() {
 }
 
 }  // namespace
+
+void TimelineListView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        event->modifiers() == Qt::NoModifier) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.data(SessionTimelineListModel::hasShareRole).toBool()) {
+            Q_EMIT shareRequested(current.row());
+            event->accept();
+            return;
+        }
+    }
+    QListView::keyPressEvent(event);
+}
+
+void TimelineListView::focusInEvent(QFocusEvent* event) {
+    // Tabbing in lands on the newest row, so the keys have a row to act on.
+    if (!currentIndex().isValid() && model() != nullptr && model()->rowCount() > 0) {
+        setCurrentIndex(model()->index(0, 0));
+    }
+    QListView::focusInEvent(event);
+}
 
 SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSummary summary, QWidget* parent)
     : QWidget(parent), model_(model), summary_(std::move(summary)) {
@@ -334,13 +357,15 @@ void SessionDetailPanel::makeTimelineList() {
     timelineList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     timelineList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     timelineList_->setSelectionMode(QAbstractItemView::NoSelection);
-    timelineList_->setFocusPolicy(Qt::NoFocus);
+    timelineList_->setFocusPolicy(Qt::StrongFocus);
+    timelineList_->setAccessibleName(QStringLiteral("Timeline"));
     timelineList_->setResizeMode(QListView::Adjust);
     timelineList_->setUniformItemSizes(false);
     timelineList_->viewport()->setAutoFillBackground(false);
     timelineList_->setAutoFillBackground(false);
     timelineLayout_->addWidget(timelineList_);
     connect(timelineDelegate_, &SessionTimelineDelegate::shareRequested, this, &SessionDetailPanel::shareEntry);
+    connect(timelineList_, &TimelineListView::shareRequested, this, &SessionDetailPanel::shareEntry);
     connect(timelineList_, &TimelineListView::widthChanged, this, [this] { fitTimelineHeight(); });
 }
 

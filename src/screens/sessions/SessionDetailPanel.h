@@ -20,6 +20,8 @@ class QVBoxLayout;
 namespace orvane {
 
 // The timeline's list, announcing width changes so that its height follows.
+// The arrow keys move its current row; Enter or Space on a row that offers a
+// share card asks for it, as a press on its Share pill does.
 class TimelineListView : public QListView {
     Q_OBJECT
 public:
@@ -27,8 +29,12 @@ public:
 
 Q_SIGNALS:
     void widthChanged();
+    void shareRequested(int row);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
     void resizeEvent(QResizeEvent* event) override {
         const bool wider = event->size().width() != event->oldSize().width();
         QListView::resizeEvent(event);

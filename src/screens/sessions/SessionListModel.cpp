@@ -44,6 +44,34 @@ void SessionListModel::setRows(std::vector<Row> rows) {
     }
 }
 
+void SessionListModel::replaceRows(std::size_t from, std::size_t removed, std::vector<Row> rows) {
+    const std::size_t kept = std::min(removed, rows.size());
+    std::size_t firstChanged = kept;
+    std::size_t lastChanged = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        auto& listed = rows_[from + i];
+        if (listed != rows[i]) {
+            listed = std::move(rows[i]);
+            firstChanged = std::min(firstChanged, i);
+            lastChanged = i;
+        }
+    }
+    if (firstChanged < kept) {
+        Q_EMIT dataChanged(index(static_cast<int>(from + firstChanged)), index(static_cast<int>(from + lastChanged)));
+    }
+    const int at = static_cast<int>(from + kept);
+    if (removed > kept) {
+        beginRemoveRows({}, at, at + static_cast<int>(removed - kept) - 1);
+        rows_.erase(rows_.begin() + at, rows_.begin() + at + static_cast<std::ptrdiff_t>(removed - kept));
+        endRemoveRows();
+    } else if (rows.size() > kept) {
+        beginInsertRows({}, at, at + static_cast<int>(rows.size() - kept) - 1);
+        rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(kept)),
+                     std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
+}
+
 int SessionListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }

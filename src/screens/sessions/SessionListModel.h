@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "features/sessions/SessionsPageContent.h"
+#include "features/sessions/SessionListing.h"
 
 namespace orvane {
 
@@ -18,17 +18,9 @@ class SessionListModel : public QAbstractListModel {
 public:
     enum Role { isHeaderRole = Qt::UserRole + 1, sessionIDRole, isSelectedRole, rowContentRole };
 
-    struct DayRow {
-        std::string title;
-        friend bool operator==(const DayRow&, const DayRow&) = default;
-    };
-    struct SessionRow {
-        std::string sessionID;
-        SessionRowContent content;
-        bool selected = false;
-        friend bool operator==(const SessionRow&, const SessionRow&) = default;
-    };
-    using Row = std::variant<DayRow, SessionRow>;
+    using DayRow = SessionListDayRow;
+    using SessionRow = SessionListSessionRow;
+    using Row = SessionListRow;
 
     explicit SessionListModel(QObject* parent = nullptr);
 
@@ -36,6 +28,9 @@ public:
     // row is announced as changed and only the rows between are removed and
     // inserted, so a new event repaints a row instead of the whole list.
     void setRows(std::vector<Row> rows);
+    // The rows [from, from + removed) become `rows`; of those that keep
+    // their place only the ones that differ are announced as changed.
+    void replaceRows(std::size_t from, std::size_t removed, std::vector<Row> rows);
     const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -159,6 +159,14 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
     painter->drawText(QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timelineTimeFont()).height()),
                       Qt::AlignRight | Qt::AlignTop, index.data(SessionTimelineListModel::timeRole).toString());
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        // The row the keys act on, while the timeline has the focus.
+        QPainterPath ring;
+        ring.addRoundedRect(QRectF(rect.adjusted(1, topInset(index) + 1, -1, -1)), 6, 6);
+        painter->setPen(QPen(OrvaneTheme::color(ColorToken::accentAmber, dark), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(ring);
+    }
     painter->restore();
 }
 

@@ -79,6 +79,19 @@ QVariant SessionTimelineListModel::data(const QModelIndex& index, int role) cons
             return static_cast<int>(entry.icon);
         case hasShareRole:
             return entry.content.shareKind.has_value();
+        case Qt::AccessibleTextRole: {
+            // What a screen reader says of the painted row: title, detail and time.
+            QString name = toQString(entry.content.title);
+            if (!entry.content.detail.empty()) {
+                name += QStringLiteral(", ") + toQString(entry.content.detail);
+            }
+            if (!entry.time.empty()) {
+                name += QStringLiteral(", ") + toQString(entry.time);
+            }
+            return name;
+        }
+        case Qt::AccessibleDescriptionRole:
+            return entry.content.shareKind ? QStringLiteral("Press Enter to share") : QVariant();
         default:
             return {};
     }

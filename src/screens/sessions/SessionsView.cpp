@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "features/sessions/SessionTicker.h"
+#include "features/sessions/SessionActivityIndex.h"
 #include "features/sessions/SessionsPageContent.h"
 #include "features/sessions/SessionsPageModel.h"
 #include "screens/sessions/SessionDetailPanel.h"
@@ -179,51 +179,20 @@ void SessionsView::rowClicked(const QModelIndex& index) {
 }
 
 void SessionsView::refresh() {
-    const auto& sessions = model_.sessions()();
-    const auto visible = SessionsPageContent::visibleSessions(sessions, showsHiddenSessions_);
-    const auto selected = SessionsPageContent::selectedSession(sessions, visible, selectedSessionID_);
     const SessionDateFormatters formatters;
-    const auto now = model_.now();
-    const auto& events = model_.recentEvents()();
-    const auto& loot = model_.loot()();
-    const auto& deaths = model_.deaths()();
-
-    const auto tickers = SessionTicker::computeEach(visible, events, loot, deaths, now);
-    std::vector<SessionListModel::Row> rows;
-    int height = 0;
-    // Thousands of sessions: their dates and times are written once, not on every event.
-    const auto dayHeader = [&](const std::string& day) -> const std::string& {
-        auto found = dayHeaders_.find(day);
-        if (found == dayHeaders_.end()) {
-            found = dayHeaders_.emplace(day, SessionsPageContent::dayHeader(day, formatters)).first;
-        }
-        return found->second;
-    };
-    const auto timeRange = [&](const PlayerSession& session) -> const std::string& {
-        auto& kept = timeRanges_[session.id];
-        if (kept.label.empty() || kept.startedAt != session.startedAt || kept.endedAt != session.endedAt) {
-            kept = {session.startedAt, session.endedAt,
-                    SessionsPageContent::timeRangeLabel(session, formatters.local)};
-        }
-        return kept.label;
-    };
-    for (const auto& group : SessionsPageContent::groupedByDay(visible)) {
-        rows.emplace_back(SessionListModel::DayRow{dayHeader(group.day)});
-        height += SessionListDelegate::headerHeight;
-        for (const auto& summary : group.sessions) {
-            const auto& stats = tickers.at(summary.session.id);
-            rows.emplace_back(SessionListModel::SessionRow{
-                summary.session.id, SessionsPageContent::row(summary.session, stats, timeRange(summary.session)),
-                selected && selected->session.id == summary.session.id});
-            height += SessionListDelegate::sessionHeight;
-        }
-    }
-    listModel_->setRows(std::move(rows));
+    const SessionActivityIndex activity(model_.recentEvents()(), model_.loot()(), model_.deaths()());
+    auto change = listing_.update(model_.sessions()(), showsHiddenSessions_, selectedSessionID_, activity, model_.now(),
+                                  formatters);
+    listModel_->replaceRows(change.firstRow, change.removedRows, std::move(change.rows));
+    const int height = static_cast<int>(listing_.dayCount()) * SessionListDelegate::headerHeight +
+                       static_cast<int>(listing_.sessionCount()) * SessionListDelegate::sessionHeight;
     if (list_->height() != height) {
         list_->setFixedHeight(height);
     }
-    list_->setVisible(!visible.empty());
-    listEmpty_->setVisible(visible.empty());
+    const bool empty = listing_.sessionCount() == 0;
+    const auto& selected = listing_.selected();
+    list_->setVisible(!empty);
+    listEmpty_->setVisible(empty);
 
     if (selected) {
         if (detailEmpty_ != nullptr) {

@@ -4,10 +4,9 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "foundation/Instant.h"
+#include "features/sessions/SessionListing.h"
 #include "foundation/Signal.h"
 
 class QBoxLayout;
@@ -68,13 +67,7 @@ private:
     SessionDetailPanel* detail_ = nullptr;
     QWidget* detailEmpty_ = nullptr;
     CoalescedRefresh* pendingRefresh_ = nullptr;
-    struct TimeRangeLabel {
-        Instant startedAt;
-        std::optional<Instant> endedAt;
-        std::string label;
-    };
-    std::unordered_map<std::string, TimeRangeLabel> timeRanges_;
-    std::unordered_map<std::string, std::string> dayHeaders_;
+    SessionListing listing_;
     std::vector<SignalConnection> connections_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include "features/sessions/SessionTestRecords.h"
 #include "screens/sessions/SessionDetailPanel.h"
 #include "screens/sessions/SessionListModel.h"
+#include "screens/sessions/SessionTimelineListModel.h"
 #include "screens/sessions/SessionsView.h"
 #include "screens/sessions/ShareCardPresenter.h"
 #include "screens/sessions/ShareCardSheet.h"
@@ -135,6 +137,41 @@ TEST(SessionsPageViewTest, RowsShowLiveNowAndTheThirdChipForDeaths) {
     EXPECT_EQ(view.detailPanel()->summary().session.id, "closed");
 }
 
+// A post into the open session repaints that one row: the list neither
+// removes nor inserts rows, and the rows before and after stay untouched.
+TEST(SessionsPageViewTest, AnEventOfTheOpenSessionChangesOnlyItsRow) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    std::vector<PlayerSessionSummary> many{makeSummary("open", 8'000, std::nullopt, 4)};
+    for (int i = 0; i < 200; ++i) {
+        many.push_back(makeSummary("old" + std::to_string(i), 7'000 - 30.0 * i - 86'400.0 * (i / 20),
+                                   7'010 - 30.0 * i - 86'400.0 * (i / 20), 2));
+    }
+    model.sessions().set(many);
+    SessionsView view(model);
+    auto* list = view.findChild<QListView*>(QStringLiteral("sessions-list"));
+    auto* rows = qobject_cast<SessionListModel*>(list->model());
+    const int count = rows->rowCount();
+    std::vector<std::pair<int, int>> changed;
+    int reshaped = 0;
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        changed.emplace_back(from.row(), to.row());
+    });
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, [&] { ++reshaped; });
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, [&] { ++reshaped; });
+
+    many.front().eventCount = 5;
+    model.sessions().set(many);
+    model.recentEvents().update([](auto& events) { events.push_back(makeKillEvent("k2", 8'200, "Zulrah", 9)); });
+    view.refresh();
+
+    EXPECT_EQ(reshaped, 0);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed.front(), std::make_pair(1, 1));
+    EXPECT_EQ(rows->rowCount(), count);
+    EXPECT_EQ(sessionRowFor(view, "open")->content.kills, "2");
+}
+
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
     PreviewSessionsPageModel model;
     SessionsView view(model);
@@ -249,6 +286,52 @@ TEST(SessionsPageViewTest, AShareSheetAndItsSaveDialogLiveThroughNewEvents) {
     EXPECT_EQ(detail->timelineList()->model()->rowCount(), 11);
     EXPECT_EQ(presenter.sheet(), sheet.data());
     sheet->reject();
+}
+
+
+// The timeline's Share is painted, so the keys reach it through the list:
+// Tab lands on the newest row, the arrows move, Enter or Space shares the
+// row that offers a card; a screen reader names each row by its texts.
+TEST(SessionsPageViewTest, TimelineRowsAreReachedByKeysAndNamedForScreenReaders) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    model.recentEvents().set({sessionsLevelUp("lv", 8'100, 70), makeKillEvent("k", 8'050, "Zulrah", 3)});
+    QWidget window;
+    auto* view = new SessionsView(model, &window);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    auto* list = view->detailPanel()->timelineList();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
+
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &tabbedIn);
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    auto& presenter = ShareCardPresenter::of(&window);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(presenter.sheet(), nullptr) << "a kill without a best time offers no card";
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Space);
+    QPointer<ShareCardSheet> sheet = presenter.sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->reject();
+
+    QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(timeline, nullptr);
+    QStringList names;
+    for (int i = 0; i < timeline->childCount(); ++i) {
+        names << timeline->child(i)->text(QAccessible::Name);
+    }
+    const QString levelName = list->model()->index(0, 0).data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(levelName.startsWith(list->model()->index(0, 0).data(Qt::DisplayRole).toString() + ", "))
+        << levelName.toStdString();
+    EXPECT_TRUE(levelName.endsWith(list->model()->index(0, 0).data(SessionTimelineListModel::timeRole).toString()));
+    EXPECT_TRUE(names.contains(levelName)) << names.join(" | ").toStdString();
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), "Press Enter to share");
+    EXPECT_FALSE(list->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).isValid());
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "features/sessions/SessionListing.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
+#include "foundation/GameDay.h"
+
+namespace orvane {
+
+namespace {
+
+std::int64_t listingDayOf(Instant instant) {
+    return std::chrono::floor<std::chrono::days>(instant).time_since_epoch().count();
+}
+
+bool listingStartsLater(const PlayerSessionSummary* a, const PlayerSessionSummary* b) {
+    return a->session.startedAt > b->session.startedAt;
+}
+
+}  // namespace
+
+void SessionListing::noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters) {
+    if (!dayTitles_.contains(day)) {
+        dayTitles_.emplace(day, SessionsPageContent::dayHeader(GameDay::key(startedAt), formatters));
+    }
+}
+
+void SessionListing::appendRows(const Entry& entry, const SessionDateFormatters& formatters,
+                                std::vector<SessionListRow>& rows) const {
+    if (entry.opensDay) {
+        rows.emplace_back(SessionListDayRow{dayTitles_.at(entry.day)});
+    }
+    const auto& session = entry.summary.session;
+    rows.emplace_back(SessionListSessionRow{
+        session.id,
+        SessionsPageContent::row(session, entry.totals, SessionsPageContent::timeRangeLabel(session, formatters.local)),
+        entry.selected});
+}
+
+SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
+                                              const std::optional<std::string>& selectedID,
+                                              const SessionActivityIndex& activity, Instant now,
+                                              const SessionDateFormatters& formatters) {
+    std::vector<const PlayerSessionSummary*> visible;
+    visible.reserve(sessions.size());
+    for (const auto& summary : sessions) {
+        if (showsHidden || !summary.isHiddenByDefault()) {
+            visible.push_back(&summary);
+        }
+    }
+    // The model lists them latest first already; only a list that is not gets sorted.
+    if (!std::is_sorted(visible.begin(), visible.end(), listingStartsLater)) {
+        std::stable_sort(visible.begin(), visible.end(), listingStartsLater);
+    }
+
+    const PlayerSessionSummary* chosen = nullptr;
+    if (selectedID) {
+        const auto found = std::find_if(sessions.begin(), sessions.end(),
+                                        [&](const PlayerSessionSummary& s) { return s.session.id == *selectedID; });
+        if (found != sessions.end()) {
+            chosen = &*found;
+        }
+    }
+    if (chosen == nullptr && !visible.empty()) {
+        chosen = visible.front();
+    }
+    selected_ = chosen != nullptr ? std::optional(*chosen) : std::nullopt;
+    const auto isChosen = [chosen](const PlayerSessionSummary& summary) {
+        return chosen != nullptr && summary.session.id == chosen->session.id;
+    };
+    const auto unchanged = [&](const Entry& entry, const PlayerSessionSummary& summary) {
+        return entry.summary == summary && entry.selected == isChosen(summary) &&
+               entry.totals == activity.totalsOf(summary.session, now);
+    };
+
+    // The sessions kept at both ends stay as they are.
+    const std::size_t oldCount = entries_.size();
+    const std::size_t newCount = visible.size();
+    std::size_t head = 0;
+    while (head < oldCount && head < newCount && unchanged(entries_[head], *visible[head])) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < oldCount - head && tail < newCount - head &&
+           unchanged(entries_[oldCount - 1 - tail], *visible[newCount - 1 - tail])) {
+        ++tail;
+    }
+    std::size_t oldEnd = oldCount - tail;
+    std::size_t newEnd = newCount - tail;
+
+    std::vector<Entry> middle;
+    middle.reserve(newEnd - head + 1);
+    for (std::size_t k = head; k < newEnd; ++k) {
+        const auto& summary = *visible[k];
+        Entry entry;
+        entry.summary = summary;
+        entry.totals = activity.totalsOf(summary.session, now);
+        entry.selected = isChosen(summary);
+        entry.day = listingDayOf(summary.session.startedAt);
+        noteDayTitle(entry.day, summary.session.startedAt, formatters);
+        middle.push_back(std::move(entry));
+    }
+    const auto previousDay = [&](std::size_t newIndex) -> const std::int64_t* {
+        if (newIndex == 0) {
+            return nullptr;
+        }
+        const std::size_t before = newIndex - 1;
+        return before < head ? &entries_[before].day : &middle[before - head].day;
+    };
+    // The first kept session after the change opens its day only when the
+    // session before it is of another day; if that differs, it is rebuilt too.
+    while (tail > 0) {
+        const auto& first = entries_[oldEnd];
+        const std::int64_t* before = previousDay(newEnd);
+        const bool opensNow = before == nullptr || *before != first.day;
+        if (opensNow == first.opensDay) {
+            break;
+        }
+        middle.push_back(first);
+        ++oldEnd;
+        ++newEnd;
+        --tail;
+    }
+
+    Change change;
+    change.rows.reserve(2 * middle.size());
+    change.firstRow = head;
+    for (std::size_t j = 0; j < head; ++j) {
+        change.firstRow += entries_[j].opensDay ? 1 : 0;
+    }
+    std::size_t removedDays = 0;
+    for (std::size_t j = head; j < oldEnd; ++j) {
+        removedDays += entries_[j].opensDay ? 1 : 0;
+    }
+    change.removedRows = (oldEnd - head) + removedDays;
+    std::size_t addedDays = 0;
+    for (std::size_t k = 0; k < middle.size(); ++k) {
+        const std::int64_t* before = previousDay(head + k);
+        middle[k].opensDay = before == nullptr || *before != middle[k].day;
+        addedDays += middle[k].opensDay ? 1 : 0;
+        appendRows(middle[k], formatters, change.rows);
+    }
+    dayCount_ = dayCount_ + addedDays - removedDays;
+
+    const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(head);
+    entries_.erase(at, entries_.begin() + static_cast<std::ptrdiff_t>(oldEnd));
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head), std::make_move_iterator(middle.begin()),
+                    std::make_move_iterator(middle.end()));
+    return change;
+}
+
+std::vector<SessionListRow> SessionListing::rows(const SessionDateFormatters& formatters) const {
+    std::vector<SessionListRow> rows;
+    rows.reserve(entries_.size() + dayCount_);
+    for (const auto& entry : entries_) {
+        appendRows(entry, formatters, rows);
+    }
+    return rows;
+}
+
+}  // namespace orvane

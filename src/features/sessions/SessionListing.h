@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "features/sessions/SessionActivityIndex.h"
+#include "features/sessions/SessionDateFormatters.h"
+#include "features/sessions/SessionsPageContent.h"
+#include "records/sessions/PlayerSessionSummary.h"
+
+namespace orvane {
+
+struct SessionListDayRow {
+    std::string title;
+    friend bool operator==(const SessionListDayRow&, const SessionListDayRow&) = default;
+};
+struct SessionListSessionRow {
+    std::string sessionID;
+    SessionRowContent content;
+    bool selected = false;
+    friend bool operator==(const SessionListSessionRow&, const SessionListSessionRow&) = default;
+};
+// A header row per game day, then a row per session of that day.
+using SessionListRow = std::variant<SessionListDayRow, SessionListSessionRow>;
+
+// The Sessions page's list, kept between changes of the model: a change
+// rebuilds only the sessions it touched (a post most often touches the
+// latest one), so its cost does not grow with years of stored sessions.
+class SessionListing {
+public:
+    // The rows [firstRow, firstRow + removedRows) of the list before are
+    // now `rows`; nothing changed when both are empty.
+    struct Change {
+        std::size_t firstRow = 0;
+        std::size_t removedRows = 0;
+        std::vector<SessionListRow> rows;
+    };
+
+    // `sessions` as the model lists them. Visible and selected as
+    // `SessionsPageContent` picks them.
+    Change update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
+                  const std::optional<std::string>& selectedID, const SessionActivityIndex& activity, Instant now,
+                  const SessionDateFormatters& formatters);
+
+    // Every row, as the last change left them.
+    std::vector<SessionListRow> rows(const SessionDateFormatters& formatters) const;
+    const std::optional<PlayerSessionSummary>& selected() const { return selected_; }
+    std::size_t sessionCount() const { return entries_.size(); }
+    std::size_t dayCount() const { return dayCount_; }
+
+private:
+    struct Entry {
+        PlayerSessionSummary summary;
+        SessionRowTotals totals;
+        bool selected = false;
+        bool opensDay = false;
+        std::int64_t day = 0;  // UTC days since the epoch, as the game-day key counts them
+    };
+    void noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters);
+    // The row texts are written only into the rows, never kept twice: a
+    // first look at years of sessions writes thousands of them.
+    void appendRows(const Entry& entry, const SessionDateFormatters& formatters,
+                    std::vector<SessionListRow>& rows) const;
+
+    std::vector<Entry> entries_;
+    std::size_t dayCount_ = 0;
+    std::optional<PlayerSessionSummary> selected_;
+    std::unordered_map<std::int64_t, std::string> dayTitles_;
+};
+
+}  // namespace orvane
