@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 
 #include "app/ProfileCrestButton.h"
+#include "app/SearchCapsule.h"
 #include "features/shell/ShellLayout.h"
 #include "ui/OrvaneBrandMark.h"
 #include "ui/OrvaneTheme.h"
@@ -62,6 +64,16 @@ CompactHeader::CompactHeader(QWidget* parent) : QWidget(parent) {
     title_->setObjectName(QStringLiteral("compact-title"));
     row->addWidget(title_);
     row->addStretch(1);
+    // Room for the search field; it gives way before the title and the crest do.
+    searchCapsule_ = new SearchCapsule(120, 320, 360, this);
+    searchCapsule_->setObjectName(QStringLiteral("compact-search"));
+    searchRow_ = new QHBoxLayout(searchCapsule_);
+    searchRow_->setContentsMargins(10, 0, 6, 0);
+    searchRow_->setSpacing(8);
+    searchRow_->addWidget(new PlainLabel(SymbolGlyphs::glyph("magnifyingglass"), SymbolGlyphs::font(15),
+                                         ColorToken::textSecondary, searchCapsule_));
+    searchCapsule_->hide();
+    row->addWidget(searchCapsule_, 2);
     crest_ = new ProfileCrestButton(30, this);
     crest_->setObjectName(QStringLiteral("compact-crest"));
     row->addWidget(crest_);
@@ -75,6 +87,19 @@ void CompactHeader::setSelection(RootDestination selection) {
 }
 
 void CompactHeader::setProfileDisplayName(const QString& displayName) { crest_->setProfileDisplayName(displayName); }
+
+void CompactHeader::showSearchField(QLineEdit* field) {
+    if (field == nullptr) {
+        searchCapsule_->hide();
+        return;
+    }
+    if (field->parentWidget() != searchCapsule_) {
+        searchRow_->addWidget(field, 1);
+        field->setClearButtonEnabled(true);
+        field->show();
+    }
+    searchCapsule_->show();
+}
 
 QString CompactHeader::title() const { return title_->text(); }
 

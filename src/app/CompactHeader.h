@@ -4,6 +4,8 @@
 
 #include "features/shell/RootDestination.h"
 
+class QHBoxLayout;
+class QLineEdit;
 class QMenu;
 
 namespace orvane {
@@ -12,7 +14,8 @@ class PlainLabel;
 class ProfileCrestButton;
 
 // The one-line header of the narrow layout: the brand mark opening the
-// destination menu, the selected destination's title and the profile crest.
+// destination menu, the selected destination's title, the Library's search
+// while the Library shows and the profile crest.
 class CompactHeader : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,12 @@ public:
     void setProfileDisplayName(const QString& displayName);
     QString title() const;
     ProfileCrestButton* crestButton() const { return crest_; }
+
+    // Lends the window's search field room beside the title, with a clear
+    // button, so a Library search never filters out of sight; null hides the
+    // room again (the top bar takes its field back).
+    void showSearchField(QLineEdit* field);
+    QWidget* searchCapsule() const { return searchCapsule_; }
 
     // Fills the destination menu: every destination, in order. Settings is
     // here too: the narrow layout has no sidebar footer to reach it from.
@@ -38,6 +47,8 @@ private:
 
     QWidget* menuButton_;
     PlainLabel* title_;
+    QWidget* searchCapsule_;
+    QHBoxLayout* searchRow_;
     ProfileCrestButton* crest_;
 };
 

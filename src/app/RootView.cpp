@@ -411,6 +411,7 @@ void RootView::setSelection(RootDestination destination) {
     selection_ = destination;
     sidebar_->setSelection(destination);
     compactHeader_->setSelection(destination);
+    placeSearchField();
     if (!changed) {
         return;
     }
@@ -435,7 +436,24 @@ void RootView::setPracticeServices(PracticeTrainersView::Services services) {
 void RootView::applyLayout() {
     layoutKind_ = ShellLayout::forWidth(width());
     layouts_->setCurrentIndex(layoutKind_ == ShellLayoutKind::wide ? 0 : 1);
+    placeSearchField();
     placeScreen();
+}
+
+void RootView::placeSearchField() {
+    // The Library filters by the window's search text, so while it shows
+    // narrow the header holds the field that is otherwise the top bar's.
+    QLineEdit* field = topBar_->searchField();
+    const bool focused = field->hasFocus();
+    if (layoutKind_ == ShellLayoutKind::compact && selection_ == RootDestination::codex) {
+        compactHeader_->showSearchField(field);
+    } else {
+        compactHeader_->showSearchField(nullptr);
+        topBar_->restoreSearchField();
+    }
+    if (focused && field->isVisible()) {
+        field->setFocus();
+    }
 }
 
 void RootView::placeScreen() {

@@ -35,8 +35,9 @@ class SidebarPanel;
 class TopBar;
 
 // The whole content of the main window. It owns the window's navigation:
-// the selected destination, the search text (kept in the top bar's field)
-// and the notifications popover; it picks the wide or the compact layout by
+// the selected destination, the search text (kept in the top bar's field,
+// which the narrow header holds while the Library shows) and the
+// notifications popover; it picks the wide or the compact layout by
 // its width and presents the first-run sheet while the model needs a profile.
 class RootView : public QWidget {
     Q_OBJECT
@@ -84,6 +85,7 @@ protected:
 private:
     void applyLayout();
     void placeScreen();
+    void placeSearchField();
     void refreshProfileName();
     void syncProfileSetupSheet();
     void syncCommandPalette();

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "app/ProfileCrestButton.h"
+#include "app/SearchCapsule.h"
 #include "features/shell/ShellLayout.h"
-#include "ui/CutCornerPath.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/SymbolGlyphs.h"
@@ -22,8 +22,6 @@
 namespace orvane {
 namespace {
 
-constexpr double searchCut = 6;
-constexpr int searchHeight = 36;
 constexpr int iconSide = 36;
 // Clear space between the notifications popover and the window's side.
 constexpr int notificationsEdgeMargin = 8;
@@ -87,32 +85,6 @@ protected:
     }
 };
 
-// The cut-corner capsule around the search field.
-class SearchCapsule : public QWidget {
-public:
-    explicit SearchCapsule(QWidget* parent) : QWidget(parent) {
-        setFixedHeight(searchHeight);
-        // Wide enough for the field at its best; it gives way before the buttons do.
-        setMinimumWidth(200);
-        setMaximumWidth(760);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    QSize sizeHint() const override { return {680, searchHeight}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const bool dark = OrvaneTheme::isDark(this);
-        const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(cutCornerPath(plate, searchCut), OrvaneTheme::color(ColorToken::bgSearch, dark));
-        strokeCutCorner(painter, plate, searchCut, 0, OrvaneTheme::color(ColorToken::edgeShadow, dark), 2);
-        strokeCutCorner(painter, plate, searchCut, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
-        strokeCutCorner(painter, plate, searchCut, 1.5, OrvaneTheme::color(ColorToken::borderInner, dark, 0.48), 0.6);
-    }
-};
-
 // The fixed notifications note under the bell.
 class NotificationsPopover : public QFrame {
 public:
@@ -152,8 +124,10 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(16, 16, 16, 0);
     row->setSpacing(16);
 
-    auto* capsule = new SearchCapsule(this);
+    // Wide enough for the field at its best; it gives way before the buttons do.
+    auto* capsule = new SearchCapsule(200, 680, 760, this);
     auto* capsuleRow = new QHBoxLayout(capsule);
+    capsuleRow_ = capsuleRow;
     capsuleRow->setContentsMargins(12, 0, 12, 0);
     capsuleRow->setSpacing(12);
     auto* glass = new PlainLabel(SymbolGlyphs::glyph("magnifyingglass"), SymbolGlyphs::font(17),
@@ -205,6 +179,16 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     connect(mini, &QAbstractButton::clicked, this, &TopBar::miniPanelToggleRequested);
     connect(bell, &QAbstractButton::clicked, this, [this] { toggleNotifications(); });
     connect(crest_, &QAbstractButton::clicked, this, &TopBar::profileRequested);
+}
+
+void TopBar::restoreSearchField() {
+    if (search_->parentWidget() == capsuleRow_->parentWidget()) {
+        return;
+    }
+    // Back between the glass and the shortcut chip, as a plain field again.
+    search_->setClearButtonEnabled(false);
+    capsuleRow_->insertWidget(1, search_, 1);
+    search_->show();
 }
 
 bool TopBar::showsNotifications() const { return notifications_->isVisible(); }

@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QFrame;
+class QHBoxLayout;
+class QLineEdit;
 
 namespace orvane {
 
@@ -19,6 +20,8 @@ public:
     explicit TopBar(QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return search_; }
+    // Takes the field back after the narrow header held it.
+    void restoreSearchField();
     ProfileCrestButton* crestButton() const { return crest_; }
     bool showsNotifications() const;
     void setProfileDisplayName(const QString& displayName);
@@ -36,6 +39,7 @@ private:
     void toggleNotifications();
 
     QLineEdit* search_;
+    QHBoxLayout* capsuleRow_;
     ProfileCrestButton* crest_;
     QFrame* notifications_;
     QWidget* notificationsButton_;
