@@ -219,6 +219,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       isImportingConnectFile(journalImport_.isImportingConnectFile),
       connectImportStatus(journalImport_.connectImportStatus),
       connectImportProgress(journalImport_.connectImportProgress),
+      connectPostIssue(ingest_.connectPostIssue),
       unmatchedRSNEventCount(unknownNames_.unmatchedRSNEventCount),
       recentUnknownRSNs(unknownNames_.recentUnknownRSNs),
       launchIssue(context_.launchIssue),

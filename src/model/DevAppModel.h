@@ -261,6 +261,8 @@ public:
     Published<std::optional<std::string>>& connectImportStatus;
     // Lines of the running journal import handed on so far; absent when none runs.
     Published<std::optional<ConnectImportProgress>>& connectImportProgress;
+    // Why the last Orvane Connect post was refused, until one is accepted.
+    Published<std::optional<std::string>>& connectPostIssue;
     Published<std::int64_t>& unmatchedRSNEventCount;
     Published<std::vector<UnmatchedRSNSummary>>& recentUnknownRSNs;
 

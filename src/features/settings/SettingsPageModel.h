@@ -69,6 +69,8 @@ public:
     virtual void setConnectCategory(ConnectEventCategory category, bool enabled) = 0;
     virtual Published<bool>& isImportingConnectFile() = 0;
     virtual Published<std::optional<std::string>>& connectImportStatus() = 0;
+    // Why the last companion post was refused, until one is accepted.
+    virtual Published<std::optional<std::string>>& connectPostIssue() = 0;
     virtual void importConnectFile(const std::filesystem::path& path) = 0;
 
     // --- The companion journal watcher ---

@@ -306,11 +306,15 @@ Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::st
         if (!filtered && source == PlayerEventSource::runeLiteConnect && !tally) {
             if (auto fault = ConnectPayloadFilter::shapeFault(payloadJSON)) {
                 // Readable but holding nothing to keep: the plug-in hears so
-                // (400) rather than a 204 for nothing, and so does the player.
+                // (400) rather than a 204 for nothing, and so does the player,
+                // in the Connect panel; no page failed.
                 AppLog::warning("Ingest", *fault);
-                context_.companionIssue.set(std::move(*fault));
+                connectPostIssue.set(std::move(*fault));
                 co_return IngestDelivery::refused;
             }
+        }
+        if (source == PlayerEventSource::runeLiteConnect && !tally) {
+            connectPostIssue.setIfChanged(std::nullopt);
         }
         if (!filtered) {
             // Dropped by the user's switches (or unreadable): nothing to keep,

@@ -69,6 +69,10 @@ public:
 
     Published<bool> hasReceivedFirstDinkEvent{false};
     Published<bool> showsFirstDinkEventCelebration{false};
+    // Why the last Orvane Connect post was refused; cleared by the next one
+    // accepted. Kept apart from `companionIssue`, which the pages show as
+    // their own failures.
+    Published<std::optional<std::string>> connectPostIssue;
 
     DinkConnectionController& dinkConnection() { return *dinkConnection_; }
     RuneLiteJournalConnectionController& runeLiteJournalConnection() { return *journalConnection_; }

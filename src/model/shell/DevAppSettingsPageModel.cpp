@@ -110,6 +110,8 @@ Published<std::optional<std::string>>& DevAppSettingsPageModel::connectImportSta
     return model_.connectImportStatus;
 }
 
+Published<std::optional<std::string>>& DevAppSettingsPageModel::connectPostIssue() { return model_.connectPostIssue; }
+
 void DevAppSettingsPageModel::importConnectFile(const std::filesystem::path& path) {
     startDetached(model_.importConnectFile(path));
 }

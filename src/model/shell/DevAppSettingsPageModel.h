@@ -44,6 +44,7 @@ public:
     void setConnectCategory(ConnectEventCategory category, bool enabled) override;
     Published<bool>& isImportingConnectFile() override;
     Published<std::optional<std::string>>& connectImportStatus() override;
+    Published<std::optional<std::string>>& connectPostIssue() override;
     void importConnectFile(const std::filesystem::path& path) override;
 
     std::filesystem::path journalFile() const override;

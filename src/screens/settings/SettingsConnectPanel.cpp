@@ -35,6 +35,10 @@ SettingsConnectPanel::SettingsConnectPanel(SettingsPageModel& model, QWidget* pa
     auto* layout = contentLayout();
     layout->setSpacing(12);
     layout->addWidget(makeHeader());
+    // Under the header's state: a refused post is the plug-in's, not a page's.
+    postIssue_ = note(QString(), this);
+    postIssue_->setObjectName(QStringLiteral("connect-post-issue"));
+    layout->addWidget(postIssue_);
     layout->addWidget(makeAddressRow());
     layout->addWidget(
         note(QStringLiteral("Paste this secret loopback URL into Endpoint URL in the full/sideload plugin."), this));
@@ -50,6 +54,7 @@ SettingsConnectPanel::SettingsConnectPanel(SettingsPageModel& model, QWidget* pa
     connections_.push_back(model_.lastConnectEventAt().observe(redraw));
     connections_.push_back(model_.isImportingConnectFile().observe(redraw));
     connections_.push_back(model_.connectImportStatus().observe(redraw));
+    connections_.push_back(model_.connectPostIssue().observe(redraw));
     for (const auto& [category, toggle] : switches_) {
         connections_.push_back(model_.connectCategoryEnabled(category).observe(redraw));
     }
@@ -171,6 +176,9 @@ void SettingsConnectPanel::chooseConnectFile() {
 void SettingsConnectPanel::refresh() {
     subtitle_->setText(model_.isListening().get() ? QStringLiteral("Ready for the full sideload plugin")
                                                   : QStringLiteral("Shared listener stopped"));
+    const auto& refused = model_.connectPostIssue().get();
+    postIssue_->setText(refused ? toQString(*refused) : QString());
+    postIssue_->setVisible(refused.has_value());
     clear(badgeSlot_);
     if (const auto& arrived = model_.lastConnectEventAt().get()) {
         boxOf(badgeSlot_)->addWidget(new FreshnessBadge(FreshnessState::cached, *arrived, badgeSlot_));

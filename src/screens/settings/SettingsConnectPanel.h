@@ -38,6 +38,7 @@ private:
 
     SettingsPageModel& model_;
     PlainLabel* subtitle_ = nullptr;
+    PlainLabel* postIssue_ = nullptr;
     QWidget* badgeSlot_ = nullptr;
     MiddleElidedLabel* address_ = nullptr;
     CopyButton* copy_ = nullptr;

@@ -229,12 +229,15 @@ TEST(DevAppModelLiveIngest, CompanionPostWithNothingToKeepIsAnswered400) {
         EXPECT_EQ(rig.post(jsonRequest(rig.connectPath(), payload)), k400) << payload;
     }
     EXPECT_TRUE(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).empty());
-    EXPECT_TRUE(rig.model->companionIssue().has_value());
+    // The plug-in's refusal, not a page's failure.
+    EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+    EXPECT_TRUE(rig.model->connectPostIssue().has_value());
     // A post with an event of a known category is still kept.
     EXPECT_EQ(rig.post(jsonRequest(rig.connectPath(),
                                    R"({"type":"LOGIN","category":"core","rsn":"Dink Tester","id":"x2","at":1760000000000})")),
               k204);
     EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
+    EXPECT_EQ(rig.model->connectPostIssue(), std::nullopt);
 }
 
 TEST(DevAppModelLiveIngest, UnknownRSNIsListedUntilAProfileTakesItsEvents) {
@@ -456,13 +459,15 @@ TEST_F(DevAppModelIngest, UnreadableCompanionPostIsStoredAsAParseError) {
 }
 
 // A readable post with nothing to keep is refused with its reason, never
-// acknowledged as stored; one the player's switches drop still is.
+// acknowledged as stored; one the player's switches drop still is. The reason
+// is the plug-in's, so the pages' shared issue is left alone, and the next
+// accepted post clears it.
 TEST_F(DevAppModelIngest, CompanionPostWithNothingToKeepIsRefusedWithItsReason) {
     struct Case {
         std::string name;
         std::string payload;
         IngestDelivery delivery;
-        std::string issueFragment;  // empty: the issue is left as it was
+        std::string issueFragment;  // empty: accepted, the refusal cleared
     };
     const Case cases[] = {
         {"empty object", "{}", IngestDelivery::refused, "was empty"},
@@ -477,13 +482,15 @@ TEST_F(DevAppModelIngest, CompanionPostWithNothingToKeepIsRefusedWithItsReason) 
     };
     for (const auto& c : cases) {
         model->companionIssue.set("earlier");
+        model->connectPostIssue.set("an earlier refusal");
         EXPECT_EQ(ingest(PlayerEventSource::runeLiteConnect, c.payload), c.delivery) << c.name;
         EXPECT_EQ(storedEvents(), 0u) << c.name;
+        EXPECT_EQ(model->companionIssue(), "earlier") << c.name;
         if (c.issueFragment.empty()) {
-            EXPECT_EQ(model->companionIssue(), "earlier") << c.name;
+            EXPECT_EQ(model->connectPostIssue(), std::nullopt) << c.name;
         } else {
-            EXPECT_NE(model->companionIssue().value_or("").find(c.issueFragment), std::string::npos)
-                << c.name << ": " << model->companionIssue().value_or("none");
+            EXPECT_NE(model->connectPostIssue().value_or("").find(c.issueFragment), std::string::npos)
+                << c.name << ": " << model->connectPostIssue().value_or("none");
         }
     }
 }

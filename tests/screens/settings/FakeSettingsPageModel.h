@@ -40,6 +40,7 @@ public:
     void setConnectCategory(ConnectEventCategory category, bool enabled) override { categories[category].set(enabled); }
     Published<bool>& isImportingConnectFile() override { return importing; }
     Published<std::optional<std::string>>& connectImportStatus() override { return importStatus; }
+    Published<std::optional<std::string>>& connectPostIssue() override { return postIssue; }
     void importConnectFile(const std::filesystem::path& path) override { imports.push_back(path); }
 
     std::filesystem::path journalFile() const override { return "/home/player/.runelite/orvane-rs/events.ndjson"; }
@@ -210,6 +211,7 @@ public:
     std::map<ConnectEventCategory, Published<bool>> categories;
     Published<bool> importing{false};
     Published<std::optional<std::string>> importStatus;
+    Published<std::optional<std::string>> postIssue;
     Published<bool> watching{false};
     Published<std::optional<std::string>> journalProblem;
     Published<std::optional<Instant>> lastJournal;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shell/DevAppGoalsPageModel.h"
+#include "model/shell/DevAppPlansPageModel.h"
+#include "model/shell/DevAppSessionsPageModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "screens/settings/MiddleElidedLabel.h"
@@ -132,6 +135,36 @@ TEST(SettingsLiveListener, ConnectImportReportsTheModelsLineAndRefusesAnOversize
     std::filesystem::resize_file((std::ofstream(oversized), oversized), 52'428'801);
     const std::string refused = importAndWait(oversized);
     EXPECT_EQ(refused.rfind("Import failed: ", 0), 0u) << refused;
+}
+
+// A refused companion post is the plug-in's problem, not a page's: the reason
+// shows in the Connect panel, the pages' banners stay as they were, and the
+// next accepted post clears it.
+TEST(SettingsLiveListener, ARefusedConnectPostIsShownInTheConnectPanelNotOnThePages) {
+    SettingsLiveRig rig;
+    DevAppSessionsPageModel sessions(*rig.model);
+    DevAppPlansPageModel plans(*rig.model);
+    DevAppGoalsPageModel goals(*rig.model);
+    auto* refusal = rig.connect->findChild<QLabel*>("connect-post-issue");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isHidden());
+    const QString address = rig.shown(rig.connect.get(), "connect-address");
+    const auto pageIssues = [&] {
+        return std::vector{sessions.companionIssue().get(), plans.companionIssue(), goals.companionIssue()};
+    };
+    const auto untouched = pageIssues();
+    ASSERT_EQ(untouched, std::vector<std::optional<std::string>>(3));
+
+    EXPECT_EQ(rig.post(address, "{}"), 400);
+    rig.harness.drainUntil([&] { return rig.model->connectPostIssue().has_value(); });
+    EXPECT_EQ(refusal->text(), "The Orvane Connect post was empty, so nothing was kept.");
+    EXPECT_FALSE(refusal->isHidden());
+    EXPECT_EQ(pageIssues(), untouched);
+
+    EXPECT_EQ(rig.post(address, R"({"type":"LOGIN","category":"core","rsn":"Zezima","id":"after-refusal"})"), 204);
+    rig.harness.drainUntil([&] { return !rig.model->connectPostIssue().has_value(); });
+    EXPECT_TRUE(refusal->isHidden());
+    EXPECT_EQ(pageIssues(), untouched);
 }
 
 }  // namespace
