@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
@@ -364,6 +365,38 @@ TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
     EXPECT_TRUE(pane.lane().loadout.empty());
     EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: manual"));
     EXPECT_EQ(pane.findChild<QWidget*>(QStringLiteral("dps-gear-source-badge")), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// At the narrowest window the whole column fits the viewport, so nothing on
+// its right edge (result values, the last preset buttons, the Prayer level) is
+// cut off: the scroll area never scrolls sideways.
+TEST_F(DpsCalculatorSinglePaneTest, TheNarrowestWindowCutsNothingOff) {
+    for (const int width : {328, 360}) {
+        DpsCalculatorSinglePane pane(model);
+        pane.resize(width, 800);
+        pane.show();
+        for (int turn = 0; turn < 8; ++turn) {
+            QApplication::processEvents();
+        }
+        auto* scroll = pane.findChild<QScrollArea*>(QStringLiteral("dps-calculator-scroll"));
+        ASSERT_NE(scroll, nullptr);
+        QWidget* viewport = scroll->viewport();
+        EXPECT_LE(scroll->widget()->width(), viewport->width()) << width;
+        for (auto* widget : scroll->widget()->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&pane) || widget->width() == 0 || widget->objectName().isEmpty()) {
+                continue;
+            }
+            const int right = widget->mapTo(viewport, QPoint(widget->width(), 0)).x();
+            EXPECT_LE(right, viewport->width()) << width << " " << widget->objectName().toStdString() << " "
+                                                << widget->minimumSizeHint().width();
+        }
+    }
 }
 
 }  // namespace
