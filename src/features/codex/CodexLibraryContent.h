@@ -60,6 +60,12 @@ public:
 
     // "Members item" or "Free-to-play item".
     static std::string membersLine(bool members);
+    // Each item card's second line, one per item: `membersLine`, and for an
+    // item whose name another item shares, " · " and what tells it apart: the
+    // variant its wiki address names (the section after "#", else the page's
+    // own words past the name, as "A crate in the Lumber Yard"), or "ID 2724"
+    // where that is no different from another item of the name.
+    static std::vector<std::string> itemCardLines(const std::vector<GameItem>& items);
     // "Combat 126 · HP 255", "—" for a missing number.
     static std::string combatLine(const std::optional<std::int64_t>& combatLevel,
                                   const std::optional<std::int64_t>& hitpoints);

@@ -369,10 +369,11 @@ void CodexLibraryView::refreshGrids() {
         // The cards are made once per catalogue; a search only picks rows.
         std::vector<CodexCard> cards;
         cards.reserve(items.size());
-        const QString line[2] = {toQString(CodexLibraryContent::membersLine(false)),
-                                 toQString(CodexLibraryContent::membersLine(true))};
-        for (const auto& item : items) {
-            cards.push_back({toQString(item.slug), toQString(item.name), line[item.members ? 1 : 0],
+        // Items sharing a name say what tells them apart.
+        const auto lines = CodexLibraryContent::itemCardLines(items);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto& item = items[i];
+            cards.push_back({toQString(item.slug), toQString(item.name), toQString(lines[i]),
                              QStringLiteral("shippingbox"), libraryIconBytes(item.icon), toQString(item.name),
                              toQString(LibraryPictureGlyph::forItem(item.name, std::nullopt))});
         }

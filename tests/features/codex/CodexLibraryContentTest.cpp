@@ -80,6 +80,49 @@ TEST(CodexLibraryContent, CardLinesAndFooter) {
               "Data & images: OSRS Wiki (oldschool.runescape.wiki), CC BY-NC-SA 3.0");
 }
 
+// Items that share a name get cards a player can tell apart, from what the
+// pack's own wiki addresses say (real rows of the pack), else the item's id.
+TEST(CodexLibraryContent, ItemsSharingANameSayWhatTellsThemApart) {
+    struct Row {
+        const char* name;
+        std::int64_t id;
+        bool members;
+        const char* wikiURL;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"Abyssal whip", 4151, true, "https://oldschool.runescape.wiki/w/Abyssal_whip", "Members item"},
+        {"Clue scroll (hard)", 2722, true,
+         "https://oldschool.runescape.wiki/w/Clue_scroll_(hard)_-_A_crate_in_the_Lumber_Yard",
+         "Members item · A crate in the Lumber Yard"},
+        {"Clue scroll (hard)", 2723, true, "https://oldschool.runescape.wiki/w/Clue_scroll_(hard)_-_22.35N_19.18E",
+         "Members item · 22.35N 19.18E"},
+        {"Black mask", 8901, true, "https://oldschool.runescape.wiki/w/Black_mask#10", "Members item · 10"},
+        {"Black mask", 8921, true, "https://oldschool.runescape.wiki/w/Black_mask#Uncharged",
+         "Members item · Uncharged"},
+        {"Casket (hard)", 2724, true, "https://oldschool.runescape.wiki/w/Casket_(discontinued)#Hard",
+         "Members item · ID 2724"},
+        {"Casket (hard)", 2726, true, "https://oldschool.runescape.wiki/w/Casket_(discontinued)#Hard",
+         "Members item · ID 2726"},
+        {"Bucket", 1925, false, "https://oldschool.runescape.wiki/w/Bucket", "Free-to-play item · ID 1925"},
+        {"Bucket", 3727, false, "https://oldschool.runescape.wiki/w/Bucket", "Free-to-play item · ID 3727"},
+        {"Cake", 1891, false, "https://oldschool.runescape.wiki/w/Cake%27s_%28tin%29", "Free-to-play item · Cake's (tin)"},
+        {"Cake", 1892, false, "", "Free-to-play item · ID 1892"},
+    };
+    std::vector<GameItem> items;
+    for (const auto& row : rows) {
+        GameItem item = codexItem(std::to_string(row.id), row.name, row.id);
+        item.members = row.members;
+        item.wikiURL = row.wikiURL;
+        items.push_back(item);
+    }
+    const auto lines = CodexLibraryContent::itemCardLines(items);
+    ASSERT_EQ(lines.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(lines[i], rows[i].line) << rows[i].id;
+    }
+}
+
 TEST(CodexLibraryContent, SectionsPromptsAndRawValues) {
     for (const auto section : CodexLibrarySections::all) {
         const bool grid = section == CodexLibrarySection::items || section == CodexLibrarySection::bosses;

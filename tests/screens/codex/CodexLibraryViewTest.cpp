@@ -131,6 +131,26 @@ TEST(CodexLibraryPage, SectionTabsKeepTheirWholeLabelsAtAnyWidth) {
     }
 }
 
+// Two items of one name are two cards a player can tell apart.
+TEST(CodexLibraryPage, ItemsSharingANameShowDifferentCards) {
+    LibraryFixture fixture;
+    GameItem full = libraryItem("bucket");
+    full.name = "Bucket";
+    full.id = 1925;
+    GameItem other = full;
+    other.slug = "bucket-3727";
+    other.id = 3727;
+    fixture.model.itemList = {full, other};
+    CodexLibraryView view(fixture.model, &fixture.search);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    auto* cards = view.itemGrid()->cards();
+    ASSERT_EQ(cards->rowCount(), 2);
+    EXPECT_EQ(cards->card(0).line, QStringLiteral("Free-to-play item · ID 1925"));
+    EXPECT_EQ(cards->card(1).line, QStringLiteral("Free-to-play item · ID 3727"));
+}
+
 TEST(CodexLibraryPage, WithoutAContentPackBothGridsAreEmptyUnderTheBanner) {
     PreviewCodexLibraryModel model;
     model.launch = "game.db is missing.";
