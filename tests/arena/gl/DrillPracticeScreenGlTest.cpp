@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWindow>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "arena/ArenaGlResourceFactory.h"
 #include "arena/ArenaSpriteLibrary.h"
@@ -18,10 +18,10 @@
 #include "arena/models/ArenaModelCache.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "features/practice/DrillScreenModel.h"
-#include "features/practice/ui/ArenaViewportViewFactory.h"
-#include "features/practice/ui/DrillPracticeScreen.h"
-#include "features/practice/ui/MissingJadClientRuntimeHost.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "practice/ArenaViewportViewFactory.h"
+#include "practice/DrillPracticeScreen.h"
+#include "practice/MissingJadClientRuntimeHost.h"
 #include "support/FakeDrillTickTimer.h"
 #include "support/FakeMonotonicClock.h"
 #include "support/RecordingCueAudioSink.h"
