@@ -129,7 +129,8 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     queryChanged(QString());
 }
 
-// Only items with stats can be listed, so only theirs are read.
+// Only items with stats can be listed, so only theirs are read; the slot's
+// candidates are put in order once, so a key press only picks from them.
 void GearSlotPickerPopover::readCatalogue() {
     const auto& items = model_.items()();
     const auto& statsByID = model_.itemStatsByID();
@@ -141,6 +142,8 @@ void GearSlotPickerPopover::readCatalogue() {
             itemIndexByID_.insert_or_assign(items[index].id, index);
         }
     }
+    const LocalizedNameOrder order;
+    catalogue_ = GearSlotPickerLogic::Catalogue(model_.itemStats()(), request_, order);
 }
 
 void GearSlotPickerPopover::queryChanged(const QString& text) {
@@ -160,10 +163,7 @@ void GearSlotPickerPopover::searchFinished(std::uint64_t generation, std::vector
 }
 
 void GearSlotPickerPopover::refreshList() {
-    request_.searchHits = search_.hits();
-    request_.ownedOnly = owned_->isChecked();
-    const LocalizedNameOrder order;
-    const auto result = GearSlotPickerLogic::filter(model_.itemStats()(), request_, order);
+    const auto result = catalogue_.filter(request_.query, search_.hits(), owned_->isChecked(), request_.limit);
 
     showRows(result.candidates);
     resetDpsLayout(statusLayout_);

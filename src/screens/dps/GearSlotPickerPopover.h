@@ -57,6 +57,7 @@ private:
     // The slot, slugs and owned set stay put while the popup is open; only
     // the text, the hits and the owned toggle change per refresh.
     GearSlotPickerLogic::FilterRequest request_;
+    GearSlotPickerLogic::Catalogue catalogue_;
     std::unordered_map<std::int64_t, std::size_t> itemIndexByID_;
     // A candidate's row never changes while the popup is open, so a keystroke
     // reuses the rows it keeps and makes only the new ones.

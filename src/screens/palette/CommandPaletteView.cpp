@@ -151,6 +151,7 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
         select(0);
     });
     sourcesChanged_ = model_.paletteSourcesChanged().connect([this] {
+        indexStale_ = true;
         if (isVisible()) {
             refreshResults();
         }
@@ -201,10 +202,12 @@ QRect CommandPaletteView::panelRect() const {
 }
 
 void CommandPaletteView::refreshResults() {
-    PaletteSnapshot snapshot = model_.paletteSnapshot();
-    snapshot.contentHits = hits_;
+    if (indexStale_) {
+        index_ = PaletteCandidates::index(model_.paletteSnapshot());
+        indexStale_ = false;
+    }
     const std::string query = field_->text().toStdString();
-    list_->setRows(PaletteCandidates::results(snapshot, query));
+    list_->setRows(PaletteCandidates::results(index_, hits_, query));
     const bool nothing = list_->rows().empty() && !whitespace::isBlank(query);
     if (nothing) {
         empty_->setText(searchPending_

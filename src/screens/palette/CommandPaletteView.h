@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/palette/PaletteIndex.h"
 #include "features/palette/PaletteModel.h"
 #include "features/shell/RootDestination.h"
 #include "foundation/Signal.h"
@@ -78,6 +79,9 @@ private:
     // The content search's hits for the text in the field; a newer search
     // drops an older one's answer.
     std::vector<GameSearchResult> hits_;
+    // The model's rows, folded for matching once per change of its lists.
+    PaletteIndex index_;
+    bool indexStale_ = true;
     std::uint64_t searchGeneration_ = 0;
     bool searchPending_ = false;
     Clock clock_;
