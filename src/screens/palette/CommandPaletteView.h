@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -68,6 +69,8 @@ private:
     void select(std::ptrdiff_t index);
     void runSelected();
     void runRow(std::size_t index);
+    // The panel with its soft shadow, drawn once per theme and pixel ratio.
+    const QPixmap& panelPicture(bool dark);
 
     PaletteModel& model_;
     std::unique_ptr<CommandTarget> target_;
@@ -86,6 +89,8 @@ private:
     bool searchPending_ = false;
     Clock clock_;
     SignalConnection sourcesChanged_;
+    QPixmap panelPicture_;
+    bool panelPictureDark_ = false;
 };
 
 }  // namespace orvane
