@@ -36,7 +36,7 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     PanelSurfaceState state;
     state.interactive = true;
     state.hovering = (option.state & QStyle::State_MouseOver) != 0;
-    SurfacePainter::paintPanel(*painter, plate, state, 8, true, dark, state.hovering ? 1.0 : 0.0);
+    plates_.paintPanel(*painter, plate, state, 8, true, dark, state.hovering);
 
     const double iconSide = 56;
     const QRectF icon(plate.left() + 12, plate.center().y() - iconSide / 2, iconSide, iconSide);

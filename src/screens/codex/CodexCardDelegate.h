@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QStyledItemDelegate>
 
+#include "ui/PanelPictureCache.h"
+
 namespace orvane {
 
 class LibraryPictureSource;
@@ -27,6 +29,7 @@ public:
 
 private:
     mutable QCache<QString, QImage> artwork_;
+    mutable PanelPictureCache plates_;
     LibraryPictureSource* pictures_ = nullptr;
 };
 
