@@ -26,14 +26,19 @@ bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
 
 }  // namespace
 
+bool PanelPictureCache::landsOnWholePixels(const QPainter& painter, const QPointF& at) {
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform& transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && isWhole(ratio) && isWhole(transform.dx() / ratio + at.x()) &&
+           isWhole(transform.dy() / ratio + at.y()) && painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state,
                                    double cornerCut, bool enabled, bool dark, bool hovered) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform& transform = painter.deviceTransform();
-    const bool lands = transform.type() <= QTransform::TxTranslate && isWhole(ratio) &&
-                       isWhole(transform.dx() / ratio + plate.x()) && isWhole(transform.dy() / ratio + plate.y()) &&
-                       isWhole(plate.width()) && isWhole(plate.height()) && painter.opacity() == 1.0 &&
-                       painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool lands =
+        landsOnWholePixels(painter, plate.topLeft()) && isWhole(plate.width()) && isWhole(plate.height());
     if (!lands || plate.isEmpty()) {
         SurfacePainter::paintPanel(painter, plate, state, cornerCut, enabled, dark, hovered ? 1.0 : 0.0);
         return;

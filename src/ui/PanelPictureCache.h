@@ -19,6 +19,11 @@ namespace orvane {
 // a fractional ratio, a see-through painter) the plate is drawn in place.
 class PanelPictureCache {
 public:
+    // Whether a picture drawn at `ratio` lands on whole device pixels when
+    // laid with its top left at `at`: the painter only translates, by whole
+    // pixels, at a whole ratio, opaque and painting over.
+    static bool landsOnWholePixels(const QPainter& painter, const QPointF& at);
+
     // As SurfacePainter::paintPanel at rest (hovered false) or hovered.
     void paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state, double cornerCut,
                     bool enabled, bool dark, bool hovered);

@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include "ui/PanelPictureCache.h"
@@ -28,7 +29,12 @@ public:
     void setPictureSource(LibraryPictureSource* source) { pictures_ = source; }
 
 private:
+    // The icon square of a card without artwork: its ground, placeholder and border.
+    void paintPlaceholderSquare(QPainter& painter, const QRectF& icon, const QString& glyph, bool dark) const;
+
     mutable QCache<QString, QImage> artwork_;
+    // Those squares drawn once per glyph, theme, ratio and place within a pixel.
+    mutable QCache<QString, QPixmap> placeholderSquares_{64};
     mutable PanelPictureCache plates_;
     LibraryPictureSource* pictures_ = nullptr;
 };
