@@ -18,7 +18,7 @@ constexpr int kPlatePictureReach = 8;
 // means something keeps changing, and the oldest goes.
 constexpr std::size_t kPlatePictureLooks = 8;
 
-bool isWhole(double value) { return std::abs(value - std::round(value)) < 1e-9; }
+bool platePictureIsWhole(double value) { return std::abs(value - std::round(value)) < 1e-9; }
 
 bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
     return a.role == b.role && a.selected == b.selected && a.interactive == b.interactive && a.hovering == b.hovering;
@@ -29,8 +29,8 @@ bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
 bool PanelPictureCache::landsOnWholePixels(const QPainter& painter, const QPointF& at) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform& transform = painter.deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && isWhole(ratio) && isWhole(transform.dx() / ratio + at.x()) &&
-           isWhole(transform.dy() / ratio + at.y()) && painter.opacity() == 1.0 &&
+    return transform.type() <= QTransform::TxTranslate && platePictureIsWhole(ratio) && platePictureIsWhole(transform.dx() / ratio + at.x()) &&
+           platePictureIsWhole(transform.dy() / ratio + at.y()) && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
@@ -38,7 +38,7 @@ void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const
                                    double cornerCut, bool enabled, bool dark, bool hovered) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const bool lands =
-        landsOnWholePixels(painter, plate.topLeft()) && isWhole(plate.width()) && isWhole(plate.height());
+        landsOnWholePixels(painter, plate.topLeft()) && platePictureIsWhole(plate.width()) && platePictureIsWhole(plate.height());
     if (!lands || plate.isEmpty()) {
         SurfacePainter::paintPanel(painter, plate, state, cornerCut, enabled, dark, hovered ? 1.0 : 0.0);
         return;
