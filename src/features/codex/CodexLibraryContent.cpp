@@ -98,21 +98,22 @@ std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<Game
 std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
                                                                const std::string& searchText,
                                                                const std::vector<GameSearchResult>& hits) {
-    return filteredItemRows(items, searchText.empty() ? std::vector<std::string>() : foldedNames(items), searchText,
-                            hits);
+    return filteredItemRows(items, searchText.empty() ? ItemSearchIndex() : itemSearchIndex(items), searchText, hits);
 }
 
-std::vector<std::string> CodexLibraryContent::foldedNames(const std::vector<GameItem>& items) {
-    std::vector<std::string> names;
-    names.reserve(items.size());
-    for (const auto& item : items) {
-        names.push_back(unicodeLowercased(item.name));
+CodexLibraryContent::ItemSearchIndex CodexLibraryContent::itemSearchIndex(const std::vector<GameItem>& items) {
+    ItemSearchIndex index;
+    index.foldedNames.reserve(items.size());
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        index.foldedNames.push_back(unicodeLowercased(items[row].name));
+        index.rowsBySlug[items[row].slug].push_back(row);
+        index.rowsByID[items[row].id].push_back(row);
     }
-    return names;
+    return index;
 }
 
 std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
-                                                               const std::vector<std::string>& foldedNames,
+                                                               const ItemSearchIndex& index,
                                                                const std::string& searchText,
                                                                const std::vector<GameSearchResult>& hits) {
     std::vector<std::size_t> rows;
@@ -123,21 +124,36 @@ std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector
         }
         return rows;
     }
-    const auto slugs = codexHitKeys(hits, "item");
-    std::unordered_set<std::int64_t> catalogueIDs;
-    for (const auto& key : codexHitKeys(hits, "item_catalog")) {
-        std::int64_t id = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (error == std::errc() && end == key.data() + key.size()) {
-            catalogueIDs.insert(id);
+    // The hits name a few rows; only those are looked up, not every item.
+    std::vector<char> named(items.size(), 0);
+    const auto mark = [&named](const std::vector<std::size_t>& found) {
+        for (const std::size_t row : found) {
+            if (row < named.size()) {
+                named[row] = 1;
+            }
+        }
+    };
+    for (const auto& hit : hits) {
+        if (hit.entityType == "item") {
+            if (const auto found = index.rowsBySlug.find(hit.entityKey); found != index.rowsBySlug.end()) {
+                mark(found->second);
+            }
+        } else if (hit.entityType == "item_catalog") {
+            std::int64_t id = 0;
+            const auto& key = hit.entityKey;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error == std::errc() && end == key.data() + key.size()) {
+                if (const auto found = index.rowsByID.find(id); found != index.rowsByID.end()) {
+                    mark(found->second);
+                }
+            }
         }
     }
     const std::string needle = unicodeLowercased(searchText);
     const auto pieces = whitespace::split(needle);
     for (std::size_t row = 0; row < items.size(); ++row) {
-        const auto& item = items[row];
-        if (slugs.contains(item.slug) || catalogueIDs.contains(item.id) ||
-            (!pieces.empty() && namesEveryPieceAtAWordStart(foldedNames[row], pieces))) {
+        if (named[row] != 0 || (!pieces.empty() && row < index.foldedNames.size() &&
+                                namesEveryPieceAtAWordStart(index.foldedNames[row], pieces))) {
             rows.push_back(row);
         }
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "features/codex/CodexLibrarySection.h"
@@ -47,13 +48,19 @@ public:
     // filter its cards without copying the entries.
     static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
-    // The same with every item's name already lowercased (`foldedNames`, one
-    // per item), as a grid keeps them from one keystroke to the next.
-    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items,
-                                                     const std::vector<std::string>& foldedNames,
+    // What filtering the items needs made once per catalogue: every name
+    // lower-cased, and the rows each slug and id names.
+    struct ItemSearchIndex {
+        std::vector<std::string> foldedNames;
+        std::unordered_map<std::string, std::vector<std::size_t>> rowsBySlug;
+        std::unordered_map<std::int64_t, std::vector<std::size_t>> rowsByID;
+    };
+    static ItemSearchIndex itemSearchIndex(const std::vector<GameItem>& items);
+    // The same filter over the index of `items`, as a grid keeps it from one
+    // keystroke to the next.
+    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const ItemSearchIndex& index,
                                                      const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
-    static std::vector<std::string> foldedNames(const std::vector<GameItem>& items);
     static std::vector<std::size_t> filteredBossRows(const std::vector<GameBoss>& bosses,
                                                      const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);

@@ -300,6 +300,7 @@ void CodexLibraryView::showSectionContent() {
 void CodexLibraryView::refresh() {
     refreshHeader();
     refreshBanners();
+    refreshCards();
     refreshGrids();
     showSectionContent();
 }
@@ -361,9 +362,7 @@ void CodexLibraryView::refreshGridsIfShown() {
     }
 }
 
-void CodexLibraryView::refreshGrids() {
-    gridsStale_ = false;
-    const std::string text = searchText().toStdString();
+void CodexLibraryView::refreshCards() {
     const auto& items = model_.items();
     if (!itemCardsSource_.madeFrom(items)) {
         // The cards are made once per catalogue; a search only picks rows.
@@ -379,11 +378,8 @@ void CodexLibraryView::refreshGrids() {
         }
         itemGrid_->cards()->setCards(std::move(cards));
         itemCardsSource_.remember(items);
-        itemFoldedNames_ = CodexLibraryContent::foldedNames(items);
+        itemIndex_ = CodexLibraryContent::itemSearchIndex(items);
     }
-    itemRows_ = CodexLibraryContent::filteredItemRows(items, itemFoldedNames_, text, hits_);
-    itemGrid_->cards()->setRows(itemRows_);
-
     const auto& bosses = model_.bosses();
     if (!bossCardsSource_.madeFrom(bosses)) {
         std::vector<CodexCard> cards;
@@ -397,7 +393,20 @@ void CodexLibraryView::refreshGrids() {
         bossGrid_->cards()->setCards(std::move(cards));
         bossCardsSource_.remember(bosses);
     }
-    bossRows_ = CodexLibraryContent::filteredBossRows(bosses, text, hits_);
+}
+
+void CodexLibraryView::refreshGrids() {
+    gridsStale_ = false;
+    // The catalogue changes only with the model, whose change makes the cards
+    // again first; a keystroke compares nothing but the counts.
+    if (model_.items().size() != itemCardsSource_.entries.size() ||
+        model_.bosses().size() != bossCardsSource_.entries.size()) {
+        refreshCards();
+    }
+    const std::string text = searchText().toStdString();
+    itemRows_ = CodexLibraryContent::filteredItemRows(model_.items(), itemIndex_, text, hits_);
+    itemGrid_->cards()->setRows(itemRows_);
+    bossRows_ = CodexLibraryContent::filteredBossRows(model_.bosses(), text, hits_);
     bossGrid_->cards()->setRows(bossRows_);
 
     itemGrid_->setVisible(!itemRows_.empty());

@@ -64,6 +64,24 @@ TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(items, c.text, c.hits)), c.shown);
     }
+    // Variants listed twice under one slug or id (noted and unnoted) both show.
+    std::vector<GameItem> variants = items;
+    variants.push_back(codexItem("bones", "Bones (noted)", 527));
+    variants.push_back(codexItem("abyssal-whip-or", "Abyssal whip (or)", 4151));
+    EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(variants, "zz", {{"item", "bones", ""}})),
+              (std::vector<std::string>{"bones", "bones"}));
+    EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(variants, "zz", {{"item_catalog", "4151", ""}})),
+              (std::vector<std::string>{"abyssal-whip", "abyssal-whip-or"}));
+    // A grid keeps one index from key to key: each text finds what it finds alone.
+    const auto index = CodexLibraryContent::itemSearchIndex(items);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        for (const auto row : CodexLibraryContent::filteredItemRows(items, index, c.text, c.hits)) {
+            shown.push_back(items[row].slug);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
     GameBoss zulrah;
     zulrah.slug = "zulrah";
     EXPECT_EQ(CodexLibraryContent::filteredBosses({zulrah}, "z", {{"item", "zulrah", ""}}).size(), 0U);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
@@ -324,6 +325,57 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerRowsFollowTheQueryAndNewStats) {
     model.itemStats().set(stats);
     EXPECT_EQ(listedOrder(), everyWeapon);
     EXPECT_EQ(row(4587)->accessibleDescription(), QStringLiteral("+8 slash \u00B7 +4 str"));
+}
+
+// A long list gets rows for what is in sight first and the rest as it is
+// scrolled, in the list's order; a new text starts again at the top.
+TEST_F(DpsCalculatorSinglePaneTest, ALongPickerListGetsItsRowsAsItIsScrolled) {
+    auto stats = model.itemStats()();
+    for (int i = 0; i < 60; ++i) {
+        GameItemStats weapon = stats.front();
+        weapon.itemID = 50000 + i;
+        weapon.name = QStringLiteral("Training sword %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        weapon.slot = DpsEquipmentSlot::weapon;
+        weapon.unverified = false;
+        stats.push_back(weapon);
+    }
+    model.itemStats().set(stats);
+    DpsCalculatorSinglePane pane(model);
+    GearSlotPickerPopover* popover = openWeaponPicker(pane);
+    ASSERT_NE(popover, nullptr);
+    const auto shownRows = [&] {
+        QApplication::processEvents();
+        popover->layout()->activate();
+        QStringList names;
+        auto rows =
+            popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        for (auto* row : rows) {
+            if (row->isVisibleTo(popover)) {
+                names << row->text();
+            }
+        }
+        return names;
+    };
+    auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
+    QTest::keyClicks(field, QStringLiteral("training"));
+    const QStringList first = shownRows();
+    ASSERT_GE(first.size(), 8);
+    EXPECT_LT(first.size(), 60);
+    EXPECT_EQ(first.front(), QStringLiteral("Training sword 00"));
+    auto* bar = popover->findChild<QScrollArea*>(QStringLiteral("gear-slot-picker-list"))->verticalScrollBar();
+    for (int turn = 0; turn < 20 && shownRows().size() < 60; ++turn) {
+        bar->setValue(bar->maximum());
+    }
+    const QStringList all = shownRows();
+    ASSERT_EQ(all.size(), 60);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_EQ(all[i], QStringLiteral("Training sword %1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    QTest::keyClicks(field, QStringLiteral(" sword 1"));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(shownRows().front(), QStringLiteral("Training sword 10"));
+    EXPECT_EQ(shownRows().size(), 10);
 }
 
 TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
