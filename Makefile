@@ -3,9 +3,7 @@ BUILD_DIR ?= build
 # CI builds once from a clean clone: unoptimised and without debug information
 # compiles about twice as fast, and a unity build (sources compiled in batches)
 # parses the shared headers once per batch; `make test-release` runs the tests optimised.
-# Clang compiles the unoptimised tree in a little over half GCC's CPU time, and
-# building with the second compiler keeps the code portable to both. Batches of
-# 24 sources parse the model and test headers a third as often as CMake's 8.
+# Batches of 24 sources parse the model and test headers a third as often as CMake's 8.
 ifdef CI
 BUILD_TYPE ?= Debug
 CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_UNITY_BUILD=ON \
