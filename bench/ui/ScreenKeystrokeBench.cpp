@@ -281,15 +281,17 @@ void ScreenKeystroke_LibraryQuests(benchmark::State& state) {
 }
 BENCHMARK(ScreenKeystroke_LibraryQuests)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The combat achievement planner's search (the content search answers on the planner's own lane).
+// The combat achievement planner's search, in the scroll area the Tools tab
+// shows it in (the content search answers on the planner's own lane).
 void ScreenKeystroke_CAPlanner(benchmark::State& state) {
     KeystrokeModel live("keystroke-planner");
-    CAPlannerView view(*live.planner, true);
+    std::unique_ptr<QWidget> tab(CAPlannerView::inScrollArea(*live.planner));
+    auto& view = *tab->findChild<CAPlannerView*>();
     live.searching = [&view] { return view.isSearching(); };
-    keystrokeShow(view);
+    keystrokeShow(*tab);
     KeystrokeModel::warmUp();
     auto* field = view.findChild<QLineEdit*>();
-    runKeystrokes(state, live, view, *field, QStringLiteral("zul"),
+    runKeystrokes(state, live, *tab, *field, QStringLiteral("zul"),
                   [&] { return static_cast<double>(view.taskModel()->rowCount()); });
 }
 BENCHMARK(ScreenKeystroke_CAPlanner)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
