@@ -189,15 +189,23 @@ QRect MoneyMethodCardDelegate::wikiRect(const MoneyMethodCardTexts& texts, const
     return moneyCardLayout(texts, QRectF(card)).wiki.toAlignedRect();
 }
 
-int MoneyMethodCardDelegate::measuredHeight(const QString& slug, const MoneyMethodCardTexts& texts, int width) const {
-    auto found = heights_.find(slug);
-    if (found != heights_.end() && found->width == width && found->texts == texts) {
-        return found->height;
+struct MoneyMethodCardDelegate::Measured {
+    int width = 0;
+    MoneyMethodCardTexts texts;
+    MoneyCardLayout layout;
+};
+
+const MoneyMethodCardDelegate::Measured& MoneyMethodCardDelegate::measured(const QString& slug,
+                                                                           const MoneyMethodCardTexts& texts,
+                                                                           int width) const {
+    auto found = measured_.find(slug);
+    if (found != measured_.end() && (*found)->width == width && (*found)->texts == texts) {
+        return **found;
     }
-    Measured measured{width, texts, cardHeight(texts, width)};
-    const int height = measured.height;
-    heights_.insert(slug, std::move(measured));
-    return height;
+    auto made = std::make_shared<const Measured>(Measured{width, texts, moneyCardLayout(texts, QRectF(0, 0, width, 0))});
+    const Measured& kept = *made;
+    measured_.insert(slug, std::move(made));
+    return kept;
 }
 
 QSize MoneyMethodCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -208,8 +216,8 @@ QSize MoneyMethodCardDelegate::sizeHint(const QStyleOptionViewItem&, const QMode
     const int card = cardWidth(columns_, width_);
     const bool lastColumn = index.row() % columns_ == columns_ - 1;
     const auto& texts = model->texts(index.row());
-    return {card + (lastColumn ? 0 : gap),
-            measuredHeight(index.data(MoneyMethodListModel::slugRole).toString(), texts, card) + gap};
+    const auto& layout = measured(index.data(MoneyMethodListModel::slugRole).toString(), texts, card).layout;
+    return {card + (lastColumn ? 0 : gap), static_cast<int>(std::ceil(layout.height)) + gap};
 }
 
 void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -220,9 +228,10 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     const auto& texts = model->texts(index.row());
     const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
-    const QRectF cell(option.rect.left(), option.rect.top(), cardWidth(columns_, width_), option.rect.height());
-    const MoneyCardLayout layout = moneyCardLayout(texts, cell);
+    const MoneyCardLayout& layout =
+        measured(index.data(MoneyMethodListModel::slugRole).toString(), texts, cardWidth(columns_, width_)).layout;
     painter->save();
+    painter->translate(option.rect.topLeft());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(texts.opacity);
     SurfacePainter::paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 #include "screens/money/MoneyMethodListModel.h"
 
 namespace orvane {
@@ -35,17 +37,14 @@ public:
                    const QModelIndex& index) override;
 
 private:
-    struct Measured {
-        int width = 0;
-        MoneyMethodCardTexts texts;
-        int height = 0;
-    };
-    int measuredHeight(const QString& slug, const MoneyMethodCardTexts& texts, int width) const;
+    // A card's boxes at one width, from its cell's top left.
+    struct Measured;
+    const Measured& measured(const QString& slug, const MoneyMethodCardTexts& texts, int width) const;
 
     int columns_ = 1;
     int width_ = 0;
-    // By slug: a filter change shows the same cards again, measured once.
-    mutable QHash<QString, Measured> heights_;
+    // By slug: a filter change shows the same cards again, laid out once.
+    mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
 };
 
 }  // namespace orvane
