@@ -118,8 +118,13 @@ void MoneyMethodGridView::fit() {
         }
         height += tallest;
     }
-    setFixedHeight(std::max(0, height - MoneyMethodCardDelegate::gap) + frameWidth() * 2);
-    scheduleDelayedItemsLayout();
+    const int fixed = std::max(0, height - MoneyMethodCardDelegate::gap) + frameWidth() * 2;
+    if (fixed != this->height() || minimumHeight() != maximumHeight()) {
+        setFixedHeight(fixed);
+    }
+    // Laid out now rather than on the view's delayed timer: the page then
+    // settles in one pass and repaints once per change, not once per step.
+    doItemsLayout();
 }
 
 }  // namespace orvane
