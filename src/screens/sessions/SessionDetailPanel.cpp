@@ -288,7 +288,8 @@ void SessionDetailPanel::refresh() {
     const auto& events = model_.recentEvents()();
     const auto& loot = model_.loot()();
     const auto& deaths = model_.deaths()();
-    const auto stats = SessionTicker::compute(summary_.session, events, loot, deaths, model_.now());
+    derived_.keepOnly(events);
+    const auto stats = SessionTicker::compute(summary_.session, events, loot, deaths, model_.now(), derived_);
 
     date_->setText(toQString(formatters.local.fullDate(summary_.session.startedAt)));
     duration_->setText(
@@ -304,7 +305,7 @@ void SessionDetailPanel::refresh() {
 
 void SessionDetailPanel::rebuildTimeline() {
     const auto entries =
-        SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()());
+        SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
     const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
     if (timelineHeader_ == nullptr || timelineCount_ != count) {
         auto* header = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);

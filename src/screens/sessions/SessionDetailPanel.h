@@ -10,6 +10,7 @@
 
 #include <QListView>
 
+#include "events/DerivedEventMemo.h"
 #include "features/sessions/SessionTimelineEntry.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
@@ -87,6 +88,8 @@ private:
 
     SessionsPageModel& model_;
     PlayerSessionSummary summary_;
+    // Every post redraws the panel over the same recent events.
+    DerivedEventMemo derived_;
     std::optional<std::string> methodSlug_;
     OrvanePanel* summaryPanel_;
     QGridLayout* header_;
