@@ -284,7 +284,7 @@ void SessionDetailPanel::chooseKind(int index) {
 }
 
 void SessionDetailPanel::refresh() {
-    const SessionDateFormatters formatters;
+    const SessionDateFormatters& formatters = formatters_;
     const auto& events = model_.recentEvents()();
     const auto& loot = model_.loot()();
     const auto& deaths = model_.deaths()();
@@ -332,7 +332,7 @@ void SessionDetailPanel::rebuildTimeline() {
 
     // The rows of a long session (hundreds of events) are painted, not made:
     // an event arriving inserts one row and leaves the others in place.
-    const SessionDateFormatters formatters;
+    const SessionDateFormatters& formatters = formatters_;
     std::vector<SessionTimelineListModel::Row> rows;
     rows.reserve(entries.size());
     shownEntries_.clear();

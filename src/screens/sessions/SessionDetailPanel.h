@@ -11,6 +11,7 @@
 #include <QListView>
 
 #include "events/DerivedEventMemo.h"
+#include "features/sessions/SessionDateFormatters.h"
 #include "features/sessions/SessionTimelineEntry.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
@@ -90,6 +91,8 @@ private:
     PlayerSessionSummary summary_;
     // Every post redraws the panel over the same recent events.
     DerivedEventMemo derived_;
+    // Made once: each makes its ICU formatters.
+    SessionDateFormatters formatters_;
     std::optional<std::string> methodSlug_;
     OrvanePanel* summaryPanel_;
     QGridLayout* header_;
