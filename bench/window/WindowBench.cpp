@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -102,6 +103,53 @@ private:
     Clock::time_point last_;
     double longest_ = 0;
 };
+
+// The main thread's stall tracer: times each event the window's thread
+// handles from the event loop (not those it handles inside another), and
+// keeps the longest with what it was, so a stall names its cause.
+class TracingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!tracing_ || depth_ > 0) {
+            ++depth_;
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        ++depth_;
+        const auto start = Clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        const double ms = millisecondsSince(start);
+        --depth_;
+        if (ms > longest_) {
+            longest_ = ms;
+            const char* type = receiver != nullptr ? receiver->metaObject()->className() : "none";
+            longestWhat_ = std::string(type) + " " + std::to_string(static_cast<int>(event->type()));
+            if (receiver != nullptr && !receiver->objectName().isEmpty()) {
+                longestWhat_ += " '" + receiver->objectName().toStdString() + "'";
+            }
+        }
+        return handled;
+    }
+
+    void trace(bool on) { tracing_ = on; }
+    void clear() {
+        longest_ = 0;
+        longestWhat_.clear();
+    }
+    double longest() const { return longest_; }
+    const std::string& longestWhat() const { return longestWhat_; }
+
+private:
+    bool tracing_ = false;
+    int depth_ = 0;
+    double longest_ = 0;
+    std::string longestWhat_;
+};
+
+TracingApplication* tracer() { return static_cast<TracingApplication*>(QCoreApplication::instance()); }
 
 // The application as main.cpp makes it, over a copy of a stored history (or
 // a store holding only the profile), with the listener on a free port.
@@ -194,6 +242,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
     std::vector<double> latencies;
     double seconds = 0;
     StallProbe probe;
+    tracer()->clear();
     std::atomic<bool> failed{false};
     for (auto _ : state) {
         std::mutex mutex;
@@ -204,6 +253,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
             const int end = (block + 1) * kBurstPosts / kBlocks;
             std::atomic<int> running{clients};
             probe.start();
+            tracer()->trace(true);
             const auto start = Clock::now();
             std::vector<std::thread> senders;
             for (int c = 0; c < clients; ++c) {
@@ -236,6 +286,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
             probe.stop();
+            tracer()->trace(false);
             nextPost = end;
         }
         state.SetIterationTime(seconds);
@@ -253,6 +304,10 @@ void IngestWithWindowOpen(benchmark::State& state) {
         state.counters["anchor_p95_ms"] = percentile(anchor.latencies(), 0.95);
         state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
         state.counters["longest_main_thread_stall_ms"] = probe.longest();
+        // The event loop's lateness includes the machine's own scheduling;
+        // the longest single event is what the application spent.
+        state.counters["longest_event_ms"] = tracer()->longest();
+        state.SetLabel("longest event: " + tracer()->longestWhat());
     }
 }
 BENCHMARK(IngestWithWindowOpen)
@@ -367,7 +422,7 @@ BENCHMARK(ScreenChange)->ArgName("stored")->Arg(0)->Arg(100'000)->Arg(300'000)->
 }  // namespace orvane
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    orvane::TracingApplication app(argc, argv);
     // Styled as the application starts itself.
     QApplication::setStyle(new orvane::CompactScrollerStyle);
     orvane::OrvaneTheme::applyApplicationScheme(true);
