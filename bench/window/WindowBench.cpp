@@ -26,6 +26,7 @@
 #include <string>
 #include <thread>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "../BenchFolder.h"
@@ -120,16 +121,16 @@ public:
         }
         ++depth_;
         const auto start = Clock::now();
+        const double cpuStart = threadCpuMilliseconds();
+        const auto type = event->type();
         const bool handled = QApplication::notify(receiver, event);
         const double ms = millisecondsSince(start);
+        const double cpu = threadCpuMilliseconds() - cpuStart;
         --depth_;
         if (ms > longest_) {
             longest_ = ms;
-            const char* type = receiver != nullptr ? receiver->metaObject()->className() : "none";
-            longestWhat_ = std::string(type) + " " + std::to_string(static_cast<int>(event->type()));
-            if (receiver != nullptr && !receiver->objectName().isEmpty()) {
-                longestWhat_ += " '" + receiver->objectName().toStdString() + "'";
-            }
+            longestCpu_ = cpu;
+            longestWhat_ = describe(receiver) + " event " + std::to_string(static_cast<int>(type));
         }
         return handled;
     }
@@ -137,15 +138,40 @@ public:
     void trace(bool on) { tracing_ = on; }
     void clear() {
         longest_ = 0;
+        longestCpu_ = 0;
         longestWhat_.clear();
     }
     double longest() const { return longest_; }
+    // The window thread's own processor time in that event: far below its
+    // wall-clock time, the thread waited or the machine ran something else.
+    double longestCpu() const { return longestCpu_; }
     const std::string& longestWhat() const { return longestWhat_; }
 
 private:
+    static double threadCpuMilliseconds() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    // The receiver's class and name, and its parent's (a timer's owner).
+    static std::string describe(QObject* receiver) {
+        std::string what;
+        for (int level = 0; receiver != nullptr && level < 2; ++level, receiver = receiver->parent()) {
+            if (level > 0) {
+                what += " in ";
+            }
+            what += receiver->metaObject()->className();
+            if (!receiver->objectName().isEmpty()) {
+                what += " '" + receiver->objectName().toStdString() + "'";
+            }
+        }
+        return what.empty() ? std::string("nothing") : what;
+    }
+
     bool tracing_ = false;
     int depth_ = 0;
     double longest_ = 0;
+    double longestCpu_ = 0;
     std::string longestWhat_;
 };
 
@@ -307,6 +333,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
         // The event loop's lateness includes the machine's own scheduling;
         // the longest single event is what the application spent.
         state.counters["longest_event_ms"] = tracer()->longest();
+        state.counters["longest_event_cpu_ms"] = tracer()->longestCpu();
         state.SetLabel("longest event: " + tracer()->longestWhat());
     }
 }
