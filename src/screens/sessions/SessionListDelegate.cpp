@@ -91,7 +91,10 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 }
 
 QSize SessionListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const bool header = index.data(SessionListModel::isHeaderRole).toBool();
+    // Asked for every row of years of sessions at each layout: read the row, not a variant.
+    const auto* model = qobject_cast<const SessionListModel*>(index.model());
+    const bool header = model != nullptr ? std::holds_alternative<SessionListModel::DayRow>(model->row(index.row()))
+                                         : index.data(SessionListModel::isHeaderRole).toBool();
     return {200, header ? headerHeight : sessionHeight};
 }
 
