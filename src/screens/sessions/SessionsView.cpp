@@ -81,10 +81,6 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
     list_->viewport()->setAutoFillBackground(false);
     list_->setAutoFillBackground(false);
     list_->setUniformItemSizes(false);
-    // Years of sessions are laid out a batch per turn of the event loop, the
-    // rows on screen first, so the page paints before the last row is placed.
-    list_->setLayoutMode(QListView::Batched);
-    list_->setBatchSize(200);
     listLayout->addWidget(list_);
     listEmpty_ = new OrvaneEmptyState(
         {.title = QStringLiteral("No sessions yet"),
