@@ -23,8 +23,10 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "../BenchFolder.h"
@@ -102,6 +104,78 @@ private:
     Clock::time_point last_;
     double longest_ = 0;
 };
+
+// The main thread's stall tracer: times each event the window's thread
+// handles from the event loop (not those it handles inside another), and
+// keeps the longest with what it was, so a stall names its cause.
+class TracingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!tracing_ || depth_ > 0) {
+            ++depth_;
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        ++depth_;
+        const auto start = Clock::now();
+        const double cpuStart = threadCpuMilliseconds();
+        const auto type = event->type();
+        const bool handled = QApplication::notify(receiver, event);
+        const double ms = millisecondsSince(start);
+        const double cpu = threadCpuMilliseconds() - cpuStart;
+        --depth_;
+        if (ms > longest_) {
+            longest_ = ms;
+            longestCpu_ = cpu;
+            longestWhat_ = describe(receiver) + " event " + std::to_string(static_cast<int>(type));
+        }
+        return handled;
+    }
+
+    void trace(bool on) { tracing_ = on; }
+    void clear() {
+        longest_ = 0;
+        longestCpu_ = 0;
+        longestWhat_.clear();
+    }
+    double longest() const { return longest_; }
+    // The window thread's own processor time in that event: far below its
+    // wall-clock time, the thread waited or the machine ran something else.
+    double longestCpu() const { return longestCpu_; }
+    const std::string& longestWhat() const { return longestWhat_; }
+
+private:
+    static double threadCpuMilliseconds() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    // The receiver's class and name, and its parent's (a timer's owner).
+    static std::string describe(QObject* receiver) {
+        std::string what;
+        for (int level = 0; receiver != nullptr && level < 2; ++level, receiver = receiver->parent()) {
+            if (level > 0) {
+                what += " in ";
+            }
+            what += receiver->metaObject()->className();
+            if (!receiver->objectName().isEmpty()) {
+                what += " '" + receiver->objectName().toStdString() + "'";
+            }
+        }
+        return what.empty() ? std::string("nothing") : what;
+    }
+
+    bool tracing_ = false;
+    int depth_ = 0;
+    double longest_ = 0;
+    double longestCpu_ = 0;
+    std::string longestWhat_;
+};
+
+TracingApplication* tracer() { return static_cast<TracingApplication*>(QCoreApplication::instance()); }
 
 // The application as main.cpp makes it, over a copy of a stored history (or
 // a store holding only the profile), with the listener on a free port.
@@ -194,6 +268,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
     std::vector<double> latencies;
     double seconds = 0;
     StallProbe probe;
+    tracer()->clear();
     std::atomic<bool> failed{false};
     for (auto _ : state) {
         std::mutex mutex;
@@ -204,6 +279,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
             const int end = (block + 1) * kBurstPosts / kBlocks;
             std::atomic<int> running{clients};
             probe.start();
+            tracer()->trace(true);
             const auto start = Clock::now();
             std::vector<std::thread> senders;
             for (int c = 0; c < clients; ++c) {
@@ -236,6 +312,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
             probe.stop();
+            tracer()->trace(false);
             nextPost = end;
         }
         state.SetIterationTime(seconds);
@@ -253,6 +330,11 @@ void IngestWithWindowOpen(benchmark::State& state) {
         state.counters["anchor_p95_ms"] = percentile(anchor.latencies(), 0.95);
         state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
         state.counters["longest_main_thread_stall_ms"] = probe.longest();
+        // The event loop's lateness includes the machine's own scheduling;
+        // the longest single event is what the application spent.
+        state.counters["longest_event_ms"] = tracer()->longest();
+        state.counters["longest_event_cpu_ms"] = tracer()->longestCpu();
+        state.SetLabel("longest event: " + tracer()->longestWhat());
     }
 }
 BENCHMARK(IngestWithWindowOpen)
@@ -367,7 +449,7 @@ BENCHMARK(ScreenChange)->ArgName("stored")->Arg(0)->Arg(100'000)->Arg(300'000)->
 }  // namespace orvane
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    orvane::TracingApplication app(argc, argv);
     // Styled as the application starts itself.
     QApplication::setStyle(new orvane::CompactScrollerStyle);
     orvane::OrvaneTheme::applyApplicationScheme(true);

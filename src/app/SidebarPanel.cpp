@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 
 #include "app/SidebarTimberDivider.h"
 #include "features/sessions/SessionsPageModel.h"
@@ -161,8 +163,11 @@ SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
             [this] { Q_EMIT navigateRequested(RootDestination::codex); });
     column->addWidget(footer_);
 
+    // Armed for the instant the shown minute turns, so the card turns with
+    // Today's ticker rather than up to a poll later.
     sessionClock_ = new QTimer(this);
-    sessionClock_->setInterval(15'000);
+    sessionClock_->setSingleShot(true);
+    sessionClock_->setTimerType(Qt::PreciseTimer);
     connect(sessionClock_, &QTimer::timeout, this, &SidebarPanel::refreshSessionCard);
 }
 
@@ -177,13 +182,18 @@ void SidebarPanel::refreshSessionCard() {
         return;
     }
     const auto start = SidebarSessionCardContent::openSessionStart(sessions_->sessions().get());
-    const auto card = SidebarSessionCardContent::make(start, sessions_->now());
+    const auto now = sessions_->now();
+    const auto card = SidebarSessionCardContent::make(start, now);
     footer_->setSessionCard(toQString(card.duration), toQString(card.detail), toQString(card.accessibleName));
-    if (start && !sessionClock_->isActive()) {
-        sessionClock_->start();
-    } else if (!start) {
+    const auto next = SidebarSessionCardContent::nextChangeAt(start, now);
+    if (!next) {
         sessionClock_->stop();
+        return;
     }
+    // Just past the turn; never more than a minute, so a changed system
+    // clock or a wake from suspend is caught up soon.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now) + std::chrono::milliseconds(5);
+    sessionClock_->start(static_cast<int>(std::clamp<std::int64_t>(wait.count(), 5, 60'005)));
 }
 
 void SidebarPanel::setSelection(RootDestination selection) {

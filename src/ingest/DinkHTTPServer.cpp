@@ -154,6 +154,8 @@ private:
         std::uint64_t bytesReceived = 0;
         bool awaitingHandler = false;
         std::shared_ptr<IngestStoreClaim> storeClaim;
+        // Past its deadline while its storing runs.
+        bool storingOverdue = false;
         bool replied = false;
         bool lingering = false;
         // Lingering reads on to the client's end, not only to its declared one.
@@ -306,8 +308,16 @@ private:
             }
             if (connection->awaitingHandler) {
                 if (connection->storeClaim && !connection->storeClaim->expire()) {
-                    // Its storing began: a 500 now could be a lie, so its outcome answers it.
-                    AppLog::warning("Ingest", "A post is still being stored past its deadline; its outcome answers it.");
+                    if (!connection->storingOverdue) {
+                        // Its storing began; its outcome may still come within the grace.
+                        connection->storingOverdue = true;
+                        AppLog::warning("Ingest", "A post is still being stored at its deadline.");
+                        armDeadline(connection, Clock::now() + limits_.storingGrace);
+                        return;
+                    }
+                    // Never held unbounded: the store keeps it once, so the retry finds it kept.
+                    AppLog::warning("Ingest", "A post still being stored past its deadline is answered as failed.");
+                    answerHandled(connection, IngestDelivery::failed);
                     return;
                 }
                 // Nothing of it is or will be stored, so the plug-in's retry is safe.

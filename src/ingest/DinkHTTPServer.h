@@ -49,9 +49,13 @@ public:
         std::size_t maxConnections = 128;
         // A payload whose storing has not begun by then (see the payload's
         // store claim) is answered as failed and never stored, so a stalled
-        // model never holds the plug-in's request for ever; one being stored
-        // is answered by its outcome.
+        // model never holds the plug-in's request for ever.
         std::chrono::milliseconds handlerTimeout = std::chrono::seconds(30);
+        // One already being stored at that deadline waits at most this much
+        // longer for its outcome, then is answered as failed too: the store
+        // keeps an event once under its identity, so the plug-in's retry is
+        // answered without a second row.
+        std::chrono::milliseconds storingGrace = std::chrono::seconds(2);
         // A port another program holds is tried again, waiting twice as long
         // each time up to the limit, until the listener is cancelled.
         std::chrono::milliseconds bindRetryFirst = std::chrono::seconds(1);

@@ -7,7 +7,8 @@ namespace orvane {
 // Settles the race between a post's answer deadline and the start of its
 // storing, from any two threads: whichever comes first wins. A post answered
 // as failed at its deadline is then never stored afterwards (the plug-in's
-// retry is safe), and one whose storing began is answered by its outcome.
+// retry is safe), and one whose storing began is answered by its outcome
+// when that comes within the listener's grace.
 class IngestStoreClaim {
 public:
     // Called once storing is about to begin; false when the deadline won.

@@ -7,6 +7,8 @@ namespace orvane {
 CoalescedRefresh::CoalescedRefresh(std::function<void()> refresh, QObject* parent)
     : QObject(parent), refresh_(std::move(refresh)) {
     timer_.setSingleShot(true);
+    // Named so that a trace of the window's thread tells a page rebuild from other timers.
+    timer_.setObjectName(QStringLiteral("coalesced-refresh"));
     connect(&timer_, &QTimer::timeout, this, &CoalescedRefresh::run);
 }
 

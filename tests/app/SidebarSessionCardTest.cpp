@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <chrono>
 
 #include "app/SidebarPanel.h"
@@ -33,6 +35,23 @@ TEST(SidebarSessionCard, ShowsTheOpenSessionUntilItEnds) {
     sessions.sessions().set({makeSummary("live", 10'000 - 6 * 60, 10'000, 7)});
     EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 00m"));
     EXPECT_EQ(footer.sessionDetail(), QStringLiteral("Start when you begin."));
+}
+
+// The card turns its minute when the session's length does, as Today's
+// ticker does each second, not at a later poll.
+TEST(SidebarSessionCard, TurnsItsMinuteWithTheSession) {
+    PreviewSessionsPageModel sessions;
+    sessions.clockNow = sessionTestInstant(10'000);
+    sessions.sessions().set({makeSummary("live", 10'000 - 59.7, std::nullopt, 7)});
+    SidebarPanel sidebar;
+    sidebar.followSessions(sessions);
+    const OrvaneSidebarFooter& footer = *sidebar.footer();
+    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 00m"));
+
+    // The clock moves past the minute; the card follows within a blink.
+    sessions.clockNow += std::chrono::seconds(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return footer.sessionDuration() == QStringLiteral("0h 01m"); }, 2'000))
+        << footer.sessionDuration().toStdString();
 }
 
 }  // namespace

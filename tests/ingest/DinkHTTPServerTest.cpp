@@ -330,8 +330,9 @@ TEST_F(DinkHTTPServerTest, AnUnansweredOrThrowingHandlerIsAnsweredAsFailed) {
 
 // The deadline and the start of storing race: a post not yet storing is
 // answered 500 and may no longer be stored; one already storing is answered
-// by its outcome, however late.
-TEST_F(DinkHTTPServerTest, TheDeadlineCancelsAPostNotYetStoringAndWaitsForOneThatIs) {
+// by its outcome when that comes within the grace, else 500 at the grace's
+// end, never later.
+TEST_F(DinkHTTPServerTest, TheDeadlineCancelsAPostNotYetStoringAndBoundsOneThatIs) {
     std::mutex mutex;
     std::condition_variable arrived;
     std::vector<std::pair<DinkIngestPayload, IngestReply>> held;
@@ -347,6 +348,7 @@ TEST_F(DinkHTTPServerTest, TheDeadlineCancelsAPostNotYetStoringAndWaitsForOneTha
     };
     DinkHTTPServer::Limits limits;
     limits.handlerTimeout = std::chrono::milliseconds(50);
+    limits.storingGrace = std::chrono::milliseconds(400);
     DinkHTTPServer server(DinkHTTPServer::Configuration{0, kDinkToken, kConnectToken, hold, hold}, limits);
     server.start([](const IngestListener::StateChange&) {});
     ASSERT_NE(server.localPort(), 0);
@@ -364,10 +366,24 @@ TEST_F(DinkHTTPServerTest, TheDeadlineCancelsAPostNotYetStoringAndWaitsForOneTha
     const auto [storingPayload, storingReply] = heldPost(1);
     ASSERT_TRUE(storingPayload.storeClaim);
     ASSERT_TRUE(storingPayload.storeClaim->beginStoring());
-    // Held well past the deadline before its storing ends.
-    std::this_thread::sleep_for(limits.handlerTimeout * 4);
+    // Held past the deadline, within the grace, before its storing ends.
+    std::this_thread::sleep_for(limits.handlerTimeout * 2);
     std::thread([reply = storingReply] { reply(IngestDelivery::stored); }).join();
     EXPECT_EQ(storing.receiveAll(), k204);
+
+    // A store that never finishes: answered at the grace's end, and the
+    // outcome that comes after it changes nothing.
+    LoopbackClient stuck(server.localPort());
+    const auto sent = std::chrono::steady_clock::now();
+    stuck.send(jsonRequest(dinkPath(), R"({"n":3})"));
+    const auto [stuckPayload, stuckReply] = heldPost(2);
+    ASSERT_TRUE(stuckPayload.storeClaim);
+    ASSERT_TRUE(stuckPayload.storeClaim->beginStoring());
+    EXPECT_EQ(stuck.receiveAll(), k500);
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_GE(waited, limits.handlerTimeout + limits.storingGrace);
+    EXPECT_LT(waited, limits.handlerTimeout + limits.storingGrace + std::chrono::seconds(5));
+    stuckReply(IngestDelivery::stored);
 }
 
 TEST_F(DinkHTTPServerTest, AnAnswerAfterTheListenerStoppedIsDropped) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -16,7 +18,7 @@ std::string glyphLowered(std::string_view text) {
     return out;
 }
 
-bool glyphMentions(const std::string& name, std::initializer_list<std::string_view> words) {
+bool glyphMentions(const std::string& name, const std::vector<std::string_view>& words) {
     return std::any_of(words.begin(), words.end(),
                        [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
@@ -48,7 +50,9 @@ std::string LibraryPictureGlyph::forItem(std::string_view itemName, std::optiona
         }
     }
     const std::string name = glyphLowered(itemName);
-    const std::pair<std::initializer_list<std::string_view>, const char*> kinds[] = {
+    // Vectors, made once: a braced list inside a pair outlives its words only
+    // until the pair is made, and an optimised build then reads freed memory.
+    static const std::pair<std::vector<std::string_view>, const char*> kinds[] = {
         {{"potion", "brew", "restore", "(4)", "(3)", "(2)", "(1)", "vial", "elixir", "mix"}, "flask"},
         {{"coins", "platinum token", "trading sticks", "tokkul"}, "dollarsign.circle"},
         {{"clue scroll", "casket", "scroll", "book", "page", "tome", "journal", "notes"}, "scroll"},

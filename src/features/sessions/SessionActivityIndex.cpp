@@ -9,8 +9,15 @@ namespace orvane {
 SessionActivityIndex::SessionActivityIndex(const std::vector<RawPlayerEvent>& events,
                                            const std::vector<LootRecord>& loot,
                                            const std::vector<DeathRecord>& deaths) {
+    DerivedEventMemo memo;
+    *this = SessionActivityIndex(events, loot, deaths, memo);
+}
+
+SessionActivityIndex::SessionActivityIndex(const std::vector<RawPlayerEvent>& events,
+                                           const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
+                                           DerivedEventMemo& memo) {
     for (const auto& event : events) {
-        if (SessionTicker::isKill(event)) {
+        if (SessionTicker::isKill(event, memo)) {
             killTimes_.push_back(event.receivedAt);
         }
     }

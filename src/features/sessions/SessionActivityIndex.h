@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "events/DerivedEventMemo.h"
 #include "events/RawPlayerEvent.h"
 #include "foundation/Instant.h"
 #include "records/loot/DeathRecord.h"
@@ -28,6 +29,9 @@ class SessionActivityIndex {
 public:
     SessionActivityIndex(const std::vector<RawPlayerEvent>& events, const std::vector<LootRecord>& loot,
                          const std::vector<DeathRecord>& deaths);
+    // The same, each payload read through `memo`.
+    SessionActivityIndex(const std::vector<RawPlayerEvent>& events, const std::vector<LootRecord>& loot,
+                         const std::vector<DeathRecord>& deaths, DerivedEventMemo& memo);
 
     SessionRowTotals totalsOf(const PlayerSession& session, Instant now) const;
 

@@ -20,28 +20,26 @@ bool listingStartsLater(const PlayerSessionSummary* a, const PlayerSessionSummar
 
 }  // namespace
 
-void SessionListing::noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters) {
-    if (!dayTitles_.contains(day)) {
-        dayTitles_.emplace(day, SessionsPageContent::dayHeader(GameDay::key(startedAt), formatters));
+void SessionListing::appendRows(const Entry& entry, std::vector<SessionListRow>& rows) {
+    if (entry.opensDay) {
+        rows.emplace_back(SessionListDayRow{Instant(std::chrono::days(entry.day))});
     }
+    rows.emplace_back(
+        SessionListSessionRow{entry.summary.session.id, entry.summary.session, entry.totals, entry.selected});
 }
 
-void SessionListing::appendRows(const Entry& entry, const SessionDateFormatters& formatters,
-                                std::vector<SessionListRow>& rows) const {
-    if (entry.opensDay) {
-        rows.emplace_back(SessionListDayRow{dayTitles_.at(entry.day)});
-    }
-    const auto& session = entry.summary.session;
-    rows.emplace_back(SessionListSessionRow{
-        session.id,
-        SessionsPageContent::row(session, entry.totals, SessionsPageContent::timeRangeLabel(session, formatters.local)),
-        entry.selected});
+std::string SessionListing::dayTitle(const SessionListDayRow& row, const SessionDateFormatters& formatters) {
+    return SessionsPageContent::dayHeader(GameDay::key(row.dayStart), formatters);
+}
+
+SessionRowContent SessionListing::rowContent(const SessionListSessionRow& row, const SessionDateFormatters& formatters) {
+    return SessionsPageContent::row(row.session, row.totals,
+                                    SessionsPageContent::timeRangeLabel(row.session, formatters.local));
 }
 
 SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
                                               const std::optional<std::string>& selectedID,
-                                              const SessionActivityIndex& activity, Instant now,
-                                              const SessionDateFormatters& formatters) {
+                                              const SessionActivityIndex& activity, Instant now) {
     std::vector<const PlayerSessionSummary*> visible;
     visible.reserve(sessions.size());
     for (const auto& summary : sessions) {
@@ -98,7 +96,6 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
         entry.totals = activity.totalsOf(summary.session, now);
         entry.selected = isChosen(summary);
         entry.day = listingDayOf(summary.session.startedAt);
-        noteDayTitle(entry.day, summary.session.startedAt, formatters);
         middle.push_back(std::move(entry));
     }
     const auto previousDay = [&](std::size_t newIndex) -> const std::int64_t* {
@@ -139,7 +136,7 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
         const std::int64_t* before = previousDay(head + k);
         middle[k].opensDay = before == nullptr || *before != middle[k].day;
         addedDays += middle[k].opensDay ? 1 : 0;
-        appendRows(middle[k], formatters, change.rows);
+        appendRows(middle[k], change.rows);
     }
     dayCount_ = dayCount_ + addedDays - removedDays;
 
@@ -150,11 +147,11 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     return change;
 }
 
-std::vector<SessionListRow> SessionListing::rows(const SessionDateFormatters& formatters) const {
+std::vector<SessionListRow> SessionListing::rows() const {
     std::vector<SessionListRow> rows;
     rows.reserve(entries_.size() + dayCount_);
     for (const auto& entry : entries_) {
-        appendRows(entry, formatters, rows);
+        appendRows(entry, rows);
     }
     return rows;
 }

@@ -15,13 +15,17 @@
 
 namespace orvane {
 
+// A row holds what its texts are written from; they are written only when
+// the row is painted, so a first look at years of sessions formats the
+// dozen rows on screen, not thousands.
 struct SessionListDayRow {
-    std::string title;
+    Instant dayStart;  // 00:00 UTC of the game day
     friend bool operator==(const SessionListDayRow&, const SessionListDayRow&) = default;
 };
 struct SessionListSessionRow {
     std::string sessionID;
-    SessionRowContent content;
+    PlayerSession session;
+    SessionRowTotals totals;
     bool selected = false;
     friend bool operator==(const SessionListSessionRow&, const SessionListSessionRow&) = default;
 };
@@ -44,11 +48,13 @@ public:
     // `sessions` as the model lists them. Visible and selected as
     // `SessionsPageContent` picks them.
     Change update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
-                  const std::optional<std::string>& selectedID, const SessionActivityIndex& activity, Instant now,
-                  const SessionDateFormatters& formatters);
+                  const std::optional<std::string>& selectedID, const SessionActivityIndex& activity, Instant now);
 
     // Every row, as the last change left them.
-    std::vector<SessionListRow> rows(const SessionDateFormatters& formatters) const;
+    std::vector<SessionListRow> rows() const;
+    // The texts a row shows.
+    static std::string dayTitle(const SessionListDayRow& row, const SessionDateFormatters& formatters);
+    static SessionRowContent rowContent(const SessionListSessionRow& row, const SessionDateFormatters& formatters);
     const std::optional<PlayerSessionSummary>& selected() const { return selected_; }
     std::size_t sessionCount() const { return entries_.size(); }
     std::size_t dayCount() const { return dayCount_; }
@@ -61,16 +67,11 @@ private:
         bool opensDay = false;
         std::int64_t day = 0;  // UTC days since the epoch, as the game-day key counts them
     };
-    void noteDayTitle(std::int64_t day, Instant startedAt, const SessionDateFormatters& formatters);
-    // The row texts are written only into the rows, never kept twice: a
-    // first look at years of sessions writes thousands of them.
-    void appendRows(const Entry& entry, const SessionDateFormatters& formatters,
-                    std::vector<SessionListRow>& rows) const;
+    static void appendRows(const Entry& entry, std::vector<SessionListRow>& rows);
 
     std::vector<Entry> entries_;
     std::size_t dayCount_ = 0;
     std::optional<PlayerSessionSummary> selected_;
-    std::unordered_map<std::int64_t, std::string> dayTitles_;
 };
 
 }  // namespace orvane

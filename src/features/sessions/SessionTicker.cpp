@@ -34,9 +34,20 @@ bool SessionTicker::isKill(const RawPlayerEvent& event) {
     return isKillCountType(event.type) && PlayerEventDerivation::derive(event.type, event.payloadJSON).killCount;
 }
 
+bool SessionTicker::isKill(const RawPlayerEvent& event, DerivedEventMemo& memo) {
+    return isKillCountType(event.type) && memo.of(event).killCount;
+}
+
 SessionTickerStats SessionTicker::compute(const PlayerSession& session, const std::vector<RawPlayerEvent>& events,
                                           const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
                                           Instant now) {
+    DerivedEventMemo memo;
+    return compute(session, events, loot, deaths, now, memo);
+}
+
+SessionTickerStats SessionTicker::compute(const PlayerSession& session, const std::vector<RawPlayerEvent>& events,
+                                          const std::vector<LootRecord>& loot, const std::vector<DeathRecord>& deaths,
+                                          Instant now, DerivedEventMemo& memo) {
     const Instant windowEnd = session.endedAt.value_or(now);
 
     SessionTickerStats stats;
@@ -51,7 +62,7 @@ SessionTickerStats SessionTicker::compute(const PlayerSession& session, const st
         if (!isKillCountType(event.type)) {
             continue;
         }
-        auto derived = PlayerEventDerivation::derive(event.type, event.payloadJSON);
+        const auto& derived = memo.of(event);
         if (!derived.killCount) {
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "events/PlayerEventDerivation.h"
 
 namespace orvane {
 
@@ -23,12 +22,21 @@ std::vector<SessionTimelineEntry> SessionTimelineBuilder::build(const PlayerSess
                                                                 const std::vector<RawPlayerEvent>& events,
                                                                 const std::vector<LootRecord>& loot,
                                                                 const std::vector<DeathRecord>& deaths) {
+    DerivedEventMemo memo;
+    return build(session, events, loot, deaths, memo);
+}
+
+std::vector<SessionTimelineEntry> SessionTimelineBuilder::build(const PlayerSession& session,
+                                                                const std::vector<RawPlayerEvent>& events,
+                                                                const std::vector<LootRecord>& loot,
+                                                                const std::vector<DeathRecord>& deaths,
+                                                                DerivedEventMemo& memo) {
     std::vector<SessionTimelineEntry> entries;
     for (const auto& event : events) {
         if (event.receivedAt < session.startedAt || (session.endedAt && event.receivedAt > *session.endedAt)) {
             continue;
         }
-        auto derived = PlayerEventDerivation::derive(event.type, event.payloadJSON);
+        const auto& derived = memo.of(event);
         if (derived.killCount) {
             const auto& kc = *derived.killCount;
             entries.push_back({event.id + "-kc", event.receivedAt,

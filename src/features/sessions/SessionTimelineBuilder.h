@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/DerivedEventMemo.h"
 #include "events/RawPlayerEvent.h"
 #include "features/sessions/SessionTimelineEntry.h"
 #include "records/loot/DeathRecord.h"
@@ -19,6 +20,11 @@ public:
                                                    const std::vector<RawPlayerEvent>& events,
                                                    const std::vector<LootRecord>& loot,
                                                    const std::vector<DeathRecord>& deaths);
+    // The same, each payload read through `memo`.
+    static std::vector<SessionTimelineEntry> build(const PlayerSession& session,
+                                                   const std::vector<RawPlayerEvent>& events,
+                                                   const std::vector<LootRecord>& loot,
+                                                   const std::vector<DeathRecord>& deaths, DerivedEventMemo& memo);
     // "2x Shark, 1x Dragon bones", in stored order.
     static std::string itemSummary(const std::vector<DerivedLootItem>& items);
 };

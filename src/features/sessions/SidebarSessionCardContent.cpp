@@ -29,4 +29,15 @@ SidebarSessionCardContent SidebarSessionCardContent::make(std::optional<Instant>
                         rest == 1 ? "minute" : "minutes")};
 }
 
+std::optional<Instant> SidebarSessionCardContent::nextChangeAt(std::optional<Instant> openSessionStart, Instant now) {
+    if (!openSessionStart) {
+        return std::nullopt;
+    }
+    if (now < *openSessionStart) {
+        return *openSessionStart + std::chrono::minutes(1);
+    }
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(now - *openSessionStart);
+    return *openSessionStart + minutes + std::chrono::minutes(1);
+}
+
 }  // namespace orvane

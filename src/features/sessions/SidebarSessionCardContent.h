@@ -19,6 +19,9 @@ struct SidebarSessionCardContent {
     // The start of the first open session of the list, none when all ended.
     static std::optional<Instant> openSessionStart(const std::vector<PlayerSessionSummary>& sessions);
     static SidebarSessionCardContent make(std::optional<Instant> openSessionStart, Instant now);
+    // When the shown length next turns a minute (the instant Today's ticker
+    // turns it too); none while no session is open.
+    static std::optional<Instant> nextChangeAt(std::optional<Instant> openSessionStart, Instant now);
 
     friend bool operator==(const SidebarSessionCardContent&, const SidebarSessionCardContent&) = default;
 };

@@ -121,6 +121,20 @@ std::optional<SessionTickerStats> TodayReadouts::currentSessionTicker(const std:
     return SessionTicker::compute(open->session, recentEvents, loot, deaths, now);
 }
 
+std::optional<SessionTickerStats> TodayReadouts::currentSessionTicker(const std::vector<PlayerSessionSummary>& sessions,
+                                                                      const std::vector<RawPlayerEvent>& recentEvents,
+                                                                      const std::vector<LootRecord>& loot,
+                                                                      const std::vector<DeathRecord>& deaths, Instant now,
+                                                                      DerivedEventMemo& memo) {
+    const auto open = std::find_if(sessions.begin(), sessions.end(),
+                                   [](const PlayerSessionSummary& summary) { return summary.session.isOpen(); });
+    if (open == sessions.end()) {
+        return std::nullopt;
+    }
+    memo.keepOnly(recentEvents);
+    return SessionTicker::compute(open->session, recentEvents, loot, deaths, now, memo);
+}
+
 std::optional<DeathRecord> TodayReadouts::graveAssistantDeath(const std::vector<DeathRecord>& deaths,
                                                               std::int64_t graveMinutes,
                                                               const std::optional<std::string>& dismissedDeathID,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "events/DerivedEventMemo.h"
 #include "events/EncounterCatalog.h"
 #include "events/RawPlayerEvent.h"
 #include "features/mistakes/WeaknessSuggestion.h"
@@ -55,6 +56,12 @@ public:
                                                                   const std::vector<RawPlayerEvent>& recentEvents,
                                                                   const std::vector<LootRecord>& loot,
                                                                   const std::vector<DeathRecord>& deaths, Instant now);
+    // The same, each payload read through `memo`.
+    static std::optional<SessionTickerStats> currentSessionTicker(const std::vector<PlayerSessionSummary>& sessions,
+                                                                  const std::vector<RawPlayerEvent>& recentEvents,
+                                                                  const std::vector<LootRecord>& loot,
+                                                                  const std::vector<DeathRecord>& deaths, Instant now,
+                                                                  DerivedEventMemo& memo);
 
     // The newest death while it is at most four graves old (a future date
     // counts) and not dismissed; older deaths are never offered.

@@ -1,6 +1,7 @@
 #include "model/shell/DevAppTodayPageModel.h"
 
 #include "features/account/AccountPageContent.h"
+#include "features/today/TodayReadouts.h"
 #include "model/DevAppModel.h"
 
 namespace orvane {
@@ -101,7 +102,8 @@ std::vector<DeathAttemptSuggestion> DevAppTodayPageModel::deathAttemptSuggestion
 std::optional<WeekInReviewSummary> DevAppTodayPageModel::weekInReview() const { return model_.weekInReview(); }
 
 std::optional<SessionTickerStats> DevAppTodayPageModel::currentSessionTicker(Instant now) const {
-    return model_.currentSessionTicker(now);
+    return TodayReadouts::currentSessionTicker(model_.sessions(), model_.recentEvents(), model_.loot(), model_.deaths(),
+                                               now, derived_);
 }
 
 std::optional<TodaySuggestionRule> DevAppTodayPageModel::todaySuggestion() const { return model_.todaySuggestion(); }

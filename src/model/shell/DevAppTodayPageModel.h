@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "events/DerivedEventMemo.h"
 #include "features/today/TodayPageModel.h"
 #include "model/shell/DevAppTodayPlanningModel.h"
 
@@ -64,6 +65,8 @@ public:
 
 private:
     DevAppModel& model_;
+    // Today rebuilds its ticker after every post over the same recent events.
+    mutable DerivedEventMemo derived_;
     DevAppTodayPlanningModel planning_;
     Signal<> changed_;
     Signal<> focusChanged_;

@@ -284,11 +284,12 @@ void SessionDetailPanel::chooseKind(int index) {
 }
 
 void SessionDetailPanel::refresh() {
-    const SessionDateFormatters formatters;
+    const SessionDateFormatters& formatters = formatters_;
     const auto& events = model_.recentEvents()();
     const auto& loot = model_.loot()();
     const auto& deaths = model_.deaths()();
-    const auto stats = SessionTicker::compute(summary_.session, events, loot, deaths, model_.now());
+    derived_.keepOnly(events);
+    const auto stats = SessionTicker::compute(summary_.session, events, loot, deaths, model_.now(), derived_);
 
     date_->setText(toQString(formatters.local.fullDate(summary_.session.startedAt)));
     duration_->setText(
@@ -304,7 +305,7 @@ void SessionDetailPanel::refresh() {
 
 void SessionDetailPanel::rebuildTimeline() {
     const auto entries =
-        SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()());
+        SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
     const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
     if (timelineHeader_ == nullptr || timelineCount_ != count) {
         auto* header = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
@@ -331,7 +332,7 @@ void SessionDetailPanel::rebuildTimeline() {
 
     // The rows of a long session (hundreds of events) are painted, not made:
     // an event arriving inserts one row and leaves the others in place.
-    const SessionDateFormatters formatters;
+    const SessionDateFormatters& formatters = formatters_;
     std::vector<SessionTimelineListModel::Row> rows;
     rows.reserve(entries.size());
     shownEntries_.clear();

@@ -10,6 +10,8 @@
 
 #include <QListView>
 
+#include "events/DerivedEventMemo.h"
+#include "features/sessions/SessionDateFormatters.h"
 #include "features/sessions/SessionTimelineEntry.h"
 #include "records/sessions/PlayerSessionSummary.h"
 
@@ -87,6 +89,10 @@ private:
 
     SessionsPageModel& model_;
     PlayerSessionSummary summary_;
+    // Every post redraws the panel over the same recent events.
+    DerivedEventMemo derived_;
+    // Made once: each makes its ICU formatters.
+    SessionDateFormatters formatters_;
     std::optional<std::string> methodSlug_;
     OrvanePanel* summaryPanel_;
     QGridLayout* header_;

@@ -43,14 +43,15 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (const auto* day = std::get_if<SessionListModel::DayRow>(&row)) {
         painter->setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
         painter->setPen(secondary);
-        painter->drawText(option.rect.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, toQString(day->title));
+        painter->drawText(option.rect.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, model->dayTitle(*day));
         painter->restore();
         return;
     }
 
-    const auto& session = std::get<SessionListModel::SessionRow>(row);
+    const auto& listed = std::get<SessionListModel::SessionRow>(row);
+    const SessionRowContent content = model->content(listed);
     const bool hovering = (option.state & QStyle::State_MouseOver) != 0;
-    const PanelSurfaceState state{OrvaneSurfaceRole::standard, session.selected, true, hovering};
+    const PanelSurfaceState state{OrvaneSurfaceRole::standard, listed.selected, true, hovering};
     const QRect outer = option.rect.adjusted(0, 4, 0, -4);
     const QRect plate = outer.marginsRemoved(SurfacePainter::surfaceMargins());
     SurfacePainter::paintPanel(*painter, plate, state, panelCornerCut, true, dark, hovering ? 1.0 : 0.0);
@@ -62,7 +63,7 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const QFont captionFont = OrvaneTheme::font(TextStyle::caption);
     int liveWidth = 0;
-    if (session.content.isLive) {
+    if (content.isLive) {
         painter->setFont(captionFont);
         painter->setPen(OrvaneTheme::color(ColorToken::accentMoss, dark));
         painter->drawText(first, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Live"));
@@ -74,23 +75,26 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect range = first.adjusted(0, 0, -liveWidth, 0);
     painter->drawText(
         range, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(rangeFont).elidedText(toQString(session.content.timeRange), Qt::ElideRight, range.width()));
+        QFontMetrics(rangeFont).elidedText(toQString(content.timeRange), Qt::ElideRight, range.width()));
 
     int x = second.left();
-    x = paintSessionChip(*painter, x, second, "target", toQString(session.content.kills), secondary);
-    x = paintSessionChip(*painter, x, second, "banknote", toQString(session.content.lootValue), secondary);
-    if (session.content.deaths) {
-        x = paintSessionChip(*painter, x, second, "xmark.octagon", toQString(*session.content.deaths), secondary);
+    x = paintSessionChip(*painter, x, second, "target", toQString(content.kills), secondary);
+    x = paintSessionChip(*painter, x, second, "banknote", toQString(content.lootValue), secondary);
+    if (content.deaths) {
+        x = paintSessionChip(*painter, x, second, "xmark.octagon", toQString(*content.deaths), secondary);
     }
     painter->setFont(captionFont);
     painter->setPen(secondary);
     const QRect kind(x, second.top(), std::max(0, second.right() - x), second.height());
-    painter->drawText(kind, Qt::AlignRight | Qt::AlignVCenter, toQString(session.content.kindLabel));
+    painter->drawText(kind, Qt::AlignRight | Qt::AlignVCenter, toQString(content.kindLabel));
     painter->restore();
 }
 
 QSize SessionListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const bool header = index.data(SessionListModel::isHeaderRole).toBool();
+    // Asked for every row of years of sessions at each layout: read the row, not a variant.
+    const auto* model = qobject_cast<const SessionListModel*>(index.model());
+    const bool header = model != nullptr ? std::holds_alternative<SessionListModel::DayRow>(model->row(index.row()))
+                                         : index.data(SessionListModel::isHeaderRole).toBool();
     return {200, header ? headerHeight : sessionHeight};
 }
 

@@ -72,6 +72,14 @@ void SessionListModel::replaceRows(std::size_t from, std::size_t removed, std::v
     }
 }
 
+QString SessionListModel::dayTitle(const DayRow& row) const {
+    return toQString(SessionListing::dayTitle(row, formatters_));
+}
+
+SessionRowContent SessionListModel::content(const SessionRow& row) const {
+    return SessionListing::rowContent(row, formatters_);
+}
+
 int SessionListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -85,7 +93,8 @@ QVariant SessionListModel::data(const QModelIndex& index, int role) const {
     const auto* session = std::get_if<SessionRow>(&entry);
     switch (role) {
         case Qt::DisplayRole:
-            return day ? toQString(day->title) : toQString(session->content.timeRange);
+            return day ? dayTitle(*day)
+                       : toQString(SessionsPageContent::timeRangeLabel(session->session, formatters_.local));
         case isHeaderRole:
             return day != nullptr;
         case sessionIDRole:

@@ -12,7 +12,8 @@
 namespace orvane {
 
 // The Sessions page's list: a header row per game day, then a row per session
-// of that day. Rows hold their finished texts; the delegate only paints.
+// of that day. A row's texts are written when it is asked for them, which a
+// painted row is.
 class SessionListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     // their place only the ones that differ are announced as changed.
     void replaceRows(std::size_t from, std::size_t removed, std::vector<Row> rows);
     const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    QString dayTitle(const DayRow& row) const;
+    SessionRowContent content(const SessionRow& row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // Display: the day header, or the session's time range.
@@ -40,6 +43,8 @@ public:
 
 private:
     std::vector<Row> rows_;
+    // Made once for the page: each makes its ICU formatters.
+    SessionDateFormatters formatters_;
 };
 
 }  // namespace orvane

@@ -179,10 +179,9 @@ void SessionsView::rowClicked(const QModelIndex& index) {
 }
 
 void SessionsView::refresh() {
-    const SessionDateFormatters formatters;
-    const SessionActivityIndex activity(model_.recentEvents()(), model_.loot()(), model_.deaths()());
-    auto change = listing_.update(model_.sessions()(), showsHiddenSessions_, selectedSessionID_, activity, model_.now(),
-                                  formatters);
+    derived_.keepOnly(model_.recentEvents()());
+    const SessionActivityIndex activity(model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
+    auto change = listing_.update(model_.sessions()(), showsHiddenSessions_, selectedSessionID_, activity, model_.now());
     listModel_->replaceRows(change.firstRow, change.removedRows, std::move(change.rows));
     const int height = static_cast<int>(listing_.dayCount()) * SessionListDelegate::headerHeight +
                        static_cast<int>(listing_.sessionCount()) * SessionListDelegate::sessionHeight;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "events/DerivedEventMemo.h"
 #include "features/sessions/SessionListing.h"
 #include "foundation/Signal.h"
 
@@ -68,6 +69,8 @@ private:
     QWidget* detailEmpty_ = nullptr;
     CoalescedRefresh* pendingRefresh_ = nullptr;
     SessionListing listing_;
+    // Each refresh sums up the same recent events; their payloads are read once.
+    DerivedEventMemo derived_;
     std::vector<SignalConnection> connections_;
 };
 

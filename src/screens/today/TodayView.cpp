@@ -84,7 +84,7 @@ void TodayView::scheduleRebuild() { pendingRebuild_->request(); }
 
 void TodayView::rebuild() {
     ++rebuildCount_;
-    const LocalizedFormatter formatter;
+    const LocalizedFormatter& formatter = formatter_;
     // The top blocks go first, the dashboard last; the banner and the pinned
     // notes between them follow the planning model themselves.
     // The top block is remade only when what it shows changed; the session

@@ -12,6 +12,7 @@
 #include "features/shell/RootDestination.h"
 #include "features/today/TodayAccountAuditPanelContent.h"
 #include "features/today/TodayGoalPreview.h"
+#include "kit/LocalizedFormatter.h"
 #include "features/today/TodayLayoutMetrics.h"
 #include "features/today/TodayPageModel.h"
 #include "features/today/TodayProgressPreview.h"
@@ -148,6 +149,8 @@ private:
     void logDeath(const DeathAttemptSuggestion& suggestion);
 
     TodayPageModel& model_;
+    // Made once: each makes its ICU formatters, and the page rebuilds after every post.
+    LocalizedFormatter formatter_;
     OpenDestination openDestination_;
     std::vector<TodayRoutinePreview> previewRoutines_;
     std::optional<std::string> expandedRoutineID_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
+#include <variant>
 
 #include "features/sessions/SessionListing.h"
 #include "features/sessions/SessionTestRecords.h"
@@ -26,29 +29,44 @@ struct ListingState {
     bool showsHidden = false;
 };
 
+// What one row shows: a day's title, or a session's id, texts and selection.
+using ShownRow = std::variant<std::string, std::tuple<std::string, SessionRowContent, bool>>;
+
+std::vector<ShownRow> shownTexts(const std::vector<SessionListRow>& rows, const SessionDateFormatters& formatters) {
+    std::vector<ShownRow> shown;
+    for (const auto& row : rows) {
+        if (const auto* day = std::get_if<SessionListDayRow>(&row)) {
+            shown.emplace_back(SessionListing::dayTitle(*day, formatters));
+        } else {
+            const auto& session = std::get<SessionListSessionRow>(row);
+            shown.emplace_back(
+                std::tuple(session.sessionID, SessionListing::rowContent(session, formatters), session.selected));
+        }
+    }
+    return shown;
+}
+
 // The whole list written again from nothing, as the page did on every change.
-std::vector<SessionListRow> rebuiltRows(const ListingState& state, Instant now,
-                                        const SessionDateFormatters& formatters) {
+std::vector<ShownRow> rebuiltRows(const ListingState& state, Instant now, const SessionDateFormatters& formatters) {
     const auto visible = SessionsPageContent::visibleSessions(state.sessions, state.showsHidden);
     const auto selected = SessionsPageContent::selectedSession(state.sessions, visible, state.selectedID);
     const auto stats = SessionTicker::computeEach(visible, state.events, state.loot, state.deaths, now);
-    std::vector<SessionListRow> rows;
+    std::vector<ShownRow> rows;
     for (const auto& group : SessionsPageContent::groupedByDay(visible)) {
-        rows.emplace_back(SessionListDayRow{SessionsPageContent::dayHeader(group.day, formatters)});
+        rows.emplace_back(SessionsPageContent::dayHeader(group.day, formatters));
         for (const auto& summary : group.sessions) {
-            rows.emplace_back(SessionListSessionRow{
-                summary.session.id,
-                SessionsPageContent::row(summary.session, stats.at(summary.session.id), formatters.local),
-                selected && selected->session.id == summary.session.id});
+            rows.emplace_back(
+                std::tuple(summary.session.id,
+                           SessionsPageContent::row(summary.session, stats.at(summary.session.id), formatters.local),
+                           selected && selected->session.id == summary.session.id));
         }
     }
     return rows;
 }
 
-SessionListing::Change update(SessionListing& listing, const ListingState& state, Instant now,
-                              const SessionDateFormatters& formatters) {
+SessionListing::Change update(SessionListing& listing, const ListingState& state, Instant now) {
     const SessionActivityIndex activity(state.events, state.loot, state.deaths);
-    return listing.update(state.sessions, state.showsHidden, state.selectedID, activity, now, formatters);
+    return listing.update(state.sessions, state.showsHidden, state.selectedID, activity, now);
 }
 
 PlayerSessionSummary* find(ListingState& state, const std::string& id) {
@@ -118,24 +136,25 @@ TEST(SessionListingTest, EachChangeRebuildsOnlyWhatItTouchedAndMatchesAFullRebui
     };
 
     SessionListing listing;
-    auto shown = update(listing, state, now, formatters).rows;
-    ASSERT_EQ(shown, rebuiltRows(state, now, formatters));
+    auto shown = update(listing, state, now).rows;
+    ASSERT_EQ(shownTexts(shown, formatters), rebuiltRows(state, now, formatters));
     for (const auto& step : steps) {
         step.change(state);
-        const auto change = update(listing, state, now, formatters);
+        const auto change = update(listing, state, now);
         const auto expected = rebuiltRows(state, now, formatters);
-        EXPECT_EQ(listing.rows(formatters), expected) << step.what;
+        EXPECT_EQ(shownTexts(listing.rows(), formatters), expected) << step.what;
         EXPECT_LE(change.removedRows, step.mostRows) << step.what;
         ASSERT_LE(change.firstRow + change.removedRows, shown.size()) << step.what;
         shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(change.firstRow),
                     shown.begin() + static_cast<std::ptrdiff_t>(change.firstRow + change.removedRows));
         shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(change.firstRow), change.rows.begin(),
                      change.rows.end());
-        EXPECT_EQ(shown, expected) << step.what;
+        EXPECT_EQ(shown, listing.rows()) << step.what;
+        EXPECT_EQ(shownTexts(shown, formatters), expected) << step.what;
 
         std::size_t days = 0;
         for (const auto& row : expected) {
-            days += std::holds_alternative<SessionListDayRow>(row) ? 1 : 0;
+            days += std::holds_alternative<std::string>(row) ? 1 : 0;
         }
         EXPECT_EQ(listing.dayCount(), days) << step.what;
         EXPECT_EQ(listing.sessionCount(), expected.size() - days) << step.what;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "features/sessions/SessionTestRecords.h"
 #include "features/sessions/SidebarSessionCardContent.h"
 
@@ -47,6 +49,25 @@ TEST(SidebarSessionCardContent, ShowsTheOpenSessionsLengthInWholeMinutes) {
         EXPECT_EQ(card.duration, c.duration) << c.secondsSinceStart;
         EXPECT_EQ(card.detail, "Session in progress") << c.secondsSinceStart;
         EXPECT_EQ(card.accessibleName, c.spoken) << c.secondsSinceStart;
+    }
+}
+
+TEST(SidebarSessionCardContent, NextTurnsAtTheSessionsNextWholeMinute) {
+    const Instant start = sessionTestInstant(1'000);
+    EXPECT_EQ(SidebarSessionCardContent::nextChangeAt(std::nullopt, start), std::nullopt);
+    struct Case {
+        double secondsSinceStart;
+        int nextMinute;  // of the session's length
+    };
+    const Case cases[] = {{0, 1}, {59.9, 1}, {60, 2}, {18 * 60 + 30, 19}, {-90, 1}};
+    for (const auto& c : cases) {
+        const auto now =
+            start + std::chrono::duration_cast<Instant::duration>(std::chrono::duration<double>(c.secondsSinceStart));
+        EXPECT_EQ(SidebarSessionCardContent::nextChangeAt(start, now), start + std::chrono::minutes(c.nextMinute))
+            << c.secondsSinceStart;
+        // Just past it the card reads that minute.
+        const auto after = SidebarSessionCardContent::make(start, start + std::chrono::minutes(c.nextMinute));
+        EXPECT_EQ(after.duration, fmt::format("0h {:02}m", c.nextMinute)) << c.secondsSinceStart;
     }
 }
 

@@ -194,6 +194,39 @@ TEST(DevAppModelLiveIngest, APostIsAnswered500OnlyWhenNothingOfItIsStored) {
     EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
 }
 
+// A post whose storing began in time but whose outcome comes after the
+// deadline's grace is answered 500 then, not when the store is done; the
+// event is kept once, and the plug-in's retry is answered 204 without a
+// second row.
+TEST(DevAppModelLiveIngest, APostStillStoringPastItsGraceIsAnsweredThenAndKeptOnce) {
+    LiveIngestRig rig;
+    rig.limits.handlerTimeout = 200ms;
+    rig.limits.storingGrace = 200ms;
+    rig.start({profileFor("p1", "Dink Tester", DevAppModelHarness::startTime())});
+    const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string payload = R"({"type":"LOGIN","playerName":"Dink Tester","extra":{}})";
+
+    rig.answerHold = 2s;
+    auto late = std::async(std::launch::async, [&] {
+        const auto sent = std::chrono::steady_clock::now();
+        auto reply = LoopbackClient::exchange(rig.port(), jsonRequest(rig.dinkPath(), payload));
+        return std::pair(std::move(reply), std::chrono::steady_clock::now() - sent);
+    });
+    ASSERT_TRUE(rig.harness.drainUntil([&] { return late.wait_for(0s) == std::future_status::ready; }));
+    const auto [reply, waited] = late.get();
+    EXPECT_EQ(reply, k500);
+    // Answered while the model still held its outcome.
+    EXPECT_LT(waited, rig.answerHold);
+    ASSERT_TRUE(rig.harness.drainUntil([&] { return rig.answers == 1; }));
+    EXPECT_EQ(rig.lastDelivery, IngestDelivery::stored);
+    EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
+
+    rig.answerHold = 0ms;
+    EXPECT_EQ(rig.post(jsonRequest(rig.dinkPath(), payload)), k204);
+    EXPECT_EQ(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).size(), 1u);
+    EXPECT_EQ(rig.model->recentEvents().size(), 1u);
+}
+
 // Every name the model knows a player by, a profile's or one Dink reported,
 // is cut from the log file however an issue text spells it; tokens too.
 TEST(DevAppModelLiveIngest, TheLogFileCarriesNoPlayerNameNorToken) {

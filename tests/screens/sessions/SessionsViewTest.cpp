@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/sessions/SessionTestRecords.h"
@@ -46,15 +47,21 @@ void fillSessionsFixture(PreviewSessionsPageModel& model) {
                         makeDeathRecord("d3", "closed", 1'300)});
 }
 
-const SessionListModel::SessionRow* sessionRowFor(SessionsView& view, const std::string& id) {
+// A session row as painted: its texts and whether it is selected.
+struct ShownSessionRow {
+    SessionRowContent content;
+    bool selected = false;
+};
+
+std::optional<ShownSessionRow> sessionRowFor(SessionsView& view, const std::string& id) {
     auto* list = view.findChild<QListView*>(QStringLiteral("sessions-list"));
     auto* model = qobject_cast<SessionListModel*>(list->model());
     for (int i = 0; i < model->rowCount(); ++i) {
         if (const auto* row = std::get_if<SessionListModel::SessionRow>(&model->row(i)); row && row->sessionID == id) {
-            return row;
+            return ShownSessionRow{model->content(*row), row->selected};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool showsLabel(QWidget& root, const QString& text) {
@@ -121,14 +128,14 @@ TEST(SessionsPageViewTest, RowsShowLiveNowAndTheThirdChipForDeaths) {
     PreviewSessionsPageModel model;
     fillSessionsFixture(model);
     SessionsView view(model);
-    const auto* open = sessionRowFor(view, "open");
-    ASSERT_NE(open, nullptr);
+    const auto open = sessionRowFor(view, "open");
+    ASSERT_TRUE(open.has_value());
     EXPECT_TRUE(open->content.isLive);
     EXPECT_TRUE(QString::fromStdString(open->content.timeRange).endsWith(QString::fromUtf8(" \u2013 now")));
     EXPECT_TRUE(open->selected);
     EXPECT_FALSE(open->content.deaths);
-    const auto* closed = sessionRowFor(view, "closed");
-    ASSERT_NE(closed, nullptr);
+    const auto closed = sessionRowFor(view, "closed");
+    ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(closed->content.deaths, std::optional<std::string>("3"));
     EXPECT_FALSE(closed->selected);
 
