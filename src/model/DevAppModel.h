@@ -499,17 +499,7 @@ public:
     Task<void> runAccountAudit() { return audit_.run(); }
 
     // Wiki viewer: the one page cache, opened on first use; page history and pins.
-    std::shared_ptr<WikiPageCache> wikiPageCache() { return wiki_.pageCache(); }
-    std::shared_ptr<WikiPictureCache> wikiPictureCache() { return wiki_.pictureCache(); }
-    Task<std::optional<WikiHistoryEntry>> recordWikiPageView(std::string title, std::string url) {
-        return wiki_.recordPageView(std::move(title), std::move(url));
-    }
-    Task<void> setWikiPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {
-        return wiki_.setPagePinned(std::move(pageURL), pinned, std::move(historyEntryID));
-    }
-    Task<WikiCachedPage> loadWikiPage(std::string title, std::string pageURL, std::stop_token cancellation) {
-        return wiki_.loadPage(std::move(title), std::move(pageURL), std::move(cancellation));
-    }
+    WikiModel& wikiModel() { return wiki_; }
     // What an audit run reads, copied from the published state.
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.

@@ -12,7 +12,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       miniPanel_(model),
       tray_(model),
       settings_(model),
-      wikiServices_(model),
+      wikiServices_(model.wikiModel()),
       sessions_(model),
       goals_(model),
       plans_(model),
