@@ -167,11 +167,13 @@ Published<AccountType>& DevAppSettingsPageModel::accountType() { return model_.a
 void DevAppSettingsPageModel::setActiveProfileAccountType(AccountType type) {
     startDetached(model_.setActiveProfileAccountType(type));
 }
-Published<RecommendationStyle>& DevAppSettingsPageModel::recommendationStyle() { return model_.recommendationStyle; }
+Published<RecommendationStyle>& DevAppSettingsPageModel::recommendationStyle() {
+    return model_.preferences().recommendationStyle;
+}
 void DevAppSettingsPageModel::setRecommendationStyle(RecommendationStyle style) {
     startDetached(model_.setRecommendationStyle(style));
 }
-Published<bool>& DevAppSettingsPageModel::isMenuBarExtraEnabled() { return model_.isMenuBarExtraEnabled; }
+Published<bool>& DevAppSettingsPageModel::isMenuBarExtraEnabled() { return model_.preferences().isMenuBarExtraEnabled; }
 void DevAppSettingsPageModel::setMenuBarExtraEnabled(bool enabled) {
     startDetached(model_.setMenuBarExtraEnabled(enabled));
 }

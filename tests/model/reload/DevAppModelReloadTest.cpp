@@ -396,7 +396,7 @@ TEST(DevAppModelReload, CompletionMapsStopAtTheFirstFailingReadAndTheReloadGoesO
     // Whole diaries a plug-in reported done come with the task maps.
     EXPECT_EQ(m.diaryCompletionFacts().count("varrock-hard"), 1u);
     EXPECT_TRUE(m.caTaskCompletionFacts().empty());
-    EXPECT_FALSE(m.latestAuditReport().has_value());
+    EXPECT_FALSE(m.audit().latestAuditReport().has_value());
     // A run that worked leaves the earlier text.
     EXPECT_EQ(m.companionIssue(), "disk I/O error in fetchCompletionFacts diary_task");
 }

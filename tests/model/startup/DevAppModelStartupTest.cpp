@@ -83,16 +83,16 @@ TEST(DevAppModelConstruction, FreshModelDefaults) {
     EXPECT_EQ(model->quietHoursStart(), "22:00");
     EXPECT_EQ(model->quietHoursEnd(), "07:00");
     EXPECT_EQ(model->graveMinutes(), 15);
-    EXPECT_EQ(model->recommendationStyle(), RecommendationStyle::efficient);
+    EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::efficient);
     EXPECT_EQ(model->rsn(), "");
-    EXPECT_TRUE(model->isMenuBarExtraEnabled());
+    EXPECT_TRUE(model->preferences().isMenuBarExtraEnabled());
     EXPECT_FALSE(model->needsProfileSetup());
 }
 
 TEST(DevAppModelConstruction, MenuBarSwitchStartsFromTheUserDefault) {
     DevAppModelHarness harness;
     harness.userDefaults->setValue("orvane.menuBarExtra.enabled", Json(false));
-    EXPECT_FALSE(harness.makeModel(DevAppModelMode::testHost)->isMenuBarExtraEnabled());
+    EXPECT_FALSE(harness.makeModel(DevAppModelMode::testHost)->preferences().isMenuBarExtraEnabled());
 }
 
 TEST(DevAppModelConstruction, PreviewShowsExactlyTheFixtures) {
