@@ -89,7 +89,7 @@ class ChangeStream;
 // operation belongs to a feature sub-model (`src/model/<feature>/`); the
 // model owns them, binds its members to theirs and forwards its operations.
 // A feature whose state moved off this class is offered whole instead
-// (`audit()`, `hiscores()`, `preferences()`, `wikiModel()`).
+// (`audit()`, `hiscores()`, `notifications()`, `preferences()`, `wikiModel()`).
 class DevAppModel {
     // The sub-models come first: the public members below bind to theirs.
     DevAppModelMode mode_;
@@ -239,11 +239,9 @@ public:
     DpsCalculatorModel& dpsCalculatorModel;
 
     // --- Settings ---
-    Published<OrvaneNotificationPermission>& notificationPermission;
-    Published<bool>& notificationsEnabled;
-    Published<std::string>& quietHoursStart;
-    Published<std::string>& quietHoursEnd;
-    Published<std::set<std::string>>& resetNotificationRoutineIDs;
+    // Notification permission, the switch, quiet hours and the routines with a reset notice.
+    NotificationsModel& notifications() { return notifications_; }
+    const NotificationsModel& notifications() const { return notifications_; }
     // The tray switch and the money-making recommendation style.
     PreferencesModel& preferences() { return preferences_; }
     const PreferencesModel& preferences() const { return preferences_; }

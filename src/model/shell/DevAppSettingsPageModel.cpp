@@ -178,11 +178,11 @@ void DevAppSettingsPageModel::setMenuBarExtraEnabled(bool enabled) {
     startDetached(model_.setMenuBarExtraEnabled(enabled));
 }
 
-Published<bool>& DevAppSettingsPageModel::notificationsEnabled() { return model_.notificationsEnabled; }
-Published<std::string>& DevAppSettingsPageModel::quietHoursStart() { return model_.quietHoursStart; }
-Published<std::string>& DevAppSettingsPageModel::quietHoursEnd() { return model_.quietHoursEnd; }
+Published<bool>& DevAppSettingsPageModel::notificationsEnabled() { return model_.notifications().notificationsEnabled; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursStart() { return model_.notifications().quietHoursStart; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursEnd() { return model_.notifications().quietHoursEnd; }
 Published<OrvaneNotificationPermission>& DevAppSettingsPageModel::notificationPermission() {
-    return model_.notificationPermission;
+    return model_.notifications().notificationPermission;
 }
 void DevAppSettingsPageModel::setNotificationsEnabled(bool enabled) {
     startDetached(model_.setNotificationsEnabled(enabled));

@@ -57,18 +57,18 @@ TEST(DevAppModelSettings, LoadersReadStoredTextsExactly) {
          [](auto& m) { EXPECT_TRUE(m.hasReceivedFirstDinkEvent()); }},
         {"notifications off",
          {{"notifications_enabled", "false"}},
-         [](auto& m) { EXPECT_FALSE(m.notificationsEnabled()); }},
+         [](auto& m) { EXPECT_FALSE(m.notifications().notificationsEnabled()); }},
         {"quiet hours as typed",
          {{"quiet_hours_start", "25:99"}, {"quiet_hours_end", "6:5"}},
          [](auto& m) {
-             EXPECT_EQ(m.quietHoursStart(), "25:99");
-             EXPECT_EQ(m.quietHoursEnd(), "6:5");
+             EXPECT_EQ(m.notifications().quietHoursStart(), "25:99");
+             EXPECT_EQ(m.notifications().quietHoursEnd(), "6:5");
          }},
         {"quiet hours null or empty",
          {{"quiet_hours_start", "null"}, {"quiet_hours_end", ""}},
          [](auto& m) {
-             EXPECT_EQ(m.quietHoursStart(), "22:00");
-             EXPECT_EQ(m.quietHoursEnd(), "07:00");
+             EXPECT_EQ(m.notifications().quietHoursStart(), "22:00");
+             EXPECT_EQ(m.notifications().quietHoursEnd(), "07:00");
          }},
     };
     for (const auto& entry : cases) {

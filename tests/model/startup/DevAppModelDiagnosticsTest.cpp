@@ -155,8 +155,8 @@ TEST_F(DevAppModelDiagnostics, QuietHoursNeedTwoReadableDifferentEnds) {
         {"", "", std::nullopt},
     };
     for (const auto& item : cases) {
-        model->quietHoursStart.set(item.start);
-        model->quietHoursEnd.set(item.end);
+        model->notifications().quietHoursStart.set(item.start);
+        model->notifications().quietHoursEnd.set(item.end);
         EXPECT_EQ(model->notificationPreferences().quietHours, item.expected) << item.start << "-" << item.end;
     }
 }

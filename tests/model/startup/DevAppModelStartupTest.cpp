@@ -80,8 +80,8 @@ TEST(DevAppModelConstruction, FreshModelDefaults) {
     DevAppModelHarness harness;
     auto model = harness.makeModel(DevAppModelMode::testHost);
     EXPECT_EQ(model->dinkListenerPort(), 48631);
-    EXPECT_EQ(model->quietHoursStart(), "22:00");
-    EXPECT_EQ(model->quietHoursEnd(), "07:00");
+    EXPECT_EQ(model->notifications().quietHoursStart(), "22:00");
+    EXPECT_EQ(model->notifications().quietHoursEnd(), "07:00");
     EXPECT_EQ(model->graveMinutes(), 15);
     EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::efficient);
     EXPECT_EQ(model->rsn(), "");
