@@ -3,9 +3,11 @@ BUILD_DIR ?= build
 # CI builds once from a clean clone: unoptimised and without debug information
 # compiles about twice as fast, and a unity build (sources compiled in batches)
 # parses the shared headers once per batch; `make test-release` runs the tests optimised.
+# Batches of 24 sources parse the model and test headers a third as often as CMake's 8.
 ifdef CI
 BUILD_TYPE ?= Debug
-CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_UNITY_BUILD=ON
+CONFIGURE_FLAGS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_UNITY_BUILD_BATCH_SIZE=24
 else
 BUILD_TYPE ?= RelWithDebInfo
 endif

@@ -30,8 +30,8 @@ std::vector<GameMoneyMethod> benchMoneyMethods(int count) {
 }
 
 // One rebuild of the money-making page over 300 methods after a filter
-// change: ranking, counts, category options and the first batch of cards,
-// laid out and painted. Target: under 16 ms.
+// change: ranking, counts, category options and the cards, laid out and
+// painted. Target: under 16 ms.
 void BM_MoneyMakingPageRebuildOf300Methods(benchmark::State& state) {
     PreviewMoneyMakingToolModel model(benchMoneyMethods(300), Instant{} + std::chrono::hours(500'000));
     model.skillLevels = std::map<std::string, std::int64_t>{{"Attack", 60}};
@@ -49,9 +49,9 @@ void BM_MoneyMakingPageRebuildOf300Methods(benchmark::State& state) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         view.repaint();
-        benchmark::DoNotOptimize(view.cards().size());
+        benchmark::DoNotOptimize(view.shownMethods().size());
     }
-    state.counters["cards"] = static_cast<double>(view.cards().size());
+    state.counters["cards"] = static_cast<double>(view.shownMethods().size());
     // Eighteen cards of about eight texts each.
     state.counters["anchor_bare_150_labels_ms"] = bench::bareLabelsFirstPaintMs(150, QSize(1200, 800));
 }

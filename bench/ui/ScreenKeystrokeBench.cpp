@@ -105,6 +105,8 @@ struct KeystrokeModel {
     std::unique_ptr<DevAppTeachingLibraryModel> teaching;
     std::unique_ptr<DevAppNotesModel> notes;
     std::unique_ptr<DevAppCodexLibraryModel> codex;
+    // A screen's own search lane, which the worker's count does not see.
+    std::function<bool()> searching = [] { return false; };
 
     explicit KeystrokeModel(const char* name) : folder(bench::benchFolder(name)) {
         bench::storeWithHistory(100'000, folder / "player.db");
@@ -143,7 +145,7 @@ struct KeystrokeModel {
         int quiet = 0;
         while (quiet < 2) {
             const bool ran = loop.processEvents(QEventLoop::AllEvents);
-            const bool done = worker->doneSince(mark);
+            const bool done = worker->doneSince(mark) && !searching();
             if (ran || !done) {
                 quiet = 0;
                 if (!ran) {
@@ -279,14 +281,17 @@ void ScreenKeystroke_LibraryQuests(benchmark::State& state) {
 }
 BENCHMARK(ScreenKeystroke_LibraryQuests)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The combat achievement planner's search (the content search answers on the worker).
+// The combat achievement planner's search, in the scroll area the Tools tab
+// shows it in (the content search answers on the planner's own lane).
 void ScreenKeystroke_CAPlanner(benchmark::State& state) {
     KeystrokeModel live("keystroke-planner");
-    CAPlannerView view(*live.planner, true);
-    keystrokeShow(view);
+    std::unique_ptr<QWidget> tab(CAPlannerView::inScrollArea(*live.planner));
+    auto& view = *tab->findChild<CAPlannerView*>();
+    live.searching = [&view] { return view.isSearching(); };
+    keystrokeShow(*tab);
     KeystrokeModel::warmUp();
     auto* field = view.findChild<QLineEdit*>();
-    runKeystrokes(state, live, view, *field, QStringLiteral("zul"),
+    runKeystrokes(state, live, *tab, *field, QStringLiteral("zul"),
                   [&] { return static_cast<double>(view.taskModel()->rowCount()); });
 }
 BENCHMARK(ScreenKeystroke_CAPlanner)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

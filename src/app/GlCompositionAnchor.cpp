@@ -1,5 +1,7 @@
 #include "app/GlCompositionAnchor.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QOpenGLWidget>
 #include <QWidget>
@@ -10,6 +12,20 @@
 #include "ui/SharedGlContext.h"
 
 namespace orvane {
+
+namespace {
+
+// Qt makes a shown window anew for other reasons too (a changed flag, a
+// screen): only a GL view or a web page in it means it now composes with GL.
+bool holdsGlView(const QWidget& window) {
+    const auto children = window.findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+        return qobject_cast<const QOpenGLWidget*>(child) != nullptr || child->inherits("QQuickWidget") ||
+               child->inherits("QWebEngineView");
+    });
+}
+
+}  // namespace
 
 GlCompositionAnchor::GlCompositionAnchor(QWidget& window, UserDefaults& defaults)
     : QObject(&window), window_(window), defaults_(defaults) {
@@ -41,8 +57,8 @@ bool GlCompositionAnchor::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show) {
             shown_ = true;
         } else if (event->type() == QEvent::WinIdChange && shown_ && !anchored_ &&
-                   !defaults_.boolValue(preferenceKey).value_or(false)) {
-            // A shown window made anew: it switched to GL composition.
+                   !defaults_.boolValue(preferenceKey).value_or(false) && holdsGlView(window_)) {
+            // A shown window made anew for a GL view: it switched to GL composition.
             defaults_.setValue(preferenceKey, Json(true));
             AppLog::info("window", "The main window switched to GL composition; later runs start with it.");
         }

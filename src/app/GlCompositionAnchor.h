@@ -11,12 +11,13 @@ namespace orvane {
 
 class UserDefaults;
 
-// A window composes with GL once an arena or a web page is in it, and Qt
-// makes it a new native window for that switch: the window jumped and the
-// window manager placed it anew. A run that saw that happen remembers it, so
-// the next runs make the main window for GL from the start (a hidden GL child
-// before the first show) and keep one native window; a run that never shows
-// GL keeps the GL driver out, as before.
+// A window composes with GL once a web page (or any render-to-texture GL
+// widget) is in it, and Qt makes it a new native window for that switch: the
+// window jumped and the window manager placed it anew. (The arena draws into a
+// framebuffer of its own and never asks for that.) A run that saw a GL view
+// cause it remembers it, so the next runs make the main window for GL from the
+// start (a hidden GL child before the first show) and keep one native window;
+// a run that never shows GL keeps the GL driver out, as before.
 class GlCompositionAnchor final : public QObject {
     Q_OBJECT
 public:

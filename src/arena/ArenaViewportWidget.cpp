@@ -7,8 +7,11 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLVersionFunctionsFactory>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -58,11 +61,13 @@ void installArenaViewportAccessibility() {
 
 ArenaViewportWidget::ArenaViewportWidget(ArenaViewportSession& session, const ReduceMotionSource& reduceMotion,
                                          QWidget* parent)
-    : QOpenGLWidget(parent), session_(session), reduceMotion_(reduceMotion) {
+    : QWidget(parent), session_(session), reduceMotion_(reduceMotion) {
     installArenaViewportAccessibility();
-    // Before the window first composites with GL, so a web page shown in it later can share.
+    // Before any window composites with GL, so a web page shown later can share.
     SharedGlContext::ensure();
-    setFormat(ArenaGlSupport::requiredFormat());
+    // Every pixel comes from the frame: nothing to clear beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     controller_ = std::make_unique<ArenaSceneController>(session_.map(), factory_, frameClock_);
     controller_->installHierarchy();
@@ -74,22 +79,26 @@ ArenaViewportWidget::ArenaViewportWidget(ArenaViewportSession& session, const Re
     refreshAccessibleName();
     setAccessibleDescription(
         QStringLiteral("Drag to orbit within fifteen degrees, scroll or pinch to zoom, click a tile to move."));
-    connect(this, &QOpenGLWidget::frameSwapped, this, &ArenaViewportWidget::nextFrame);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 ArenaViewportWidget::~ArenaViewportWidget() {
-    // The base class destroys the context after this destructor; its signal must not reach us then.
-    if (context() != nullptr) {
-        disconnect(context(), nullptr, this, nullptr);
-    }
+    frameTimer_.stop();
+    releaseGl();
+}
+
+void ArenaViewportWidget::releaseGl() {
     // The scene's buffers are freed while the context is still current.
-    if (context() != nullptr && gl_ != nullptr) {
-        makeCurrent();
+    if (context_ != nullptr && surface_ != nullptr && gl_ != nullptr && context_->makeCurrent(surface_.get())) {
         input_.reset();
         controller_.reset();
         renderer_.release(*gl_);
-        doneCurrent();
+        framebuffer_.reset();
+        context_->doneCurrent();
     }
+    gl_ = nullptr;
 }
 
 QString ArenaViewportWidget::accessibleValue() const { return QString::fromStdString(session_.statusMessage()); }
@@ -114,15 +123,34 @@ void ArenaViewportWidget::setOnFrame(std::function<void(ArenaSceneController&, M
     input_->onFrame = std::move(onFrame);
 }
 
-void ArenaViewportWidget::initializeGL() {
-    QOpenGLContext* current = context();
-    if (current == nullptr || !ArenaGlSupport::isSufficient(current->format())) {
+bool ArenaViewportWidget::ensureGl() {
+    if (glTried_) {
+        return !failed_ && gl_ != nullptr;
+    }
+    glTried_ = true;
+    context_ = std::make_unique<QOpenGLContext>();
+    context_->setFormat(ArenaGlSupport::requiredFormat());
+    context_->setShareContext(SharedGlContext::ensure());
+    bool ready = context_->create() && ArenaGlSupport::isSufficient(context_->format());
+    if (ready) {
+        surface_ = std::make_unique<QOffscreenSurface>(screen());
+        surface_->setFormat(context_->format());
+        surface_->create();
+        ready = surface_->isValid() && context_->makeCurrent(surface_.get());
+    }
+    if (!ready) {
         failed_ = true;
         Q_EMIT glUnavailable(QString::fromUtf8(ArenaGlSupport::unavailableMessage));
-        return;
+        return false;
     }
-    gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(current);
+    initializeGL();
+    return !failed_;
+}
+
+void ArenaViewportWidget::initializeGL() {
+    gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context_.get());
     if (gl_ == nullptr || !gl_->initializeOpenGLFunctions()) {
+        gl_ = nullptr;
         failed_ = true;
         Q_EMIT glUnavailable(QString::fromUtf8(ArenaGlSupport::unavailableMessage));
         return;
@@ -134,7 +162,6 @@ void ArenaViewportWidget::initializeGL() {
                              QString::fromStdString(*error));
         return;
     }
-    connect(current, &QOpenGLContext::aboutToBeDestroyed, this, &ArenaViewportWidget::releaseGl);
     if (!didAttach_) {
         didAttach_ = true;
         if (onControllerReady) {
@@ -143,58 +170,87 @@ void ArenaViewportWidget::initializeGL() {
     }
 }
 
-void ArenaViewportWidget::releaseGl() {
-    makeCurrent();
-    if (gl_ != nullptr) {
-        renderer_.release(*gl_);
-    }
-    doneCurrent();
-}
-
-void ArenaViewportWidget::paintGL() {
-    if (failed_ || gl_ == nullptr) {
+void ArenaViewportWidget::drawFrame() {
+    if (width() <= 0 || height() <= 0 || !ensureGl() || !context_->makeCurrent(surface_.get())) {
         return;
     }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(std::max(1, static_cast<int>(width() * ratio)), std::max(1, static_cast<int>(height() * ratio)));
+    if (framebuffer_ == nullptr || framebuffer_->size() != pixels) {
+        framebuffer_.reset();
+        framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::Depth);
+    }
+    framebuffer_->bind();
     const double seconds = std::chrono::duration<double>(awakeClock_.now().time_since_epoch()).count();
     stats_.recordDisplayFrame(seconds);
     stats_.beginUpdatePass();
     input_->driveFrame({static_cast<double>(width()), static_cast<double>(height())}, reduceMotion_.reduceMotion());
     stats_.endUpdatePass();
     announceStatusChange();
-    const qreal ratio = devicePixelRatioF();
-    renderer_.draw(*gl_, *controller_->root(), *controller_->camera(), static_cast<int>(width() * ratio),
-                   static_cast<int>(height() * ratio));
+    renderer_.draw(*gl_, *controller_->root(), *controller_->camera(), pixels.width(), pixels.height());
+    gl_->glBindVertexArray(0);
+    gl_->glUseProgram(0);
+    frame_ = framebuffer_->toImage(true);
+    framebuffer_->release();
+    context_->doneCurrent();
+    // Opaque from here on: the overlay and the window paint over it as a plain picture.
+    frame_.convertTo(QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(ratio);
     if (paintOverlay) {
-        // Qt's painter sets up its own GL state; leave none of the renderer's bound.
-        gl_->glBindVertexArray(0);
-        gl_->glUseProgram(0);
-        QPainter painter(this);
+        QPainter painter(&frame_);
         paintOverlay(painter);
     }
     Q_EMIT frameDrawn();
 }
 
-void ArenaViewportWidget::nextFrame() {
-    // Hidden views draw nothing; showing the view again starts the loop.
-    if (isVisible() && !failed_) {
-        update();
+QImage ArenaViewportWidget::grabFramebuffer() {
+    drawFrame();
+    return frame_;
+}
+
+void ArenaViewportWidget::paintEvent(QPaintEvent* event) {
+    sinceFrameStart_.start();
+    if (!failed_) {
+        drawFrame();
     }
+    QPainter painter(this);
+    if (frame_.isNull() || failed_) {
+        painter.fillRect(event->rect(), Qt::black);
+    } else {
+        painter.drawImage(QPoint(0, 0), frame_);
+    }
+    scheduleNextFrame();
+}
+
+void ArenaViewportWidget::scheduleNextFrame() {
+    // Hidden views draw nothing; showing the view again starts the loop.
+    if (!isVisible() || failed_) {
+        return;
+    }
+    const double left = frameIntervalMs_ - static_cast<double>(sinceFrameStart_.elapsed());
+    frameTimer_.start(std::max(0, static_cast<int>(left)));
 }
 
 void ArenaViewportWidget::showEvent(QShowEvent* event) {
-    QOpenGLWidget::showEvent(event);
+    QWidget::showEvent(event);
     if (QScreen* shown = screen()) {
         if (const auto hertz = ArenaRefreshRate::reported(shown->refreshRate())) {
             stats_.snapshot.displayRefreshHertz = *hertz;
+            frameIntervalMs_ = 1000.0 / *hertz;
             Q_EMIT refreshRateReported(*hertz);
         }
     }
     update();
 }
 
+void ArenaViewportWidget::hideEvent(QHideEvent* event) {
+    frameTimer_.stop();
+    QWidget::hideEvent(event);
+}
+
 void ArenaViewportWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QOpenGLWidget::mousePressEvent(event);
+        QWidget::mousePressEvent(event);
         return;
     }
     input_->press(viewportPoint(event->position()));
@@ -204,7 +260,7 @@ void ArenaViewportWidget::mouseMoveEvent(QMouseEvent* event) { input_->move(view
 
 void ArenaViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QOpenGLWidget::mouseReleaseEvent(event);
+        QWidget::mouseReleaseEvent(event);
         return;
     }
     input_->release(viewportPoint(event->position()));
@@ -217,7 +273,7 @@ void ArenaViewportWidget::wheelEvent(QWheelEvent* event) {
 
 void ArenaViewportWidget::leaveEvent(QEvent* event) {
     input_->leave();
-    QOpenGLWidget::leaveEvent(event);
+    QWidget::leaveEvent(event);
 }
 
 bool ArenaViewportWidget::event(QEvent* event) {
@@ -228,7 +284,7 @@ bool ArenaViewportWidget::event(QEvent* event) {
             return true;
         }
     }
-    return QOpenGLWidget::event(event);
+    return QWidget::event(event);
 }
 
 }  // namespace orvane

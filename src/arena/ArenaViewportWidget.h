@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include "arena/ArenaGlRenderer.h"
 #include "arena/ArenaGlResourceFactory.h"
@@ -19,13 +22,22 @@
 #include "arena/scene/ArenaViewportSession.h"
 #include "sim/MonotonicClock.h"
 
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+
 namespace orvane {
 
 // The drill's arena in an OpenGL 3.3 core view. While visible it draws one
-// frame after another (each swap asks for the next), drives the scene before
-// drawing and records the frame intervals; pointer input goes to
-// ArenaViewportInput. The session and the reduce-motion source must outlive it.
-class ArenaViewportWidget final : public QOpenGLWidget {
+// frame per display refresh, drives the scene before drawing and records the
+// frame intervals; pointer input goes to ArenaViewportInput. The session and
+// the reduce-motion source must outlive it.
+//
+// It draws into a framebuffer of its own context and paints the frame as a
+// picture, so the window it sits in stays a plain one: a render-to-texture GL
+// widget would make Qt re-create the whole main window (a new native window
+// that the window manager places anew) the first time it is shown.
+class ArenaViewportWidget final : public QWidget {
     Q_OBJECT
 public:
     ArenaViewportWidget(ArenaViewportSession& session, const ReduceMotionSource& reduceMotion,
@@ -42,6 +54,10 @@ public:
 
     // The GL_RENDERER string once the context exists.
     const QString& glRenderer() const { return glRenderer_; }
+    // The view's own context, once its first frame asked for it.
+    QOpenGLContext* context() const { return context_.get(); }
+    // The last frame drawn, overlay included (one is drawn when none was yet).
+    QImage grabFramebuffer();
 
     // Called at the end of every driven frame with the instant the frame used.
     void setOnFrame(std::function<void(ArenaSceneController&, MonotonicInstant)> onFrame);
@@ -57,9 +73,9 @@ Q_SIGNALS:
     void refreshRateReported(double hertz);
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,7 +84,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void nextFrame();
+    // Makes the context and its framebuffer surface on the first frame; false when GL falls short.
+    bool ensureGl();
+    void initializeGL();
+    // Draws the scene and the overlay into frame_.
+    void drawFrame();
+    void scheduleNextFrame();
     void releaseGl();
     void refreshAccessibleName();
     // Tells assistive technology when the session's status changed.
@@ -83,10 +104,18 @@ private:
     std::unique_ptr<ArenaViewportInput> input_;
     ArenaFrameStatsRecorder stats_{awakeClock_};
     ArenaGlRenderer renderer_;
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
+    QImage frame_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFrameStart_;
+    double frameIntervalMs_ = 1000.0 / 60.0;
     QOpenGLFunctions_3_3_Core* gl_ = nullptr;
     QString glRenderer_;
     std::string announcedStatus_;
     bool didAttach_ = false;
+    bool glTried_ = false;
     bool failed_ = false;
 };
 

@@ -297,6 +297,8 @@ public:
     // The stores; empty when not opened (test host, preview, or a launch issue).
     const std::shared_ptr<PlayerDatabase>& playerDatabase() const { return context_.playerDatabase; }
     const std::shared_ptr<GameDatabase>& gameDatabase() const { return context_.gameDatabase; }
+    // The thread the model runs on, where work done elsewhere comes back to.
+    Executor& mainExecutor() const { return context_.main; }
     // The preferences file; one instance per process, so writes from the
     // model and the screens never overwrite each other. In memory for previews.
     const std::shared_ptr<UserDefaults>& userDefaults() const { return preferences_.userDefaults(); }

@@ -48,9 +48,9 @@ DrillHUDView::DrillHUDView(DrillSessionModel& session, QWidget* parent) : QWidge
     phaseLayout->setContentsMargins(0, 0, 0, 0);
     row_->addWidget(phaseHolder_, 0, Qt::AlignVCenter);
 
-    row_->addWidget(metric(QStringLiteral("Accuracy"), accuracy_), 0, Qt::AlignVCenter);
-    row_->addWidget(metric(QStringLiteral("Tick"), tick_), 0, Qt::AlignVCenter);
-    row_->addWidget(metric(QStringLiteral("Streak"), streak_), 0, Qt::AlignVCenter);
+    row_->addWidget(metricCell(QStringLiteral("Accuracy"), accuracy_), 0, Qt::AlignVCenter);
+    row_->addWidget(metricCell(QStringLiteral("Tick"), tick_), 0, Qt::AlignVCenter);
+    row_->addWidget(metricCell(QStringLiteral("Streak"), streak_), 0, Qt::AlignVCenter);
     row_->addSpacing(12);
     row_->addStretch(1);
 
@@ -77,7 +77,7 @@ DrillHUDView::DrillHUDView(DrillSessionModel& session, QWidget* parent) : QWidge
     showPhase(content_.graded);
 }
 
-QWidget* DrillHUDView::metric(const QString& label, PlainLabel*& value) {
+QWidget* DrillHUDView::metricCell(const QString& label, PlainLabel*& value) {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);

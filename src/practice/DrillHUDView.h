@@ -27,7 +27,8 @@ public:
     void refresh();
 
 private:
-    QWidget* metric(const QString& label, PlainLabel*& value);
+    // Not "metric": QWidget::metric is a virtual this would hide.
+    QWidget* metricCell(const QString& label, PlainLabel*& value);
     void showPhase(bool graded);
 
     DrillSessionModel& session_;

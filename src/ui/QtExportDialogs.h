@@ -4,12 +4,15 @@
 
 #include "ui/ExportDialogs.h"
 
+class QDialog;
 class QWidget;
 
 namespace orvane {
 
-// The file dialogs as modal Qt dialogs over a parent window. Each opens in
-// the folder of the last file picked through it, else the home folder.
+// The file dialogs as modal Qt dialogs over a parent window, Qt's own rather
+// than the desktop's and in the window's scheme (dark on a light desktop too).
+// Each opens in the folder of the last file picked through it, else the home
+// folder.
 class QtExportDialogs : public ExportDialogs {
 public:
     explicit QtExportDialogs(QWidget* parent) : parent_(parent) {}
@@ -19,6 +22,8 @@ public:
     void showError(const QString& message, const QString& detail) override;
 
 protected:
+    // Gives a dialog the parent window's scheme; a file dialog is Qt's own.
+    void prepare(QDialog& dialog) const;
     QString startFolder() const;
     void rememberFolderOf(const QString& chosenPath);
 

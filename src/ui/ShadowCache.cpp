@@ -129,6 +129,8 @@ void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner,
     };
     const auto xs = cuts(plate.width(), reference.width(), shadow.width(), topLeft.x());
     const auto ys = cuts(plate.height(), reference.height(), shadow.height(), topLeft.y());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int row = 0; row < ys.pieces; ++row) {
         for (int column = 0; column < xs.pieces; ++column) {
             const auto at = [](const auto& cut, int piece) {
@@ -141,6 +143,7 @@ void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner,
                                QRectF(QPointF(xs.source[x0], ys.source[y0]), QPointF(xs.source[x1], ys.source[y1])));
         }
     }
+    painter.restore();
 }
 
 }  // namespace

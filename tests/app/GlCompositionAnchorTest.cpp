@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QOpenGLWidget>
 #include <QWidget>
 
 #include "foundation/Json.h"
@@ -33,21 +34,34 @@ TEST(GlCompositionAnchor, OnlyARunAfterOneThatComposedWithGlStartsWithIt) {
     }
 }
 
-TEST(GlCompositionAnchor, AShownWindowMadeAnewIsRemembered) {
-    UserDefaults defaults;
-    QWidget window;
-    auto* anchor = GlCompositionAnchor::install(window, defaults, u"offscreen");
-    EXPECT_FALSE(anchor->anchored());
-    // Made before it is shown: that is its first native window, not a switch.
-    QEvent created(QEvent::WinIdChange);
-    QCoreApplication::sendEvent(&window, &created);
-    EXPECT_EQ(defaults.boolValue(GlCompositionAnchor::preferenceKey), std::nullopt);
-
-    QEvent shown(QEvent::Show);
-    QCoreApplication::sendEvent(&window, &shown);
-    QEvent remade(QEvent::WinIdChange);
-    QCoreApplication::sendEvent(&window, &remade);
-    EXPECT_EQ(defaults.boolValue(GlCompositionAnchor::preferenceKey), true);
+TEST(GlCompositionAnchor, OnlyAShownWindowMadeAnewForAGlViewIsRemembered) {
+    struct Case {
+        const char* name;
+        bool shownFirst;
+        bool withGlView;
+        std::optional<bool> remembered;
+    };
+    const Case cases[] = {
+        {"made before it is shown (its first native window)", false, true, std::nullopt},
+        {"made anew for another reason", true, false, std::nullopt},
+        {"made anew for a GL view", true, true, true},
+    };
+    for (const auto& c : cases) {
+        UserDefaults defaults;
+        QWidget window;
+        auto* anchor = GlCompositionAnchor::install(window, defaults, u"offscreen");
+        EXPECT_FALSE(anchor->anchored()) << c.name;
+        if (c.withGlView) {
+            new QOpenGLWidget(&window);
+        }
+        if (c.shownFirst) {
+            QEvent shown(QEvent::Show);
+            QCoreApplication::sendEvent(&window, &shown);
+        }
+        QEvent remade(QEvent::WinIdChange);
+        QCoreApplication::sendEvent(&window, &remade);
+        EXPECT_EQ(defaults.boolValue(GlCompositionAnchor::preferenceKey), c.remembered) << c.name;
+    }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 
 using Colour = std::array<std::uint8_t, 4>;
 
-constexpr Colour clear{0, 0, 0, 0};
 constexpr Colour outlineBlack{14, 11, 8, 255};
 constexpr Colour stoneDark{40, 33, 25, 255};
 constexpr Colour stone{62, 53, 41, 255};

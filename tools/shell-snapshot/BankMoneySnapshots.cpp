@@ -13,7 +13,6 @@
 #include "foundation/UserDefaults.h"
 #include "screens/bank/BankValueView.h"
 #include "screens/money/MoneyMakingView.h"
-#include "screens/money/MoneyMethodCard.h"
 #include "screens/money/MoneyMethodDetailSheet.h"
 #include "screens/tools/ToolsTabView.h"
 #include "ui/OrvaneMaterialBackground.h"
@@ -218,11 +217,11 @@ bool renderBankMoneySnapshots(const QDir& out) {
                      },
                      [&out, size, scheme](ToolsHost& host) {
                          auto* page = qobject_cast<MoneyMakingView*>(host.tabs->toolScreen());
-                         if (page == nullptr || page->cards().empty()) {
+                         if (page == nullptr || page->shownMethods().empty()) {
                              std::fprintf(stderr, "the money-making page shows no method\n");
                              return false;
                          }
-                         page->openDetail(page->cards().front()->ranked());
+                         page->openDetail(page->shownMethods().front());
                          settleBankMoneyLayouts();
                          auto* sheet = page->detailSheet();
                          if (sheet == nullptr) {

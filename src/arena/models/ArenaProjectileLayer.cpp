@@ -36,7 +36,7 @@ void ArenaProjectileLayer::update(const DrillState& state, const DrillRules& rul
     std::vector<std::string> landed;
     for (const auto& [id, spawned] : spawned_) {
         const bool kept = std::any_of(visible.begin(), visible.end(),
-                                      [&id](const ArenaProjectileFlight& flight) { return flight.id == id; });
+                                      [&id = id](const ArenaProjectileFlight& flight) { return flight.id == id; });
         if (!kept) {
             landed.push_back(id);
         }

@@ -1,11 +1,14 @@
 #include "features/codex/CodexLibraryContent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "features/wiki/URLComponents.h"
 #include "foundation/UnicodeCase.h"
 #include "foundation/UnicodeWhitespace.h"
 
@@ -95,21 +98,22 @@ std::vector<GameBoss> CodexLibraryContent::filteredBosses(const std::vector<Game
 std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
                                                                const std::string& searchText,
                                                                const std::vector<GameSearchResult>& hits) {
-    return filteredItemRows(items, searchText.empty() ? std::vector<std::string>() : foldedNames(items), searchText,
-                            hits);
+    return filteredItemRows(items, searchText.empty() ? ItemSearchIndex() : itemSearchIndex(items), searchText, hits);
 }
 
-std::vector<std::string> CodexLibraryContent::foldedNames(const std::vector<GameItem>& items) {
-    std::vector<std::string> names;
-    names.reserve(items.size());
-    for (const auto& item : items) {
-        names.push_back(unicodeLowercased(item.name));
+CodexLibraryContent::ItemSearchIndex CodexLibraryContent::itemSearchIndex(const std::vector<GameItem>& items) {
+    ItemSearchIndex index;
+    index.foldedNames.reserve(items.size());
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        index.foldedNames.push_back(unicodeLowercased(items[row].name));
+        index.rowsBySlug[items[row].slug].push_back(row);
+        index.rowsByID[items[row].id].push_back(row);
     }
-    return names;
+    return index;
 }
 
 std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector<GameItem>& items,
-                                                               const std::vector<std::string>& foldedNames,
+                                                               const ItemSearchIndex& index,
                                                                const std::string& searchText,
                                                                const std::vector<GameSearchResult>& hits) {
     std::vector<std::size_t> rows;
@@ -120,21 +124,36 @@ std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector
         }
         return rows;
     }
-    const auto slugs = codexHitKeys(hits, "item");
-    std::unordered_set<std::int64_t> catalogueIDs;
-    for (const auto& key : codexHitKeys(hits, "item_catalog")) {
-        std::int64_t id = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (error == std::errc() && end == key.data() + key.size()) {
-            catalogueIDs.insert(id);
+    // The hits name a few rows; only those are looked up, not every item.
+    std::vector<char> named(items.size(), 0);
+    const auto mark = [&named](const std::vector<std::size_t>& found) {
+        for (const std::size_t row : found) {
+            if (row < named.size()) {
+                named[row] = 1;
+            }
+        }
+    };
+    for (const auto& hit : hits) {
+        if (hit.entityType == "item") {
+            if (const auto found = index.rowsBySlug.find(hit.entityKey); found != index.rowsBySlug.end()) {
+                mark(found->second);
+            }
+        } else if (hit.entityType == "item_catalog") {
+            std::int64_t id = 0;
+            const auto& key = hit.entityKey;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error == std::errc() && end == key.data() + key.size()) {
+                if (const auto found = index.rowsByID.find(id); found != index.rowsByID.end()) {
+                    mark(found->second);
+                }
+            }
         }
     }
     const std::string needle = unicodeLowercased(searchText);
     const auto pieces = whitespace::split(needle);
     for (std::size_t row = 0; row < items.size(); ++row) {
-        const auto& item = items[row];
-        if (slugs.contains(item.slug) || catalogueIDs.contains(item.id) ||
-            (!pieces.empty() && namesEveryPieceAtAWordStart(foldedNames[row], pieces))) {
+        if (named[row] != 0 || (!pieces.empty() && row < index.foldedNames.size() &&
+                                namesEveryPieceAtAWordStart(index.foldedNames[row], pieces))) {
             rows.push_back(row);
         }
     }
@@ -148,6 +167,69 @@ std::vector<std::size_t> CodexLibraryContent::filteredBossRows(const std::vector
 }
 
 std::string CodexLibraryContent::membersLine(bool members) { return members ? "Members item" : "Free-to-play item"; }
+
+namespace {
+
+// The words a wiki address adds to an item's name: its section ("#Broken"),
+// else its page title past the name ("Clue_scroll_(hard)_-_A_crate…"); empty
+// when it adds none.
+std::string wikiVariant(const std::string& name, const std::string& wikiURL) {
+    const auto words = [](std::string_view encoded) {
+        std::string text = URLComponents::percentDecoded(encoded);
+        std::replace(text.begin(), text.end(), '_', ' ');
+        return text;
+    };
+    const auto hash = wikiURL.find('#');
+    if (hash != std::string::npos && hash + 1 < wikiURL.size()) {
+        return words(std::string_view(wikiURL).substr(hash + 1));
+    }
+    const auto page = wikiURL.find("/w/");
+    if (page == std::string::npos) {
+        return {};
+    }
+    std::string title = words(std::string_view(wikiURL).substr(page + 3, hash - std::min(hash, page + 3)));
+    if (title == name) {
+        return {};
+    }
+    // Only the name as whole words: "Cake's (tin)" keeps its "Cake".
+    if (title.starts_with(name) && title.size() > name.size() && title[name.size()] == ' ') {
+        title.erase(0, name.size());
+        const auto start = title.find_first_not_of(" -:,");
+        title = start == std::string::npos ? std::string() : title.substr(start);
+    }
+    return title;
+}
+
+}  // namespace
+
+std::vector<std::string> CodexLibraryContent::itemCardLines(const std::vector<GameItem>& items) {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        byName[items[i].name].push_back(i);
+    }
+    std::vector<std::string> lines;
+    lines.reserve(items.size());
+    for (const auto& item : items) {
+        lines.push_back(membersLine(item.members));
+    }
+    for (const auto& [name, group] : byName) {
+        if (group.size() < 2) {
+            continue;
+        }
+        std::vector<std::string> variants;
+        std::unordered_map<std::string, int> uses;
+        for (const std::size_t i : group) {
+            variants.push_back(wikiVariant(items[i].name, items[i].wikiURL));
+            ++uses[variants.back()];
+        }
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const GameItem& item = items[group[k]];
+            const bool tells = !variants[k].empty() && uses[variants[k]] == 1;
+            lines[group[k]] += " · " + (tells ? variants[k] : "ID " + std::to_string(item.id));
+        }
+    }
+    return lines;
+}
 
 std::string CodexLibraryContent::combatLine(const std::optional<std::int64_t>& combatLevel,
                                             const std::optional<std::int64_t>& hitpoints) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "features/codex/CodexLibrarySection.h"
@@ -47,19 +48,31 @@ public:
     // filter its cards without copying the entries.
     static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
-    // The same with every item's name already lowercased (`foldedNames`, one
-    // per item), as a grid keeps them from one keystroke to the next.
-    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items,
-                                                     const std::vector<std::string>& foldedNames,
+    // What filtering the items needs made once per catalogue: every name
+    // lower-cased, and the rows each slug and id names.
+    struct ItemSearchIndex {
+        std::vector<std::string> foldedNames;
+        std::unordered_map<std::string, std::vector<std::size_t>> rowsBySlug;
+        std::unordered_map<std::int64_t, std::vector<std::size_t>> rowsByID;
+    };
+    static ItemSearchIndex itemSearchIndex(const std::vector<GameItem>& items);
+    // The same filter over the index of `items`, as a grid keeps it from one
+    // keystroke to the next.
+    static std::vector<std::size_t> filteredItemRows(const std::vector<GameItem>& items, const ItemSearchIndex& index,
                                                      const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
-    static std::vector<std::string> foldedNames(const std::vector<GameItem>& items);
     static std::vector<std::size_t> filteredBossRows(const std::vector<GameBoss>& bosses,
                                                      const std::string& searchText,
                                                      const std::vector<GameSearchResult>& hits);
 
     // "Members item" or "Free-to-play item".
     static std::string membersLine(bool members);
+    // Each item card's second line, one per item: `membersLine`, and for an
+    // item whose name another item shares, " · " and what tells it apart: the
+    // variant its wiki address names (the section after "#", else the page's
+    // own words past the name, as "A crate in the Lumber Yard"), or "ID 2724"
+    // where that is no different from another item of the name.
+    static std::vector<std::string> itemCardLines(const std::vector<GameItem>& items);
     // "Combat 126 · HP 255", "—" for a missing number.
     static std::string combatLine(const std::optional<std::int64_t>& combatLevel,
                                   const std::optional<std::int64_t>& hitpoints);

@@ -39,7 +39,7 @@ DpsInput engineInput(const DpsProbeRequest& request, const Content& content) {
 
     for (const auto& [slot, itemID] : request.equipment) {
         const auto item = std::find_if(content.items.begin(), content.items.end(),
-                                       [itemID](const auto& stats) { return stats.itemID == itemID; });
+                                       [itemID = itemID](const auto& stats) { return stats.itemID == itemID; });
         if (item == content.items.end()) {
             throw DpsProbeError::unknownItem(std::string(rawValue(slot)), itemID);
         }

@@ -88,42 +88,15 @@ std::set<std::int64_t> itemIDs(const std::vector<GameSearchResult>& hits,
     return ids;
 }
 
-FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequest& request,
-                    const LocalizedNameOrder& order) {
-    FilterResult result;
-    const std::string query = trimmedQuery(request.query);
-    const bool textFilter = !query.empty();
-    std::set<std::int64_t> hitIDs;
-    std::string loweredQuery;
-    if (textFilter) {
-        // Only the hits' slugs need an id; a slug shared by two ids keeps the first.
-        std::set<std::string> hitSlugs;
-        for (const auto& hit : request.searchHits) {
-            if (hit.entityType == "item") {
-                hitSlugs.insert(hit.entityKey);
-            }
-        }
-        std::map<std::string, std::int64_t> slugToItemID;
-        for (const auto& [id, slug] : request.slugByItemID) {
-            if (hitSlugs.contains(slug)) {
-                slugToItemID.emplace(slug, id);
-            }
-        }
-        hitIDs = itemIDs(request.searchHits, slugToItemID);
-        loweredQuery = unicodeLowercased(query);
+Catalogue::Catalogue(const std::vector<GameItemStats>& allStats, const FilterRequest& request,
+                     const LocalizedNameOrder& order) {
+    // A slug shared by two ids keeps the first.
+    for (const auto& [id, slug] : request.slugByItemID) {
+        idBySlug_.emplace(slug, id);
     }
     const bool dartsFit = request.slot == DpsEquipmentSlot::ammo && request.weapon &&
                           DpsModifierSupport::parsedJSONStringArray(request.weapon->flagsJSON).contains("blowpipe");
     const bool hasOwned = request.ownedSlugs && !request.ownedSlugs->empty();
-
-    // Candidates are copied out only once sorted and cut to the limit.
-    struct Match {
-        const GameItemStats* stats;
-        std::string name;
-        const std::string* slug;
-        bool isOwned;
-    };
-    std::vector<Match> matches;
     for (const auto& stats : allStats) {
         const bool fits =
             stats.slot == request.slot || (dartsFit && AmmoSlotLogic::ammoKind(stats) == AmmoSlotLogic::AmmoKind::dart);
@@ -131,41 +104,60 @@ FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequ
             continue;
         }
         if (stats.unverified) {
-            ++result.hiddenUnverifiedCount;
+            ++hiddenUnverifiedCount_;
             continue;
         }
-        std::string name = displayName(stats, request.catalogNameByItemID);
-        if (textFilter && !hitIDs.contains(stats.itemID) &&
-            unicodeLowercased(name).find(loweredQuery) == std::string::npos) {
-            continue;
-        }
-        const std::string* slug = nullptr;
+        std::optional<std::string> slug;
         if (const auto found = request.slugByItemID.find(stats.itemID); found != request.slugByItemID.end()) {
-            slug = &found->second;
+            slug = found->second;
         }
-        const bool owned = hasOwned && slug != nullptr && request.ownedSlugs->contains(*slug);
-        if (request.ownedOnly && !owned) {
+        const bool owned = hasOwned && slug && request.ownedSlugs->contains(*slug);
+        std::string name = displayName(stats, request.catalogNameByItemID);
+        std::string lowered = unicodeLowercased(name);
+        entries_.push_back({{stats, std::move(name), std::move(slug), owned}, std::move(lowered)});
+    }
+    std::stable_sort(entries_.begin(), entries_.end(), [&order](const Entry& a, const Entry& b) {
+        if (a.candidate.isOwned != b.candidate.isOwned) {
+            return a.candidate.isOwned;
+        }
+        return order.less(a.candidate.name, b.candidate.name);
+    });
+}
+
+FilterResult Catalogue::filter(const std::string& rawQuery, const std::vector<GameSearchResult>& hits, bool ownedOnly,
+                               std::int64_t limit) const {
+    FilterResult result;
+    result.hiddenUnverifiedCount = hiddenUnverifiedCount_;
+    const std::string query = trimmedQuery(rawQuery);
+    const bool textFilter = !query.empty();
+    std::set<std::int64_t> hitIDs;
+    std::string loweredQuery;
+    if (textFilter) {
+        hitIDs = itemIDs(hits, idBySlug_);
+        loweredQuery = unicodeLowercased(query);
+    }
+    const auto cap = static_cast<std::size_t>(std::max<std::int64_t>(limit, 0));
+    for (const auto& entry : entries_) {
+        if (result.candidates.size() == cap) {
+            break;
+        }
+        const auto& candidate = entry.candidate;
+        if (textFilter && !hitIDs.contains(candidate.stats.itemID) &&
+            entry.loweredName.find(loweredQuery) == std::string::npos) {
             continue;
         }
-        matches.push_back({&stats, std::move(name), slug, owned});
-    }
-    std::stable_sort(matches.begin(), matches.end(), [&order](const Match& a, const Match& b) {
-        if (a.isOwned != b.isOwned) {
-            return a.isOwned;
+        if (ownedOnly && !candidate.isOwned) {
+            continue;
         }
-        return order.less(a.name, b.name);
-    });
-    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(request.limit, 0));
-    if (matches.size() > limit) {
-        matches.erase(matches.begin() + static_cast<std::ptrdiff_t>(limit), matches.end());
-    }
-    result.candidates.reserve(matches.size());
-    for (auto& match : matches) {
-        result.candidates.push_back({*match.stats, std::move(match.name),
-                                     match.slug ? std::optional<std::string>(*match.slug) : std::nullopt,
-                                     match.isOwned});
+        result.candidates.push_back(candidate);
     }
     return result;
+}
+
+FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequest& request,
+                    const LocalizedNameOrder& order) {
+    return Catalogue(allStats, request, order).filter(request.query, request.searchHits, request.ownedOnly,
+                                                      request.limit);
 }
 
 std::string statDeltaLine(const std::optional<GameItemStats>& current, const GameItemStats& candidate) {

@@ -49,7 +49,34 @@ struct FilterRequest {
 
 inline constexpr std::int64_t kPickerLimit = 80;
 
-// Owned first, then by name in the order's rules (stable), cut to the limit.
+// One slot's candidates with what a key press needs made once: the items
+// that fit, already in the picker's order (owned first, then by name), their
+// names lower-cased, and the slugs the search's hits are keyed by. Made when
+// the picker opens and again when its stats or catalogue change.
+class Catalogue {
+public:
+    Catalogue() = default;
+    // Everything of `request` but the query, the hits and the owned toggle.
+    Catalogue(const std::vector<GameItemStats>& allStats, const FilterRequest& request,
+              const LocalizedNameOrder& order);
+
+    // The first `limit` of the ordered candidates the query (its text, else
+    // one of the hits) and the owned toggle keep.
+    FilterResult filter(const std::string& query, const std::vector<GameSearchResult>& hits, bool ownedOnly,
+                        std::int64_t limit) const;
+
+private:
+    struct Entry {
+        Candidate candidate;
+        std::string loweredName;
+    };
+    std::vector<Entry> entries_;
+    std::map<std::string, std::int64_t> idBySlug_;
+    std::int64_t hiddenUnverifiedCount_ = 0;
+};
+
+// Owned first, then by name in the order's rules (stable), cut to the limit:
+// a catalogue made for one request.
 FilterResult filter(const std::vector<GameItemStats>& allStats, const FilterRequest& request,
                     const LocalizedNameOrder& order);
 // The ids the hits name: "item_catalog" keys read as decimal ids, "item" keys through the slug map.

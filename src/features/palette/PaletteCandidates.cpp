@@ -8,10 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
-#include "features/palette/PaletteFuzzySearch.h"
 #include "features/palette/PaletteRowText.h"
 #include "foundation/GraphemeText.h"
 #include "foundation/UnicodeCase.h"
@@ -91,49 +88,6 @@ bool paletteNameHasEveryPiece(std::string_view name, const std::vector<std::stri
 template <typename T>
 std::span<const T> firstOf(std::span<const T> list, std::size_t cap) {
     return list.first(std::min(cap, list.size()));
-}
-
-// Lower-cases into a reused buffer in one pass when the text is one byte per
-// character (ASCII without CR LF) and reports whether it was; other text is
-// left for full Unicode case mapping.
-bool singleByteLowercased(std::string_view text, std::string& buffer) {
-    buffer.resize(text.size());
-    char previous = '\0';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (static_cast<unsigned char>(c) >= 0x80 || (previous == '\r' && c == '\n')) {
-            return false;
-        }
-        buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        previous = c;
-    }
-    return true;
-}
-
-// Below U+0300 full lower-casing is the simple one-to-one mapping except for
-// U+0130, so Latin text skips the full case mapping.
-std::string lowercased(std::string_view text) {
-    std::string buffer;
-    if (singleByteLowercased(text, buffer)) {
-        return buffer;
-    }
-    buffer.clear();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t offset = 0;
-    while (offset < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, offset, length, c);
-        if (c < 0 || c >= 0x300 || c == 0x130) {
-            return unicodeLowercased(text);
-        }
-        const UChar32 lower = u_tolower(c);
-        char encoded[U8_MAX_LENGTH];
-        int32_t size = 0;
-        U8_APPEND_UNSAFE(encoded, size, lower);
-        buffer.append(encoded, static_cast<std::size_t>(size));
-    }
-    return buffer;
 }
 
 }  // namespace
@@ -257,15 +211,15 @@ std::vector<GameSearchResult> PaletteCandidates::hitsStillMatching(const std::ve
     return kept;
 }
 
-std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
+std::vector<PaletteItem> PaletteCandidates::listedItems(const PaletteSnapshot& snapshot,
+                                                       std::vector<std::string>* itemKeys) {
     using A = PaletteAction;
     // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on `"literal" + std::string`.
     const std::string dot = std::string(" ").append(middleDot).append(" ");
     std::vector<PaletteItem> items;
     items.reserve(std::min(snapshot.quests.size(), questCap) + std::min(snapshot.goals.size(), goalCap) +
                   std::min(snapshot.notes.size(), noteCap) + std::min(snapshot.items.size(), itemCap) +
-                  snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size() +
-                  snapshot.contentHits.size());
+                  snapshot.clueSteps.size() + snapshot.guides.size() + snapshot.slayerTasks.size());
 
     for (const auto& quest : firstOf(snapshot.quests, questCap)) {
         items.push_back({"quest-" + quest.slug,
@@ -291,22 +245,19 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                          "Note",
                          {A::Navigate{RootDestination::today}}});
     }
-    std::unordered_set<std::string> foundItemIDs;
-    for (const auto& hit : snapshot.contentHits) {
-        if (hit.entityType == "item_catalog") {
-            foundItemIDs.insert(hit.entityKey);
-        }
+    if (itemKeys != nullptr) {
+        itemKeys->assign(items.size(), std::string());
     }
     for (const auto& item : firstOf(snapshot.items, itemCap)) {
-        if (foundItemIDs.contains(std::to_string(item.id))) {
-            continue;
-        }
         items.push_back({"item-" + item.slug,
                          PaletteRowText::readable(item.name, item.slug),
                          "Item",
                          "shippingbox",
                          "Item",
                          {A::Navigate{RootDestination::codex}}});
+        if (itemKeys != nullptr) {
+            itemKeys->push_back(std::to_string(item.id));
+        }
     }
     for (const auto& clue : snapshot.clueSteps) {
         std::string title = PaletteRowText::clueTitle(clue);
@@ -339,74 +290,67 @@ std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& s
                          "Slayer",
                          {A::OpenCodex{{"slayer_task", task.id, std::move(title)}}}});
     }
-    for (const auto& hit : snapshot.contentHits) {
-        if (auto row = contentHitRow(hit)) {
-            items.push_back(std::move(*row));
-        }
+    if (itemKeys != nullptr) {
+        itemKeys->resize(items.size());
     }
     return items;
 }
 
-std::vector<PaletteItem> PaletteCandidates::results(const PaletteSnapshot& snapshot, std::string_view query) {
-    auto candidates = actionItems(snapshot);
-    auto destinations = destinationItems();
-    candidates.insert(candidates.end(), std::make_move_iterator(destinations.begin()),
-                      std::make_move_iterator(destinations.end()));
-    auto entities = entityItems(snapshot);
-    candidates.insert(candidates.end(), std::make_move_iterator(entities.begin()),
-                      std::make_move_iterator(entities.end()));
-    return rank(std::move(candidates), query);
+std::unordered_set<std::string> PaletteCandidates::foundItemKeys(std::span<const GameSearchResult> hits) {
+    std::unordered_set<std::string> keys;
+    for (const auto& hit : hits) {
+        if (hit.entityType == "item_catalog") {
+            keys.insert(hit.entityKey);
+        }
+    }
+    return keys;
 }
 
-std::vector<PaletteItem> PaletteCandidates::rank(std::vector<PaletteItem> candidates, std::string_view query) {
-    const std::string needle = lowercased(whitespace::trim(query));
-    if (needle.empty()) {
-        if (candidates.size() > resultLimit) {
-            candidates.resize(resultLimit);
+std::vector<PaletteItem> PaletteCandidates::hitRows(std::span<const GameSearchResult> hits) {
+    std::vector<PaletteItem> rows;
+    for (const auto& hit : hits) {
+        if (auto row = contentHitRow(hit)) {
+            rows.push_back(std::move(*row));
         }
-        return candidates;
     }
+    return rows;
+}
 
-    const bool needleIsSingleByte = GraphemeText::isSingleByteClusters(needle);
-    std::string buffer;
-    std::vector<std::pair<int, std::size_t>> scored;
-    scored.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const auto& item = candidates[i];
-        std::optional<int> best;
-        const auto consider = [&](std::string_view haystack) {
-            std::optional<int> score;
-            if (needleIsSingleByte && singleByteLowercased(haystack, buffer)) {
-                score = PaletteFuzzySearch::singleByteScore(needle, buffer);
-            } else {
-                score = PaletteFuzzySearch::subsequenceScore(needle, lowercased(haystack));
-            }
-            if (score) {
-                best = best ? std::max(*best, *score) : *score;
-            }
-        };
-        consider(item.title);
-        if (item.subtitle) {
-            consider(*item.subtitle);
-        }
-        consider(item.kindLabel);
-        if (!best && isContentHit(item)) {
-            best = contentHitFloorScore;
-        }
-        if (best) {
-            scored.emplace_back(*best, i);
+std::vector<PaletteItem> PaletteCandidates::entityItems(const PaletteSnapshot& snapshot) {
+    std::vector<std::string> keys;
+    auto listed = listedItems(snapshot, &keys);
+    const auto found = foundItemKeys(snapshot.contentHits);
+    std::vector<PaletteItem> items;
+    items.reserve(listed.size() + snapshot.contentHits.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (keys[i].empty() || !found.contains(keys[i])) {
+            items.push_back(std::move(listed[i]));
         }
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (scored.size() > resultLimit) {
-        scored.resize(resultLimit);
+    for (auto& row : hitRows(snapshot.contentHits)) {
+        items.push_back(std::move(row));
     }
-    std::vector<PaletteItem> result;
-    result.reserve(scored.size());
-    for (const auto& [score, index] : scored) {
-        result.push_back(std::move(candidates[index]));
-    }
-    return result;
+    return items;
+}
+
+PaletteIndex PaletteCandidates::index(const PaletteSnapshot& snapshot) {
+    auto rows = actionItems(snapshot);
+    auto destinations = destinationItems();
+    rows.insert(rows.end(), std::make_move_iterator(destinations.begin()), std::make_move_iterator(destinations.end()));
+    std::vector<std::string> keys;
+    auto listed = listedItems(snapshot, &keys);
+    keys.insert(keys.begin(), rows.size(), std::string());
+    rows.insert(rows.end(), std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()));
+    return PaletteIndex(std::move(rows), std::move(keys));
+}
+
+std::vector<PaletteItem> PaletteCandidates::results(const PaletteIndex& index, std::span<const GameSearchResult> hits,
+                                                    std::string_view query) {
+    return index.results(query, hitRows(hits), foundItemKeys(hits), resultLimit);
+}
+
+std::vector<PaletteItem> PaletteCandidates::results(const PaletteSnapshot& snapshot, std::string_view query) {
+    return results(index(snapshot), snapshot.contentHits, query);
 }
 
 }  // namespace orvane

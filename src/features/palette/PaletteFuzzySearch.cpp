@@ -112,6 +112,11 @@ std::optional<int> PaletteFuzzySearch::singleByteScore(std::string_view needle, 
     return total - static_cast<int>(h);
 }
 
+std::optional<int> PaletteFuzzySearch::characterScore(const std::vector<std::string>& needle,
+                                                      const std::vector<std::string>& haystack) {
+    return score(needle, haystack, std::string(" "));
+}
+
 std::optional<int> PaletteFuzzySearch::subsequenceScore(std::string_view needle, std::string_view haystack) {
     if (GraphemeText::isSingleByteClusters(needle) && GraphemeText::isSingleByteClusters(haystack)) {
         return singleByteScore(needle, haystack);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -16,6 +18,9 @@ public:
     // The same score for callers that already know both texts hold one
     // byte per character (ASCII without CR LF); skips the cluster check.
     static std::optional<int> singleByteScore(std::string_view needle, std::string_view haystack);
+    // The same score over texts already split into user-perceived characters.
+    static std::optional<int> characterScore(const std::vector<std::string>& needle,
+                                             const std::vector<std::string>& haystack);
 };
 
 }  // namespace orvane

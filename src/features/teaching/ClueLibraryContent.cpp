@@ -2,6 +2,7 @@
 
 #include "features/teaching/TeachingSearch.h"
 #include "features/teaching/TeachingText.h"
+#include "foundation/UnicodeCase.h"
 
 namespace orvane {
 
@@ -23,6 +24,30 @@ std::vector<std::size_t> ClueLibraryContent::matchingRows(const std::vector<Game
         const auto& step = steps[row];
         if (search.isEmpty() || search.matches(step.clueText) || search.matches(step.solution) ||
             search.matches(step.location)) {
+            kept.push_back(row);
+        }
+    }
+    return kept;
+}
+
+ClueLibraryContent::SearchIndex::SearchIndex(const std::vector<GameClueStep>& steps) {
+    clueTexts_.reserve(steps.size());
+    solutions_.reserve(steps.size());
+    locations_.reserve(steps.size());
+    for (const auto& step : steps) {
+        clueTexts_.push_back(unicodeLowercased(step.clueText));
+        solutions_.push_back(unicodeLowercased(step.solution));
+        locations_.push_back(unicodeLowercased(step.location));
+    }
+}
+
+std::vector<std::size_t> ClueLibraryContent::SearchIndex::matchingRows(std::string_view searchText) const {
+    const TeachingSearch search(searchText);
+    std::vector<std::size_t> kept;
+    kept.reserve(clueTexts_.size());
+    for (std::size_t row = 0; row < clueTexts_.size(); ++row) {
+        if (search.isEmpty() || search.matchesLowercased(clueTexts_[row]) || search.matchesLowercased(solutions_[row]) ||
+            search.matchesLowercased(locations_[row])) {
             kept.push_back(row);
         }
     }

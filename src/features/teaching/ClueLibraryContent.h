@@ -19,6 +19,21 @@ public:
     // filter without copying them.
     static std::vector<std::size_t> matchingRows(const std::vector<GameClueStep>& steps, std::string_view searchText);
 
+    // The searched fields of every step, lower-cased once, so that filtering
+    // as the player types folds only the typed text.
+    class SearchIndex {
+    public:
+        SearchIndex() = default;
+        explicit SearchIndex(const std::vector<GameClueStep>& steps);
+        // The same rows as `matchingRows` over the steps it was built from.
+        std::vector<std::size_t> matchingRows(std::string_view searchText) const;
+
+    private:
+        std::vector<std::string> clueTexts_;
+        std::vector<std::string> solutions_;
+        std::vector<std::string> locations_;
+    };
+
     // "textformat.abc", "quote.bubble", "map", "figure.wave".
     static std::string_view kindSymbol(ClueStepKind kind);
 

@@ -13,6 +13,10 @@ public:
 
     bool isEmpty() const { return empty_; }
     bool matches(std::string_view field) const;
+    // `matches` for a field already lower-cased as the search folds text.
+    bool matchesLowercased(std::string_view lowered) const {
+        return empty_ || lowered.find(folded_) != std::string_view::npos;
+    }
 
 private:
     bool empty_;

@@ -54,6 +54,9 @@ struct Ordered {
     T value;
     ReadOrder::Ticket ticket;
 };
+// Spelled out for compilers without deduction from an aggregate's members.
+template <typename T>
+Ordered(T, ReadOrder::Ticket) -> Ordered<T>;
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-DevAppCAPlannerScreenModel::DevAppCAPlannerScreenModel(DevAppModel& model) : model_(model) {
+DevAppCAPlannerScreenModel::DevAppCAPlannerScreenModel(DevAppModel& model)
+    : model_(model), searches_(model.mainExecutor()) {
     const auto forward = [this](const auto&) { changed_.emit(); };
     connections_.push_back(model_.combatAchievements.observe(forward));
     connections_.push_back(model_.caThresholds.observe(forward));
@@ -42,7 +43,7 @@ CAPlannerScreenInput DevAppCAPlannerScreenModel::input() const {
 std::optional<std::string> DevAppCAPlannerScreenModel::companionIssue() const { return model_.companionIssue(); }
 
 Task<std::vector<GameSearchResult>> DevAppCAPlannerScreenModel::searchContent(std::string text, std::int64_t limit) {
-    return model_.searchContent(std::move(text), limit);
+    return searches_.search(model_.gameDatabase(), std::move(text), limit);
 }
 
 Task<void> DevAppCAPlannerScreenModel::toggleCompleted(std::string taskID) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/codex/CAPlannerScreenModel.h"
+#include "model/content/ContentSearchLane.h"
 
 namespace orvane {
 
@@ -24,6 +25,8 @@ public:
 
 private:
     DevAppModel& model_;
+    // The planner searches on every keystroke: never behind the worker's jobs.
+    ContentSearchLane searches_;
     Signal<> changed_;
     std::vector<SignalConnection> connections_;
 };

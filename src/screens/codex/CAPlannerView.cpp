@@ -240,6 +240,7 @@ void CAPlannerView::searchFinished(std::uint64_t generation, const std::vector<G
     if (generation != searchGeneration_) {
         return;
     }
+    answeredGeneration_ = generation;
     model_.planner().applySearchResults(hits);
 }
 

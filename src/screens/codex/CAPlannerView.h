@@ -42,6 +42,8 @@ public:
     std::vector<OrvaneDropdown*> dropdowns() const;
     // The banner of the model's note on a toggle made here; null while none is shown.
     QWidget* issueBanner() const { return banner_; }
+    // Whether the search for the current text has yet to answer.
+    bool isSearching() const { return answeredGeneration_ != searchGeneration_; }
 
 private:
     void refresh();
@@ -81,6 +83,7 @@ private:
 
     // Each search carries a number; hits of an older text are dropped.
     std::uint64_t searchGeneration_ = 0;
+    std::uint64_t answeredGeneration_ = 0;
     // The model's note is shown only after a toggle made on this screen.
     bool toggledHere_ = false;
     std::vector<SignalConnection> connections_;

@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
 
 #include "screens/codex/CodexCardListModel.h"
@@ -26,6 +27,46 @@ QSize CodexCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     return {minimumCardWidth + spacing, cardHeight + spacing};
 }
 
+void CodexCardDelegate::paintPlaceholderSquare(QPainter& painter, const QRectF& icon, const QString& glyph,
+                                               bool dark) const {
+    const auto draw = [&](QPainter& target, const QRectF& square) {
+        target.fillPath(cutCornerPath(square, 4), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
+        MissingContentIcon::paint(target, square, glyph, dark);
+        strokeCutCorner(target, square, 4, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
+    };
+    // Laid from a picture made at the same place within a pixel, so it is
+    // the square drawn in place; most of a grid's cards have no artwork yet.
+    const QPointF whole(std::floor(icon.x()) - 1, std::floor(icon.y()) - 1);
+    if (!PanelPictureCache::landsOnWholePixels(painter, whole)) {
+        draw(painter, icon);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPointF within = icon.topLeft() - whole;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(glyph)
+                            .arg(dark)
+                            .arg(ratio)
+                            .arg(within.x())
+                            .arg(within.y())
+                            .arg(icon.width());
+    QPixmap* square = placeholderSquares_.object(key);
+    if (square == nullptr) {
+        const QSizeF logical(std::ceil(within.x() + icon.width()) + 1, std::ceil(within.y() + icon.height()) + 1);
+        auto made = std::make_unique<QPixmap>((logical * ratio).toSize());
+        made->setDevicePixelRatio(ratio);
+        made->fill(Qt::transparent);
+        {
+            QPainter picture(made.get());
+            picture.setRenderHints(painter.renderHints());
+            draw(picture, QRectF(within, icon.size()));
+        }
+        square = made.get();
+        placeholderSquares_.insert(key, made.release());
+    }
+    painter.drawPixmap(whole, *square);
+}
+
 void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
     painter->save();
@@ -36,11 +77,10 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     PanelSurfaceState state;
     state.interactive = true;
     state.hovering = (option.state & QStyle::State_MouseOver) != 0;
-    SurfacePainter::paintPanel(*painter, plate, state, 8, true, dark, state.hovering ? 1.0 : 0.0);
+    plates_.paintPanel(*painter, plate, state, 8, true, dark, state.hovering);
 
     const double iconSide = 56;
     const QRectF icon(plate.left() + 12, plate.center().y() - iconSide / 2, iconSide, iconSide);
-    painter->fillPath(cutCornerPath(icon, 4), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
     const QString key = index.data(CodexCardListModel::keyRole).toString();
     const QVariant bytes = index.data(CodexCardListModel::iconRole);
     QImage* image = artwork_.object(key);
@@ -58,14 +98,15 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         }
     }
     if (image == nullptr) {
-        MissingContentIcon::paint(*painter, icon, index.data(CodexCardListModel::placeholderRole).toString(), dark);
+        paintPlaceholderSquare(*painter, icon, index.data(CodexCardListModel::placeholderRole).toString(), dark);
     } else {
+        painter->fillPath(cutCornerPath(icon, 4), OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QRectF box = icon.adjusted(4, 4, -4, -4);
         const QSizeF fitted = QSizeF(image->size()).scaled(box.size(), Qt::KeepAspectRatio);
         painter->drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), *image);
+        strokeCutCorner(*painter, icon, 4, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
     }
-    strokeCutCorner(*painter, icon, 4, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
 
     const double symbolSide = 20;
     const QRectF symbol(plate.right() - 12 - symbolSide, plate.center().y() - symbolSide / 2, symbolSide, symbolSide);

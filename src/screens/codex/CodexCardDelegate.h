@@ -2,7 +2,10 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPixmap>
 #include <QStyledItemDelegate>
+
+#include "ui/PanelPictureCache.h"
 
 namespace orvane {
 
@@ -26,7 +29,13 @@ public:
     void setPictureSource(LibraryPictureSource* source) { pictures_ = source; }
 
 private:
+    // The icon square of a card without artwork: its ground, placeholder and border.
+    void paintPlaceholderSquare(QPainter& painter, const QRectF& icon, const QString& glyph, bool dark) const;
+
     mutable QCache<QString, QImage> artwork_;
+    // Those squares drawn once per glyph, theme, ratio and place within a pixel.
+    mutable QCache<QString, QPixmap> placeholderSquares_{64};
+    mutable PanelPictureCache plates_;
     LibraryPictureSource* pictures_ = nullptr;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+
 #include "screens/codex/CodexCardDelegate.h"
 #include "screens/codex/CodexCardListModel.h"
 
@@ -23,6 +27,10 @@ CodexCardGridView::CodexCardGridView(QWidget* parent)
     setSpacing(0);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    // Each cell ends in the spacing after its card; the viewport runs that far
+    // past the right edge, so the last column's cards reach the edge as the
+    // page's header does instead of leaving the spacing empty there.
+    setViewportMargins(0, 0, -CodexCardDelegate::spacing, 0);
     setModel(cards_);
     setItemDelegate(delegate_);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -38,6 +46,21 @@ int CodexCardGridView::columnsForWidth(int width) {
         1, (width + CodexCardDelegate::spacing) / (CodexCardDelegate::minimumCardWidth + CodexCardDelegate::spacing));
 }
 
+int CodexCardGridView::rowWidth() const {
+    const QScrollBar* bar = verticalScrollBar();
+    int reserved = 0;
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+        style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar) == 0) {
+        reserved = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+        if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this) != 0) {
+            QStyleOption option;
+            option.initFrom(this);
+            reserved += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        }
+    }
+    return maximumViewportSize().width() - reserved;
+}
+
 void CodexCardGridView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     fitGrid();
@@ -45,10 +68,10 @@ void CodexCardGridView::resizeEvent(QResizeEvent* event) {
 
 void CodexCardGridView::fitGrid() {
     // Each cell carries its card and the 12 px after it; the cells must fit
-    // the width whole, or the view wraps a column early. The view keeps a
-    // row's cells within the viewport's last pixel (width - 1), so a width
-    // that is an exact multiple of the cells would wrap the last one too.
-    const int width = viewport()->width();
+    // the row's width whole, or the view wraps a column early. The view keeps
+    // a row's cells within its last pixel (width - 1), so a width that is an
+    // exact multiple of the cells would wrap the last one too.
+    const int width = rowWidth();
     const int columns = columnsForWidth(width);
     const int cell = (width - 1) / columns;
     const QSize grid(std::max(cell, 1), CodexCardDelegate::cardHeight + CodexCardDelegate::spacing);

@@ -18,7 +18,11 @@ public:
     CodexCardDelegate* delegate() const { return delegate_; }
     // max(1, ⌊(width + 12) / 332⌋)
     static int columnsForWidth(int width);
-    int columns() const { return columnsForWidth(viewport()->width()); }
+    int columns() const { return columnsForWidth(rowWidth()); }
+    // The width the list lays a row of cells out in: the viewport's, less the
+    // room the list keeps for a scroll bar that is not an overlay, even while
+    // that bar is hidden.
+    int rowWidth() const;
 
 Q_SIGNALS:
     void cardChosen(int row);

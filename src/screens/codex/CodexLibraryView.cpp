@@ -300,6 +300,7 @@ void CodexLibraryView::showSectionContent() {
 void CodexLibraryView::refresh() {
     refreshHeader();
     refreshBanners();
+    refreshCards();
     refreshGrids();
     showSectionContent();
 }
@@ -361,28 +362,24 @@ void CodexLibraryView::refreshGridsIfShown() {
     }
 }
 
-void CodexLibraryView::refreshGrids() {
-    gridsStale_ = false;
-    const std::string text = searchText().toStdString();
+void CodexLibraryView::refreshCards() {
     const auto& items = model_.items();
     if (!itemCardsSource_.madeFrom(items)) {
         // The cards are made once per catalogue; a search only picks rows.
         std::vector<CodexCard> cards;
         cards.reserve(items.size());
-        const QString line[2] = {toQString(CodexLibraryContent::membersLine(false)),
-                                 toQString(CodexLibraryContent::membersLine(true))};
-        for (const auto& item : items) {
-            cards.push_back({toQString(item.slug), toQString(item.name), line[item.members ? 1 : 0],
+        // Items sharing a name say what tells them apart.
+        const auto lines = CodexLibraryContent::itemCardLines(items);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto& item = items[i];
+            cards.push_back({toQString(item.slug), toQString(item.name), toQString(lines[i]),
                              QStringLiteral("shippingbox"), libraryIconBytes(item.icon), toQString(item.name),
                              toQString(LibraryPictureGlyph::forItem(item.name, std::nullopt))});
         }
         itemGrid_->cards()->setCards(std::move(cards));
         itemCardsSource_.remember(items);
-        itemFoldedNames_ = CodexLibraryContent::foldedNames(items);
+        itemIndex_ = CodexLibraryContent::itemSearchIndex(items);
     }
-    itemRows_ = CodexLibraryContent::filteredItemRows(items, itemFoldedNames_, text, hits_);
-    itemGrid_->cards()->setRows(itemRows_);
-
     const auto& bosses = model_.bosses();
     if (!bossCardsSource_.madeFrom(bosses)) {
         std::vector<CodexCard> cards;
@@ -396,7 +393,20 @@ void CodexLibraryView::refreshGrids() {
         bossGrid_->cards()->setCards(std::move(cards));
         bossCardsSource_.remember(bosses);
     }
-    bossRows_ = CodexLibraryContent::filteredBossRows(bosses, text, hits_);
+}
+
+void CodexLibraryView::refreshGrids() {
+    gridsStale_ = false;
+    // The catalogue changes only with the model, whose change makes the cards
+    // again first; a keystroke compares nothing but the counts.
+    if (model_.items().size() != itemCardsSource_.entries.size() ||
+        model_.bosses().size() != bossCardsSource_.entries.size()) {
+        refreshCards();
+    }
+    const std::string text = searchText().toStdString();
+    itemRows_ = CodexLibraryContent::filteredItemRows(model_.items(), itemIndex_, text, hits_);
+    itemGrid_->cards()->setRows(itemRows_);
+    bossRows_ = CodexLibraryContent::filteredBossRows(model_.bosses(), text, hits_);
     bossGrid_->cards()->setRows(bossRows_);
 
     itemGrid_->setVisible(!itemRows_.empty());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/codex/CodexLibraryContent.h"
 #include "features/codex/CodexLibrarySection.h"
 #include "foundation/Signal.h"
 #include "records/content/GameBoss.h"
@@ -84,6 +85,8 @@ private:
     void refreshHeader();
     void refreshBanners();
     void refreshGrids();
+    // Makes the cards again when the catalogue changed.
+    void refreshCards();
     void refreshGridsIfShown();
     void showSectionContent();
     QWidget* makeSection(CodexLibrarySection section);
@@ -122,7 +125,7 @@ private:
     };
     CardsSource itemCardsSource_;
     CardsSource bossCardsSource_;
-    std::vector<std::string> itemFoldedNames_;
+    CodexLibraryContent::ItemSearchIndex itemIndex_;
     std::vector<std::size_t> itemRows_;
     // Set while the grids have not followed the text (another section shows).
     bool gridsStale_ = false;

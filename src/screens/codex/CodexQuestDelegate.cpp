@@ -76,7 +76,7 @@ void CodexQuestDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     state.selected = index.data(CodexQuestListModel::selectedRole).toBool();
     state.hovering = (option.state & QStyle::State_MouseOver) != 0;
     const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
-    SurfacePainter::paintPanel(*painter, plate, state, cardCornerCut, true, dark, state.hovering ? 1.0 : 0.0);
+    plates_.paintPanel(*painter, plate, state, cardCornerCut, true, dark, state.hovering);
 
     const bool done = index.data(CodexQuestListModel::completeRole).toBool();
     SymbolGlyphs::paint(*painter, QRectF(boxRect(option.rect)), done ? "checkmark.square.fill" : "square",

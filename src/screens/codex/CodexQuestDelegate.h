@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "ui/PanelPictureCache.h"
+
 namespace orvane {
 
 // Paints a quest card (completion box, name, subtitle, the completion's
@@ -30,6 +32,9 @@ Q_SIGNALS:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+
+private:
+    mutable PanelPictureCache plates_;
 };
 
 }  // namespace orvane

@@ -1,8 +1,7 @@
 #include "screens/codex/CodexSegmentedPicker.h"
 
-#include <QBoxLayout>
-
 #include "ui/OrvaneButton.h"
+#include "ui/WrappingRowLayout.h"
 
 namespace orvane {
 
@@ -10,9 +9,9 @@ CodexSegmentedPicker::CodexSegmentedPicker(const QString& label, const QStringLi
                                            QWidget* parent)
     : QWidget(parent) {
     setAccessibleName(label);
-    auto* row = new QHBoxLayout(this);
+    // Segments keep their whole label: a row narrower than them all wraps.
+    auto* row = new WrappingRowLayout(4, 4, this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
     for (int i = 0; i < segments.size(); ++i) {
         auto* segment = new OrvaneButton(segments[i], OrvaneButtonRole::secondary, true, this);
         segment->setCheckable(true);
@@ -23,7 +22,6 @@ CodexSegmentedPicker::CodexSegmentedPicker(const QString& label, const QStringLi
         row->addWidget(segment);
         segments_.push_back(segment);
     }
-    row->addStretch(1);
     setCurrent(current);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/WrappingRowLayout.h"
 
 namespace orvane {
 
@@ -114,15 +115,17 @@ DpsLaneInputStack::DpsLaneInputStack(DpsCalculatorScreenModel& model, bool shows
     combatLayout->addWidget(slayer_);
     combatLayout->addWidget(levelsSource_);
 
-    auto* levels = new QHBoxLayout;
-    levels->setSpacing(12);
+    // Wraps onto a second line in a lane narrower than the five fields.
+    auto* levels = new WrappingRowLayout(12, 8);
     const auto& fields = DpsLaneInputsContent::levelFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const QString title = toQString(fields[i].title);
-        auto* column = new QVBoxLayout;
+        auto* cell = new QWidget(combat);
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
-        column->addWidget(new PlainLabel(title, TextStyle::caption, ColorToken::textSecondary, combat));
-        auto* field = new QLineEdit(combat);
+        column->addWidget(new PlainLabel(title, TextStyle::caption, ColorToken::textSecondary, cell));
+        auto* field = new QLineEdit(cell);
         field->setObjectName(QStringLiteral("dps-level-") + title.toLower());
         field->setAccessibleName(title);
         field->setFixedWidth(64);
@@ -135,11 +138,10 @@ DpsLaneInputStack::DpsLaneInputStack(DpsCalculatorScreenModel& model, bool shows
         chips->setContentsMargins(0, 0, 0, 0);
         column->addLayout(chips);
         column->addStretch(1);
-        levels->addLayout(column);
+        levels->addWidget(cell);
         levelFields_.push_back(field);
         chipLayouts_.push_back(chips);
     }
-    levels->addStretch(1);
     combatLayout->addLayout(levels);
 
     prayer_ = laneEnumDropdown(QStringLiteral("Prayer"), lane_.prayer, DpsLaneInputsContent::prayerLabel, combat);

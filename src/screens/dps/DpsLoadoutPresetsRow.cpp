@@ -39,6 +39,8 @@ QInputDialog* presetsNamePrompt(QWidget* parent, const QString& title, const QSt
                                 const QString& text) {
     auto* prompt = new QInputDialog(parent);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's scheme, whatever the desktop's.
+    OrvaneTheme::applyScheme(prompt, parent != nullptr ? OrvaneTheme::isDark(parent) : true);
     prompt->setWindowModality(Qt::WindowModal);
     prompt->setWindowTitle(title);
     prompt->setInputMode(QInputDialog::TextInput);

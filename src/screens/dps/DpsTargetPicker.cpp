@@ -20,7 +20,7 @@ namespace orvane {
 namespace {
 
 constexpr int kTargetFieldWidth = 280;
-constexpr int kTargetFieldMinimumWidth = 140;
+constexpr int kTargetFieldMinimumWidth = 120;
 constexpr int kTargetVisibleHits = 12;
 constexpr std::size_t kTargetListedHits = 60;
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "features/dps/DpsCalculatorScreenModel.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr int kPickerWidth = 360;
 constexpr int kPickerListHeight = 320;
+// Rows made at once: more than the list shows (320 px of rows at least 42
+// px high), so a key press lays out a screenful, not all eighty candidates.
+constexpr std::size_t kPickerRowBatch = 16;
 
 Task<void> runGearPickerSearch(QPointer<GearSlotPickerPopover> popover, DpsCalculatorScreenModel& model,
                                std::uint64_t generation, std::string text) {
@@ -115,6 +119,10 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     statusLayout_->setSpacing(12);
     layout->addLayout(statusLayout_);
 
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { realizeRowsInSight(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { realizeRowsInSight(); });
     connect(field_, &QLineEdit::textChanged, this, &GearSlotPickerPopover::queryChanged);
     connect(owned_, &QCheckBox::toggled, this, [this] { refreshList(); });
     // New pack data while the popup is open: the kept rows may show old stats or icons.
@@ -129,7 +137,8 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     queryChanged(QString());
 }
 
-// Only items with stats can be listed, so only theirs are read.
+// Only items with stats can be listed, so only theirs are read; the slot's
+// candidates are put in order once, so a key press only picks from them.
 void GearSlotPickerPopover::readCatalogue() {
     const auto& items = model_.items()();
     const auto& statsByID = model_.itemStatsByID();
@@ -141,6 +150,8 @@ void GearSlotPickerPopover::readCatalogue() {
             itemIndexByID_.insert_or_assign(items[index].id, index);
         }
     }
+    const LocalizedNameOrder order;
+    catalogue_ = GearSlotPickerLogic::Catalogue(model_.itemStats()(), request_, order);
 }
 
 void GearSlotPickerPopover::queryChanged(const QString& text) {
@@ -160,10 +171,7 @@ void GearSlotPickerPopover::searchFinished(std::uint64_t generation, std::vector
 }
 
 void GearSlotPickerPopover::refreshList() {
-    request_.searchHits = search_.hits();
-    request_.ownedOnly = owned_->isChecked();
-    const LocalizedNameOrder order;
-    const auto result = GearSlotPickerLogic::filter(model_.itemStats()(), request_, order);
+    const auto result = catalogue_.filter(request_.query, search_.hits(), owned_->isChecked(), request_.limit);
 
     showRows(result.candidates);
     resetDpsLayout(statusLayout_);
@@ -196,33 +204,63 @@ void GearSlotPickerPopover::showRows(const std::vector<GearSlotPickerLogic::Cand
     if (ids == shownIDs_ && !rowsByID_.empty()) {
         return;
     }
+    listed_ = candidates;
+    shownIDs_ = std::move(ids);
+    realized_ = 0;
+    // Rows that left the list leave the popup at once, so a look-up by name finds only listed rows.
+    const std::set<std::int64_t> stillListed(shownIDs_.begin(), shownIDs_.end());
+    for (auto it = rowsByID_.begin(); it != rowsByID_.end();) {
+        if (stillListed.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->hide();
+        it->second->setParent(nullptr);
+        it->second->deleteLater();
+        it = rowsByID_.erase(it);
+    }
+    // A new list starts at its top.
+    scroll_->verticalScrollBar()->setValue(0);
+    realizeRows(kPickerRowBatch);
+}
+
+void GearSlotPickerPopover::realizeRows(std::size_t count) {
+    count = std::min(count, listed_.size());
     while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
         delete item;
     }
-    std::map<std::int64_t, GearSlotPickerRow*> kept;
-    for (const auto& candidate : candidates) {
+    // Kept rows beyond the new count wait hidden until scrolled to again.
+    std::set<std::int64_t> placed;
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& candidate = listed_[index];
         const auto id = candidate.stats.itemID;
         auto found = rowsByID_.find(id);
-        GearSlotPickerRow* row = nullptr;
-        if (found != rowsByID_.end()) {
-            row = found->second;
-            rowsByID_.erase(found);
-        } else {
-            row = makeRow(candidate);
+        GearSlotPickerRow* row = found != rowsByID_.end() ? found->second : makeRow(candidate);
+        if (found == rowsByID_.end()) {
+            rowsByID_.emplace(id, row);
         }
-        kept.emplace(id, row);
         rowsLayout_->addWidget(row);
         row->show();
+        placed.insert(id);
     }
-    // Rows that left the list leave the popup at once, so a look-up by name finds only listed rows.
     for (auto& [id, row] : rowsByID_) {
-        row->hide();
-        row->setParent(nullptr);
-        row->deleteLater();
+        if (!placed.contains(id)) {
+            row->hide();
+        }
     }
-    rowsByID_ = std::move(kept);
-    shownIDs_ = std::move(ids);
     rowsLayout_->addStretch(1);
+    realized_ = count;
+}
+
+void GearSlotPickerPopover::realizeRowsInSight() {
+    if (realized_ >= listed_.size()) {
+        return;
+    }
+    const auto* bar = scroll_->verticalScrollBar();
+    // Within a screenful of the last row made, the next batch is made.
+    if (bar->maximum() - bar->value() <= scroll_->viewport()->height()) {
+        realizeRows(realized_ + kPickerRowBatch);
+    }
 }
 
 GearSlotPickerRow* GearSlotPickerPopover::makeRow(const GearSlotPickerLogic::Candidate& candidate) {

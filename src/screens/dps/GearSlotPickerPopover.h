@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,10 @@ private:
     void readCatalogue();
     void refreshList();
     void showRows(const std::vector<GearSlotPickerLogic::Candidate>& candidates);
+    // Gives rows to the listed candidates up to `count` (at most all of them).
+    void realizeRows(std::size_t count);
+    // More rows once the list is scrolled near the last one made.
+    void realizeRowsInSight();
     GearSlotPickerRow* makeRow(const GearSlotPickerLogic::Candidate& candidate);
 
     DpsCalculatorScreenModel& model_;
@@ -57,11 +62,16 @@ private:
     // The slot, slugs and owned set stay put while the popup is open; only
     // the text, the hits and the owned toggle change per refresh.
     GearSlotPickerLogic::FilterRequest request_;
+    GearSlotPickerLogic::Catalogue catalogue_;
     std::unordered_map<std::int64_t, std::size_t> itemIndexByID_;
     // A candidate's row never changes while the popup is open, so a keystroke
     // reuses the rows it keeps and makes only the new ones.
     std::map<std::int64_t, GearSlotPickerRow*> rowsByID_;
     std::vector<std::int64_t> shownIDs_;
+    // The listed candidates; only the first `realized_` have a row, the rest
+    // get theirs as the list is scrolled towards them.
+    std::vector<GearSlotPickerLogic::Candidate> listed_;
+    std::size_t realized_ = 0;
     GearSlotPickerContent::SearchState search_;
     std::vector<SignalConnection> connections_;
     QLineEdit* field_;

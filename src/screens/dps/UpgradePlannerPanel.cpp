@@ -11,6 +11,7 @@
 #include "features/dps/DpsCalculatorScreenModel.h"
 #include "kit/LocalizedFormatter.h"
 #include "screens/dps/DpsLayoutReset.h"
+#include "screens/dps/DpsWidthSwitch.h"
 #include "screens/dps/UpgradePlannerPinChip.h"
 #include "screens/dps/UpgradePlannerPinLayout.h"
 #include "screens/wiki/WikiOpenIconButton.h"
@@ -58,6 +59,11 @@ const GameItem* plannerItem(const std::vector<GameItem>& items, std::int64_t id)
     return found != items.end() ? &*found : nullptr;
 }
 
+// Below these content widths the refresh button and the prices' age go under
+// what they sit beside, so the planner fits the narrowest window.
+constexpr int kPlannerHeaderWideFrom = 400;
+constexpr int kPlannerBudgetWideFrom = 440;
+
 }  // namespace
 
 UpgradePlannerPanel::UpgradePlannerPanel(DpsCalculatorScreenModel& model, HandOffSource handOff, QWidget* parent)
@@ -73,44 +79,52 @@ UpgradePlannerPanel::UpgradePlannerPanel(DpsCalculatorScreenModel& model, HandOf
     auto* layout = panel->contentLayout();
     layout->setSpacing(12);
 
-    // Header: title and detail, the intro, and the refresh button.
-    auto* header = new QHBoxLayout;
-    auto* headerColumn = new QVBoxLayout;
+    // Header: title and detail, the intro, and the refresh button (below them in a narrow window).
+    auto* header = new DpsWidthSwitch(kPlannerHeaderWideFrom, 12, 12, panel);
+    header->setObjectName(QStringLiteral("upgradePlanner.header"));
+    auto* headerText = new QWidget(header);
+    auto* headerColumn = new QVBoxLayout(headerText);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
     headerColumn->setSpacing(4);
     headerTitleLayout_ = new QHBoxLayout;
     headerTitleLayout_->setContentsMargins(0, 0, 0, 0);
     headerColumn->addLayout(headerTitleLayout_);
-    headerColumn->addWidget(plannerCaption(QString::fromUtf8(Presenter::kIntro), panel));
-    header->addLayout(headerColumn, 1);
-    header->addSpacing(12);
-    refresh_ = new OrvaneButton(QStringLiteral("Refresh prices"), OrvaneButtonRole::secondary, true, panel);
+    headerColumn->addWidget(plannerCaption(QString::fromUtf8(Presenter::kIntro), headerText));
+    header->boxLayout()->addWidget(headerText, 1);
+    refresh_ = new OrvaneButton(QStringLiteral("Refresh prices"), OrvaneButtonRole::secondary, true, header);
     refresh_->setObjectName(QStringLiteral("upgradePlanner.refresh"));
     connect(refresh_, &QAbstractButton::clicked, this, [this] { refreshPrices(true); });
-    header->addWidget(refresh_, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    header->boxLayout()->addWidget(refresh_, 0, Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(header);
 
-    // Budget row.
-    budgetRow_ = new QWidget(panel);
+    // Budget row: the field, then the prices' age (below it in a narrow window).
+    auto* budgetRow = new DpsWidthSwitch(kPlannerBudgetWideFrom, 8, 8, panel);
+    budgetRow_ = budgetRow;
     budgetRow_->setObjectName(QStringLiteral("upgradePlanner.budgetRow"));
-    auto* budgetLayout = new QHBoxLayout(budgetRow_);
+    auto* budgetField = new QWidget(budgetRow_);
+    auto* budgetLayout = new QHBoxLayout(budgetField);
     budgetLayout->setContentsMargins(0, 0, 0, 0);
     budgetLayout->setSpacing(8);
     budgetLayout->addWidget(
-        new PlainLabel(QStringLiteral("Budget"), TextStyle::bodyEmphasis, ColorToken::textPrimary, budgetRow_));
-    budget_ = new QLineEdit(budgetRow_);
+        new PlainLabel(QStringLiteral("Budget"), TextStyle::bodyEmphasis, ColorToken::textPrimary, budgetField));
+    budget_ = new QLineEdit(budgetField);
     budget_->setObjectName(QStringLiteral("upgradePlanner.budget"));
     budget_->setPlaceholderText(QStringLiteral("Budget GP"));
     budget_->setAccessibleName(QStringLiteral("Budget GP"));
-    budget_->setFixedWidth(160);
+    // Its full width when there is room; a narrow window shrinks the field, not the page.
+    budget_->setMinimumWidth(120);
+    budget_->setMaximumWidth(160);
+    budget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     budget_->setFont(OrvaneTheme::digitsFont(TextStyle::body));
     budget_->setText(plannerBudgetText(state_.budgetGP));
     connect(budget_, &QLineEdit::editingFinished, this, &UpgradePlannerPanel::budgetEdited);
-    budgetLayout->addWidget(budget_);
-    budgetLayout->addWidget(plannerCaption(QStringLiteral("GP"), budgetRow_));
+    budgetLayout->addWidget(budget_, 1);
+    budgetLayout->addWidget(plannerCaption(QStringLiteral("GP"), budgetField));
     budgetLayout->addStretch(1);
+    budgetRow->boxLayout()->addWidget(budgetField, 1);
     freshnessLayout_ = new QHBoxLayout;
     freshnessLayout_->setContentsMargins(0, 0, 0, 0);
-    budgetLayout->addLayout(freshnessLayout_);
+    budgetRow->boxLayout()->addLayout(freshnessLayout_);
     layout->addWidget(budgetRow_);
 
     bannerLayout_ = new QVBoxLayout;

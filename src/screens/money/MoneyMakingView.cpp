@@ -1,11 +1,9 @@
 #include "screens/money/MoneyMakingView.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,7 +12,7 @@
 #include "features/money/MoneyMakingRanker.h"
 #include "features/money/MoneyMakingToolModel.h"
 #include "records/money/MoneyMethodDerivedValues.h"
-#include "screens/money/MoneyMethodCard.h"
+#include "screens/money/MoneyMethodGridView.h"
 #include "screens/money/MoneyMethodDetailSheet.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/OrvaneDropdown.h"
@@ -154,20 +152,18 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
     empty_->setObjectName(QStringLiteral("money-empty"));
     column->addWidget(empty_);
 
-    grid_ = new QWidget;
-    grid_->setObjectName(QStringLiteral("money-grid"));
-    gridLayout_ = new QGridLayout(grid_);
-    gridLayout_->setContentsMargins(0, 0, 0, 0);
-    gridLayout_->setHorizontalSpacing(12);
-    gridLayout_->setVerticalSpacing(12);
+    grid_ = new MoneyMethodGridView;
     column->addWidget(grid_);
     column->addStretch(1);
-
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= scroll_->verticalScrollBar()->maximum() - scroll_->viewport()->height()) {
-            appendCards();
+    connect(grid_, &MoneyMethodGridView::methodChosen, this, [this](int row) {
+        if (row >= 0 && static_cast<std::size_t>(row) < ranked_.size()) {
+            openDetail(ranked_[static_cast<std::size_t>(row)]);
         }
     });
+    connect(grid_, &MoneyMethodGridView::wikiRequested, this,
+            [this](const QString& title, const QString& url) {
+                model_.wikiPageRequest().set(WikiPageRequest{title.toStdString(), url.toStdString()});
+            });
 
     wasIronman_ = model_.isIronmanProfile();
     applyIronmanRule();
@@ -208,7 +204,7 @@ void MoneyMakingView::resizeEvent(QResizeEvent* event) {
     const int columns = MoneyMakingPageText::cardColumnCount(width);
     if (columns != columns_) {
         columns_ = columns;
-        placeCards();
+        grid_->setColumns(columns_);
     }
 }
 
@@ -280,46 +276,7 @@ void MoneyMakingView::refresh() {
     if (!rankedShown_ || ranked != ranked_) {
         ranked_ = std::move(ranked);
         rankedShown_ = true;
-        rebuildCards();
-    }
-}
-
-void MoneyMakingView::rebuildCards() {
-    for (auto* card : cards_) {
-        gridLayout_->removeWidget(card);
-        card->hide();
-        card->setParent(nullptr);
-        card->deleteLater();
-    }
-    cards_.clear();
-    appendCards();
-}
-
-void MoneyMakingView::appendCards() {
-    const std::size_t end = std::min(ranked_.size(), cards_.size() + static_cast<std::size_t>(cardBatch));
-    if (end == cards_.size()) {
-        return;
-    }
-    for (std::size_t i = cards_.size(); i < end; ++i) {
-        auto* card = new MoneyMethodCard(model_, ranked_[i], grid_);
-        connect(card, &MoneyMethodCard::activated, this, [this, card] { openDetail(card->ranked()); });
-        cards_.push_back(card);
-    }
-    placeCards();
-}
-
-void MoneyMakingView::placeCards() {
-    for (auto* card : cards_) {
-        gridLayout_->removeWidget(card);
-    }
-    for (int c = 0; c < 3; ++c) {
-        gridLayout_->setColumnStretch(c, c < columns_ ? 1 : 0);
-        gridLayout_->setColumnMinimumWidth(c, c < columns_ ? 10 : 0);
-    }
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const int index = static_cast<int>(i);
-        gridLayout_->addWidget(cards_[i], index / columns_, index % columns_, Qt::AlignTop);
-        cards_[i]->show();
+        grid_->setMethods(ranked_);
     }
 }
 

@@ -11,7 +11,6 @@
 
 class QBoxLayout;
 class QCheckBox;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -20,18 +19,17 @@ class QVBoxLayout;
 namespace orvane {
 
 class MoneyMakingToolModel;
-class MoneyMethodCard;
+class MoneyMethodGridView;
 class MoneyMethodDetailSheet;
 class OrvaneDropdown;
 
 // The Tools tab's money-making page: the methods ranked for the profile
-// under the page's own filters, as cards in one to three columns, and the
-// detail sheet of a tapped method. The filters live and die with the page.
+// under the page's own filters, as painted cards in one to three columns
+// (a filter change creates no widget), and the detail sheet of a tapped
+// method. The filters live and die with the page.
 class MoneyMakingView : public QWidget {
     Q_OBJECT
 public:
-    // Cards are made in batches of this many as the list scrolls into view.
-    static constexpr int cardBatch = 18;
     // Below this width the filter controls stand one above the other.
     static constexpr int filtersRowWidth = 900;
 
@@ -43,7 +41,9 @@ public:
     // Re-ranks and redraws; what the model's announcement runs.
     void refresh();
     int columnCount() const { return columns_; }
-    std::vector<MoneyMethodCard*> cards() const { return cards_; }
+    // The methods the filters keep, in the order shown.
+    const std::vector<RankedMoneyMethod>& shownMethods() const { return ranked_; }
+    MoneyMethodGridView* methodGrid() const { return grid_; }
     void openDetail(const RankedMoneyMethod& ranked);
     MoneyMethodDetailSheet* detailSheet() const;
 
@@ -55,9 +55,6 @@ private:
     void applyIronmanRule();
     void rebuildCategoryOptions(const std::vector<std::string>& categories);
     void syncControls();
-    void rebuildCards();
-    void appendCards();
-    void placeCards();
 
     MoneyMakingToolModel& model_;
     MoneyMethodFilters filters_;
@@ -81,9 +78,7 @@ private:
     QWidget* ironmanNote_ = nullptr;
     QWidget* sortNote_ = nullptr;
     QWidget* empty_ = nullptr;
-    QWidget* grid_ = nullptr;
-    QGridLayout* gridLayout_ = nullptr;
-    std::vector<MoneyMethodCard*> cards_;
+    MoneyMethodGridView* grid_ = nullptr;
     QPointer<MoneyMethodDetailSheet> sheet_;
     SignalConnection changed_;
 };

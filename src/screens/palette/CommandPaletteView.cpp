@@ -33,6 +33,9 @@ namespace {
 constexpr int panelWidth = 560;
 constexpr int panelHeight = 420;
 constexpr double panelRadius = 14;
+// The shadow's outlines reach this far beyond the panel (the lowest one 10 px further down).
+constexpr int panelShadowReach = 26;
+constexpr int panelShadowDrop = 10;
 
 class SearchGlyph : public QWidget {
 public:
@@ -151,6 +154,7 @@ CommandPaletteView::CommandPaletteView(PaletteModel& model, UserDefaults& defaul
         select(0);
     });
     sourcesChanged_ = model_.paletteSourcesChanged().connect([this] {
+        indexStale_ = true;
         if (isVisible()) {
             refreshResults();
         }
@@ -201,10 +205,12 @@ QRect CommandPaletteView::panelRect() const {
 }
 
 void CommandPaletteView::refreshResults() {
-    PaletteSnapshot snapshot = model_.paletteSnapshot();
-    snapshot.contentHits = hits_;
+    if (indexStale_) {
+        index_ = PaletteCandidates::index(model_.paletteSnapshot());
+        indexStale_ = false;
+    }
     const std::string query = field_->text().toStdString();
-    list_->setRows(PaletteCandidates::results(snapshot, query));
+    list_->setRows(PaletteCandidates::results(index_, hits_, query));
     const bool nothing = list_->rows().empty() && !whitespace::isBlank(query);
     if (nothing) {
         empty_->setText(searchPending_
@@ -296,25 +302,44 @@ bool CommandPaletteView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CommandPaletteView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+const QPixmap& CommandPaletteView::panelPicture(bool dark) {
+    const qreal ratio = devicePixelRatioF();
+    if (!panelPicture_.isNull() && panelPictureDark_ == dark && panelPicture_.devicePixelRatio() == ratio) {
+        return panelPicture_;
+    }
+    const QSize logical(panelWidth + 2 * panelShadowReach, panelHeight + 2 * panelShadowReach + panelShadowDrop);
+    QPixmap picture(logical * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = OrvaneTheme::isDark(this);
-    painter.fillRect(rect(), OrvaneTheme::color(ColorToken::shadow, dark, 0.35));
-
-    const QRectF plate = QRectF(panelRect());
+    const QRectF plate(panelShadowReach, panelShadowReach, panelWidth, panelHeight);
     QPainterPath shape;
     shape.addRoundedRect(plate, panelRadius, panelRadius);
     // A soft shadow below the panel, drawn as widening translucent outlines.
     for (int i = 1; i <= 12; ++i) {
         QPainterPath ring;
         const double grow = i * 2.0;
-        ring.addRoundedRect(plate.adjusted(-grow, -grow + 10, grow, grow + 10), panelRadius + grow, panelRadius + grow);
+        ring.addRoundedRect(plate.adjusted(-grow, -grow + panelShadowDrop, grow, grow + panelShadowDrop),
+                            panelRadius + grow, panelRadius + grow);
         painter.fillPath(ring, OrvaneTheme::color(ColorToken::shadow, dark, 0.45 / 14.0));
     }
     painter.fillPath(shape, OrvaneTheme::color(ColorToken::bgPanelRaised, dark));
     painter.setPen(QPen(OrvaneTheme::color(ColorToken::borderInner, dark), 1));
     painter.drawPath(shape);
+    painter.end();
+    panelPicture_ = std::move(picture);
+    panelPictureDark_ = dark;
+    return panelPicture_;
+}
+
+void CommandPaletteView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool dark = OrvaneTheme::isDark(this);
+    painter.fillRect(rect(), OrvaneTheme::color(ColorToken::shadow, dark, 0.35));
+    // Drawn once and laid on the scrim: a key press repaints the rows over
+    // the panel, and twelve large antialiased outlines each time cost a frame.
+    painter.drawPixmap(panelRect().topLeft() - QPoint(panelShadowReach, panelShadowReach), panelPicture(dark));
 }
 
 void CommandPaletteView::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/palette/PaletteIndex.h"
 #include "features/palette/PaletteModel.h"
 #include "features/shell/RootDestination.h"
 #include "foundation/Signal.h"
@@ -67,6 +69,8 @@ private:
     void select(std::ptrdiff_t index);
     void runSelected();
     void runRow(std::size_t index);
+    // The panel with its soft shadow, drawn once per theme and pixel ratio.
+    const QPixmap& panelPicture(bool dark);
 
     PaletteModel& model_;
     std::unique_ptr<CommandTarget> target_;
@@ -78,10 +82,15 @@ private:
     // The content search's hits for the text in the field; a newer search
     // drops an older one's answer.
     std::vector<GameSearchResult> hits_;
+    // The model's rows, folded for matching once per change of its lists.
+    PaletteIndex index_;
+    bool indexStale_ = true;
     std::uint64_t searchGeneration_ = 0;
     bool searchPending_ = false;
     Clock clock_;
     SignalConnection sourcesChanged_;
+    QPixmap panelPicture_;
+    bool panelPictureDark_ = false;
 };
 
 }  // namespace orvane

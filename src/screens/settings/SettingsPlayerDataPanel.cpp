@@ -38,8 +38,7 @@ namespace {
 
 const QString playerDataJsonFilter = QStringLiteral("JSON (*.json)");
 
-// The application's save dialog; the open dialog is Qt's own, so it looks
-// and filters the same on every desktop.
+// The application's dialogs; the open dialog has a name of its own.
 class SettingsPlayerDataDialogs final : public QtExportDialogs {
 public:
     explicit SettingsPlayerDataDialogs(QWidget* parent) : QtExportDialogs(parent), parentWidget_(parent) {}
@@ -47,7 +46,7 @@ public:
     std::optional<QString> chooseOpenPath(const QString& message, const QString& fileTypeFilter) override {
         QFileDialog dialog(parentWidget_, message, startFolder(), fileTypeFilter);
         dialog.setObjectName(QStringLiteral("player-data-import-dialog"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepare(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

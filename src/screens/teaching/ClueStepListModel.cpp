@@ -8,7 +8,8 @@ namespace orvane {
 void ClueStepListModel::setSteps(std::vector<GameClueStep> steps) {
     beginResetModel();
     steps_ = std::move(steps);
-    rows_ = ClueLibraryContent::matchingRows(steps_, searchText_);
+    index_ = ClueLibraryContent::SearchIndex(steps_);
+    rows_ = index_.matchingRows(searchText_);
     endResetModel();
 }
 
@@ -17,7 +18,7 @@ void ClueStepListModel::setSearchText(std::string text) {
         return;
     }
     searchText_ = std::move(text);
-    auto rows = ClueLibraryContent::matchingRows(steps_, searchText_);
+    auto rows = index_.matchingRows(searchText_);
     if (rows == rows_) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/teaching/ClueLibraryContent.h"
 #include "records/teaching/GameClueStep.h"
 
 namespace orvane {
@@ -32,6 +33,7 @@ public:
 
 private:
     std::vector<GameClueStep> steps_;
+    ClueLibraryContent::SearchIndex index_;
     std::string searchText_;
     std::vector<std::size_t> rows_;
 };

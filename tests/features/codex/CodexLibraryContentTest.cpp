@@ -64,6 +64,24 @@ TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(items, c.text, c.hits)), c.shown);
     }
+    // Variants listed twice under one slug or id (noted and unnoted) both show.
+    std::vector<GameItem> variants = items;
+    variants.push_back(codexItem("bones", "Bones (noted)", 527));
+    variants.push_back(codexItem("abyssal-whip-or", "Abyssal whip (or)", 4151));
+    EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(variants, "zz", {{"item", "bones", ""}})),
+              (std::vector<std::string>{"bones", "bones"}));
+    EXPECT_EQ(slugsOf(CodexLibraryContent::filteredItems(variants, "zz", {{"item_catalog", "4151", ""}})),
+              (std::vector<std::string>{"abyssal-whip", "abyssal-whip-or"}));
+    // A grid keeps one index from key to key: each text finds what it finds alone.
+    const auto index = CodexLibraryContent::itemSearchIndex(items);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        for (const auto row : CodexLibraryContent::filteredItemRows(items, index, c.text, c.hits)) {
+            shown.push_back(items[row].slug);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
     GameBoss zulrah;
     zulrah.slug = "zulrah";
     EXPECT_EQ(CodexLibraryContent::filteredBosses({zulrah}, "z", {{"item", "zulrah", ""}}).size(), 0U);
@@ -78,6 +96,49 @@ TEST(CodexLibraryContent, CardLinesAndFooter) {
     EXPECT_EQ(CodexLibraryContent::membersLine(false), "Free-to-play item");
     EXPECT_EQ(CodexLibraryContent::attributionFooter("oldschool.runescape.wiki"),
               "Data & images: OSRS Wiki (oldschool.runescape.wiki), CC BY-NC-SA 3.0");
+}
+
+// Items that share a name get cards a player can tell apart, from what the
+// pack's own wiki addresses say (real rows of the pack), else the item's id.
+TEST(CodexLibraryContent, ItemsSharingANameSayWhatTellsThemApart) {
+    struct Row {
+        const char* name;
+        std::int64_t id;
+        bool members;
+        const char* wikiURL;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"Abyssal whip", 4151, true, "https://oldschool.runescape.wiki/w/Abyssal_whip", "Members item"},
+        {"Clue scroll (hard)", 2722, true,
+         "https://oldschool.runescape.wiki/w/Clue_scroll_(hard)_-_A_crate_in_the_Lumber_Yard",
+         "Members item · A crate in the Lumber Yard"},
+        {"Clue scroll (hard)", 2723, true, "https://oldschool.runescape.wiki/w/Clue_scroll_(hard)_-_22.35N_19.18E",
+         "Members item · 22.35N 19.18E"},
+        {"Black mask", 8901, true, "https://oldschool.runescape.wiki/w/Black_mask#10", "Members item · 10"},
+        {"Black mask", 8921, true, "https://oldschool.runescape.wiki/w/Black_mask#Uncharged",
+         "Members item · Uncharged"},
+        {"Casket (hard)", 2724, true, "https://oldschool.runescape.wiki/w/Casket_(discontinued)#Hard",
+         "Members item · ID 2724"},
+        {"Casket (hard)", 2726, true, "https://oldschool.runescape.wiki/w/Casket_(discontinued)#Hard",
+         "Members item · ID 2726"},
+        {"Bucket", 1925, false, "https://oldschool.runescape.wiki/w/Bucket", "Free-to-play item · ID 1925"},
+        {"Bucket", 3727, false, "https://oldschool.runescape.wiki/w/Bucket", "Free-to-play item · ID 3727"},
+        {"Cake", 1891, false, "https://oldschool.runescape.wiki/w/Cake%27s_%28tin%29", "Free-to-play item · Cake's (tin)"},
+        {"Cake", 1892, false, "", "Free-to-play item · ID 1892"},
+    };
+    std::vector<GameItem> items;
+    for (const auto& row : rows) {
+        GameItem item = codexItem(std::to_string(row.id), row.name, row.id);
+        item.members = row.members;
+        item.wikiURL = row.wikiURL;
+        items.push_back(item);
+    }
+    const auto lines = CodexLibraryContent::itemCardLines(items);
+    ASSERT_EQ(lines.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(lines[i], rows[i].line) << rows[i].id;
+    }
 }
 
 TEST(CodexLibraryContent, SectionsPromptsAndRawValues) {

@@ -122,6 +122,38 @@ TEST_F(GearSlotPickerLogicTest, EqualNamesKeepListOrderAndTheLimitCutsAfterSorti
     EXPECT_EQ(result.candidates.back().stats.itemID, 160);
 }
 
+// The popup orders its slot once and answers every key press from it: each
+// answer, typed in sequence, is what a request made afresh for it gives.
+TEST_F(GearSlotPickerLogicTest, OneCatalogueAnswersEachKeyPressAsAFreshFilter) {
+    auto base = headRequest();
+    base.ownedSlugs = std::set<std::string>{"berserker-helm"};
+    const GearSlotPickerLogic::Catalogue catalogue(stats, base, order);
+    struct Press {
+        std::string query;
+        std::vector<GameSearchResult> hits;
+        bool ownedOnly;
+        std::int64_t limit;
+    };
+    const std::vector<Press> presses{
+        {"h", {}, false, 80},        {"he", {{"item", "zamorak-helm", "x"}}, false, 80},
+        {"zzz", {{"item", "zamorak-helm", "x"}}, false, 80}, {"helm", {}, true, 80},
+        {"", {}, false, 2},          {"ADAMANT", {}, false, 80},
+        {"helm", {}, false, 0},
+    };
+    for (const auto& press : presses) {
+        auto request = base;
+        request.query = press.query;
+        request.searchHits = press.hits;
+        request.ownedOnly = press.ownedOnly;
+        request.limit = press.limit;
+        EXPECT_EQ(catalogue.filter(press.query, press.hits, press.ownedOnly, press.limit), run(request))
+            << press.query;
+    }
+    EXPECT_EQ(pickerIDs(catalogue.filter("zzz", {{"item", "zamorak-helm", "x"}}, false, 80)),
+              (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(pickerIDs(catalogue.filter("", {}, false, 2)), (std::vector<std::int64_t>{2, 3}));
+}
+
 TEST_F(GearSlotPickerLogicTest, StatDeltaLineListsTheNineBonusesSigned) {
     GameItemStats current;
     current.bonuses.attack.stab = 10;

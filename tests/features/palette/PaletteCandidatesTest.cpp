@@ -320,6 +320,39 @@ TEST(PaletteCandidates, ItemsAndBossesOfTheContentSearchAreRowsThatOpenTheirEntr
     EXPECT_NE(firstWithID(reordered, "found-item_catalog:4151"), nullptr);
 }
 
+// The palette folds its rows once per change of the lists and answers every
+// key from them: in sequence, with each key's hits, the same rows as made afresh.
+TEST(PaletteCandidates, OneIndexAnswersEveryKeyAsRowsMadeAfresh) {
+    Fixture f;
+    f.items = {makeItem(4151, "Abyssal whip"), makeItem(1, "Abyssal bludgeon")};
+    f.items[0].slug = "abyssal-whip";
+    f.items[1].slug = "abyssal-bludgeon";
+    f.quests.insert(f.quests.begin(), makeQuest("ael", "\u00C6LDRA \u00C9CLAT", 1));
+    const auto index = PaletteCandidates::index(f.snapshot());
+    const std::vector<GameSearchResult> whipHits{{"item_catalog", "4151", "Abyssal whip"},
+                                                 {"boss", "cox", "Chambers of Xeric"}};
+    const struct {
+        const char* query;
+        std::vector<GameSearchResult> hits;
+    } keys[] = {{"a", {}},        {"ab", whipHits}, {"abyssal", whipHits}, {"", {}},  {"quest 1", {}},
+                {"\u00E6", {}},   {"e", {}},        {"abyssal", {}},        {"q", {}}, {"xeric", whipHits}};
+    for (const auto& key : keys) {
+        auto snapshot = f.snapshot();
+        snapshot.contentHits = key.hits;
+        EXPECT_EQ(ids(PaletteCandidates::results(index, key.hits, key.query)),
+                  ids(PaletteCandidates::results(snapshot, key.query)))
+            << key.query;
+    }
+    // The found whip takes the place of its listed row; without the hit the row is back.
+    const auto withHit = ids(PaletteCandidates::results(index, whipHits, "abyssal"));
+    EXPECT_EQ(std::count(withHit.begin(), withHit.end(), "item-abyssal-whip"), 0);
+    ASSERT_FALSE(withHit.empty());
+    EXPECT_EQ(withHit.front(), "found-item_catalog:4151");
+    const auto without = ids(PaletteCandidates::results(index, {}, "abyssal"));
+    EXPECT_EQ(std::count(without.begin(), without.end(), "item-abyssal-whip"), 1);
+    EXPECT_EQ(ids(PaletteCandidates::results(index, {}, "\u00E6ld")), std::vector<std::string>{"quest-ael"});
+}
+
 // Between keys the last answer's hits stay while the new text still finds
 // them as the search would: every typed word begins a word of the name.
 TEST(PaletteCandidates, HitsStayOnlyWhileTheNewTextStillFindsThem) {

@@ -115,14 +115,17 @@ TEST(ClueLibraryContent, FiltersOnTextSolutionOrLocationButNotTierOrKind) {
     auto e = makeClueStep("e", ClueStepKind::emote, "Dance in the bank", "Falador bank");
     e.solution = "Jig";
     e.tier = "master";
-    const std::vector<GameClueStep> steps{a, e};
+    auto u = makeClueStep("u", ClueStepKind::cryptic, "Speak to \u00C6THELRED", "\u00C9glise");
+    const std::vector<GameClueStep> steps{a, e, u};
     struct Case {
         const char* search;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"", {"a", "e"}}, {"baraek", {"a"}}, {"FALADOR", {"e"}}, {"master", {}}, {"anagram", {}}, {" ", {"a", "e"}},
+        {"", {"a", "e", "u"}}, {"baraek", {"a"}}, {"FALADOR", {"e"}}, {"master", {}}, {"anagram", {}},
+        {" ", {"a", "e", "u"}}, {"\u00E6thel", {"u"}}, {"\u00C9GLISE", {"u"}},
     };
+    const ClueLibraryContent::SearchIndex index(steps);
     for (const auto& c : cases) {
         std::vector<std::string> ids;
         for (const auto& step : ClueLibraryContent::filtered(steps, c.search)) {
@@ -134,6 +137,11 @@ TEST(ClueLibraryContent, FiltersOnTextSolutionOrLocationButNotTierOrKind) {
             atRows.push_back(steps[row].id);
         }
         EXPECT_EQ(atRows, c.expected) << '"' << c.search << '"';
+        std::vector<std::string> indexed;
+        for (const std::size_t row : index.matchingRows(c.search)) {
+            indexed.push_back(steps[row].id);
+        }
+        EXPECT_EQ(indexed, c.expected) << '"' << c.search << '"';
     }
 }
 

@@ -127,7 +127,7 @@ struct PostedNotice {
     NotificationPreferences preferences;
 };
 
-class RecordingScheduler final : public TimerNotificationScheduling {
+class ReloadNoticeScheduler final : public TimerNotificationScheduling {
 public:
     OrvaneNotificationPermission permission() override { return OrvaneNotificationPermission::allowed; }
     OrvaneNotificationPermission schedule(const GrowTimer&, const NotificationPreferences&) override {
@@ -188,7 +188,7 @@ public:
 
     DevAppModelHarness harness;
     std::shared_ptr<FaultyPlayerDatabase> store;
-    std::shared_ptr<RecordingScheduler> scheduler = std::make_shared<RecordingScheduler>();
+    std::shared_ptr<ReloadNoticeScheduler> scheduler = std::make_shared<ReloadNoticeScheduler>();
     std::unique_ptr<DevAppModel> model;
     std::string profileID;
 };

@@ -6,7 +6,10 @@
 #include <QListView>
 #include <QTest>
 
+#include <chrono>
 #include <coroutine>
+#include <mutex>
+#include <thread>
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
@@ -167,6 +170,31 @@ TEST_F(CAPlannerViewTest, ASearchMatchingOnlyItemsEmptiesTheListAndClearingResto
     ASSERT_TRUE(harness.drainUntil([&] { return !model->caPlannerModel().ftsMatchedIDs().get().has_value(); }));
     drain();
     EXPECT_EQ(view.content().filtersDetail, "3 tasks");
+}
+
+// The worker pool busy with long jobs (held here until the end) must not
+// hold a keystroke's search: it answers while they are still waiting.
+TEST_F(CAPlannerViewTest, ASearchAnswersWhileTheWorkerIsBusy) {
+    CAPlannerView view(*screenModel, false);
+    drain();
+    std::mutex held;
+    std::unique_lock hold(held);
+    for (int i = 0; i < 2; ++i) {
+        harness.worker.post([&held] { const std::lock_guard wait(held); });
+    }
+    auto* search = view.findChild<QLineEdit*>(QStringLiteral("ca-planner-search"));
+    QTest::keyClicks(search, QStringLiteral("sharkfin"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (view.isSearching() && std::chrono::steady_clock::now() < deadline) {
+        if (!harness.main.runOne()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    EXPECT_FALSE(view.isSearching());
+    EXPECT_TRUE(model->caPlannerModel().ftsMatchedIDs().get().has_value());
+    hold.unlock();
+    drain();
+    EXPECT_EQ(view.content().filtersDetail, "0 tasks");
 }
 
 TEST_F(CAPlannerViewTest, ChoosingATierKeepsTheTypeAndBossOptions) {

@@ -17,6 +17,7 @@
 #include "screens/codex/LibraryPictureSource.h"
 #include "support/TempDirectory.h"
 #include "foundation/ManualExecutor.h"
+#include "screens/codex/CodexCardDelegate.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
 #include "screens/codex/CodexCompletionBadge.h"
@@ -27,6 +28,7 @@
 #include "screens/codex/CodexQuestsSection.h"
 #include "screens/codex/CodexSegmentedPicker.h"
 #include "ui/OrvaneBadge.h"
+#include "ui/CompactScrollerStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneCard.h"
 #include "ui/OrvaneProgressBar.h"
@@ -102,6 +104,51 @@ TEST(CodexLibraryPage, HeaderSectionsAndFooter) {
               QStringLiteral("Data & images: OSRS Wiki (oldschool.runescape.wiki), CC BY-NC-SA 3.0"));
     EXPECT_EQ(view.section(), CodexLibrarySection::items);
     EXPECT_EQ(view.launchBanner(), nullptr);
+}
+
+// In the narrowest window the section tabs wrap instead of cutting their labels.
+TEST(CodexLibraryPage, SectionTabsKeepTheirWholeLabelsAtAnyWidth) {
+    for (const int width : {360, 1280}) {
+        SCOPED_TRACE(width);
+        LibraryFixture fixture;
+        CodexLibraryView view(fixture.model, &fixture.search);
+        view.resize(width, 800);
+        view.show();
+        QApplication::processEvents();
+        EXPECT_LE(view.minimumSizeHint().width(), width);
+        auto* picker = view.sectionPicker();
+        EXPECT_LE(picker->mapTo(&view, QPoint(picker->width(), 0)).x(), view.width());
+        const QRect area = picker->rect();
+        for (auto* segment : picker->segments()) {
+            SCOPED_TRACE(segment->text().toStdString());
+            EXPECT_GE(segment->width(), segment->sizeHint().width());
+            EXPECT_TRUE(area.contains(segment->geometry())) << segment->x() << "," << segment->y();
+        }
+        const auto& segments = picker->segments();
+        const bool oneLine = std::all_of(segments.begin(), segments.end(),
+                                         [&](const OrvaneButton* s) { return s->y() == segments.front()->y(); });
+        EXPECT_EQ(oneLine, width == 1280);
+    }
+}
+
+// Two items of one name are two cards a player can tell apart.
+TEST(CodexLibraryPage, ItemsSharingANameShowDifferentCards) {
+    LibraryFixture fixture;
+    GameItem full = libraryItem("bucket");
+    full.name = "Bucket";
+    full.id = 1925;
+    GameItem other = full;
+    other.slug = "bucket-3727";
+    other.id = 3727;
+    fixture.model.itemList = {full, other};
+    CodexLibraryView view(fixture.model, &fixture.search);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    auto* cards = view.itemGrid()->cards();
+    ASSERT_EQ(cards->rowCount(), 2);
+    EXPECT_EQ(cards->card(0).line, QStringLiteral("Free-to-play item · ID 1925"));
+    EXPECT_EQ(cards->card(1).line, QStringLiteral("Free-to-play item · ID 3727"));
 }
 
 TEST(CodexLibraryPage, WithoutAContentPackBothGridsAreEmptyUnderTheBanner) {
@@ -255,6 +302,52 @@ TEST(CodexLibraryPage, AScrollingGridKeepsEveryColumnItsWidthHolds) {
         const QRect last = grid.visualRect(grid.cards()->index(columns - 1));
         EXPECT_EQ(last.top(), first.top());
         EXPECT_LE(last.right(), grid.viewport()->width());
+    }
+}
+
+// A row holds every column its width is given, with few cards as with many
+// and under the application's overlay scrollers as under plain Fusion; there
+// the last column's card ends at the grid's right edge, with no strip of
+// spacing left after it.
+TEST(CodexLibraryPage, ARowOfCardsSpansTheGridsWidth) {
+    struct Case {
+        bool overlayScrollers;
+        int width;
+        int cards;
+    };
+    for (const auto& c : std::vector<Case>{{true, 312, 6},
+                                           {true, 700, 6},
+                                           {true, 1009, 6},
+                                           {true, 1009, 60},
+                                           {false, 700, 6},
+                                           {false, 1009, 60}}) {
+        SCOPED_TRACE(::testing::Message() << c.overlayScrollers << " " << c.width << " " << c.cards);
+        CodexCardGridView grid;
+        CompactScrollerStyle overlay;
+        if (c.overlayScrollers) {
+            grid.setStyle(&overlay);
+            grid.verticalScrollBar()->setStyle(&overlay);
+        }
+        std::vector<CodexCard> cards;
+        for (int i = 0; i < c.cards; ++i) {
+            cards.push_back({QString::number(i), QStringLiteral("Card"), QStringLiteral("Members item"),
+                             QStringLiteral("shippingbox"), std::nullopt});
+        }
+        grid.cards()->setCards(std::move(cards));
+        grid.resize(c.width, 600);
+        grid.show();
+        QTest::qWait(50);
+        const int columns = grid.columns();
+        EXPECT_EQ(columns, CodexCardGridView::columnsForWidth(c.overlayScrollers ? c.width : c.width - 16));
+        const QRect first = grid.visualRect(grid.cards()->index(0));
+        const QRect last = grid.visualRect(grid.cards()->index(columns - 1));
+        ASSERT_EQ(last.top(), first.top()) << columns;
+        EXPECT_EQ(grid.viewport()->mapTo(&grid, first.topLeft()).x(), 0);
+        if (c.overlayScrollers) {
+            const int cardRight = grid.viewport()->mapTo(&grid, last.topRight()).x() - CodexCardDelegate::spacing;
+            EXPECT_GE(cardRight, grid.width() - 1 - columns);
+            EXPECT_LE(cardRight, grid.width() - 1);
+        }
     }
 }
 

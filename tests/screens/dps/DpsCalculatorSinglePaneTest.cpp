@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "screens/dps/DpsLaneInputStack.h"
@@ -325,6 +327,57 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerRowsFollowTheQueryAndNewStats) {
     EXPECT_EQ(row(4587)->accessibleDescription(), QStringLiteral("+8 slash \u00B7 +4 str"));
 }
 
+// A long list gets rows for what is in sight first and the rest as it is
+// scrolled, in the list's order; a new text starts again at the top.
+TEST_F(DpsCalculatorSinglePaneTest, ALongPickerListGetsItsRowsAsItIsScrolled) {
+    auto stats = model.itemStats()();
+    for (int i = 0; i < 60; ++i) {
+        GameItemStats weapon = stats.front();
+        weapon.itemID = 50000 + i;
+        weapon.name = QStringLiteral("Training sword %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        weapon.slot = DpsEquipmentSlot::weapon;
+        weapon.unverified = false;
+        stats.push_back(weapon);
+    }
+    model.itemStats().set(stats);
+    DpsCalculatorSinglePane pane(model);
+    GearSlotPickerPopover* popover = openWeaponPicker(pane);
+    ASSERT_NE(popover, nullptr);
+    const auto shownRows = [&] {
+        QApplication::processEvents();
+        popover->layout()->activate();
+        QStringList names;
+        auto rows =
+            popover->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^gear-slot-picker-row-")));
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        for (auto* row : rows) {
+            if (row->isVisibleTo(popover)) {
+                names << row->text();
+            }
+        }
+        return names;
+    };
+    auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
+    QTest::keyClicks(field, QStringLiteral("training"));
+    const QStringList first = shownRows();
+    ASSERT_GE(first.size(), 8);
+    EXPECT_LT(first.size(), 60);
+    EXPECT_EQ(first.front(), QStringLiteral("Training sword 00"));
+    auto* bar = popover->findChild<QScrollArea*>(QStringLiteral("gear-slot-picker-list"))->verticalScrollBar();
+    for (int turn = 0; turn < 20 && shownRows().size() < 60; ++turn) {
+        bar->setValue(bar->maximum());
+    }
+    const QStringList all = shownRows();
+    ASSERT_EQ(all.size(), 60);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_EQ(all[i], QStringLiteral("Training sword %1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    QTest::keyClicks(field, QStringLiteral(" sword 1"));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(shownRows().front(), QStringLiteral("Training sword 10"));
+    EXPECT_EQ(shownRows().size(), 10);
+}
+
 TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
     DpsCalculatorSinglePane pane(model);
     pane.show();
@@ -364,6 +417,38 @@ TEST_F(DpsCalculatorSinglePaneTest, GearStripLoadsKeepsAndReloads) {
     EXPECT_TRUE(pane.lane().loadout.empty());
     EXPECT_EQ(paneText(pane, "dps-gear-provenance"), QStringLiteral("Loadout: manual"));
     EXPECT_EQ(pane.findChild<QWidget*>(QStringLiteral("dps-gear-source-badge")), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// At the narrowest window the whole column fits the viewport, so nothing on
+// its right edge (result values, the last preset buttons, the Prayer level) is
+// cut off: the scroll area never scrolls sideways.
+TEST_F(DpsCalculatorSinglePaneTest, TheNarrowestWindowCutsNothingOff) {
+    for (const int width : {328, 360}) {
+        DpsCalculatorSinglePane pane(model);
+        pane.resize(width, 800);
+        pane.show();
+        for (int turn = 0; turn < 8; ++turn) {
+            QApplication::processEvents();
+        }
+        auto* scroll = pane.findChild<QScrollArea*>(QStringLiteral("dps-calculator-scroll"));
+        ASSERT_NE(scroll, nullptr);
+        QWidget* viewport = scroll->viewport();
+        EXPECT_LE(scroll->widget()->width(), viewport->width()) << width;
+        for (auto* widget : scroll->widget()->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&pane) || widget->width() == 0 || widget->objectName().isEmpty()) {
+                continue;
+            }
+            const int right = widget->mapTo(viewport, QPoint(widget->width(), 0)).x();
+            EXPECT_LE(right, viewport->width()) << width << " " << widget->objectName().toStdString() << " "
+                                                << widget->minimumSizeHint().width();
+        }
+    }
 }
 
 }  // namespace

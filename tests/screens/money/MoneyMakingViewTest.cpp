@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
+#include <QTest>
 
 #include "features/money/PreviewMoneyMakingToolModel.h"
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
-#include "screens/money/MoneyMethodCard.h"
+#include "screens/money/MoneyMethodCardDelegate.h"
+#include "screens/money/MoneyMethodGridView.h"
+#include "screens/money/MoneyMethodListModel.h"
 #include "screens/money/MoneyMethodDetailSheet.h"
 #include "screens/tools/ToolsTabView.h"
 #include "ui/OrvaneDropdown.h"
@@ -71,11 +75,12 @@ TEST(MoneyMakingView, FreshPageStartsUnfilteredAndDimsUnmetMethods) {
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("money-sort-note"))->isVisibleTo(&view));
     EXPECT_EQ(viewLabel(view, "money-counts"), QStringLiteral("1 eligible \u00b7 2 shown"));
 
-    const auto cards = view.cards();
-    ASSERT_EQ(cards.size(), 2u);
-    for (auto* card : cards) {
-        EXPECT_EQ(card->opacity(), card->ranked().isEligible() ? 1.0 : 0.82) << card->ranked().method.slug;
-        EXPECT_TRUE(viewHasText(*card, QStringLiteral("250K/hr \u2013 1.2M/hr")));
+    const auto* cards = view.methodGrid()->methods();
+    ASSERT_EQ(cards->rowCount(), 2);
+    for (int row = 0; row < cards->rowCount(); ++row) {
+        const auto& ranked = cards->method(row);
+        EXPECT_EQ(cards->texts(row).opacity, ranked.isEligible() ? 1.0 : 0.82) << ranked.method.slug;
+        EXPECT_EQ(cards->texts(row).band, QStringLiteral("250K/hr \u2013 1.2M/hr"));
     }
 
     auto filters = view.filters();
@@ -122,10 +127,11 @@ TEST(MoneyMakingView, FiltersThatMatchNothingShowTheEmptyState) {
     EXPECT_EQ(viewLabel(view, "money-counts"), QStringLiteral("0 eligible \u00b7 0 shown"));
     EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("money-empty"))->isVisibleTo(&view));
     EXPECT_TRUE(viewHasText(view, QStringLiteral("No methods match")));
-    EXPECT_TRUE(view.cards().empty());
+    EXPECT_EQ(view.methodGrid()->methods()->rowCount(), 0);
+    EXPECT_FALSE(view.methodGrid()->isVisibleTo(&view));
 }
 
-TEST(MoneyMakingView, ColumnsFollowTheWidthAndCardsAreMadeInBatches) {
+TEST(MoneyMakingView, ColumnsFollowTheWidthAndEveryCardIsPaintedNotMade) {
     std::vector<GameMoneyMethod> methods;
     for (int i = 0; i < 60; ++i) {
         methods.push_back(viewMethod(("m" + std::to_string(i)).c_str(), 0));
@@ -136,13 +142,22 @@ TEST(MoneyMakingView, ColumnsFollowTheWidthAndCardsAreMadeInBatches) {
     view.show();
     QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 3);
-    EXPECT_EQ(view.cards().size(), static_cast<std::size_t>(MoneyMakingView::cardBatch));
+    EXPECT_EQ(view.methodGrid()->columns(), 3);
+    EXPECT_EQ(view.methodGrid()->methods()->rowCount(), 60);
+    const auto widgetsBefore = view.findChildren<QWidget*>().size();
+    auto filters = view.filters();
+    filters.category = "combat";
+    view.setFilters(filters);
+    filters.category.reset();
+    view.setFilters(filters);
+    EXPECT_EQ(view.findChildren<QWidget*>().size(), widgetsBefore);
     view.resize(600, 700);
     QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 2);
     view.resize(500, 700);
     QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 1);
+    EXPECT_EQ(view.methodGrid()->columns(), 1);
 }
 
 TEST(MoneyMakingView, TappingACardOpensItsSheet) {
@@ -150,11 +165,90 @@ TEST(MoneyMakingView, TappingACardOpensItsSheet) {
     MoneyMakingView view(model);
     view.show();
     QApplication::processEvents();
-    ASSERT_EQ(view.cards().size(), 1u);
-    Q_EMIT view.cards().front()->activated();
+    ASSERT_EQ(view.shownMethods().size(), 1u);
+    Q_EMIT view.methodGrid()->methodChosen(0);
     ASSERT_NE(view.detailSheet(), nullptr);
     EXPECT_EQ(view.detailSheet()->ranked().method.slug, "a");
     view.detailSheet()->close();
+}
+
+// The cards are painted in one list: each card has its own rectangle in
+// reading order, rows never overlap, the list is as tall as its last row,
+// and a card opens by click, Return or Space, its Wiki button asking for its
+// page instead.
+TEST(MoneyMakingView, PaintedCardsSitInRowsAndAnswerPointerAndKeys) {
+    std::vector<GameMoneyMethod> methods;
+    for (int i = 0; i < 7; ++i) {
+        auto method = viewMethod(("m" + std::to_string(i)).c_str(), 0);
+        if (i == 4) {
+            method.name = "Method m4, whose name is long enough to wrap over more than one line of its card";
+        }
+        methods.push_back(method);
+    }
+    PreviewMoneyMakingToolModel model(methods, kMoneyViewNow);
+    model.skillLevels = std::map<std::string, std::int64_t>{{"Attack", 60}};
+    MoneyMakingView view(model);
+    view.resize(1000, 2000);
+    view.show();
+    QApplication::processEvents();
+    auto* grid = view.methodGrid();
+    ASSERT_EQ(grid->columns(), 3);
+    ASSERT_EQ(grid->methods()->rowCount(), 7);
+
+    std::vector<QRect> cells;
+    for (int row = 0; row < 7; ++row) {
+        cells.push_back(grid->visualRect(grid->methods()->index(row)));
+        EXPECT_EQ(grid->methods()->index(row).data(Qt::AccessibleTextRole).toString(),
+                  QString::fromStdString(view.shownMethods()[static_cast<std::size_t>(row)].method.name));
+    }
+    for (int row = 0; row < 7; ++row) {
+        const int column = row % 3;
+        EXPECT_EQ(cells[row].top(), cells[row - column].top()) << row;
+        if (column > 0) {
+            EXPECT_GT(cells[row].left(), cells[row - 1].right()) << row;
+        } else if (row > 0) {
+            // A row starts below the tallest card of the one above.
+            int above = 0;
+            for (int r = row - 3; r < row; ++r) {
+                above = std::max(above, cells[r].bottom());
+            }
+            EXPECT_GT(cells[row].top(), above) << row;
+        }
+        EXPECT_LE(cells[row].right(), grid->viewport()->width()) << row;
+    }
+    // The wrapped name makes its card, and only its card, taller.
+    EXPECT_GT(cells[4].height(), cells[3].height());
+    EXPECT_EQ(cells[3].height(), cells[5].height());
+    EXPECT_GE(grid->height(), cells[6].bottom() - MoneyMethodCardDelegate::gap);
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cells[1].center());
+    ASSERT_NE(view.detailSheet(), nullptr);
+    EXPECT_EQ(view.detailSheet()->ranked().method.slug, view.shownMethods()[1].method.slug);
+    view.detailSheet()->close();
+    QTest::qWait(1);
+
+    // The middle card's button: a cell there carries the gap after its card.
+    const auto& second = view.shownMethods()[1].method;
+    const QRect wiki = grid->wikiRect(1);
+    EXPECT_LT(wiki.right(), cells[1].right() - MoneyMethodCardDelegate::gap);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, wiki.center());
+    EXPECT_EQ(view.detailSheet(), nullptr);
+    ASSERT_TRUE(model.wikiPageRequest().get().has_value());
+    EXPECT_EQ(model.wikiPageRequest().get()->title, second.name);
+    EXPECT_EQ(model.wikiPageRequest().get()->url, second.wikiURL);
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Space}) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->methods()->index(0));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->currentIndex().row(), 4) << key;
+        QTest::keyClick(grid, key);
+        ASSERT_NE(view.detailSheet(), nullptr) << key;
+        EXPECT_EQ(view.detailSheet()->ranked().method.slug, view.shownMethods()[4].method.slug);
+        view.detailSheet()->close();
+        QTest::qWait(1);
+    }
 }
 
 TEST(MoneyMakingView, LeavingTheSectionAndComingBackResetsTheFilters) {

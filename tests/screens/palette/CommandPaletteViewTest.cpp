@@ -261,6 +261,23 @@ TEST(CommandPaletteView, RowsFollowTheModelWhileOpen) {
     EXPECT_EQ(f.shown, std::vector<RootDestination>{RootDestination::today});
 }
 
+// The rows are folded once per change of the lists: a change made while the
+// palette is closed is there when it opens again.
+TEST(CommandPaletteView, ChangesWhileClosedShowWhenItOpens) {
+    PaletteFixture f;
+    f.type(QStringLiteral("birdhouses"));
+    EXPECT_TRUE(f.palette->resultList()->rows().empty());
+    f.key(Qt::Key_Escape);
+    PlayerRoutine routine;
+    routine.id = "r1";
+    routine.title = "Birdhouses";
+    f.model.routines = {routine};
+    f.model.changed.emit();
+    f.palette->present();
+    f.type(QStringLiteral("birdhouses"));
+    EXPECT_EQ(f.selectedID(), "start-r1");
+}
+
 // Items and bosses come from the content search as the keys are typed; the
 // panel says when it is still looking and when nothing matched.
 TEST(CommandPaletteView, FindsItemsAndBossesAsTypedAndSaysWhenNothingMatched) {

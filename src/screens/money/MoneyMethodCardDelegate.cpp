@@ -1,0 +1,309 @@
+#include "screens/money/MoneyMethodCardDelegate.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/BadgeStyle.h"
+#include "kit/ButtonAppearance.h"
+#include "kit/PanelSurfaceAppearance.h"
+#include "records/facts/FactSource.h"
+#include "screens/wiki/WikiOpenButton.h"
+#include "ui/CutCornerPath.h"
+#include "ui/OrvaneBadge.h"
+#include "ui/OrvaneTheme.h"
+#include "ui/PlainToolTip.h"
+#include "ui/SurfacePainter.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr double kMoneySectionGap = 12;
+constexpr double kMoneyNamesGap = 2;
+constexpr double kMoneyBadgeGap = 4;
+constexpr double kMoneyCategoryGap = 8;
+constexpr double kMoneyMissingGap = 4;
+const QString kMoneyWikiLabel = QStringLiteral("Wiki");
+const QString kMoneyIronmanLabel = QStringLiteral("Ironman OK");
+const QString kMoneyMissingLabel = QStringLiteral("Missing");
+
+QString moneyInferredTitle() {
+    const auto title = sourceBadgeStyle(FactSource::inferred).title;
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+double moneyLineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+
+double moneyWrappedHeight(const QFont& font, const QString& text, double width) {
+    if (text.isEmpty()) {
+        return moneyLineHeight(font);
+    }
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap, text).height();
+}
+
+QSizeF moneyIntensitySize(const QString& text) {
+    const QFontMetricsF metrics(OrvaneTheme::font(TextStyle::caption));
+    return {std::ceil(metrics.horizontalAdvance(text)) + 16, std::ceil(metrics.height()) + 8};
+}
+
+QSizeF moneyWikiSize() {
+    const ButtonMetrics metrics = buttonMetrics(false);
+    const QFontMetricsF font(OrvaneTheme::font(TextStyle::bodyEmphasis));
+    return {std::ceil(font.horizontalAdvance(kMoneyWikiLabel) + 2 * metrics.horizontalPadding) + 2,
+            std::ceil(std::max(font.height() + 2 * metrics.verticalPadding, metrics.minimumHeight)) + 2};
+}
+
+// Every box of one card, from the top of its cell; the one layout both
+// measuring and painting read.
+struct MoneyCardLayout {
+    QRectF plate;
+    QRectF name;
+    QRectF band;
+    QRectF intensity;
+    QRectF ironman;
+    QRectF category;
+    QRectF length;
+    QRectF missingTitle;
+    std::vector<QRectF> shortfalls;
+    QRectF eligibility;
+    QRectF badge;
+    QRectF personal;
+    QRectF wiki;
+    double height = 0;
+};
+
+MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF& cell) {
+    const QFont caption = OrvaneTheme::font(TextStyle::caption);
+    const QFont emphasis = OrvaneTheme::font(TextStyle::bodyEmphasis);
+    const QFont digits = OrvaneTheme::digitsFont(TextStyle::caption);
+    const QFontMetricsF captionMetrics(caption);
+    const QMarginsF margins = SurfacePainter::surfaceMargins().toMarginsF();
+    const double left = cell.left() + margins.left() + surfacePadding;
+    const double width = std::max(40.0, cell.width() - margins.left() - margins.right() - 2 * surfacePadding);
+    const double right = left + width;
+    MoneyCardLayout layout;
+    double y = cell.top() + margins.top() + surfacePadding;
+
+    // Title row: names on the left, the badges top-aligned on the right.
+    const QSizeF intensity = moneyIntensitySize(texts.intensity);
+    const double ironmanWidth = texts.ironmanOk ? std::ceil(captionMetrics.horizontalAdvance(kMoneyIronmanLabel)) : 0;
+    const double badgesWidth = intensity.width() + (texts.ironmanOk ? kMoneyBadgeGap + ironmanWidth : 0);
+    const double namesWidth = std::max(20.0, width - badgesWidth - kMoneySectionGap);
+    const double nameHeight = moneyWrappedHeight(emphasis, texts.name, namesWidth);
+    layout.name = QRectF(left, y, namesWidth, nameHeight);
+    layout.band = QRectF(left, y + nameHeight + kMoneyNamesGap, namesWidth, moneyLineHeight(digits));
+    const double badgesLeft = right - badgesWidth;
+    layout.intensity = QRectF(QPointF(badgesLeft, y), intensity);
+    if (texts.ironmanOk) {
+        layout.ironman = QRectF(badgesLeft + intensity.width() + kMoneyBadgeGap, y, ironmanWidth, intensity.height());
+    }
+    y += std::max(layout.band.bottom() - y, intensity.height()) + kMoneySectionGap;
+
+    const double categoryWidth = std::ceil(captionMetrics.horizontalAdvance(texts.category));
+    layout.category = QRectF(left, y, std::min(categoryWidth, width), captionMetrics.height());
+    if (!texts.sessionLength.isEmpty()) {
+        const double lengthLeft = layout.category.right() + kMoneyCategoryGap;
+        layout.length = QRectF(lengthLeft, y, std::max(0.0, right - lengthLeft), captionMetrics.height());
+    }
+    y += captionMetrics.height() + kMoneySectionGap;
+
+    if (texts.missing) {
+        layout.missingTitle = QRectF(left, y, width, captionMetrics.height());
+        y += captionMetrics.height();
+        for (const auto& shortfall : texts.shortfalls) {
+            y += kMoneyMissingGap;
+            const double height = moneyWrappedHeight(caption, shortfall, width);
+            layout.shortfalls.emplace_back(left, y, width, height);
+            y += height;
+        }
+    } else {
+        const double height = moneyWrappedHeight(caption, texts.eligibility, width);
+        layout.eligibility = QRectF(left, y, width, height);
+        y += height;
+    }
+    y += kMoneySectionGap;
+
+    if (!texts.personal.isEmpty()) {
+        const QSize badge = OrvaneBadge::naturalSize(caption, moneyInferredTitle(), true);
+        layout.badge = QRectF(left, y, badge.width(), badge.height());
+        const double lineLeft = left + badge.width() + kMoneyBadgeGap;
+        const double lineHeight = moneyWrappedHeight(caption, texts.personal, right - lineLeft);
+        const double rowHeight = std::max<double>(badge.height(), lineHeight);
+        // Both centred in the row, as a box layout places them.
+        layout.badge.moveTop(y + (rowHeight - badge.height()) / 2);
+        layout.personal = QRectF(lineLeft, y + (rowHeight - lineHeight) / 2, right - lineLeft, lineHeight);
+        y += rowHeight + kMoneySectionGap;
+    }
+
+    const QSizeF wiki = moneyWikiSize();
+    layout.wiki = QRectF(QPointF(right - wiki.width(), y), wiki);
+    y += wiki.height() + surfacePadding + margins.bottom();
+    layout.plate = QRectF(cell.left() + margins.left(), cell.top() + margins.top(),
+                          cell.width() - margins.left() - margins.right(),
+                          y - margins.bottom() - cell.top() - margins.top());
+    layout.height = y - cell.top();
+    return layout;
+}
+
+void drawMoneyText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                   bool wraps) {
+    painter.setFont(font);
+    painter.setPen(color);
+    if (wraps) {
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    } else {
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                         QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+    }
+}
+
+const MoneyMethodListModel* moneyListOf(const QModelIndex& index) {
+    return qobject_cast<const MoneyMethodListModel*>(index.model());
+}
+
+}  // namespace
+
+MoneyMethodCardDelegate::MoneyMethodCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void MoneyMethodCardDelegate::setColumns(int columns, int width) {
+    columns_ = std::max(1, columns);
+    width_ = width;
+}
+
+int MoneyMethodCardDelegate::cardWidth(int columns, int width) {
+    // The view keeps a row's cells within the viewport's last pixel.
+    const int usable = width - 1 - gap * (std::max(1, columns) - 1);
+    return std::max(1, usable / std::max(1, columns));
+}
+
+int MoneyMethodCardDelegate::cardHeight(const MoneyMethodCardTexts& texts, int width) {
+    return static_cast<int>(std::ceil(moneyCardLayout(texts, QRectF(0, 0, width, 0)).height));
+}
+
+QRect MoneyMethodCardDelegate::wikiRect(const MoneyMethodCardTexts& texts, const QRect& card) {
+    return moneyCardLayout(texts, QRectF(card)).wiki.toAlignedRect();
+}
+
+struct MoneyMethodCardDelegate::Measured {
+    int width = 0;
+    MoneyMethodCardTexts texts;
+    MoneyCardLayout layout;
+};
+
+const MoneyMethodCardDelegate::Measured& MoneyMethodCardDelegate::measured(const QString& slug,
+                                                                           const MoneyMethodCardTexts& texts,
+                                                                           int width) const {
+    auto found = measured_.find(slug);
+    if (found != measured_.end() && (*found)->width == width && (*found)->texts == texts) {
+        return **found;
+    }
+    auto made = std::make_shared<const Measured>(Measured{width, texts, moneyCardLayout(texts, QRectF(0, 0, width, 0))});
+    const Measured& kept = *made;
+    measured_.insert(slug, std::move(made));
+    return kept;
+}
+
+QSize MoneyMethodCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const auto* model = moneyListOf(index);
+    if (model == nullptr) {
+        return {};
+    }
+    const int card = cardWidth(columns_, width_);
+    const bool lastColumn = index.row() % columns_ == columns_ - 1;
+    const auto& texts = model->texts(index.row());
+    const auto& layout = measured(index.data(MoneyMethodListModel::slugRole).toString(), texts, card).layout;
+    return {card + (lastColumn ? 0 : gap), static_cast<int>(std::ceil(layout.height)) + gap};
+}
+
+void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const auto* model = moneyListOf(index);
+    if (model == nullptr) {
+        return;
+    }
+    const auto& texts = model->texts(index.row());
+    const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
+    const MoneyCardLayout& layout =
+        measured(index.data(MoneyMethodListModel::slugRole).toString(), texts, cardWidth(columns_, width_)).layout;
+    painter->save();
+    painter->translate(option.rect.topLeft());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(texts.opacity);
+    SurfacePainter::paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+    if ((option.state & QStyle::State_HasFocus) != 0U) {
+        strokeCutCorner(*painter, layout.plate, panelCornerCut, 1, OrvaneTheme::color(ColorToken::accentAmber, dark),
+                        2);
+    }
+
+    const QFont caption = OrvaneTheme::font(TextStyle::caption);
+    const QColor secondary = OrvaneTheme::color(ColorToken::textSecondary, dark);
+    drawMoneyText(*painter, layout.name, texts.name, OrvaneTheme::font(TextStyle::bodyEmphasis),
+                  OrvaneTheme::color(ColorToken::textPrimary, dark), true);
+    drawMoneyText(*painter, layout.band, texts.band, OrvaneTheme::digitsFont(TextStyle::caption),
+                  OrvaneTheme::color(ColorToken::accentMoss, dark), false);
+    painter->fillPath(cutCornerPath(layout.intensity, 3), OrvaneTheme::color(ColorToken::bgInset, dark));
+    painter->setFont(caption);
+    painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    painter->drawText(layout.intensity, Qt::AlignCenter, texts.intensity);
+    if (texts.ironmanOk) {
+        painter->setPen(secondary);
+        painter->drawText(layout.ironman, Qt::AlignLeft | Qt::AlignVCenter, kMoneyIronmanLabel);
+    }
+    drawMoneyText(*painter, layout.category, texts.category, caption, secondary, false);
+    if (!texts.sessionLength.isEmpty()) {
+        drawMoneyText(*painter, layout.length, texts.sessionLength, caption, secondary, false);
+    }
+    if (texts.missing) {
+        drawMoneyText(*painter, layout.missingTitle, kMoneyMissingLabel, caption,
+                      OrvaneTheme::color(ColorToken::accentClay, dark), false);
+        for (std::size_t i = 0; i < layout.shortfalls.size(); ++i) {
+            drawMoneyText(*painter, layout.shortfalls[i], texts.shortfalls[static_cast<qsizetype>(i)], caption,
+                          secondary, true);
+        }
+    } else {
+        drawMoneyText(*painter, layout.eligibility, texts.eligibility, caption,
+                      texts.met ? OrvaneTheme::color(ColorToken::accentMoss, dark) : secondary, true);
+    }
+    if (!texts.personal.isEmpty()) {
+        const BadgeStyle style = sourceBadgeStyle(FactSource::inferred);
+        OrvaneBadge::paintCapsule(*painter, layout.badge, caption, moneyInferredTitle(), style.tint,
+                                  QString::fromUtf8(style.symbol.data(), static_cast<qsizetype>(style.symbol.size())),
+                                  dark);
+        drawMoneyText(*painter, layout.personal, texts.personal, caption, secondary, true);
+    }
+
+    const ButtonColors button = buttonColors(OrvaneButtonRole::secondary, false);
+    const QRectF plate = layout.wiki.adjusted(1, 1, -1, -1);
+    painter->fillPath(cutCornerPath(plate, buttonCornerCut),
+                      OrvaneTheme::color(button.fill.token, dark, button.fill.opacity));
+    strokeCutCorner(*painter, plate, buttonCornerCut, 0,
+                    OrvaneTheme::color(button.frame.token, dark, button.frame.opacity), 1);
+    painter->setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
+    painter->setPen(OrvaneTheme::color(button.label, dark));
+    painter->drawText(plate, Qt::AlignCenter, kMoneyWikiLabel);
+    painter->restore();
+}
+
+bool MoneyMethodCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
+    const auto* list = moneyListOf(index);
+    if (event->type() != QEvent::ToolTip || list == nullptr || view == nullptr) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QRect card(option.rect.topLeft(), QSize(cardWidth(columns_, width_), option.rect.height()));
+    if (!wikiRect(list->texts(index.row()), card).contains(event->pos())) {
+        QToolTip::hideText();
+        return true;
+    }
+    // The method's name comes from the content pack: shown as plain text.
+    PlainToolTip::show(event->globalPos(), WikiOpenButton::helpText(list->method(index.row()).method.name),
+                       view->viewport());
+    return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+#include <memory>
+
+#include "screens/money/MoneyMethodListModel.h"
+
+namespace orvane {
+
+// Paints a method card as the page always showed it: name and band,
+// intensity, category, requirements, the player's own rate and the Wiki
+// button; a method the profile is not known to meet is dimmed. Each cell
+// carries its card and the gaps after it, so a row of cells fills the width
+// whole; the Wiki button's tool tip is plain text.
+class MoneyMethodCardDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int gap = 12;
+
+    explicit MoneyMethodCardDelegate(QObject* parent = nullptr);
+
+    // Cards per row: the last column carries no gap to its right.
+    void setColumns(int columns, int width);
+    int columns() const { return columns_; }
+    // The card's own width in a row of `columns` across `width`.
+    static int cardWidth(int columns, int width);
+    // The card's height (without the gap below) at `width`.
+    static int cardHeight(const MoneyMethodCardTexts& texts, int width);
+    // Where the Wiki button sits on a card.
+    static QRect wikiRect(const MoneyMethodCardTexts& texts, const QRect& card);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+private:
+    // A card's boxes at one width, from its cell's top left.
+    struct Measured;
+    const Measured& measured(const QString& slug, const MoneyMethodCardTexts& texts, int width) const;
+
+    int columns_ = 1;
+    int width_ = 0;
+    // By slug: a filter change shows the same cards again, laid out once.
+    mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
+};
+
+}  // namespace orvane
