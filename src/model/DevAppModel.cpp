@@ -167,9 +167,6 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       accountType(profiles_.accountType),
       snapshots(profiles_.snapshots),
       currentSnapshot(profiles_.currentSnapshot),
-      isFetchingHiscores(hiscores_.isFetchingHiscores),
-      fetchIssue(hiscores_.fetchIssue),
-      fetchNotice(hiscores_.fetchNotice),
       goals(companion_.goals),
       routines(companion_.routines),
       growTimers(companion_.growTimers),
@@ -188,9 +185,6 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       caTaskCompletionFacts(facts_.caTaskCompletionFacts),
       caTaskNameCompletionFacts(facts_.caTaskNameCompletionFacts),
       caPluginReport(facts_.caPluginReport),
-      latestAuditReport(audit_.latestAuditReport),
-      isRunningAccountAudit(audit_.isRunningAccountAudit),
-      isAccountAuditSheetPresented(audit_.isAccountAuditSheetPresented),
       quarantinedFacts(facts_.quarantinedFacts),
       completionNotice(facts_.completionNotice),
       unlockOwnership(facts_.unlockOwnership),
@@ -199,13 +193,6 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       collectionLogFacts(facts_.collectionLogFacts),
       connectBoostedLevels(dps_.connectBoostedLevels),
       dpsCalculatorModel(dps_),
-      notificationPermission(notifications_.notificationPermission),
-      notificationsEnabled(notifications_.notificationsEnabled),
-      quietHoursStart(notifications_.quietHoursStart),
-      quietHoursEnd(notifications_.quietHoursEnd),
-      resetNotificationRoutineIDs(notifications_.resetNotificationRoutineIDs),
-      isMenuBarExtraEnabled(preferences_.isMenuBarExtraEnabled),
-      recommendationStyle(preferences_.recommendationStyle),
       isDinkListenerEnabled(ingest_.settings().isDinkListenerEnabled),
       dinkListenerPort(ingest_.settings().dinkListenerPort),
       isDinkEventMediaEnabled(ingest_.settings().isDinkEventMediaEnabled),
@@ -419,8 +406,8 @@ std::vector<RankedMoneyMethod> DevAppModel::rankedMoneyMethods(const MoneyMethod
     for (const auto& [slug, fact] : questCompletionFacts()) {
         tracked.insert(slug);
     }
-    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, recommendationStyle(), filters,
-                                   isIronmanProfile(), money_.moneyMethodPersonalSummaries());
+    return MoneyMakingRanker::rank(moneyMethods(), levels, completed, tracked, preferences_.recommendationStyle(),
+                                   filters, isIronmanProfile(), money_.moneyMethodPersonalSummaries());
 }
 
 std::string DevAppModel::exportData(Instant exportedAt) { return exportEncoder()(exportedAt); }

@@ -88,6 +88,8 @@ class ChangeStream;
 // only the navigation and presentation members themselves. Each member and
 // operation belongs to a feature sub-model (`src/model/<feature>/`); the
 // model owns them, binds its members to theirs and forwards its operations.
+// A feature whose state moved off this class is offered whole instead
+// (`audit()`, `hiscores()`, `notifications()`, `preferences()`, `wikiModel()`).
 class DevAppModel {
     // The sub-models come first: the public members below bind to theirs.
     DevAppModelMode mode_;
@@ -185,9 +187,9 @@ public:
     Published<AccountType>& accountType;
     Published<std::vector<HiscoreSnapshot>>& snapshots;  // newest first
     Published<std::optional<HiscoreSnapshot>>& currentSnapshot;
-    Published<bool>& isFetchingHiscores;
-    Published<std::optional<std::string>>& fetchIssue;
-    Published<std::optional<HiscoresFetchNotice>>& fetchNotice;
+    // The hiscores fetch under way, its refusal and its notice.
+    HiscoresModel& hiscores() { return hiscores_; }
+    const HiscoresModel& hiscores() const { return hiscores_; }
 
     // --- Companion data of the active profile ---
     Published<std::vector<PlayerGoal>>& goals;
@@ -217,10 +219,9 @@ public:
     Published<std::map<std::string, ResolvedFact>>& caTaskNameCompletionFacts;
     // What Dink's combat-achievement events reported: tasks and total points.
     Published<CAPluginReport>& caPluginReport;
-    Published<std::optional<StoredAuditReport>>& latestAuditReport;
-    Published<bool>& isRunningAccountAudit;
-    // Set when a player asks for an audit, so an automatic run never opens the sheet.
-    Published<bool>& isAccountAuditSheetPresented;
+    // The latest account audit, a run under way and whether its sheet shows.
+    AuditModel& audit() { return audit_; }
+    const AuditModel& audit() const { return audit_; }
     Published<std::vector<FactObservation>>& quarantinedFacts;
     // The note on the last completion change, shown where it was made.
     Published<std::optional<std::string>>& completionNotice;
@@ -238,13 +239,12 @@ public:
     DpsCalculatorModel& dpsCalculatorModel;
 
     // --- Settings ---
-    Published<OrvaneNotificationPermission>& notificationPermission;
-    Published<bool>& notificationsEnabled;
-    Published<std::string>& quietHoursStart;
-    Published<std::string>& quietHoursEnd;
-    Published<std::set<std::string>>& resetNotificationRoutineIDs;
-    Published<bool>& isMenuBarExtraEnabled;
-    Published<RecommendationStyle>& recommendationStyle;
+    // Notification permission, the switch, quiet hours and the routines with a reset notice.
+    NotificationsModel& notifications() { return notifications_; }
+    const NotificationsModel& notifications() const { return notifications_; }
+    // The tray switch and the money-making recommendation style.
+    PreferencesModel& preferences() { return preferences_; }
+    const PreferencesModel& preferences() const { return preferences_; }
     Published<bool>& isDinkListenerEnabled;
     Published<std::uint16_t>& dinkListenerPort;
     Published<bool>& isDinkEventMediaEnabled;
@@ -501,17 +501,7 @@ public:
     Task<void> runAccountAudit() { return audit_.run(); }
 
     // Wiki viewer: the one page cache, opened on first use; page history and pins.
-    std::shared_ptr<WikiPageCache> wikiPageCache() { return wiki_.pageCache(); }
-    std::shared_ptr<WikiPictureCache> wikiPictureCache() { return wiki_.pictureCache(); }
-    Task<std::optional<WikiHistoryEntry>> recordWikiPageView(std::string title, std::string url) {
-        return wiki_.recordPageView(std::move(title), std::move(url));
-    }
-    Task<void> setWikiPagePinned(std::string pageURL, bool pinned, std::optional<std::string> historyEntryID) {
-        return wiki_.setPagePinned(std::move(pageURL), pinned, std::move(historyEntryID));
-    }
-    Task<WikiCachedPage> loadWikiPage(std::string title, std::string pageURL, std::stop_token cancellation) {
-        return wiki_.loadPage(std::move(title), std::move(pageURL), std::move(cancellation));
-    }
+    WikiModel& wikiModel() { return wiki_; }
     // What an audit run reads, copied from the published state.
     AccountAuditInput auditInput() const;
     // The encoded player record export. Throws when no store is open.

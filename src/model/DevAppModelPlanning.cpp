@@ -296,8 +296,8 @@ Task<void> DevAppModel::addGrowTimer(std::string label, std::int64_t minutes, st
     if (!co_await create) {
         co_return;
     }
-    notificationPermission.set(notifications_.scheduler().schedule(timer, notificationPreferences()));
-    if (notificationPermission() == OrvaneNotificationPermission::allowed) {
+    notifications_.notificationPermission.set(notifications_.scheduler().schedule(timer, notificationPreferences()));
+    if (notifications_.notificationPermission() == OrvaneNotificationPermission::allowed) {
         co_await rescheduleResetNotifications();
     }
     co_await reloadCompanionData(*profileID);
@@ -353,13 +353,13 @@ Task<void> DevAppModel::setResetNotification(PlayerRoutine routine, bool enabled
     if (!co_await write) {
         co_return;
     }
-    auto enabledIDs = resetNotificationRoutineIDs();
+    auto enabledIDs = notifications_.resetNotificationRoutineIDs();
     if (enabled) {
         enabledIDs.insert(routine.id);
     } else {
         enabledIDs.erase(routine.id);
     }
-    resetNotificationRoutineIDs.set(std::move(enabledIDs));
+    notifications_.resetNotificationRoutineIDs.set(std::move(enabledIDs));
     notifications_.scheduler().setResetNotification(routine.id, routine.title, routine.cadence, routine.weeklyResetDay,
                                                     enabled, notificationPreferences());
 }
@@ -369,7 +369,7 @@ Task<void> DevAppModel::setNotificationsEnabled(bool enabled) {
     if (!database) {
         co_return;
     }
-    notificationsEnabled.set(enabled);
+    notifications_.notificationsEnabled.set(enabled);
     auto write = context_.tryOnWorker([database, enabled] {
         database->setSettingValue(planningSwitchText(enabled), std::string(AppSettingsKey::notificationsEnabled));
     });
@@ -383,8 +383,8 @@ Task<void> DevAppModel::setQuietHours(std::string start, std::string end) {
     if (!database) {
         co_return;
     }
-    quietHoursStart.set(start);
-    quietHoursEnd.set(end);
+    notifications_.quietHoursStart.set(start);
+    notifications_.quietHoursEnd.set(end);
     auto writeStart = context_.tryOnWorker(
         [database, start] { database->setSettingValue(start, std::string(AppSettingsKey::quietHoursStart)); });
     if (!co_await writeStart) {
@@ -401,12 +401,12 @@ Task<void> DevAppModel::applyNotificationPreferences() {
     const auto now = context_.now();
     auto& scheduler = notifications_.scheduler();
     const auto timers = growTimers();
-    if (notificationsEnabled()) {
+    if (notifications_.notificationsEnabled()) {
         for (const auto& timer : timers) {
             if (timer.isDismissed || timer.readyAt <= now) {
                 continue;
             }
-            notificationPermission.set(scheduler.schedule(timer, notificationPreferences()));
+            notifications_.notificationPermission.set(scheduler.schedule(timer, notificationPreferences()));
         }
         co_await rescheduleResetNotifications();
         co_return;
@@ -416,7 +416,7 @@ Task<void> DevAppModel::applyNotificationPreferences() {
     }
     // The switches stay, so switching back on restores the same notices.
     for (const auto& routine : routines()) {
-        if (resetNotificationRoutineIDs().contains(routine.id)) {
+        if (notifications_.resetNotificationRoutineIDs().contains(routine.id)) {
             scheduler.setResetNotification(routine.id, routine.title, routine.cadence, routine.weeklyResetDay, false,
                                            notificationPreferences());
         }

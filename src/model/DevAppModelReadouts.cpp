@@ -57,7 +57,7 @@ DebugReport DevAppModel::makeDebugReport(bool includeRSN) {
                                                 .includeRSN = includeRSN,
                                                 .rsn = rsn(),
                                                 .profileCount = static_cast<std::int64_t>(profiles().size()),
-                                                .fetchIssue = fetchIssue(),
+                                                .fetchIssue = hiscores_.fetchIssue(),
                                                 .watchlistIssue = watchlist_.watchlist.watchlistIssue()},
                              *context_.clock);
 }

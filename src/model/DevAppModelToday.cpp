@@ -134,7 +134,7 @@ std::vector<TonightSuggestion> DevAppModel::tonightSuggestions(std::int64_t minu
             input.activeGoals.push_back(goal);
         }
     }
-    if (const auto& audit = latestAuditReport()) {
+    if (const auto& audit = audit_.latestAuditReport()) {
         input.auditQuickWins = TonightSessionPlanner::flattenQuickWins(audit->report.quickWins);
     }
     return TonightSessionPlanner::suggest(input);

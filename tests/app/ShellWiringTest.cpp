@@ -112,7 +112,7 @@ TEST_F(ShellWiringTest, TheProfileDestinationShowsTheAccountPageWithThePreviewSn
     EXPECT_EQ(rows.front()->name, "Overall");
 
     // A later change of the model reaches the page that is already shown.
-    appModel_.fetchIssue.set(std::string("The hiscores did not answer."));
+    appModel_.hiscores().fetchIssue.set(std::string("The hiscores did not answer."));
     EXPECT_EQ(page->state().fetchIssue, std::optional<std::string>("The hiscores did not answer."));
 
     // The page's name edit goes back to the model.
@@ -135,10 +135,10 @@ TEST_F(ShellWiringTest, TodayViewIsTheHomeAndItsAuditButtonUsesTheWindowsSheet) 
 
     panel->openAuditButton()->click();
     QApplication::processEvents();
-    EXPECT_TRUE(appModel_.isAccountAuditSheetPresented());
+    EXPECT_TRUE(appModel_.audit().isAccountAuditSheetPresented());
     ASSERT_NE(root->accountAuditSheet(), nullptr);
     EXPECT_EQ(window.findChildren<AccountAuditSheet*>().size(), 1);
-    appModel_.isAccountAuditSheetPresented.set(false);
+    appModel_.audit().isAccountAuditSheetPresented.set(false);
     QApplication::processEvents();
 
     // Its links navigate through the window.
@@ -175,13 +175,13 @@ TEST_F(ShellWiringTest, AskingForTheAuditOpensItsSheetUntilDone) {
     QTest::keyClicks(root->commandPalette()->searchField(), QStringLiteral("Re-run account audit"));
     QTest::keyClick(root->commandPalette()->searchField(), Qt::Key_Return);
 
-    EXPECT_TRUE(appModel_.isAccountAuditSheetPresented());
+    EXPECT_TRUE(appModel_.audit().isAccountAuditSheetPresented());
     AccountAuditSheet* sheet = root->accountAuditSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet->window()));
 
     QTest::mouseClick(sheet->doneButton(), Qt::LeftButton, {}, sheet->doneButton()->rect().center());
-    EXPECT_FALSE(appModel_.isAccountAuditSheetPresented());
+    EXPECT_FALSE(appModel_.audit().isAccountAuditSheetPresented());
     QTRY_COMPARE(root->accountAuditSheet(), nullptr);
 }
 

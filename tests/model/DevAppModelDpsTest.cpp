@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/DevAppModel.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {

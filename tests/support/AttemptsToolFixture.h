@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppAttemptsToolModel.h"
 #include "storage/player/StoredValue.h"
 #include "storage/sqlite/Connection.h"

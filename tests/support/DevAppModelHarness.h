@@ -21,14 +21,21 @@
 #include "foundation/HTTPTransport.h"
 #include "foundation/HiscoresRetrySleeper.h"
 #include "foundation/ManualExecutor.h"
+#include "foundation/Task.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/UserDefaults.h"
 #include "ingest/IngestListener.h"
 #include "ingest/LoopbackTokenStore.h"
 #include "ingest/PollingScheduler.h"
-#include "model/DevAppModel.h"
+#include "model/DevAppModelCollaborators.h"
+#include "model/DevAppModelMode.h"
 #include "storage/content/SQLiteGameDatabase.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 #include "support/TempDirectory.h"
+
+namespace orvane {
+class DevAppModel;
+}
 
 namespace orvane::testing {
 
@@ -178,8 +185,11 @@ public:
         return c;
     }
 
-    std::unique_ptr<DevAppModel> makeModel(DevAppModelMode mode = DevAppModelMode::normal) {
-        return std::make_unique<DevAppModel>(mode, collaborators());
+    // A template only so that the tests of sub-models, which never make the
+    // whole model, need not include its header.
+    template <typename Model = DevAppModel>
+    std::unique_ptr<Model> makeModel(DevAppModelMode mode = DevAppModelMode::normal) {
+        return std::make_unique<Model>(mode, collaborators());
     }
 
     // Drains the main executor until `done` holds (store reads finish on the

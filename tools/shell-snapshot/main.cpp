@@ -248,7 +248,7 @@ void fillPreviewSettings(orvane::DevAppModel& model) {
                         profile("p2", "Iron alt", std::string("Iron Oak"), AccountType::hardcoreIronman, false, false),
                         profile("p3", "Old pure", std::nullopt, AccountType::other, false, true)});
     model.accountType.set(AccountType::main);
-    model.notificationPermission.set(orvane::OrvaneNotificationPermission::denied);
+    model.notifications().notificationPermission.set(orvane::OrvaneNotificationPermission::denied);
     orvane::FactObservation level;
     level.id = "q1";
     level.entityType = "skill";

@@ -28,7 +28,7 @@ DevAppCodexLibraryModel::DevAppCodexLibraryModel(DevAppModel& model, CAPlannerSc
 }
 
 const std::vector<GameItem>& DevAppCodexLibraryModel::items() const { return model_.items(); }
-std::shared_ptr<WikiPictureCache> DevAppCodexLibraryModel::pictureCache() { return model_.wikiPictureCache(); }
+std::shared_ptr<WikiPictureCache> DevAppCodexLibraryModel::pictureCache() { return model_.wikiModel().pictureCache(); }
 const std::vector<GameBoss>& DevAppCodexLibraryModel::bosses() const { return model_.bosses(); }
 const std::vector<GameQuest>& DevAppCodexLibraryModel::quests() const { return model_.quests(); }
 const std::vector<GameDiary>& DevAppCodexLibraryModel::diaries() const { return model_.diaries(); }

@@ -12,7 +12,9 @@ std::vector<GameMoneyMethod> DevAppMoneyMakingToolModel::moneyMethods() const { 
 
 bool DevAppMoneyMakingToolModel::isIronmanProfile() const { return model_.isIronmanProfile(); }
 
-RecommendationStyle DevAppMoneyMakingToolModel::recommendationStyle() const { return model_.recommendationStyle.get(); }
+RecommendationStyle DevAppMoneyMakingToolModel::recommendationStyle() const {
+    return model_.preferences().recommendationStyle.get();
+}
 
 std::optional<Instant> DevAppMoneyMakingToolModel::contentGeneratedAt() const {
     return model_.contentGeneratedAt.get();

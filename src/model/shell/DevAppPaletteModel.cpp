@@ -49,7 +49,7 @@ void DevAppPaletteModel::toggleRoutineStep(const std::string& routineID, const s
 }
 
 void DevAppPaletteModel::runAccountAudit() {
-    model_.isAccountAuditSheetPresented.set(true);
+    model_.audit().isAccountAuditSheetPresented.set(true);
     startDetached(model_.runAccountAudit());
 }
 

@@ -11,8 +11,8 @@ DevAppPlansPageModel::DevAppPlansPageModel(DevAppModel& model) : model_(model), 
     connections_.push_back(model_.routineTemplates.observe(forward));
     connections_.push_back(model_.growthTimes.observe(forward));
     connections_.push_back(model_.growTimers.observe(forward));
-    connections_.push_back(model_.resetNotificationRoutineIDs.observe(forward));
-    connections_.push_back(model_.notificationPermission.observe(forward));
+    connections_.push_back(model_.notifications().resetNotificationRoutineIDs.observe(forward));
+    connections_.push_back(model_.notifications().notificationPermission.observe(forward));
     connections_.push_back(model_.companionIssue.observe(forward));
     connections_.push_back(model_.profiles.observe(forward));
 }
@@ -32,11 +32,11 @@ const std::vector<GameGrowthTime>& DevAppPlansPageModel::growthTimes() const { r
 const std::vector<GrowTimer>& DevAppPlansPageModel::growTimers() const { return model_.growTimers(); }
 
 const std::set<std::string>& DevAppPlansPageModel::resetNotificationRoutineIDs() const {
-    return model_.resetNotificationRoutineIDs();
+    return model_.notifications().resetNotificationRoutineIDs();
 }
 
 OrvaneNotificationPermission DevAppPlansPageModel::notificationPermission() const {
-    return model_.notificationPermission();
+    return model_.notifications().notificationPermission();
 }
 
 std::optional<std::string> DevAppPlansPageModel::companionIssue() const { return model_.companionIssue(); }

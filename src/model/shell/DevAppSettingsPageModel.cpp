@@ -167,20 +167,22 @@ Published<AccountType>& DevAppSettingsPageModel::accountType() { return model_.a
 void DevAppSettingsPageModel::setActiveProfileAccountType(AccountType type) {
     startDetached(model_.setActiveProfileAccountType(type));
 }
-Published<RecommendationStyle>& DevAppSettingsPageModel::recommendationStyle() { return model_.recommendationStyle; }
+Published<RecommendationStyle>& DevAppSettingsPageModel::recommendationStyle() {
+    return model_.preferences().recommendationStyle;
+}
 void DevAppSettingsPageModel::setRecommendationStyle(RecommendationStyle style) {
     startDetached(model_.setRecommendationStyle(style));
 }
-Published<bool>& DevAppSettingsPageModel::isMenuBarExtraEnabled() { return model_.isMenuBarExtraEnabled; }
+Published<bool>& DevAppSettingsPageModel::isMenuBarExtraEnabled() { return model_.preferences().isMenuBarExtraEnabled; }
 void DevAppSettingsPageModel::setMenuBarExtraEnabled(bool enabled) {
     startDetached(model_.setMenuBarExtraEnabled(enabled));
 }
 
-Published<bool>& DevAppSettingsPageModel::notificationsEnabled() { return model_.notificationsEnabled; }
-Published<std::string>& DevAppSettingsPageModel::quietHoursStart() { return model_.quietHoursStart; }
-Published<std::string>& DevAppSettingsPageModel::quietHoursEnd() { return model_.quietHoursEnd; }
+Published<bool>& DevAppSettingsPageModel::notificationsEnabled() { return model_.notifications().notificationsEnabled; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursStart() { return model_.notifications().quietHoursStart; }
+Published<std::string>& DevAppSettingsPageModel::quietHoursEnd() { return model_.notifications().quietHoursEnd; }
 Published<OrvaneNotificationPermission>& DevAppSettingsPageModel::notificationPermission() {
-    return model_.notificationPermission;
+    return model_.notifications().notificationPermission;
 }
 void DevAppSettingsPageModel::setNotificationsEnabled(bool enabled) {
     startDetached(model_.setNotificationsEnabled(enabled));

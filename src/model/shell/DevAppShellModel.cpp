@@ -12,7 +12,7 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
       miniPanel_(model),
       tray_(model),
       settings_(model),
-      wikiServices_(model),
+      wikiServices_(model.wikiModel()),
       sessions_(model),
       goals_(model),
       plans_(model),
@@ -34,15 +34,15 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
     connections_.push_back(model_.rsn.observe(forward));
     connections_.push_back(model_.accountType.observe(forward));
     connections_.push_back(model_.profiles.observe(forward));
-    connections_.push_back(model_.isFetchingHiscores.observe(forward));
-    connections_.push_back(model_.fetchIssue.observe(forward));
+    connections_.push_back(model_.hiscores().isFetchingHiscores.observe(forward));
+    connections_.push_back(model_.hiscores().fetchIssue.observe(forward));
     connections_.push_back(model_.startupWarnings.observe(forward));
     connections_.push_back(model_.currentSnapshot.observe(forward));
     connections_.push_back(model_.snapshots.observe(forward));
     connections_.push_back(model_.skillOrder.observe(forward));
     connections_.push_back(model_.items.observe(forward));
-    connections_.push_back(model_.latestAuditReport.observe(forward));
-    connections_.push_back(model_.isRunningAccountAudit.observe(forward));
+    connections_.push_back(model_.audit().latestAuditReport.observe(forward));
+    connections_.push_back(model_.audit().isRunningAccountAudit.observe(forward));
     connections_.push_back(model_.gearSnapshots.observe(forward));
     connections_.push_back(model_.latestGearItems.observe(forward));
     connections_.push_back(model_.gearIssue.observe(forward));
@@ -50,11 +50,11 @@ DevAppShellModel::DevAppShellModel(DevAppModel& model, UserDefaults* defaults)
 
 Published<std::optional<WikiPageRequest>>* DevAppShellModel::wikiPageRequest() { return &model_.wikiPageRequest; }
 
-Published<bool>* DevAppShellModel::accountAuditSheetPresented() { return &model_.isAccountAuditSheetPresented; }
+Published<bool>* DevAppShellModel::accountAuditSheetPresented() { return &model_.audit().isAccountAuditSheetPresented; }
 
 AccountAuditSheetState DevAppShellModel::accountAuditSheetState() const {
-    return {.latestAuditReport = model_.latestAuditReport(),
-            .isRunningAccountAudit = model_.isRunningAccountAudit(),
+    return {.latestAuditReport = model_.audit().latestAuditReport(),
+            .isRunningAccountAudit = model_.audit().isRunningAccountAudit(),
             .hasActiveProfile = model_.activeProfileID().has_value()};
 }
 
@@ -65,8 +65,8 @@ std::optional<AccountPageState> DevAppShellModel::accountPageState() const {
     state.rsn = model_.rsn();
     state.accountType = model_.accountType();
     state.profiles = model_.profiles();
-    state.isFetchingHiscores = model_.isFetchingHiscores();
-    state.fetchIssue = model_.fetchIssue();
+    state.isFetchingHiscores = model_.hiscores().isFetchingHiscores();
+    state.fetchIssue = model_.hiscores().fetchIssue();
     state.startupWarnings = model_.startupWarnings();
     state.currentSnapshot = model_.currentSnapshot();
     state.snapshots = model_.snapshots();

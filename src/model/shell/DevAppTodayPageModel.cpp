@@ -22,10 +22,10 @@ DevAppTodayPageModel::DevAppTodayPageModel(DevAppModel& model) : model_(model), 
     connections_.push_back(model_.recentEvents.observe(forward));
     connections_.push_back(model_.launchIssue.observe(forward));
     connections_.push_back(model_.startupWarnings.observe(forward));
-    connections_.push_back(model_.fetchIssue.observe(forward));
-    connections_.push_back(model_.fetchNotice.observe(forward));
-    connections_.push_back(model_.latestAuditReport.observe(forward));
-    connections_.push_back(model_.isRunningAccountAudit.observe(forward));
+    connections_.push_back(model_.hiscores().fetchIssue.observe(forward));
+    connections_.push_back(model_.hiscores().fetchNotice.observe(forward));
+    connections_.push_back(model_.audit().latestAuditReport.observe(forward));
+    connections_.push_back(model_.audit().isRunningAccountAudit.observe(forward));
     connections_.push_back(model_.graveMinutes.observe(forward));
     // What the read-outs are computed from.
     connections_.push_back(model_.sessions.observe(forward));
@@ -65,7 +65,7 @@ const std::vector<XPTableEntry>& DevAppTodayPageModel::xpTable() const { return 
 
 GoalSyncedFacts DevAppTodayPageModel::goalSyncedFacts() const { return model_.goalSyncedFacts(); }
 
-std::optional<HiscoresFetchNotice> DevAppTodayPageModel::fetchNotice() const { return model_.fetchNotice(); }
+std::optional<HiscoresFetchNotice> DevAppTodayPageModel::fetchNotice() const { return model_.hiscores().fetchNotice(); }
 
 const std::vector<PlayerGoal>& DevAppTodayPageModel::goals() const { return model_.goals(); }
 
@@ -81,13 +81,13 @@ const std::vector<PlayerDatabaseWarning>& DevAppTodayPageModel::startupWarnings(
     return model_.startupWarnings();
 }
 
-const std::optional<std::string>& DevAppTodayPageModel::fetchIssue() const { return model_.fetchIssue(); }
+const std::optional<std::string>& DevAppTodayPageModel::fetchIssue() const { return model_.hiscores().fetchIssue(); }
 
 const std::optional<StoredAuditReport>& DevAppTodayPageModel::latestAuditReport() const {
-    return model_.latestAuditReport();
+    return model_.audit().latestAuditReport();
 }
 
-bool DevAppTodayPageModel::isRunningAccountAudit() const { return model_.isRunningAccountAudit(); }
+bool DevAppTodayPageModel::isRunningAccountAudit() const { return model_.audit().isRunningAccountAudit(); }
 
 std::int64_t DevAppTodayPageModel::graveMinutes() const { return model_.graveMinutes(); }
 
@@ -126,7 +126,7 @@ void DevAppTodayPageModel::dismissStartupWarning(const std::string& message) {
     model_.startupWarnings.set(AccountPageContent::withoutWarning(model_.startupWarnings(), message));
 }
 
-void DevAppTodayPageModel::presentAccountAudit() { model_.isAccountAuditSheetPresented.set(true); }
+void DevAppTodayPageModel::presentAccountAudit() { model_.audit().isAccountAuditSheetPresented.set(true); }
 
 Task<void> DevAppTodayPageModel::fetchHiscoresManually() { return model_.fetchHiscoresManually(); }
 

@@ -13,7 +13,7 @@ DevAppTodayPlanningModel::DevAppTodayPlanningModel(DevAppModel& model) : model_(
     connections_.push_back(model_.routines.observe(forward));
     connections_.push_back(model_.goals.observe(forward));
     connections_.push_back(model_.routineTemplates.observe(forward));
-    connections_.push_back(model_.latestAuditReport.observe(forward));
+    connections_.push_back(model_.audit().latestAuditReport.observe(forward));
     connections_.push_back(model_.notes.observe(forward));
     connections_.push_back(model_.pinnedNotesOrder.observe(forward));
 }

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-bool DevAppTrayModel::isMenuBarExtraEnabled() const { return model_.isMenuBarExtraEnabled(); }
+bool DevAppTrayModel::isMenuBarExtraEnabled() const { return model_.preferences().isMenuBarExtraEnabled(); }
 
 std::vector<GrowTimer> DevAppTrayModel::activeGrowTimers() const { return model_.activeGrowTimers(); }
 

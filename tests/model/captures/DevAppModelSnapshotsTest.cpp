@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DatabaseDateCoding.h"
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
 #include "support/DevAppModelHarness.h"
 

@@ -37,13 +37,13 @@ TEST_F(DevAppModelHiscores, ManualFetchesCreateProfilesAndRespectTheDebounceAndC
     EXPECT_EQ(model->rsn(), "Alice");
     EXPECT_EQ(model->snapshots().size(), 1u);
     EXPECT_EQ(model->currentSnapshot(), model->snapshots()[0]);
-    EXPECT_EQ(model->fetchIssue(), std::nullopt);
+    EXPECT_EQ(model->hiscores().fetchIssue(), std::nullopt);
     EXPECT_EQ(model->lastHiscoresReachability().detail, "Snapshot saved");
-    EXPECT_FALSE(model->isFetchingHiscores());
+    EXPECT_FALSE(model->hiscores().isFetchingHiscores());
 
     harness.clock->advance(10s);
     fetch("Alice");
-    EXPECT_EQ(model->fetchIssue(), "Hiscores were just checked. Try again in 20 seconds.");
+    EXPECT_EQ(model->hiscores().fetchIssue(), "Hiscores were just checked. Try again in 20 seconds.");
     EXPECT_EQ(harness.transport->requestCount(), 1u);
 
     harness.clock->advance(21s);
@@ -51,17 +51,17 @@ TEST_F(DevAppModelHiscores, ManualFetchesCreateProfilesAndRespectTheDebounceAndC
     fetch("Alice");
     EXPECT_EQ(harness.transport->requestCount(), 2u);
     EXPECT_EQ(model->lastHiscoresReachability().status, ServiceReachabilityStatus::unreachable);
-    EXPECT_EQ(model->lastHiscoresReachability().detail, model->fetchIssue());
+    EXPECT_EQ(model->lastHiscoresReachability().detail, model->hiscores().fetchIssue());
 
     harness.clock->advance(50s);
     fetch("Alice");
-    EXPECT_EQ(model->fetchIssue(), "Hiscores were just checked. Try again in 70 seconds.");
+    EXPECT_EQ(model->hiscores().fetchIssue(), "Hiscores were just checked. Try again in 70 seconds.");
     EXPECT_EQ(harness.transport->requestCount(), 2u);
 
     harness.clock->advance(71s);
     fetch("ALICE");
     EXPECT_EQ(harness.transport->requestCount(), 3u);
-    EXPECT_EQ(model->fetchIssue(), std::nullopt);
+    EXPECT_EQ(model->hiscores().fetchIssue(), std::nullopt);
     EXPECT_EQ(store().fetchProfiles().size(), 1u);
     EXPECT_EQ(model->snapshots().size(), 2u);
 
@@ -77,8 +77,8 @@ TEST_F(DevAppModelHiscores, TheNoticeCountsDownAndShowsWhenEachRetryWasTried) {
     const LocalizedFormatter formatter("en_US", "Etc/UTC");
     harness.transport->script(HTTPTransportResponse("", 429, {{"Retry-After", "18"}}));
     fetch("Alice");
-    ASSERT_TRUE(model->fetchNotice());
-    const auto limited = *model->fetchNotice();
+    ASSERT_TRUE(model->hiscores().fetchNotice());
+    const auto limited = *model->hiscores().fetchNotice();
     EXPECT_EQ(limited.attemptedAt, harness.clock->now());
     // The wait counts down as the clock moves, and says when it is over.
     EXPECT_EQ(limited.text(harness.clock->now(), formatter),
@@ -91,30 +91,30 @@ TEST_F(DevAppModelHiscores, TheNoticeCountsDownAndShowsWhenEachRetryWasTried) {
     // A retry refused by the wait shows its own time and the wait left.
     harness.clock->advance(5s);
     fetch("Alice");
-    ASSERT_TRUE(model->fetchNotice());
-    EXPECT_EQ(model->fetchNotice()->text(harness.clock->now(), formatter),
+    ASSERT_TRUE(model->hiscores().fetchNotice());
+    EXPECT_EQ(model->hiscores().fetchNotice()->text(harness.clock->now(), formatter),
               "Hiscores were just checked. Try again in 25 seconds. Last tried at 12:00:05\u202fPM.");
 
     // A retry that fails the same way as before still says when it ran.
     harness.clock->advance(40s);
     harness.transport->script(HTTPTransportResponse("", 404, {}));
     fetch("Alice");
-    const auto first = model->fetchNotice();
+    const auto first = model->hiscores().fetchNotice();
     harness.clock->advance(31s);
     harness.transport->script(HTTPTransportResponse("", 404, {}));
     fetch("Alice");
-    ASSERT_TRUE(first && model->fetchNotice());
-    EXPECT_EQ(model->fetchIssue(), first->reason);
-    EXPECT_NE(model->fetchNotice()->text(harness.clock->now(), formatter),
+    ASSERT_TRUE(first && model->hiscores().fetchNotice());
+    EXPECT_EQ(model->hiscores().fetchIssue(), first->reason);
+    EXPECT_NE(model->hiscores().fetchNotice()->text(harness.clock->now(), formatter),
               first->text(harness.clock->now(), formatter));
-    EXPECT_FALSE(model->fetchNotice()->isCountingDown(harness.clock->now()));
+    EXPECT_FALSE(model->hiscores().fetchNotice()->isCountingDown(harness.clock->now()));
 }
 
 TEST_F(DevAppModelHiscores, BlankNameIsRefusedWithoutARequest) {
     std::vector<bool> fetching;
-    auto connection = model->isFetchingHiscores.observe([&](bool value) { fetching.push_back(value); });
+    auto connection = model->hiscores().isFetchingHiscores.observe([&](bool value) { fetching.push_back(value); });
     fetch("   ");
-    EXPECT_EQ(model->fetchIssue(), "Enter a RuneScape name.");
+    EXPECT_EQ(model->hiscores().fetchIssue(), "Enter a RuneScape name.");
     EXPECT_EQ(harness.transport->requestCount(), 0u);
     EXPECT_TRUE(fetching.empty());
 }
@@ -123,18 +123,18 @@ TEST_F(DevAppModelHiscores, AnUnknownPlayerMarksTheServiceUnreachableWithoutACoo
     harness.transport->script(HTTPTransportResponse("", 404, {}));
     fetch("Nobody");
     const std::string notFound = HiscoresClientError::playerNotFound().what();
-    EXPECT_EQ(model->fetchIssue(), notFound);
+    EXPECT_EQ(model->hiscores().fetchIssue(), notFound);
     EXPECT_EQ(model->lastHiscoresReachability(), (ServiceReachability{.status = ServiceReachabilityStatus::unreachable,
                                                                       .checkedAt = DevAppModelHarness::startTime(),
                                                                       .detail = notFound}));
     EXPECT_TRUE(model->profiles().empty());
-    EXPECT_FALSE(model->isFetchingHiscores());
+    EXPECT_FALSE(model->hiscores().isFetchingHiscores());
 
     // Only the debounce holds the next manual fetch back.
     harness.clock->advance(30s);
     fetch("Alice");
     EXPECT_EQ(harness.transport->requestCount(), 2u);
-    EXPECT_EQ(model->fetchIssue(), std::nullopt);
+    EXPECT_EQ(model->hiscores().fetchIssue(), std::nullopt);
 }
 
 TEST(DevAppModelHiscoresWithoutStore, FetchAsksToResolveTheLaunchIssue) {
@@ -142,7 +142,7 @@ TEST(DevAppModelHiscoresWithoutStore, FetchAsksToResolveTheLaunchIssue) {
     auto model = harness.makeModel(DevAppModelMode::testHost);
     model->rsn.set("Alice");
     harness.run(model->fetchHiscoresManually());
-    EXPECT_EQ(model->fetchIssue(), "player.db is unavailable. Resolve the launch issue and retry.");
+    EXPECT_EQ(model->hiscores().fetchIssue(), "player.db is unavailable. Resolve the launch issue and retry.");
     EXPECT_EQ(harness.transport->requestCount(), 0u);
 }
 

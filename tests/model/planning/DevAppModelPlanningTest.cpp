@@ -612,7 +612,7 @@ TEST_F(DevAppModelPlanning, ARefusedTimerSchedulesNothing) {
     harness.run(model->addGrowTimer("Tea", 5, "custom"));
     EXPECT_EQ(model->companionIssue(), "disk full in createGrowTimer");
     EXPECT_TRUE(scheduler->calls.empty());
-    EXPECT_EQ(model->notificationPermission(), OrvaneNotificationPermission::notRequested);
+    EXPECT_EQ(model->notifications().notificationPermission(), OrvaneNotificationPermission::notRequested);
     EXPECT_TRUE(model->growTimers().empty());
 }
 
@@ -642,7 +642,7 @@ TEST_F(DevAppModelPlanning, AnAllowedTimerReissuesEveryResetNoticeBeforeTheReloa
             EXPECT_TRUE(call.what.starts_with("schedule")) << call.what;
         }
     }
-    EXPECT_EQ(model->notificationPermission(), OrvaneNotificationPermission::denied);
+    EXPECT_EQ(model->notifications().notificationPermission(), OrvaneNotificationPermission::denied);
 }
 
 TEST_F(DevAppModelPlanning, DismissingWithdrawsTheNoticeEvenWhenTheStoreRefuses) {
@@ -667,13 +667,13 @@ TEST_F(DevAppModelPlanning, AResetSwitchIsStoredBeforeItCounts) {
     scheduler->calls.clear();
     store->failOn("setSettingValue " + AppSettingsKey::routineResetNotification("r"));
     harness.run(model->setResetNotification(routine, true));
-    EXPECT_TRUE(model->resetNotificationRoutineIDs().empty());
+    EXPECT_TRUE(model->notifications().resetNotificationRoutineIDs().empty());
     EXPECT_TRUE(scheduler->calls.empty());
     EXPECT_TRUE(model->companionIssue().has_value());
 
     store->heal();
     harness.run(model->setResetNotification(routine, true));
-    EXPECT_EQ(model->resetNotificationRoutineIDs(), std::set<std::string>{"r"});
+    EXPECT_EQ(model->notifications().resetNotificationRoutineIDs(), std::set<std::string>{"r"});
     EXPECT_EQ(scheduler->whats(), (std::vector<std::string>{"reset r on"}));
     EXPECT_EQ(store->settingValue(AppSettingsKey::routineResetNotification("r")), "true");
 }
@@ -688,13 +688,13 @@ TEST_F(DevAppModelPlanning, SwitchingNotificationsOffAndOn) {
     ASSERT_EQ(model->growTimers().size(), 2u);
     const auto readyID = model->growTimers()[0].id;
     const auto laterID = model->growTimers()[1].id;
-    const auto switches = model->resetNotificationRoutineIDs();
+    const auto switches = model->notifications().resetNotificationRoutineIDs();
 
     scheduler->calls.clear();
     harness.run(model->setNotificationsEnabled(false));
     EXPECT_EQ(scheduler->whats(), (std::vector<std::string>{"cancel " + readyID, "cancel " + laterID, "reset on off"}));
-    EXPECT_EQ(model->resetNotificationRoutineIDs(), switches);
-    EXPECT_FALSE(model->notificationsEnabled());
+    EXPECT_EQ(model->notifications().resetNotificationRoutineIDs(), switches);
+    EXPECT_FALSE(model->notifications().notificationsEnabled());
     EXPECT_EQ(store->settingValue(std::string(AppSettingsKey::notificationsEnabled)), "false");
 
     // The timer ready exactly now is not scheduled again.
@@ -714,8 +714,8 @@ TEST_F(DevAppModelPlanning, QuietHoursAreStoredAsTyped) {
                           Case{"21:15", "06:00", true}}) {
         SCOPED_TRACE(std::string(c.start) + "-" + c.end);
         harness.run(model->setQuietHours(c.start, c.end));
-        EXPECT_EQ(model->quietHoursStart(), c.start);
-        EXPECT_EQ(model->quietHoursEnd(), c.end);
+        EXPECT_EQ(model->notifications().quietHoursStart(), c.start);
+        EXPECT_EQ(model->notifications().quietHoursEnd(), c.end);
         EXPECT_EQ(store->settingValue(std::string(AppSettingsKey::quietHoursStart)), c.start);
         EXPECT_EQ(store->settingValue(std::string(AppSettingsKey::quietHoursEnd)), c.end);
         EXPECT_EQ(model->notificationPreferences().quietHours.has_value(), c.quiet);

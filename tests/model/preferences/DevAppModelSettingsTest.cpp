@@ -57,18 +57,18 @@ TEST(DevAppModelSettings, LoadersReadStoredTextsExactly) {
          [](auto& m) { EXPECT_TRUE(m.hasReceivedFirstDinkEvent()); }},
         {"notifications off",
          {{"notifications_enabled", "false"}},
-         [](auto& m) { EXPECT_FALSE(m.notificationsEnabled()); }},
+         [](auto& m) { EXPECT_FALSE(m.notifications().notificationsEnabled()); }},
         {"quiet hours as typed",
          {{"quiet_hours_start", "25:99"}, {"quiet_hours_end", "6:5"}},
          [](auto& m) {
-             EXPECT_EQ(m.quietHoursStart(), "25:99");
-             EXPECT_EQ(m.quietHoursEnd(), "6:5");
+             EXPECT_EQ(m.notifications().quietHoursStart(), "25:99");
+             EXPECT_EQ(m.notifications().quietHoursEnd(), "6:5");
          }},
         {"quiet hours null or empty",
          {{"quiet_hours_start", "null"}, {"quiet_hours_end", ""}},
          [](auto& m) {
-             EXPECT_EQ(m.quietHoursStart(), "22:00");
-             EXPECT_EQ(m.quietHoursEnd(), "07:00");
+             EXPECT_EQ(m.notifications().quietHoursStart(), "22:00");
+             EXPECT_EQ(m.notifications().quietHoursEnd(), "07:00");
          }},
     };
     for (const auto& entry : cases) {
@@ -87,16 +87,16 @@ TEST(DevAppModelSettings, ProfileSettingsNeedAnActiveProfile) {
     const std::vector<SettingsCase> cases = {
         {"style JSON-quoted",
          {{"profile.p1.recommendation_style", "\"relaxed\""}},
-         [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::relaxed); }},
+         [](auto& m) { EXPECT_EQ(m.preferences().recommendationStyle(), RecommendationStyle::relaxed); }},
         {"style bare",
          {{"profile.p1.recommendation_style", "low-attention"}},
-         [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::lowAttention); }},
+         [](auto& m) { EXPECT_EQ(m.preferences().recommendationStyle(), RecommendationStyle::lowAttention); }},
         {"style capitalised",
          {{"profile.p1.recommendation_style", "\"Relaxed\""}},
-         [](auto& m) { EXPECT_EQ(m.recommendationStyle(), RecommendationStyle::efficient); }},
+         [](auto& m) { EXPECT_EQ(m.preferences().recommendationStyle(), RecommendationStyle::efficient); }},
         {"menu bar off",
          {{"menu_bar_extra_enabled", "false"}},
-         [](auto& m) { EXPECT_FALSE(m.isMenuBarExtraEnabled()); }},
+         [](auto& m) { EXPECT_FALSE(m.preferences().isMenuBarExtraEnabled()); }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -122,19 +122,19 @@ TEST(DevAppModelSettings, UnknownStyleKeepsThePreviousProfilesStyle) {
     store.setSettingValue("\"ironman\"", "profile.a.recommendation_style");
     store.setSettingValue("\"Relaxed\"", "profile.b.recommendation_style");
     harness.run(model->bootstrap());
-    ASSERT_EQ(model->recommendationStyle(), RecommendationStyle::ironman);
+    ASSERT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::ironman);
     harness.run(model->switchProfile("b"));
-    EXPECT_EQ(model->recommendationStyle(), RecommendationStyle::ironman);
+    EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::ironman);
 }
 
 TEST_F(DevAppModelProfiles, RecommendationStyleIsStoredAsAJSONString) {
     harness.run(model->setRecommendationStyle(RecommendationStyle::relaxed));
-    EXPECT_EQ(model->recommendationStyle(), RecommendationStyle::efficient);  // no active profile
+    EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::efficient);  // no active profile
 
     harness.run(model->createProfile("A", std::nullopt, AccountType::main));
     const auto id = *model->activeProfileID();
     harness.run(model->setRecommendationStyle(RecommendationStyle::lowAttention));
-    EXPECT_EQ(model->recommendationStyle(), RecommendationStyle::lowAttention);
+    EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::lowAttention);
     EXPECT_EQ(store().settingValue("profile." + id + ".recommendation_style"), "\"low-attention\"");
 }
 
@@ -142,7 +142,7 @@ TEST(DevAppModelSwitches, MenuBarSwitchWithoutAStoreStillUpdatesTheDefault) {
     DevAppModelHarness harness;
     auto model = harness.makeModel(DevAppModelMode::testHost);
     harness.run(model->setMenuBarExtraEnabled(false));
-    EXPECT_FALSE(model->isMenuBarExtraEnabled());
+    EXPECT_FALSE(model->preferences().isMenuBarExtraEnabled());
     EXPECT_EQ(harness.userDefaults->boolValue("orvane.menuBarExtra.enabled"), false);
 }
 
@@ -153,7 +153,7 @@ TEST(DevAppModelSwitches, PreviewKeepsPreferencesInMemory) {
     harness.run(model->setMenuBarExtraEnabled(false));
     model->userDefaults()->setValue("palette.recent", Json("from the preview"));
 
-    EXPECT_FALSE(model->isMenuBarExtraEnabled());
+    EXPECT_FALSE(model->preferences().isMenuBarExtraEnabled());
     EXPECT_NE(model->userDefaults(), harness.userDefaults);
     // The user's own preferences are untouched.
     EXPECT_EQ(harness.userDefaults->boolValue("orvane.menuBarExtra.enabled"), true);

@@ -396,7 +396,7 @@ TEST(DevAppModelReload, CompletionMapsStopAtTheFirstFailingReadAndTheReloadGoesO
     // Whole diaries a plug-in reported done come with the task maps.
     EXPECT_EQ(m.diaryCompletionFacts().count("varrock-hard"), 1u);
     EXPECT_TRUE(m.caTaskCompletionFacts().empty());
-    EXPECT_FALSE(m.latestAuditReport().has_value());
+    EXPECT_FALSE(m.audit().latestAuditReport().has_value());
     // A run that worked leaves the earlier text.
     EXPECT_EQ(m.companionIssue(), "disk I/O error in fetchCompletionFacts diary_task");
 }
@@ -488,7 +488,7 @@ TEST(DevAppModelReload, ANewDeathOfTheSameProfileIsAnnouncedOnce) {
     EXPECT_TRUE(posted.empty());
 
     rig.ingest("Zezima", "DEATH", located, 20s);
-    rig.model->notificationsEnabled.set(false);
+    rig.model->notifications().notificationsEnabled.set(false);
     rig.reload();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].title, "You died");
@@ -553,7 +553,7 @@ TEST(DevAppModelReload, ProfileSettingsLoadedWithTheLists) {
         rig.reload();
         EXPECT_EQ(m.pinnedNotesOrder(), order.expected) << order.savedOrder;
     }
-    EXPECT_EQ(m.resetNotificationRoutineIDs(), std::set<std::string>{"on"});
+    EXPECT_EQ(m.notifications().resetNotificationRoutineIDs(), std::set<std::string>{"on"});
     EXPECT_EQ(m.routineHistory().size(), 3u);
 }
 

@@ -51,9 +51,9 @@ TEST(DevAppTrayModel, OffersDueRoutinesAndTimersNotDismissed) {
     EXPECT_EQ(ids(tray.dueRoutines()), (std::vector<std::string>{"daily-open", "weekly-open"}));
     EXPECT_EQ(ids(tray.activeGrowTimers()), (std::vector<std::string>{"herbs"}));
 
-    model->isMenuBarExtraEnabled.set(false);
+    model->preferences().isMenuBarExtraEnabled.set(false);
     EXPECT_FALSE(tray.isMenuBarExtraEnabled());
-    model->isMenuBarExtraEnabled.set(true);
+    model->preferences().isMenuBarExtraEnabled.set(true);
     EXPECT_TRUE(tray.isMenuBarExtraEnabled());
 }
 

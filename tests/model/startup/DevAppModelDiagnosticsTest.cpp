@@ -127,7 +127,7 @@ TEST_F(DevAppModelDiagnostics, ReportNamesThePlayerOnlyOnOptInAndNeverCarriesTok
     model->profiles.set({makeProfile("p1", "zezima 1", AccountType::main, true, created),
                          makeProfile("p2", "Other", AccountType::main, false, created)});
     model->rsn.set("zezima 1");
-    model->fetchIssue.set("Player Zezima_1 not found");
+    model->hiscores().fetchIssue.set("Player Zezima_1 not found");
 
     const auto hidden = model->makeDebugReport(false).text;
     EXPECT_EQ(hidden.find("ezima"), std::string::npos) << hidden;
@@ -155,8 +155,8 @@ TEST_F(DevAppModelDiagnostics, QuietHoursNeedTwoReadableDifferentEnds) {
         {"", "", std::nullopt},
     };
     for (const auto& item : cases) {
-        model->quietHoursStart.set(item.start);
-        model->quietHoursEnd.set(item.end);
+        model->notifications().quietHoursStart.set(item.start);
+        model->notifications().quietHoursEnd.set(item.end);
         EXPECT_EQ(model->notificationPreferences().quietHours, item.expected) << item.start << "-" << item.end;
     }
 }

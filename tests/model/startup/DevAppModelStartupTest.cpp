@@ -80,19 +80,19 @@ TEST(DevAppModelConstruction, FreshModelDefaults) {
     DevAppModelHarness harness;
     auto model = harness.makeModel(DevAppModelMode::testHost);
     EXPECT_EQ(model->dinkListenerPort(), 48631);
-    EXPECT_EQ(model->quietHoursStart(), "22:00");
-    EXPECT_EQ(model->quietHoursEnd(), "07:00");
+    EXPECT_EQ(model->notifications().quietHoursStart(), "22:00");
+    EXPECT_EQ(model->notifications().quietHoursEnd(), "07:00");
     EXPECT_EQ(model->graveMinutes(), 15);
-    EXPECT_EQ(model->recommendationStyle(), RecommendationStyle::efficient);
+    EXPECT_EQ(model->preferences().recommendationStyle(), RecommendationStyle::efficient);
     EXPECT_EQ(model->rsn(), "");
-    EXPECT_TRUE(model->isMenuBarExtraEnabled());
+    EXPECT_TRUE(model->preferences().isMenuBarExtraEnabled());
     EXPECT_FALSE(model->needsProfileSetup());
 }
 
 TEST(DevAppModelConstruction, MenuBarSwitchStartsFromTheUserDefault) {
     DevAppModelHarness harness;
     harness.userDefaults->setValue("orvane.menuBarExtra.enabled", Json(false));
-    EXPECT_FALSE(harness.makeModel(DevAppModelMode::testHost)->isMenuBarExtraEnabled());
+    EXPECT_FALSE(harness.makeModel(DevAppModelMode::testHost)->preferences().isMenuBarExtraEnabled());
 }
 
 TEST(DevAppModelConstruction, PreviewShowsExactlyTheFixtures) {

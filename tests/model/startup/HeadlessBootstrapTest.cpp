@@ -1,3 +1,4 @@
+#include "model/DevAppModel.h"
 #include "model/startup/HeadlessBootstrap.h"
 
 #include <sstream>

@@ -208,7 +208,7 @@ TEST_F(TodayReadoutsModel, TonightAndCoachReadTheModel) {
     model->routines.set({daily, done});
     StoredAuditReport audit;
     audit.report.quickWins.eligibleQuests = {{"Quest", "Unlocks things"}};
-    model->latestAuditReport.set(audit);
+    model->audit().latestAuditReport.set(audit);
     const auto plan = model->tonightSuggestions(30);
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_EQ(plan[0].id, "routine:daily");

@@ -15,13 +15,13 @@ const std::string whip = "https://oldschool.runescape.wiki/w/Abyssal_whip";
 void cachePage(DevAppModelHarness& harness, DevAppModel& model) {
     harness.transport->script(
         HTTPTransportResponse(R"({"parse":{"title":"Abyssal whip","text":{"*":"<p>whip</p>"}}})", 200, {}));
-    model.wikiPageCache()->loadPage("Abyssal whip", whip);
+    model.wikiModel().pageCache()->loadPage("Abyssal whip", whip);
 }
 
 std::optional<WikiHistoryEntry> recordView(DevAppModelHarness& harness, DevAppModel& model) {
     std::optional<WikiHistoryEntry> entry;
     harness.run([](DevAppModel& m, std::optional<WikiHistoryEntry>& out) -> Task<void> {
-        out = co_await m.recordWikiPageView("Abyssal whip", whip);
+        out = co_await m.wikiModel().recordPageView("Abyssal whip", whip);
     }(model, entry));
     return entry;
 }
@@ -29,8 +29,8 @@ std::optional<WikiHistoryEntry> recordView(DevAppModelHarness& harness, DevAppMo
 TEST(DevAppModelWiki, OneCacheInTheDataFolder) {
     DevAppModelHarness harness;
     auto model = harness.makeModel();
-    EXPECT_EQ(model->wikiPageCache(), model->wikiPageCache());
-    EXPECT_EQ(model->wikiPageCache()->directory(), harness.dataFolder() / "WikiCache");
+    EXPECT_EQ(model->wikiModel().pageCache(), model->wikiModel().pageCache());
+    EXPECT_EQ(model->wikiModel().pageCache()->directory(), harness.dataFolder() / "WikiCache");
 }
 
 TEST(DevAppModelWiki, WithoutAProfileNothingIsRecordedButPinsReachTheCache) {
@@ -38,8 +38,8 @@ TEST(DevAppModelWiki, WithoutAProfileNothingIsRecordedButPinsReachTheCache) {
     auto model = harness.makeModel();
     cachePage(harness, *model);
     EXPECT_FALSE(recordView(harness, *model));
-    harness.run(model->setWikiPagePinned(whip, true, std::nullopt));
-    EXPECT_TRUE(model->wikiPageCache()->isPinned(whip));
+    harness.run(model->wikiModel().setPagePinned(whip, true, std::nullopt));
+    EXPECT_TRUE(model->wikiModel().pageCache()->isPinned(whip));
     EXPECT_FALSE(model->companionIssue().has_value());
 }
 
@@ -51,11 +51,11 @@ TEST(DevAppModelWiki, ARevisitOfAPagePinnedInTheHistoryPinsItInTheCache) {
     const auto first = recordView(harness, *model);
     ASSERT_TRUE(first);
     model->playerDatabase()->setWikiPagePinned(first->id, true);
-    EXPECT_FALSE(model->wikiPageCache()->isPinned(whip));
+    EXPECT_FALSE(model->wikiModel().pageCache()->isPinned(whip));
     const auto again = recordView(harness, *model);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->id, first->id);
-    EXPECT_TRUE(model->wikiPageCache()->isPinned(whip));
+    EXPECT_TRUE(model->wikiModel().pageCache()->isPinned(whip));
 }
 
 TEST(DevAppModelWiki, ACacheFailureWhilePinningLeavesTheHistory) {
@@ -66,10 +66,10 @@ TEST(DevAppModelWiki, ACacheFailureWhilePinningLeavesTheHistory) {
     const auto entry = recordView(harness, *model);
     ASSERT_TRUE(entry);
     // A folder in place of the index makes the cache's write fail.
-    const auto index = model->wikiPageCache()->directory() / "index.json";
+    const auto index = model->wikiModel().pageCache()->directory() / "index.json";
     std::filesystem::remove(index);
     std::filesystem::create_directory(index);
-    harness.run(model->setWikiPagePinned(whip, true, entry->id));
+    harness.run(model->wikiModel().setPagePinned(whip, true, entry->id));
     EXPECT_TRUE(model->companionIssue().has_value());
     const auto history = model->playerDatabase()->fetchWikiHistory(*model->activeProfileID());
     ASSERT_EQ(history.size(), 1u);
@@ -77,7 +77,7 @@ TEST(DevAppModelWiki, ACacheFailureWhilePinningLeavesTheHistory) {
 
     std::filesystem::remove(index);
     model->companionIssue.set(std::nullopt);
-    harness.run(model->setWikiPagePinned(whip, true, entry->id));
+    harness.run(model->wikiModel().setPagePinned(whip, true, entry->id));
     EXPECT_FALSE(model->companionIssue().has_value());
     EXPECT_TRUE(model->playerDatabase()->fetchWikiHistory(*model->activeProfileID())[0].isPinned);
 }

@@ -13,6 +13,7 @@
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "screens/codex/CAPlannerTaskDelegate.h"
 #include "screens/codex/CAPlannerTaskListModel.h"

@@ -1,3 +1,4 @@
+#include "model/DevAppModel.h"
 #include "screens/goals/TemplateSharingControls.h"
 
 #include <gtest/gtest.h>

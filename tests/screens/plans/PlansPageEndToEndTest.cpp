@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
 #include "platform/TimerNotificationController.h"
 #include "screens/plans/NewTimerSheet.h"

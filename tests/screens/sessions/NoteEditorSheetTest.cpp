@@ -1,3 +1,4 @@
+#include "model/DevAppModel.h"
 #include "screens/sessions/NoteEditorSheet.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/audit/AssumedUnlocksCatalog.h"
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "screens/settings/ModelBoundCheckBox.h"
 #include "screens/settings/SettingsAssumedUnlocksPanel.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "model/shell/DevAppPlansPageModel.h"
 #include "model/shell/DevAppSessionsPageModel.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "features/today/PreviewTodayPlanningModel.h"
+#include "model/DevAppModel.h"
 #include "model/shell/DevAppTodayPlanningModel.h"
 #include "screens/sessions/NoteBodyLabel.h"
 #include "screens/today/LoopSetupBanner.h"

@@ -241,7 +241,7 @@ TEST(TodayView, WarningsLaunchIssueBackupWarningsAndOfflineHiscores) {
     TodayFixture fixture;
     fixture.model->launchIssue.set(std::string("The store could not open"));
     fixture.model->startupWarnings.set({{"Backup failed"}, {"Disk nearly full"}, {"Backup failed"}});
-    fixture.model->fetchIssue.set(std::string("Timed out"));
+    fixture.model->hiscores().fetchIssue.set(std::string("Timed out"));
     auto view = fixture.makeView();
 
     const auto launch = shownToday<OrvaneWarningBanner>(*view, QStringLiteral("today-launch-issue"));
@@ -396,13 +396,13 @@ TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
     EXPECT_FALSE(panel->rerunButton()->isEnabled());
     EXPECT_TRUE(panel->openAuditButton()->isEnabled());
     panel->openAuditButton()->click();
-    EXPECT_TRUE(fixture.model->isAccountAuditSheetPresented());
+    EXPECT_TRUE(fixture.model->audit().isAccountAuditSheetPresented());
     panel->openAccountAction()->click();
     ASSERT_FALSE(fixture.opened.empty());
     EXPECT_EQ(fixture.opened.back(), RootDestination::profile);
 
     fixture.model->currentSnapshot.set(todayViewSnapshot("s", fixture.harness.clock->now()));
-    fixture.model->isRunningAccountAudit.set(true);
+    fixture.model->audit().isRunningAccountAudit.set(true);
     settleToday();
     panel = view->findChild<TodayAccountAuditPanel*>(QStringLiteral("today-account-panel"));
     EXPECT_EQ(panel->header().detail, QStringLiteral("Auditing\u2026"));
