@@ -30,10 +30,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
-#include "../PlayHistory.h"
-#include "app/QtMainThreadExecutor.h"
+#include "BenchAppModel.h"
 #include "screens/settings/BackupFolderRevealer.h"
 #include "screens/settings/PlayerDataPageState.h"
 #include "ui/ExportDialogs.h"
@@ -90,50 +87,32 @@ private:
     double longest_ = 0;
 };
 
-// A bootstrapped application model over a fresh data folder holding one
-// profile, its main queue on the GUI event loop as in the application.
+// A bootstrapped application model, its main queue on the GUI event loop as
+// in the application, with the page's model over it.
 class LiveModel {
 public:
-    // With `historyEvents`, the profile's store holds that much generated play.
-    explicit LiveModel(int historyEvents = 0) : folder_(bench::benchFolder("settings")) {
-        if (historyEvents > 0) {
-            bench::storeWithHistory(historyEvents, folder_ / "player.db");
-        } else {
-            SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
-            bench::createBenchProfile(store, Instant{});
-        }
-        model_ =
-            std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main_, *worker_, folder_));
-        bool finished = false;
-        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-            co_await m.bootstrap();
-            done = true;
-        }(*model_, finished));
-        spinUntil([&] { return finished; });
-        if (model_->launchIssue()) {
-            throw std::runtime_error(*model_->launchIssue());
-        }
-        pageModel_ = std::make_unique<DevAppSettingsPageModel>(*model_);
+    // Over a fresh data folder holding one profile; with `historyEvents`, the
+    // profile's store holds that much generated play.
+    explicit LiveModel(int historyEvents = 0)
+        : own_(std::make_unique<bench::BenchAppModel>("settings", historyEvents, 4)),
+          app_(*own_) {
+        app_.bootstrap();
+        pageModel_ = std::make_unique<DevAppSettingsPageModel>(app_.model());
     }
-    ~LiveModel() {
-        pageModel_.reset();
-        model_.reset();
-        worker_.reset();
-        // Work still queued for the model must not run after it is gone.
-        QCoreApplication::removePostedEvents(QCoreApplication::instance());
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    // Over a model already booted (the process's shared one).
+    explicit LiveModel(bench::BenchAppModel& booted)
+        : app_(booted), pageModel_(std::make_unique<DevAppSettingsPageModel>(app_.model())) {}
+    ~LiveModel() { pageModel_.reset(); }
+    LiveModel(const LiveModel&) = delete;
+    LiveModel& operator=(const LiveModel&) = delete;
 
-    DevAppModel& model() { return *model_; }
+    DevAppModel& model() { return app_.model(); }
     DevAppSettingsPageModel& pageModel() { return *pageModel_; }
-    const fs::path& folder() const { return folder_; }
+    const fs::path& folder() const { return app_.folder(); }
 
 private:
-    fs::path folder_;
-    QtMainThreadExecutor main_;
-    std::unique_ptr<ThreadPoolExecutor> worker_ = std::make_unique<ThreadPoolExecutor>(4);
-    std::unique_ptr<DevAppModel> model_;
+    std::unique_ptr<bench::BenchAppModel> own_;
+    bench::BenchAppModel& app_;
     std::unique_ptr<DevAppSettingsPageModel> pageModel_;
 };
 
@@ -150,7 +129,7 @@ void firstPaint(QWidget& widget) {
 }
 
 void BM_SettingsPageToFirstPaint(benchmark::State& state) {
-    LiveModel live;
+    LiveModel live(bench::playerSizedModel());
     std::vector<double> page;
     std::vector<double> bare;
     for (auto _ : state) {
@@ -350,7 +329,7 @@ public:
 class NoReveal final : public BackupFolderRevealer {
 public:
     void showInFileManager(const QUrl&, std::function<void(bool)> answered) override { answered(true); }
-    void openFolder(const QUrl&) override {}
+    void openFolder(const QUrl&, std::function<void(bool)> opened) override { opened(true); }
 };
 
 // "Export Player Data…" over a store of 50,000 events of play, pressed as the
