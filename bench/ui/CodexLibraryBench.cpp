@@ -72,7 +72,7 @@ void BM_CodexItemsGridToFirstPaint(benchmark::State& state) {
         paint.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(paint.back() / 1000.0);
     }
-    state.counters["page_ms"] = *std::min_element(paint.begin(), paint.end());
+    state.counters["page_ms"] = bench::medianMs(paint);
     state.counters["items"] = static_cast<double>(bench.model->items().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }
@@ -102,7 +102,7 @@ void BM_CodexItemsFilterAfterHits(benchmark::State& state) {
         filter.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(filter.back() / 1000.0);
     }
-    state.counters["filter_ms"] = *std::min_element(filter.begin(), filter.end());
+    state.counters["filter_ms"] = bench::medianMs(filter);
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }
 BENCHMARK(BM_CodexItemsFilterAfterHits)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -129,7 +129,7 @@ void BM_CodexEligibleQuestsPerKeyPress(benchmark::State& state) {
         press.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(press.back() / 1000.0);
     }
-    state.counters["keypress_ms"] = *std::min_element(press.begin(), press.end());
+    state.counters["keypress_ms"] = bench::medianMs(press);
     state.counters["quests"] = static_cast<double>(bench.model->quests().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }

@@ -79,7 +79,7 @@ void BM_GuidePageBuildWithFullInventory(benchmark::State& state) {
         page.push_back(codexMillisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    state.counters["page_ms"] = *std::min_element(page.begin(), page.end());
+    state.counters["page_ms"] = bench::medianMs(page);
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {760, 780});
 }
 BENCHMARK(BM_GuidePageBuildWithFullInventory)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -119,7 +119,7 @@ void BM_CAPlannerKeystrokeToFilteredList(benchmark::State& state) {
         keystroke.push_back(codexMillisecondsSince(start));
         state.SetIterationTime(keystroke.back() / 1000.0);
     }
-    state.counters["keystroke_ms"] = *std::min_element(keystroke.begin(), keystroke.end());
+    state.counters["keystroke_ms"] = bench::medianMs(keystroke);
     state.counters["tasks"] = static_cast<double>(model->combatAchievements().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }

@@ -30,6 +30,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "BareLabelsAnchor.h"
 #include "BenchAppModel.h"
 #include "screens/settings/BackupFolderRevealer.h"
 #include "screens/settings/PlayerDataPageState.h"
@@ -149,9 +150,8 @@ void BM_SettingsPageToFirstPaint(benchmark::State& state) {
         page.push_back(millisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    state.counters["page_ms"] = best(page);
-    state.counters["bare_label_ms"] = best(bare);
+    state.counters["page_ms"] = bench::medianMs(page);
+    state.counters["bare_label_ms"] = bench::medianMs(bare);
 }
 BENCHMARK(BM_SettingsPageToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -198,9 +198,8 @@ void BM_SettingsPageWithDiagnosticsToFirstPaint(benchmark::State& state) {
         page.push_back(millisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    state.counters["page_ms"] = best(page);
-    state.counters["bare_label_ms"] = best(bare);
+    state.counters["page_ms"] = bench::medianMs(page);
+    state.counters["bare_label_ms"] = bench::medianMs(bare);
 }
 BENCHMARK(BM_SettingsPageWithDiagnosticsToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
