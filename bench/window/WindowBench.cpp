@@ -134,6 +134,13 @@ public:
 
     // Lets start-up's reloads and first paints finish.
     void settle() { bench::turnEventLoopFor(std::chrono::milliseconds(1500)); }
+    // Lets what a click started finish before the next one: a few frames for
+    // deferred layout, then every job it gave the worker and what they post back.
+    void settleAfter(std::uint64_t mark) {
+        bench::turnEventLoopFor(std::chrono::milliseconds(300));
+        app_.settle(mark);
+    }
+    std::uint64_t workerMark() const { return app_.worker().mark(); }
 
     DevAppModel& model() { return app_.model(); }
     RootView& root() { return *window_->rootView(); }
@@ -314,17 +321,19 @@ void ScreenChange(benchmark::State& state) {
                     destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
                 if (root.selection() != from) {
                     auto* back = destinationButton(root, from);
+                    const auto backMark = live.workerMark();
                     paint.time([back] { QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center()); });
-                    live.settle();
+                    live.settleAfter(backMark);
                 }
                 auto* button = destinationButton(root, destination);
+                const auto mark = live.workerMark();
                 times[destination].push_back(
                     paint.time([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }));
                 if (root.selection() != destination) {
                     state.SkipWithError("a click did not change the page");
                     return;
                 }
-                live.settle();
+                live.settleAfter(mark);
             }
         }
     }
