@@ -32,6 +32,7 @@
 
 #include "BareLabelsAnchor.h"
 #include "BenchAppModel.h"
+#include "StallProbe.h"
 #include "screens/settings/BackupFolderRevealer.h"
 #include "screens/settings/PlayerDataPageState.h"
 #include "ui/ExportDialogs.h"
@@ -59,34 +60,7 @@ void spinUntil(const std::function<bool()>& done) {
     }
 }
 
-// The longest wall-clock gap between turns of the GUI event loop, seen as
-// the lateness of a 1 ms precise timer.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
-            last_ = now;
-        });
-    }
-    void start() {
-        longest_ = 0;
-        last_ = Clock::now();
-        timer_.start();
-    }
-    double stop() {
-        timer_.stop();
-        return std::max(longest_, millisecondsSince(last_));
-    }
-
-private:
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
+using bench::StallProbe;
 
 // A bootstrapped application model, its main queue on the GUI event loop as
 // in the application, with the page's model over it.
@@ -278,7 +252,7 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         firstPaint(settings);
         spinUntil([&] { return pageModel.connectCategoryEnabled(ConnectEventCategory::bank).get(); });
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("connect-import"))->click();
         auto* dialog = settings.findChild<QFileDialog*>(QStringLiteral("connect-import-dialog"));
@@ -292,7 +266,7 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         const double busyStall = probe.stop();
 
         // The anchor: the same loop with nothing to do, over the same span.
-        probe.start();
+        probe.restart();
         QElapsedTimer idle;
         idle.start();
         spinUntil([&] { return static_cast<double>(idle.elapsed()) >= importMs; });
@@ -348,14 +322,14 @@ void BM_SettingsExportStall(benchmark::State& state) {
         auto& message = settings.playerDataState().exportMessage;
         message.set(std::nullopt);
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("player-data-export"))->click();
         spinUntil([&] { return message.get().has_value(); });
         const double exportMs = millisecondsSince(start);
         const double busyStall = probe.stop();
 
-        probe.start();
+        probe.restart();
         QElapsedTimer idle;
         idle.start();
         spinUntil([&] { return static_cast<double>(idle.elapsed()) >= exportMs; });
@@ -430,7 +404,7 @@ void BM_SettingsImportDinkPostWait(benchmark::State& state) {
         firstPaint(settings);
         const double idlePost = timedPost();
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("player-data-import"))->click();
         const double duringPost = timedPost();

@@ -29,6 +29,7 @@
 
 #include "../RawInsertAnchor.h"
 #include "../ui/BenchAppModel.h"
+#include "../ui/StallProbe.h"
 #include "app/ApplicationWindow.h"
 #include "app/RootView.h"
 #include "app/SidebarPanel.h"
@@ -70,34 +71,7 @@ void spinUntil(const std::function<bool()>& done, std::chrono::seconds limit = s
     }
 }
 
-// The longest wall-clock gap between turns of the GUI event loop, seen as
-// the lateness of a 1 ms precise timer.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
-            last_ = now;
-        });
-    }
-    void start() {
-        last_ = Clock::now();
-        timer_.start();
-    }
-    void stop() {
-        timer_.stop();
-        longest_ = std::max(longest_, millisecondsSince(last_));
-    }
-    double longest() const { return longest_; }
-
-private:
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
+using bench::StallProbe;
 
 // The application as main.cpp makes it, over a copy of a stored history (or
 // a store holding only the profile), with the listener on a free port.
