@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "screens/settings/PlayerDataPageState.h"
 #include "ui/ExportDialogs.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "model/ingest/ConnectImportProgress.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "screens/settings/PlayerImportConfirmationSheet.h"
 #include "storage/player/PlayerDataExporter.h"
@@ -259,7 +261,21 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         dialog->selectFile(QString::fromStdString(journal.string()));
         // The dialog's own "Import" button, as the player presses it.
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        // A line a minute on stderr, so that a run stopped by its time bound
+        // (see `make bench`) still says how far the import got and how the
+        // window fared meanwhile.
+        auto reported = Clock::now();
         spinUntil([&] {
+            if (Clock::now() - reported >= std::chrono::minutes(1)) {
+                reported = Clock::now();
+                const auto progress = live.model().connectImportProgress.get().value_or(ConnectImportProgress{});
+                const double minutes = millisecondsSince(start) / 60'000.0;
+                std::fprintf(stderr,
+                             "BM_SettingsJournalImportStall progress: %lld of %lld records after %.1f min "
+                             "(%.0f a minute), longest stall so far %.1f ms\n",
+                             static_cast<long long>(progress.linesDone), static_cast<long long>(progress.lineCount),
+                             minutes, static_cast<double>(progress.linesDone) / minutes, probe.longest());
+            }
             return !pageModel.isImportingConnectFile().get() && pageModel.connectImportStatus().get().has_value();
         });
         const double importMs = millisecondsSince(start);
