@@ -60,7 +60,7 @@ test-release: deps
 # that an import slower than the bound still lets the rest of `make bench`
 # finish; the benchmark prints its progress each minute meanwhile.
 JOURNAL_IMPORT_BENCH := BM_SettingsJournalImportStall
-JOURNAL_IMPORT_BOUND ?= 300
+JOURNAL_IMPORT_BOUND ?= 240
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench orvane_bare_window orvane-rs orvane_wiki_web_bench orvane_arena_bench orvane_window_bench
 	$(BUILD_DIR)/bench/orvane_bench

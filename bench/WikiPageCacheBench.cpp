@@ -96,6 +96,8 @@ void BM_WikiEvictionPassAtTwoHundredAndOne(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_WikiEvictionPassAtTwoHundredAndOne)->Unit(benchmark::kMillisecond);
+// Sixty passes hold the figure; each untimed set-up between them rewrites the
+// index three times, which made the default count take over half a minute.
+BENCHMARK(BM_WikiEvictionPassAtTwoHundredAndOne)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ APP_ID = "io.orvane.OrvaneRS"
 SETTLE_SECONDS = 8
 # The read is watched for at most this long (so that `make bench` finishes);
 # a journal not read by then is reported as such, with how much was stored.
-READ_LIMIT_SECONDS = 300
+READ_LIMIT_SECONDS = 240
 POST_EVERY_SECONDS = 0.25
 
 
