@@ -58,10 +58,19 @@ test-release: deps
 	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(RELEASE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# A journal import near the 50 MiB cap, alone and held to a time bound, so
+# that an import slower than the bound still lets the rest of `make bench`
+# finish; the benchmark prints its progress each minute meanwhile.
+JOURNAL_IMPORT_BENCH := BM_SettingsJournalImportStall
+JOURNAL_IMPORT_BOUND ?= 240
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvane_bench orvane_ui_bench orvane_bare_window orvane-rs orvane_wiki_web_bench orvane_arena_bench orvane_window_bench
 	$(BUILD_DIR)/bench/orvane_bench
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/orvane_ui_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/orvane_ui_bench --benchmark_filter=-$(JOURNAL_IMPORT_BENCH)
+	QT_QPA_PLATFORM=offscreen timeout $(JOURNAL_IMPORT_BOUND) $(BUILD_DIR)/bench/orvane_ui_bench \
+	  --benchmark_filter=$(JOURNAL_IMPORT_BENCH); status=$$?; if [ $$status -eq 124 ]; then \
+	  echo "$(JOURNAL_IMPORT_BENCH): not finished within $(JOURNAL_IMPORT_BOUND) s (progress lines above)"; \
+	  elif [ $$status -ne 0 ]; then exit $$status; fi
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD_DIR)/bench/orvane_window_bench
 	QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
 	  ORVANE_WIKI_WEB_MODULE=$(BUILD_DIR)/src/app/orvane-wiki-web.so \

@@ -47,8 +47,11 @@ void ArenaModelDecodeAndBuild(benchmark::State& state) {
     state.counters["decodeMsPerModel"] = decodeSeconds * 1000 / iterations;
     state.counters["buildMsPerModel"] = buildSeconds * 1000 / iterations;
 }
+// Each of the 300-odd models is a sub-millisecond figure that a twentieth of
+// a second (thousands of decodes) already holds steady.
 BENCHMARK(ArenaModelDecodeAndBuild)
     ->DenseRange(0, static_cast<int>(orvane::arenaassets::allArenaModels().size()) - 1)
+    ->MinTime(0.05)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "FixtureWrites.h"
 #include "features/bank/BankValueModel.h"
 #include "foundation/HTTPTransport.h"
 #include "foundation/HiscoresRetrySleeper.h"
@@ -105,15 +106,17 @@ BENCHMARK(ProcessBankSnapshotOf1400Lines)->Unit(benchmark::kMillisecond);
 void LoadBankHistoryOf10000Snapshots(benchmark::State& state) {
     BankBenchRig rig("bank-history");
     const auto start = rig.clock->now() - std::chrono::hours(24 * 60);
-    for (int i = 0; i < 10'000; ++i) {
-        BankSnapshot snapshot;
-        snapshot.id = "s-" + std::to_string(i);
-        snapshot.profileID = "p1";
-        snapshot.eventID = "e-" + std::to_string(i);
-        snapshot.capturedAt = start + std::chrono::minutes(i);
-        snapshot.source = "runelite_connect";
-        rig.store->insertBankSnapshot(snapshot, {});
-    }
+    bench::withoutDiskWaits(*rig.store, [&] {
+        for (int i = 0; i < 10'000; ++i) {
+            BankSnapshot snapshot;
+            snapshot.id = "s-" + std::to_string(i);
+            snapshot.profileID = "p1";
+            snapshot.eventID = "e-" + std::to_string(i);
+            snapshot.capturedAt = start + std::chrono::minutes(i);
+            snapshot.source = "runelite_connect";
+            rig.store->insertBankSnapshot(snapshot, {});
+        }
+    });
     for (auto _ : state) {
         runBankTask(rig.main, rig.worker, rig.model.loadSnapshots(BankHistoryWindow::all, rig.store, "p1", nullptr));
         benchmark::DoNotOptimize(rig.model.bankSnapshots().size());

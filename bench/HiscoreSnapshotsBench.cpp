@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BenchFolder.h"
+#include "FixtureWrites.h"
 #include "records/hiscores/HiscoresPayload.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -41,9 +42,11 @@ void FetchHiscoreSnapshotsOfAThousand(benchmark::State& state) {
         const orvane::HiscoresFetchResult result{.payload = orvane::HiscoresPayload::decode(body),
                                                  .rawJSON = body,
                                                  .endpoint = "https://example.invalid/index_lite.json"};
-        for (int i = 0; i < 1000; ++i) {
-            store.saveHiscoresSnapshot("p", result, start + std::chrono::hours(24 * i));
-        }
+        orvane::bench::withoutDiskWaits(store, [&] {
+            for (int i = 0; i < 1000; ++i) {
+                store.saveHiscoresSnapshot("p", result, start + std::chrono::hours(24 * i));
+            }
+        });
         state.counters["skills"] = static_cast<double>(result.payload.skills.size());
     }
     orvane::SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", std::chrono::system_clock::now());

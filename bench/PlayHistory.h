@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,13 +173,17 @@ inline void storeWithHistory(int events, const std::filesystem::path& destinatio
         fs::rename(building / "player.db", cached);
         fs::remove_all(building);
     }
-    {
-        // A store cached by an earlier build is brought to this build's schema
-        // first, so a timed start does not pay a migration a player pays once.
-        const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
-        SQLitePlayerDatabase upgraded(cached, cacheFolder / "Backups", now);
+    // A store cached by an earlier build is brought to this build's schema
+    // first, so a timed start does not pay a migration a player pays once;
+    // once a process is enough (each opening also copies the store to a backup).
+    static std::set<int> upgradedSizes;
+    if (upgradedSizes.insert(events).second) {
+        {
+            const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+            SQLitePlayerDatabase upgraded(cached, cacheFolder / "Backups", now);
+        }
+        fs::remove_all(cacheFolder / "Backups");
     }
-    fs::remove_all(cacheFolder / "Backups");
     fs::create_directories(destination.parent_path());
     fs::copy_file(cached, destination, fs::copy_options::overwrite_existing);
 }

@@ -28,11 +28,12 @@ private:
 
 std::string page(int number) { return "https://oldschool.runescape.wiki/w/Page_" + std::to_string(number); }
 
-void BM_WikiCachedLoadOfAOneMegabytePage(benchmark::State& state) {
-    const auto folder = bench::benchFolder("wiki-load");
-    {
-        WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(64), "bench", std::make_shared<SystemClock>());
-        // 400 entries: 200 unpinned and 200 pinned, so none is evicted.
+// 400 entries: 200 unpinned and 200 pinned, so none is evicted. Built once
+// per process (600 index rewrites, each waiting for the disk) and copied for
+// each repetition, so every repetition starts from the same files.
+struct FullWikiCacheFolder {
+    FullWikiCacheFolder() : path(bench::benchFolder("wiki-full-index")) {
+        WikiPageCache cache(path, std::make_shared<FixedPageTransport>(64), "bench", std::make_shared<SystemClock>());
         for (int number = 0; number < 400; ++number) {
             cache.loadPage("Page", page(number));
             if (number % 2 == 0) {
@@ -40,6 +41,21 @@ void BM_WikiCachedLoadOfAOneMegabytePage(benchmark::State& state) {
             }
         }
     }
+    ~FullWikiCacheFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+const std::filesystem::path& fullWikiCacheFolder() {
+    static const FullWikiCacheFolder folder;
+    return folder.path;
+}
+
+void BM_WikiCachedLoadOfAOneMegabytePage(benchmark::State& state) {
+    const auto folder = bench::benchFolder("wiki-load");
+    std::filesystem::copy(fullWikiCacheFolder(), folder, std::filesystem::copy_options::recursive);
     WikiPageCache cache(folder, std::make_shared<FixedPageTransport>(1 << 20), "bench",
                         std::make_shared<SystemClock>());
     cache.loadPage("Page", page(0), true);
@@ -80,6 +96,8 @@ void BM_WikiEvictionPassAtTwoHundredAndOne(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_WikiEvictionPassAtTwoHundredAndOne)->Unit(benchmark::kMillisecond);
+// Sixty passes hold the figure; each untimed set-up between them rewrites the
+// index three times, which made the default count take over half a minute.
+BENCHMARK(BM_WikiEvictionPassAtTwoHundredAndOne)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

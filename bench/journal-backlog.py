@@ -33,7 +33,9 @@ from xdisplay import start_x_display  # noqa: E402
 
 APP_ID = "io.orvane.OrvaneRS"
 SETTLE_SECONDS = 8
-READ_LIMIT_SECONDS = 900
+# The read is watched for at most this long (so that `make bench` finishes);
+# a journal not read by then is reported as such, with how much was stored.
+READ_LIMIT_SECONDS = 240
 POST_EVERY_SECONDS = 0.25
 
 
@@ -236,8 +238,9 @@ def measure(build, lines, env, platform):
 
     in_order = numbers == list(range(lines))
     others = {status: count for status, count in statuses.items() if status != 204}
+    finished = "yes" if len(numbers) >= lines else f"no, stopped watching after {READ_LIMIT_SECONDS} s"
     print(f"JournalBacklog  platform={platform}  lines={lines}  stored={len(numbers)}  in_file_order={in_order}  "
-          f"read_s={read_seconds:.1f}  read_again_on_restart={read_again}")
+          f"read_s={read_seconds:.1f}  read_finished={finished}  read_again_on_restart={read_again}")
     print(f"JournalBacklog  platform={platform}  posts_while_reading={len(during)}  "
           f"p50_ms={statistics.median(during):.1f}  p95_ms={percentile(during, 0.95):.1f}  max_ms={max(during):.1f}  "
           f"anchor_posts_after_reading_p50_ms={statistics.median(after):.1f}  max_ms={max(after):.1f}  "

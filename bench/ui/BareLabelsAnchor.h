@@ -8,15 +8,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace orvane::bench {
 
+// The median of a benchmark's runs: what a player meets, where the best run
+// only shows a lucky moment of the machine.
+inline double medianMs(std::vector<double> runs) {
+    if (runs.empty()) {
+        return 0;
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 // The anchor the page benchmarks print beside their figure, measured in the
 // same run: a bare Qt window of `labels` plain labels in one column, built,
-// laid out and painted into an image of `size` by the wall clock (best of
-// five). What a page costs beyond this is its own.
+// laid out and painted into an image of `size` by the wall clock (median of
+// five, as the figures beside it). What a page costs beyond this is its own.
 inline double bareLabelsFirstPaintMs(int labels, QSize size) {
-    double best = 1e300;
+    std::vector<double> runs;
     for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         {
@@ -32,10 +43,9 @@ inline double bareLabelsFirstPaintMs(int labels, QSize size) {
             QPainter painter(&target);
             window.render(&painter);
         }
-        best =
-            std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return best;
+    return medianMs(runs);
 }
 
 }  // namespace orvane::bench

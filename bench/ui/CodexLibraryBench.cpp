@@ -1,8 +1,9 @@
-// The codex library page as the player meets it on the shipped pack: the
-// items grid with every item built and painted, the grid filtered once a
-// typed letter's hits arrive, and the quest list redrawn per key press with
-// "Eligible now" on (one eligibility check per quest). Each prints its
-// anchor from the same run: bare labels to their first paint.
+// The codex library page as the player meets it on the shipped pack over a
+// player-sized store: the items grid with every item built and painted, the
+// grid filtered once a typed letter's hits arrive, and the quest list
+// redrawn per key press with "Eligible now" on (one eligibility check per
+// quest). Each prints its anchor from the same run: bare labels to their
+// first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,15 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
-#include "model/shell/DevAppCAPlannerScreenModel.h"
-#include "model/shell/DevAppCodexLibraryModel.h"
-#include "model/shell/DevAppNotesModel.h"
-#include "model/shell/DevAppTeachingLibraryModel.h"
+#include "CodexScreenAdapters.h"
 #include "screens/codex/CodexLibraryView.h"
 #include "screens/codex/CodexQuestsSection.h"
 
@@ -57,46 +51,16 @@ void librarySpinUntil(const std::function<bool()>& done) {
     }
 }
 
-// The application model over the shipped pack, booted, with the page's adapters.
+// The process's booted model over the player-sized store, with the page's adapters.
 struct LibraryBenchModel {
-    fs::path folder;
-    QtMainThreadExecutor main;
-    std::unique_ptr<ThreadPoolExecutor> worker = std::make_unique<ThreadPoolExecutor>(2);
-    std::unique_ptr<DevAppModel> model;
-    std::unique_ptr<DevAppCAPlannerScreenModel> planner;
-    std::unique_ptr<DevAppTeachingLibraryModel> teaching;
-    std::unique_ptr<DevAppNotesModel> notes;
-    std::unique_ptr<DevAppCodexLibraryModel> codex;
-
-    explicit LibraryBenchModel(const char* name) : folder(bench::benchFolder(name)) {
-        model =
-            std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
-        bool booted = false;
-        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-            co_await m.bootstrap();
-            done = true;
-        }(*model, booted));
-        librarySpinUntil([&] { return booted; });
-        planner = std::make_unique<DevAppCAPlannerScreenModel>(*model);
-        teaching = std::make_unique<DevAppTeachingLibraryModel>(*model);
-        notes = std::make_unique<DevAppNotesModel>(*model);
-        codex = std::make_unique<DevAppCodexLibraryModel>(*model, *planner, *teaching, *notes);
-    }
-    ~LibraryBenchModel() {
-        codex.reset();
-        notes.reset();
-        teaching.reset();
-        planner.reset();
-        model.reset();
-        worker.reset();
-        QCoreApplication::removePostedEvents(QCoreApplication::instance());
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    bench::BenchAppModel& live = bench::playerSizedModel();
+    bench::CodexScreenAdapters adapters{live};
+    DevAppModel* model = &live.model();
+    DevAppCodexLibraryModel* codex = &adapters.codex;
 };
 
 void BM_CodexItemsGridToFirstPaint(benchmark::State& state) {
-    LibraryBenchModel bench("codex-items");
+    LibraryBenchModel bench;
     QLineEdit search;
     std::vector<double> paint;
     for (auto _ : state) {
@@ -108,7 +72,7 @@ void BM_CodexItemsGridToFirstPaint(benchmark::State& state) {
         paint.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(paint.back() / 1000.0);
     }
-    state.counters["page_ms"] = *std::min_element(paint.begin(), paint.end());
+    state.counters["page_ms"] = bench::medianMs(paint);
     state.counters["items"] = static_cast<double>(bench.model->items().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }
@@ -116,7 +80,7 @@ BENCHMARK(BM_CodexItemsGridToFirstPaint)->Iterations(10)->UseManualTime()->Unit(
 
 // One letter typed into the window's search field, until its hits filter the grid and it is painted.
 void BM_CodexItemsFilterAfterHits(benchmark::State& state) {
-    LibraryBenchModel bench("codex-filter");
+    LibraryBenchModel bench;
     QLineEdit search;
     CodexLibraryView view(*bench.codex, &search);
     libraryPaint(view, {1280, 800});
@@ -138,14 +102,14 @@ void BM_CodexItemsFilterAfterHits(benchmark::State& state) {
         filter.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(filter.back() / 1000.0);
     }
-    state.counters["filter_ms"] = *std::min_element(filter.begin(), filter.end());
+    state.counters["filter_ms"] = bench::medianMs(filter);
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }
 BENCHMARK(BM_CodexItemsFilterAfterHits)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Eligible now" on, one key press into the quest filter until the list is rebuilt and painted.
 void BM_CodexEligibleQuestsPerKeyPress(benchmark::State& state) {
-    LibraryBenchModel bench("codex-quests");
+    LibraryBenchModel bench;
     QLineEdit search;
     CodexLibraryView view(*bench.codex, &search);
     view.setSection(CodexLibrarySection::quests);
@@ -165,7 +129,7 @@ void BM_CodexEligibleQuestsPerKeyPress(benchmark::State& state) {
         press.push_back(libraryMillisecondsSince(start));
         state.SetIterationTime(press.back() / 1000.0);
     }
-    state.counters["keypress_ms"] = *std::min_element(press.begin(), press.end());
+    state.counters["keypress_ms"] = bench::medianMs(press);
     state.counters["quests"] = static_cast<double>(bench.model->quests().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
 }

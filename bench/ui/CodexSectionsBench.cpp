@@ -1,9 +1,9 @@
 // The codex screens as the player meets them: a guide page with a full
 // 28-slot inventory built and painted over a pack-sized item list, and the
 // planner's keystroke-to-filtered-list time with the 200-hit content search
-// on the shipped pack, its main queue on the GUI event loop as in the
-// application. Each prints its anchor from the same run: bare labels to
-// their first paint.
+// on the shipped pack over a player-sized store, its main queue on the GUI
+// event loop as in the application. Each prints its anchor from the same
+// run: bare labels to their first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,11 +19,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
+#include "BenchAppModel.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "screens/codex/CAPlannerView.h"
 #include "screens/teaching/FakeTeachingLibraryModel.h"
@@ -82,7 +79,7 @@ void BM_GuidePageBuildWithFullInventory(benchmark::State& state) {
         page.push_back(codexMillisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    state.counters["page_ms"] = *std::min_element(page.begin(), page.end());
+    state.counters["page_ms"] = bench::medianMs(page);
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {760, 780});
 }
 BENCHMARK(BM_GuidePageBuildWithFullInventory)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -96,17 +93,7 @@ void codexSpinUntil(const std::function<bool()>& done) {
 // Types one more letter into the planner's search field and waits for the
 // search's hits to reach the list.
 void BM_CAPlannerKeystrokeToFilteredList(benchmark::State& state) {
-    const fs::path folder = bench::benchFolder("caplanner");
-    QtMainThreadExecutor main;
-    auto worker = std::make_unique<ThreadPoolExecutor>(2);
-    auto model =
-        std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
-    bool booted = false;
-    startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-        co_await m.bootstrap();
-        done = true;
-    }(*model, booted));
-    codexSpinUntil([&] { return booted; });
+    DevAppModel* model = &bench::playerSizedModel().model();
     if (model->combatAchievements().empty()) {
         state.SkipWithError("the shipped pack has no combat achievements");
         return;
@@ -132,14 +119,9 @@ void BM_CAPlannerKeystrokeToFilteredList(benchmark::State& state) {
         keystroke.push_back(codexMillisecondsSince(start));
         state.SetIterationTime(keystroke.back() / 1000.0);
     }
-    state.counters["keystroke_ms"] = *std::min_element(keystroke.begin(), keystroke.end());
+    state.counters["keystroke_ms"] = bench::medianMs(keystroke);
     state.counters["tasks"] = static_cast<double>(model->combatAchievements().size());
     state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
-    model.reset();
-    worker.reset();
-    QCoreApplication::removePostedEvents(QCoreApplication::instance());
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_CAPlannerKeystrokeToFilteredList)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

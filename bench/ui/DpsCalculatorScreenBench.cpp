@@ -1,7 +1,8 @@
-// The DPS calculator as the player meets it, over the real model and the
-// shipped pack: a letter typed into a slot picker's search until the list
-// shows the search's hits and is painted, and an item chosen in the picker
-// until the calculator shows the new lane's figures and is painted. Each
+// The DPS calculator as the player meets it, over the real model, the
+// shipped pack and a player-sized store: a letter typed into a slot picker's
+// search until the list shows the search's hits and is painted, and an item
+// chosen in the picker until the calculator shows the new lane's figures and
+// is painted. Each
 // prints its anchor from the same run: bare labels to their first paint.
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,10 @@
 #include <functional>
 #include <memory>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
+#include "BenchAppModel.h"
 #include "features/dps/GearSlotPickerLogic.h"
 #include "foundation/LocalizedNameOrder.h"
-#include "foundation/ThreadPoolExecutor.h"
 #include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "screens/dps/DpsCalculatorSinglePane.h"
 #include "screens/dps/GearSlotPickerControl.h"
@@ -92,33 +90,20 @@ private:
     DevAppDpsCalculatorScreenModel inner_;
 };
 
-// The booted application model over a fresh data folder and the shipped pack.
+// The booted application model over the shipped pack and a player-sized
+// store: the process's shared one where the benchmark only reads, else one
+// of its own (a weapon choice changes the calculator's lanes).
 struct BootedDpsModel {
+    explicit BootedDpsModel(bench::BenchAppModel& booted) : screen(booted.model()) {}
     explicit BootedDpsModel(const char* name)
-        : folder(bench::benchFolder(name)),
-          worker(std::make_unique<ThreadPoolExecutor>(2)),
-          model(
-              std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder))),
-          screen(*model) {
-        bool booted = false;
-        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-            co_await m.bootstrap();
-            done = true;
-        }(*model, booted));
-        dpsBenchSpinUntil([&] { return booted; });
-    }
-    ~BootedDpsModel() {
-        model.reset();
-        worker.reset();
-        QCoreApplication::removePostedEvents(QCoreApplication::instance());
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        : own(std::make_unique<bench::BenchAppModel>(name, bench::kPlayerSizedEvents)), screen(booted(*own)) {}
+
+    static DevAppModel& booted(bench::BenchAppModel& app) {
+        app.bootstrap();
+        return app.model();
     }
 
-    fs::path folder;
-    QtMainThreadExecutor main;
-    std::unique_ptr<ThreadPoolExecutor> worker;
-    std::unique_ptr<DevAppModel> model;
+    std::unique_ptr<bench::BenchAppModel> own;
     CountingDpsScreenModel screen;
 };
 
@@ -175,7 +160,7 @@ double filterAndDeltaLinesMs(DpsCalculatorScreenModel& model, const std::string&
 // One more letter typed into the weapon picker's search, until the list holds
 // the search's hits and is painted.
 void BM_GearPickerKeystrokeToPaintedList(benchmark::State& state) {
-    BootedDpsModel booted("dps-picker");
+    BootedDpsModel booted(bench::playerSizedModel());
     OpenWeaponPicker screen(booted.screen);
     if (screen.control == nullptr || booted.screen.itemStats()().empty()) {
         state.SkipWithError("the calculator shows no weapon slot or the pack has no item stats");

@@ -1,6 +1,6 @@
 // The command palette as a player types "abyssal whip" into it over the
-// shipped pack: each key press until the content search has answered, the
-// rows are ranked and the panel is painted. Printed beside it, measured in
+// shipped pack and a player-sized store: each key press until the content
+// search has answered, the rows are ranked and the panel is painted. Printed beside it, measured in
 // the same run: bare labels to their first paint.
 #include <benchmark/benchmark.h>
 
@@ -16,12 +16,9 @@
 #include <memory>
 #include <numeric>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
+#include "BenchAppModel.h"
 #include "features/palette/PaletteItem.h"
-#include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/shell/DevAppPaletteModel.h"
 #include "screens/palette/CommandPaletteView.h"
@@ -47,19 +44,9 @@ void paletteSpinUntil(const std::function<bool()>& done) {
 }
 
 void BM_PaletteTypingAbyssalWhip(benchmark::State& state) {
-    const fs::path folder = bench::benchFolder("palette-typing");
-    QtMainThreadExecutor main;
-    auto worker = std::make_unique<ThreadPoolExecutor>(2);
-    auto model =
-        std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
-    bool booted = false;
-    startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-        co_await m.bootstrap();
-        done = true;
-    }(*model, booted));
-    paletteSpinUntil([&] { return booted; });
+    DevAppModel& model = bench::playerSizedModel().model();
     {
-        DevAppPaletteModel palette(*model);
+        DevAppPaletteModel palette(model);
         UserDefaults defaults;
         NoPaletteDialogs dialogs;
         QWidget window;
@@ -92,11 +79,6 @@ void BM_PaletteTypingAbyssalWhip(benchmark::State& state) {
         state.counters["whip_first"] = found ? 1 : 0;
         state.counters["bare_label_ms"] = bench::bareLabelsFirstPaintMs(40, {1280, 800});
     }
-    model.reset();
-    worker.reset();
-    QCoreApplication::removePostedEvents(QCoreApplication::instance());
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_PaletteTypingAbyssalWhip)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -26,12 +26,9 @@
 #include <set>
 #include <thread>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
-#include "../PlayHistory.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
+#include "BenchAppModel.h"
+#include "CodexScreenAdapters.h"
 #include "model/shell/DevAppCAPlannerScreenModel.h"
 #include "model/shell/DevAppCodexLibraryModel.h"
 #include "model/shell/DevAppDpsCalculatorScreenModel.h"
@@ -58,111 +55,29 @@ using KeystrokeClock = std::chrono::steady_clock;
 constexpr QSize kKeystrokeScreen(1280, 800);
 constexpr int kKeystrokeRounds = 8;
 
-// The worker pool, numbering the jobs it is given, so a keystroke is timed
-// until every job posted since the key event (the searches it started) has
-// run; jobs from before, some of which run as long as the model, are not
-// waited for.
-class KeystrokeWorker final : public Executor {
-public:
-    void post(std::function<void()> work) override {
-        std::uint64_t id = 0;
-        {
-            std::lock_guard lock(mutex_);
-            id = next_++;
-            running_.insert(id);
-        }
-        pool_.post([this, id, work = std::move(work)] {
-            work();
-            std::lock_guard lock(mutex_);
-            running_.erase(id);
-        });
-    }
-    // The number the next job will get.
-    std::uint64_t mark() {
-        std::lock_guard lock(mutex_);
-        return next_;
-    }
-    bool doneSince(std::uint64_t mark) {
-        std::lock_guard lock(mutex_);
-        return running_.lower_bound(mark) == running_.end();
-    }
-
-private:
-    ThreadPoolExecutor pool_{2};
-    std::mutex mutex_;
-    std::uint64_t next_ = 0;
-    std::set<std::uint64_t> running_;
-};
-
-// The application model over a copy of the 100,000-event store, booted, with
-// the screens' adapters.
+// The process's booted model over the 100,000-event store (shared with the
+// other read-only screen benchmarks) and the Library pages' adapters.
 struct KeystrokeModel {
-    fs::path folder;
-    QtMainThreadExecutor main;
-    std::unique_ptr<KeystrokeWorker> worker = std::make_unique<KeystrokeWorker>();
-    std::unique_ptr<DevAppModel> model;
-    std::unique_ptr<DevAppCAPlannerScreenModel> planner;
-    std::unique_ptr<DevAppTeachingLibraryModel> teaching;
-    std::unique_ptr<DevAppNotesModel> notes;
-    std::unique_ptr<DevAppCodexLibraryModel> codex;
+    bench::BenchAppModel& live = bench::playerSizedModel();
+    bench::CodexScreenAdapters adapters{live};
+    DevAppModel* model = &live.model();
+    DevAppCAPlannerScreenModel* planner = &adapters.planner;
+    DevAppTeachingLibraryModel* teaching = &adapters.teaching;
+    DevAppCodexLibraryModel* codex = &adapters.codex;
+
     // A screen's own search lane, which the worker's count does not see.
     std::function<bool()> searching = [] { return false; };
 
-    explicit KeystrokeModel(const char* name) : folder(bench::benchFolder(name)) {
-        bench::storeWithHistory(100'000, folder / "player.db");
-        model =
-            std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
-        bool booted = false;
-        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-            co_await m.bootstrap();
-            done = true;
-        }(*model, booted));
-        while (!booted) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        warmUp();
-        planner = std::make_unique<DevAppCAPlannerScreenModel>(*model);
-        teaching = std::make_unique<DevAppTeachingLibraryModel>(*model);
-        notes = std::make_unique<DevAppNotesModel>(*model);
-        codex = std::make_unique<DevAppCodexLibraryModel>(*model, *planner, *teaching, *notes);
-    }
-    ~KeystrokeModel() {
-        codex.reset();
-        notes.reset();
-        teaching.reset();
-        planner.reset();
-        model.reset();
-        worker.reset();
-        QCoreApplication::removePostedEvents(QCoreApplication::instance());
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    // Runs the event loop until no event is left and every job posted since
-    // `mark` has run.
-    void settle(std::uint64_t mark) const {
-        QEventLoop loop;
-        int quiet = 0;
-        while (quiet < 2) {
-            const bool ran = loop.processEvents(QEventLoop::AllEvents);
-            const bool done = worker->doneSince(mark) && !searching();
-            if (ran || !done) {
-                quiet = 0;
-                if (!ran) {
-                    std::this_thread::yield();
-                }
-            } else {
-                ++quiet;
-            }
+    std::uint64_t mark() const { return live.worker().mark(); }
+    void settle(std::uint64_t since) const {
+        live.settle(since);
+        while (searching()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            live.settle(since);
         }
     }
     // Lets start-up's follow-up work land before anything is timed.
-    static void warmUp() {
-        const auto until = KeystrokeClock::now() + std::chrono::seconds(2);
-        while (KeystrokeClock::now() < until) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-    }
+    static void warmUp() { bench::turnEventLoopFor(std::chrono::seconds(2)); }
 };
 
 void keystrokePaint(QWidget& screen) {
@@ -188,7 +103,7 @@ double keystrokePercentile(std::vector<double> values, double fraction) {
 
 // One key press (and its release) into the field, until answered and painted.
 double keystrokeOnce(const KeystrokeModel& live, QWidget& screen, QLineEdit& field, int key, const QString& text) {
-    const auto mark = live.worker->mark();
+    const auto mark = live.mark();
     const auto start = KeystrokeClock::now();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&field, &press);
@@ -245,7 +160,7 @@ void runKeystrokes(benchmark::State& state, const KeystrokeModel& live, QWidget&
 
 // The window's search field over Library › Items (the content search answers on the worker).
 void ScreenKeystroke_LibraryItems(benchmark::State& state) {
-    KeystrokeModel live("keystroke-items");
+    KeystrokeModel live;
     QLineEdit search;
     CodexLibraryView view(*live.codex, &search);
     keystrokeShow(view);
@@ -257,7 +172,7 @@ BENCHMARK(ScreenKeystroke_LibraryItems)->Iterations(1)->UseManualTime()->Unit(be
 
 // The same field over Library › Clues: the last Backspace shows every step again.
 void ScreenKeystroke_LibraryClues(benchmark::State& state) {
-    KeystrokeModel live("keystroke-clues");
+    KeystrokeModel live;
     QLineEdit search;
     CodexLibraryView view(*live.codex, &search);
     view.setSection(CodexLibrarySection::clues);
@@ -270,7 +185,7 @@ BENCHMARK(ScreenKeystroke_LibraryClues)->Iterations(1)->UseManualTime()->Unit(be
 
 // Library › Quests' own filter field.
 void ScreenKeystroke_LibraryQuests(benchmark::State& state) {
-    KeystrokeModel live("keystroke-quests");
+    KeystrokeModel live;
     QLineEdit search;
     CodexLibraryView view(*live.codex, &search);
     view.setSection(CodexLibrarySection::quests);
@@ -284,7 +199,7 @@ BENCHMARK(ScreenKeystroke_LibraryQuests)->Iterations(1)->UseManualTime()->Unit(b
 // The combat achievement planner's search, in the scroll area the Tools tab
 // shows it in (the content search answers on the planner's own lane).
 void ScreenKeystroke_CAPlanner(benchmark::State& state) {
-    KeystrokeModel live("keystroke-planner");
+    KeystrokeModel live;
     std::unique_ptr<QWidget> tab(CAPlannerView::inScrollArea(*live.planner));
     auto& view = *tab->findChild<CAPlannerView*>();
     live.searching = [&view] { return view.isSearching(); };
@@ -298,7 +213,7 @@ BENCHMARK(ScreenKeystroke_CAPlanner)->Iterations(1)->UseManualTime()->Unit(bench
 
 // The command palette over its window, typed into as the player does after Ctrl+K.
 void ScreenKeystroke_Palette(benchmark::State& state) {
-    KeystrokeModel live("keystroke-palette");
+    KeystrokeModel live;
     QWidget window;
     DevAppPaletteModel palette(*live.model);
     QtExportDialogs dialogs(&window);
@@ -312,7 +227,7 @@ BENCHMARK(ScreenKeystroke_Palette)->Iterations(1)->UseManualTime()->Unit(benchma
 
 // The DPS calculator's weapon picker, open over every weapon of the pack.
 void ScreenKeystroke_GearPicker(benchmark::State& state) {
-    KeystrokeModel live("keystroke-gear");
+    KeystrokeModel live;
     DevAppDpsCalculatorScreenModel screen(*live.model);
     GearSlotPickerPopover picker(screen, DpsEquipmentSlot::weapon, std::nullopt, std::nullopt,
                                  [](std::optional<std::int64_t>) {});
@@ -326,7 +241,7 @@ BENCHMARK(ScreenKeystroke_GearPicker)->Iterations(1)->UseManualTime()->Unit(benc
 // The money-making page has no text field: its keystroke is a pick in a
 // filter dropdown (the intensity, back and forth), until the cards show.
 void ScreenKeystroke_MoneyMaking(benchmark::State& state) {
-    KeystrokeModel live("keystroke-money");
+    KeystrokeModel live;
     DevAppMoneyMakingToolModel money(*live.model);
     MoneyMakingView view(money);
     keystrokeShow(view);
@@ -337,7 +252,7 @@ void ScreenKeystroke_MoneyMaking(benchmark::State& state) {
         const auto run = KeystrokeClock::now();
         for (int round = 0; round < 4 * kKeystrokeRounds; ++round) {
             const int index = round % 4;  // All, then each intensity
-            const auto mark = live.worker->mark();
+            const auto mark = live.mark();
             const auto start = KeystrokeClock::now();
             Q_EMIT intensity->selectionChanged(index, QString());
             live.settle(mark);

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -30,14 +31,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
-#include "../PlayHistory.h"
-#include "app/QtMainThreadExecutor.h"
+#include "BareLabelsAnchor.h"
+#include "BenchAppModel.h"
+#include "StallProbe.h"
 #include "screens/settings/BackupFolderRevealer.h"
 #include "screens/settings/PlayerDataPageState.h"
 #include "ui/ExportDialogs.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "model/ingest/ConnectImportProgress.h"
 #include "model/shell/DevAppSettingsPageModel.h"
 #include "screens/settings/PlayerImportConfirmationSheet.h"
 #include "storage/player/PlayerDataExporter.h"
@@ -61,79 +62,34 @@ void spinUntil(const std::function<bool()>& done) {
     }
 }
 
-// The longest wall-clock gap between turns of the GUI event loop, seen as
-// the lateness of a 1 ms precise timer.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
-            last_ = now;
-        });
-    }
-    void start() {
-        longest_ = 0;
-        last_ = Clock::now();
-        timer_.start();
-    }
-    double stop() {
-        timer_.stop();
-        return std::max(longest_, millisecondsSince(last_));
-    }
+using bench::StallProbe;
 
-private:
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
-
-// A bootstrapped application model over a fresh data folder holding one
-// profile, its main queue on the GUI event loop as in the application.
+// A bootstrapped application model, its main queue on the GUI event loop as
+// in the application, with the page's model over it.
 class LiveModel {
 public:
-    // With `historyEvents`, the profile's store holds that much generated play.
-    explicit LiveModel(int historyEvents = 0) : folder_(bench::benchFolder("settings")) {
-        if (historyEvents > 0) {
-            bench::storeWithHistory(historyEvents, folder_ / "player.db");
-        } else {
-            SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
-            bench::createBenchProfile(store, Instant{});
-        }
-        model_ =
-            std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main_, *worker_, folder_));
-        bool finished = false;
-        startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-            co_await m.bootstrap();
-            done = true;
-        }(*model_, finished));
-        spinUntil([&] { return finished; });
-        if (model_->launchIssue()) {
-            throw std::runtime_error(*model_->launchIssue());
-        }
-        pageModel_ = std::make_unique<DevAppSettingsPageModel>(*model_);
+    // Over a fresh data folder holding one profile; with `historyEvents`, the
+    // profile's store holds that much generated play.
+    explicit LiveModel(int historyEvents = 0)
+        : own_(std::make_unique<bench::BenchAppModel>("settings", historyEvents, 4)),
+          app_(*own_) {
+        app_.bootstrap();
+        pageModel_ = std::make_unique<DevAppSettingsPageModel>(app_.model());
     }
-    ~LiveModel() {
-        pageModel_.reset();
-        model_.reset();
-        worker_.reset();
-        // Work still queued for the model must not run after it is gone.
-        QCoreApplication::removePostedEvents(QCoreApplication::instance());
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    // Over a model already booted (the process's shared one).
+    explicit LiveModel(bench::BenchAppModel& booted)
+        : app_(booted), pageModel_(std::make_unique<DevAppSettingsPageModel>(app_.model())) {}
+    ~LiveModel() { pageModel_.reset(); }
+    LiveModel(const LiveModel&) = delete;
+    LiveModel& operator=(const LiveModel&) = delete;
 
-    DevAppModel& model() { return *model_; }
+    DevAppModel& model() { return app_.model(); }
     DevAppSettingsPageModel& pageModel() { return *pageModel_; }
-    const fs::path& folder() const { return folder_; }
+    const fs::path& folder() const { return app_.folder(); }
 
 private:
-    fs::path folder_;
-    QtMainThreadExecutor main_;
-    std::unique_ptr<ThreadPoolExecutor> worker_ = std::make_unique<ThreadPoolExecutor>(4);
-    std::unique_ptr<DevAppModel> model_;
+    std::unique_ptr<bench::BenchAppModel> own_;
+    bench::BenchAppModel& app_;
     std::unique_ptr<DevAppSettingsPageModel> pageModel_;
 };
 
@@ -150,7 +106,7 @@ void firstPaint(QWidget& widget) {
 }
 
 void BM_SettingsPageToFirstPaint(benchmark::State& state) {
-    LiveModel live;
+    LiveModel live(bench::playerSizedModel());
     std::vector<double> page;
     std::vector<double> bare;
     for (auto _ : state) {
@@ -170,9 +126,8 @@ void BM_SettingsPageToFirstPaint(benchmark::State& state) {
         page.push_back(millisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    state.counters["page_ms"] = best(page);
-    state.counters["bare_label_ms"] = best(bare);
+    state.counters["page_ms"] = bench::medianMs(page);
+    state.counters["bare_label_ms"] = bench::medianMs(bare);
 }
 BENCHMARK(BM_SettingsPageToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -219,9 +174,8 @@ void BM_SettingsPageWithDiagnosticsToFirstPaint(benchmark::State& state) {
         page.push_back(millisecondsSince(start));
         state.SetIterationTime(page.back() / 1000.0);
     }
-    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    state.counters["page_ms"] = best(page);
-    state.counters["bare_label_ms"] = best(bare);
+    state.counters["page_ms"] = bench::medianMs(page);
+    state.counters["bare_label_ms"] = bench::medianMs(bare);
 }
 BENCHMARK(BM_SettingsPageWithDiagnosticsToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -300,21 +254,35 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         firstPaint(settings);
         spinUntil([&] { return pageModel.connectCategoryEnabled(ConnectEventCategory::bank).get(); });
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("connect-import"))->click();
         auto* dialog = settings.findChild<QFileDialog*>(QStringLiteral("connect-import-dialog"));
         dialog->selectFile(QString::fromStdString(journal.string()));
         // The dialog's own "Import" button, as the player presses it.
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        // A line a minute on stderr, so that a run stopped by its time bound
+        // (see `make bench`) still says how far the import got and how the
+        // window fared meanwhile.
+        auto reported = Clock::now();
         spinUntil([&] {
+            if (Clock::now() - reported >= std::chrono::minutes(1)) {
+                reported = Clock::now();
+                const auto progress = live.model().connectImportProgress.get().value_or(ConnectImportProgress{});
+                const double minutes = millisecondsSince(start) / 60'000.0;
+                std::fprintf(stderr,
+                             "BM_SettingsJournalImportStall progress: %lld of %lld records after %.1f min "
+                             "(%.0f a minute), longest stall so far %.1f ms\n",
+                             static_cast<long long>(progress.linesDone), static_cast<long long>(progress.lineCount),
+                             minutes, static_cast<double>(progress.linesDone) / minutes, probe.longest());
+            }
             return !pageModel.isImportingConnectFile().get() && pageModel.connectImportStatus().get().has_value();
         });
         const double importMs = millisecondsSince(start);
         const double busyStall = probe.stop();
 
         // The anchor: the same loop with nothing to do, over the same span.
-        probe.start();
+        probe.restart();
         QElapsedTimer idle;
         idle.start();
         spinUntil([&] { return static_cast<double>(idle.elapsed()) >= importMs; });
@@ -370,14 +338,14 @@ void BM_SettingsExportStall(benchmark::State& state) {
         auto& message = settings.playerDataState().exportMessage;
         message.set(std::nullopt);
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("player-data-export"))->click();
         spinUntil([&] { return message.get().has_value(); });
         const double exportMs = millisecondsSince(start);
         const double busyStall = probe.stop();
 
-        probe.start();
+        probe.restart();
         QElapsedTimer idle;
         idle.start();
         spinUntil([&] { return static_cast<double>(idle.elapsed()) >= exportMs; });
@@ -452,7 +420,7 @@ void BM_SettingsImportDinkPostWait(benchmark::State& state) {
         firstPaint(settings);
         const double idlePost = timedPost();
 
-        probe.start();
+        probe.restart();
         const auto start = Clock::now();
         settings.findChild<OrvaneButton*>(QStringLiteral("player-data-import"))->click();
         const double duringPost = timedPost();

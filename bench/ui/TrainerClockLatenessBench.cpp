@@ -50,7 +50,8 @@ double trainerLatenessRank(std::vector<double> sorted, double share) {
 // repainting on every tick, and a 16-ms timer retexting a column of 40
 // labels. Counters: p50, p95 (nearest rank) and max lateness in ms; aim for
 // a p95 under 20 ms, since the flick offsets include it. One run lasts N ×
-// 0.6 s of real time.
+// 0.6 s of real time, and its anchor (the clock with the loop idle) a
+// quarter of that.
 void BM_TrainerClockLateness(benchmark::State& state) {
     const auto ticks = static_cast<std::size_t>(state.range(0));
     AwakeMonotonicClock clock;
@@ -87,30 +88,44 @@ void BM_TrainerClockLateness(benchmark::State& state) {
         window.repaint();
     });
 
-    for (auto _ : state) {
+    // `count` ticks of the trainer clock, the screen busy or the loop idle.
+    const auto run = [&](std::size_t count, bool screenBusy) {
         std::vector<double> lateness;
-        lateness.reserve(ticks);
+        lateness.reserve(count);
         QEventLoop loop;
         const TrainerClock* running = nullptr;
         TrainerClock trainer(clock, timer, [&] {
             const MonotonicInstant due = running->nextDeadline() - TrainerClock::tickInterval;
             lateness.push_back(std::chrono::duration<double, std::milli>(clock.now() - due).count());
-            view->model().advance();
-            if (lateness.size() >= ticks) {
+            if (screenBusy) {
+                view->model().advance();
+            }
+            if (lateness.size() >= count) {
                 loop.quit();
             }
         });
         running = &trainer;
         trainer.setRunning(true);
-        busy.start();
+        if (screenBusy) {
+            busy.start();
+        }
         loop.exec();
         busy.stop();
+        return lateness;
+    };
+    for (auto _ : state) {
+        const auto lateness = run(ticks, true);
         state.counters["p50_ms"] = trainerLatenessRank(lateness, 0.50);
         state.counters["p95_ms"] = trainerLatenessRank(lateness, 0.95);
         state.counters["max_ms"] = trainerLatenessRank(lateness, 1.0);
     }
+    // The anchor, in the same run: the same clock on the same loop with nothing else to do.
+    const auto idle = run(ticks / 4, false);
+    state.counters["anchor_idle_p95_ms"] = trainerLatenessRank(idle, 0.95);
 }
-BENCHMARK(BM_TrainerClockLateness)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+
+// 200 ticks (two minutes of real time) hold the p95 steady; 500 took five.
+BENCHMARK(BM_TrainerClockLateness)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvane

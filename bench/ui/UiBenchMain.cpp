@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "BenchAppModel.h"
+
 // Painting needs a QApplication; without a display it uses the offscreen platform.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    orvane::bench::releaseSharedModels();
     benchmark::Shutdown();
     return 0;
 }

@@ -29,15 +29,12 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
-#include "../PlayHistory.h"
 #include "../RawInsertAnchor.h"
+#include "../ui/BenchAppModel.h"
+#include "../ui/StallProbe.h"
 #include "app/ApplicationWindow.h"
-#include "app/QtMainThreadExecutor.h"
 #include "app/RootView.h"
 #include "app/SidebarPanel.h"
-#include "foundation/ThreadPoolExecutor.h"
 #include "model/shell/DevAppShellModel.h"
 #include "records/settings/AppSettingsKey.h"
 #include "support/LoopbackClient.h"
@@ -76,34 +73,7 @@ void spinUntil(const std::function<bool()>& done, std::chrono::seconds limit = s
     }
 }
 
-// The longest wall-clock gap between turns of the GUI event loop, seen as
-// the lateness of a 1 ms precise timer.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
-            last_ = now;
-        });
-    }
-    void start() {
-        last_ = Clock::now();
-        timer_.start();
-    }
-    void stop() {
-        timer_.stop();
-        longest_ = std::max(longest_, millisecondsSince(last_));
-    }
-    double longest() const { return longest_; }
-
-private:
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
+using bench::StallProbe;
 
 // The main thread's stall tracer: times each event the window's thread
 // handles from the event loop (not those it handles inside another), and
@@ -181,63 +151,52 @@ TracingApplication* tracer() { return static_cast<TracingApplication*>(QCoreAppl
 // a store holding only the profile), with the listener on a free port.
 class LiveWindow {
 public:
-    LiveWindow(int storedEvents, RootDestination shown) : folder_(bench::benchFolder("window")) {
-        if (storedEvents > 0) {
-            bench::storeWithHistory(storedEvents, folder_ / "player.db");
-        } else {
-            SQLitePlayerDatabase store(folder_ / "player.db", folder_ / "Backups", Instant{});
-            bench::createBenchProfile(store, Instant{});
-        }
+    LiveWindow(int storedEvents, RootDestination shown)
+        : app_("window", storedEvents, 4, [](DevAppModelCollaborators& collaborators) {
+              collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
+          }) {
         ::sync();
-        auto collaborators = bench::modelCollaborators(main_, worker_, folder_);
-        collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
-        model_ = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
         port_ = testing::LoopbackClient::freePort();
-        model_->playerDatabase()->setSettingValue(std::to_string(port_),
+        model().playerDatabase()->setSettingValue(std::to_string(port_),
                                                   std::string(AppSettingsKey::dinkListenerPort));
-        shell_ = std::make_unique<DevAppShellModel>(*model_, model_->userDefaults().get());
-        shell_->setWorkerExecutors(worker_, main_);
+        shell_ = std::make_unique<DevAppShellModel>(model(), model().userDefaults().get());
+        shell_->setWorkerExecutors(app_.worker(), app_.mainExecutor());
         window_ = std::make_unique<ApplicationWindow>(*shell_, shown);
         window_->resize(1440, 900);
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             throw std::runtime_error("the window was not mapped");
         }
-        spinUntil([this] { return !model_->isBootstrapping() && model_->dinkConnection().isListening(); });
-        if (model_->launchIssue()) {
-            throw std::runtime_error(*model_->launchIssue());
+        spinUntil([this] { return !model().isBootstrapping() && model().dinkConnection().isListening(); });
+        if (model().launchIssue()) {
+            throw std::runtime_error(*model().launchIssue());
         }
         settle();
     }
     ~LiveWindow() {
         window_.reset();
         shell_.reset();
-        model_.reset();
-        QCoreApplication::removePostedEvents(nullptr);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     LiveWindow(const LiveWindow&) = delete;
     LiveWindow& operator=(const LiveWindow&) = delete;
 
     // Lets start-up's reloads and first paints finish.
-    void settle() {
-        const auto until = Clock::now() + std::chrono::milliseconds(1500);
-        while (Clock::now() < until) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
+    void settle() { bench::turnEventLoopFor(std::chrono::milliseconds(1500)); }
+    // Lets what a click started finish before the next one: a few frames for
+    // deferred layout, then every job it gave the worker and what they post back.
+    void settleAfter(std::uint64_t mark) {
+        bench::turnEventLoopFor(std::chrono::milliseconds(300));
+        app_.settle(mark);
     }
+    std::uint64_t workerMark() const { return app_.worker().mark(); }
 
-    DevAppModel& model() { return *model_; }
+    DevAppModel& model() { return app_.model(); }
     RootView& root() { return *window_->rootView(); }
     std::uint16_t port() const { return port_; }
-    const fs::path& folder() const { return folder_; }
+    const fs::path& folder() const { return app_.folder(); }
 
 private:
-    fs::path folder_;
-    QtMainThreadExecutor main_;
-    ThreadPoolExecutor worker_{4};
-    std::unique_ptr<DevAppModel> model_;
+    bench::BenchAppModel app_;
     std::unique_ptr<DevAppShellModel> shell_;
     std::unique_ptr<ApplicationWindow> window_;
     std::uint16_t port_ = 0;
@@ -418,17 +377,19 @@ void ScreenChange(benchmark::State& state) {
                     destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
                 if (root.selection() != from) {
                     auto* back = destinationButton(root, from);
+                    const auto backMark = live.workerMark();
                     paint.time([back] { QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center()); });
-                    live.settle();
+                    live.settleAfter(backMark);
                 }
                 auto* button = destinationButton(root, destination);
+                const auto mark = live.workerMark();
                 times[destination].push_back(
                     paint.time([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }));
                 if (root.selection() != destination) {
                     state.SkipWithError("a click did not change the page");
                     return;
                 }
-                live.settle();
+                live.settleAfter(mark);
             }
         }
     }
