@@ -350,7 +350,7 @@ public:
 class NoReveal final : public BackupFolderRevealer {
 public:
     void showInFileManager(const QUrl&, std::function<void(bool)> answered) override { answered(true); }
-    void openFolder(const QUrl&) override {}
+    void openFolder(const QUrl&, std::function<void(bool)> opened) override { opened(true); }
 };
 
 // "Export Player Data…" over a store of 50,000 events of play, pressed as the
