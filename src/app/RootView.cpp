@@ -1,51 +1,26 @@
 #include "app/RootView.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 #include "app/CompactHeader.h"
-#include "app/DestinationPlaceholder.h"
-#include "app/ProfileSetupSheet.h"
 #include "app/SheetOverlay.h"
 #include "app/SidebarPanel.h"
 #include "app/TopBar.h"
-#include "features/dps/DpsCalculatorScreenModel.h"
-#include "features/hiscores/SkillToolsModel.h"
-#include "features/practice/ui/PracticeTrainersView.h"
 #include "features/shell/ProfileDisplayName.h"
 #include "features/shell/ShellModel.h"
-#include "features/wiki/WikiBrowserModel.h"
 #include "platform/desktop/QtExternalOpener.h"
 #include "platform/desktop/WikiWebModule.h"
-#include "screens/account/AccountPage.h"
-#include "screens/attempts/AttemptTrendsView.h"
+#include "practice/PracticeTrainersView.h"
 #include "screens/audit/AccountAuditSheet.h"
-#include "screens/bank/BankValueView.h"
-#include "screens/codex/CAPlannerView.h"
-#include "screens/codex/CodexLibraryView.h"
 #include "screens/codex/MechanicSceneLessons.h"
-#include "screens/dps/DpsCalculatorView.h"
-#include "screens/goals/GoalsView.h"
-#include "screens/hiscores/PrayerDrainView.h"
-#include "screens/hiscores/XPToTargetView.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
-#include "screens/money/MoneyMakingView.h"
 #include "screens/palette/CommandPaletteView.h"
-#include "screens/plans/PlansView.h"
-#include "screens/sessions/SessionsView.h"
-#include "screens/settings/SettingsPage.h"
-#include "screens/today/TodayView.h"
-#include "screens/tools/ToolsTabView.h"
 #include "screens/tray/TrayController.h"
-#include "screens/watchlist/GEWatchlistView.h"
-#include "screens/wiki/WikiBrowserSheet.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtExportDialogs.h"
@@ -211,199 +186,6 @@ void RootView::syncCommandPalette() {
     }
 }
 
-QWidget* RootView::makeScreen(RootDestination destination) {
-    if (destination == RootDestination::today) {
-        if (auto* today = model_.todayPageModel()) {
-            // A new page each time Today is chosen; its links navigate like the sidebar.
-            return new TodayView(
-                *today, [this](RootDestination next) { setSelection(next); }, this);
-        }
-    }
-    if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {
-        // A tool whose model is missing shows its empty state.
-        SkillToolsModel* skillTools = model_.skillToolsModel();
-        AttemptsToolModel* attempts = model_.attemptsToolModel();
-        WatchlistPageModel* watchlist = model_.watchlistPageModel();
-        UserDefaults* defaults = model_.userDefaults();
-        BankValueToolModel* bankValue = model_.bankValueToolModel();
-        MoneyMakingToolModel* moneyMaking = model_.moneyMakingToolModel();
-        DpsCalculatorScreenModel* dps = model_.dpsCalculatorScreenModel();
-        CAPlannerScreenModel* caPlanner = model_.caPlannerScreenModel();
-        PracticeHubModel* practiceHub = model_.practiceHubModel();
-        return new ToolsTabView(
-            *model_.userDefaults(),
-            [this, skillTools, attempts, watchlist, defaults, bankValue, moneyMaking, dps, caPlanner, practiceHub](
-                ToolsSection section, QWidget* parent) -> QWidget* {
-                if (section == ToolsSection::practice && practiceHub != nullptr) {
-                    return new PracticeTrainersView(*practiceHub, practiceServices_, parent);
-                }
-                if (section == ToolsSection::attempts && attempts != nullptr) {
-                    return new AttemptTrendsView(*attempts, parent);
-                }
-                if (section == ToolsSection::watchlist && watchlist != nullptr) {
-                    return new GEWatchlistView(*watchlist, *defaults, parent);
-                }
-                if (section == ToolsSection::bankValue && bankValue != nullptr) {
-                    return new BankValueView(*bankValue, parent);
-                }
-                if (section == ToolsSection::moneyMaking && moneyMaking != nullptr) {
-                    return new MoneyMakingView(*moneyMaking, parent);
-                }
-                if (section == ToolsSection::dpsCalculator && dps != nullptr) {
-                    return new DpsCalculatorView(*dps, parent);
-                }
-                if (section == ToolsSection::caPlanner && caPlanner != nullptr) {
-                    return CAPlannerView::inScrollArea(*caPlanner, parent);
-                }
-                if (skillTools == nullptr) {
-                    return nullptr;
-                }
-                if (section == ToolsSection::prayerDrain) {
-                    return new PrayerDrainView(*skillTools, parent);
-                }
-                if (section == ToolsSection::xpToTarget) {
-                    return new XPToTargetView(*skillTools, parent);
-                }
-                return nullptr;
-            },
-            this);
-    }
-    if (destination == RootDestination::profile) {
-        if (auto state = model_.accountPageState()) {
-            auto* page = new AccountPage(this);
-            page->setState(std::move(*state));
-            connect(page, &AccountPage::rsnEdited, this,
-                    [this](const QString& text) { model_.setRSN(text.toStdString()); });
-            connect(page, &AccountPage::accountTypeChosen, this,
-                    [this](AccountType type) { model_.setAccountType(type); });
-            connect(page, &AccountPage::fetchRequested, this, [this] { model_.fetchHiscores(); });
-            connect(page, &AccountPage::warningDismissed, this,
-                    [this](const QString& message) { model_.dismissStartupWarning(message.toStdString()); });
-            accountPage_ = page;
-            return page;
-        }
-    }
-    if (destination == RootDestination::sessions) {
-        if (auto* sessions = model_.sessionsPageModel()) {
-            return new SessionsView(*sessions, this);
-        }
-    }
-    if (destination == RootDestination::goals) {
-        if (auto* goals = model_.goalsPageModel()) {
-            if (!exportDialogs_) {
-                exportDialogs_ = std::make_unique<QtExportDialogs>(this);
-            }
-            return new GoalsView(*goals, *exportDialogs_, {}, this);
-        }
-    }
-    if (destination == RootDestination::routines) {
-        if (auto* plans = model_.plansPageModel()) {
-            if (!exportDialogs_) {
-                exportDialogs_ = std::make_unique<QtExportDialogs>(this);
-            }
-            return new PlansView(*plans, *exportDialogs_, this);
-        }
-    }
-    if (destination == RootDestination::codex) {
-        if (auto* codex = model_.codexLibraryModel()) {
-            return new CodexLibraryView(*codex, topBar_->searchField(), codexLessons_, {}, this);
-        }
-    }
-    if (destination == RootDestination::settings) {
-        if (auto* settings = model_.settingsPageModel()) {
-            return new SettingsPage(*settings, this);
-        }
-    }
-    return new DestinationPlaceholder(destination, this);
-}
-
-void RootView::refreshAccountPage() {
-    if (accountPage_ == nullptr) {
-        return;
-    }
-    if (auto state = model_.accountPageState()) {
-        accountPage_->setState(std::move(*state));
-    }
-}
-
-void RootView::syncAccountAuditSheet() {
-    auto* presented = model_.accountAuditSheetPresented();
-    if (presented == nullptr) {
-        return;
-    }
-    if (presented->get() && auditDialog_ == nullptr) {
-        auditDialog_ = new QDialog(this);
-        auditDialog_->setWindowTitle(QStringLiteral("Account audit"));
-        auditDialog_->setWindowModality(Qt::WindowModal);
-        auditDialog_->setAttribute(Qt::WA_DeleteOnClose);
-        auditSheet_ = new AccountAuditSheet(auditDialog_);
-        auto* layout = new QVBoxLayout(auditDialog_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(auditSheet_);
-        auditSheet_->setState(model_.accountAuditSheetState());
-        connect(auditSheet_, &AccountAuditSheet::doneRequested, auditDialog_, &QDialog::accept);
-        connect(auditSheet_, &AccountAuditSheet::rerunRequested, this, [this] { model_.rerunAccountAudit(); });
-        // Escape, the window's close button and Done all end the presentation.
-        connect(auditDialog_, &QDialog::finished, this, [presented] { presented->set(false); });
-        auditDialog_->resize(560, 640);
-        auditDialog_->open();
-    } else if (!presented->get() && auditDialog_ != nullptr) {
-        auditDialog_->close();
-    }
-}
-
-AccountAuditSheet* RootView::accountAuditSheet() const { return auditSheet_.data(); }
-
-WikiBrowserSheet* RootView::wikiBrowserSheet() const { return wikiSheet_.data(); }
-
-void RootView::setWikiWebModulePath(const QString& path) { wikiWeb_ = std::make_unique<WikiWebModule>(path); }
-
-void RootView::setExternalOpener(std::unique_ptr<ExternalOpener> opener) { opener_ = std::move(opener); }
-
-void RootView::syncWikiSheet() {
-    auto* request = model_.wikiPageRequest();
-    auto* services = model_.wikiBrowserServices();
-    if (request == nullptr || services == nullptr) {
-        return;
-    }
-    const auto& current = request->get();
-    if (wikiSheet_ != nullptr && (!current || current->id() != wikiSheetID_)) {
-        // Another request (or none) replaces the one shown.
-        auto* closing = wikiSheet_.data();
-        wikiSheet_ = nullptr;
-        wikiSheetID_.clear();
-        closing->close();
-    }
-    if (!current || wikiSheet_ != nullptr) {
-        return;
-    }
-    if (!wikiWeb_) {
-        wikiWeb_ = std::make_unique<WikiWebModule>();
-    }
-    if (!opener_) {
-        opener_ = std::make_unique<QtExternalOpener>();
-    }
-    auto browser = std::make_shared<WikiBrowserModel>(*services, current->title, current->url);
-    wikiSheet_ = new WikiBrowserSheet(std::move(browser), *wikiWeb_, *opener_, this);
-    wikiSheetID_ = current->id();
-    wikiSheet_->setWindowModality(Qt::WindowModal);
-    wikiSheet_->setAttribute(Qt::WA_DeleteOnClose);
-    OrvaneTheme::applyScheme(wikiSheet_, OrvaneTheme::isDark(this));
-    // Done, Escape and the window's close button end the presentation.
-    QPointer<WikiBrowserSheet> sheet = wikiSheet_;
-    connect(wikiSheet_, &QDialog::finished, this, [this, sheet, request] {
-        if (sheet != nullptr && sheet == wikiSheet_) {
-            wikiSheet_ = nullptr;
-            wikiSheetID_.clear();
-            request->set(std::nullopt);
-        }
-    });
-    wikiSheet_->resize(900, 720);
-    wikiSheet_->open();
-}
-
-ProfileSetupSheet* RootView::profileSetupSheet() const { return sheet_.data(); }
-
 QString RootView::searchText() const { return topBar_->searchField()->text(); }
 
 void RootView::setSelection(RootDestination destination) {
@@ -471,26 +253,6 @@ void RootView::refreshProfileName() {
     profileDisplayName_ = toQString(ProfileDisplayName::of(model_.profiles().get(), model_.rsn().get()));
     topBar_->setProfileDisplayName(profileDisplayName_);
     compactHeader_->setProfileDisplayName(profileDisplayName_);
-}
-
-void RootView::syncProfileSetupSheet() {
-    const bool needed = model_.needsProfileSetup().get();
-    if (needed && sheet_ == nullptr && isVisible()) {
-        // A fresh sheet for every presentation, so its fields start from their initial values.
-        sheetOverlay_ = new SheetOverlay(this);
-        sheet_ = new ProfileSetupSheet(model_, sheetOverlay_);
-        sheetOverlay_->present(sheet_);
-        sheet_->open();
-        // Nothing behind the sheet takes keys or shortcuts while it is up.
-        layouts_->setEnabled(false);
-        sheet_->findChild<QLineEdit*>(QStringLiteral("profile-name"))->setFocus();
-    } else if (!needed && sheet_ != nullptr) {
-        sheet_->dismissAfterSetup();
-        sheetOverlay_->deleteLater();
-        sheetOverlay_ = nullptr;
-        sheet_ = nullptr;
-        layouts_->setEnabled(true);
-    }
 }
 
 void RootView::resizeEvent(QResizeEvent* event) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "features/practice/ui/PracticeTrainersView.h"
 #include "features/shell/RootDestination.h"
 #include "features/shell/ShellLayout.h"
 #include "foundation/Signal.h"
+#include "practice/PracticeTrainersView.h"
 #include "screens/codex/CodexBossLesson.h"
 
 class QDialog;

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "features/practice/JadRuntimeScript.h"
-#include "features/practice/ui/JadWebRuntimeHost.h"
 #include "foundation/ResourceLocator.h"
 #include "foundation/UserDefaults.h"
 #include "platform/desktop/JadWebModule.h"
+#include "practice/JadWebRuntimeHost.h"
 #include "support/TempDirectory.h"
 
 namespace orvane {

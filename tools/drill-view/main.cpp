@@ -26,15 +26,15 @@
 #include "arena/models/ArenaModelCache.h"
 #include "common/ToolDrillScenario.h"
 #include "features/practice/DrillTrainerSettings.h"
-#include "features/practice/ui/ArenaViewportViewFactory.h"
-#include "features/practice/ui/DrillPracticeScreen.h"
-#include "features/practice/ui/JadWebRuntimeHost.h"
 #include "foundation/CommandLineUsage.h"
 #include "foundation/ResourceLocator.h"
 #include "foundation/ThreadPoolExecutor.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppDrillScreenModel.h"
 #include "platform/desktop/JadWebModule.h"
+#include "practice/ArenaViewportViewFactory.h"
+#include "practice/DrillPracticeScreen.h"
+#include "practice/JadWebRuntimeHost.h"
 #include "ui/OrvaneTheme.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "arena/ArenaGlResourceFactory.h"
 #include "features/practice/DrillScenarioCatalog.h"
 #include "features/practice/DrillScreenModel.h"
-#include "features/practice/ui/DrillKeyBindingsEditor.h"
-#include "features/practice/ui/DrillPracticeScreen.h"
-#include "features/practice/ui/MissingJadClientRuntimeHost.h"
-#include "features/practice/ui/PlainArenaViewFactory.h"
+#include "practice/DrillKeyBindingsEditor.h"
+#include "practice/DrillPracticeScreen.h"
+#include "practice/MissingJadClientRuntimeHost.h"
+#include "practice/PlainArenaViewFactory.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {

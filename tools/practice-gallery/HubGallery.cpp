@@ -12,10 +12,10 @@
 #include "features/practice/PracticeHubModel.h"
 #include "features/practice/PracticeTrainersModel.h"
 #include "features/practice/TrainerResultStore.h"
-#include "features/practice/ui/PracticeTrainersView.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/SystemClock.h"
 #include "foundation/UserDefaults.h"
+#include "practice/PracticeTrainersView.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {

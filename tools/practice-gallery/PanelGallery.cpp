@@ -14,10 +14,10 @@
 #include "arena/QtDrillTickTimer.h"
 #include "common/RenderingTool.h"
 #include "features/practice/DrillScenarioCatalog.h"
-#include "features/practice/ui/InventoryPanel.h"
-#include "features/practice/ui/OrbsPanel.h"
-#include "features/practice/ui/PrayerBookPanel.h"
 #include "foundation/ResourceLocator.h"
+#include "practice/InventoryPanel.h"
+#include "practice/OrbsPanel.h"
+#include "practice/PrayerBookPanel.h"
 #include "sim/DrillSessionModel.h"
 #include "storage/content/SQLiteGameDatabase.h"
 

@@ -1,33 +1,23 @@
 #include "storage/player/SQLitePlayerDatabase.h"
 
-#include <algorithm>
 #include <future>
-#include <limits>
 
 #include "events/EventSlug.h"
 #include "events/PlayerEventParser.h"
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
-#include "foundation/UnicodeWhitespace.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/AuditReportRows.h"
-#include "storage/player/BankSnapshotRows.h"
 #include "storage/player/DeathAttemptRows.h"
 #include "storage/player/DeathAttemptSuggestionMatcher.h"
 #include "storage/player/DeathRows.h"
-#include "storage/player/DpsLoadoutRows.h"
 #include "storage/player/EventIngest.h"
 #include "storage/player/EventRows.h"
 #include "storage/player/FactRows.h"
-#include "storage/player/GearSnapshotRows.h"
-#include "storage/player/GoalRows.h"
-#include "storage/player/GrowTimerRows.h"
+#include "storage/player/FirstRow.h"
 #include "storage/player/HiscoreSnapshotRows.h"
-#include "storage/player/InventorySnapshotRows.h"
 #include "storage/player/LootRows.h"
 #include "storage/player/LootSessionStatRows.h"
-#include "storage/player/MistakeEventRows.h"
-#include "storage/player/NoteRows.h"
 #include "storage/player/PersonalBestRows.h"
 #include "storage/player/PlayerDatabaseBackups.h"
 #include "storage/player/PlayerDatabaseDamage.h"
@@ -35,14 +25,11 @@
 #include "storage/player/PlayerDatabaseMigrations.h"
 #include "storage/player/PlayerRecordExport.h"
 #include "storage/player/PlayerRecordImport.h"
-#include "storage/player/PriceCacheRows.h"
 #include "storage/player/ProfileRows.h"
-#include "storage/player/RoutineRows.h"
 #include "storage/player/SessionLabelRows.h"
 #include "storage/player/SessionRows.h"
 #include "storage/player/SettingRows.h"
 #include "storage/player/SimResultRows.h"
-#include "storage/player/WatchlistRows.h"
 #include "storage/player/WikiHistoryRows.h"
 #include "storage/sqlite/SqliteError.h"
 
@@ -50,18 +37,6 @@ namespace orvane {
 
 namespace fs = std::filesystem;
 using sqlite::Connection;
-
-namespace {
-
-template <typename T>
-std::optional<T> first(std::vector<T> list) {
-    if (list.empty()) {
-        return std::nullopt;
-    }
-    return std::move(list.front());
-}
-
-}  // namespace
 
 std::unique_ptr<SQLitePlayerDatabase> SQLitePlayerDatabase::openDefault(
     Instant now, const std::optional<fs::path>& dataDirectoryOverride) {
@@ -393,239 +368,6 @@ FactObservation SQLitePlayerDatabase::acceptQuarantinedFact(const FactObservatio
     return accepted;
 }
 
-PlayerGoal SQLitePlayerDatabase::createGoal(const PlayerGoal& goal) {
-    queue().write([&](Connection& db) { GoalRows::insert(db, goal); });
-    return goal;
-}
-
-std::vector<PlayerGoal> SQLitePlayerDatabase::fetchGoals(const std::string& profileID) {
-    return queue().read([&](Connection& db) { return GoalRows::fetch(db, profileID, false); });
-}
-
-void SQLitePlayerDatabase::toggleGoalMilestone(const std::string& goalID, const std::string& milestoneID) {
-    queue().write(
-        [&](Connection& db) { GoalRows::toggleMilestone(db, goalID, milestoneID, std::chrono::system_clock::now()); });
-}
-
-void SQLitePlayerDatabase::setGoalMilestoneDone(const std::string& goalID, const std::string& milestoneID) {
-    queue().write(
-        [&](Connection& db) { GoalRows::setMilestoneDone(db, goalID, milestoneID, std::chrono::system_clock::now()); });
-}
-
-void SQLitePlayerDatabase::setGoalState(const std::string& id, GoalState state,
-                                        const std::optional<Instant>& completedAt) {
-    queue().write([&](Connection& db) { GoalRows::setState(db, id, state, completedAt); });
-}
-
-PlayerRoutine SQLitePlayerDatabase::createRoutine(const PlayerRoutine& routine) {
-    queue().write([&](Connection& db) { RoutineRows::insert(db, routine); });
-    return routine;
-}
-
-void SQLitePlayerDatabase::replaceRoutine(const PlayerRoutine& routine) {
-    queue().write([&](Connection& db) { RoutineRows::replace(db, routine, std::chrono::system_clock::now()); });
-}
-
-void SQLitePlayerDatabase::deleteRoutine(const std::string& id) {
-    queue().write([&](Connection& db) { RoutineRows::remove(db, id); });
-}
-
-std::vector<PlayerRoutine> SQLitePlayerDatabase::fetchRoutines(const std::string& profileID,
-                                                               const std::string& runDate) {
-    return queue().read([&](Connection& db) { return RoutineRows::fetchForRunDate(db, profileID, runDate); });
-}
-
-std::vector<RoutineRunHistory> SQLitePlayerDatabase::fetchRoutineHistory(const std::string& routineID) {
-    return queue().read([&](Connection& db) { return RoutineRows::fetchRuns(db, routineID, true); });
-}
-
-void SQLitePlayerDatabase::toggleRoutineStep(const std::string& routineID, const std::string& stepID,
-                                             const std::string& runDate, Instant completedAt) {
-    const auto newRunID = randomUuidText();
-    queue().write(
-        [&](Connection& db) { RoutineRows::toggleStep(db, routineID, stepID, runDate, completedAt, newRunID); });
-}
-
-GrowTimer SQLitePlayerDatabase::createGrowTimer(const GrowTimer& timer) {
-    queue().write([&](Connection& db) { GrowTimerRows::insert(db, timer); });
-    return timer;
-}
-
-std::vector<GrowTimer> SQLitePlayerDatabase::fetchActiveGrowTimers(const std::string& profileID) {
-    return queue().read([&](Connection& db) { return GrowTimerRows::fetch(db, profileID, false); });
-}
-
-void SQLitePlayerDatabase::markGrowTimerNotified(const std::string& id) {
-    queue().write([&](Connection& db) { GrowTimerRows::markNotified(db, id); });
-}
-
-void SQLitePlayerDatabase::dismissGrowTimer(const std::string& id) {
-    queue().write([&](Connection& db) { GrowTimerRows::dismiss(db, id); });
-}
-
-std::vector<WatchlistItem> SQLitePlayerDatabase::fetchWatchlist(const std::string& profileID) {
-    return queue().read([&](Connection& db) { return WatchlistRows::fetch(db, profileID); });
-}
-
-void SQLitePlayerDatabase::addWatchlistItem(const WatchlistItem& item) {
-    queue().write([&](Connection& db) { WatchlistRows::add(db, item); });
-}
-
-void SQLitePlayerDatabase::removeWatchlistItem(const std::string& profileID, std::int64_t itemID) {
-    queue().write([&](Connection& db) { WatchlistRows::remove(db, profileID, itemID); });
-}
-
-void SQLitePlayerDatabase::updateWatchlistAlert(const std::string& profileID, std::int64_t itemID,
-                                                const std::optional<WatchlistAlertDirection>& direction,
-                                                const std::optional<std::int64_t>& price) {
-    queue().write([&](Connection& db) { WatchlistRows::setAlert(db, profileID, itemID, direction, price); });
-}
-
-std::map<std::int64_t, CachedPrice> SQLitePlayerDatabase::fetchPriceCache(const std::vector<std::int64_t>& itemIDs) {
-    if (itemIDs.empty()) {
-        return {};
-    }
-    return queue().read([&](Connection& db) { return PriceCacheRows::fetch(db, itemIDs); });
-}
-
-std::optional<Instant> SQLitePlayerDatabase::latestPriceCacheFetchedAt(const std::vector<std::int64_t>& itemIDs) {
-    if (itemIDs.empty()) {
-        return std::nullopt;
-    }
-    return queue().read([&](Connection& db) { return PriceCacheRows::latestFetchedAt(db, itemIDs); });
-}
-
-void SQLitePlayerDatabase::upsertPriceCache(const std::vector<CachedPrice>& prices) {
-    if (prices.empty()) {
-        return;
-    }
-    queue().write([&](Connection& db) { PriceCacheRows::upsert(db, prices); });
-}
-
-bool SQLitePlayerDatabase::bankSnapshotExists(const std::string& eventID) {
-    return queue().read([&](Connection& db) { return BankSnapshotRows::existsForEvent(db, eventID); });
-}
-
-void SQLitePlayerDatabase::insertBankSnapshot(const BankSnapshot& snapshot, const std::vector<BankPricedLine>& lines) {
-    queue().write([&](Connection& db) { BankSnapshotRows::insert(db, snapshot, lines); });
-}
-
-void SQLitePlayerDatabase::updateBankSnapshotValuation(const BankSnapshot& snapshot,
-                                                       const std::vector<BankPricedLine>& lines) {
-    queue().write([&](Connection& db) { BankSnapshotRows::updateValuation(db, snapshot, lines); });
-}
-
-std::vector<BankSnapshot> SQLitePlayerDatabase::fetchBankSnapshots(const std::string& profileID, std::int64_t limit) {
-    return fetchBankSnapshots(profileID, std::nullopt, limit);
-}
-
-std::vector<BankSnapshot> SQLitePlayerDatabase::fetchBankSnapshots(const std::string& profileID,
-                                                                   const std::optional<Instant>& since,
-                                                                   std::int64_t limit) {
-    return queue().read([&](Connection& db) { return BankSnapshotRows::fetch(db, profileID, since, limit); });
-}
-
-std::optional<BankSnapshot> SQLitePlayerDatabase::fetchLatestBankSnapshot(const std::string& profileID) {
-    return first(fetchBankSnapshots(profileID, 1));
-}
-
-std::vector<BankPricedLine> SQLitePlayerDatabase::fetchBankSnapshotItems(const std::string& snapshotID) {
-    return queue().read([&](Connection& db) { return BankSnapshotRows::fetchLines(db, snapshotID); });
-}
-
-bool SQLitePlayerDatabase::inventorySnapshotExists(const std::string& eventID) {
-    return queue().read([&](Connection& db) { return InventorySnapshotRows::existsForEvent(db, eventID); });
-}
-
-void SQLitePlayerDatabase::insertInventorySnapshot(const InventorySnapshot& snapshot,
-                                                   const std::vector<InventoryItemLine>& items) {
-    queue().write([&](Connection& db) { InventorySnapshotRows::insert(db, snapshot, items); });
-}
-
-std::vector<InventorySnapshot> SQLitePlayerDatabase::fetchInventorySnapshots(const std::string& profileID,
-                                                                             std::int64_t limit) {
-    return queue().read([&](Connection& db) { return InventorySnapshotRows::fetch(db, profileID, limit); });
-}
-
-std::optional<InventorySnapshot> SQLitePlayerDatabase::fetchLatestInventorySnapshot(const std::string& profileID) {
-    return first(fetchInventorySnapshots(profileID, 1));
-}
-
-std::vector<InventoryItemLine> SQLitePlayerDatabase::fetchInventorySnapshotItems(const std::string& snapshotID) {
-    return queue().read([&](Connection& db) { return InventorySnapshotRows::fetchItems(db, snapshotID); });
-}
-
-bool SQLitePlayerDatabase::gearSnapshotExists(const std::string& eventID) {
-    return queue().read([&](Connection& db) { return GearSnapshotRows::existsForEvent(db, eventID); });
-}
-
-void SQLitePlayerDatabase::insertGearSnapshot(const GearSnapshot& snapshot,
-                                              const std::vector<GearSnapshotItem>& items) {
-    queue().write([&](Connection& db) { GearSnapshotRows::insert(db, snapshot, items); });
-}
-
-std::vector<GearSnapshot> SQLitePlayerDatabase::fetchGearSnapshots(const std::string& profileID, std::int64_t limit) {
-    return queue().read([&](Connection& db) { return GearSnapshotRows::fetch(db, profileID, limit); });
-}
-
-std::optional<GearSnapshot> SQLitePlayerDatabase::fetchLatestGearSnapshot(const std::string& profileID) {
-    return first(fetchGearSnapshots(profileID, 1));
-}
-
-std::vector<GearSnapshotItem> SQLitePlayerDatabase::fetchGearSnapshotItems(const std::string& snapshotID) {
-    return queue().read([&](Connection& db) { return GearSnapshotRows::fetchItems(db, snapshotID); });
-}
-
-DpsLoadoutPreset SQLitePlayerDatabase::saveDpsLoadout(const DpsLoadoutPreset& preset) {
-    queue().write([&](Connection& db) { DpsLoadoutRows::save(db, preset); });
-    return preset;
-}
-
-std::vector<DpsLoadoutPreset> SQLitePlayerDatabase::fetchDpsLoadouts(const std::string& profileID) {
-    return queue().read([&](Connection& db) { return DpsLoadoutRows::fetch(db, profileID); });
-}
-
-std::optional<DpsLoadoutPreset> SQLitePlayerDatabase::fetchDpsLoadout(const std::string& id) {
-    return queue().read([&](Connection& db) { return DpsLoadoutRows::find(db, id); });
-}
-
-DpsLoadoutPreset SQLitePlayerDatabase::renameDpsLoadout(const std::string& id, const std::string& name,
-                                                        Instant updatedAt) {
-    const std::string trimmed(whitespace::trim(name));
-    if (trimmed.empty()) {
-        throw PlayerDatabaseError::invalidStoredValue("dps_loadout name", name);
-    }
-    return queue().write([&](Connection& db) { return DpsLoadoutRows::rename(db, id, trimmed, updatedAt); });
-}
-
-void SQLitePlayerDatabase::deleteDpsLoadout(const std::string& id) {
-    queue().write([&](Connection& db) { DpsLoadoutRows::remove(db, id); });
-}
-
-PlayerNote SQLitePlayerDatabase::createNote(const PlayerNote& note) {
-    queue().write([&](Connection& db) { NoteRows::insert(db, note); });
-    return note;
-}
-
-PlayerNote SQLitePlayerDatabase::updateNote(const PlayerNote& note) {
-    queue().write([&](Connection& db) { NoteRows::update(db, note); });
-    return note;
-}
-
-void SQLitePlayerDatabase::deleteNote(const std::string& id) {
-    queue().write([&](Connection& db) { NoteRows::remove(db, id); });
-}
-
-std::vector<PlayerNote> SQLitePlayerDatabase::fetchNotes(const std::string& profileID) {
-    return queue().read([&](Connection& db) { return NoteRows::fetch(db, profileID, std::nullopt); });
-}
-
-std::vector<PlayerNote> SQLitePlayerDatabase::fetchNotes(const std::string& profileID, const std::string& entityType,
-                                                         const std::string& entityKey) {
-    return queue().read(
-        [&](Connection& db) { return NoteRows::fetch(db, profileID, std::pair(entityType, entityKey)); });
-}
-
 StoredAuditReport SQLitePlayerDatabase::saveAuditReport(const StoredAuditReport& report) {
     queue().write([&](Connection& db) { AuditReportRows::insert(db, report); });
     return report;
@@ -636,7 +378,7 @@ std::vector<StoredAuditReport> SQLitePlayerDatabase::fetchAuditReports(const std
 }
 
 std::optional<StoredAuditReport> SQLitePlayerDatabase::fetchLatestAuditReport(const std::string& profileID) {
-    return first(queue().read([&](Connection& db) { return AuditReportRows::fetch(db, profileID, 1); }));
+    return firstRow(queue().read([&](Connection& db) { return AuditReportRows::fetch(db, profileID, 1); }));
 }
 
 WikiHistoryEntry SQLitePlayerDatabase::recordWikiPageView(const std::string& profileID, const std::string& pageTitle,
@@ -743,150 +485,6 @@ std::vector<SimResult> SQLitePlayerDatabase::fetchSimResults(const std::string& 
                                                              std::int64_t limit) {
     const auto slug = trainer ? std::optional(legacyScenarioSlug(*trainer)) : std::nullopt;
     return fetchSimResults(profileID, slug, limit);
-}
-
-void SQLitePlayerDatabase::saveMistakeEvents(const std::vector<MistakeEvent>& events) {
-    if (events.empty()) {
-        return;
-    }
-    queue().write([&](Connection& db) { MistakeEventRows::write(db, events, false); });
-}
-
-void SQLitePlayerDatabase::upsertMistakeEvents(const std::vector<MistakeEvent>& events) {
-    if (events.empty()) {
-        return;
-    }
-    queue().write([&](Connection& db) { MistakeEventRows::write(db, events, true); });
-}
-
-std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::string& profileID,
-                                                                   const std::optional<std::string>& kindID,
-                                                                   std::int64_t limit) {
-    return queue().read(
-        [&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
-}
-
-std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForAttempt(const std::string& attemptID) {
-    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForAttempt(db, attemptID); });
-}
-
-std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForSimResult(const std::string& simResultID) {
-    return queue().read([&](Connection& db) { return MistakeEventRows::fetchForSimResult(db, simResultID); });
-}
-
-std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForProfile(const std::string& profileID) {
-    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForProfile(db, profileID); });
-}
-
-std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForAttempt(const std::string& attemptID) {
-    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForAttempt(db, attemptID); });
-}
-
-std::int64_t SQLitePlayerDatabase::deleteMistakeEventsForSimResult(const std::string& simResultID) {
-    return queue().write([&](Connection& db) { return MistakeEventRows::deleteForSimResult(db, simResultID); });
-}
-
-std::int64_t SQLitePlayerDatabase::deleteMistakeEventsWithDetectorVersion(std::int64_t detectorVersion) {
-    return queue().write(
-        [&](Connection& db) { return MistakeEventRows::deleteWithDetectorVersion(db, detectorVersion); });
-}
-
-MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEvents(const std::optional<std::string>& profileID,
-                                                                  const std::vector<MistakeKindDef>& kinds,
-                                                                  const MistakeDerivation& derivation) {
-    std::vector<std::string> profileIDs;
-    if (profileID) {
-        profileIDs.push_back(*profileID);
-    } else {
-        for (const auto& profile : fetchProfiles()) {
-            profileIDs.push_back(profile.id);
-        }
-    }
-
-    MistakeBackfillSummary summary;
-    for (const auto& id : profileIDs) {
-        // Reading, deriving and replacing share one write transaction: no
-        // other write lands in between, observers never see the profile
-        // without its events, and an unchanged result writes nothing at all,
-        // so a rebuild started by a change notice does not start another.
-        const auto profileSummary = queue().write([&](Connection& db) {
-            MistakeBackfillSummary counts;
-            std::vector<MistakeEvent> events;
-            for (const auto& attempt : AttemptRows::fetch(db, id, std::nullopt)) {
-                const auto detail = AttemptRows::fetchDetail(db, attempt.id);
-                if (!detail) {
-                    continue;
-                }
-                auto found = derivation.deriveMistakes(*detail, kinds);
-                events.insert(events.end(), std::make_move_iterator(found.begin()),
-                              std::make_move_iterator(found.end()));
-                ++counts.attemptsProcessed;
-            }
-            const auto drills = SimResultRows::fetch(db, id, std::nullopt, std::numeric_limits<std::int64_t>::max());
-            for (const auto& drill : drills) {
-                auto found = derivation.deriveMistakes(drill, kinds);
-                events.insert(events.end(), std::make_move_iterator(found.begin()),
-                              std::make_move_iterator(found.end()));
-            }
-            counts.drillsProcessed = static_cast<std::int64_t>(drills.size());
-            counts.eventsUpserted = static_cast<std::int64_t>(events.size());
-            if (!MistakeEventRows::profileHoldsExactly(db, id, events)) {
-                MistakeEventRows::deleteForProfile(db, id);
-                MistakeEventRows::writeReplacement(db, events);
-            }
-            return counts;
-        });
-        summary.attemptsProcessed += profileSummary.attemptsProcessed;
-        summary.drillsProcessed += profileSummary.drillsProcessed;
-        summary.eventsUpserted += profileSummary.eventsUpserted;
-    }
-    return summary;
-}
-
-MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
-                                                                             const std::vector<MistakeKindDef>& kinds,
-                                                                             const MistakeDerivation& derivation) {
-    if (attemptIDs.empty()) {
-        return {};
-    }
-    // One transaction for all of them, as the whole-profile rebuild does;
-    // only attempts whose findings changed are rewritten.
-    return queue().write([&](Connection& db) {
-        MistakeBackfillSummary counts;
-        for (const auto& attemptID : attemptIDs) {
-            const auto detail = AttemptRows::fetchDetail(db, attemptID);
-            std::vector<MistakeEvent> events;
-            if (detail) {
-                events = derivation.deriveMistakes(*detail, kinds);
-                ++counts.attemptsProcessed;
-                counts.eventsUpserted += static_cast<std::int64_t>(events.size());
-            }
-            if (!MistakeEventRows::attemptHoldsExactly(db, attemptID, events)) {
-                MistakeEventRows::deleteForAttempt(db, attemptID);
-                MistakeEventRows::writeReplacement(db, events);
-            }
-        }
-        return counts;
-    });
-}
-
-std::vector<std::string> SQLitePlayerDatabase::attemptIDsForTelemetryEvents(
-    const std::vector<std::string>& telemetryEventIDs) {
-    return queue().read([&](Connection& db) {
-        std::vector<std::string> attemptIDs;
-        auto lookup = db.prepare("SELECT attempt_id FROM attempt_event WHERE event_id = ?");
-        for (const auto& eventID : telemetryEventIDs) {
-            lookup.reset();
-            lookup.bindAll(eventID);
-            while (lookup.step()) {
-                auto id = lookup.text(0);
-                if (std::find(attemptIDs.begin(), attemptIDs.end(), id) == attemptIDs.end()) {
-                    attemptIDs.push_back(std::move(id));
-                }
-            }
-        }
-        return attemptIDs;
-    });
 }
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "features/practice/ui/ArenaPerformanceHarness.h"
+#include "practice/ArenaPerformanceHarness.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+// GCC 12 at -O2 takes the std::optional inside the cases' filters, copied out
+// of the initializer list, for maybe-uninitialized; every case sets or empties it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "features/money/MoneyMakingRanker.h"
 
 namespace orvane {
