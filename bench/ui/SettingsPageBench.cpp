@@ -298,6 +298,7 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         state.counters["idle_stall_ms"] = idleStall;
         state.counters["import_s"] = importMs / 1000.0;
         state.counters["lines"] = static_cast<double>(lines);
+        state.counters["records_per_min"] = static_cast<double>(lines) / (importMs / 60'000.0);
         state.counters["MiB"] = static_cast<double>(kJournalBytes) / (1024.0 * 1024.0);
         state.SetLabel(status);
     }

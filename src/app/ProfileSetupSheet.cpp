@@ -223,7 +223,8 @@ void ProfileSetupSheet::presentImport(PlayerDataExportEnvelope envelope) {
         return;
     }
     // No local profile to replace: every entry lands as a new one.
-    auto* sheet = new PlayerImportConfirmationSheet(*settings, std::move(envelope), {}, this);
+    auto* sheet = new PlayerImportConfirmationSheet(
+        *settings, std::make_shared<const PlayerDataExportEnvelope>(std::move(envelope)), {}, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &PlayerImportConfirmationSheet::completed, this, [this](const QString& status) {
         importStatus_->setText(status);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/ApplicationWindow.h"
@@ -694,7 +695,8 @@ int main(int argc, char** argv) {
                                  ok = save(page->findChild<QWidget*>(QStringLiteral("settings-player-data"))->grab(),
                                            dir, name + QStringLiteral("-player-data")) &&
                                       ok;
-                                 page->playerDataState().importEnvelope.set(previewImportEnvelope());
+                                 page->playerDataState().importEnvelope.set(
+                                     std::make_shared<const orvane::PlayerDataExportEnvelope>(previewImportEnvelope()));
                                  QApplication::processEvents();
                                  ok = save(page->importSheet()->grab(), dir, name + QStringLiteral("-import-sheet")) &&
                                       ok;

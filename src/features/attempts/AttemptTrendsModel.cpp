@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "features/mistakes/DeathSignatureClusterer.h"
-#include "features/mistakes/MistakeEventSplice.h"
 #include "features/mistakes/WeaknessProfileBuilder.h"
 #include "foundation/AppLog.h"
 #include "storage/player/MistakeEventStore.h"
@@ -114,7 +113,11 @@ void AttemptTrendsModel::apply(LoadResult result, std::uint64_t generation, std:
         return;
     }
     attempts.setIfChanged(std::move(result.attempts));
-    attemptDetails.setIfChanged(std::move(result.details));
+    if (result.detailPlan) {
+        applyDetailPlan(result);
+    } else {
+        attemptDetails.setIfChanged(std::move(result.details));
+    }
     attemptTrendData.setIfChanged(std::move(result.trends));
     weaknessProfile.setIfChanged(std::move(result.why.weakness));
     deathSignature.setIfChanged(std::move(result.why.signature));
@@ -127,6 +130,39 @@ void AttemptTrendsModel::apply(LoadResult result, std::uint64_t generation, std:
     // write of the final text keeps an unchanged failure quiet.
     attemptsIssue.setIfChanged(result.suggestions.failure);
     deathAttemptSuggestions.setIfChanged(std::move(result.suggestions.suggestions));
+}
+
+void AttemptTrendsModel::applyDetailPlan(LoadResult& result) {
+    auto& plan = *result.detailPlan;
+    const auto& shown = attemptDetails();
+    const bool matches = shown.size() == plan.previousIDs.size() &&
+                         std::equal(shown.begin(), shown.end(), plan.previousIDs.begin(),
+                                    [](const AttemptDetail& detail, const std::string& id) { return detail.attempt.id == id; });
+    if (!matches) {
+        // Set meanwhile by someone else: the whole list, as the refresh left it.
+        attemptDetails.setIfChanged(loaded_ ? loaded_->details : std::vector<AttemptDetail>{});
+        return;
+    }
+    bool unchanged = plan.rows.size() == shown.size();
+    for (std::size_t i = 0; unchanged && i < plan.rows.size(); ++i) {
+        const auto* kept = std::get_if<std::size_t>(&plan.rows[i]);
+        unchanged = kept != nullptr && *kept == i;
+    }
+    if (unchanged) {
+        return;
+    }
+    attemptDetails.update([&](std::vector<AttemptDetail>& details) {
+        std::vector<AttemptDetail> next;
+        next.reserve(plan.rows.size());
+        for (auto& row : plan.rows) {
+            if (auto* kept = std::get_if<std::size_t>(&row)) {
+                next.push_back(std::move(details[*kept]));
+            } else {
+                next.push_back(std::get<AttemptDetail>(std::move(row)));
+            }
+        }
+        details = std::move(next);
+    });
 }
 
 AttemptTrendsModel::LoadResult AttemptTrendsModel::readLoad(PlayerDatabase& database, const std::string& profileID,
@@ -151,7 +187,7 @@ AttemptTrendsModel::LoadResult AttemptTrendsModel::readLoad(PlayerDatabase& data
     }
     result.trends = AttemptAnalyzer::trends(result.attempts, result.details, sections);
     auto loaded = std::make_shared<Loaded>(
-        Loaded{profileID, encounterSlug, kinds, result.attempts, result.details, {}, {}});
+        Loaded{profileID, encounterSlug, kinds, result.attempts, result.details, {}});
     readWhyInputs(database, *loaded);
     result.why = buildWhySurfaces(*loaded, sections);
     result.suggestions = readSuggestions(database, profileID, catalog);
@@ -170,6 +206,7 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
     std::vector<AttemptDetail> fresh;
     std::vector<std::string> folded;
     std::vector<MistakeEvent> freshMistakes;
+    LoadResult::DetailPlan plan;
     try {
         for (const auto& id : attemptIDs) {
             auto detail = database.fetchAttemptDetail(id);
@@ -195,18 +232,26 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
             }
         }
         // The details of the newest attempts, as a load reads them: a fresh
-        // one where the post touched it, the loaded one otherwise.
+        // one where the post touched it, the loaded one otherwise. Only the
+        // fresh and newly read ones cross to the main thread.
+        plan.previousIDs.reserve(base.details.size());
+        for (const auto& detail : base.details) {
+            plan.previousIDs.push_back(detail.attempt.id);
+        }
         std::vector<AttemptDetail> details;
         const auto count = std::min(next->attempts.size(), detailReadLimit);
         for (std::size_t i = 0; i < count; ++i) {
             const auto& id = next->attempts[i].id;
             const auto matches = [&](const AttemptDetail& detail) { return detail.attempt.id == id; };
             if (auto found = std::find_if(fresh.begin(), fresh.end(), matches); found != fresh.end()) {
+                plan.rows.emplace_back(*found);
                 details.push_back(std::move(*found));
             } else if (auto kept = std::find_if(base.details.begin(), base.details.end(), matches);
                        kept != base.details.end()) {
+                plan.rows.emplace_back(static_cast<std::size_t>(kept - base.details.begin()));
                 details.push_back(std::move(*kept));
             } else if (auto read = database.fetchAttemptDetail(id)) {
+                plan.rows.emplace_back(*read);
                 details.push_back(std::move(*read));
             }
         }
@@ -217,13 +262,12 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
         return failed;
     }
     if (database.mistakeEventStore()) {
-        next->mistakes = MistakeEventSplice::replacingAttempts(std::move(next->mistakes), folded,
-                                                               std::move(freshMistakes));
+        next->tally.replaceAttempts(folded, freshMistakes);
     }
     LoadResult result;
     result.attempts = next->attempts;
-    result.details = next->details;
-    result.trends = AttemptAnalyzer::trends(result.attempts, result.details, sections);
+    result.detailPlan = std::move(plan);
+    result.trends = AttemptAnalyzer::trends(result.attempts, next->details, sections);
     result.why = buildWhySurfaces(*next, sections);
     result.suggestions = readSuggestions(database, base.profileID, catalog);
     result.loaded = std::move(next);
@@ -233,27 +277,29 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
 void AttemptTrendsModel::readWhyInputs(PlayerDatabase& database, Loaded& loaded) {
     // Both reads are best effort: a failure leaves the weakness profile
     // without them; only the log says so.
+    std::vector<MistakeEvent> mistakes;
     if (auto* store = database.mistakeEventStore()) {
         try {
-            loaded.mistakes = store->fetchMistakeEvents(loaded.profileID, std::nullopt, kEveryRow);
+            mistakes = store->fetchMistakeEvents(loaded.profileID, std::nullopt, kEveryRow);
         } catch (const std::exception& error) {
             AppLog::warning("AttemptTrends", std::string("Mistake events unreadable: ") + error.what());
-            loaded.mistakes.clear();
+            mistakes.clear();
         }
     }
+    std::vector<SimResult> simResults;
     try {
-        loaded.simResults = database.fetchSimResults(loaded.profileID, std::optional<std::string>(), kEveryRow);
+        simResults = database.fetchSimResults(loaded.profileID, std::optional<std::string>(), kEveryRow);
     } catch (const std::exception& error) {
         AppLog::warning("AttemptTrends", std::string("Practice results unreadable: ") + error.what());
-        loaded.simResults.clear();
+        simResults.clear();
     }
+    loaded.tally = WeaknessTally(mistakes, simResults);
 }
 
 AttemptTrendsModel::WhySurfaces AttemptTrendsModel::buildWhySurfaces(const Loaded& loaded,
                                                                      const AttemptAnalyzer::SectionsBySlug& sections) {
     WhySurfaces why;
-    why.weakness = WeaknessProfileBuilder::build(loaded.mistakes, loaded.details, loaded.simResults, loaded.kinds,
-                                                 loaded.encounterSlug);
+    why.weakness = WeaknessProfileBuilder::build(loaded.tally, loaded.details, loaded.kinds, loaded.encounterSlug);
 
     const std::vector<EncounterWaveSection> noSections;
     const std::vector<EncounterWaveSection>* encounterSections = &noSections;
@@ -262,10 +308,8 @@ AttemptTrendsModel::WhySurfaces AttemptTrendsModel::buildWhySurfaces(const Loade
             encounterSections = &found->second;
         }
     }
-    std::vector<AttemptDetail> deaths;
-    std::copy_if(loaded.details.begin(), loaded.details.end(), std::back_inserter(deaths),
-                 [](const AttemptDetail& detail) { return detail.attempt.outcome == AttemptOutcome::death; });
-    why.signature = DeathSignatureClusterer::report(deaths, *encounterSections, deathSignatureRecentLimit,
+    // The clusterer keeps only the deaths itself; the details are not copied.
+    why.signature = DeathSignatureClusterer::report(loaded.details, *encounterSections, deathSignatureRecentLimit,
                                                     deathSignatureLowSupplyPerWave);
     return why;
 }

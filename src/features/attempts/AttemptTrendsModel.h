@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "events/EncounterCatalog.h"
@@ -12,6 +13,7 @@
 #include "features/attempts/AttemptTrendData.h"
 #include "features/mistakes/DeathSignatureReport.h"
 #include "features/mistakes/WeaknessProfile.h"
+#include "features/mistakes/WeaknessTally.h"
 #include "foundation/Executor.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
@@ -103,8 +105,9 @@ private:
         std::vector<MistakeKindDef> kinds;
         std::vector<CombatAttempt> attempts;
         std::vector<AttemptDetail> details;
-        std::vector<MistakeEvent> mistakes;
-        std::vector<SimResult> simResults;
+        // The profile's mistake events and practice results as the weakness
+        // profile counts them; a refresh re-counts only what it touched.
+        WeaknessTally tally;
     };
 
     // Worker side of `load`.
@@ -121,6 +124,9 @@ private:
                                                  const AttemptAnalyzer::SectionsBySlug& sections);
     // The mistake events and practice results the weakness profile weighs.
     static void readWhyInputs(PlayerDatabase& database, Loaded& loaded);
+    // Brings the published details to a refresh's order, moving the rows
+    // kept and taking the fresh ones.
+    void applyDetailPlan(LoadResult& result);
     // The weakness profile and death signature of the loaded details.
     static WhySurfaces buildWhySurfaces(const Loaded& loaded, const AttemptAnalyzer::SectionsBySlug& sections);
     // Publishes a finished read unless a newer load started meanwhile.
@@ -144,10 +150,18 @@ private:
 };
 
 struct AttemptTrendsModel::LoadResult {
+    // A refresh's details: per row, the position of a detail on show before
+    // it, or one read fresh; the rest of the list is not copied across.
+    struct DetailPlan {
+        std::vector<std::string> previousIDs;
+        std::vector<std::variant<std::size_t, AttemptDetail>> rows;
+    };
+
     // Set when the attempts or a detail could not be read.
     std::optional<std::string> failure;
     std::vector<CombatAttempt> attempts;
-    std::vector<AttemptDetail> details;
+    std::vector<AttemptDetail> details;  // from a full load
+    std::optional<DetailPlan> detailPlan;  // from a refresh
     AttemptTrendData trends = AttemptTrendData::empty();
     WhySurfaces why;
     SuggestionsRead suggestions;

@@ -11,11 +11,12 @@ namespace orvane {
 // id, descending) brought up to date after some attempts were derived again,
 // without reading the rest of the list back.
 struct MistakeEventSplice {
-    // `events` without those of `attemptIDs`, with `fresh` (the attempts'
-    // events as now stored, any order) merged in.
-    static std::vector<MistakeEvent> replacingAttempts(std::vector<MistakeEvent> events,
-                                                       const std::vector<std::string>& attemptIDs,
-                                                       std::vector<MistakeEvent> fresh);
+    // Drops the events of `attemptIDs` from `events` and merges in `fresh`
+    // (the attempts' events as now stored, any order). In place: only the
+    // stretch between the first and last event touched is rebuilt, so a new
+    // fight's events at the head of a long list move nothing but the tail.
+    static void replaceAttempts(std::vector<MistakeEvent>& events, const std::vector<std::string>& attemptIDs,
+                                std::vector<MistakeEvent> fresh);
     // The store's list order.
     static bool storeOrder(const MistakeEvent& left, const MistakeEvent& right);
 };

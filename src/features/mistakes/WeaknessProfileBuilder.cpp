@@ -12,22 +12,16 @@ namespace orvane {
 
 namespace {
 
-using EventCountByRecord = std::unordered_map<std::string, std::int64_t>;
-
-// The inputs narrowed to one scope, with the events indexed once so that a
-// session's count is a look-up rather than a scan.
+// The attempts narrowed to one scope over a kept tally.
 struct ScopedData {
+    const WeaknessTally& tally;
     std::vector<const AttemptDetail*> attempts;  // by start, then id
-    std::vector<const SimResult*> results;       // by recording time, then id
-    std::vector<std::int64_t> latencyCounts;     // per result: its switch latencies, 0 when unreadable
-    // kind id -> attempt id / result id -> events
-    std::unordered_map<std::string, EventCountByRecord> byAttempt;
-    std::unordered_map<std::string, EventCountByRecord> byResult;
     std::unordered_set<std::string> attemptIDs;
     std::unordered_set<std::string> resultIDs;
 
-    ScopedData(const std::vector<MistakeEvent>& events, const std::vector<AttemptDetail>& allAttempts,
-               const std::vector<SimResult>& simResults, const std::optional<std::string>& encounterSlug) {
+    ScopedData(const WeaknessTally& counts, const std::vector<AttemptDetail>& allAttempts,
+               const std::optional<std::string>& encounterSlug)
+        : tally(counts) {
         for (const AttemptDetail& detail : allAttempts) {
             if (!encounterSlug || detail.attempt.encounterSlug == *encounterSlug) {
                 attempts.push_back(&detail);
@@ -39,46 +33,15 @@ struct ScopedData {
             }
             return a->attempt.id < b->attempt.id;
         });
-        for (const SimResult& result : simResults) {
-            results.push_back(&result);
-        }
-        std::stable_sort(results.begin(), results.end(), [](const SimResult* a, const SimResult* b) {
-            if (a->recordedAt() != b->recordedAt()) {
-                return a->recordedAt() < b->recordedAt();
-            }
-            return a->id() < b->id();
-        });
-        for (const SimResult* result : results) {
-            const auto metrics = SimResultMetrics::decode(result->metricsJSON());
-            latencyCounts.push_back(metrics ? static_cast<std::int64_t>(metrics->switchLatenciesMs.size()) : 0);
-        }
         for (const AttemptDetail* detail : attempts) {
             attemptIDs.insert(detail->attempt.id);
         }
-        for (const SimResult* result : results) {
-            resultIDs.insert(result->id());
-        }
-        for (const MistakeEvent& event : events) {
-            if (event.attemptID) {
-                ++byAttempt[event.kindID][*event.attemptID];
-            }
-            if (event.simResultID) {
-                ++byResult[event.kindID][*event.simResultID];
-            }
+        for (const auto& drill : tally.drills()) {
+            resultIDs.insert(drill.id);
         }
     }
 
-    static std::int64_t countIn(const std::unordered_map<std::string, EventCountByRecord>& index,
-                                const std::string& kindID, const std::string& recordID) {
-        const auto kind = index.find(kindID);
-        if (kind == index.end()) {
-            return 0;
-        }
-        const auto record = kind->second.find(recordID);
-        return record == kind->second.end() ? 0 : record->second;
-    }
-
-    static std::int64_t countInScope(const std::unordered_map<std::string, EventCountByRecord>& index,
+    static std::int64_t countInScope(const std::unordered_map<std::string, WeaknessTally::CountByRecord>& index,
                                      const std::string& kindID, const std::unordered_set<std::string>& scope) {
         const auto kind = index.find(kindID);
         if (kind == index.end()) {
@@ -93,8 +56,12 @@ struct ScopedData {
         return count;
     }
 
-    std::int64_t realEventCount(const std::string& kindID) const { return countInScope(byAttempt, kindID, attemptIDs); }
-    std::int64_t drillEventCount(const std::string& kindID) const { return countInScope(byResult, kindID, resultIDs); }
+    std::int64_t realEventCount(const std::string& kindID) const {
+        return countInScope(tally.byAttempt(), kindID, attemptIDs);
+    }
+    std::int64_t drillEventCount(const std::string& kindID) const {
+        return countInScope(tally.byResult(), kindID, resultIDs);
+    }
 };
 
 // One (numerator, denominator) per attempt or result, in time order.
@@ -105,14 +72,13 @@ WeaknessSessions weaknessSessions(const std::string& kindID, WeaknessWorld world
     WeaknessSessions sessions;
     if (world == WeaknessWorld::realFight) {
         for (std::size_t i = 0; i < scope.attempts.size(); ++i) {
-            sessions.emplace_back(ScopedData::countIn(scope.byAttempt, kindID, scope.attempts[i]->attempt.id),
+            sessions.emplace_back(scope.tally.attemptEvents(kindID, scope.attempts[i]->attempt.id),
                                   realOpportunityList[i]);
         }
     } else {
         const std::int64_t drillOpportunities = kindID == "late-switch" ? 1 : 0;
-        for (std::size_t i = 0; i < scope.results.size(); ++i) {
-            sessions.emplace_back(ScopedData::countIn(scope.byResult, kindID, scope.results[i]->id()),
-                                  drillOpportunities * scope.latencyCounts[i]);
+        for (const auto& drill : scope.tally.drills()) {
+            sessions.emplace_back(scope.tally.drillEvents(kindID, drill.id), drillOpportunities * drill.latencyCount);
         }
     }
     return sessions;
@@ -170,36 +136,7 @@ std::int64_t saturatingWeaknessSum(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 std::int64_t WeaknessProfileBuilder::realOpportunities(const std::string& kindID, const AttemptDetail& attempt) {
-    const auto& impacts = attempt.prayerImpacts;
-    const auto distinctSources = [&impacts] {
-        std::set<std::string_view> sources;
-        for (const AttemptPrayerImpact& impact : impacts) {
-            sources.insert(impact.source);
-        }
-        return static_cast<std::int64_t>(sources.size());
-    };
-    if (kindID == "late-switch") {
-        return static_cast<std::int64_t>(
-            std::count_if(impacts.begin(), impacts.end(),
-                          [](const AttemptPrayerImpact& i) { return !i.correct && i.expectedPrayer.has_value(); }));
-    }
-    if (kindID == "wrong-priority") {
-        return distinctSources() >= 2 ? static_cast<std::int64_t>(impacts.size()) : 0;
-    }
-    if (kindID == "transition-miss") {
-        return static_cast<std::int64_t>(attempt.splits.size()) + distinctSources();
-    }
-    if (kindID == "ate-through-switch") {
-        return static_cast<std::int64_t>(
-            std::count_if(impacts.begin(), impacts.end(), [](const AttemptPrayerImpact& i) { return !i.correct; }));
-    }
-    if (kindID == "panic-eating" || kindID == "brew-discipline") {
-        return static_cast<std::int64_t>(attempt.supplies.size());
-    }
-    if (kindID == "died-with-supplies" || kindID == "combo-death") {
-        return attempt.attempt.outcome == AttemptOutcome::death ? 1 : 0;
-    }
-    return 0;
+    return WeaknessTally().realOpportunities(kindID, attempt);
 }
 
 bool WeaknessProfileBuilder::rankBefore(const WeaknessRow& a, const WeaknessRow& b) {
@@ -233,7 +170,13 @@ WeaknessProfile WeaknessProfileBuilder::build(const std::vector<MistakeEvent>& e
                                               const std::vector<SimResult>& simResults,
                                               const std::vector<MistakeKindDef>& kinds,
                                               const std::optional<std::string>& encounterSlug) {
-    const ScopedData scope(events, attempts, simResults, encounterSlug);
+    return build(WeaknessTally(events, simResults), attempts, kinds, encounterSlug);
+}
+
+WeaknessProfile WeaknessProfileBuilder::build(const WeaknessTally& tally, const std::vector<AttemptDetail>& attempts,
+                                              const std::vector<MistakeKindDef>& kinds,
+                                              const std::optional<std::string>& encounterSlug) {
+    const ScopedData scope(tally, attempts, encounterSlug);
     WeaknessProfile profile;
     profile.encounterSlug = encounterSlug;
 
@@ -245,13 +188,13 @@ WeaknessProfile WeaknessProfileBuilder::build(const std::vector<MistakeEvent>& e
         std::vector<std::int64_t> realOpportunityList;
         std::int64_t realDenominator = 0;
         for (const AttemptDetail* detail : scope.attempts) {
-            realOpportunityList.push_back(realOpportunities(kind.id, *detail));
+            realOpportunityList.push_back(tally.realOpportunities(kind.id, *detail));
             realDenominator = saturatingWeaknessSum(realDenominator, realOpportunityList.back());
         }
         std::int64_t drillDenominator = 0;
         if (kind.id == "late-switch") {
-            for (const std::int64_t latencies : scope.latencyCounts) {
-                drillDenominator = saturatingWeaknessSum(drillDenominator, latencies);
+            for (const auto& drill : tally.drills()) {
+                drillDenominator = saturatingWeaknessSum(drillDenominator, drill.latencyCount);
             }
         }
         const std::int64_t realEvents = scope.realEventCount(kind.id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/mistakes/WeaknessProfile.h"
+#include "features/mistakes/WeaknessTally.h"
 #include "records/attempts/AttemptDetail.h"
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeKindDef.h"
@@ -22,6 +23,11 @@ public:
     // results never are. Events may come in any order.
     static WeaknessProfile build(const std::vector<MistakeEvent>& events, const std::vector<AttemptDetail>& attempts,
                                  const std::vector<SimResult>& simResults, const std::vector<MistakeKindDef>& kinds,
+                                 const std::optional<std::string>& encounterSlug);
+    // The same over a kept tally of the events and results; `attempts` are
+    // the details the tally measured (or will measure) by id.
+    static WeaknessProfile build(const WeaknessTally& tally, const std::vector<AttemptDetail>& attempts,
+                                 const std::vector<MistakeKindDef>& kinds,
                                  const std::optional<std::string>& encounterSlug);
 
     // The chances one attempt gave to make a kind's mistake (0 for kinds

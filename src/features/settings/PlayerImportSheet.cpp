@@ -5,9 +5,13 @@
 namespace orvane {
 
 PlayerImportSheet::PlayerImportSheet(PlayerDataExportEnvelope envelope, std::vector<PlayerProfile> localProfiles)
-    : envelope_(std::move(envelope)),
+    : PlayerImportSheet(std::make_shared<const PlayerDataExportEnvelope>(std::move(envelope)),
+                        std::move(localProfiles)) {}
+
+PlayerImportSheet::PlayerImportSheet(SharedEnvelope envelope, std::vector<PlayerProfile> localProfiles)
+    : envelope_(envelope ? std::move(envelope) : std::make_shared<const PlayerDataExportEnvelope>()),
       localProfiles_(std::move(localProfiles)),
-      choices_(envelope_.profiles.size(), std::string(asNewChoice)) {}
+      choices_(envelope_->profiles.size(), std::string(asNewChoice)) {}
 
 std::string PlayerImportSheet::summaryLine(const PlayerImportSummary& summary) {
     // "1 timer", "2 timers": the noun is given in the singular.
@@ -29,8 +33,8 @@ std::vector<PlayerImportSheet::Card> PlayerImportSheet::cards() const {
     options.push_back({"Skip", std::string(skipChoice)});
 
     std::vector<Card> cards;
-    for (std::size_t i = 0; i < envelope_.profiles.size(); ++i) {
-        const auto summary = PlayerImportSummary::from(envelope_.profiles[i]);
+    for (std::size_t i = 0; i < envelope_->profiles.size(); ++i) {
+        const auto summary = PlayerImportSummary::from(envelope_->profiles[i]);
         cards.push_back(
             {summary.profileName, summary.rsn.value_or("No RSN"), summaryLine(summary), options, choices_[i]});
     }
@@ -47,14 +51,17 @@ bool PlayerImportSheet::hasImports() const {
     return std::any_of(choices_.begin(), choices_.end(), [](const auto& choice) { return choice != skipChoice; });
 }
 
-std::vector<PlayerImportPlan> PlayerImportSheet::plans() const {
+std::vector<PlayerImportPlan> PlayerImportSheet::plans() const { return plans(*envelope_, choices_); }
+
+std::vector<PlayerImportPlan> PlayerImportSheet::plans(const PlayerDataExportEnvelope& envelope,
+                                                       const std::vector<std::string>& choices) {
     std::vector<PlayerImportPlan> plans;
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        const auto& choice = choices_[i];
+    for (std::size_t i = 0; i < choices.size() && i < envelope.profiles.size(); ++i) {
+        const auto& choice = choices[i];
         if (choice == skipChoice) {
             continue;
         }
-        plans.push_back({envelope_.profiles[i], choice == asNewChoice
+        plans.push_back({envelope.profiles[i], choice == asNewChoice
                                                     ? PlayerProfileImportMode::asNewProfile()
                                                     : PlayerProfileImportMode::replaceExisting(choice)});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,16 @@ public:
         friend bool operator==(const Card&, const Card&) = default;
     };
 
+    // The decoded file, shared rather than copied: a large record is never
+    // copied on the window's thread.
+    using SharedEnvelope = std::shared_ptr<const PlayerDataExportEnvelope>;
+
     // Every entry starts as a new profile; `localProfiles` are the replacement targets, in order.
     PlayerImportSheet(PlayerDataExportEnvelope envelope, std::vector<PlayerProfile> localProfiles);
+    PlayerImportSheet(SharedEnvelope envelope, std::vector<PlayerProfile> localProfiles);
+
+    const SharedEnvelope& envelope() const { return envelope_; }
+    const std::vector<std::string>& choices() const { return choices_; }
 
     std::vector<Card> cards() const;
     void choose(std::size_t entry, std::string choice);
@@ -52,12 +61,16 @@ public:
     bool hasImports() const;
     // The plans in file order: skipped entries leave none.
     std::vector<PlayerImportPlan> plans() const;
+    // The same for a file and its choices, callable off the window's thread
+    // (each plan copies its entry).
+    static std::vector<PlayerImportPlan> plans(const PlayerDataExportEnvelope& envelope,
+                                               const std::vector<std::string>& choices);
 
     // "1 snapshots · 0 facts · 2 goals · 1 routines · 0 timers · 12 settings"
     static std::string summaryLine(const PlayerImportSummary& summary);
 
 private:
-    PlayerDataExportEnvelope envelope_;
+    SharedEnvelope envelope_;
     std::vector<PlayerProfile> localProfiles_;
     std::vector<std::string> choices_;
 };

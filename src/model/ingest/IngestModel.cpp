@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "events/ConnectPayloadFilter.h"
 #include "events/EventPayload.h"
@@ -203,6 +205,35 @@ void IngestModel::deliverPayload(PlayerEventSource source, DinkIngestPayload pay
             }
         }(*this, source, std::move(payload), std::move(slot)));
     });
+}
+
+Task<IngestDelivery> IngestModel::storeImported(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                                IngestTally& tally, std::vector<IngestedEvent>& pending) {
+    std::vector<IngestedEvent> outcomes;
+    bool publish = false;
+    auto store = storePayload(source, std::move(payloadJSON), receivedAt, std::nullopt, &tally, outcomes, publish,
+                              nullptr);
+    const auto delivery = co_await store;
+    if (publish) {
+        pending.insert(pending.end(), std::make_move_iterator(outcomes.begin()),
+                       std::make_move_iterator(outcomes.end()));
+    }
+    co_return delivery;
+}
+
+Task<void> IngestModel::publishImported(std::vector<IngestedEvent>& pending) {
+    if (pending.empty()) {
+        co_return;
+    }
+    auto events = std::exchange(pending, {});
+    auto published = publishStoredEvents(std::move(events), true);
+    if (!co_await published) {
+        co_return;
+    }
+    if (readers_.afterEventsStored) {
+        auto after = readers_.afterEventsStored();
+        co_await after;
+    }
 }
 
 Task<void> IngestModel::finishImport() {

@@ -97,6 +97,16 @@ public:
     Task<IngestDelivery> ingestEventCounting(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                              std::optional<std::string> screenshotData, IngestTally* tally,
                                              std::shared_ptr<IngestStoreClaim> storeClaim = nullptr);
+    // One line of an import stored and routed as `ingestEventCounting` does,
+    // what it stored added to `pending` instead of published: an import
+    // publishes its records in batches (`publishImported`), so the screens
+    // on show are brought up to date a few times a second rather than once
+    // per record.
+    Task<IngestDelivery> storeImported(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
+                                       IngestTally& tally, std::vector<IngestedEvent>& pending);
+    // Publishes what `storeImported` kept, in order, and lets what reads
+    // across the whole record catch up; `pending` is emptied.
+    Task<void> publishImported(std::vector<IngestedEvent>& pending);
     // After the last line of an import: what it left to read once.
     Task<void> finishImport();
     // Keeps a Dink screenshot as `<data folder>/EventMedia/<event id>.png`;

@@ -1,5 +1,6 @@
 #include "model/ingest/JournalImportModel.h"
 
+#include <chrono>
 #include <exception>
 
 #include "foundation/UnicodeWhitespace.h"
@@ -34,20 +35,33 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
         co_return;
     }
 
-    // Each line is ingested before the next is offered; listener and watcher
-    // payloads may still be ingested in between.
+    // Each line is stored before the next is offered; listener and watcher
+    // payloads may still be ingested in between. What the lines stored is
+    // published in batches, at most one every `publishInterval`: a page on
+    // show then rebuilds a few times a second, not once per record, and the
+    // import runs in time linear in its records.
     IngestTally tally;
     const auto lineCount = static_cast<std::int64_t>(lines.size());
     connectImportProgress.set(ConnectImportProgress{0, lineCount});
+    std::vector<IngestedEvent> pending;
+    auto lastPublished = std::chrono::steady_clock::now();
     for (std::int64_t done = 0; done < lineCount; ++done) {
         auto& line = lines[static_cast<std::size_t>(done)];
         if (!whitespace::trimSpaces(line).empty()) {
-            auto ingest = ingest_.ingestEventCounting(PlayerEventSource::runeLiteJournal, std::move(line),
-                                                      context_.now(), std::nullopt, &tally);
-            co_await ingest;
+            auto store = ingest_.storeImported(PlayerEventSource::runeLiteJournal, std::move(line), context_.now(),
+                                               tally, pending);
+            co_await store;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPublished >= publishInterval || pending.size() >= publishBatchLimit) {
+            auto publish = ingest_.publishImported(pending);
+            co_await publish;
+            lastPublished = std::chrono::steady_clock::now();
         }
         connectImportProgress.set(ConnectImportProgress{done + 1, lineCount});
     }
+    auto last = ingest_.publishImported(pending);
+    co_await last;
     auto finish = ingest_.finishImport();
     co_await finish;
     connectImportProgress.set(std::nullopt);

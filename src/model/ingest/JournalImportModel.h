@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +17,11 @@ namespace orvane {
 // Importing a companion journal file through the ingest road, line by line.
 class JournalImportModel {
 public:
+    // How often a running import publishes what it stored, and the most
+    // records it keeps back meanwhile.
+    static constexpr std::chrono::milliseconds publishInterval{100};
+    static constexpr std::size_t publishBatchLimit = 2'000;
+
     JournalImportModel(ModelContext& context, IngestModel& ingest) : context_(context), ingest_(ingest) {}
     JournalImportModel(const JournalImportModel&) = delete;
     JournalImportModel& operator=(const JournalImportModel&) = delete;

@@ -221,8 +221,7 @@ Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetr
     if (derived.events && profiles_.activeProfileID() == active) {
         // In place: the rest of a long list is neither read again nor copied.
         mistakeEvents.update([&](std::vector<MistakeEvent>& events) {
-            events = MistakeEventSplice::replacingAttempts(std::move(events), derived.attemptIDs,
-                                                           std::move(*derived.events));
+            MistakeEventSplice::replaceAttempts(events, derived.attemptIDs, std::move(*derived.events));
         });
     }
     co_return std::move(derived.attemptIDs);

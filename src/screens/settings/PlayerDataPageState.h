@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace orvane {
 // import sheet is open exactly while one is present). Lives with the page.
 struct PlayerDataPageState {
     Published<std::optional<std::string>> exportMessage;
-    Published<std::optional<PlayerDataExportEnvelope>> importEnvelope;
+    // Shared with the sheet, never copied: a record can hold 100,000 facts.
+    Published<std::shared_ptr<const PlayerDataExportEnvelope>> importEnvelope;
 };
 
 }  // namespace orvane

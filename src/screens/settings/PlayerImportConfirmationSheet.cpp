@@ -18,7 +18,7 @@
 namespace orvane {
 
 PlayerImportConfirmationSheet::PlayerImportConfirmationSheet(SettingsPageModel& model,
-                                                             PlayerDataExportEnvelope envelope,
+                                                             PlayerImportSheet::SharedEnvelope envelope,
                                                              std::vector<PlayerProfile> localProfiles, QWidget* parent)
     : QDialog(parent), model_(model), sheet_(std::move(envelope), std::move(localProfiles)) {
     setObjectName(QStringLiteral("player-import-sheet"));
@@ -72,6 +72,14 @@ PlayerImportConfirmationSheet::PlayerImportConfirmationSheet(SettingsPageModel& 
     connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(import_, &QAbstractButton::clicked, this, [this] { commit(); });
     refresh();
+}
+
+PlayerImportConfirmationSheet::~PlayerImportConfirmationSheet() {
+    // Freeing a large record takes as long as copying it; when this is the
+    // last hold on it, that happens on the worker.
+    PlayerImportSheet::SharedEnvelope envelope = sheet_.envelope();
+    sheet_ = PlayerImportSheet(PlayerImportSheet::SharedEnvelope{}, {});
+    model_.runInBackground([held = std::move(envelope)]() mutable { held.reset(); }, [] {});
 }
 
 QWidget* PlayerImportConfirmationSheet::card(std::size_t entry, const PlayerImportSheet::Card& content,
@@ -132,11 +140,23 @@ void PlayerImportConfirmationSheet::commit() {
     banner_ = nullptr;
     refresh();
     QPointer<PlayerImportConfirmationSheet> alive(this);
-    model_.commitImport(sheet_.plans(), [alive](SettingsPageModel::ImportOutcome outcome) {
-        if (alive) {
-            alive->finish(outcome.statusText, outcome.failure);
-        }
-    });
+    // The plans copy the chosen entries: that copy is made off the window's thread.
+    auto plans = std::make_shared<std::vector<PlayerImportPlan>>();
+    auto* model = &model_;
+    model_.runInBackground(
+        [plans, envelope = sheet_.envelope(), choices = sheet_.choices()] {
+            *plans = PlayerImportSheet::plans(*envelope, choices);
+        },
+        [alive, model, plans] {
+            if (!alive) {
+                return;
+            }
+            model->commitImport(std::move(*plans), [alive](SettingsPageModel::ImportOutcome outcome) {
+                if (alive) {
+                    alive->finish(outcome.statusText, outcome.failure);
+                }
+            });
+        });
 }
 
 void PlayerImportConfirmationSheet::finish(const std::optional<std::string>& status,

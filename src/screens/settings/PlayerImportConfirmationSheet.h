@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "features/settings/PlayerImportSheet.h"
@@ -24,8 +26,15 @@ public:
     static constexpr int kMaximumListHeight = 420;
 
     // `localProfiles` are the replacement targets, in the model's order.
-    PlayerImportConfirmationSheet(SettingsPageModel& model, PlayerDataExportEnvelope envelope,
+    PlayerImportConfirmationSheet(SettingsPageModel& model, PlayerImportSheet::SharedEnvelope envelope,
                                   std::vector<PlayerProfile> localProfiles, QWidget* parent = nullptr);
+    PlayerImportConfirmationSheet(SettingsPageModel& model, PlayerDataExportEnvelope envelope,
+                                  std::vector<PlayerProfile> localProfiles, QWidget* parent = nullptr)
+        : PlayerImportConfirmationSheet(model,
+                                        std::make_shared<const PlayerDataExportEnvelope>(std::move(envelope)),
+                                        std::move(localProfiles), parent) {}
+    // Lets go of the decoded file off the window's thread.
+    ~PlayerImportConfirmationSheet() override;
 
     OrvaneButton* importButton() const { return import_; }
     OrvaneButton* cancelButton() const { return cancel_; }

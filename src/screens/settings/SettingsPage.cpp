@@ -146,14 +146,14 @@ void SettingsPage::presentImportSheet() {
     if (importSheet_ != nullptr) {
         return;
     }
-    auto* sheet = new PlayerImportConfirmationSheet(model_, *envelope, model_.profiles().get(), this);
+    auto* sheet = new PlayerImportConfirmationSheet(model_, envelope, model_.profiles().get(), this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &PlayerImportConfirmationSheet::completed, this,
             [this](const QString& status) { playerData_.exportMessage.set(status.toStdString()); });
     // However the sheet closes, the pending import goes with it.
     connect(sheet, &QDialog::finished, this, [this] {
         importSheet_ = nullptr;
-        playerData_.importEnvelope.set(std::nullopt);
+        playerData_.importEnvelope.set(nullptr);
     });
     importSheet_ = sheet;
     sheet->open();

@@ -235,7 +235,7 @@ void SettingsPlayerDataPanel::pickImportFile() {
                 return;
             }
             if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(read.get())) {
-                alive->state_.importEnvelope.set(std::move(*envelope));
+                alive->state_.importEnvelope.set(std::make_shared<const PlayerDataExportEnvelope>(std::move(*envelope)));
             } else {
                 alive->state_.exportMessage.set(std::get<std::string>(std::move(*read)));
             }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
 
@@ -266,6 +267,32 @@ TEST_F(DevAppModelIngestSettings, AnImportReadsTheQuarantinedFactsOnceAtItsEnd) 
     EXPECT_LE(publishes, 2);
     EXPECT_EQ(model->quarantinedFacts(), model->playerDatabase()->fetchQuarantinedFacts(*model->activeProfileID()));
     EXPECT_FALSE(model->quarantinedFacts().empty());
+}
+
+// What an import stores reaches the screens in batches, at most one per
+// publishing interval, instead of once per record (a page on show rebuilt
+// itself after every record); at its end they show the whole import.
+TEST_F(DevAppModelIngestSettings, AnImportPublishesWhatItStoredInBatches) {
+    harness.run(model->createProfile("Main", std::string("Zezima"), AccountType::main));
+    constexpr int kRecords = 250;
+    std::string journal;
+    for (int i = 0; i < kRecords; ++i) {
+        journal += record("batch-" + std::to_string(i)) + "\n";
+    }
+    const auto file = writeFile("batches.ndjson", journal);
+    int publishes = 0;
+    auto watch = model->recentEvents.observe([&publishes](const auto&) { ++publishes; });
+
+    const auto start = std::chrono::steady_clock::now();
+    harness.run(model->importConnectFile(file));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 250 journal records: 250 stored, 0 duplicates, 0 filtered, 0 failed.");
+    // One per interval that passed, the last batch, and the store-change pass after it.
+    EXPECT_GE(publishes, 1);
+    EXPECT_LE(publishes, elapsed / JournalImportModel::publishInterval + 3);
+    // Every record of the import is on the list (it keeps the newest 300).
+    EXPECT_EQ(model->recentEvents().size(), static_cast<std::size_t>(kRecords));
 }
 
 TEST_F(DevAppModelIngestSettings, ImportSplitsEveryKindOfLineEndingAlike) {

@@ -158,12 +158,12 @@ TEST_F(SettingsPlayerData, ImportOpensTheSheetOnlyForAReadableFile) {
     dialogs.openPath = QString::fromStdString(versionOneFile({playerDataEntry("x", "Iron")}));
     button("player-data-import")->click();
     ASSERT_NE(page->importSheet(), nullptr);
-    EXPECT_TRUE(page->playerDataState().importEnvelope.get().has_value());
+    EXPECT_TRUE(page->playerDataState().importEnvelope.get() != nullptr);
 
     // Cancel clears the pending file and the status line stays; the same file opens again.
     page->importSheet()->cancelButton()->click();
     EXPECT_EQ(page->importSheet(), nullptr);
-    EXPECT_FALSE(page->playerDataState().importEnvelope.get().has_value());
+    EXPECT_FALSE(page->playerDataState().importEnvelope.get() != nullptr);
     EXPECT_EQ(status(), "Import failed: Unsupported export format version 2. Orvane RS only imports version 1.");
     button("player-data-import")->click();
     EXPECT_NE(page->importSheet(), nullptr);
@@ -321,7 +321,7 @@ TEST_F(SettingsPlayerData, AFailedImportKeepsTheSheetAndASuccessfulOneReports) {
     EXPECT_EQ(model.committedPlans[0], model.committedPlans[1]);
     model.finishImport({"Imported 2 profiles.", std::nullopt});
     EXPECT_EQ(page->importSheet(), nullptr);
-    EXPECT_FALSE(page->playerDataState().importEnvelope.get().has_value());
+    EXPECT_FALSE(page->playerDataState().importEnvelope.get() != nullptr);
     EXPECT_EQ(status(), "Imported 2 profiles.");
     EXPECT_EQ(statusLabel()->text(), "Imported 2 profiles.");
 }
