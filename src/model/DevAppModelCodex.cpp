@@ -8,9 +8,9 @@
 #include "features/codex/ReadinessScorer.h"
 #include "features/mistakes/WeaknessProfileBuilder.h"
 #include "features/mistakes/WeaknessReadiness.h"
-#include "foundation/AppLog.h"
 #include "foundation/LocalizedNameOrder.h"
 #include "model/DevAppModel.h"
+#include "model/content/ContentSearchLane.h"
 
 namespace orvane {
 
@@ -135,16 +135,8 @@ Task<std::vector<GameSearchResult>> DevAppModel::searchContent(std::string text,
     if (!database) {
         co_return std::vector<GameSearchResult>{};
     }
-    // The reader binds the text as a parameter; it never becomes SQL.
     auto search = context_.onWorker([database, text = std::move(text), limit]() noexcept {
-        try {
-            return database->search(text, limit);
-        } catch (const std::exception& error) {
-            AppLog::info("ContentSearch", std::string("Content search failed: ") + error.what());
-        } catch (...) {
-            AppLog::info("ContentSearch", "Content search failed for an unknown reason");
-        }
-        return std::vector<GameSearchResult>{};
+        return searchContentOrNothing(*database, text, limit);
     });
     co_return co_await search;
 }

@@ -7,6 +7,18 @@
 
 namespace orvane {
 
+std::vector<GameSearchResult> searchContentOrNothing(const GameDatabase& database, const std::string& text,
+                                                     std::int64_t limit) noexcept {
+    try {
+        return database.search(text, limit);
+    } catch (const std::exception& error) {
+        AppLog::info("ContentSearch", std::string("Content search failed: ") + error.what());
+    } catch (...) {
+        AppLog::info("ContentSearch", "Content search failed for an unknown reason");
+    }
+    return {};
+}
+
 struct ContentSearchLane::Newest {
     std::mutex mutex;
     std::string text;
@@ -23,7 +35,6 @@ Task<std::vector<GameSearchResult>> ContentSearchLane::search(std::shared_ptr<Ga
         std::lock_guard lock(newest_->mutex);
         newest_->text = text;
     }
-    // The reader binds the text as a parameter; it never becomes SQL.
     auto run = runOn(lane_, home_, [database = std::move(database), text = std::move(text), limit,
                                     newest = newest_]() noexcept {
         {
@@ -32,14 +43,7 @@ Task<std::vector<GameSearchResult>> ContentSearchLane::search(std::shared_ptr<Ga
                 return std::vector<GameSearchResult>{};
             }
         }
-        try {
-            return database->search(text, limit);
-        } catch (const std::exception& error) {
-            AppLog::info("ContentSearch", std::string("Content search failed: ") + error.what());
-        } catch (...) {
-            AppLog::info("ContentSearch", "Content search failed for an unknown reason");
-        }
-        return std::vector<GameSearchResult>{};
+        return searchContentOrNothing(*database, text, limit);
     });
     co_return co_await run;
 }

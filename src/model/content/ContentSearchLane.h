@@ -14,6 +14,11 @@ namespace orvane {
 
 class GameDatabase;
 
+// The pack's search with its failure logged: a failed search gives no hits.
+// The reader binds the text as a parameter; it never becomes SQL.
+std::vector<GameSearchResult> searchContentOrNothing(const GameDatabase& database, const std::string& text,
+                                                     std::int64_t limit) noexcept;
+
 // A thread of its own for the content searches a search field starts on
 // every keystroke, so an answer never waits behind the worker pool's jobs.
 // A search whose text is no longer the newest one asked for is not run (it
