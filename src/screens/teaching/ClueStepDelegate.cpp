@@ -49,17 +49,14 @@ ClueStepDelegate::ClueStepDelegate(QObject* parent) : QStyledItemDelegate(parent
 
 QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = option.rect.width();
-    if (width != measuredWidth_) {
-        heights_.assign(heights_.size(), 0);
-        measuredWidth_ = width;
-    }
+    auto& heights = heightsAt(width);
     const auto step = static_cast<std::size_t>(index.data(ClueStepListModel::stepRole).toULongLong());
-    if (step >= heights_.size()) {
+    if (step >= heights.size()) {
         const auto* model = qobject_cast<const ClueStepListModel*>(index.model());
-        heights_.resize(std::max(step + 1, model != nullptr ? model->stepCount() : 0), 0);
+        heights.resize(std::max(step + 1, model != nullptr ? model->stepCount() : 0), 0);
     }
-    if (heights_[step] > 0) {
-        return {width, heights_[step]};
+    if (heights[step] > 0) {
+        return {width, heights[step]};
     }
     const ClueTextColumn column = clueTextColumn(0, width - kClueRightInset);
     const double texts = wrappedHeight(OrvaneTheme::font(TextStyle::bodyEmphasis), index.data().toString(),
@@ -70,8 +67,21 @@ QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const QMargins margins = SurfacePainter::surfaceMargins();
     const int height = static_cast<int>(std::ceil(std::max(texts, kClueSymbolSide) + 2 * surfacePadding)) +
                        margins.top() + margins.bottom() + rowGap;
-    heights_[step] = height;
+    heights[step] = height;
     return {width, height};
+}
+
+std::vector<int>& ClueStepDelegate::heightsAt(int width) const {
+    auto found = std::find_if(measures_.begin(), measures_.end(), [width](const Measures& m) { return m.width == width; });
+    if (found == measures_.end()) {
+        if (measures_.size() == kKeptWidths) {
+            measures_.pop_back();
+        }
+        measures_.insert(measures_.begin(), Measures{width, {}});
+        return measures_.front().heights;
+    }
+    std::rotate(measures_.begin(), found, found + 1);
+    return measures_.front().heights;
 }
 
 void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -9,7 +9,9 @@ namespace orvane {
 // Paints a clue row as the panel the section always showed: kind symbol,
 // the clue's text, "Tier · Kind", the solution and a chevron. Texts wrap,
 // so rows differ in height; each row's height is measured once per width
-// (the steps are set once, so the measures hold across searches).
+// (the steps are set once, so the measures hold across searches). The list
+// toggles between two widths as a search shows or hides its scroll bar, so
+// the measures of the last few widths are kept, not only the newest.
 class ClueStepDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -19,15 +21,23 @@ public:
     explicit ClueStepDelegate(QObject* parent = nullptr);
 
     // For new steps: every row is measured again.
-    void forgetHeights() { heights_.clear(); }
+    void forgetHeights() { measures_.clear(); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // By the step's position among every step; 0 while not measured.
-    mutable std::vector<int> heights_;
-    mutable int measuredWidth_ = -1;
+    struct Measures {
+        int width = -1;
+        // By the step's position among every step; 0 while not measured.
+        std::vector<int> heights;
+    };
+    static constexpr std::size_t kKeptWidths = 3;
+
+    std::vector<int>& heightsAt(int width) const;
+
+    // The most recently used width first.
+    mutable std::vector<Measures> measures_;
 };
 
 }  // namespace orvane
