@@ -153,17 +153,23 @@ def idle_rss(build, env):
             stop(process)
 
 
+def write_journal(home, lines):
+    """The companion journal of `lines` lines where the application reads it under `home`."""
+    journal = os.path.join(home, ".runelite", "orvane-rs", "events.ndjson")
+    os.makedirs(os.path.dirname(journal))
+    with open(journal, "w") as file:
+        for number in range(lines):
+            file.write(journal_line(number))
+    return journal
+
+
 def sigterm_while_reading(build, lines, env):
     """How long SIGTERM takes to end the application while it reads the journal."""
     with tempfile.TemporaryDirectory(prefix="orvane-journal-sigterm-") as home:
         data = os.path.join(home, "data")
         port = free_port()
         prepare_store(build, data, port)
-        journal = os.path.join(home, ".runelite", "orvane-rs", "events.ndjson")
-        os.makedirs(os.path.dirname(journal))
-        with open(journal, "w") as file:
-            for number in range(lines):
-                file.write(journal_line(number))
+        write_journal(home, lines)
         process = start_app(build, data, home, env)
         try:
             started = time.monotonic()
@@ -185,11 +191,7 @@ def measure(build, lines, env, platform):
         data = os.path.join(home, "data")
         port = free_port()
         prepare_store(build, data, port)
-        journal = os.path.join(home, ".runelite", "orvane-rs", "events.ndjson")
-        os.makedirs(os.path.dirname(journal))
-        with open(journal, "w") as file:
-            for number in range(lines):
-                file.write(journal_line(number))
+        write_journal(home, lines)
 
         process = start_app(build, data, home, env)
         try:
