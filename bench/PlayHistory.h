@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "HistoryStoreCache.h"
 #include "foundation/Json.h"
 #include "storage/player/SQLitePlayerDatabase.h"
 
@@ -137,52 +138,59 @@ inline void createBenchProfile(PlayerDatabase& store, Instant at) {
 }
 
 // A player.db holding `events` events of one active profile, built once
-// through the real ingest and kept in the temp folder for later runs (a
-// large history takes minutes to build); copied to `destination`.
+// through the real ingest (or taken from another build, see
+// HistoryStoreCache.h) and kept in the build's history folder for later
+// runs; copied to `destination`.
 inline void storeWithHistory(int events, const std::filesystem::path& destination) {
     namespace fs = std::filesystem;
-    const auto cacheFolder = fs::temp_directory_path() / "orvane-bench-history";
-    const auto cached = cacheFolder / ("player-" + std::to_string(events) + "-v4.db");
+    const auto cacheFolder = buildHistoryFolder();
+    const std::string name = "player-" + std::to_string(events) + "-v4.db";
+    const auto cached = cacheFolder / name;
+    HistoryFolderLock lock(cacheFolder);
     if (!fs::exists(cached)) {
-        fs::create_directories(cacheFolder);
-        const auto building = cacheFolder / ("building-" + std::to_string(::getpid()));
-        fs::remove_all(building);
-        const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
-        {
-            SQLitePlayerDatabase store(building / "player.db", building / "Backups", now);
-            // Only the build waits less for the disk; every event still takes the real ingest.
-            store.queue().withConnection([](sqlite::Connection& db) { db.execute("PRAGMA synchronous = OFF"); });
-            PlayHistory history(events, now);
-            createBenchProfile(store, now - std::chrono::hours(24 * 365));
-            std::fprintf(stderr, "building a store of %d events (cached in %s)\n", events, cacheFolder.c_str());
-            for (int i = 0; i < events; ++i) {
-                const auto [payload, at] = history.next();
-                store.ingestEvent(PlayerEventSource::dink, payload, at);
+        const auto building = historyStagingFolder(cacheFolder);
+        if (!takeSharedHistoryStore(name, building / "player.db")) {
+            const auto now =
+                Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+            {
+                SQLitePlayerDatabase store(building / "player.db", building / "Backups", now);
+                // Only the build waits less for the disk; every event still takes the real ingest.
+                store.queue().withConnection([](sqlite::Connection& db) { db.execute("PRAGMA synchronous = OFF"); });
+                PlayHistory history(events, now);
+                createBenchProfile(store, now - std::chrono::hours(24 * 365));
+                std::fprintf(stderr, "building a store of %d events (cached in %s)\n", events, cacheFolder.c_str());
+                for (int i = 0; i < events; ++i) {
+                    const auto [payload, at] = history.next();
+                    store.ingestEvent(PlayerEventSource::dink, payload, at);
+                }
+                const auto stored = store.queue().withConnection([](sqlite::Connection& db) {
+                    auto count = db.prepare("SELECT COUNT(*) FROM event");
+                    count.step();
+                    return count.int64(0);
+                });
+                if (stored != events) {
+                    // A history the ingest took partly for duplicates measures a smaller store.
+                    std::fprintf(stderr, "the built store holds %lld events of %d\n", static_cast<long long>(stored),
+                                 events);
+                }
             }
-            const auto stored = store.queue().withConnection([](sqlite::Connection& db) {
-                auto count = db.prepare("SELECT COUNT(*) FROM event");
-                count.step();
-                return count.int64(0);
-            });
-            if (stored != events) {
-                // A history the ingest took partly for duplicates measures a smaller store.
-                std::fprintf(stderr, "the built store holds %lld events of %d\n", static_cast<long long>(stored),
-                             events);
-            }
+            shareHistoryStore(building / "player.db", name);
         }
         fs::rename(building / "player.db", cached);
         fs::remove_all(building);
     }
-    // A store cached by an earlier build is brought to this build's schema
-    // first, so a timed start does not pay a migration a player pays once;
-    // once a process is enough (each opening also copies the store to a backup).
+    // A store cached before the build's schema last changed is brought to
+    // it first, so a timed start does not pay a migration a player pays
+    // once; once a process is enough (each opening also copies the store to
+    // a backup, kept in a staging folder of this process).
     static std::set<int> upgradedSizes;
     if (upgradedSizes.insert(events).second) {
+        const auto upgrading = historyStagingFolder(cacheFolder);
         {
             const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
-            SQLitePlayerDatabase upgraded(cached, cacheFolder / "Backups", now);
+            SQLitePlayerDatabase upgraded(cached, upgrading / "Backups", now);
         }
-        fs::remove_all(cacheFolder / "Backups");
+        fs::remove_all(upgrading);
     }
     fs::create_directories(destination.parent_path());
     fs::copy_file(cached, destination, fs::copy_options::overwrite_existing);

@@ -12,7 +12,7 @@ Each start runs the real executable under valgrind's callgrind on an X display
 of its own (Xvfb), as a player's desktop runs it: a first run on an empty
 folder, the preview with its sample data, and one run over a copy of each
 STORE given (a player.db with a profile and history, such as the histories
-`make bench` caches in /tmp/orvane-bench-history). Once the process has used
+`make bench` caches in BUILD_DIR/bench-history). Once the process has used
 no processor time for a while, what it ran is dumped and the process is
 stopped. The functions are written as the linker's symbol names, in the order
 callgrind first lists them; a name the build no longer has is ignored by the
