@@ -131,29 +131,29 @@ void BM_SettingsPageToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsPageToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same with a busy diagnostics panel: 300 recent events (it shows the
-// newest 8) and 8 unknown player names. Aim: under 200 ms.
+// The same with a busy diagnostics panel, over the player-sized store
+// (about 2,000 sessions, 100,000 events; it shows the newest 8) to which 8
+// player names no profile has posted 10 to 17 events each through the
+// ingest before the model opened it. Aim: under 200 ms.
 void BM_SettingsPageWithDiagnosticsToFirstPaint(benchmark::State& state) {
-    LiveModel live;
+    const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+    bench::BenchAppModel app("settings-diagnostics", bench::kPlayerSizedEvents, 4, [now](DevAppModelCollaborators& c) {
+        SQLitePlayerDatabase store(*c.dataDirectory / "player.db", *c.dataDirectory / "Backups", now);
+        for (int name = 0; name < 8; ++name) {
+            for (int post = 0; post < 10 + name; ++post) {
+                const Json payload = {{"type", "CHAT"},
+                                      {"playerName", "Unknown " + std::to_string(name)},
+                                      {"accountType", "NORMAL"},
+                                      {"extra", {{"type", "GAMEMESSAGE"}, {"message", "Post " + std::to_string(post)}}}};
+                store.ingestEvent(PlayerEventSource::dink, payload.dump(),
+                                  now - std::chrono::minutes(name) - std::chrono::seconds(post));
+            }
+        }
+    });
+    app.bootstrap();
+    bench::turnEventLoopFor(std::chrono::seconds(2));
+    LiveModel live(app);
     auto& model = live.model();
-    const Instant now = model.now();
-    std::vector<RawPlayerEvent> events(300);
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        events[i].id = "bench-event-" + std::to_string(i);
-        events[i].receivedAt = now - std::chrono::seconds(30 * i);
-        events[i].type = i % 3 == 0 ? "KILL_COUNT" : "LEVEL";
-        events[i].rsn = std::string(bench::kPlayerName);
-    }
-    std::vector<UnmatchedRSNSummary> names;
-    for (int i = 0; i < 8; ++i) {
-        names.push_back({"Unknown " + std::to_string(i), 10 + i, now - std::chrono::minutes(i)});
-    }
-    model.recentEvents.set(events);
-    model.recentUnknownRSNs.set(names);
-    auto snapshot = model.diagnosticsSnapshot();
-    snapshot.recentEventCount = 300;
-    snapshot.unmatchedRSNEventCount = 84;
-    model.diagnosticsSnapshot.set(snapshot);
 
     std::vector<double> page;
     std::vector<double> bare;
@@ -176,6 +176,8 @@ void BM_SettingsPageWithDiagnosticsToFirstPaint(benchmark::State& state) {
     }
     state.counters["page_ms"] = bench::medianMs(page);
     state.counters["bare_label_ms"] = bench::medianMs(bare);
+    state.counters["recent_events"] = static_cast<double>(model.diagnosticsSnapshot().recentEventCount);
+    state.counters["unknown_names"] = static_cast<double>(model.recentUnknownRSNs().size());
 }
 BENCHMARK(BM_SettingsPageWithDiagnosticsToFirstPaint)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The Today page as the player meets it after a model change: every read-out
 // evaluated and the whole column built, laid out and painted, over a busy
-// profile. Prints its anchor from the same run: bare labels to their first paint.
+// profile's store of months of play. Prints its anchor from the same run:
+// bare labels to their first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,14 +9,15 @@
 #include <QPainter>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
+#include "../AttemptHistory.h"
+#include "../FixtureWrites.h"
 #include "BareLabelsAnchor.h"
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
+#include "BenchAppModel.h"
 #include "model/shell/DevAppTodayPageModel.h"
 #include "screens/today/TodayView.h"
 #include "ui/OrvaneTheme.h"
@@ -23,97 +25,73 @@
 namespace orvane {
 namespace {
 
-// 300 events, 200 snapshots, 1,000 mistake events, 20 routines and 50 goals.
-void fillTodayBenchModel(DevAppModel& model, Instant now) {
-    PlayerProfile profile;
-    profile.id = "p";
-    profile.name = "Main";
-    profile.rsn = "Bench Player";
-    profile.isActive = true;
-    model.profiles.set({profile});
-    model.rsn.set("Bench Player");
+// What a busy player keeps beside months of play, written into the store
+// before the model opens it: 200 hiscores snapshots, recorded fights with
+// their mistakes, 20 routines, 50 goals and 3 grow timers.
+void fillTodayBenchStore(const std::filesystem::path& folder, Instant now) {
+    // Recorded fights the mistake detectors find about a thousand missed prayers in, a fight an hour up to now.
+    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    bench::fillAttemptHistory(folder / "player.db", {.profileID = "bench",
+                                                     .attempts = 30,
+                                                     .impactsPerAttempt = 300,
+                                                     .suppliesPerAttempt = 100,
+                                                     .practiceResults = 100,
+                                                     .firstStartMs = nowMs - 31 * 3'600'000});
+    SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", now);
+    const std::string profile = "bench";
     const std::vector<std::string> skills{"Overall", "Attack", "Strength", "Defence", "Hitpoints",
                                           "Prayer",  "Ranged", "Magic",    "Farming", "Herblore"};
-    std::vector<HiscoreSnapshot> snapshots;
-    for (int i = 0; i < 200; ++i) {
-        HiscoreSnapshot snapshot;
-        snapshot.id = "s" + std::to_string(i);
-        snapshot.profileID = "p";
-        snapshot.fetchedAt = now - std::chrono::hours(6 * i);
-        for (const auto& skill : skills) {
-            snapshot.skills.push_back({skill, std::nullopt, 80 - i / 50, 2'000'000 - i * 1'000});
+    bench::withoutDiskWaits(store, [&] {
+        for (int i = 199; i >= 0; --i) {
+            HiscoresFetchResult snapshot;
+            snapshot.payload.name = std::string(bench::kPlayerName);
+            for (const auto& skill : skills) {
+                snapshot.payload.skills.push_back({skill, std::nullopt, 80 - i / 50, 2'000'000 - i * 1'000});
+            }
+            for (const char* activity : {"Zulrah", "Vorkath", "Collections Logged", "Clue Scrolls (all)"}) {
+                snapshot.payload.activities.push_back({activity, std::nullopt, 1'000 - i});
+            }
+            snapshot.rawJSON = "{}";
+            snapshot.endpoint = "https://secure.runescape.com/m=hiscore_oldschool/index_lite.json";
+            store.saveHiscoresSnapshot(profile, snapshot, now - std::chrono::hours(6 * i));
         }
-        for (const char* activity : {"Zulrah", "Vorkath", "Collections Logged", "Clue Scrolls (all)"}) {
-            snapshot.activities.push_back({activity, std::nullopt, 1'000 - i});
+        for (int i = 0; i < 20; ++i) {
+            PlayerRoutine routine;
+            routine.id = "r" + std::to_string(i);
+            routine.profileID = profile;
+            routine.title = i % 2 == 0 ? "Herb run " + std::to_string(i) : "Bird houses " + std::to_string(i);
+            routine.cadence = i % 5 == 0 ? RoutineCadence::weekly : RoutineCadence::daily;
+            routine.sort = i;
+            for (int s = 0; s < 6; ++s) {
+                routine.steps.push_back({routine.id + "-" + std::to_string(s), "Patch", {}, {}, {}, s, false});
+            }
+            store.createRoutine(routine);
         }
-        snapshots.push_back(std::move(snapshot));
-    }
-    model.currentSnapshot.set(snapshots.front());
-    model.snapshots.set(std::move(snapshots));
-    std::vector<RawPlayerEvent> events;
-    for (int i = 0; i < 300; ++i) {
-        RawPlayerEvent event;
-        event.id = "e" + std::to_string(i);
-        event.profileID = "p";
-        event.receivedAt = now - std::chrono::minutes(20 * i);
-        event.type = i % 2 == 0 ? "LEVEL" : "KILL_COUNT";
-        event.rsn = "Bench Player";
-        event.payloadJSON = i % 2 == 0 ? R"({"type":"LEVEL","extra":{"levelledSkills":{"Slayer":81}}})"
-                                       : R"({"type":"KILL_COUNT","extra":{"boss":"Zulrah","count":5}})";
-        events.push_back(std::move(event));
-    }
-    model.recentEvents.set(std::move(events));
-    std::vector<MistakeEvent> mistakes;
-    for (int i = 0; i < 1000; ++i) {
-        MistakeEvent mistake;
-        Uuid::Bytes bytes{};
-        bytes[0] = static_cast<std::uint8_t>(i & 0xff);
-        bytes[1] = static_cast<std::uint8_t>(i >> 8);
-        mistake.id = Uuid(bytes);
-        mistake.profileID = "p";
-        mistake.kindID = i % 3 == 0 ? "prayer_flick_missed" : "tick_loss";
-        mistake.encounterSlug = "fight-caves";
-        mistake.at = now - std::chrono::minutes(10 * i);
-        mistake.evidenceJSON = "{}";
-        mistakes.push_back(std::move(mistake));
-    }
-    model.mistakeEvents.set(std::move(mistakes));
-    std::vector<PlayerRoutine> routines;
-    for (int i = 0; i < 20; ++i) {
-        PlayerRoutine routine;
-        routine.id = "r" + std::to_string(i);
-        routine.title = i % 2 == 0 ? "Herb run " + std::to_string(i) : "Bird houses " + std::to_string(i);
-        routine.cadence = i % 5 == 0 ? RoutineCadence::weekly : RoutineCadence::daily;
-        for (int s = 0; s < 6; ++s) {
-            routine.steps.push_back({routine.id + "-" + std::to_string(s), "Patch", {}, {}, {}, s, s < 2});
+        for (int i = 0; i < 50; ++i) {
+            PlayerGoal goal;
+            goal.id = "g" + std::to_string(i);
+            goal.profileID = profile;
+            goal.title = "Goal " + std::to_string(i);
+            goal.sort = i;
+            goal.createdAt = now - std::chrono::hours(24 * 60);
+            goal.target.skill = skills[static_cast<std::size_t>(1 + i % 9)];
+            goal.target.level = 90;
+            store.createGoal(goal);
+            if (i % 10 == 0) {
+                store.setGoalState(goal.id, GoalState::completed, now - std::chrono::hours(i));
+            }
         }
-        routines.push_back(std::move(routine));
-    }
-    model.routines.set(std::move(routines));
-    std::vector<PlayerGoal> goals;
-    for (int i = 0; i < 50; ++i) {
-        PlayerGoal goal;
-        goal.id = "g" + std::to_string(i);
-        goal.profileID = "p";
-        goal.title = "Goal " + std::to_string(i);
-        goal.state = i % 10 == 0 ? GoalState::completed : GoalState::active;
-        if (goal.state == GoalState::completed) {
-            goal.completedAt = now - std::chrono::hours(i);
+        for (int i = 0; i < 3; ++i) {
+            GrowTimer timer;
+            timer.id = "t" + std::to_string(i);
+            timer.profileID = profile;
+            timer.kind = "herb";
+            timer.label = "Ranarr " + std::to_string(i);
+            timer.startedAt = now - std::chrono::minutes(80);
+            timer.readyAt = now + std::chrono::minutes(30 * i - 10);
+            store.createGrowTimer(timer);
         }
-        goal.target.skill = skills[static_cast<std::size_t>(1 + i % 9)];
-        goal.target.level = 90;
-        goals.push_back(std::move(goal));
-    }
-    model.goals.set(std::move(goals));
-    std::vector<GrowTimer> timers;
-    for (int i = 0; i < 3; ++i) {
-        GrowTimer timer;
-        timer.id = "t" + std::to_string(i);
-        timer.label = "Ranarr " + std::to_string(i);
-        timer.readyAt = now + std::chrono::minutes(30 * i - 10);
-        timers.push_back(std::move(timer));
-    }
-    model.growTimers.set(std::move(timers));
+    });
 }
 
 void todayBenchPaint(QWidget& view, QImage& target) {
@@ -123,13 +101,16 @@ void todayBenchPaint(QWidget& view, QImage& target) {
 }
 
 // The whole page rebuilt (read-outs and widgets) and painted at 1440 x 900,
-// wide arrangement. Target: under 16 ms.
+// wide arrangement, over the player-sized store (about 2,000 sessions,
+// 100,000 events) with the records above. Target: under 16 ms.
 void BM_TodayPageRebuild(benchmark::State& state) {
-    const auto folder = bench::benchFolder("todaypage");
-    QtMainThreadExecutor main;
-    ThreadPoolExecutor worker(1);
-    DevAppModel model(DevAppModelMode::normal, bench::modelCollaborators(main, worker, folder));
-    fillTodayBenchModel(model, std::chrono::system_clock::now());
+    const auto now = Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()));
+    bench::BenchAppModel live("todaypage", bench::kPlayerSizedEvents, 2, [now](DevAppModelCollaborators& c) {
+        fillTodayBenchStore(*c.dataDirectory, now);
+    });
+    live.bootstrap();
+    bench::turnEventLoopFor(std::chrono::seconds(2));
+    DevAppModel& model = live.model();
     DevAppTodayPageModel page(model);
     TodayView view(page, [](RootDestination) {});
     OrvaneTheme::applyScheme(&view, true);
@@ -138,14 +119,24 @@ void BM_TodayPageRebuild(benchmark::State& state) {
     view.show();
     QCoreApplication::processEvents();
     QImage target(1440, 900, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> rebuilds;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         view.rebuild();
         todayBenchPaint(view, target);
+        rebuilds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         benchmark::DoNotOptimize(target.bits());
     }
+    state.counters["rebuild_median_ms"] = bench::medianMs(rebuilds);
+    state.counters["recent_events"] = static_cast<double>(model.recentEvents.get().size());
+    state.counters["snapshots"] = static_cast<double>(model.snapshots.get().size());
+    state.counters["mistakes"] = static_cast<double>(model.mistakeEvents.get().size());
+    state.counters["routines"] = static_cast<double>(model.routines.get().size());
+    state.counters["goals"] = static_cast<double>(model.goals.get().size());
     state.counters["anchor_bare_200_labels_ms"] = bench::bareLabelsFirstPaintMs(200, QSize(1440, 900));
 }
 BENCHMARK(BM_TodayPageRebuild)->Unit(benchmark::kMillisecond);

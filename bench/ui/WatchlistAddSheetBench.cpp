@@ -11,25 +11,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "../BenchFolder.h"
-#include "../BenchModelCollaborators.h"
-#include "../PlayHistory.h"
-#include "app/QtMainThreadExecutor.h"
-#include "foundation/ThreadPoolExecutor.h"
+#include "BenchAppModel.h"
 #include "model/watchlist/DevAppWatchlistPageModel.h"
 #include "screens/watchlist/WatchlistAddItemSheet.h"
 
 namespace orvane {
 namespace {
 
-namespace fs = std::filesystem;
 using WatchlistBenchClock = std::chrono::steady_clock;
 
 double watchlistBenchMilliseconds(WatchlistBenchClock::time_point start) {
@@ -53,24 +44,10 @@ double watchlistP95(std::vector<double> values) {
     return values[values.size() * 95 / 100];
 }
 
+// Over the process's booted model of the player-sized store (about 2,000
+// sessions, 100,000 events), whose worker the search shares.
 void BM_WatchlistAddSheetKeystrokeToList(benchmark::State& state) {
-    const fs::path folder = bench::benchFolder("watchlist-add");
-    {
-        SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", Instant{});
-        bench::createBenchProfile(store, Instant{});
-    }
-    QtMainThreadExecutor main;
-    auto worker = std::make_unique<ThreadPoolExecutor>(4);
-    auto model =
-        std::make_unique<DevAppModel>(DevAppModelMode::normal, bench::modelCollaborators(main, *worker, folder));
-    bool booted = false;
-    startDetached([](DevAppModel& m, bool& done) -> Task<void> {
-        co_await m.bootstrap();
-        done = true;
-    }(*model, booted));
-    while (!booted) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    DevAppModel* model = &bench::playerSizedModel().model();
     if (model->launchIssue() || !model->gameDatabase()) {
         state.SkipWithError("the built pack did not open");
         return;
@@ -103,11 +80,6 @@ void BM_WatchlistAddSheetKeystrokeToList(benchmark::State& state) {
     state.counters["keystroke_to_list_p95_ms"] = watchlistP95(sheetTimes);
     state.counters["anchor_query_alone_p95_ms"] = watchlistP95(queryTimes);
     state.counters["keystrokes"] = static_cast<double>(sheetTimes.size());
-    model.reset();
-    worker.reset();
-    QCoreApplication::removePostedEvents(QCoreApplication::instance());
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace
