@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <coroutine>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -177,10 +178,11 @@ TEST_F(CAPlannerViewTest, ASearchMatchingOnlyItemsEmptiesTheListAndClearingResto
 TEST_F(CAPlannerViewTest, ASearchAnswersWhileTheWorkerIsBusy) {
     CAPlannerView view(*screenModel, false);
     drain();
-    std::mutex held;
-    std::unique_lock hold(held);
+    // Shared with the jobs: they may still take it after the test has returned.
+    const auto held = std::make_shared<std::mutex>();
+    std::unique_lock hold(*held);
     for (int i = 0; i < 2; ++i) {
-        harness.worker.post([&held] { const std::lock_guard wait(held); });
+        harness.worker.post([held] { const std::lock_guard wait(*held); });
     }
     auto* search = view.findChild<QLineEdit*>(QStringLiteral("ca-planner-search"));
     QTest::keyClicks(search, QStringLiteral("sharkfin"));
