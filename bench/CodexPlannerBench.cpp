@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -76,11 +78,20 @@ BENCHMARK(BM_CAPlannerBuild)->Unit(benchmark::kMicrosecond);
 
 // The boss sheet's readiness, asked on every draw: 1,000 attempts (100 with
 // details), 10,000 mistake events over ten kinds, 100 drill results.
+// The model's data folder, removed once the model before it is gone.
+struct ReadinessBenchFolder {
+    std::filesystem::path path = bench::benchFolder("codex-readiness");
+    ~ReadinessBenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 void BM_ReadinessForBoss(benchmark::State& state) {
+    const ReadinessBenchFolder folder;
     ManualExecutor main;
     ThreadPoolExecutor worker(1);
-    const auto folder = bench::benchFolder("codex-readiness");
-    DevAppModel model(DevAppModelMode::testHost, bench::modelCollaborators(main, worker, folder));
+    DevAppModel model(DevAppModelMode::testHost, bench::modelCollaborators(main, worker, folder.path));
 
     std::vector<GameBossReadinessFactor> factors;
     for (int f = 0; f < 6; ++f) {
