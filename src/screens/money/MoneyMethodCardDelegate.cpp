@@ -234,7 +234,7 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->translate(option.rect.topLeft());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(texts.opacity);
-    SurfacePainter::paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+    plates_.paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, false);
     if ((option.state & QStyle::State_HasFocus) != 0U) {
         strokeCutCorner(*painter, layout.plate, panelCornerCut, 1, OrvaneTheme::color(ColorToken::accentAmber, dark),
                         2);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "screens/money/MoneyMethodListModel.h"
+#include "ui/PanelPictureCache.h"
 
 namespace orvane {
 
@@ -45,6 +46,7 @@ private:
     int width_ = 0;
     // By slug: a filter change shows the same cards again, laid out once.
     mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
+    mutable PanelPictureCache plates_;
 };
 
 }  // namespace orvane
