@@ -25,8 +25,9 @@ bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
     return a.role == b.role && a.selected == b.selected && a.interactive == b.interactive && a.hovering == b.hovering;
 }
 
-// As landsOnWholePixels, whatever the painter's opacity.
-bool platePictureLaysWhole(const QPainter& painter, const QPointF& at) {
+}  // namespace
+
+bool PanelPictureCache::landsOnWholePixelsSeeThrough(const QPainter& painter, const QPointF& at) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform& transform = painter.deviceTransform();
     return transform.type() <= QTransform::TxTranslate && platePictureIsWhole(ratio) &&
@@ -34,16 +35,14 @@ bool platePictureLaysWhole(const QPainter& painter, const QPointF& at) {
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-}  // namespace
-
 bool PanelPictureCache::landsOnWholePixels(const QPainter& painter, const QPointF& at) {
-    return platePictureLaysWhole(painter, at) && painter.opacity() == 1.0;
+    return landsOnWholePixelsSeeThrough(painter, at) && painter.opacity() == 1.0;
 }
 
 void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state,
                                    double cornerCut, bool enabled, bool dark, bool hovered) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    if (!platePictureLaysWhole(painter, plate.topLeft()) || plate.isEmpty()) {
+    if (!landsOnWholePixelsSeeThrough(painter, plate.topLeft()) || plate.isEmpty()) {
         SurfacePainter::paintPanel(painter, plate, state, cornerCut, enabled, dark, hovered ? 1.0 : 0.0);
         return;
     }

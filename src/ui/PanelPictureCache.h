@@ -26,6 +26,9 @@ public:
     // laid with its top left at `at`: the painter only translates, by whole
     // pixels, at a whole ratio, opaque and painting over.
     static bool landsOnWholePixels(const QPainter& painter, const QPointF& at);
+    // The same at any opacity, for a picture drawn see-through as the
+    // painter is and laid opaque.
+    static bool landsOnWholePixelsSeeThrough(const QPainter& painter, const QPointF& at);
 
     // As SurfacePainter::paintPanel at rest (hovered false) or hovered.
     void paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state, double cornerCut,
