@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The avatar's stand-in gear: one shape per worn slot (a weapon's shape by
 // the kind of weapon its name says it is) in one material per look of item
@@ -48,6 +50,15 @@ inline bool mentions(const std::string& name, std::initializer_list<std::string_
                        [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
+inline bool mentions(const std::string& name, const std::vector<std::string_view>& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
+
+// Word lists that own their words: a braced list held in a pair would end
+// with the line that made it, and an optimised build reads freed memory.
+using Looks = std::vector<std::pair<std::vector<std::string_view>, std::string_view>>;
+
 }  // namespace detail
 
 // The look an item's name gives it. Hides and robes are checked before the
@@ -65,7 +76,7 @@ inline std::string_view materialOf(std::string_view itemName) {
     if (mentions(name, {"fire cape", "infernal", "tzhaar", "toktz", "obsidian", "tzkal"})) {
         return "obsidian";
     }
-    const std::pair<std::initializer_list<std::string_view>, std::string_view> metals[] = {
+    static const detail::Looks metals{
         {{"crystal", "bowfa", "blade of saeldor"}, "crystal"},
         {{"dragon", "zenyte", "anguish", "torture", "occult"}, "dragon"},
         {{"rune", "runite"}, "rune"},
@@ -90,7 +101,7 @@ inline std::string_view materialOf(std::string_view itemName) {
 inline std::string_view weaponShapeOf(std::string_view itemName) {
     const std::string name = detail::lowered(itemName);
     using detail::mentions;
-    const std::pair<std::initializer_list<std::string_view>, std::string_view> kinds[] = {
+    static const detail::Looks kinds{
         {{"crossbow", "ballista", "hunters' sunlight", "karil"}, "crossbow"},
         {{"chinchompa", "dart", "knife", "javelin", "thrownaxe", "blowpipe", "toktz-xil-ul"}, "thrown"},
         {{"bow", "bowfa"}, "bow"},
