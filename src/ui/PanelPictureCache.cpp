@@ -78,8 +78,21 @@ void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const
         found = pictures_.end() - 1;
     }
     painter.setOpacity(1.0);
-    painter.drawPixmap(plate.topLeft() - QPointF(kPlatePictureReach, kPlatePictureReach), found->pixmap);
+    layInBands(painter, plate.topLeft() - QPointF(kPlatePictureReach, kPlatePictureReach), found->pixmap);
     painter.setOpacity(opacity);
+}
+
+void PanelPictureCache::layInBands(QPainter& painter, const QPointF& at, const QPixmap& pixmap) {
+    // The raster engine hands a blend of more than about a hundred rows to
+    // its thread pool; for a card-sized picture waking those threads costs
+    // more than the blend, most of all on a machine busy with the game.
+    constexpr int kBandRows = 64;
+    const qreal ratio = pixmap.devicePixelRatio();
+    for (int top = 0; top < pixmap.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, pixmap.height() - top);
+        painter.drawPixmap(QRectF(at.x(), at.y() + top / ratio, pixmap.width() / ratio, rows / ratio), pixmap,
+                           QRectF(0, top, pixmap.width(), rows));
+    }
 }
 
 }  // namespace orvane

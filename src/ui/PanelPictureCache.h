@@ -30,6 +30,10 @@ public:
     // painter is and laid opaque.
     static bool landsOnWholePixelsSeeThrough(const QPainter& painter, const QPointF& at);
 
+    // Lays a picture drawn for whole pixels with its top left at `at`, in
+    // bands of rows, each blended on the painting thread.
+    static void layInBands(QPainter& painter, const QPointF& at, const QPixmap& pixmap);
+
     // As SurfacePainter::paintPanel at rest (hovered false) or hovered.
     void paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state, double cornerCut,
                     bool enabled, bool dark, bool hovered);
