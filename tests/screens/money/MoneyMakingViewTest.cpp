@@ -233,13 +233,13 @@ TEST(MoneyMakingView, AFilterPickRepaintsTheCardsNotThePageAroundThem) {
         recorder.clear();
         intensity->setSelectedIndex(pick.index);
         Q_EMIT intensity->selectionChanged(pick.index, intensity->selection());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.paints(cards) >= 1; }, 2000));
         QTest::qWait(20);
         ASSERT_EQ(view.shownMethods().size(), pick.shown);
         ASSERT_EQ(view.methodGrid()->methods()->rowCount(), static_cast<int>(pick.shown));
         for (std::size_t row = 1; row < pick.shown; ++row) {
             EXPECT_GT(view.shownMethods()[row - 1].method.gpHrHigh, view.shownMethods()[row].method.gpHrHigh);
         }
-        EXPECT_GE(recorder.paints(cards), 1);
         EXPECT_EQ(recorder.paints(title), 0);
         EXPECT_FALSE(recorder.paintedWhole(filters));
     }
