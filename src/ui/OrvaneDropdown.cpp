@@ -39,6 +39,11 @@ OrvaneDropdown::OrvaneDropdown(const QString& title, const QStringList& options,
 
 void OrvaneDropdown::setSelection(const QString& selection) {
     selectedIndex_ = static_cast<int>(options_.indexOf(selection));
+    // A page that re-applies its filters leaves a field showing its choice
+    // alone: re-laying it out would re-lay the page around it.
+    if (selection == selection_ && field_->text() == selection) {
+        return;
+    }
     selection_ = selection;
     field_->setText(selection);
     field_->updateGeometry();

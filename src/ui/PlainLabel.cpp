@@ -22,6 +22,16 @@ void PlainLabel::setColorToken(ColorToken color) {
     applyColor();
 }
 
+int PlainLabel::heightForWidth(int width) const {
+    const Wrapped& last = wrapped_;
+    if (last.width == width && last.wordWrap == wordWrap() && last.margin == margin() && last.indent == indent() &&
+        last.margins == contentsMargins() && last.text == text() && last.font == font()) {
+        return last.height;
+    }
+    wrapped_ = {width, text(), font(), wordWrap(), contentsMargins(), margin(), indent(), QLabel::heightForWidth(width)};
+    return wrapped_.height;
+}
+
 void PlainLabel::changeEvent(QEvent* event) {
     // A new parent or a palette change from the window may mean a new appearance.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {

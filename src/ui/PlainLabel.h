@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
 
 #include "kit/ColorToken.h"
 #include "kit/TextStyle.h"
@@ -17,6 +19,8 @@ public:
 
     void setColorToken(ColorToken color);
 
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -24,6 +28,19 @@ private:
     void applyColor();
 
     ColorToken color_;
+    // The last answer: a page re-laid out around a changed list asks every
+    // wrapped label again, and wrapping a text costs a shaping pass.
+    struct Wrapped {
+        int width = -1;
+        QString text;
+        QFont font;
+        bool wordWrap = false;
+        QMargins margins;
+        int margin = 0;
+        int indent = 0;
+        int height = 0;
+    };
+    mutable Wrapped wrapped_;
 };
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <functional>
 
 #include "ui/CompactScrollerStyle.h"
 #include "ui/InsetFieldStyle.h"
@@ -268,6 +269,46 @@ TEST(ControlsTest, ShortSectionHeaderDetailKeepsToOneLine) {
     ASSERT_EQ(label->text(), QStringLiteral("1 active"));
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->width();
     EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
+// A wrapped label's height for a width follows every change that moves its
+// lines, asked again and again as a page re-lays out: the same as a plain
+// Qt label's after each step.
+TEST(ControlsTest, AWrappedLabelsHeightFollowsItsTextFontAndMargins) {
+    const QString longText = QStringLiteral("Best for you blends the guide midpoint with your median when you have "
+                                            "three or more matched sessions, inferred from your own history.");
+    PlainLabel label(longText, TextStyle::caption, ColorToken::textSecondary);
+    QLabel reference(longText);
+    reference.setTextFormat(Qt::PlainText);
+    reference.setFont(label.font());
+    const auto both = [&](const std::function<void(QLabel&)>& change) {
+        change(label);
+        change(reference);
+    };
+    struct Step {
+        const char* name;
+        int width;
+        std::function<void(QLabel&)> change;
+    };
+    const Step steps[] = {
+        {"wrapping on", 300, [](QLabel& l) { l.setWordWrap(true); }},
+        {"the same width again", 300, [](QLabel&) {}},
+        {"narrower", 120, [](QLabel&) {}},
+        {"wider", 900, [](QLabel&) {}},
+        {"a shorter text", 120, [](QLabel& l) { l.setText(QStringLiteral("Short")); }},
+        {"the long text back", 120, [&](QLabel& l) { l.setText(longText); }},
+        {"a larger font", 120, [](QLabel& l) { l.setFont(OrvaneTheme::font(TextStyle::screenTitle)); }},
+        {"margins", 120, [](QLabel& l) { l.setContentsMargins(0, 10, 0, 10); }},
+        {"a margin", 120, [](QLabel& l) { l.setMargin(6); }},
+        {"an indent", 120, [](QLabel& l) { l.setIndent(40); }},
+        {"wrapping off", 120, [](QLabel& l) { l.setWordWrap(false); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        both(step.change);
+        EXPECT_EQ(label.heightForWidth(step.width), reference.heightForWidth(step.width));
+        EXPECT_EQ(label.heightForWidth(step.width), reference.heightForWidth(step.width));
+    }
 }
 
 }  // namespace

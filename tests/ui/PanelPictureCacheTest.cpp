@@ -37,8 +37,10 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
 
 // A plate laid from its picture is the plate drawn in place: shadow, lift
 // and outlines where they were, for each look, at either pixel ratio, under
-// a translated painter, and with the painter's own hints; where the picture
-// would not land on whole pixels the plate is drawn in place.
+// a translated painter, a see-through one, at a height of a fraction of a
+// pixel, and with the painter's own hints; where the picture would not land
+// on whole pixels the plate is drawn in place. Plates of several heights
+// and looks at one width share the cache in any order.
 TEST(PanelPictureCacheTest, APlateFromItsPictureIsThePlateDrawnInPlace) {
     struct Case {
         const char* name;
@@ -48,6 +50,7 @@ TEST(PanelPictureCacheTest, APlateFromItsPictureIsThePlateDrawnInPlace) {
         bool selected;
         bool hovered;
         bool dark;
+        qreal opacity = 1.0;
     };
     const Case cases[] = {
         {"resting", {20, 14, 300, 72}, {0, 0}, 1.0, false, false, true},
@@ -56,6 +59,11 @@ TEST(PanelPictureCacheTest, APlateFromItsPictureIsThePlateDrawnInPlace) {
         {"double ratio", {20, 14, 300, 72}, {0, 0}, 2.0, false, true, false},
         {"translated row", {3, 2, 300, 72}, {17, 40}, 1.0, true, true, true},
         {"half-pixel plate drawn in place", {20.5, 14, 300, 72}, {0, 0}, 1.0, false, false, true},
+        {"dimmed card", {3, 2, 300, 72}, {17, 40}, 1.0, false, false, true, 0.82},
+        {"dimmed, double ratio, light", {20, 14, 300, 90}, {0, 0}, 2.0, false, true, false, 0.5},
+        {"fractional height", {3, 2, 300, 101.37}, {0, 12}, 1.0, false, false, true},
+        {"fractional height, dimmed", {3, 2, 300, 101.37}, {0, 12}, 2.0, false, false, true, 0.82},
+        {"resting again after the others", {20, 14, 300, 72}, {0, 0}, 1.0, false, false, true},
     };
     PanelPictureCache cache;
     for (const auto& c : cases) {
@@ -70,6 +78,7 @@ TEST(PanelPictureCacheTest, APlateFromItsPictureIsThePlateDrawnInPlace) {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(c.translation);
+            painter.setOpacity(c.opacity);
             draw(painter);
             painter.end();
             return image;

@@ -77,6 +77,49 @@ bool namesEveryPieceAtAWordStart(std::string_view name, const std::vector<std::s
     return true;
 }
 
+// As many texts as a player types and takes back in one go.
+constexpr std::size_t kRememberedNameMatches = 8;
+
+// The rows whose folded names hold every piece at a word start. A text that
+// extends a remembered one keeps a subset of its rows: each piece of the
+// longer text starts where a piece of the shorter one starts.
+const std::vector<std::size_t>& itemRowsNaming(const CodexLibraryContent::ItemSearchIndex& index,
+                                               const std::string& needle,
+                                               const std::vector<std::string_view>& pieces) {
+    auto& recent = index.recentNameMatches;
+    const auto same = std::find_if(recent.begin(), recent.end(), [&](const auto& m) { return m.needle == needle; });
+    if (same != recent.end()) {
+        std::rotate(same, same + 1, recent.end());
+        return recent.back().rows;
+    }
+    const CodexLibraryContent::ItemSearchIndex::NameMatches* narrower = nullptr;
+    for (const auto& remembered : recent) {
+        if (needle.starts_with(remembered.needle) && (narrower == nullptr || remembered.needle.size() > narrower->needle.size())) {
+            narrower = &remembered;
+        }
+    }
+    std::vector<std::size_t> rows;
+    const auto consider = [&](std::size_t row) {
+        if (row < index.foldedNames.size() && namesEveryPieceAtAWordStart(index.foldedNames[row], pieces)) {
+            rows.push_back(row);
+        }
+    };
+    if (narrower != nullptr) {
+        for (const std::size_t row : narrower->rows) {
+            consider(row);
+        }
+    } else {
+        for (std::size_t row = 0; row < index.foldedNames.size(); ++row) {
+            consider(row);
+        }
+    }
+    if (recent.size() == kRememberedNameMatches) {
+        recent.erase(recent.begin());
+    }
+    recent.push_back({needle, std::move(rows)});
+    return recent.back().rows;
+}
+
 std::string codexNumberOrDash(const std::optional<std::int64_t>& value) {
     return value ? std::to_string(*value) : std::string("—");
 }
@@ -151,9 +194,11 @@ std::vector<std::size_t> CodexLibraryContent::filteredItemRows(const std::vector
     }
     const std::string needle = unicodeLowercased(searchText);
     const auto pieces = whitespace::split(needle);
+    if (!pieces.empty()) {
+        mark(itemRowsNaming(index, needle, pieces));
+    }
     for (std::size_t row = 0; row < items.size(); ++row) {
-        if (named[row] != 0 || (!pieces.empty() && row < index.foldedNames.size() &&
-                                namesEveryPieceAtAWordStart(index.foldedNames[row], pieces))) {
+        if (named[row] != 0) {
             rows.push_back(row);
         }
     }

@@ -54,6 +54,14 @@ public:
         std::vector<std::string> foldedNames;
         std::unordered_map<std::string, std::vector<std::size_t>> rowsBySlug;
         std::unordered_map<std::int64_t, std::vector<std::size_t>> rowsByID;
+        // The rows whose names answered the last few texts: a letter typed
+        // looks only among the rows the text before it kept, and a letter
+        // taken back finds its text answered already.
+        struct NameMatches {
+            std::string needle;
+            std::vector<std::size_t> rows;
+        };
+        mutable std::vector<NameMatches> recentNameMatches;
     };
     static ItemSearchIndex itemSearchIndex(const std::vector<GameItem>& items);
     // The same filter over the index of `items`, as a grid keeps it from one

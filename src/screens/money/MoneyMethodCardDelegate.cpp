@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolTip>
 
 #include <algorithm>
@@ -140,6 +142,8 @@ MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF&
         y += rowHeight + kMoneySectionGap;
     }
 
+    // On a whole pixel, so every card lays the same button picture.
+    y = std::ceil(y);
     const QSizeF wiki = moneyWikiSize();
     layout.wiki = QRectF(QPointF(right - wiki.width(), y), wiki);
     y += wiki.height() + surfacePadding + margins.bottom();
@@ -160,6 +164,17 @@ void drawMoneyText(QPainter& painter, const QRectF& box, const QString& text, co
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
                          QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
     }
+}
+
+void drawMoneyWiki(QPainter& painter, const QRectF& wiki, bool dark) {
+    const ButtonColors button = buttonColors(OrvaneButtonRole::secondary, false);
+    const QRectF plate = wiki.adjusted(1, 1, -1, -1);
+    painter.fillPath(cutCornerPath(plate, buttonCornerCut), OrvaneTheme::color(button.fill.token, dark, button.fill.opacity));
+    strokeCutCorner(painter, plate, buttonCornerCut, 0, OrvaneTheme::color(button.frame.token, dark, button.frame.opacity),
+                    1);
+    painter.setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
+    painter.setPen(OrvaneTheme::color(button.label, dark));
+    painter.drawText(plate, Qt::AlignCenter, kMoneyWikiLabel);
 }
 
 const MoneyMethodListModel* moneyListOf(const QModelIndex& index) {
@@ -234,7 +249,7 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->translate(option.rect.topLeft());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(texts.opacity);
-    SurfacePainter::paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+    plates_.paintPanel(*painter, layout.plate, PanelSurfaceState{}, panelCornerCut, true, dark, false);
     if ((option.state & QStyle::State_HasFocus) != 0U) {
         strokeCutCorner(*painter, layout.plate, panelCornerCut, 1, OrvaneTheme::color(ColorToken::accentAmber, dark),
                         2);
@@ -277,16 +292,43 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         drawMoneyText(*painter, layout.personal, texts.personal, caption, secondary, true);
     }
 
-    const ButtonColors button = buttonColors(OrvaneButtonRole::secondary, false);
-    const QRectF plate = layout.wiki.adjusted(1, 1, -1, -1);
-    painter->fillPath(cutCornerPath(plate, buttonCornerCut),
-                      OrvaneTheme::color(button.fill.token, dark, button.fill.opacity));
-    strokeCutCorner(*painter, plate, buttonCornerCut, 0,
-                    OrvaneTheme::color(button.frame.token, dark, button.frame.opacity), 1);
-    painter->setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
-    painter->setPen(OrvaneTheme::color(button.label, dark));
-    painter->drawText(plate, Qt::AlignCenter, kMoneyWikiLabel);
+    paintWiki(*painter, layout.wiki, dark);
     painter->restore();
+}
+
+void MoneyMethodCardDelegate::paintWiki(QPainter& painter, const QRectF& wiki, bool dark) const {
+    if (!PanelPictureCache::landsOnWholePixelsSeeThrough(painter, wiki.topLeft())) {
+        drawMoneyWiki(painter, QRectF(wiki), dark);
+        return;
+    }
+    // Every card shows the same button: drawn once per look, see-through
+    // as the card is, and laid as it is.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal opacity = painter.opacity();
+    auto found = std::find_if(wikiPictures_.begin(), wikiPictures_.end(), [&](const WikiPicture& picture) {
+        return picture.dark == dark && picture.opacity == opacity && picture.ratio == ratio &&
+               picture.size == wiki.size();
+    });
+    if (found == wikiPictures_.end()) {
+        if (wikiPictures_.size() == 4) {
+            wikiPictures_.erase(wikiPictures_.begin());
+        }
+        QPixmap pixmap(static_cast<int>(std::ceil(wiki.width() * ratio)),
+                       static_cast<int>(std::ceil(wiki.height() * ratio)));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter picture(&pixmap);
+            picture.setRenderHints(painter.renderHints());
+            picture.setOpacity(opacity);
+            drawMoneyWiki(picture, QRectF(QPointF(0, 0), wiki.size()), dark);
+        }
+        wikiPictures_.push_back({dark, opacity, ratio, wiki.size(), std::move(pixmap)});
+        found = wikiPictures_.end() - 1;
+    }
+    painter.setOpacity(1.0);
+    painter.drawPixmap(wiki.topLeft(), found->pixmap);
+    painter.setOpacity(opacity);
 }
 
 bool MoneyMethodCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

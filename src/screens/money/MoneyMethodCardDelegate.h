@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <vector>
 
 #include "screens/money/MoneyMethodListModel.h"
+#include "ui/PanelPictureCache.h"
 
 namespace orvane {
 
@@ -40,11 +43,21 @@ private:
     // A card's boxes at one width, from its cell's top left.
     struct Measured;
     const Measured& measured(const QString& slug, const MoneyMethodCardTexts& texts, int width) const;
+    void paintWiki(QPainter& painter, const QRectF& wiki, bool dark) const;
+    struct WikiPicture {
+        bool dark = true;
+        qreal opacity = 1;
+        qreal ratio = 1;
+        QSizeF size;
+        QPixmap pixmap;
+    };
 
     int columns_ = 1;
     int width_ = 0;
     // By slug: a filter change shows the same cards again, laid out once.
     mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
+    mutable PanelPictureCache plates_;
+    mutable std::vector<WikiPicture> wikiPictures_;
 };
 
 }  // namespace orvane

@@ -88,6 +88,31 @@ TEST(CodexLibraryContent, ItemsFollowTheHitsOfTheirTypeInListOrder) {
     EXPECT_EQ(CodexLibraryContent::filteredBosses({zulrah}, "z", {{"boss", "zulrah", ""}}).size(), 1U);
 }
 
+// A grid's index answers each text as a fresh one does, however the player
+// gets there: letter by letter, taken back, a second word, a letter changed
+// mid-word, more texts than it remembers, a space typed and taken back.
+TEST(CodexLibraryContent, TypingAndTakingBackFindWhatEachTextFindsAlone) {
+    std::vector<GameItem> items;
+    const char* names[] = {"Dragon dagger", "Dragon bones", "Dragonstone", "Drag racer", "Adamant dart",
+                           "Dark bow",      "Draconic visage", "Bones to peaches", "Rune dart", "Dragon dart"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        items.push_back(codexItem("item-" + std::to_string(i), names[i], static_cast<std::int64_t>(i)));
+    }
+    const auto kept = CodexLibraryContent::itemSearchIndex(items);
+    const char* typed[] = {"d",  "dr",  "dra", "drag", "dragon", "dragon ", "dragon d", "dragon da", "dragon d",
+                           "dragon", "drag", "dra", "drc", "dr", "d", "", "b", "bo", "bones", "bones t",
+                           "da",  "dar", "dart", "ru da", "DRAGON BO", "dragon bo", "x", "dragon bones"};
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        const auto fresh = CodexLibraryContent::itemSearchIndex(items);
+        EXPECT_EQ(CodexLibraryContent::filteredItemRows(items, kept, text, {}),
+                  CodexLibraryContent::filteredItemRows(items, fresh, text, {}));
+    }
+    // A hit still shows its item beside those its name finds.
+    EXPECT_EQ(CodexLibraryContent::filteredItemRows(items, kept, "dragon", {{"item", "item-4", ""}}),
+              (std::vector<std::size_t>{0, 1, 2, 4, 9}));
+}
+
 TEST(CodexLibraryContent, CardLinesAndFooter) {
     EXPECT_EQ(CodexLibraryContent::combatLine(std::nullopt, std::nullopt), "Combat — · HP —");
     EXPECT_EQ(CodexLibraryContent::combatLine(126, 255), "Combat 126 · HP 255");

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QPaintEvent>
+#include <algorithm>
+#include <map>
 #include <QTest>
 
 #include "features/money/PreviewMoneyMakingToolModel.h"
@@ -158,6 +161,88 @@ TEST(MoneyMakingView, ColumnsFollowTheWidthAndEveryCardIsPaintedNotMade) {
     QApplication::processEvents();
     EXPECT_EQ(view.columnCount(), 1);
     EXPECT_EQ(view.methodGrid()->columns(), 1);
+}
+
+// Which of a page's widgets a step painted, and whether wholly.
+class MoneyPaintRecorder final : public QObject {
+public:
+    explicit MoneyPaintRecorder(std::vector<QWidget*> watched) : watched_(std::move(watched)) {
+        for (QWidget* widget : watched_) {
+            widget->installEventFilter(this);
+        }
+    }
+    void clear() { painted_.clear(); }
+    int paints(const QWidget* widget) const { return static_cast<int>(painted_.count(widget)); }
+    bool paintedWhole(const QWidget* widget) const {
+        const auto [from, to] = painted_.equal_range(widget);
+        return std::any_of(from, to, [widget](const auto& entry) { return (QRegion(widget->rect()) - entry.second).isEmpty(); });
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_.emplace(static_cast<QWidget*>(object), static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> watched_;
+    std::multimap<const QWidget*, QRegion> painted_;
+};
+
+// A filter pick paints the cards again, not the page around them: the
+// title and the filters stay as they were painted, whether the list grows,
+// shrinks, or no longer needs the scroll bar; the cards shown are the ones
+// the filters keep, in their order.
+TEST(MoneyMakingView, AFilterPickRepaintsTheCardsNotThePageAroundThem) {
+    std::vector<GameMoneyMethod> methods;
+    for (int i = 0; i < 40; ++i) {
+        auto method = viewMethod(("m" + std::to_string(i)).c_str(), 0);
+        method.intensity = i % 10 == 0 ? MoneyMethodIntensity::high : MoneyMethodIntensity::low;
+        method.gpHrHigh = 1'200'000 + i * 1'000;
+        methods.push_back(method);
+    }
+    PreviewMoneyMakingToolModel model(methods, kMoneyViewNow);
+    MoneyMakingView view(model);
+    // As wide as the page's column and its margins, with or without the scroll bar.
+    view.resize(1280, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(20);
+    auto* intensity = view.findChild<OrvaneDropdown*>(QStringLiteral("money-filter-intensity"));
+    QWidget* title = nullptr;
+    for (auto* label : view.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Money-making")) {
+            title = label;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    auto* filters = view.findChild<QWidget*>(QStringLiteral("money-filters"));
+    auto* cards = view.methodGrid()->viewport();
+    MoneyPaintRecorder recorder({title, filters, cards});
+
+    struct Pick {
+        int index;
+        const char* label;
+        std::size_t shown;
+    };
+    // High keeps 4 (no scroll bar), Low 36, All 40.
+    for (const Pick pick : {Pick{3, "High", 4}, Pick{0, "All", 40}, Pick{2, "Low", 36}, Pick{3, "High", 4}}) {
+        SCOPED_TRACE(pick.label);
+        recorder.clear();
+        intensity->setSelectedIndex(pick.index);
+        Q_EMIT intensity->selectionChanged(pick.index, intensity->selection());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.paints(cards) >= 1; }, 2000));
+        QTest::qWait(20);
+        ASSERT_EQ(view.shownMethods().size(), pick.shown);
+        ASSERT_EQ(view.methodGrid()->methods()->rowCount(), static_cast<int>(pick.shown));
+        for (std::size_t row = 1; row < pick.shown; ++row) {
+            EXPECT_GT(view.shownMethods()[row - 1].method.gpHrHigh, view.shownMethods()[row].method.gpHrHigh);
+        }
+        EXPECT_EQ(recorder.paints(title), 0);
+        EXPECT_FALSE(recorder.paintedWhole(filters));
+    }
 }
 
 TEST(MoneyMakingView, TappingACardOpensItsSheet) {
