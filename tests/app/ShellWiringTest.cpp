@@ -269,6 +269,10 @@ TEST_F(ShellWiringTest, SessionsKeepsItsPageBetweenVisitsAndCatchesUpWhenShownAg
 
     root->setSelection(RootDestination::today);
     EXPECT_FALSE(page->isVisible());
+    // The window narrowed meanwhile: the page comes back in the compact layout.
+    window.resize(740, 820);
+    QApplication::processEvents();
+    ASSERT_EQ(root->layoutKind(), ShellLayoutKind::compact);
     // A new session while Today shows: the hidden page waits for it.
     sessions.insert(sessions.begin(), summary("started-while-away", 70));
     appModel_.sessions.set(sessions);
@@ -278,6 +282,7 @@ TEST_F(ShellWiringTest, SessionsKeepsItsPageBetweenVisitsAndCatchesUpWhenShownAg
     root->setSelection(RootDestination::sessions);
     EXPECT_EQ(root->currentScreen(), page);
     EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->visibleRegion().isEmpty());
     EXPECT_EQ(page->selectedSessionID(), std::optional<std::string>("morning"));
     EXPECT_EQ(page->detailPanel()->summary().session.id, "morning");
     EXPECT_EQ(countSessionRows(), 4);
