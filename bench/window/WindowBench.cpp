@@ -397,6 +397,7 @@ void ScreenChange(benchmark::State& state) {
     for (const auto& [destination, list] : times) {
         const std::string name(toString(destination));
         state.counters[name + "_p50_ms"] = percentile(list, 0.5);
+        state.counters[name + "_p95_ms"] = percentile(list, 0.95);
         state.counters[name + "_max_ms"] = percentile(list, 1.0);
         slowest = std::max(slowest, percentile(list, 0.5));
     }

@@ -199,10 +199,22 @@ void RootView::setSelection(RootDestination destination) {
     }
     if (screen_ != nullptr) {
         screen_->hide();
-        screen_->deleteLater();
+        if (screen_ != keptSessions_) {
+            screen_->deleteLater();
+        }
     }
-    screen_ = makeScreen(destination);
+    // Years of sessions are laid out once: the page is kept while others show
+    // and follows the model again when it comes back.
+    if (destination == RootDestination::sessions && keptSessions_ != nullptr) {
+        screen_ = keptSessions_;
+    } else {
+        screen_ = makeScreen(destination);
+        if (destination == RootDestination::sessions) {
+            keptSessions_ = screen_;
+        }
+    }
     placeScreen();
+    screen_->show();
 }
 
 void RootView::setPracticeServices(PracticeTrainersView::Services services) {

@@ -105,6 +105,7 @@ private:
     QWidget* wideSlot_;
     QWidget* compactSlot_;
     QWidget* screen_ = nullptr;
+    QPointer<QWidget> keptSessions_;
     QPointer<ProfileSetupSheet> sheet_;
     QPointer<SheetOverlay> sheetOverlay_;
     std::unique_ptr<QtExportDialogs> exportDialogs_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -30,6 +31,9 @@
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
 #include "screens/palette/CommandPaletteView.h"
+#include "screens/sessions/SessionDetailPanel.h"
+#include "screens/sessions/SessionListModel.h"
+#include "screens/sessions/SessionsView.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/today/TodayAccountAuditPanel.h"
 #include "screens/today/TodayDisclosureAction.h"
@@ -38,6 +42,7 @@
 #include "screens/watchlist/GEWatchlistView.h"
 #include "screens/watchlist/WatchlistItemRow.h"
 #include "screens/watchlist/WatchlistRowGrid.h"
+#include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneButton.h"
 
 namespace orvane {
@@ -227,6 +232,62 @@ TEST_F(ShellWiringTest, ToolsTabShowsThePlannerWithItsTitleInAScrollArea) {
     auto* planner = scroll->findChild<CAPlannerView*>();
     ASSERT_NE(planner, nullptr) << tools->toolScreen()->metaObject()->className();
     EXPECT_EQ(planner->content().filtersDetail, std::to_string(appModel_.combatAchievements().size()) + " tasks");
+}
+
+// Years of sessions are laid out once: coming back to Sessions shows the page
+// left, with the session the player picked, and what changed while another
+// destination showed is there as soon as it shows again.
+TEST_F(ShellWiringTest, SessionsKeepsItsPageBetweenVisitsAndCatchesUpWhenShownAgain) {
+    ApplicationWindow window(model_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto summary = [](std::string id, int startHour) {
+        PlayerSessionSummary made;
+        made.session.id = std::move(id);
+        made.session.startedAt = Instant(std::chrono::hours(490'000 + startHour));
+        made.session.endedAt = made.session.startedAt + std::chrono::hours(1);
+        made.eventCount = 12;
+        return made;
+    };
+    std::vector<PlayerSessionSummary> sessions{summary("evening", 40), summary("morning", 30), summary("before", 2)};
+    appModel_.sessions.set(sessions);
+    RootView* root = window.rootView();
+    root->setSelection(RootDestination::sessions);
+    auto* page = qobject_cast<SessionsView*>(root->currentScreen());
+    ASSERT_NE(page, nullptr);
+    auto* rows = qobject_cast<SessionListModel*>(page->findChild<QListView*>(QStringLiteral("sessions-list"))->model());
+    ASSERT_NE(rows, nullptr);
+    const auto countSessionRows = [rows] {
+        int count = 0;
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            count += std::holds_alternative<SessionListModel::SessionRow>(rows->row(i)) ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(countSessionRows(), 3);
+    page->selectSession("morning");
+
+    root->setSelection(RootDestination::today);
+    EXPECT_FALSE(page->isVisible());
+    // The window narrowed meanwhile: the page comes back in the compact layout.
+    window.resize(740, 820);
+    QApplication::processEvents();
+    ASSERT_EQ(root->layoutKind(), ShellLayoutKind::compact);
+    // A new session while Today shows: the hidden page waits for it.
+    sessions.insert(sessions.begin(), summary("started-while-away", 70));
+    appModel_.sessions.set(sessions);
+    CoalescedRefresh::flushAll(root);
+    EXPECT_EQ(countSessionRows(), 3);
+
+    root->setSelection(RootDestination::sessions);
+    EXPECT_EQ(root->currentScreen(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->visibleRegion().isEmpty());
+    EXPECT_EQ(page->selectedSessionID(), std::optional<std::string>("morning"));
+    EXPECT_EQ(page->detailPanel()->summary().session.id, "morning");
+    EXPECT_EQ(countSessionRows(), 4);
+    EXPECT_TRUE(std::holds_alternative<SessionListModel::SessionRow>(rows->row(1)));
+    EXPECT_EQ(std::get<SessionListModel::SessionRow>(rows->row(1)).sessionID, "started-while-away");
 }
 
 // Content under 760 points: no sidebar and no footer tile, yet Settings is

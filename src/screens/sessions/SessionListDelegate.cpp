@@ -54,7 +54,7 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const PanelSurfaceState state{OrvaneSurfaceRole::standard, listed.selected, true, hovering};
     const QRect outer = option.rect.adjusted(0, 4, 0, -4);
     const QRect plate = outer.marginsRemoved(SurfacePainter::surfaceMargins());
-    SurfacePainter::paintPanel(*painter, plate, state, panelCornerCut, true, dark, hovering ? 1.0 : 0.0);
+    plates_.paintPanel(*painter, plate, state, panelCornerCut, true, dark, hovering);
 
     const QRect inner = plate.adjusted(14, 10, -14, -10);
     const int lineHeight = inner.height() / 2;

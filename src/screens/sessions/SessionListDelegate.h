@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "ui/PanelPictureCache.h"
+
 namespace orvane {
 
 // Paints the Sessions list: day headers as secondary bold lines, sessions as
@@ -16,6 +18,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // Every session plate has one size: each look is drawn once.
+    mutable PanelPictureCache plates_;
 };
 
 }  // namespace orvane

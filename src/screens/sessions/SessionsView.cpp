@@ -106,7 +106,15 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { rowClicked(index); });
 
     // Changes arrive with every stored event: the page follows them once per burst.
-    pendingRefresh_ = new CoalescedRefresh([this] { refresh(); }, this);
+    pendingRefresh_ = new CoalescedRefresh(
+        [this] {
+            if (hidden_) {
+                stale_ = true;
+            } else {
+                refresh();
+            }
+        },
+        this);
     const auto redraw = [this](const auto&) { pendingRefresh_->request(); };
     connections_.push_back(model_.sessions().observe(redraw));
     connections_.push_back(model_.recentEvents().observe(redraw));
@@ -125,6 +133,20 @@ SessionsView::~SessionsView() = default;
 void SessionsView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyWidth(event->size().width());
+}
+
+void SessionsView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    hidden_ = true;
+}
+
+void SessionsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    hidden_ = false;
+    if (stale_) {
+        stale_ = false;
+        refresh();
+    }
 }
 
 void SessionsView::applyWidth(int width) {

@@ -46,6 +46,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A hidden page (another destination shows) follows the model once it shows again.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyWidth(int width);
@@ -56,6 +59,8 @@ private:
     std::optional<std::string> selectedSessionID_;
     bool showsHiddenSessions_ = false;
     bool sideBySide_ = false;
+    bool hidden_ = false;
+    bool stale_ = false;
 
     QBoxLayout* columns_;
     QWidget* listColumn_;
