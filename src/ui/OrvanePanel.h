@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/PanelPictureCache.h"
+
 #include "kit/PanelSurfaceAppearance.h"
 
 class QVBoxLayout;
@@ -43,6 +45,9 @@ private:
     double cornerCut_;
     QVBoxLayout* layout_;
     StateTransition* hover_;
+    // At rest and fully hovered the plate is copied from a picture; only a
+    // hover transition draws it in place.
+    PanelPictureCache plates_;
 };
 
 }  // namespace orvane

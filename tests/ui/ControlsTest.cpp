@@ -11,12 +11,16 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <vector>
+#include <memory>
+#include <functional>
 
 #include "ui/CompactScrollerStyle.h"
 #include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
+#include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
@@ -268,6 +272,34 @@ TEST(ControlsTest, ShortSectionHeaderDetailKeepsToOneLine) {
     ASSERT_EQ(label->text(), QStringLiteral("1 active"));
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->width();
     EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
+// Surfaces copy their plate from a picture of the last size and scheme: one
+// resized or switched to the other scheme must look as one made that way.
+TEST(ControlsTest, SurfacesRepaintedAfterAResizeOrSchemeChangeLookAsIfMadeSo) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QWidget>()> make;
+    };
+    const std::vector<Case> cases{
+        {"parchment card", [] { return std::make_unique<OrvaneParchmentCard>(); }},
+        {"panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::standard, false, false); }},
+        {"selected panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::raised, true, true); }},
+    };
+    const auto look = [](QWidget& widget, QSize size, bool dark) {
+        widget.resize(size);
+        OrvaneTheme::applyScheme(&widget, dark);
+        return widget.grab().toImage();
+    };
+    for (const auto& entry : cases) {
+        auto changed = entry.make();
+        const QImage light = look(*changed, {220, 90}, false);
+        // The other scheme at the same size, then another size in that scheme.
+        const QImage dark = look(*changed, {220, 90}, true);
+        EXPECT_NE(dark, light) << entry.what;
+        EXPECT_EQ(dark, look(*entry.make(), {220, 90}, true)) << entry.what;
+        EXPECT_EQ(look(*changed, {260, 120}, true), look(*entry.make(), {260, 120}, true)) << entry.what;
+    }
 }
 
 }  // namespace
