@@ -45,9 +45,12 @@ private:
     double cornerCut_;
     QVBoxLayout* layout_;
     StateTransition* hover_;
-    // At rest and fully hovered the plate is copied from a picture; only a
-    // hover transition draws it in place.
+    // At rest and fully hovered a plate that kept its size since the last
+    // paint is copied from a picture; a hover transition, a plate that grows
+    // with its content (a session's timeline) or a very large one is drawn
+    // in place, where only the exposed part costs anything.
     PanelPictureCache plates_;
+    QSize paintedSize_;
 };
 
 }  // namespace orvane

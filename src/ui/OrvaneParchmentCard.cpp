@@ -21,7 +21,8 @@ void OrvaneParchmentCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF plate = QRectF(rect()).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
     const bool dark = OrvaneTheme::isDark(this);
-    if (!PanelPictureCache::landsOnWholePixels(painter, QPointF(0, 0))) {
+    if (!PanelPictureCache::landsOnWholePixels(painter, QPointF(0, 0)) ||
+        !PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {
         SurfacePainter::paintParchment(painter, plate, cardCornerCut, dark);
         return;
     }

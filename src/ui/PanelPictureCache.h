@@ -23,6 +23,10 @@ public:
     // laid with its top left at `at`: the painter only translates, by whole
     // pixels, at a whole ratio, opaque and painting over.
     static bool landsOnWholePixels(const QPainter& painter, const QPointF& at);
+    // Whether a widget's whole plate is small enough to keep as a picture:
+    // making one for a tall list's plate costs more than drawing the part
+    // a repaint exposes.
+    static bool isWorthAPicture(QSize size, qreal ratio);
 
     // As SurfacePainter::paintPanel at rest (hovered false) or hovered.
     void paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state, double cornerCut,

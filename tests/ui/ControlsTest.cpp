@@ -286,9 +286,11 @@ TEST(ControlsTest, SurfacesRepaintedAfterAResizeOrSchemeChangeLookAsIfMadeSo) {
         {"panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::standard, false, false); }},
         {"selected panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::raised, true, true); }},
     };
+    // The second paint at a size is the one copied from a picture.
     const auto look = [](QWidget& widget, QSize size, bool dark) {
         widget.resize(size);
         OrvaneTheme::applyScheme(&widget, dark);
+        widget.grab();
         return widget.grab().toImage();
     };
     for (const auto& entry : cases) {
