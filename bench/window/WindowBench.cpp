@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +52,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kBurstPosts = 500;
 constexpr int kBlocks = 10;
+// Bursts per case: the longest stall of one burst swings with what the
+// machine runs meanwhile, so its median over bursts is given beside the worst.
+constexpr int kBursts = 5;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -77,12 +82,24 @@ using bench::StallProbe;
 
 // The main thread's stall tracer: times each event the window's thread
 // handles from the event loop (not those it handles inside another), and
-// keeps the longest with what it was, so a stall names its cause.
+// keeps the longest by wall clock and the heaviest by the thread's own
+// processor time, each with what it was, so a stall names its cause and
+// tells the application's work from the machine running something else.
+// It also tallies the widgets painted (nested events included), so a post
+// that repaints more than what it changed shows up by name.
 class TracingApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
+    struct Painted {
+        int count = 0;
+        double pixels = 0;
+    };
+
     bool notify(QObject* receiver, QEvent* event) override {
+        if (tracing_ && event->type() == QEvent::Paint) {
+            tallyPaint(receiver, static_cast<const QPaintEvent&>(*event));
+        }
         if (!tracing_ || depth_ > 0) {
             ++depth_;
             const bool handled = QApplication::notify(receiver, event);
@@ -102,26 +119,45 @@ public:
             longestCpu_ = cpu;
             longestWhat_ = describe(receiver) + " event " + std::to_string(static_cast<int>(type));
         }
+        if (cpu > heaviestCpu_) {
+            heaviestCpu_ = cpu;
+            heaviestWhat_ = describe(receiver) + " event " + std::to_string(static_cast<int>(type));
+        }
         return handled;
     }
 
     void trace(bool on) { tracing_ = on; }
+    // Forgets the longest and heaviest events (not the paint tally).
     void clear() {
         longest_ = 0;
         longestCpu_ = 0;
         longestWhat_.clear();
+        heaviestCpu_ = 0;
+        heaviestWhat_.clear();
     }
+    void clearPaints() { painted_.clear(); }
     double longest() const { return longest_; }
     // The window thread's own processor time in that event: far below its
     // wall-clock time, the thread waited or the machine ran something else.
     double longestCpu() const { return longestCpu_; }
     const std::string& longestWhat() const { return longestWhat_; }
+    double heaviestCpu() const { return heaviestCpu_; }
+    const std::string& heaviestWhat() const { return heaviestWhat_; }
+    const std::map<std::string, Painted>& painted() const { return painted_; }
 
-private:
     static double threadCpuMilliseconds() {
         timespec now{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+private:
+    void tallyPaint(QObject* receiver, const QPaintEvent& paint) {
+        auto& tally = painted_[describe(receiver)];
+        ++tally.count;
+        for (const QRect& rect : paint.region()) {
+            tally.pixels += static_cast<double>(rect.width()) * rect.height();
+        }
     }
     // The receiver's class and name, and its parent's (a timer's owner).
     static std::string describe(QObject* receiver) {
@@ -143,6 +179,9 @@ private:
     double longest_ = 0;
     double longestCpu_ = 0;
     std::string longestWhat_;
+    double heaviestCpu_ = 0;
+    std::string heaviestWhat_;
+    std::map<std::string, Painted> painted_;
 };
 
 TracingApplication* tracer() { return static_cast<TracingApplication*>(QCoreApplication::instance()); }
@@ -208,8 +247,22 @@ std::string postRequest(const std::string& token, const std::string& body) {
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// The widgets painted most during the bursts, by pixels, with their paints per post.
+std::string mostPainted(const std::map<std::string, TracingApplication::Painted>& painted, double posts) {
+    std::vector<std::pair<std::string, TracingApplication::Painted>> order(painted.begin(), painted.end());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second.pixels > b.second.pixels; });
+    std::string text;
+    for (std::size_t i = 0; i < order.size() && i < 3; ++i) {
+        char figures[64];
+        std::snprintf(figures, sizeof figures, " (%.2f/post, %.0f kpx/post)", order[i].second.count / posts,
+                      order[i].second.pixels / posts / 1000);
+        text += (i > 0 ? "; " : "") + order[i].first + figures;
+    }
+    return text;
+}
+
 // Arguments: the page shown (0 Today, 1 Sessions), events already stored,
-// clients posting at once.
+// clients posting at once. Each case posts kBursts bursts of kBurstPosts.
 void IngestWithWindowOpen(benchmark::State& state) {
     const auto page = state.range(0) == 0 ? RootDestination::today : RootDestination::sessions;
     const int stored = static_cast<int>(state.range(1));
@@ -220,59 +273,87 @@ void IngestWithWindowOpen(benchmark::State& state) {
     const auto token = live.model().dinkConnection().token();
     auto posts = bench::PlayHistory::continuing(stored);
     std::vector<std::string> requests;
-    for (int i = 0; i < kBurstPosts; ++i) {
+    for (int i = 0; i < kBursts * kBurstPosts; ++i) {
         requests.push_back(postRequest(token, posts.payload()));
     }
 
     std::vector<double> latencies;
     double seconds = 0;
+    double mainThreadCpu = 0;
+    // Per burst: the longest stall, and the longest event's wall and own time.
+    std::vector<double> stalls;
+    std::vector<double> longestEvents;
+    std::vector<double> longestEventCpus;
+    double heaviestCpu = 0;
+    std::string heaviestWhat;
+    std::string worstWhat;
     StallProbe probe;
-    tracer()->clear();
+    tracer()->clearPaints();
     std::atomic<bool> failed{false};
     for (auto _ : state) {
         std::mutex mutex;
         std::atomic<int> nextPost{0};
-        for (int block = 0; block < kBlocks; ++block) {
-            // The anchor's rows while no post is under way.
-            anchor.insertRows(kBurstPosts / kBlocks);
-            const int end = (block + 1) * kBurstPosts / kBlocks;
-            std::atomic<int> running{clients};
-            probe.start();
-            tracer()->trace(true);
-            const auto start = Clock::now();
-            std::vector<std::thread> senders;
-            for (int c = 0; c < clients; ++c) {
-                senders.emplace_back([&] {
-                    for (int i = nextPost++; i < end && !failed; i = nextPost++) {
-                        const auto sent = Clock::now();
-                        const auto reply =
-                            testing::LoopbackClient::exchange(live.port(), requests[static_cast<std::size_t>(i)]);
-                        const double ms = millisecondsSince(sent);
-                        if (!reply.starts_with("HTTP/1.1 204 ")) {
-                            failed = true;
-                        }
-                        std::lock_guard lock(mutex);
-                        latencies.push_back(ms);
-                    }
-                    --running;
-                });
-            }
-            // The window's thread turns its event loop meanwhile, as in the application.
-            while (running > 0) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            }
-            seconds += std::chrono::duration<double>(Clock::now() - start).count();
-            for (auto& sender : senders) {
-                sender.join();
-            }
-            // What the posts left to paint still counts as a stall of the burst.
-            const auto until = Clock::now() + std::chrono::milliseconds(150);
-            while (Clock::now() < until) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            }
+        for (int burst = 0; burst < kBursts; ++burst) {
+            probe.restart();
             probe.stop();
-            tracer()->trace(false);
-            nextPost = end;
+            tracer()->clear();
+            for (int block = 0; block < kBlocks; ++block) {
+                // The anchor's rows while no post is under way.
+                anchor.insertRows(kBurstPosts / kBlocks);
+                const int end = burst * kBurstPosts + (block + 1) * kBurstPosts / kBlocks;
+                std::atomic<int> running{clients};
+                probe.start();
+                tracer()->trace(true);
+                const double cpuStart = TracingApplication::threadCpuMilliseconds();
+                const auto start = Clock::now();
+                std::vector<std::thread> senders;
+                for (int c = 0; c < clients; ++c) {
+                    senders.emplace_back([&] {
+                        for (int i = nextPost++; i < end && !failed; i = nextPost++) {
+                            const auto sent = Clock::now();
+                            const auto reply =
+                                testing::LoopbackClient::exchange(live.port(), requests[static_cast<std::size_t>(i)]);
+                            const double ms = millisecondsSince(sent);
+                            if (!reply.starts_with("HTTP/1.1 204 ")) {
+                                failed = true;
+                            }
+                            std::lock_guard lock(mutex);
+                            latencies.push_back(ms);
+                        }
+                        --running;
+                    });
+                }
+                // The window's thread turns its event loop meanwhile, as in the
+                // application: asleep until something arrives (the probe's
+                // timer wakes it every millisecond), so its processor time is
+                // what the posts and the window cost, not a spinning wait.
+                while (running > 0) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                }
+                seconds += std::chrono::duration<double>(Clock::now() - start).count();
+                for (auto& sender : senders) {
+                    sender.join();
+                }
+                // What the posts left to paint still counts as a stall of the burst.
+                const auto until = Clock::now() + std::chrono::milliseconds(150);
+                while (Clock::now() < until) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                }
+                mainThreadCpu += TracingApplication::threadCpuMilliseconds() - cpuStart;
+                probe.stop();
+                tracer()->trace(false);
+                nextPost = end;
+            }
+            stalls.push_back(probe.longest());
+            longestEvents.push_back(tracer()->longest());
+            longestEventCpus.push_back(tracer()->longestCpu());
+            if (probe.longest() >= *std::max_element(stalls.begin(), stalls.end())) {
+                worstWhat = tracer()->longestWhat();
+            }
+            if (tracer()->heaviestCpu() > heaviestCpu) {
+                heaviestCpu = tracer()->heaviestCpu();
+                heaviestWhat = tracer()->heaviestWhat();
+            }
         }
         state.SetIterationTime(seconds);
         if (failed) {
@@ -280,7 +361,8 @@ void IngestWithWindowOpen(benchmark::State& state) {
         }
     }
     if (!latencies.empty() && seconds > 0) {
-        const double rate = static_cast<double>(latencies.size()) / seconds;
+        const double count = static_cast<double>(latencies.size());
+        const double rate = count / seconds;
         state.counters["posts_per_s"] = rate;
         state.counters["p50_ms"] = percentile(latencies, 0.50);
         state.counters["p95_ms"] = percentile(latencies, 0.95);
@@ -288,12 +370,30 @@ void IngestWithWindowOpen(benchmark::State& state) {
         state.counters["anchor_p50_ms"] = percentile(anchor.latencies(), 0.50);
         state.counters["anchor_p95_ms"] = percentile(anchor.latencies(), 0.95);
         state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
-        state.counters["longest_main_thread_stall_ms"] = probe.longest();
+        // The wall clock is what a player feels: the worst burst's longest
+        // stall, and the median burst's.
+        state.counters["longest_main_thread_stall_ms"] = percentile(stalls, 1.0);
+        state.counters["longest_stall_median_ms"] = percentile(stalls, 0.5);
         // The event loop's lateness includes the machine's own scheduling;
-        // the longest single event is what the application spent.
-        state.counters["longest_event_ms"] = tracer()->longest();
-        state.counters["longest_event_cpu_ms"] = tracer()->longestCpu();
-        state.SetLabel("longest event: " + tracer()->longestWhat());
+        // the longest single event is what the application spent, and its
+        // own processor time says how much of that was ours.
+        const auto longestBurst = std::max_element(longestEvents.begin(), longestEvents.end()) - longestEvents.begin();
+        state.counters["longest_event_ms"] = longestEvents[static_cast<std::size_t>(longestBurst)];
+        state.counters["longest_event_cpu_ms"] = longestEventCpus[static_cast<std::size_t>(longestBurst)];
+        state.counters["longest_event_median_ms"] = percentile(longestEvents, 0.5);
+        state.counters["longest_event_cpu_median_ms"] = percentile(longestEventCpus, 0.5);
+        state.counters["heaviest_event_cpu_ms"] = heaviestCpu;
+        state.counters["main_thread_cpu_per_post_ms"] = mainThreadCpu / count;
+        double paints = 0;
+        double pixels = 0;
+        for (const auto& [what, tally] : tracer()->painted()) {
+            paints += tally.count;
+            pixels += tally.pixels;
+        }
+        state.counters["paints_per_post"] = paints / count;
+        state.counters["painted_kpx_per_post"] = pixels / count / 1000;
+        state.SetLabel("worst burst's longest event: " + worstWhat + "; heaviest: " + heaviestWhat +
+                       "; most painted: " + mostPainted(tracer()->painted(), count));
     }
 }
 BENCHMARK(IngestWithWindowOpen)

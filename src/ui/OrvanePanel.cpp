@@ -63,8 +63,15 @@ void OrvanePanel::leaveEvent(QEvent* event) {
 
 void OrvanePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    SurfacePainter::paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
-                               hover_->value());
+    const double hover = hover_->value();
+    const bool keptItsSize = size() == paintedSize_;
+    paintedSize_ = size();
+    if ((hover == 0.0 || hover == 1.0) && keptItsSize && PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {
+        plates_.paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
+                           hover == 1.0);
+        return;
+    }
+    SurfacePainter::paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this), hover);
 }
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/PanelPictureCache.h"
+
 #include "kit/PanelSurfaceAppearance.h"
 
 class QVBoxLayout;
@@ -43,6 +45,12 @@ private:
     double cornerCut_;
     QVBoxLayout* layout_;
     StateTransition* hover_;
+    // At rest and fully hovered a plate that kept its size since the last
+    // paint is copied from a picture; a hover transition, a plate that grows
+    // with its content (a session's timeline) or a very large one is drawn
+    // in place, where only the exposed part costs anything.
+    PanelPictureCache plates_;
+    QSize paintedSize_;
 };
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -21,6 +23,10 @@ protected:
 
 private:
     QVBoxLayout* layout_;
+    // The sheet of the current size and scheme: a label changing inside the
+    // card repaints by copying, not by filling and stroking again.
+    QPixmap sheet_;
+    QString sheetKey_;
 };
 
 }  // namespace orvane

@@ -39,6 +39,12 @@ bool PanelPictureCache::landsOnWholePixels(const QPainter& painter, const QPoint
     return landsOnWholePixelsSeeThrough(painter, at) && painter.opacity() == 1.0;
 }
 
+bool PanelPictureCache::isWorthAPicture(QSize size, qreal ratio) {
+    // About a quarter of a 1440 x 900 window.
+    constexpr double kMostPicturePixels = 360'000;
+    return static_cast<double>(size.width()) * size.height() * ratio * ratio <= kMostPicturePixels;
+}
+
 void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state,
                                    double cornerCut, bool enabled, bool dark, bool hovered) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;

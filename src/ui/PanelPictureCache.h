@@ -33,6 +33,10 @@ public:
     // Lays a picture drawn for whole pixels with its top left at `at`, in
     // bands of rows, each blended on the painting thread.
     static void layInBands(QPainter& painter, const QPointF& at, const QPixmap& pixmap);
+    // Whether a widget's whole plate is small enough to keep as a picture:
+    // making one for a tall list's plate costs more than drawing the part
+    // a repaint exposes.
+    static bool isWorthAPicture(QSize size, qreal ratio);
 
     // As SurfacePainter::paintPanel at rest (hovered false) or hovered.
     void paintPanel(QPainter& painter, const QRectF& plate, const PanelSurfaceState& state, double cornerCut,

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <vector>
+#include <memory>
 #include <functional>
 
 #include "ui/CompactScrollerStyle.h"
@@ -18,6 +20,7 @@
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
+#include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneSidebarFooter.h"
 #include "ui/OrvaneSidebarRow.h"
@@ -308,6 +311,36 @@ TEST(ControlsTest, AWrappedLabelsHeightFollowsItsTextFontAndMargins) {
         both(step.change);
         EXPECT_EQ(label.heightForWidth(step.width), reference.heightForWidth(step.width));
         EXPECT_EQ(label.heightForWidth(step.width), reference.heightForWidth(step.width));
+    }
+}
+
+// Surfaces copy their plate from a picture of the last size and scheme: one
+// resized or switched to the other scheme must look as one made that way.
+TEST(ControlsTest, SurfacesRepaintedAfterAResizeOrSchemeChangeLookAsIfMadeSo) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QWidget>()> make;
+    };
+    const std::vector<Case> cases{
+        {"parchment card", [] { return std::make_unique<OrvaneParchmentCard>(); }},
+        {"panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::standard, false, false); }},
+        {"selected panel", [] { return std::make_unique<OrvanePanel>(OrvaneSurfaceRole::raised, true, true); }},
+    };
+    // The second paint at a size is the one copied from a picture.
+    const auto look = [](QWidget& widget, QSize size, bool dark) {
+        widget.resize(size);
+        OrvaneTheme::applyScheme(&widget, dark);
+        widget.grab();
+        return widget.grab().toImage();
+    };
+    for (const auto& entry : cases) {
+        auto changed = entry.make();
+        const QImage light = look(*changed, {220, 90}, false);
+        // The other scheme at the same size, then another size in that scheme.
+        const QImage dark = look(*changed, {220, 90}, true);
+        EXPECT_NE(dark, light) << entry.what;
+        EXPECT_EQ(dark, look(*entry.make(), {220, 90}, true)) << entry.what;
+        EXPECT_EQ(look(*changed, {260, 120}, true), look(*entry.make(), {260, 120}, true)) << entry.what;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "features/today/TodaySignalsPanelContent.h"
 
+#include "features/today/TodayRowDividers.h"
+
 namespace orvane {
 
 TodaySignalsPanelContent TodaySignalsPanelContent::make(std::size_t signalCount) {
@@ -14,6 +16,20 @@ TodaySignalsPanelContent TodaySignalsPanelContent::make(std::size_t signalCount)
     }
     content.showsViewAll = signalCount > 0;
     return content;
+}
+
+bool TodaySignalsPanelContent::rewritesInPlace(const std::vector<TodaySignalPreview>& shown,
+                                               const std::vector<TodaySignalPreview>& next) {
+    if (shown.size() != next.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (shown[index].iconKind != next[index].iconKind ||
+            todayRowHasDivider(shown, index) != todayRowHasDivider(next, index)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace orvane

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/shell/RootDestination.h"
 #include "features/today/TodayPanelEmptyText.h"
+#include "features/today/TodaySignalPreview.h"
 
 namespace orvane {
 
@@ -21,6 +23,11 @@ struct TodaySignalsPanelContent {
     static constexpr RootDestination viewAllDestination = RootDestination::sessions;
 
     static TodaySignalsPanelContent make(std::size_t signalCount);
+    // Whether rows shown for `shown` can take `next`'s texts where they are:
+    // as many rows, each with the same icon and the same divider under it.
+    // A new event usually only moves the texts down one row.
+    static bool rewritesInPlace(const std::vector<TodaySignalPreview>& shown,
+                                const std::vector<TodaySignalPreview>& next);
 };
 
 }  // namespace orvane

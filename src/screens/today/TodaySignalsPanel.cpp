@@ -44,7 +44,7 @@ protected:
 }  // namespace
 
 TodaySignalsPanel::TodaySignalsPanel(const std::vector<TodaySignalPreview>& signals, QWidget* parent)
-    : TodayDashboardPanel(signalsHeader(signals.size()), parent) {
+    : TodayDashboardPanel(signalsHeader(signals.size()), parent), shown_(signals) {
     setObjectName(QStringLiteral("today-signals-panel"));
     const TodaySignalsPanelContent content = TodaySignalsPanelContent::make(signals.size());
     if (content.empty) {
@@ -95,10 +95,32 @@ QWidget* TodaySignalsPanel::signalRow(const TodaySignalPreview& signal) {
     texts->addWidget(detail);
     row->addLayout(texts, 1);
     row->addSpacing(6);
-    row->addWidget(new PlainLabel(toQString(signal.age), OrvaneTheme::tabularFiguresFont(TextStyle::caption),
-                                  ColorToken::textSecondary, rowWidget));
+    auto* age = new PlainLabel(toQString(signal.age), OrvaneTheme::tabularFiguresFont(TextStyle::caption),
+                               ColorToken::textSecondary, rowWidget);
+    row->addWidget(age);
     row->addWidget(new SignalDot(rowWidget));
+    rows_.push_back({title, detail, age});
     return rowWidget;
+}
+
+bool TodaySignalsPanel::setSignals(const std::vector<TodaySignalPreview>& signals) {
+    if (!TodaySignalsPanelContent::rewritesInPlace(shown_, signals)) {
+        return false;
+    }
+    // A label given the text it shows would still re-measure and repaint.
+    const auto write = [](PlainLabel* label, const std::string& text) {
+        const QString value = toQString(text);
+        if (label->text() != value) {
+            label->setText(value);
+        }
+    };
+    for (std::size_t index = 0; index < signals.size(); ++index) {
+        write(rows_[index].title, signals[index].title);
+        write(rows_[index].detail, signals[index].detail);
+        write(rows_[index].age, signals[index].age);
+    }
+    shown_ = signals;
+    return true;
 }
 
 }  // namespace orvane

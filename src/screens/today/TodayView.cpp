@@ -19,6 +19,7 @@
 #include "screens/today/TodayPinnedNotesSection.h"
 #include "screens/today/TodayResetsPanel.h"
 #include "screens/today/TodaySessionTickerCard.h"
+#include "screens/today/TodaySignalsPanel.h"
 #include "screens/today/TodayTimersPanel.h"
 #include "screens/today/TodayWideGrid.h"
 #include "screens/today/TonightSessionSheet.h"
@@ -186,7 +187,10 @@ void TodayView::updateDashboard(const DashboardContent& content) {
         replace(goalsPanel_, goalsPanel(parent, content));
         gridChanged = true;
     }
-    if (content.signals != shown.signals) {
+    // A new event moves the signals' texts down a row: written in place, so
+    // only those labels repaint and the grid keeps its layout.
+    if (content.signals != shown.signals &&
+        !static_cast<TodaySignalsPanel*>(signalsPanel_)->setSignals(content.signals)) {
         replace(signalsPanel_, signalsPanel(parent, content));
         gridChanged = true;
     }

@@ -144,5 +144,30 @@ TEST(TodayPanelsTextTest, EveryRowButTheLastIdHasADivider) {
     EXPECT_FALSE(todayRowHasDivider(std::vector<Row>{{"x"}, {"y"}, {"x"}}, 0));
 }
 
+TEST(TodayPanelsTextTest, SignalRowsAreRewrittenInPlaceOnlyWhenTheirShapeHolds) {
+    const auto row = [](std::string id, TodaySoftIconKind kind = TodaySoftIconKind::navigationActivities) {
+        return TodaySignalPreview{.id = std::move(id), .title = "Kill count", .detail = "Dink", .age = "12:00", .iconKind = kind};
+    };
+    const std::vector<TodaySignalPreview> shown{row("a"), row("b"), row("c")};
+    const auto hourglass = TodaySoftIconKind::sessionHourglass;
+    struct Case {
+        const char* what;
+        std::vector<TodaySignalPreview> next;
+        bool inPlace;
+    };
+    const std::vector<Case> cases{
+        {"a new event moves the rows down", {row("d"), row("a"), row("b")}, true},
+        {"another row", {row("d"), row("a"), row("b"), row("c")}, false},
+        {"one row fewer", {row("a"), row("b")}, false},
+        {"a timer's icon where an event's was", {row("t", hourglass), row("a"), row("b")}, false},
+        // The last id repeated earlier takes that row's divider away.
+        {"a row losing its divider", {row("c"), row("b"), row("c")}, false},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(TodaySignalsPanelContent::rewritesInPlace(shown, entry.next), entry.inPlace) << entry.what;
+    }
+    EXPECT_TRUE(TodaySignalsPanelContent::rewritesInPlace({}, {}));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <map>
@@ -16,6 +18,7 @@
 #include "screens/today/TodayAccountAuditPanel.h"
 #include "screens/today/TodayDisclosureAction.h"
 #include "screens/today/TodayRecentProgressPanel.h"
+#include "screens/today/TodaySignalsPanel.h"
 #include "screens/today/TodayView.h"
 #include "ui/CoalescedRefresh.h"
 #include "support/DevAppModelHarness.h"
@@ -385,6 +388,97 @@ TEST(TodaySignals, ViewAllOpensTheSessionsInBothArrangements) {
         actions[0]->click();
         EXPECT_EQ(fixture.opened, std::vector{RootDestination::sessions}) << width;
     }
+}
+
+// What each widget under a window painted, in the window's coordinates.
+class PaintTally : public QObject {
+public:
+    explicit PaintTally(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintTally() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, QRect> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == &window_ || window_.isAncestorOf(widget)) {
+                const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+                painted[widget] |= QRect(widget->mapTo(&window_, rect.topLeft()), rect.size());
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+QStringList signalTitles(const QWidget& view) {
+    QStringList titles;
+    for (auto* row : view.findChildren<QWidget*>(QStringLiteral("today-signal-row"))) {
+        if (row->isVisibleTo(&view)) {
+            const auto labels = row->findChildren<QLabel*>();
+            titles << labels.value(0)->text() + " | " + labels.value(1)->text() + " | " + labels.value(2)->text();
+        }
+    }
+    return titles;
+}
+
+TEST(TodaySignals, ANewEventRewritesTheShownRowsAndRepaintsNothingElse) {
+    TodayFixture fixture;
+    const Instant now = fixture.harness.clock->now();
+    const auto event = [now](const std::string& id, const std::string& type, int minutesAgo) {
+        RawPlayerEvent made;
+        made.id = id;
+        made.type = type;
+        made.rsn = "Zezima";
+        made.receivedAt = now - std::chrono::minutes(minutesAgo);
+        return made;
+    };
+    const std::vector<RawPlayerEvent> before{event("e4", "KILL_COUNT", 4), event("e3", "LOOT", 6),
+                                             event("e2", "DEATH", 8), event("e1", "LEVEL", 9)};
+    fixture.model->recentEvents.set(before);
+    TodayView view(*fixture.page, [](RootDestination) {});
+    OrvaneTheme::applyScheme(&view, true);
+    view.resize(1200, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settleToday();
+    auto* panel = view.findChild<TodaySignalsPanel*>(QStringLiteral("today-signals-panel"));
+    ASSERT_NE(panel, nullptr);
+    const QStringList shownBefore = signalTitles(view);
+    ASSERT_EQ(shownBefore.size(), 4);
+
+    PaintTally tally(view);
+    auto after = before;
+    after.insert(after.begin(), event("e5", "SLAYER", 0));
+    fixture.model->recentEvents.set(after);
+    settleToday();
+    QTest::qWait(50);
+
+    EXPECT_EQ(view.findChild<TodaySignalsPanel*>(QStringLiteral("today-signals-panel")), panel);
+    // The rows show what a page made afresh shows.
+    TodayView fresh(*fixture.page, [](RootDestination) {});
+    fresh.setAttribute(Qt::WA_DontShowOnScreen);
+    fresh.resize(1200, 900);
+    fresh.show();
+    settleToday();
+    const QStringList shownAfter = signalTitles(view);
+    EXPECT_EQ(shownAfter, signalTitles(fresh));
+    EXPECT_NE(shownAfter, shownBefore);
+    EXPECT_EQ(shownAfter.mid(1), shownBefore.mid(0, 3));
+    // Only the signal rows repainted: no other panel or card, and the page
+    // behind them (they are see-through) only under the panel.
+    const QRect panelArea(panel->mapTo(&view, QPoint(0, 0)), panel->size());
+    bool rowsPainted = false;
+    for (const auto& [widget, area] : tally.painted) {
+        const bool inPanel = panel->isAncestorOf(widget);
+        rowsPainted = rowsPainted || inPanel;
+        EXPECT_TRUE(inPanel || widget == panel || widget->isAncestorOf(panel))
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        EXPECT_TRUE(panelArea.contains(area)) << widget->objectName().toStdString();
+    }
+    EXPECT_TRUE(rowsPainted);
 }
 
 TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
