@@ -354,12 +354,21 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         const double busyStall = probe.stop();
         spinUntil([&] { return !poster.waiting() || poster.collect(); });
         const auto& waits = poster.waits();
+        std::fprintf(stderr,
+                     "BM_SettingsJournalImportStall finished: %lld records in %.1f s (%.0f a minute), longest stall "
+                     "%.1f ms, Dink post wait p50 %.1f ms, longest %.1f ms (alone %.1f ms)\n",
+                     static_cast<long long>(lines), importMs / 1000.0, static_cast<double>(lines) / (importMs / 60'000.0),
+                     busyStall, bench::medianMs(waits),
+                     waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()), bench::medianMs(idlePosts));
 
-        // The anchor: the same loop with nothing to do, over the same span.
+        // The anchor: the same loop with nothing to do, over the same span
+        // up to a minute (enough to meet the machine's own hiccups, and it
+        // keeps the run within `make bench`'s bound).
         probe.restart();
         QElapsedTimer idle;
         idle.start();
-        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= importMs; });
+        const double idleSpan = std::min(importMs, 60'000.0);
+        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= idleSpan; });
         const double idleStall = probe.stop();
 
         const auto status = pageModel.connectImportStatus().get().value_or("");

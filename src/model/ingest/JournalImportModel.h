@@ -24,7 +24,7 @@ public:
     // Lines are stored a batch to a transaction: as many as take about
     // `storeBudget` (a live post waits at most that long for the store),
     // never more than `storeBatchLimit` lines or `storeBatchBytes` of text.
-    static constexpr std::chrono::milliseconds storeBudget{40};
+    static constexpr std::chrono::milliseconds storeBudget{50};
     static constexpr std::size_t storeBatchLimit = 1'000;
     static constexpr std::size_t storeBatchBytes = 2'000'000;
 
