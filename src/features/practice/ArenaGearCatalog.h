@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The avatar's stand-in gear: one shape per worn slot (a weapon's shape by
 // the kind of weapon its name says it is) in one material per look of item
@@ -48,6 +49,13 @@ inline bool mentions(const std::string& name, std::initializer_list<std::string_
                        [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
+// The word lists of a table own their words: an initializer list kept in a
+// pair would point at an array gone once the pair is made.
+inline bool mentions(const std::string& name, const std::vector<std::string_view>& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
+
 }  // namespace detail
 
 // The look an item's name gives it. Hides and robes are checked before the
@@ -65,7 +73,7 @@ inline std::string_view materialOf(std::string_view itemName) {
     if (mentions(name, {"fire cape", "infernal", "tzhaar", "toktz", "obsidian", "tzkal"})) {
         return "obsidian";
     }
-    const std::pair<std::initializer_list<std::string_view>, std::string_view> metals[] = {
+    const std::pair<std::vector<std::string_view>, std::string_view> metals[] = {
         {{"crystal", "bowfa", "blade of saeldor"}, "crystal"},
         {{"dragon", "zenyte", "anguish", "torture", "occult"}, "dragon"},
         {{"rune", "runite"}, "rune"},
@@ -90,7 +98,7 @@ inline std::string_view materialOf(std::string_view itemName) {
 inline std::string_view weaponShapeOf(std::string_view itemName) {
     const std::string name = detail::lowered(itemName);
     using detail::mentions;
-    const std::pair<std::initializer_list<std::string_view>, std::string_view> kinds[] = {
+    const std::pair<std::vector<std::string_view>, std::string_view> kinds[] = {
         {{"crossbow", "ballista", "hunters' sunlight", "karil"}, "crossbow"},
         {{"chinchompa", "dart", "knife", "javelin", "thrownaxe", "blowpipe", "toktz-xil-ul"}, "thrown"},
         {{"bow", "bowfa"}, "bow"},
