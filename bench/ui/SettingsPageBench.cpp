@@ -236,9 +236,65 @@ std::int64_t writeJournal(const fs::path& path, std::uintmax_t bytes) {
     return lines;
 }
 
+// Dink posts made from another thread as the listener does, each handed to
+// the window's thread and timed until it is stored; one at a time.
+class DinkPoster {
+public:
+    explicit DinkPoster(DevAppModel& model) : model_(model), history_(bench::PlayHistory::continuing(0)) {}
+
+    // Starts a post unless one is on its way.
+    void post() {
+        if (waiting_) {
+            return;
+        }
+        waiting_ = true;
+        stored_ = std::make_shared<std::atomic<bool>>(false);
+        posted_ = Clock::now();
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, payload = history_.next().first, stored = stored_] {
+                startDetached([](DevAppModel& m, std::string p, std::shared_ptr<std::atomic<bool>> done) -> Task<void> {
+                    auto ingest = m.ingestEvent(PlayerEventSource::dink, std::move(p), m.now(), std::nullopt);
+                    co_await ingest;
+                    *done = true;
+                }(model_, payload, stored));
+            },
+            Qt::QueuedConnection);
+    }
+    // Notes the wait of the post on its way once it is stored; true then.
+    bool collect() {
+        if (!waiting_ || !stored_->load()) {
+            return false;
+        }
+        waiting_ = false;
+        waits_.push_back(millisecondsSince(posted_));
+        return true;
+    }
+    // One post with nothing else running; its wait.
+    double timedAlone() {
+        post();
+        spinUntil([&] { return collect(); });
+        const double wait = waits_.back();
+        waits_.pop_back();
+        return wait;
+    }
+    bool waiting() const { return waiting_; }
+    const std::vector<double>& waits() const { return waits_; }
+
+private:
+    DevAppModel& model_;
+    bench::PlayHistory history_;
+    bool waiting_ = false;
+    std::shared_ptr<std::atomic<bool>> stored_;
+    Clock::time_point posted_;
+    std::vector<double> waits_;
+};
+
 // One import of a journal just under the cap with every Connect category
 // switched on, started by the panel's button and its file dialog as the
-// player does it. Aim: the longest stall under 100 ms.
+// player does it, while a Dink post arrives every second. Aims: the longest
+// stall and the longest post wait under 50 ms. Anchors: the loop idle over
+// the same span, and a post made before the import with nothing else running.
 void BM_SettingsJournalImportStall(benchmark::State& state) {
     constexpr std::uintmax_t kJournalBytes = 52'000'000;  // the cap is 52,428,800
     StallProbe probe;
@@ -256,8 +312,15 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         firstPaint(settings);
         spinUntil([&] { return pageModel.connectCategoryEnabled(ConnectEventCategory::bank).get(); });
 
+        DinkPoster poster(live.model());
+        std::vector<double> idlePosts;
+        for (int i = 0; i < 5; ++i) {
+            idlePosts.push_back(poster.timedAlone());
+        }
+
         probe.restart();
         const auto start = Clock::now();
+        auto lastPost = start;
         settings.findChild<OrvaneButton*>(QStringLiteral("connect-import"))->click();
         auto* dialog = settings.findChild<QFileDialog*>(QStringLiteral("connect-import-dialog"));
         dialog->selectFile(QString::fromStdString(journal.string()));
@@ -268,26 +331,46 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         // window fared meanwhile.
         auto reported = Clock::now();
         spinUntil([&] {
+            poster.collect();
+            if (!poster.waiting() && Clock::now() - lastPost >= std::chrono::seconds(1)) {
+                lastPost = Clock::now();
+                poster.post();
+            }
             if (Clock::now() - reported >= std::chrono::minutes(1)) {
                 reported = Clock::now();
                 const auto progress = live.model().connectImportProgress.get().value_or(ConnectImportProgress{});
                 const double minutes = millisecondsSince(start) / 60'000.0;
                 std::fprintf(stderr,
                              "BM_SettingsJournalImportStall progress: %lld of %lld records after %.1f min "
-                             "(%.0f a minute), longest stall so far %.1f ms\n",
+                             "(%.0f a minute), longest stall so far %.1f ms, longest Dink post wait %.1f ms "
+                             "(alone %.1f ms)\n",
                              static_cast<long long>(progress.linesDone), static_cast<long long>(progress.lineCount),
-                             minutes, static_cast<double>(progress.linesDone) / minutes, probe.longest());
+                             minutes, static_cast<double>(progress.linesDone) / minutes, probe.longest(),
+                             poster.waits().empty() ? 0.0
+                                                    : *std::max_element(poster.waits().begin(), poster.waits().end()),
+                             bench::medianMs(idlePosts));
             }
             return !pageModel.isImportingConnectFile().get() && pageModel.connectImportStatus().get().has_value();
         });
         const double importMs = millisecondsSince(start);
         const double busyStall = probe.stop();
+        spinUntil([&] { return !poster.waiting() || poster.collect(); });
+        const auto& waits = poster.waits();
+        std::fprintf(stderr,
+                     "BM_SettingsJournalImportStall finished: %lld records in %.1f s (%.0f a minute), longest stall "
+                     "%.1f ms, Dink post wait p50 %.1f ms, longest %.1f ms (alone %.1f ms)\n",
+                     static_cast<long long>(lines), importMs / 1000.0, static_cast<double>(lines) / (importMs / 60'000.0),
+                     busyStall, bench::medianMs(waits),
+                     waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()), bench::medianMs(idlePosts));
 
-        // The anchor: the same loop with nothing to do, over the same span.
+        // The anchor: the same loop with nothing to do, over the same span
+        // up to a minute (enough to meet the machine's own hiccups, and it
+        // keeps the run within `make bench`'s bound).
         probe.restart();
         QElapsedTimer idle;
         idle.start();
-        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= importMs; });
+        const double idleSpan = std::min(importMs, 60'000.0);
+        spinUntil([&] { return static_cast<double>(idle.elapsed()) >= idleSpan; });
         const double idleStall = probe.stop();
 
         const auto status = pageModel.connectImportStatus().get().value_or("");
@@ -298,6 +381,10 @@ void BM_SettingsJournalImportStall(benchmark::State& state) {
         state.SetIterationTime(importMs / 1000.0);
         state.counters["stall_ms"] = busyStall;
         state.counters["idle_stall_ms"] = idleStall;
+        state.counters["post_wait_p50_ms"] = bench::medianMs(waits);
+        state.counters["post_wait_max_ms"] = waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end());
+        state.counters["posts"] = static_cast<double>(waits.size());
+        state.counters["idle_post_ms"] = bench::medianMs(idlePosts);
         state.counters["import_s"] = importMs / 1000.0;
         state.counters["lines"] = static_cast<double>(lines);
         state.counters["records_per_min"] = static_cast<double>(lines) / (importMs / 60'000.0);

@@ -548,7 +548,8 @@ public:
     // Reads the file on the worker and hands each line to the journal's
     // ingest road, one after another; ends with `connectImportStatus`. A
     // request while an import runs returns at once.
-    Task<void> importConnectFile(std::filesystem::path path) { return journalImport_.importFile(std::move(path)); }
+    // The journal import; what the store-change pass put off meanwhile is read once it ends.
+    Task<void> importConnectFile(std::filesystem::path path);
 
     // --- Unknown player names ---
     Task<void> ignoreUnknownRSN(std::string rsn) { return unknownNames_.ignore(std::move(rsn)); }
@@ -707,6 +708,8 @@ public:
     // The active profile's data after a write; also run by the observation.
     // Runs the sub-models' reload steps in their fixed order.
     Task<void> reloadCompanionData(std::string profileID);
+    // What the store-change pass reads, once, after an import it waited for.
+    Task<void> reloadAfterImport();
     // What to say when an operation needs the player store and none is open:
     // the launch issue's own text, else that the data folder is unavailable.
     std::string playerDatabaseUnavailableText() const { return context_.playerDatabaseUnavailableText(); }
@@ -779,6 +782,8 @@ private:
 
     bool hasBootstrapped_ = false;
     bool didStartPlayerObservation_ = false;
+    // A store change no one published came while a journal import ran.
+    bool storeChangedDuringImport_ = false;
     // The profile the calculator last seeded for.
     std::optional<std::string> dpsProfileID_;
     std::shared_ptr<sqlite::ChangeStream> observedChanges_;

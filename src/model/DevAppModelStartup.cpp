@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "foundation/AppLog.h"
 #include "foundation/OperationCancelled.h"
@@ -224,6 +225,13 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         if (!*needsPass || !alive.lock()) {
             continue;
         }
+        if (isImportingConnectFile()) {
+            // An import publishes what it stores; a pass per batch would read
+            // the whole record again and again beside it (and hold up live
+            // posts). What else changed meanwhile is read once it ends.
+            storeChangedDuringImport_ = true;
+            continue;
+        }
         std::optional<std::string> failure;
         try {
             auto readProfiles = runOn(worker, main, [database] { return database->fetchProfiles(); });
@@ -244,6 +252,40 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
             stream->cancel();
             co_return;
         }
+    }
+}
+
+Task<void> DevAppModel::importConnectFile(std::filesystem::path path) {
+    auto import = journalImport_.importFile(std::move(path));
+    co_await import;
+    if (isImportingConnectFile() || !std::exchange(storeChangedDuringImport_, false)) {
+        co_return;
+    }
+    co_await reloadAfterImport();
+}
+
+Task<void> DevAppModel::reloadAfterImport() {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    std::optional<std::string> failure;
+    try {
+        auto readProfiles = context_.onWorker([database] { return database->fetchProfiles(); });
+        auto list = co_await readProfiles;
+        profiles.set(std::move(list));
+        if (const auto id = activeProfileID()) {
+            auto readSnapshots = profiles_.reloadSnapshots(database, *id);
+            co_await readSnapshots;
+            co_await reloadCompanionData(*id);
+        }
+    } catch (const OperationCancelled&) {
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        companionIssue.set("The record could not be read again after the import: " + *failure);
     }
 }
 

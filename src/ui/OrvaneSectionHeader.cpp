@@ -37,7 +37,7 @@ public:
 
 OrvaneSectionHeader::OrvaneSectionHeader(const QString& title, const QString& detail, const QString& systemImage,
                                          QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), title_(title) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -51,9 +51,24 @@ OrvaneSectionHeader::OrvaneSectionHeader(const QString& title, const QString& de
     layout->addStretch(1);
     layout->addSpacing(8);
     if (!detail.isEmpty()) {
-        layout->addWidget(new SectionHeaderDetail(detail, this), 0, Qt::AlignBottom);
+        detail_ = new SectionHeaderDetail(detail, this);
+        layout->addWidget(detail_, 0, Qt::AlignBottom);
     }
     setAccessibleName(detail.isEmpty() ? title : title + QStringLiteral(", ") + detail);
+}
+
+void OrvaneSectionHeader::setDetail(const QString& detail) {
+    if (!detail_ && !detail.isEmpty()) {
+        detail_ = new SectionHeaderDetail(detail, this);
+        layout()->addWidget(detail_);
+        layout()->setAlignment(detail_, Qt::AlignBottom);
+    } else if (detail_ && detail_->text() != detail) {
+        detail_->setText(detail);
+    }
+    if (detail_) {
+        detail_->setVisible(!detail.isEmpty());
+    }
+    setAccessibleName(detail.isEmpty() ? title_ : title_ + QStringLiteral(", ") + detail);
 }
 
 }  // namespace orvane

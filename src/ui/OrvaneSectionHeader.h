@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace orvane {
 
 // The title line of a panel or section: an optional amber symbol, the title
@@ -11,6 +13,13 @@ class OrvaneSectionHeader : public QWidget {
 public:
     explicit OrvaneSectionHeader(const QString& title, const QString& detail = {}, const QString& systemImage = {},
                                  QWidget* parent = nullptr);
+
+    // Shows another detail in place (an empty one hides it).
+    void setDetail(const QString& detail);
+
+private:
+    QString title_;
+    QLabel* detail_ = nullptr;
 };
 
 }  // namespace orvane

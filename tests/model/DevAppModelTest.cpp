@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "records/settings/AppSettingsKey.h"
 #include "storage/content/GameDatabaseError.h"
 #include "storage/player/PlayerDatabaseError.h"
@@ -65,6 +68,41 @@ TEST(DevAppModelObservation, OneExternalWriteGivesExactlyOneReload) {
     harness.drainFor(200ms);
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(model->activeProfileID(), "p1");
+    EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+// A change no one published, made while a journal import runs, is read once
+// the import ends (not once per batch beside it), and not lost.
+TEST(DevAppModelObservation, AChangeMadeDuringAnImportIsReadOnceItEnds) {
+    DevAppModelHarness harness;
+    auto model = harness.makeModel();
+    harness.run(model->bootstrap());
+    const auto journal = harness.dataFolder() / "journal.ndjson";
+    {
+        std::ofstream out(journal, std::ios::binary);
+        for (int i = 0; i < 2'000; ++i) {
+            out << R"({"category":"core","id":"j-)" << i << R"(","rsn":"Zezima","type":"LOGIN"})" << '\n';
+        }
+    }
+    std::vector<bool> publishedWhileImporting;
+    auto connection = model->profiles.observe(
+        [&](const auto&) { publishedWhileImporting.push_back(model->isImportingConnectFile()); });
+
+    bool done = false;
+    startDetached([](DevAppModel& m, std::filesystem::path path, bool& finished) -> Task<void> {
+        auto import = m.importConnectFile(std::move(path));
+        co_await import;
+        finished = true;
+    }(*model, journal, done));
+    ASSERT_TRUE(model->isImportingConnectFile());
+    model->playerDatabase()->createProfile(
+        makeProfile("p1", std::nullopt, AccountType::main, true, DevAppModelHarness::startTime()));
+
+    harness.drainUntil([&] { return done; });
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 2000 journal records: 2000 stored, 0 duplicates, 0 filtered, 0 failed.");
+    EXPECT_EQ(model->activeProfileID(), "p1");
+    EXPECT_EQ(publishedWhileImporting, std::vector<bool>{false});
     EXPECT_EQ(model->companionIssue(), std::nullopt);
 }
 

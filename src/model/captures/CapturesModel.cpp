@@ -177,6 +177,110 @@ Task<void> CapturesModel::processGearSnapshotEvent(RawPlayerEvent event) {
     co_await process;
 }
 
+Task<void> CapturesModel::processImportedSnapshotEvents(std::vector<RawPlayerEvent> events) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    // The gear and inventory events in order: whether each is an inventory,
+    // and its place among those sent to be captured (none: it has no profile).
+    std::vector<std::pair<bool, std::optional<std::size_t>>> sequence;
+    std::vector<RawPlayerEvent> toCapture;
+    for (auto& event : events) {
+        const bool isInventory = event.type == "INVENTORY_SNAPSHOT";
+        if (!isInventory && event.type != "EQUIPMENT_CHANGED") {
+            continue;
+        }
+        if (!event.profileID) {
+            sequence.emplace_back(isInventory, std::nullopt);
+        } else if (!event.hasParseError) {
+            sequence.emplace_back(isInventory, toCapture.size());
+            toCapture.push_back(std::move(event));
+        }
+    }
+    struct Captured {
+        std::vector<InventoryCapture> inventories;
+        std::vector<GearCapture> gear;
+        // Per event sent: whether its payload was readable; none when it was
+        // captured already.
+        std::vector<std::optional<bool>> readable;
+    };
+    Captured captured;
+    std::optional<std::string> failure;
+    if (!toCapture.empty()) {
+        try {
+            auto store = runOn(context_.worker, context_.main, [database, events = std::move(toCapture)] {
+                Captured made;
+                for (const auto& event : events) {
+                    std::optional<bool> readable;
+                    if (event.type == "INVENTORY_SNAPSHOT") {
+                        if (!database->inventorySnapshotExists(event.externalID)) {
+                            auto items = InventorySnapshotParser::parseItems(event.payloadJSON);
+                            readable = items.has_value();
+                            if (items) {
+                                made.inventories.push_back(
+                                    {captureHeader<InventorySnapshot>(event, items->capturedAt, items->items.size()),
+                                     std::move(items->items)});
+                            }
+                        }
+                    } else if (!database->gearSnapshotExists(event.externalID)) {
+                        auto items = GearSnapshotParser::parse(event.payloadJSON);
+                        readable = items.has_value();
+                        if (items) {
+                            made.gear.push_back(
+                                {captureHeader<GearSnapshot>(event, items->capturedAt, items->items.size()),
+                                 std::move(items->items)});
+                        }
+                    }
+                    made.readable.push_back(readable);
+                }
+                database->insertCaptures(made.inventories, made.gear);
+                return made;
+            });
+            captured = co_await store;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    if (failure) {
+        // Nothing of the batch was captured; its events stay waiting for a capture.
+        inventoryIssue.set(*failure);
+        gearIssue.set(std::move(*failure));
+        co_return;
+    }
+    // Each kind's issue as one call per event, in order, would leave it.
+    bool reloadInventory = false;
+    bool reloadGear = false;
+    std::optional<std::optional<std::string>> inventoryLeft;
+    std::optional<std::optional<std::string>> gearLeft;
+    for (const auto& [isInventory, place] : sequence) {
+        auto& left = isInventory ? inventoryLeft : gearLeft;
+        if (!place) {
+            left = std::string(isInventory ? kInventoryWaiting : kGearWaiting);
+            continue;
+        }
+        (isInventory ? reloadInventory : reloadGear) = true;
+        if (const auto readable = captured.readable[*place]) {
+            left = *readable ? std::nullopt
+                             : std::optional<std::string>(isInventory ? kInventoryUnreadable : kGearUnreadable);
+        }
+    }
+    if (inventoryLeft) {
+        inventoryIssue.set(std::move(*inventoryLeft));
+    }
+    if (gearLeft) {
+        gearIssue.set(std::move(*gearLeft));
+    }
+    if (reloadInventory) {
+        auto reload = loadInventorySnapshots();
+        co_await reload;
+    }
+    if (reloadGear) {
+        auto reload = loadGearSnapshots();
+        co_await reload;
+    }
+}
+
 Task<void> CapturesModel::processBankSnapshotEvent(RawPlayerEvent event) {
     auto process = bankValue.processSnapshotEvent(std::move(event), context_.playerDatabase, bankItemNameResolver,
                                                   profiles_.activeProfileID());

@@ -46,6 +46,10 @@ public:
     // profile (a repeat only reloads); failures land in the kind's issue.
     Task<void> processInventorySnapshotEvent(RawPlayerEvent event);
     Task<void> processGearSnapshotEvent(RawPlayerEvent event);
+    // The gear and inventory events of an import batch, in order, as one
+    // process call per event would take them, stored in one transaction and
+    // each kind reloaded once; other events are left alone.
+    Task<void> processImportedSnapshotEvents(std::vector<RawPlayerEvent> events);
     // Prices and stores one bank capture; what the prices service showed on
     // the way becomes its last known state.
     Task<void> processBankSnapshotEvent(RawPlayerEvent event);

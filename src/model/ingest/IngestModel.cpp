@@ -32,6 +32,22 @@ std::optional<std::int64_t> companionRecordCount(std::string_view payloadJSON) {
     return 1;
 }
 
+// The events of one companion journal line the user's switches let through,
+// in order; the records dropped (or unreadable) counted into `tally`.
+std::vector<std::string> journalEventTexts(const std::string& line, const ConnectCategoryPermissions& permissions,
+                                           IngestTally& tally) {
+    const auto count = companionRecordCount(line);
+    auto filtered = ConnectPayloadFilter::filter(line, permissions);
+    if (!filtered) {
+        // Dropped by the user's switches, or unreadable (which they did not choose).
+        (count ? tally.filtered : tally.failed) += count.value_or(1);
+        return {};
+    }
+    auto events = PlayerEventParser::splitConnectBatch(*filtered);
+    tally.filtered += std::max<std::int64_t>(0, count.value_or(1) - static_cast<std::int64_t>(events.size()));
+    return events;
+}
+
 }  // namespace
 
 IngestModel::IngestModel(ModelContext& context, Connections connections, Readers readers)
@@ -219,6 +235,97 @@ Task<IngestDelivery> IngestModel::storeImported(PlayerEventSource source, std::s
                        std::make_move_iterator(outcomes.end()));
     }
     co_return delivery;
+}
+
+Task<void> IngestModel::storeImportedJournalLines(std::vector<std::string> lines, Instant receivedAt,
+                                                  IngestTally& tally, std::vector<IngestedEvent>& pending) {
+    const auto database = context_.playerDatabase;
+    struct Stored {
+        IngestTally dropped;
+        std::vector<BatchedIngest> outcomes;
+        std::optional<std::string> failure;
+    };
+    std::optional<Stored> stored;
+    if (database) {
+        // Filtering and splitting read every line; they run on the worker
+        // beside the write, so the window's thread only routes the outcome.
+        auto store = context_.onWorker([database, ledger = context_.ownWrites, &lines,
+                                        permissions = settings_.connectCategoryPermissions(), receivedAt] {
+            Stored made;
+            try {
+                std::vector<std::string> events;
+                for (const auto& line : lines) {
+                    for (auto& event : journalEventTexts(line, permissions, made.dropped)) {
+                        events.push_back(std::move(event));
+                    }
+                }
+                if (!events.empty()) {
+                    // Published below by what the events touched, so the
+                    // store-change pass may skip this write.
+                    made.outcomes = ModelContext::asOwnWrite(*ledger, *database, [&] {
+                        return database->ingestEventsWithOutcome(PlayerEventSource::runeLiteJournal, events,
+                                                                 receivedAt);
+                    });
+                }
+            } catch (const std::exception& error) {
+                made.failure = error.what();
+            }
+            return made;
+        });
+        stored = co_await store;
+    }
+    if (!stored || stored->failure) {
+        if (stored) {
+            AppLog::warning("Journal", "A batch of imported records could not be stored together; storing them one "
+                                       "by one: " + *stored->failure);
+        }
+        // Each line clears the issue as it is stored; the last failure's
+        // reason is what stays for the player.
+        std::optional<std::string> lastFailure;
+        for (auto& line : lines) {
+            auto one = storeImported(PlayerEventSource::runeLiteJournal, std::move(line), receivedAt, tally, pending);
+            if (co_await one == IngestDelivery::failed) {
+                lastFailure = context_.companionIssue();
+            }
+        }
+        if (lastFailure) {
+            context_.companionIssue.set(std::move(lastFailure));
+        }
+        co_return;
+    }
+    const bool failedBefore = tally.failed > 0;
+    tally += stored->dropped;
+    if (stored->outcomes.empty()) {
+        co_return;
+    }
+    if (!failedBefore) {
+        // Once a record of the import failed, its reason stays in sight.
+        context_.companionIssue.set(std::nullopt);
+    }
+    std::vector<RawPlayerEvent> routed;
+    for (auto& outcome : stored->outcomes) {
+        if (!outcome.stored) {
+            tally.failed += 1;
+            context_.companionIssue.set(std::move(outcome.failure));
+            continue;
+        }
+        (outcome.stored->wasInserted ? tally.stored : tally.duplicates) += 1;
+        if (outcome.stored->event.rsn) {
+            // Whether a profile's or not, the name stays out of the log.
+            AppLog::redactPlayerName(*outcome.stored->event.rsn);
+        }
+        routed.push_back(outcome.stored->event);
+        pending.push_back(std::move(*outcome.stored));
+    }
+    // Gear and inventory captures of the batch share one write; the other
+    // routes go one event at a time, in order.
+    for (auto& event : routed) {
+        if (event.type != "INVENTORY_SNAPSHOT" && event.type != "EQUIPMENT_CHANGED") {
+            co_await routeStoredEvent(event);
+        }
+    }
+    auto captures = readers_.captures.processImportedSnapshotEvents(std::move(routed));
+    co_await captures;
 }
 
 Task<void> IngestModel::publishImported(std::vector<IngestedEvent>& pending) {

@@ -104,6 +104,14 @@ public:
     // per record.
     Task<IngestDelivery> storeImported(PlayerEventSource source, std::string payloadJSON, Instant receivedAt,
                                        IngestTally& tally, std::vector<IngestedEvent>& pending);
+    // Lines of a journal import stored in order as one `storeImported` call
+    // per line would store them, counted into `tally` and kept in `pending`
+    // alike, but their events in one store transaction and their captures in
+    // another. Should the transaction fail as a whole, the lines are stored
+    // again one by one, so only a record that fails on its own is lost (and
+    // counted, its reason in `companionIssue`).
+    Task<void> storeImportedJournalLines(std::vector<std::string> lines, Instant receivedAt, IngestTally& tally,
+                                         std::vector<IngestedEvent>& pending);
     // Publishes what `storeImported` kept, in order, and lets what reads
     // across the whole record catch up; `pending` is emptied.
     Task<void> publishImported(std::vector<IngestedEvent>& pending);

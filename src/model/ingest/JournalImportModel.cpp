@@ -1,5 +1,6 @@
 #include "model/ingest/JournalImportModel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -35,30 +36,46 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
         co_return;
     }
 
-    // Each line is stored before the next is offered; listener and watcher
-    // payloads may still be ingested in between. What the lines stored is
-    // published in batches, at most one every `publishInterval`: a page on
-    // show then rebuilds a few times a second, not once per record, and the
-    // import runs in time linear in its records.
+    // Lines go to the store a batch at a time, in order, one transaction to
+    // a batch; listener and watcher payloads may still be ingested between
+    // two batches. The batch grows or shrinks to take about `storeBudget`.
+    // What the lines stored is published at most once every
+    // `publishInterval`: a page on show then rebuilds a few times a second,
+    // not once per record, and the import runs in time linear in its records.
     IngestTally tally;
     const auto lineCount = static_cast<std::int64_t>(lines.size());
     connectImportProgress.set(ConnectImportProgress{0, lineCount});
     std::vector<IngestedEvent> pending;
     auto lastPublished = std::chrono::steady_clock::now();
-    for (std::int64_t done = 0; done < lineCount; ++done) {
-        auto& line = lines[static_cast<std::size_t>(done)];
-        if (!whitespace::trimSpaces(line).empty()) {
-            auto store = ingest_.storeImported(PlayerEventSource::runeLiteJournal, std::move(line), context_.now(),
-                                               tally, pending);
+    std::size_t batchLines = 16;
+    for (std::int64_t done = 0; done < lineCount;) {
+        std::vector<std::string> batch;
+        std::size_t bytes = 0;
+        while (done < lineCount && batch.size() < batchLines && bytes < storeBatchBytes) {
+            auto& line = lines[static_cast<std::size_t>(done++)];
+            if (!whitespace::trimSpaces(line).empty()) {
+                bytes += line.size();
+                batch.push_back(std::move(line));
+            }
+        }
+        const auto started = std::chrono::steady_clock::now();
+        if (!batch.empty()) {
+            auto store = ingest_.storeImportedJournalLines(std::move(batch), context_.now(), tally, pending);
             co_await store;
         }
         const auto now = std::chrono::steady_clock::now();
+        const auto took = now - started;
+        if (took < storeBudget / 2) {
+            batchLines = std::min(batchLines * 2, storeBatchLimit);
+        } else if (took > storeBudget && batchLines > 1) {
+            batchLines /= 2;
+        }
         if (now - lastPublished >= publishInterval || pending.size() >= publishBatchLimit) {
             auto publish = ingest_.publishImported(pending);
             co_await publish;
             lastPublished = std::chrono::steady_clock::now();
         }
-        connectImportProgress.set(ConnectImportProgress{done + 1, lineCount});
+        connectImportProgress.set(ConnectImportProgress{done, lineCount});
     }
     auto last = ingest_.publishImported(pending);
     co_await last;

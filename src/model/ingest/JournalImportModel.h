@@ -21,6 +21,12 @@ public:
     // records it keeps back meanwhile.
     static constexpr std::chrono::milliseconds publishInterval{100};
     static constexpr std::size_t publishBatchLimit = 2'000;
+    // Lines are stored a batch to a transaction: as many as take about
+    // `storeBudget` (a live post waits at most that long for the store),
+    // never more than `storeBatchLimit` lines or `storeBatchBytes` of text.
+    static constexpr std::chrono::milliseconds storeBudget{50};
+    static constexpr std::size_t storeBatchLimit = 1'000;
+    static constexpr std::size_t storeBatchBytes = 2'000'000;
 
     JournalImportModel(ModelContext& context, IngestModel& ingest) : context_(context), ingest_(ingest) {}
     JournalImportModel(const JournalImportModel&) = delete;
@@ -31,8 +37,8 @@ public:
     // Lines of the running journal import handed on so far; absent when none runs.
     Published<std::optional<ConnectImportProgress>> connectImportProgress;
 
-    // Reads the file on the worker and hands each line to the journal's
-    // ingest road, one after another; ends with `connectImportStatus`. A
+    // Reads the file on the worker and hands its lines to the journal's
+    // ingest road in order, a batch at a time; ends with `connectImportStatus`. A
     // request while an import runs returns at once.
     Task<void> importFile(std::filesystem::path path);
 

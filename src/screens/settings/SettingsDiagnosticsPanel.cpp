@@ -47,17 +47,25 @@ PlainLabel* diagnosticsCaption(const QString& text, QWidget* parent) {
     return label(text, TextStyle::caption, ColorToken::textSecondary, parent);
 }
 
-// Title on the left, a caption value on the right.
-QWidget* diagnosticsValueRow(const QString& title, const QString& value, bool tabular, QWidget* parent) {
+// Title on the left, a caption value on the right; the value label is kept
+// for later updates.
+QWidget* diagnosticsValueRow(const QString& title, bool tabular, PlainLabel*& value, QWidget* parent) {
     auto* line = row(12, parent);
     boxOf(line)->addWidget(label(title, TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
     boxOf(line)->addStretch(1);
-    auto* shown = diagnosticsCaption(value, line);
+    value = diagnosticsCaption({}, line);
     if (tabular) {
-        shown->setFont(OrvaneTheme::tabularFiguresFont(TextStyle::caption));
+        value->setFont(OrvaneTheme::tabularFiguresFont(TextStyle::caption));
     }
-    boxOf(line)->addWidget(shown);
+    boxOf(line)->addWidget(value);
     return line;
+}
+
+// A new text only when it differs: each change lays the page out again.
+void showText(QLabel* shown, const QString& text) {
+    if (shown->text() != text) {
+        shown->setText(text);
+    }
 }
 
 }  // namespace
@@ -70,7 +78,8 @@ SettingsDiagnosticsPanel::SettingsDiagnosticsPanel(SettingsPageModel& model, QWi
     contentLayout()->addWidget(body);
     auto* box = boxOf(body);
 
-    header_ = column(0, body);
+    header_ = new OrvaneSectionHeader(QStringLiteral("Diagnostics"), {}, {}, body);
+    header_->setObjectName(QStringLiteral("diagnostics-header"));
     box->addWidget(header_);
     services_ = column(8, body);
     box->addWidget(services_);
@@ -80,11 +89,25 @@ SettingsDiagnosticsPanel::SettingsDiagnosticsPanel(SettingsPageModel& model, QWi
     box->addWidget(new TodayDivider(body));
     auto* databaseColumn = column(4, body);
     databases_ = column(4, databaseColumn);
+    gameDatabaseRow_ = diagnosticsValueRow(QStringLiteral("game.db"), true, gameDatabaseBytes_, databases_);
+    boxOf(databases_)->addWidget(gameDatabaseRow_);
+    playerDatabaseRow_ = diagnosticsValueRow(QStringLiteral("player.db"), true, playerDatabaseBytes_, databases_);
+    boxOf(databases_)->addWidget(playerDatabaseRow_);
+    boxOf(databases_)->addWidget(diagnosticsValueRow(QStringLiteral("Last backup"), false, lastBackup_, databases_));
     boxOf(databaseColumn)->addWidget(databases_);
     boxOf(databaseColumn)->addWidget(mistakeRow(databaseColumn));
     box->addWidget(databaseColumn);
     box->addWidget(new TodayDivider(body));
     listener_ = column(4, body);
+    boxOf(listener_)->addWidget(diagnosticsValueRow(QStringLiteral("Dink listener"), false, listenerState_, listener_));
+    auto* portLine = row(12, listener_);
+    listenerPort_ = diagnosticsCaption({}, portLine);
+    boxOf(portLine)->addWidget(listenerPort_);
+    boxOf(portLine)->addStretch(1);
+    listenerLastEvent_ = diagnosticsCaption({}, portLine);
+    listenerLastEvent_->setObjectName(QStringLiteral("diagnostics-dink-last-event"));
+    boxOf(portLine)->addWidget(listenerLastEvent_);
+    boxOf(listener_)->addWidget(portLine);
     box->addWidget(listener_);
     unmatched_ = column(12, body);
     unmatched_->setObjectName(QStringLiteral("diagnostics-unmatched"));
@@ -94,6 +117,7 @@ SettingsDiagnosticsPanel::SettingsDiagnosticsPanel(SettingsPageModel& model, QWi
     events_ = column(12, body);
     events_->setObjectName(QStringLiteral("diagnostics-events"));
     box->addWidget(events_);
+    buildEventRows();
 
     connections_.push_back(model_.diagnosticsSnapshot().observe([this](const auto&) {
         refreshSnapshot();
@@ -108,18 +132,45 @@ SettingsDiagnosticsPanel::SettingsDiagnosticsPanel(SettingsPageModel& model, QWi
 
 void SettingsDiagnosticsPanel::refreshSnapshot() {
     const DiagnosticsSnapshot& snapshot = model_.diagnosticsSnapshot().get();
+    // What rarely changes is built again only when it did; what changes
+    // while events stream in (sizes, times) is set in place.
+    header_->setDetail(toQString(DiagnosticsPanelContent::headerDetail(snapshot.recentEventCount)));
+    if (!shownServices_ || shownServices_->first != snapshot.hiscores || shownServices_->second != snapshot.prices) {
+        shownServices_ = std::pair(snapshot.hiscores, snapshot.prices);
+        refreshServices(snapshot);
+    }
+    if (!shownPack_ || shownPack_->first != snapshot.contentSchemaVersion ||
+        shownPack_->second != snapshot.contentPackGeneratedAt) {
+        shownPack_ = std::pair(snapshot.contentSchemaVersion, snapshot.contentPackGeneratedAt);
+        refreshContentPack(snapshot);
+    }
 
-    clear(header_);
-    auto* header = new OrvaneSectionHeader(QStringLiteral("Diagnostics"),
-                                           toQString(DiagnosticsPanelContent::headerDetail(snapshot.recentEventCount)),
-                                           {}, header_);
-    header->setObjectName(QStringLiteral("diagnostics-header"));
-    boxOf(header_)->addWidget(header);
+    gameDatabaseRow_->setVisible(snapshot.gameDatabaseBytes.has_value());
+    if (snapshot.gameDatabaseBytes) {
+        showText(gameDatabaseBytes_, toQString(formatByteCount(*snapshot.gameDatabaseBytes)));
+    }
+    playerDatabaseRow_->setVisible(snapshot.playerDatabaseBytes.has_value());
+    if (snapshot.playerDatabaseBytes) {
+        showText(playerDatabaseBytes_, toQString(formatByteCount(*snapshot.playerDatabaseBytes)));
+    }
+    showText(lastBackup_, snapshot.lastBackupDate ? toQString(dates_.abbreviatedDateShortTime(*snapshot.lastBackupDate))
+                                                  : QStringLiteral("None yet"));
 
+    showText(listenerState_, snapshot.dinkListenerEnabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
+    showText(listenerPort_, QStringLiteral("Port ") + QString::number(snapshot.dinkPort));
+    if (snapshot.dinkLastEventAt) {
+        showText(listenerLastEvent_, QStringLiteral("Last event ") + toQString(dates_.shortTime(*snapshot.dinkLastEventAt)));
+    }
+    listenerLastEvent_->setVisible(snapshot.dinkLastEventAt.has_value());
+}
+
+void SettingsDiagnosticsPanel::refreshServices(const DiagnosticsSnapshot& snapshot) {
     clear(services_);
     boxOf(services_)->addWidget(reachabilityRow(QStringLiteral("Jagex Hiscores"), snapshot.hiscores, services_));
     boxOf(services_)->addWidget(reachabilityRow(QStringLiteral("OSRS Wiki prices"), snapshot.prices, services_));
+}
 
+void SettingsDiagnosticsPanel::refreshContentPack(const DiagnosticsSnapshot& snapshot) {
     clear(contentPack_);
     auto* pack = row(12, contentPack_);
     auto* packText = column(1, pack);
@@ -144,41 +195,6 @@ void SettingsDiagnosticsPanel::refreshSnapshot() {
         boxOf(pack)->addWidget(new FreshnessBadge(FreshnessState::bundled, *snapshot.contentPackGeneratedAt, pack));
     }
     boxOf(contentPack_)->addWidget(pack);
-
-    clear(databases_);
-    if (snapshot.gameDatabaseBytes) {
-        boxOf(databases_)
-            ->addWidget(diagnosticsValueRow(QStringLiteral("game.db"),
-                                            toQString(formatByteCount(*snapshot.gameDatabaseBytes)), true, databases_));
-    }
-    if (snapshot.playerDatabaseBytes) {
-        boxOf(databases_)
-            ->addWidget(diagnosticsValueRow(QStringLiteral("player.db"),
-                                            toQString(formatByteCount(*snapshot.playerDatabaseBytes)), true,
-                                            databases_));
-    }
-    boxOf(databases_)
-        ->addWidget(diagnosticsValueRow(QStringLiteral("Last backup"),
-                                        snapshot.lastBackupDate
-                                            ? toQString(dates_.abbreviatedDateShortTime(*snapshot.lastBackupDate))
-                                            : QStringLiteral("None yet"),
-                                        false, databases_));
-
-    clear(listener_);
-    boxOf(listener_)->addWidget(diagnosticsValueRow(
-        QStringLiteral("Dink listener"),
-        snapshot.dinkListenerEnabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled"), false, listener_));
-    auto* portLine = row(12, listener_);
-    boxOf(portLine)->addWidget(
-        diagnosticsCaption(QStringLiteral("Port ") + QString::number(snapshot.dinkPort), portLine));
-    boxOf(portLine)->addStretch(1);
-    if (snapshot.dinkLastEventAt) {
-        auto* last = diagnosticsCaption(
-            QStringLiteral("Last event ") + toQString(dates_.shortTime(*snapshot.dinkLastEventAt)), portLine);
-        last->setObjectName(QStringLiteral("diagnostics-dink-last-event"));
-        boxOf(portLine)->addWidget(last);
-    }
-    boxOf(listener_)->addWidget(portLine);
 }
 
 QWidget* SettingsDiagnosticsPanel::reachabilityRow(const QString& title, const ServiceReachability& reachability,
@@ -252,9 +268,15 @@ void SettingsDiagnosticsPanel::rebuildMistakeEvents() {
 }
 
 void SettingsDiagnosticsPanel::refreshUnmatched() {
-    clear(unmatched_);
     const auto count = model_.diagnosticsSnapshot().get().unmatchedRSNEventCount;
     const auto& names = model_.recentUnknownRSNs().get();
+    // Every new snapshot asks; the rows (with their buttons) are made again
+    // only when the names or their count changed.
+    if (shownUnmatched_ && shownUnmatched_->first == count && shownUnmatched_->second == names) {
+        return;
+    }
+    shownUnmatched_ = std::pair(count, names);
+    clear(unmatched_);
     if (count <= 0 && names.empty()) {
         unmatched_->hide();
         return;
@@ -334,41 +356,61 @@ void SettingsDiagnosticsPanel::copyDebugReport() {
     QTimer::singleShot(kCopiedMilliseconds, Qt::PreciseTimer, this, [this] { copy_->setText(copyReportText); });
 }
 
-void SettingsDiagnosticsPanel::refreshEvents() {
-    clear(events_);
+void SettingsDiagnosticsPanel::buildEventRows() {
     auto* box = boxOf(events_);
-    const auto& events = model_.recentEvents().get();
-    if (events.empty()) {
-        auto* empty = label(QStringLiteral("No RuneLite events have been received yet."), TextStyle::secondary,
-                            ColorToken::textSecondary, events_);
-        empty->setObjectName(QStringLiteral("diagnostics-events-empty"));
-        box->addWidget(empty);
-        return;
+    eventsEmpty_ = label(QStringLiteral("No RuneLite events have been received yet."), TextStyle::secondary,
+                         ColorToken::textSecondary, events_);
+    eventsEmpty_->setObjectName(QStringLiteral("diagnostics-events-empty"));
+    box->addWidget(eventsEmpty_);
+    // As many rows as are ever shown, made once: a new event changes their
+    // texts, never the widgets (new widgets each lay the whole page out).
+    for (std::size_t i = 0; i < DiagnosticsPanelContent::kShownEventCount; ++i) {
+        EventRow shown;
+        shown.line = row(12, events_);
+        shown.line->setObjectName(QStringLiteral("diagnostics-event-row"));
+        shown.symbol = diagnosticsSymbol("bolt.fill", ColorToken::accentMoss, 22, shown.line);
+        boxOf(shown.line)->addWidget(shown.symbol);
+        auto* texts = column(1, shown.line);
+        shown.title = label({}, TextStyle::bodyEmphasis, ColorToken::textPrimary, texts);
+        shown.title->setObjectName(QStringLiteral("diagnostics-event-title"));
+        boxOf(texts)->addWidget(shown.title);
+        shown.who = diagnosticsCaption({}, texts);
+        shown.who->setObjectName(QStringLiteral("diagnostics-event-rsn"));
+        boxOf(texts)->addWidget(shown.who);
+        boxOf(shown.line)->addWidget(texts, 1);
+        shown.time = diagnosticsCaption({}, shown.line);
+        boxOf(shown.line)->addWidget(shown.time);
+        box->addWidget(shown.line);
+        if (i + 1 < DiagnosticsPanelContent::kShownEventCount) {
+            shown.divider = new TodayDivider(events_);
+            shown.divider->setObjectName(QStringLiteral("diagnostics-event-divider"));
+            box->addWidget(shown.divider);
+        }
+        eventRows_.push_back(shown);
     }
+}
+
+void SettingsDiagnosticsPanel::refreshEvents() {
+    const auto& events = model_.recentEvents().get();
     const std::size_t shown = std::min(events.size(), DiagnosticsPanelContent::kShownEventCount);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const RawPlayerEvent& event = events[i];
-        auto* line = row(12, events_);
-        line->setObjectName(QStringLiteral("diagnostics-event-row"));
-        boxOf(line)->addWidget(
-            event.hasParseError ? diagnosticsSymbol("exclamationmark.triangle.fill", ColorToken::accentAmber, 22, line)
-                                : diagnosticsSymbol("bolt.fill", ColorToken::accentMoss, 22, line));
-        auto* texts = column(1, line);
-        auto* title = label(toQString(DiagnosticsPanelContent::eventTitle(event.type)), TextStyle::bodyEmphasis,
-                            ColorToken::textPrimary, texts);
-        title->setObjectName(QStringLiteral("diagnostics-event-title"));
-        boxOf(texts)->addWidget(title);
-        auto* who = diagnosticsCaption(
-            event.rsn ? toQString(*event.rsn) : QStringLiteral("No character name in payload"), texts);
-        who->setObjectName(QStringLiteral("diagnostics-event-rsn"));
-        boxOf(texts)->addWidget(who);
-        boxOf(line)->addWidget(texts, 1);
-        boxOf(line)->addWidget(diagnosticsCaption(toQString(dates_.shortTime(event.receivedAt)), line));
-        box->addWidget(line);
-        if (i + 1 < shown) {
-            auto* divider = new TodayDivider(events_);
-            divider->setObjectName(QStringLiteral("diagnostics-event-divider"));
-            box->addWidget(divider);
+    eventsEmpty_->setVisible(events.empty());
+    for (std::size_t i = 0; i < eventRows_.size(); ++i) {
+        const EventRow& line = eventRows_[i];
+        if (i < shown) {
+            const RawPlayerEvent& event = events[i];
+            const std::string_view symbol = event.hasParseError ? "exclamationmark.triangle.fill" : "bolt.fill";
+            if (line.symbol->property("symbolName").toString() != toQString(std::string(symbol))) {
+                line.symbol->setText(SymbolGlyphs::glyph(symbol));
+                line.symbol->setColorToken(event.hasParseError ? ColorToken::accentAmber : ColorToken::accentMoss);
+                line.symbol->setProperty("symbolName", toQString(std::string(symbol)));
+            }
+            showText(line.title, toQString(DiagnosticsPanelContent::eventTitle(event.type)));
+            showText(line.who, event.rsn ? toQString(*event.rsn) : QStringLiteral("No character name in payload"));
+            showText(line.time, toQString(dates_.shortTime(event.receivedAt)));
+        }
+        line.line->setVisible(i < shown);
+        if (line.divider) {
+            line.divider->setVisible(i + 1 < shown);
         }
     }
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "events/UnmatchedRSNSummary.h"
+#include "features/settings/DiagnosticsSnapshot.h"
 
 #include "features/settings/ServiceReachability.h"
 #include "foundation/Signal.h"
@@ -12,6 +18,7 @@ class QCheckBox;
 namespace orvane {
 
 class OrvaneButton;
+class OrvaneSectionHeader;
 class PlainLabel;
 class SettingsPageModel;
 
@@ -32,7 +39,20 @@ public:
     void rebuildMistakeEvents();
 
 private:
+    // One of the newest events' rows, made once and updated in place.
+    struct EventRow {
+        QWidget* line = nullptr;
+        PlainLabel* symbol = nullptr;
+        PlainLabel* title = nullptr;
+        PlainLabel* who = nullptr;
+        PlainLabel* time = nullptr;
+        QWidget* divider = nullptr;  // below the row; none under the last
+    };
+
     void refreshSnapshot();
+    void refreshServices(const DiagnosticsSnapshot& snapshot);
+    void refreshContentPack(const DiagnosticsSnapshot& snapshot);
+    void buildEventRows();
     void refreshUnmatched();
     void refreshEvents();
     QWidget* reachabilityRow(const QString& title, const ServiceReachability& reachability, QWidget* parent);
@@ -41,13 +61,27 @@ private:
 
     SettingsPageModel& model_;
     LocalizedFormatter dates_;
-    QWidget* header_ = nullptr;
+    OrvaneSectionHeader* header_ = nullptr;
     QWidget* services_ = nullptr;
     QWidget* contentPack_ = nullptr;
     QWidget* databases_ = nullptr;
     QWidget* listener_ = nullptr;
     QWidget* unmatched_ = nullptr;
     QWidget* events_ = nullptr;
+    QWidget* gameDatabaseRow_ = nullptr;
+    PlainLabel* gameDatabaseBytes_ = nullptr;
+    QWidget* playerDatabaseRow_ = nullptr;
+    PlainLabel* playerDatabaseBytes_ = nullptr;
+    PlainLabel* lastBackup_ = nullptr;
+    PlainLabel* listenerState_ = nullptr;
+    PlainLabel* listenerPort_ = nullptr;
+    PlainLabel* listenerLastEvent_ = nullptr;
+    PlainLabel* eventsEmpty_ = nullptr;
+    std::vector<EventRow> eventRows_;
+    // What the rarely changing parts last showed.
+    std::optional<std::pair<ServiceReachability, ServiceReachability>> shownServices_;
+    std::optional<std::pair<std::optional<std::string>, std::optional<Instant>>> shownPack_;
+    std::optional<std::pair<std::int64_t, std::vector<UnmatchedRSNSummary>>> shownUnmatched_;
     OrvaneButton* rebuild_ = nullptr;
     PlainLabel* rebuildStatus_ = nullptr;
     QCheckBox* includeRSN_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "events/RawPlayerEvent.h"
 #include "records/loot/DeathRecord.h"
@@ -33,6 +34,13 @@ struct IngestedEvent {
     std::optional<std::int64_t> committedChangeCount;
 
     bool operator==(const IngestedEvent&) const = default;
+};
+
+// One event of a batch stored together: what the store kept, or why this
+// event alone was not stored (the rest of the batch is unaffected).
+struct BatchedIngest {
+    std::optional<IngestedEvent> stored;
+    std::optional<std::string> failure;
 };
 
 }  // namespace orvane

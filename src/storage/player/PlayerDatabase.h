@@ -17,6 +17,7 @@
 #include "records/audit/StoredAuditReport.h"
 #include "records/captures/BankPricedLine.h"
 #include "records/captures/BankSnapshot.h"
+#include "records/captures/CapturedSnapshots.h"
 #include "records/captures/GearSnapshot.h"
 #include "records/captures/GearSnapshotItem.h"
 #include "records/captures/InventoryItemLine.h"
@@ -121,6 +122,12 @@ public:
     // The same ingest, also telling whether the event was new.
     virtual IngestedEvent ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
                                                  Instant receivedAt) = 0;
+    // Many events stored in one transaction, in order, each as the ingest
+    // above would store it; one that fails is undone alone and says why.
+    // Throws when the transaction as a whole fails: then none was stored.
+    virtual std::vector<BatchedIngest> ingestEventsWithOutcome(PlayerEventSource source,
+                                                               const std::vector<std::string>& payloadsJSON,
+                                                               Instant receivedAt) = 0;
     virtual std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
                                                           std::int64_t limit) = 0;
     virtual std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) = 0;
@@ -220,6 +227,10 @@ public:
     virtual std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) = 0;
     virtual bool gearSnapshotExists(const std::string& eventID) = 0;
     virtual void insertGearSnapshot(const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items) = 0;
+    // Inventory and gear captures stored in one transaction, each as its own
+    // insert would store it; throws (storing none) when any fails.
+    virtual void insertCaptures(const std::vector<InventoryCapture>& inventories,
+                                const std::vector<GearCapture>& gear) = 0;
     virtual std::vector<GearSnapshot> fetchGearSnapshots(const std::string& profileID, std::int64_t limit) = 0;
     virtual std::optional<GearSnapshot> fetchLatestGearSnapshot(const std::string& profileID) = 0;
     virtual std::vector<GearSnapshotItem> fetchGearSnapshotItems(const std::string& snapshotID) = 0;

@@ -31,6 +31,7 @@
 #include "storage/player/SettingRows.h"
 #include "storage/player/SimResultRows.h"
 #include "storage/player/WikiHistoryRows.h"
+#include "storage/sqlite/Savepoint.h"
 #include "storage/sqlite/SqliteError.h"
 
 namespace orvane {
@@ -174,6 +175,40 @@ IngestedEvent SQLitePlayerDatabase::ingestEventWithOutcome(PlayerEventSource sou
     });
     committed.value.committedChangeCount = committed.changeCount;
     return std::move(committed.value);
+}
+
+std::vector<BatchedIngest> SQLitePlayerDatabase::ingestEventsWithOutcome(PlayerEventSource source,
+                                                                         const std::vector<std::string>& payloadsJSON,
+                                                                         Instant receivedAt) {
+    std::vector<ParsedPlayerEvent> parsed;
+    parsed.reserve(payloadsJSON.size());
+    for (const auto& payload : payloadsJSON) {
+        parsed.push_back(PlayerEventParser::parse(payload));
+    }
+    const auto names = caTaskNameMap();
+    // One commit for the batch: a disk sync per event made a long import
+    // crawl. Each event has a savepoint, so one that fails leaves the rest.
+    return queue().write([&](Connection& db) {
+        std::vector<BatchedIngest> outcomes;
+        outcomes.reserve(payloadsJSON.size());
+        for (std::size_t i = 0; i < payloadsJSON.size(); ++i) {
+            sqlite::Savepoint savepoint(db, "batched_ingest");
+            try {
+                auto stored = EventIngest::ingest(db, source, payloadsJSON[i], parsed[i], receivedAt, randomUuidText(),
+                                                  *names, std::chrono::system_clock::now());
+                savepoint.release();
+                outcomes.push_back({std::move(stored), std::nullopt});
+            } catch (const std::exception& error) {
+                if (!db.inTransaction()) {
+                    // SQLite gave up the whole transaction (a full disk, say).
+                    throw;
+                }
+                savepoint.rollback();
+                outcomes.push_back({std::nullopt, std::string(error.what())});
+            }
+        }
+        return outcomes;
+    });
 }
 
 std::vector<RawPlayerEvent> SQLitePlayerDatabase::fetchRecentEvents(const std::optional<std::string>& profileID,

@@ -85,6 +85,9 @@ public:
     RawPlayerEvent ingestEvent(PlayerEventSource source, const std::string& payloadJSON, Instant receivedAt) override;
     IngestedEvent ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
                                          Instant receivedAt) override;
+    std::vector<BatchedIngest> ingestEventsWithOutcome(PlayerEventSource source,
+                                                       const std::vector<std::string>& payloadsJSON,
+                                                       Instant receivedAt) override;
     std::vector<RawPlayerEvent> fetchRecentEvents(const std::optional<std::string>& profileID,
                                                   std::int64_t limit) override;
     std::vector<UnmatchedRSNSummary> fetchUnmatchedRSNSummaries(std::int64_t limit) override;
@@ -151,6 +154,8 @@ public:
     std::vector<InventoryItemLine> fetchInventorySnapshotItems(const std::string& snapshotID) override;
     bool gearSnapshotExists(const std::string& eventID) override;
     void insertGearSnapshot(const GearSnapshot& snapshot, const std::vector<GearSnapshotItem>& items) override;
+    void insertCaptures(const std::vector<InventoryCapture>& inventories,
+                        const std::vector<GearCapture>& gear) override;
     std::vector<GearSnapshot> fetchGearSnapshots(const std::string& profileID, std::int64_t limit) override;
     std::optional<GearSnapshot> fetchLatestGearSnapshot(const std::string& profileID) override;
     std::vector<GearSnapshotItem> fetchGearSnapshotItems(const std::string& snapshotID) override;

@@ -74,6 +74,21 @@ void SQLitePlayerDatabase::insertGearSnapshot(const GearSnapshot& snapshot,
     queue().write([&](Connection& db) { GearSnapshotRows::insert(db, snapshot, items); });
 }
 
+void SQLitePlayerDatabase::insertCaptures(const std::vector<InventoryCapture>& inventories,
+                                          const std::vector<GearCapture>& gear) {
+    if (inventories.empty() && gear.empty()) {
+        return;
+    }
+    queue().write([&](Connection& db) {
+        for (const auto& capture : inventories) {
+            InventorySnapshotRows::insert(db, capture.snapshot, capture.items);
+        }
+        for (const auto& capture : gear) {
+            GearSnapshotRows::insert(db, capture.snapshot, capture.items);
+        }
+    });
+}
+
 std::vector<GearSnapshot> SQLitePlayerDatabase::fetchGearSnapshots(const std::string& profileID, std::int64_t limit) {
     return queue().read([&](Connection& db) { return GearSnapshotRows::fetch(db, profileID, limit); });
 }

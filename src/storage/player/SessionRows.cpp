@@ -50,7 +50,8 @@ std::vector<SessionRows::ExistingSession> SessionRows::readExisting(sqlite::Stat
     std::vector<ExistingSession> sessions;
     while (rows.step()) {
         sessions.push_back({rows.text("id"), StoredValue::date(rows, "started_at"),
-                            StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind"))});
+                            StoredValue::optionalDate(rows, "ended_at"), decodeKind(rows.text("kind")),
+                            rows.int64("event_count")});
     }
     return sessions;
 }
@@ -205,7 +206,7 @@ std::optional<PlayerSessionChange> SessionRows::rebuildAfterEvent(sqlite::Connec
         }
         boundaries.push_back(boundary);
     }
-    auto reconciled = reconcile(db, profileID, boundaries, affected);
+    auto reconciled = reconcile(db, profileID, boundaries, affected, t);
 
     // Read back as stored: a merge may have handed the survivor a kind.
     PlayerSessionChange change{std::move(reconciled.removedIDs), {}};
@@ -222,7 +223,8 @@ std::optional<PlayerSessionChange> SessionRows::rebuildAfterEvent(sqlite::Connec
 
 SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID,
                                                const std::vector<Sessionizer::Boundary>& boundaries,
-                                               const std::vector<ExistingSession>& existing) {
+                                               const std::vector<ExistingSession>& existing,
+                                               std::optional<Instant> addedAt) {
     std::set<std::string> consumed;
     std::vector<FinalSession> finals;
     std::vector<std::pair<const ExistingSession*, std::string>> merges;
@@ -236,7 +238,7 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
             }
         }
         if (candidates.empty()) {
-            finals.push_back({randomUuidText(), boundary.startedAt, boundary.endedAt, SessionKind::normal});
+            finals.push_back({randomUuidText(), boundary.startedAt, boundary.endedAt, SessionKind::normal, std::nullopt});
             continue;
         }
         const auto* keeper = *std::min_element(candidates.begin(), candidates.end(), [](const auto* a, const auto* b) {
@@ -248,7 +250,14 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
                 merges.emplace_back(candidate, keeper->id);
             }
         }
-        finals.push_back({keeper->id, boundary.startedAt, boundary.endedAt, keeper->kind});
+        std::optional<std::int64_t> count;
+        if (addedAt && candidates.size() == 1 && keeper->startedAt == boundary.startedAt) {
+            // The session alone, kept from its start: it holds what it held
+            // and the new event when that falls within it.
+            const bool holdsAdded = *addedAt >= boundary.startedAt && *addedAt <= boundary.lastEventAt;
+            count = keeper->eventCount + (holdsAdded ? 1 : 0);
+        }
+        finals.push_back({keeper->id, boundary.startedAt, boundary.endedAt, keeper->kind, count});
     }
 
     // What the merged sessions carried moves to the survivor before they go.
@@ -276,7 +285,7 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
     for (const auto& session : finals) {
         const auto startedAt = StoredValue::text(session.startedAt);
         const auto endedAt = session.endedAt ? std::optional(StoredValue::text(*session.endedAt)) : std::nullopt;
-        const auto count = countEvents(db, profileID, startedAt, endedAt);
+        const auto count = session.eventCount ? *session.eventCount : countEvents(db, profileID, startedAt, endedAt);
         const auto before = std::find_if(existing.begin(), existing.end(),
                                          [&](const ExistingSession& e) { return e.id == session.id; });
         if (before != existing.end() && before->startedAt == session.startedAt) {

@@ -41,12 +41,15 @@ private:
         Instant startedAt;
         std::optional<Instant> endedAt;
         SessionKind kind = SessionKind::normal;
+        std::int64_t eventCount = 0;
     };
     struct FinalSession {
         std::string id;
         Instant startedAt;
         std::optional<Instant> endedAt;
         SessionKind kind = SessionKind::normal;
+        // Known without counting: the stored count and the one new event.
+        std::optional<std::int64_t> eventCount;
     };
 
     struct Reconciled {
@@ -62,10 +65,14 @@ private:
                                     const std::optional<std::string>& endedAt);
     // Matches boundaries to stored sessions, deletes the stored ones left
     // over and writes the rest with their event counts; merged sessions hand
-    // their rows to the survivor.
+    // their rows to the survivor. With `addedAt`, the one event stored since
+    // the sessions were written: a session that only grows by it is not
+    // counted again (a count reads every event of the session, and a long
+    // import into one session made that quadratic).
     static Reconciled reconcile(sqlite::Connection& db, const std::string& profileID,
                                 const std::vector<Sessionizer::Boundary>& boundaries,
-                                const std::vector<ExistingSession>& existing);
+                                const std::vector<ExistingSession>& existing,
+                                std::optional<Instant> addedAt = std::nullopt);
     static void mergeInto(sqlite::Connection& db, const ExistingSession& vanished, const std::string& survivorID);
 };
 

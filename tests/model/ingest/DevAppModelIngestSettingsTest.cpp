@@ -229,16 +229,121 @@ TEST_F(DevAppModelIngestSettings, ImportStoresEachRecordOnceAndCountsWhatHappene
         EXPECT_EQ(event.source, PlayerEventSource::runeLiteJournal);
     }
     EXPECT_FALSE(model->isImportingConnectFile());
-    // Four lines (the blank one is offered to no one but still counts as done).
+    // Four lines (the blank one is offered to no one but still counts as
+    // done), handed on a batch at a time: from none to all, never back.
     using P = ConnectImportProgress;
-    EXPECT_THAT(progress, ElementsAreArray(std::vector<std::optional<P>>{P{0, 4}, P{1, 4}, P{2, 4}, P{3, 4}, P{4, 4},
-                                                                         std::nullopt}));
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_EQ(progress.front(), (P{0, 4}));
+    EXPECT_EQ(progress[progress.size() - 2], (P{4, 4}));
+    EXPECT_EQ(progress.back(), std::nullopt);
+    for (std::size_t i = 1; i + 1 < progress.size(); ++i) {
+        EXPECT_GT(progress[i]->linesDone, progress[i - 1]->linesDone);
+        EXPECT_EQ(progress[i]->lineCount, 4);
+    }
 
     harness.run(model->importConnectFile(file));
     EXPECT_EQ(model->connectImportStatus(),
               "Processed 3 journal records: 0 stored, 3 duplicates, 0 filtered, 0 failed.");
     EXPECT_EQ(storedEvents().size(), 3u);
     EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+std::string inventoryRecord(const std::string& id) {
+    return R"({"category":"inventory","data":{"items":[{"id":995,"quantity":100},{"id":385,"quantity":3}]},"id":")" +
+           id + R"(","rsn":"Zezima","type":"INVENTORY_SNAPSHOT"})";
+}
+
+// A journal of `ids` as the companion writes it: every tenth record an
+// inventory snapshot, the others logins.
+std::string journalOf(int from, int to) {
+    std::string journal;
+    for (int i = from; i < to; ++i) {
+        const auto id = "r-" + std::to_string(i);
+        journal += (i % 10 == 0 ? inventoryRecord(id) : record(id)) + "\n";
+    }
+    return journal;
+}
+
+std::vector<std::string> idsOf(int from, int to, std::optional<int> without = std::nullopt) {
+    std::vector<std::string> ids;
+    for (int i = from; i < to; ++i) {
+        if (i != without) {
+            ids.push_back("r-" + std::to_string(i));
+        }
+    }
+    return ids;
+}
+
+// A long import goes to the store many records to a transaction: each record
+// is still stored once, in the file's order, its capture taken once, and a
+// file that overlaps one imported before adds only what is new.
+TEST_F(DevAppModelIngestSettings, ALongImportStoresEachRecordOnceInOrderAcrossItsBatches) {
+    harness.run(model->createProfile("Main", std::string("Zezima"), AccountType::main));
+    harness.run(model->setConnectCategory(ConnectEventCategory::inventory, true));
+    const auto snapshotCount = [this] {
+        sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadOnly);
+        return testing::column(raw, "SELECT event_id FROM inventory_snapshot ORDER BY event_id").size();
+    };
+
+    harness.run(model->importConnectFile(writeFile("first.ndjson", journalOf(0, 1500))));
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 1500 journal records: 1500 stored, 0 duplicates, 0 filtered, 0 failed.");
+    EXPECT_EQ(storedIDs(), idsOf(0, 1500));
+    EXPECT_EQ(snapshotCount(), 150u);
+
+    const auto overlapping = writeFile("overlapping.ndjson", journalOf(1000, 2000));
+    harness.run(model->importConnectFile(overlapping));
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 1000 journal records: 500 stored, 500 duplicates, 0 filtered, 0 failed.");
+    EXPECT_EQ(storedIDs(), idsOf(0, 2000));
+    EXPECT_EQ(snapshotCount(), 200u);
+
+    harness.run(model->importConnectFile(overlapping));
+    EXPECT_EQ(model->connectImportStatus(),
+              "Processed 1000 journal records: 0 stored, 1000 duplicates, 0 filtered, 0 failed.");
+    EXPECT_EQ(storedIDs(), idsOf(0, 2000));
+    EXPECT_EQ(snapshotCount(), 200u);
+    EXPECT_EQ(model->inventoryIssue(), std::nullopt);
+    EXPECT_EQ(model->companionIssue(), std::nullopt);
+}
+
+// One record the store refuses in the middle of a batch: the others of its
+// batch are kept, it is counted as failed with its reason shown, and a later
+// import stores it. Whether SQLite undoes only the statement or the whole
+// transaction (which sends the batch through one record at a time).
+TEST_F(DevAppModelIngestSettings, ARecordRefusedInTheMiddleOfABatchFailsAloneAndSaysWhy) {
+    for (const char* undo : {"ABORT", "ROLLBACK"}) {
+        SCOPED_TRACE(undo);
+        DevAppModelHarness fresh;
+        auto importer = fresh.makeModel();
+        fresh.run(importer->bootstrap());
+        fresh.run(importer->setConnectCategory(ConnectEventCategory::inventory, true));
+        {
+            sqlite::Connection raw(fresh.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute(std::string("CREATE TRIGGER refuse_one BEFORE INSERT ON event WHEN NEW.external_id = 'r-151' "
+                                    "BEGIN SELECT RAISE(") +
+                        undo + ", 'r-151 is refused'); END");
+        }
+        const auto path = fresh.dataFolder() / "events.ndjson";
+        std::ofstream(path, std::ios::binary) << journalOf(1, 301);
+        fresh.run(importer->importConnectFile(path));
+        EXPECT_EQ(importer->connectImportStatus(),
+                  "Processed 300 journal records: 299 stored, 0 duplicates, 0 filtered, 1 failed.");
+        ASSERT_TRUE(importer->companionIssue().has_value());
+        EXPECT_THAT(*importer->companionIssue(), HasSubstr("r-151 is refused"));
+        EXPECT_EQ(storedIDsInWriteOrder(fresh), idsOf(1, 301, 151));
+
+        {
+            sqlite::Connection raw(fresh.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute("DROP TRIGGER refuse_one");
+        }
+        fresh.run(importer->importConnectFile(path));
+        EXPECT_EQ(importer->connectImportStatus(),
+                  "Processed 300 journal records: 1 stored, 299 duplicates, 0 filtered, 0 failed.");
+        auto all = idsOf(1, 301, 151);
+        all.push_back("r-151");
+        EXPECT_EQ(storedIDsInWriteOrder(fresh), all);
+    }
 }
 
 // Levels that go backwards are quarantined as they are stored; the import

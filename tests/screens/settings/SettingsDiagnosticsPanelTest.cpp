@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeSettingsPageModel.h"
 #include "screens/settings/SettingsDiagnosticsPanel.h"
 #include "ui/OrvaneButton.h"
@@ -81,6 +83,60 @@ TEST(SettingsDiagnosticsPanel, ShowsTheEightNewestEventsWithDividersBetween) {
     model.events.set({});
     EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-event-row"), 0);
     EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-events-empty"), 1);
+}
+
+// While events stream in (an import publishes a batch several times a
+// second) the rows keep their widgets and only their texts change: every new
+// widget would lay the whole Settings page out again.
+TEST(SettingsDiagnosticsPanel, NewEventsAndSizesChangeTextsInTheSameWidgets) {
+    FakeSettingsPageModel model;
+    DiagnosticsSnapshot snapshot;
+    snapshot.recentEventCount = 3;
+    snapshot.playerDatabaseBytes = 4'096;
+    snapshot.dinkPort = 48'631;
+    model.snapshot.set(snapshot);
+    model.events.set({diagnosticsEvent(1, "LOGIN", "Zezima"), diagnosticsEvent(2, "LEVEL", "Zezima"),
+                      diagnosticsEvent(3, "KILL_COUNT", "Zezima")});
+    SettingsDiagnosticsPanel panel(model);
+    const auto widgets = [&panel] {
+        auto all = panel.findChildren<QWidget*>();
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const auto before = widgets();
+
+    std::vector<RawPlayerEvent> newer;
+    RawPlayerEvent unreadable = diagnosticsEvent(0, std::nullopt, std::nullopt);
+    unreadable.hasParseError = true;
+    newer.push_back(unreadable);
+    for (int i = 1; i < 10; ++i) {
+        newer.push_back(diagnosticsEvent(i, "LEVEL", "Zezima"));
+    }
+    model.events.set(newer);
+    snapshot.recentEventCount = 10;
+    snapshot.playerDatabaseBytes = 8'192'000;
+    snapshot.dinkLastEventAt = kDiagnosticsNoon;
+    model.snapshot.set(snapshot);
+
+    EXPECT_EQ(widgets(), before);
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-event-row"), 8);
+    EXPECT_EQ(diagnosticsVisibleCount<TodayDivider>(&panel, "diagnostics-event-divider"), 7);
+    const auto titles = panel.findChildren<QLabel*>(QStringLiteral("diagnostics-event-title"));
+    ASSERT_EQ(titles.size(), 8);
+    EXPECT_EQ(titles[0]->text(), "Unrecognized event");
+    EXPECT_EQ(titles[1]->text(), "Level");
+    const auto texts = diagnosticsVisibleTexts(&panel);
+    EXPECT_TRUE(texts.contains("10 recent events"));
+    EXPECT_FALSE(texts.contains("3 recent events"));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Last event "); }));
+    EXPECT_EQ(diagnosticsChild<QLabel>(&panel, "diagnostics-dink-last-event")->isVisibleTo(&panel), true);
+
+    // Fewer events hide the rows left over; none shows the empty line.
+    model.events.set({diagnosticsEvent(1, "LOGIN", "Zezima")});
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-event-row"), 1);
+    EXPECT_EQ(diagnosticsVisibleCount<TodayDivider>(&panel, "diagnostics-event-divider"), 0);
+    EXPECT_EQ(diagnosticsVisibleCount(&panel, "diagnostics-events-empty"), 0);
+    EXPECT_EQ(widgets(), before);
 }
 
 TEST(SettingsDiagnosticsPanel, ReachabilityRows) {
