@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QEventLoop>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "../FixtureWrites.h"
 #include "BareLabelsAnchor.h"
 #include "BenchAppModel.h"
+#include "RisingHiscoresTransport.h"
 #include "model/shell/DevAppGoalsPageModel.h"
 #include "screens/goals/GoalsView.h"
 #include "ui/ExportDialogs.h"
@@ -42,30 +42,6 @@ const std::vector<std::string>& goalBenchBosses() {
     static const std::vector<std::string> bosses{"Zulrah", "Vorkath", "Abyssal Sire"};
     return bosses;
 }
-
-// The hiscores service answering every lookup with a little more experience
-// and kill count than the last, as a player who keeps playing sees it.
-class RisingHiscoresTransport final : public HTTPTransport {
-public:
-    HTTPTransportResponse send(const HTTPRequest&) override {
-        const auto gain = 5'000 * ++calls_;
-        std::string body = R"({"skills":[)";
-        for (std::size_t i = 0; i < goalBenchSkills().size(); ++i) {
-            body += (i == 0 ? "" : ",") + std::string(R"({"name":")") + goalBenchSkills()[i] +
-                    R"(","rank":1000,"level":80,"xp":)" + std::to_string(2'000'000 + gain) + "}";
-        }
-        body += R"(],"activities":[)";
-        for (std::size_t i = 0; i < goalBenchBosses().size(); ++i) {
-            body += (i == 0 ? "" : ",") + std::string(R"({"name":")") + goalBenchBosses()[i] +
-                    R"(","rank":500,"score":)" + std::to_string(1'000 + gain / 5'000) + "}";
-        }
-        body += "]}";
-        return HTTPTransportResponse(std::move(body), 200, {{"Content-Type", "application/json"}});
-    }
-
-private:
-    std::atomic<long> calls_{0};
-};
 
 // Written into the store copy before the model opens it: 1,000 snapshots,
 // one every six hours, and 50 goals (skill, kill-count and custom in turn)
@@ -127,7 +103,7 @@ struct GoalsPageBenchHost {
         live = std::make_unique<bench::BenchAppModel>(
             "goalspage", bench::kPlayerSizedEvents, 2, [now](DevAppModelCollaborators& c) {
                 fillGoalsBenchStore(*c.dataDirectory, now);
-                c.httpTransport = std::make_shared<RisingHiscoresTransport>();
+                c.httpTransport = std::make_shared<bench::RisingHiscoresTransport>(goalBenchSkills(), goalBenchBosses());
             });
         live->bootstrap();
         bench::turnEventLoopFor(std::chrono::seconds(2));
