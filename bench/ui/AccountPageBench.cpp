@@ -28,9 +28,9 @@ namespace {
 
 const std::vector<std::string>& accountBenchSkills() {
     static const std::vector<std::string> skills{
-        "Overall",  "Attack",   "Defence",  "Strength",   "Hitpoints", "Ranged",   "Prayer",   "Magic",
-        "Cooking",  "Woodcutting", "Fletching", "Fishing", "Firemaking", "Crafting", "Smithing", "Mining",
-        "Herblore", "Agility",  "Thieving", "Slayer",     "Farming",   "Runecraft", "Hunter",  "Construction"};
+        "Overall",  "Attack",      "Defence",   "Strength", "Hitpoints",  "Ranged",    "Prayer",   "Magic",
+        "Cooking",  "Woodcutting", "Fletching", "Fishing",  "Firemaking", "Crafting",  "Smithing", "Mining",
+        "Herblore", "Agility",     "Thieving",  "Slayer",   "Farming",    "Runecraft", "Hunter",   "Construction"};
     return skills;
 }
 const std::vector<std::string>& accountBenchActivities() {
@@ -79,8 +79,9 @@ struct AccountPageBenchHost {
 
     explicit AccountPageBenchHost(const char* name)
         : live(name, bench::kPlayerSizedEvents, 2, [](DevAppModelCollaborators& c) {
-              fillAccountBenchStore(*c.dataDirectory, Instant(std::chrono::time_point_cast<Instant::duration>(
-                                                          std::chrono::system_clock::now())));
+              fillAccountBenchStore(
+                  *c.dataDirectory,
+                  Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now())));
               c.httpTransport =
                   std::make_shared<bench::RisingHiscoresTransport>(accountBenchSkills(), accountBenchActivities());
           }) {

@@ -78,8 +78,7 @@ void fillGoalsBenchStore(const std::filesystem::path& folder, Instant now) {
                                std::nullopt};
             } else if (i % 3 == 1) {
                 goal.type = GoalType::bossKC;
-                goal.target = {std::nullopt, bosses[static_cast<std::size_t>(i) % bosses.size()], std::nullopt,
-                               2'000};
+                goal.target = {std::nullopt, bosses[static_cast<std::size_t>(i) % bosses.size()], std::nullopt, 2'000};
             }
             for (int m = 0; m < 10; ++m) {
                 goal.milestones.push_back(
@@ -103,7 +102,8 @@ struct GoalsPageBenchHost {
         live = std::make_unique<bench::BenchAppModel>(
             "goalspage", bench::kPlayerSizedEvents, 2, [now](DevAppModelCollaborators& c) {
                 fillGoalsBenchStore(*c.dataDirectory, now);
-                c.httpTransport = std::make_shared<bench::RisingHiscoresTransport>(goalBenchSkills(), goalBenchBosses());
+                c.httpTransport =
+                    std::make_shared<bench::RisingHiscoresTransport>(goalBenchSkills(), goalBenchBosses());
             });
         live->bootstrap();
         bench::turnEventLoopFor(std::chrono::seconds(2));

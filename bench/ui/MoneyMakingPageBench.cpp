@@ -57,10 +57,10 @@ void moneyBenchLevels(const std::filesystem::path& folder) {
     SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", now);
     HiscoresFetchResult snapshot;
     snapshot.payload.name = std::string(bench::kPlayerName);
-    for (const char* skill : {"Overall",   "Attack",   "Defence",  "Strength",    "Hitpoints", "Ranged",
-                              "Prayer",    "Magic",    "Cooking",  "Woodcutting", "Fletching", "Fishing",
-                              "Firemaking", "Crafting", "Smithing", "Mining",      "Herblore",  "Agility",
-                              "Thieving",  "Slayer",   "Farming",  "Runecraft",   "Hunter",    "Construction"}) {
+    for (const char* skill :
+         {"Overall",  "Attack",      "Defence",   "Strength", "Hitpoints",  "Ranged",    "Prayer",   "Magic",
+          "Cooking",  "Woodcutting", "Fletching", "Fishing",  "Firemaking", "Crafting",  "Smithing", "Mining",
+          "Herblore", "Agility",     "Thieving",  "Slayer",   "Farming",    "Runecraft", "Hunter",   "Construction"}) {
         snapshot.payload.skills.push_back({skill, std::nullopt, 85, 3'300'000});
     }
     snapshot.rawJSON = "{}";

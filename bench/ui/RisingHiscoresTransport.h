@@ -26,8 +26,8 @@ public:
         }
         body += R"(],"activities":[)";
         for (std::size_t i = 0; i < activities_.size(); ++i) {
-            body += (i == 0 ? "" : ",") + std::string(R"({"name":")") + activities_[i] +
-                    R"(","rank":500,"score":)" + std::to_string(1'000 + gain / 5'000) + "}";
+            body += (i == 0 ? "" : ",") + std::string(R"({"name":")") + activities_[i] + R"(","rank":500,"score":)" +
+                    std::to_string(1'000 + gain / 5'000) + "}";
         }
         body += "]}";
         return HTTPTransportResponse(std::move(body), 200, {{"Content-Type", "application/json"}});
