@@ -7,11 +7,16 @@
 #include <QRegion>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <vector>
 
-#include "features/plans/PreviewPlansPageModel.h"
+#include "../FixtureWrites.h"
+#include "BenchAppModel.h"
+#include "foundation/Clock.h"
+#include "model/shell/DevAppPlansPageModel.h"
 #include "screens/plans/PlansTimersPanel.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
@@ -20,6 +25,34 @@
 
 namespace orvane {
 namespace {
+
+// The wall clock, moved on by the benchmark a second per tick so that each
+// tick has new countdown texts to show, as the panel's once-a-second tick has.
+class PlansBenchSteppingClock final : public Clock {
+public:
+    Instant now() const override {
+        return Instant(std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now())) +
+               std::chrono::seconds(offsetSeconds.load());
+    }
+    std::atomic<long> offsetSeconds{0};
+};
+
+// 20 running grow timers, written into the store copy before the model opens it.
+void fillPlansTimersBenchStore(const std::filesystem::path& folder, Instant now) {
+    SQLitePlayerDatabase store(folder / "player.db", folder / "Backups", now);
+    bench::withoutDiskWaits(store, [&] {
+        for (int index = 0; index < 20; ++index) {
+            GrowTimer timer;
+            timer.id = "t" + std::to_string(index);
+            timer.profileID = "bench";
+            timer.kind = "herb";
+            timer.label = "Timer " + std::to_string(index);
+            timer.startedAt = now - std::chrono::minutes(10);
+            timer.readyAt = now + std::chrono::minutes(3 + index * 7);
+            store.createGrowTimer(timer);
+        }
+    });
+}
 
 // Counts paints of the countdown cells, and paints of anything else that
 // reach outside those cells (a transparent cell is drawn over its parents,
@@ -79,17 +112,18 @@ double bareLabelsTickMicroseconds(int labels, int ticks) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / ticks;
 }
 
+// Over the real model on the player-sized store (about 2,000 sessions,
+// 100,000 events) with the timers above, through the page adapter the
+// application uses.
 void BM_PlansTimersPanelTick(benchmark::State& state) {
-    PreviewPlansPageModel model;
-    model.profileID = "p";
-    model.clockNow = std::chrono::system_clock::now();
-    for (int index = 0; index < 20; ++index) {
-        GrowTimer timer;
-        timer.id = "t" + std::to_string(index);
-        timer.label = "Timer " + std::to_string(index);
-        timer.readyAt = model.clockNow + std::chrono::minutes(3 + index * 7);
-        model.timers.push_back(timer);
-    }
+    auto clock = std::make_shared<PlansBenchSteppingClock>();
+    bench::BenchAppModel live("planstimers", bench::kPlayerSizedEvents, 2, [clock](DevAppModelCollaborators& c) {
+        fillPlansTimersBenchStore(*c.dataDirectory, clock->now());
+        c.clock = clock;
+    });
+    live.bootstrap();
+    bench::turnEventLoopFor(std::chrono::seconds(2));
+    DevAppPlansPageModel model(live.model());
     PlansTimersPanel panel(model);
     OrvaneTheme::applyScheme(&panel, true);
     panel.setAttribute(Qt::WA_DontShowOnScreen);
@@ -110,7 +144,7 @@ void BM_PlansTimersPanelTick(benchmark::State& state) {
     }
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        model.clockNow += std::chrono::seconds(1);
+        ++clock->offsetSeconds;
         panel.tick();
         QApplication::processEvents();
         ++ticks;
@@ -119,6 +153,8 @@ void BM_PlansTimersPanelTick(benchmark::State& state) {
         static_cast<double>(counter.countdownPaints) / static_cast<double>(ticks);
     state.counters["paints_outside_cells_per_tick"] =
         static_cast<double>(counter.paintsOutsideCells) / static_cast<double>(ticks);
+    state.counters["timers"] = static_cast<double>(panel.countdownLabels().size());
+    state.counters["recent_events"] = static_cast<double>(live.model().recentEvents.get().size());
     state.counters["anchor_bare_labels_tick_us"] = bareLabelsTickMicroseconds(20, 200);
 }
 BENCHMARK(BM_PlansTimersPanelTick)->Unit(benchmark::kMicrosecond);

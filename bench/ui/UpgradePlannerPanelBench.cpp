@@ -1,54 +1,80 @@
+// A change the player makes under the calculator, as the player sees it:
+// the upgrade planner's candidates, ranking and pack over the shipped pack's
+// item stats against its monster nearest 1,000 hitpoints, ranked on the
+// model's worker as the application ranks them, then the panel redrawn and
+// painted. The calculator's adapter over the shared model on the
+// player-sized store (about 2,000 sessions, 100,000 events); the bare
+// window of 40 labels is the anchor.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "BareLabelsAnchor.h"
+#include "BenchAppModel.h"
 #include "features/dps/DpsSinglePaneLogic.h"
-#include "features/dps/PreviewDpsCalculatorScreenModel.h"
+#include "model/shell/DevAppDpsCalculatorScreenModel.h"
 #include "screens/dps/UpgradePlannerPanel.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {
 namespace {
 
-// A budget typed into the planner, as the player sees it: candidates,
-// ranking and pack over about 5,000 item stats against a 1,000-HP target,
-// then the panel redrawn and painted. Ranked in place here (the application
-// ranks on its worker); the bare window of 40 labels is the anchor.
-void BM_UpgradePlannerPanelBudgetChange(benchmark::State& state) {
-    PreviewDpsCalculatorScreenModel model;
-    std::vector<GameItemStats> stats;
-    std::vector<GameItem> items;
-    for (std::int64_t id = 1; id <= 5000; ++id) {
-        GameItemStats item;
-        item.itemID = id;
-        item.name = "Piece " + std::to_string(id);
-        item.slot = static_cast<DpsEquipmentSlot>(id % 11);
-        item.bonuses.attack.slash = id % 90;
-        item.bonuses.strength = id % 50;
-        item.speedTicks = 4;
-        stats.push_back(item);
-        GameItem named;
-        named.id = id;
-        named.name = item.name;
-        named.slug = "piece-" + std::to_string(id);
-        items.push_back(named);
+// The main queue, counting the jobs that have run: the planner hands its
+// result back through it, so a change is done once a job posted after it ran.
+class PlannerHomeCounter final : public Executor {
+public:
+    explicit PlannerHomeCounter(Executor& inner) : inner_(inner) {}
+    void post(std::function<void()> work) override {
+        inner_.post([this, work = std::move(work)] {
+            work();
+            ++ran;
+        });
     }
-    model.itemStats().set(stats);
-    model.items().set(items);
-    model.ironman = true;
-    GameMonsterStats target;
-    target.slug = "target";
-    target.name = "Target";
-    target.hitpoints = 1000;
-    target.defenceLevel = 150;
-    target.slashDef = 60;
-    model.monsterStats().set({target});
+    int ran = 0;
 
+private:
+    Executor& inner_;
+};
+
+void BM_UpgradePlannerPanelBudgetChange(benchmark::State& state) {
+    bench::BenchAppModel& live = bench::playerSizedModel();
+    DevAppDpsCalculatorScreenModel model(live.model());
+    PlannerHomeCounter home(live.mainExecutor());
+    model.setPlannerExecutors(live.worker(), home);
+    model.itemStats();
+    bench::spinEventLoopUntil([&] { return model.combatStatsRead(); }, std::chrono::seconds(60));
+    const auto& stats = model.itemStats()();
+    const GameMonsterStats* target = nullptr;
+    const auto distance = [](const GameMonsterStats& monster) {
+        return std::abs(monster.hitpoints.value_or(0) - 1000);
+    };
+    for (const auto& monster : model.monsterStats()()) {
+        if (target == nullptr || distance(monster) < distance(*target)) {
+            target = &monster;
+        }
+    }
+    std::optional<std::int64_t> weapon;
+    std::vector<std::int64_t> heads;
+    for (const auto& item : stats) {
+        if (item.slot == DpsEquipmentSlot::weapon && !weapon) {
+            weapon = item.itemID;
+        }
+        if (item.slot == DpsEquipmentSlot::head && heads.size() < 2) {
+            heads.push_back(item.itemID);
+        }
+    }
+    if (target == nullptr || !weapon || heads.size() < 2) {
+        state.SkipWithError("the pack lacks a monster, a weapon or two helmets");
+        return;
+    }
     UpgradePlannerPanel panel(model, {});
     OrvaneTheme::applyScheme(&panel, true);
     panel.setAttribute(Qt::WA_DontShowOnScreen);
@@ -59,14 +85,20 @@ void BM_UpgradePlannerPanelBudgetChange(benchmark::State& state) {
     int change = 0;
     for (auto _ : state) {
         DpsLaneState lane;
-        lane.loadout = {{DpsEquipmentSlot::weapon, 3}, {DpsEquipmentSlot::head, change % 2 == 0 ? 11 : 22}};
-        panel.setLaneContext(lane, lane.engineInput(target, byID, {}), true, true);
+        lane.loadout = {{DpsEquipmentSlot::weapon, *weapon},
+                        {DpsEquipmentSlot::head, heads[static_cast<std::size_t>(change % 2)]}};
+        const int ranBefore = home.ran;
+        panel.setLaneContext(lane, lane.engineInput(*target, byID, {}), true, true);
+        bench::spinEventLoopUntil([&] { return home.ran > ranBefore; });
+        QCoreApplication::processEvents();
         QPainter painter(&image);
         panel.render(&painter);
         painter.end();
         benchmark::DoNotOptimize(image.bits());
         ++change;
     }
+    state.counters["item_stats"] = static_cast<double>(stats.size());
+    state.counters["target_hitpoints"] = static_cast<double>(target->hitpoints.value_or(0));
     state.counters["bareAnchorMs"] = bench::bareLabelsFirstPaintMs(40, panel.size());
     state.counters["nproc"] = static_cast<double>(std::thread::hardware_concurrency());
 }
