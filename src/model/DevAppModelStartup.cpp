@@ -234,18 +234,10 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         }
         std::optional<std::string> failure;
         try {
-            auto readProfiles = runOn(worker, main, [database] { return database->fetchProfiles(); });
-            auto list = co_await readProfiles;
-            profiles.set(std::move(list));
-            if (const auto id = activeProfileID()) {
-                auto readSnapshots = profiles_.reloadSnapshots(database, *id);
-                co_await readSnapshots;
-                co_await reloadCompanionData(*id);
-            }
+            auto read = readRecordAgain(database);
+            failure = co_await read;
         } catch (const OperationCancelled&) {
             co_return;
-        } catch (const std::exception& error) {
-            failure = error.what();
         }
         if (failure) {
             companionIssue.set("Live database updates stopped: " + *failure);
@@ -271,6 +263,18 @@ Task<void> DevAppModel::reloadAfterImport() {
     }
     std::optional<std::string> failure;
     try {
+        auto read = readRecordAgain(database);
+        failure = co_await read;
+    } catch (const OperationCancelled&) {
+        co_return;
+    }
+    if (failure) {
+        companionIssue.set("The record could not be read again after the import: " + *failure);
+    }
+}
+
+Task<std::optional<std::string>> DevAppModel::readRecordAgain(std::shared_ptr<PlayerDatabase> database) {
+    try {
         auto readProfiles = context_.onWorker([database] { return database->fetchProfiles(); });
         auto list = co_await readProfiles;
         profiles.set(std::move(list));
@@ -280,13 +284,11 @@ Task<void> DevAppModel::reloadAfterImport() {
             co_await reloadCompanionData(*id);
         }
     } catch (const OperationCancelled&) {
-        co_return;
+        throw;
     } catch (const std::exception& error) {
-        failure = error.what();
+        co_return std::string(error.what());
     }
-    if (failure) {
-        companionIssue.set("The record could not be read again after the import: " + *failure);
-    }
+    co_return std::nullopt;
 }
 
 Task<void> DevAppModel::loadLateFeatureData(bool companionReloadRan) {
