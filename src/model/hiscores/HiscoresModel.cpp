@@ -1,10 +1,38 @@
 #include "model/hiscores/HiscoresModel.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
+#include "foundation/DatabaseDateCoding.h"
 #include "foundation/UnicodeWhitespace.h"
 
 namespace orvane {
+namespace {
+
+// The held list with `saved` in the place the store's newest-first order
+// gives it, or nothing when the list is not (known to be) that profile's.
+std::optional<std::vector<HiscoreSnapshot>> withSavedSnapshot(const std::vector<HiscoreSnapshot>& held,
+                                                              const HiscoreSnapshot& saved) {
+    if (held.empty() || held.front().profileID != saved.profileID) {
+        return std::nullopt;
+    }
+    const auto newerFirst = [](const HiscoreSnapshot& a, const HiscoreSnapshot& b) {
+        return a.fetchedAt != b.fetchedAt ? a.fetchedAt > b.fetchedAt : a.id > b.id;
+    };
+    std::vector<HiscoreSnapshot> grown;
+    grown.reserve(held.size() + 1);
+    grown.push_back(saved);
+    // As a read gives it back: the store keeps whole milliseconds.
+    if (const auto stored = DatabaseDateCoding::date(DatabaseDateCoding::string(saved.fetchedAt))) {
+        grown.front().fetchedAt = *stored;
+    }
+    grown.insert(grown.end(), held.begin(), held.end());
+    std::inplace_merge(grown.begin(), grown.begin() + 1, grown.end(), newerFirst);
+    return grown;
+}
+
+}  // namespace
 
 void HiscoresModel::setIssue(std::optional<std::string> text, Instant attemptedAt, std::optional<std::string> reason,
                              std::optional<Instant> retryAt) {
@@ -68,15 +96,25 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
         auto result = co_await request;
         const auto profile = co_await profiles_.profileForFetch(database, name);
         const auto fetchedAt = context_.now();
-        auto save = context_.onWorker([database, id = profile.id, result, fetchedAt] {
-            return database->saveHiscoresSnapshot(id, result, fetchedAt);
+        // Published below, so the store-change pass need not read the whole
+        // record again for it.
+        auto save = context_.onWorker([database, ledger = context_.ownWrites, id = profile.id, result, fetchedAt] {
+            return ModelContext::asOwnWrite(*ledger, *database,
+                                            [&] { return database->saveHiscoresSnapshot(id, result, fetchedAt); });
         });
         auto saved = co_await save;
-        profiles_.currentSnapshot.set(std::move(saved));
-        auto readSnapshots =
-            context_.onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
-        auto list = co_await readSnapshots;
-        profiles_.snapshots.set(std::move(list));
+        // A long-kept profile has a thousand snapshots: the one just saved
+        // joins the held list rather than the list being read again.
+        auto grown = withSavedSnapshot(profiles_.snapshots(), saved);
+        if (!grown) {
+            auto readSnapshots =
+                context_.onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
+            grown = co_await readSnapshots;
+        }
+        // The newest is current, as after any read of the list.
+        profiles_.currentSnapshot.set(grown->empty() ? std::optional<HiscoreSnapshot>(std::move(saved))
+                                                     : std::optional<HiscoreSnapshot>(grown->front()));
+        profiles_.snapshots.set(std::move(*grown));
         auto readProfiles = context_.onWorker([database] { return database->fetchProfiles(); });
         auto all = co_await readProfiles;
         profiles_.profiles.set(std::move(all));

@@ -219,8 +219,14 @@ Task<PlayerProfile> ProfilesModel::profileForFetch(std::shared_ptr<PlayerDatabas
         if (profile.rsn && profile.accountType == type && unicodeLowercased(*profile.rsn) == wanted) {
             const auto match = profile;
             const auto time = context_.now();
-            auto activate =
-                context_.onWorker([database, id = match.id, time] { database->setActiveProfile(id, time); });
+            // The fetch reads the profiles back itself: no store-change pass
+            // needs to read the whole record again for this.
+            auto activate = context_.onWorker([database, ledger = context_.ownWrites, id = match.id, time] {
+                ModelContext::asOwnWrite(*ledger, *database, [&] {
+                    database->setActiveProfile(id, time);
+                    return 0;
+                });
+            });
             co_await activate;
             co_return match;
         }
@@ -234,7 +240,12 @@ Task<PlayerProfile> ProfilesModel::profileForFetch(std::shared_ptr<PlayerDatabas
                                 .isArchived = false,
                                 .createdAt = time,
                                 .updatedAt = time};
-    auto create = context_.onWorker([database, created] { database->createProfile(created); });
+    auto create = context_.onWorker([database, ledger = context_.ownWrites, created] {
+        ModelContext::asOwnWrite(*ledger, *database, [&] {
+            database->createProfile(created);
+            return 0;
+        });
+    });
     co_await create;
     co_return created;
 }

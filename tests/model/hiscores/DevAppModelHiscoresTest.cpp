@@ -73,6 +73,33 @@ TEST_F(DevAppModelHiscores, ManualFetchesCreateProfilesAndRespectTheDebounceAndC
     EXPECT_EQ(model->snapshots().size(), 1u);
 }
 
+// The held list grows by the saved snapshot instead of being read again: it
+// must stay what a full read gives, in order and to the stored precision,
+// also when a later-dated snapshot came from elsewhere.
+TEST_F(DevAppModelHiscores, EachFetchLeavesTheSnapshotListAsTheStoreReadsIt) {
+    fetch("Alice");
+    const auto id = *model->activeProfileID();
+    HiscoresFetchResult elsewhere;
+    elsewhere.payload.name = "Alice";
+    elsewhere.payload.skills.push_back({"Overall", std::nullopt, 50, 101'000});
+    elsewhere.rawJSON = "{}";
+    elsewhere.endpoint = "https://example.invalid/imported";
+    store().saveHiscoresSnapshot(id, elsewhere, harness.clock->now() + 24h);
+    harness.run(model->reloadAfterImport());
+    ASSERT_EQ(model->snapshots().size(), 2u);
+
+    for (const std::chrono::microseconds step : {31s + 400us, 45s + 1700us, std::chrono::microseconds(90s)}) {
+        harness.clock->set(harness.clock->now() + std::chrono::duration_cast<Instant::duration>(step));
+        fetch("Alice");
+        ASSERT_EQ(model->hiscores().fetchIssue(), std::nullopt);
+        const auto stored = store().fetchHiscoreSnapshots(id);
+        EXPECT_EQ(model->snapshots(), stored);
+        ASSERT_TRUE(model->currentSnapshot());
+        EXPECT_EQ(*model->currentSnapshot(), stored.front());
+    }
+    EXPECT_EQ(model->snapshots().size(), 5u);
+}
+
 TEST_F(DevAppModelHiscores, TheNoticeCountsDownAndShowsWhenEachRetryWasTried) {
     const LocalizedFormatter formatter("en_US", "Etc/UTC");
     harness.transport->script(HTTPTransportResponse("", 429, {{"Retry-After", "18"}}));
