@@ -277,10 +277,12 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
 void AttemptTrendsModel::readWhyInputs(PlayerDatabase& database, Loaded& loaded) {
     // Both reads are best effort: a failure leaves the weakness profile
     // without them; only the log says so.
-    std::vector<MistakeEvent> mistakes;
+    // Counted by the store: the tally needs no event itself, and a long
+    // history holds a hundred thousand of them.
+    std::vector<MistakeEventCount> mistakes;
     if (auto* store = database.mistakeEventStore()) {
         try {
-            mistakes = store->fetchMistakeEvents(loaded.profileID, std::nullopt, kEveryRow);
+            mistakes = store->fetchMistakeEventCounts(loaded.profileID);
         } catch (const std::exception& error) {
             AppLog::warning("AttemptTrends", std::string("Mistake events unreadable: ") + error.what());
             mistakes.clear();
@@ -293,7 +295,7 @@ void AttemptTrendsModel::readWhyInputs(PlayerDatabase& database, Loaded& loaded)
         AppLog::warning("AttemptTrends", std::string("Practice results unreadable: ") + error.what());
         simResults.clear();
     }
-    loaded.tally = WeaknessTally(mistakes, simResults);
+    loaded.tally = WeaknessTally::fromCounts(mistakes, simResults);
 }
 
 AttemptTrendsModel::WhySurfaces AttemptTrendsModel::buildWhySurfaces(const Loaded& loaded,

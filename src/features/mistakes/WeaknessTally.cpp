@@ -8,6 +8,23 @@
 namespace orvane {
 
 WeaknessTally::WeaknessTally(const std::vector<MistakeEvent>& events, const std::vector<SimResult>& simResults) {
+    countDrills(simResults);
+    for (const MistakeEvent& event : events) {
+        count(event.kindID, event.attemptID, event.simResultID, 1);
+    }
+}
+
+WeaknessTally WeaknessTally::fromCounts(const std::vector<MistakeEventCount>& counts,
+                                        const std::vector<SimResult>& simResults) {
+    WeaknessTally tally;
+    tally.countDrills(simResults);
+    for (const MistakeEventCount& group : counts) {
+        tally.count(group.kindID, group.attemptID, group.simResultID, group.events);
+    }
+    return tally;
+}
+
+void WeaknessTally::countDrills(const std::vector<SimResult>& simResults) {
     std::vector<const SimResult*> results;
     results.reserve(simResults.size());
     for (const SimResult& result : simResults) {
@@ -24,20 +41,18 @@ WeaknessTally::WeaknessTally(const std::vector<MistakeEvent>& events, const std:
         const auto metrics = SimResultMetrics::decode(result->metricsJSON());
         drills_.push_back({result->id(), metrics ? static_cast<std::int64_t>(metrics->switchLatenciesMs.size()) : 0});
     }
-    for (const MistakeEvent& event : events) {
-        count(event);
-    }
 }
 
-void WeaknessTally::count(const MistakeEvent& event) {
-    if (event.attemptID) {
-        ++byAttempt_[event.kindID][*event.attemptID];
-        if (event.simResultID) {
-            resultLinks_[*event.attemptID].emplace_back(event.kindID, *event.simResultID);
+void WeaknessTally::count(const std::string& kindID, const std::optional<std::string>& attemptID,
+                          const std::optional<std::string>& simResultID, std::int64_t events) {
+    if (attemptID) {
+        byAttempt_[kindID][*attemptID] += events;
+        if (simResultID) {
+            resultLinks_[*attemptID].push_back({kindID, *simResultID, events});
         }
     }
-    if (event.simResultID) {
-        ++byResult_[event.kindID][*event.simResultID];
+    if (simResultID) {
+        byResult_[kindID][*simResultID] += events;
     }
 }
 
@@ -49,9 +64,10 @@ void WeaknessTally::replaceAttempts(const std::vector<std::string>& attemptIDs,
             records.erase(id);
         }
         if (const auto links = resultLinks_.find(id); links != resultLinks_.end()) {
-            for (const auto& [kind, resultID] : links->second) {
-                auto& records = byResult_[kind];
-                if (const auto found = records.find(resultID); found != records.end() && --found->second <= 0) {
+            for (const auto& link : links->second) {
+                auto& records = byResult_[link.kindID];
+                if (const auto found = records.find(link.resultID);
+                    found != records.end() && (found->second -= link.events) <= 0) {
                     records.erase(found);
                 }
             }
@@ -60,7 +76,7 @@ void WeaknessTally::replaceAttempts(const std::vector<std::string>& attemptIDs,
         chances_.erase(id);
     }
     for (const MistakeEvent& event : fresh) {
-        count(event);
+        count(event.kindID, event.attemptID, event.simResultID, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "records/attempts/AttemptDetail.h"
 #include "records/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeEventCount.h"
 #include "sim/SimResult.h"
 
 namespace orvane {
@@ -26,6 +27,9 @@ public:
 
     WeaknessTally() = default;
     WeaknessTally(const std::vector<MistakeEvent>& events, const std::vector<SimResult>& simResults);
+    // The same from the events as the store counts them.
+    static WeaknessTally fromCounts(const std::vector<MistakeEventCount>& counts,
+                                    const std::vector<SimResult>& simResults);
 
     // Forgets every event of these attempts (and what was measured of the
     // attempts themselves), then counts `fresh` in their place.
@@ -54,15 +58,22 @@ private:
         std::int64_t supplies = 0;
         bool death = false;
     };
-    void count(const MistakeEvent& event);
+    void countDrills(const std::vector<SimResult>& simResults);
+    void count(const std::string& kindID, const std::optional<std::string>& attemptID,
+               const std::optional<std::string>& simResultID, std::int64_t events);
     static std::int64_t lookUp(const std::unordered_map<std::string, CountByRecord>& index, const std::string& kindID,
                                const std::string& recordID);
 
     std::unordered_map<std::string, CountByRecord> byAttempt_;
     std::unordered_map<std::string, CountByRecord> byResult_;
-    // attempt id -> (kind id, result id) of its events that name a result,
-    // so replacing the attempt takes them out of the drill counts too.
-    std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> resultLinks_;
+    // attempt id -> (kind id, result id, events) of its events that name a
+    // result, so replacing the attempt takes them out of the drill counts too.
+    struct ResultLink {
+        std::string kindID;
+        std::string resultID;
+        std::int64_t events = 0;
+    };
+    std::unordered_map<std::string, std::vector<ResultLink>> resultLinks_;
     std::vector<Drill> drills_;
     mutable std::unordered_map<std::string, Chances> chances_;
 };

@@ -145,6 +145,21 @@ std::vector<MistakeEvent> MistakeEventRows::fetchForProfile(sqlite::Connection& 
     return fetch(db, select + "ORDER BY at DESC, id DESC LIMIT ?", profileID, bounded);
 }
 
+std::vector<MistakeEventCount> MistakeEventRows::countForProfile(sqlite::Connection& db,
+                                                                const std::string& profileID) {
+    auto rows = db.prepare(
+        "SELECT kind_id, attempt_id, sim_result_id, COUNT(*) AS events FROM mistake_event "
+        "WHERE profile_id = ? "
+        "GROUP BY kind_id, attempt_id, sim_result_id ORDER BY kind_id, attempt_id, sim_result_id");
+    rows.bindAll(profileID);
+    std::vector<MistakeEventCount> counts;
+    while (rows.step()) {
+        counts.push_back({rows.text("kind_id"), rows.optionalText("attempt_id"), rows.optionalText("sim_result_id"),
+                          rows.int64("events")});
+    }
+    return counts;
+}
+
 std::vector<MistakeEvent> MistakeEventRows::fetchForAttempt(sqlite::Connection& db, const std::string& attemptID) {
     return fetch(db, std::string("SELECT ") + kColumns + " FROM mistake_event WHERE attempt_id = ? ORDER BY at, id",
                  attemptID);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeEventCount.h"
 #include "storage/sqlite/Connection.h"
 
 namespace orvane {
@@ -24,6 +25,9 @@ public:
     // descending); at least one row is read whatever the limit.
     static std::vector<MistakeEvent> fetchForProfile(sqlite::Connection& db, const std::string& profileID,
                                                      const std::optional<std::string>& kindID, std::int64_t limit);
+    // A profile's events counted by kind, attempt and practice result, in
+    // that order; no row is decoded.
+    static std::vector<MistakeEventCount> countForProfile(sqlite::Connection& db, const std::string& profileID);
     // Oldest first, ties by id.
     static std::vector<MistakeEvent> fetchForAttempt(sqlite::Connection& db, const std::string& attemptID);
     static std::vector<MistakeEvent> fetchForSimResult(sqlite::Connection& db, const std::string& simResultID);

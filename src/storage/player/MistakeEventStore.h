@@ -7,6 +7,7 @@
 
 #include "records/mistakes/MistakeBackfillSummary.h"
 #include "records/mistakes/MistakeEvent.h"
+#include "records/mistakes/MistakeEventCount.h"
 #include "records/mistakes/MistakeKindDef.h"
 #include "storage/player/MistakeDerivation.h"
 
@@ -22,6 +23,8 @@ public:
     virtual std::vector<MistakeEvent> fetchMistakeEvents(const std::string& profileID,
                                                          const std::optional<std::string>& kindID,
                                                          std::int64_t limit) = 0;
+    // A profile's events counted by kind, attempt and practice result.
+    virtual std::vector<MistakeEventCount> fetchMistakeEventCounts(const std::string& profileID) = 0;
     // Oldest first, ties by id.
     virtual std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID) = 0;
     virtual std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID) = 0;

@@ -220,6 +220,7 @@ public:
     // Newest first, ties by id descending; a limit below 1 reads one.
     std::vector<MistakeEvent> fetchMistakeEvents(const std::string& profileID, const std::optional<std::string>& kindID,
                                                  std::int64_t limit) override;
+    std::vector<MistakeEventCount> fetchMistakeEventCounts(const std::string& profileID) override;
     // Oldest first, ties by id.
     std::vector<MistakeEvent> fetchMistakeEventsForAttempt(const std::string& attemptID) override;
     std::vector<MistakeEvent> fetchMistakeEventsForSimResult(const std::string& simResultID) override;

@@ -32,6 +32,10 @@ std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEvents(const std::st
         [&](Connection& db) { return MistakeEventRows::fetchForProfile(db, profileID, kindID, limit); });
 }
 
+std::vector<MistakeEventCount> SQLitePlayerDatabase::fetchMistakeEventCounts(const std::string& profileID) {
+    return queue().read([&](Connection& db) { return MistakeEventRows::countForProfile(db, profileID); });
+}
+
 std::vector<MistakeEvent> SQLitePlayerDatabase::fetchMistakeEventsForAttempt(const std::string& attemptID) {
     return queue().read([&](Connection& db) { return MistakeEventRows::fetchForAttempt(db, attemptID); });
 }

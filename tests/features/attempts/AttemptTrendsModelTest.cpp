@@ -78,6 +78,14 @@ public:
         failIf("fetchMistakeEvents");
         return mistakeRows;
     }
+    std::vector<MistakeEventCount> fetchMistakeEventCounts(const std::string&) override {
+        failIf("fetchMistakeEventCounts");
+        std::vector<MistakeEventCount> counts;
+        for (const auto& event : mistakeRows) {
+            counts.push_back({event.kindID, event.attemptID, event.simResultID, 1});
+        }
+        return counts;
+    }
     MistakeEventStore* mistakeEventStore() override {
         return keepsMistakeEvents ? SQLitePlayerDatabase::mistakeEventStore() : nullptr;
     }
@@ -337,7 +345,7 @@ TEST_F(AttemptTrendsModelTest, MistakeEventsComeOnlyFromAStoreThatKeepsThem) {
 
     // A failing event read is not reported and counts as none.
     store->keepsMistakeEvents = true;
-    store->failing = {"fetchMistakeEvents", "fetchSimResults"};
+    store->failing = {"fetchMistakeEventCounts", "fetchSimResults"};
     load();
     EXPECT_EQ(model.weaknessProfile(), WeaknessProfile::empty());
     EXPECT_FALSE(model.attemptsIssue().has_value());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "features/mistakes/WeaknessProfileBuilder.h"
 #include "features/mistakes/WeaknessTally.h"
@@ -133,6 +135,49 @@ TEST(WeaknessTally, ReplacingAttemptsMatchesATallyFromScratch) {
         EXPECT_EQ(incremental, scratch);
         EXPECT_FALSE(scratch.ranked.empty());
         EXPECT_EQ(incremental != before, test.changesTheProfile);
+    }
+}
+
+// The events grouped by kind, attempt and drill, as the store counts them.
+std::vector<MistakeEventCount> counted(const std::vector<MistakeEvent>& events) {
+    std::map<std::tuple<std::string, std::optional<std::string>, std::optional<std::string>>, std::int64_t> groups;
+    for (const auto& event : events) {
+        ++groups[{event.kindID, event.attemptID, event.simResultID}];
+    }
+    std::vector<MistakeEventCount> counts;
+    for (const auto& [key, events] : groups) {
+        counts.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), events});
+    }
+    return counts;
+}
+
+// A tally from the store's counts measures what one from the events does,
+// also once attempts whose grouped events name drills are replaced.
+TEST(WeaknessTally, ATallyFromCountsMatchesOneFromTheEvents) {
+    const struct {
+        const char* name;
+        std::vector<std::string> replaced;
+        std::vector<MistakeEvent> fresh;
+    } cases[] = {
+        {"as loaded", {}, {}},
+        {"a fight with three events naming one drill loses them", {"a5"}, {wf::event("late-switch", "a5")}},
+        {"a fight re-counted with more events", {"a3"}, wf::events(3, "wrong-priority", "a3")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TallyHistory history;
+        for (const auto& extra : wf::events(3, "late-switch", "a5", "r4")) {
+            history.events.push_back(extra);
+        }
+        const auto kinds = tallyKinds();
+        WeaknessTally fromEvents(history.events, history.results);
+        auto fromCounts = WeaknessTally::fromCounts(counted(history.events), history.results);
+        fromEvents.replaceAttempts(test.replaced, test.fresh);
+        fromCounts.replaceAttempts(test.replaced, test.fresh);
+        EXPECT_EQ(fromCounts.byAttempt(), fromEvents.byAttempt());
+        EXPECT_EQ(fromCounts.byResult(), fromEvents.byResult());
+        EXPECT_EQ(WeaknessProfileBuilder::build(fromCounts, history.details, kinds, std::nullopt),
+                  WeaknessProfileBuilder::build(fromEvents, history.details, kinds, std::nullopt));
     }
 }
 

@@ -78,6 +78,33 @@ TEST_F(MistakeEventsTest, ProfileReadsAreNewestFirstAndLinkReadsOldestFirst) {
     EXPECT_TRUE(store->fetchMistakeEventsForSimResult("att").empty());
 }
 
+// Counts group by kind, attempt and drill, a missing link apart from any
+// named one, and only the profile's own rows.
+TEST_F(MistakeEventsTest, ProfileCountsGroupByKindAttemptAndDrill) {
+    std::vector<MistakeEvent> events;
+    const auto add = [&](const std::string& kind, std::optional<std::string> attempt,
+                         std::optional<std::string> drill, const std::string& profile = "p1") {
+        auto e = event(static_cast<int>(events.size()) + 1, kind, "2025-01-01T00:00:00Z", profile);
+        e.attemptID = std::move(attempt);
+        e.simResultID = std::move(drill);
+        events.push_back(std::move(e));
+    };
+    add("a", "att-1", std::nullopt);
+    add("a", "att-1", std::nullopt);
+    add("a", "att-1", "sim-1");
+    add("a", std::nullopt, "sim-1");
+    add("b", "att-1", std::nullopt);
+    add("a", std::nullopt, std::nullopt);
+    add("a", "att-1", std::nullopt, "p2");
+    store->saveMistakeEvents(events);
+    const std::vector<MistakeEventCount> expected = {
+        {"a", std::nullopt, std::nullopt, 1}, {"a", std::nullopt, "sim-1", 1}, {"a", "att-1", std::nullopt, 2},
+        {"a", "att-1", "sim-1", 1},           {"b", "att-1", std::nullopt, 1},
+    };
+    EXPECT_EQ(store->fetchMistakeEventCounts("p1"), expected);
+    EXPECT_TRUE(store->fetchMistakeEventCounts("nobody").empty());
+}
+
 TEST_F(MistakeEventsTest, SavingIsAllOrNothingAndAnEmptyListTouchesNothing) {
     auto changes = store->observeChanges();
     changes->tryNext();

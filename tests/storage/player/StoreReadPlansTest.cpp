@@ -170,6 +170,9 @@ TEST_F(StoreReadPlansTest, StartUpAndPostReadsSeek) {
           "SEARCH session USING INDEX session_profile_started (profile_id=?)",
           "SEARCH s USING INDEX sqlite_autoindex_session_1 (id=?)", "SEARCH l USING INDEX loot_session (session_id=?)"},
          {"session_label"}},
+        {"the attempts page counts the profile's mistakes from its index",
+         [](auto& s) { s.fetchMistakeEventCounts("p1"); },
+         {"SEARCH mistake_event USING INDEX mistake_event_profile_kind (profile_id=?)"}},
         {"profiles and hiscores",
          [](auto& s) {
              s.fetchProfiles();
