@@ -216,8 +216,12 @@ Task<void> FactsModel::reloadQuarantinedFacts(std::string profileID) {
         const auto ticket = order->take();
         return Ordered{database->fetchQuarantinedFacts(profileID), ticket};
     });
-    if (auto facts = co_await readFacts) {
-        context_.publishIfFresh(quarantinedFacts, std::move(facts->value), facts->ticket);
+    // The same list read again (the pass that can follow an import's own
+    // read at its end) is not published again: the Data review would redraw
+    // for nothing.
+    if (auto facts = co_await readFacts;
+        facts && context_.readOrder->admit(&quarantinedFacts, facts->ticket) && facts->value != quarantinedFacts.get()) {
+        quarantinedFacts.set(std::move(facts->value));
     }
 }
 
