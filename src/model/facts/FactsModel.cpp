@@ -219,9 +219,8 @@ Task<void> FactsModel::reloadQuarantinedFacts(std::string profileID) {
     // The same list read again (the pass that can follow an import's own
     // read at its end) is not published again: the Data review would redraw
     // for nothing.
-    if (auto facts = co_await readFacts;
-        facts && context_.readOrder->admit(&quarantinedFacts, facts->ticket) && facts->value != quarantinedFacts.get()) {
-        quarantinedFacts.set(std::move(facts->value));
+    if (auto facts = co_await readFacts; facts && context_.readOrder->admit(&quarantinedFacts, facts->ticket)) {
+        quarantinedFacts.setIfChanged(std::move(facts->value));
     }
 }
 
