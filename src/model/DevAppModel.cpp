@@ -70,7 +70,8 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
                                                                      : collaborators.hiscoresBaseURL),
                 HiscoresModel::Hooks{
                     .afterSnapshotSaved = [this](std::string id) { return afterHiscoresSaved(std::move(id)); },
-                    .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); }}),
+                    .reachabilityChanged = [this] { refreshDiagnosticsSnapshot(); },
+                    .afterFailedSave = [this] { return readRecordAfterFailedLookup(); }}),
       prices_(context_,
               PricesClient(versionOrFallback(collaborators.appVersion), collaborators.httpTransport,
                            collaborators.retrySleeper,

@@ -713,6 +713,7 @@ public:
     // The profile list and the active profile's record read again; the
     // failure's text when a read fails (a cancellation is thrown on).
     Task<std::optional<std::string>> readRecordAgain(std::shared_ptr<PlayerDatabase> database);
+    Task<void> readRecordAfterFailedLookup();
     // What to say when an operation needs the player store and none is open:
     // the launch issue's own text, else that the data folder is unavailable.
     std::string playerDatabaseUnavailableText() const { return context_.playerDatabaseUnavailableText(); }

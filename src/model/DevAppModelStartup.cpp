@@ -164,6 +164,17 @@ Task<void> DevAppModel::afterHiscoresSaved(std::string profileID) {
     co_await audit_.autoRunIfNeeded();
 }
 
+Task<void> DevAppModel::readRecordAfterFailedLookup() {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    auto read = readRecordAgain(database);
+    if (const auto failure = co_await read) {
+        companionIssue.set("The record could not be read again after the hiscores lookup: " + *failure);
+    }
+}
+
 void DevAppModel::startIntegrationsIfNeeded() {
     if (usesPreviewFixtures()) {
         return;

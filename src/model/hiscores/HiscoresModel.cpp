@@ -89,12 +89,14 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
     std::optional<HiscoresClientError> clientError;
     std::optional<std::string> otherError;
     std::optional<std::string> savedProfileID;
+    bool profileWritten = false;
     try {
         const auto* client = &client_;
         const auto type = profiles_.accountType();
         auto request = context_.onWorker([client, name, type] { return client->fetch(name, type); });
         auto result = co_await request;
         const auto profile = co_await profiles_.profileForFetch(database, name);
+        profileWritten = true;
         const auto fetchedAt = context_.now();
         // Published below, so the store-change pass need not read the whole
         // record again for it.
@@ -128,6 +130,10 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
         handleError(*clientError, requestedAt);
     } else if (otherError) {
         setIssue(otherError, requestedAt);
+        if (profileWritten && hooks_.afterFailedSave) {
+            auto reread = hooks_.afterFailedSave();
+            co_await reread;
+        }
     } else if (savedProfileID) {
         profiles_.rsn.set(name);
         cooldownUntil_.reset();

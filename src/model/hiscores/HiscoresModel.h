@@ -27,6 +27,10 @@ public:
         std::function<Task<void>(std::string profileID)> afterSnapshotSaved;
         // The service's reachability changed.
         std::function<void()> reachabilityChanged;
+        // The lookup activated or created a profile but then failed: the
+        // store-change pass skips the lookup's own writes, so the record is
+        // read again here.
+        std::function<Task<void>()> afterFailedSave;
     };
 
     HiscoresModel(ModelContext& context, ProfilesModel& profiles, HiscoresClient client, Hooks hooks)

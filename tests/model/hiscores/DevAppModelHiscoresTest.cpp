@@ -3,6 +3,7 @@
 #include "features/hiscores/HiscoresClientError.h"
 #include "kit/LocalizedFormatter.h"
 #include "model/DevAppModel.h"
+#include "storage/sqlite/Connection.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {
@@ -135,6 +136,38 @@ TEST_F(DevAppModelHiscores, TheNoticeCountsDownAndShowsWhenEachRetryWasTried) {
     EXPECT_NE(model->hiscores().fetchNotice()->text(harness.clock->now(), formatter),
               first->text(harness.clock->now(), formatter));
     EXPECT_FALSE(model->hiscores().fetchNotice()->isCountingDown(harness.clock->now()));
+}
+
+// The lookup's profile step is its own write, which the store-change pass
+// skips; when the save after it fails, the model must still show the profile
+// the store now holds as active, with that profile's snapshots.
+TEST_F(DevAppModelHiscores, ALookupWhoseSaveFailsLeavesTheProfilesAsTheStoreHoldsThem) {
+    fetch("Alice");
+    harness.clock->advance(31s);
+    fetch("Bob");
+    ASSERT_EQ(model->hiscores().fetchIssue(), std::nullopt);
+    {
+        sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        raw.execute("CREATE TRIGGER refuse_snapshot BEFORE INSERT ON hiscore_snapshot"
+                    " BEGIN SELECT RAISE(ABORT, 'snapshots are read-only'); END");
+    }
+    // An existing profile made active again, then a new one.
+    for (const std::string name : {"Alice", "Carol"}) {
+        SCOPED_TRACE(name);
+        harness.clock->advance(31s);
+        fetch(name);
+        ASSERT_TRUE(model->hiscores().fetchIssue());
+        EXPECT_NE(model->hiscores().fetchIssue()->find("read-only"), std::string::npos);
+        const auto stored = store().fetchProfiles();
+        EXPECT_EQ(model->profiles(), stored);
+        ASSERT_TRUE(model->activeProfileID());
+        const auto active = std::find_if(stored.begin(), stored.end(), [](const auto& p) { return p.isActive; });
+        ASSERT_NE(active, stored.end());
+        EXPECT_EQ(active->rsn, name);
+        EXPECT_EQ(*model->activeProfileID(), active->id);
+        EXPECT_EQ(model->snapshots(), store().fetchHiscoreSnapshots(active->id));
+        EXPECT_FALSE(model->hiscores().isFetchingHiscores());
+    }
 }
 
 TEST_F(DevAppModelHiscores, BlankNameIsRefusedWithoutARequest) {
