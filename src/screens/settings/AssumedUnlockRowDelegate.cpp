@@ -37,11 +37,13 @@ void AssumedUnlockRowDelegate::setWidth(int width) {
 
 int AssumedUnlockRowDelegate::boxHeight() const {
     if (boxHeight_ < 0) {
+        // Measured as a check box measures its own label.
         QStyleOptionButton box;
         box.initFrom(view_);
         box.fontMetrics = QFontMetrics(OrvaneTheme::font(TextStyle::body));
         box.text = QStringLiteral("Ag");
-        const QSize text(box.fontMetrics.horizontalAdvance(box.text), box.fontMetrics.height());
+        const QSize text =
+            view_->style()->itemTextRect(box.fontMetrics, QRect(), Qt::TextShowMnemonic, false, box.text).size();
         boxHeight_ = view_->style()->sizeFromContents(QStyle::CT_CheckBox, &box, text, view_).height();
     }
     return boxHeight_;
