@@ -91,8 +91,11 @@ QStyleOptionButton AssumedUnlockRowDelegate::boxOption(const QRect& row, const Q
     const QStyle* style = view_->style();
     const int label = style->pixelMetric(QStyle::PM_IndicatorWidth, &box, view_) +
                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &box, view_);
-    box.text = box.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                          std::max(0, row.width() - label - 4));
+    // The name verbatim: a check box would take "&" for a shortcut mark.
+    box.text = box.fontMetrics
+                   .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                               std::max(0, row.width() - label - 4))
+                   .replace(QLatin1Char('&'), QStringLiteral("&&"));
     return box;
 }
 

@@ -484,6 +484,34 @@ TEST(SettingsAssumedUnlocksPanelWidget, TabReachesTheListArrowsSkipHeadingsAndSp
     EXPECT_EQ(spirit.data(Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
+// The right edge of what an entry's row paints, found against the row's own background at its far right.
+int unlockInkRight(const QString& name) {
+    FakeSettingsPageModel model;
+    model.unlockCatalogue = {{"only", name.toStdString(), "misc", std::nullopt}};
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.resize(600, 300);
+    panel.show();
+    QApplication::processEvents();
+    auto* list = panel.list();
+    const QRect row = list->visualRect(panel.rows()->index(1));
+    const QImage image = list->viewport()->grab(row).toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() / 2);
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right;
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, AnAmpersandInANameIsShownNotTakenForAShortcutMark) {
+    // Taken as a mark, "R&D" would paint as "RD" with the D underlined.
+    EXPECT_GT(unlockInkRight("R&D"), unlockInkRight("RD"));
+}
+
 TEST(SettingsAssumedUnlocksPanelWidget, AnEmptyCatalogueMatchesNothing) {
     FakeSettingsPageModel model;
     model.owned.set({{"fairy-rings", true}});
