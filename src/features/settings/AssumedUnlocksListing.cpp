@@ -28,22 +28,33 @@ std::string unlockComposedForm(const std::string& text) {
     return out;
 }
 
-bool unlockTextHolds(std::string_view text, const std::string& query) {
-    return unicodeLowercased(text).find(query) != std::string::npos;
+}  // namespace
+
+std::string AssumedUnlocksListing::query(std::string_view filter) { return unicodeLowercased(whitespace::trim(filter)); }
+
+AssumedUnlockEntry AssumedUnlocksListing::searchForm(const AssumedUnlockEntry& entry) {
+    AssumedUnlockEntry lowered{entry.slug, unicodeLowercased(entry.name), unicodeLowercased(entry.category),
+                               std::nullopt};
+    if (entry.note) {
+        lowered.note = unicodeLowercased(*entry.note);
+    }
+    return lowered;
 }
 
-}  // namespace
+bool AssumedUnlocksListing::matches(const AssumedUnlockEntry& searchForm, const std::string& query) {
+    const auto holds = [&query](const std::string& text) { return text.find(query) != std::string::npos; };
+    return holds(searchForm.name) || holds(searchForm.category) || (searchForm.note && holds(*searchForm.note));
+}
 
 std::vector<AssumedUnlockEntry> AssumedUnlocksListing::filtered(const std::vector<AssumedUnlockEntry>& catalogue,
                                                                 std::string_view filter) {
-    const std::string query = unicodeLowercased(whitespace::trim(filter));
-    if (query.empty()) {
+    const std::string lowered = query(filter);
+    if (lowered.empty()) {
         return catalogue;
     }
     std::vector<AssumedUnlockEntry> kept;
     for (const AssumedUnlockEntry& entry : catalogue) {
-        if (unlockTextHolds(entry.name, query) || unlockTextHolds(entry.category, query) ||
-            (entry.note && unlockTextHolds(*entry.note, query))) {
+        if (matches(searchForm(entry), lowered)) {
             kept.push_back(entry);
         }
     }

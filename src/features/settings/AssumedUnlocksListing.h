@@ -31,6 +31,12 @@ struct AssumedUnlocksListing {
     // searched and inner white space must match. A blank query keeps all.
     static std::vector<AssumedUnlockEntry> filtered(const std::vector<AssumedUnlockEntry>& catalogue,
                                                     std::string_view filter);
+    // The filter as it is searched for: trimmed and lower-cased.
+    static std::string query(std::string_view filter);
+    // The entry with its name, category and note lower-cased, as searched.
+    static AssumedUnlockEntry searchForm(const AssumedUnlockEntry& entry);
+    // Whether an entry in its search form holds a non-empty query.
+    static bool matches(const AssumedUnlockEntry& searchForm, const std::string& query);
     // Groups by exact category; groups and the names inside them ordered by
     // the code points of their composed (NFC) forms, no locale and no case
     // folding; equal names keep their order. Every group but the last is

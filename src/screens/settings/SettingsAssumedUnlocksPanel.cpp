@@ -3,17 +3,15 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 
-#include <set>
-
 #include "features/settings/AssumedUnlocksListing.h"
 #include "features/settings/SettingsPageModel.h"
-#include "screens/settings/ModelBoundCheckBox.h"
+#include "screens/settings/AssumedUnlocksListModel.h"
+#include "screens/settings/AssumedUnlocksListView.h"
 #include "screens/settings/SettingsPanelParts.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
-#include "ui/TodayDivider.h"
 
 namespace orvane {
 
@@ -52,34 +50,12 @@ SettingsAssumedUnlocksPanel::SettingsAssumedUnlocksPanel(SettingsPageModel& mode
     noMatches_->setObjectName(QStringLiteral("unlocks-no-matches"));
     layout->addWidget(noMatches_);
 
-    for (const AssumedUnlockGroup& group : UnlockListing::grouped(model_.assumedUnlocks())) {
-        auto* heading = label(toQString(group.category), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
-        heading->setObjectName(QStringLiteral("unlocks-category"));
-        layout->addWidget(heading);
-        for (const AssumedUnlockEntry& entry : group.entries) {
-            auto* line = column(2, this);
-            line->setObjectName(QStringLiteral("unlock-row"));
-            auto* box = new ModelBoundCheckBox(toQString(entry.name), line);
-            box->setObjectName(QStringLiteral("unlock-box"));
-            box->setProperty("slug", toQString(entry.slug));
-            box->setFont(OrvaneTheme::font(TextStyle::body));
-            connect(box, &ModelBoundCheckBox::changeRequested, this,
-                    [this, slug = entry.slug](bool owned) { model_.setUnlockOwned(slug, owned); });
-            boxOf(line)->addWidget(box);
-            if (entry.note) {
-                auto* text = note(toQString(*entry.note), line);
-                // Under the name, past the box's indicator.
-                text->setContentsMargins(box->iconSize().width() + 10, 0, 0, 0);
-                boxOf(line)->addWidget(text);
-            }
-            layout->addWidget(line);
-            rows_[entry.slug] = line;
-            boxes_[entry.slug] = box;
-        }
-        auto* divider = new TodayDivider(this);
-        layout->addWidget(divider);
-        groups_[group.category] = Group{heading, divider};
-    }
+    rows_ = new AssumedUnlocksListModel(model_.assumedUnlocks(), this);
+    list_ = new AssumedUnlocksListView(*rows_, this);
+    list_->setAccessibleName(QString::fromUtf8(UnlockListing::title));
+    layout->addWidget(list_);
+    connect(rows_, &AssumedUnlocksListModel::ownershipRequested, this,
+            [this](const QString& slug, bool owned) { model_.setUnlockOwned(slug.toStdString(), owned); });
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { applyFilter(); });
     const auto redraw = [this](const auto&) { refreshOwnership(); };
@@ -90,25 +66,20 @@ SettingsAssumedUnlocksPanel::SettingsAssumedUnlocksPanel(SettingsPageModel& mode
 }
 
 void SettingsAssumedUnlocksPanel::applyFilter() {
-    const auto shown =
-        UnlockListing::grouped(UnlockListing::filtered(model_.assumedUnlocks(), filter_->text().toStdString()));
-    std::set<std::string> slugs;
-    std::map<std::string, bool> dividers;  // shown categories, whether a divider follows
-    for (const AssumedUnlockGroup& group : shown) {
-        dividers[group.category] = group.dividerAfter;
-        for (const AssumedUnlockEntry& entry : group.entries) {
-            slugs.insert(entry.slug);
+    // The view keeps every row of the list but paints only those in sight,
+    // so a keystroke makes no widget; the current row stays where it still shows.
+    const QModelIndex current = list_->currentIndex();
+    const QString slug = current.isValid() ? current.data(AssumedUnlocksListModel::slugRole).toString() : QString();
+    if (rows_->setFilter(filter_->text().toStdString())) {
+        list_->fit();
+        const int row = slug.isEmpty() ? -1 : rows_->rowOf(slug);
+        if (row >= 0) {
+            list_->setCurrentIndex(rows_->index(row));
         }
     }
-    for (const auto& [slug, line] : rows_) {
-        line->setVisible(slugs.contains(slug));
-    }
-    for (const auto& [category, group] : groups_) {
-        const auto found = dividers.find(category);
-        group.heading->setVisible(found != dividers.end());
-        group.divider->setVisible(found != dividers.end() && found->second);
-    }
-    noMatches_->setVisible(shown.empty());
+    const bool empty = rows_->rowCount() == 0;
+    list_->setVisible(!empty);
+    noMatches_->setVisible(empty);
 }
 
 void SettingsAssumedUnlocksPanel::refreshOwnership() {
@@ -119,12 +90,7 @@ void SettingsAssumedUnlocksPanel::refreshOwnership() {
             QString::fromUtf8(UnlockListing::title),
             toQString(UnlockListing::ownedDetail(UnlockListing::ownedCount(model_.assumedUnlocks(), owned))), {},
             headerSlot_));
-    const bool editable = model_.activeProfileID().has_value();
-    for (const auto& [slug, box] : boxes_) {
-        const auto found = owned.find(slug);
-        box->showValue(found != owned.end() && found->second);
-        box->setEnabled(editable);
-    }
+    rows_->setOwnership(owned, model_.activeProfileID().has_value());
 }
 
 }  // namespace orvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "foundation/Signal.h"
@@ -11,26 +9,25 @@ class QLineEdit;
 
 namespace orvane {
 
-class ModelBoundCheckBox;
+class AssumedUnlocksListModel;
+class AssumedUnlocksListView;
 class PlainLabel;
 class SettingsPageModel;
 
 // "Assumed unlocks & teleports": the bundled catalogue by category with a
-// filter, the owned count and one check box per entry. A box shows the
-// model's value; a click asks the model to store the other one.
+// filter, the owned count and a check box per entry, all in one list view
+// over a model that the filter narrows. A box shows the model's value; a
+// click or Space asks the model to store the other one.
 class SettingsAssumedUnlocksPanel : public OrvanePanel {
     Q_OBJECT
 public:
     explicit SettingsAssumedUnlocksPanel(SettingsPageModel& model, QWidget* parent = nullptr);
 
     QLineEdit* filterField() const { return filter_; }
+    AssumedUnlocksListModel* rows() const { return rows_; }
+    AssumedUnlocksListView* list() const { return list_; }
 
 private:
-    struct Group {
-        QWidget* heading;
-        QWidget* divider;
-    };
-
     void applyFilter();
     void refreshOwnership();
 
@@ -38,11 +35,8 @@ private:
     QWidget* headerSlot_ = nullptr;
     QLineEdit* filter_ = nullptr;
     PlainLabel* noMatches_ = nullptr;
-    // Every entry's row is made once; the filter only shows and hides them,
-    // since a subset keeps the whole list's order.
-    std::map<std::string, QWidget*> rows_;
-    std::map<std::string, ModelBoundCheckBox*> boxes_;
-    std::map<std::string, Group> groups_;
+    AssumedUnlocksListModel* rows_ = nullptr;
+    AssumedUnlocksListView* list_ = nullptr;
     std::vector<SignalConnection> connections_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/audit/AssumedUnlocksCatalog.h"
+#include "features/settings/AssumedUnlocksFilter.h"
 #include "features/settings/AssumedUnlocksListing.h"
 #include "features/settings/DataReviewContent.h"
 #include "features/settings/NotificationSettingsContent.h"
@@ -213,6 +214,78 @@ TEST(SettingsAssumedUnlocksListing, OwnedCountCoversTheWholeCatalogueOnly) {
     EXPECT_EQ(AssumedUnlocksListing::filtered(catalogue, "gamma").size(), 1U);
     EXPECT_EQ(AssumedUnlocksListing::ownedDetail(AssumedUnlocksListing::ownedCount(catalogue, owned)), "2 owned");
     EXPECT_EQ(AssumedUnlocksListing::ownedCount({}, owned), 0U);
+}
+
+// The list view's lines as "category" for a heading ("| " when a divider
+// goes above it) and the slug for an entry.
+std::vector<std::string> filterLines(const AssumedUnlocksFilter& filter, std::string_view text) {
+    std::vector<std::string> shown;
+    for (const AssumedUnlockLine& line : filter.lines(text)) {
+        if (line.entry) {
+            shown.push_back(filter.entry(line).slug);
+        } else {
+            shown.push_back((line.dividerAbove ? "| " : "") + filter.groups()[line.group].category);
+        }
+    }
+    return shown;
+}
+
+TEST(SettingsAssumedUnlocksFilter, KeepsHeadingsOfGroupsWithAMatchAndDividesOnlyBetweenShownGroups) {
+    const std::vector<AssumedUnlockEntry> catalogue{
+        listingUnlock("fairy-rings", "Fairy rings", "transport", "Needs a dramen staff."),
+        listingUnlock("ectophial", "Ectophial", "teleport", "Reward of Ghosts Ahoy."),
+        listingUnlock("spirit-trees", "Spirit trees", "transport"),
+        listingUnlock("glider", "Gnome glider", "transport"),
+        listingUnlock("xeric", "Xeric's talisman", "teleport"),
+        listingUnlock("staff-slug", "Balloon", "misc"),
+    };
+    const AssumedUnlocksFilter filter(catalogue);
+    using S = std::vector<std::string>;
+    struct Case {
+        const char* filter;
+        S lines;
+    };
+    const Case cases[] = {
+        {"", {"misc", "staff-slug", "| teleport", "ectophial", "xeric", "| transport", "fairy-rings", "glider",
+              "spirit-trees"}},
+        {" \t", {"misc", "staff-slug", "| teleport", "ectophial", "xeric", "| transport", "fairy-rings", "glider",
+                 "spirit-trees"}},
+        {"TELEPORT", {"teleport", "ectophial", "xeric"}},  // the category keeps its whole group, no divider
+        {"staff", {"transport", "fairy-rings"}},             // a note matches; the slug never does
+        {"ri", {"teleport", "xeric", "| transport", "fairy-rings", "spirit-trees"}},
+        {"  spirit ", {"transport", "spirit-trees"}},
+        {"nothing like it", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(filterLines(filter, c.filter), c.lines) << '"' << c.filter << '"';
+    }
+}
+
+TEST(SettingsAssumedUnlocksFilter, PicksTheSameEntriesInTheSameOrderAsGroupingTheFilteredList) {
+    // Names that sort by code points, equal names, and decomposed text.
+    const std::vector<AssumedUnlockEntry> catalogue{
+        listingUnlock("b1", "beta", "teleports"),      listingUnlock("a1", "Zeta", "Teleports"),
+        listingUnlock("a2", "alpha", "Teleports"),     listingUnlock("b2", "Alpha", "teleports"),
+        listingUnlock("b3", "beta", "teleports"),      listingUnlock("c1", "f", "\u00e9"),
+        listingUnlock("c2", "e\u0301", "\u00e9"),
+    };
+    const AssumedUnlocksFilter filter(catalogue);
+    for (const char* text : {"", "a", "BETA", "e", "\u00e9", "tele", "zz"}) {
+        std::vector<std::string> expected;
+        for (const auto& group : AssumedUnlocksListing::grouped(AssumedUnlocksListing::filtered(catalogue, text))) {
+            for (const auto& entry : group.entries) {
+                expected.push_back(entry.slug);
+            }
+        }
+        std::vector<std::string> shown;
+        for (const AssumedUnlockLine& line : filter.lines(text)) {
+            if (line.entry) {
+                shown.push_back(filter.entry(line).slug);
+            }
+        }
+        EXPECT_EQ(shown, expected) << '"' << text << '"';
+    }
+    EXPECT_TRUE(AssumedUnlocksFilter({}).lines("").empty());
 }
 
 // Slugs become stored fact keys: a rename or removal orphans a player's marks,

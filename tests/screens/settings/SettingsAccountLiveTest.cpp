@@ -1,13 +1,16 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "features/audit/AssumedUnlocksCatalog.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppSettingsPageModel.h"
-#include "screens/settings/ModelBoundCheckBox.h"
+#include "screens/settings/AssumedUnlockRowDelegate.h"
+#include "screens/settings/AssumedUnlocksListModel.h"
+#include "screens/settings/AssumedUnlocksListView.h"
 #include "screens/settings/SettingsAssumedUnlocksPanel.h"
 #include "screens/settings/SettingsProfilesPanel.h"
 #include "support/DevAppModelHarness.h"
@@ -56,20 +59,21 @@ TEST_F(SettingsAccountLive, ArchivingTheOnlyProfileShowsTheRefusalAndNoArchivedL
 
 TEST_F(SettingsAccountLive, TickingAnUnlockStoresTheFactAndTheBoxFollowsTheModel) {
     SettingsAssumedUnlocksPanel panel(*pageModel);
+    panel.resize(900, 700);
     panel.show();
-    ModelBoundCheckBox* fairy = nullptr;
-    for (auto* box : panel.findChildren<ModelBoundCheckBox*>("unlock-box")) {
-        if (box->property("slug").toString() == "fairy-rings") {
-            fairy = box;
-        }
-    }
-    ASSERT_NE(fairy, nullptr);
-    ASSERT_TRUE(fairy->isEnabled());
-    fairy->click();
-    EXPECT_FALSE(fairy->isChecked());  // not before the store answered
+    auto* rows = panel.rows();
+    const auto fairy = [&] { return rows->index(rows->rowOf("fairy-rings")); };
+    ASSERT_TRUE(fairy().isValid());
+    ASSERT_TRUE(fairy().flags() & Qt::ItemIsUserCheckable);
+    auto* list = panel.list();
+    list->scrollTo(fairy());
+    const QRect box = list->rowDelegate()->clickRect(list->visualRect(fairy()), fairy());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    EXPECT_EQ(fairy().data(Qt::CheckStateRole).toInt(), Qt::Unchecked);  // not before the store answered
     harness.drainUntil([&] { return model->unlockOwnership().contains("fairy-rings"); });
     EXPECT_TRUE(model->unlockOwnership().at("fairy-rings"));
-    EXPECT_TRUE(fairy->isChecked());
+    drainMain();
+    EXPECT_EQ(fairy().data(Qt::CheckStateRole).toInt(), Qt::Checked);
     const auto facts = model->playerDatabase()->fetchFacts(*model->activeProfileID(), "unlock", "fairy-rings", "owned");
     ASSERT_EQ(facts.size(), 1U);
     EXPECT_EQ(facts[0].valueJSON, "true");

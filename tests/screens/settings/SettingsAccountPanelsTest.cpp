@@ -12,6 +12,9 @@
 #include "FakeSettingsPageModel.h"
 #include "screens/settings/CreateProfileSheet.h"
 #include "screens/settings/DataReviewListModel.h"
+#include "screens/settings/AssumedUnlockRowDelegate.h"
+#include "screens/settings/AssumedUnlocksListModel.h"
+#include "screens/settings/AssumedUnlocksListView.h"
 #include "screens/settings/DataReviewRowDelegate.h"
 #include "screens/settings/ModelBoundCheckBox.h"
 #include "screens/settings/RenameProfileSheet.h"
@@ -324,6 +327,32 @@ TEST(SettingsDataReviewPanelWidget, ALongListRepublishedCreatesNoWidgetsPerRow) 
     EXPECT_EQ(panel.list()->height(), SettingsDataReviewPanel::visibleRows * DataReviewRowDelegate::rowHeight());
 }
 
+// The list's lines as the player reads them: "# category" for a heading
+// ("| # category" below a divider), "[x] name" or "[ ] name" for an entry.
+QStringList unlockLines(const SettingsAssumedUnlocksPanel& panel) {
+    QStringList lines;
+    const auto* rows = panel.rows();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (index.data(AssumedUnlocksListModel::headingRole).toBool()) {
+            lines << (index.data(AssumedUnlocksListModel::dividerAboveRole).toBool() ? "| # " : "# ") + text;
+        } else {
+            lines << (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? "[x] " : "[ ] ") + text;
+        }
+    }
+    return lines;
+}
+
+// A left click where the row paints its check box.
+void clickUnlock(SettingsAssumedUnlocksPanel& panel, const QString& slug) {
+    auto* list = panel.list();
+    const QModelIndex index = panel.rows()->index(panel.rows()->rowOf(slug));
+    ASSERT_TRUE(index.isValid()) << slug.toStdString();
+    const QRect box = list->rowDelegate()->clickRect(list->visualRect(index), index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
 TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAProfile) {
     FakeSettingsPageModel model;
     model.unlockCatalogue = {{"fairy-rings", "Fairy rings", "transport", "Needs a staff."},
@@ -331,32 +360,156 @@ TEST(SettingsAssumedUnlocksPanelWidget, BoxesShowTheModelAndAreDisabledWithoutAP
                              {"spirit-trees", "Spirit trees", "transport", std::nullopt}};
     model.owned.set({{"ectophial", true}, {"gone", true}});
     SettingsAssumedUnlocksPanel panel(model);
+    panel.resize(600, 500);
     panel.show();
     EXPECT_TRUE(settingsShownTexts(&panel).contains("1 owned"));
-    const auto boxes = settingsShown<ModelBoundCheckBox>(&panel, "unlock-box");
-    ASSERT_EQ(boxes.size(), 3);
-    for (auto* box : boxes) {
-        EXPECT_FALSE(box->isEnabled());
+    // "teleport" sorts before "transport"; two groups, one divider.
+    EXPECT_EQ(unlockLines(panel), (QStringList{"# teleport", "[x] Ectophial", "| # transport", "[ ] Fairy rings",
+                                               "[ ] Spirit trees"}));
+    for (int row = 0; row < panel.rows()->rowCount(); ++row) {
+        EXPECT_FALSE(panel.rows()->index(row).flags() & Qt::ItemIsUserCheckable);
     }
-    EXPECT_EQ(settingsShown<TodayDivider>(&panel).size(), 1);  // two groups
+    clickUnlock(panel, "fairy-rings");
+    EXPECT_TRUE(model.ownershipRequests.empty());  // no profile: nothing to store it for
 
     model.profileList.set({panelProfile("a", "Main", true)});
-    auto* fairy = boxes[1];  // "teleport" sorts before "transport"
-    ASSERT_EQ(fairy->property("slug").toString(), "fairy-rings");
-    EXPECT_TRUE(fairy->isEnabled());
-    fairy->click();
+    EXPECT_TRUE(panel.rows()->index(panel.rows()->rowOf("fairy-rings")).flags() & Qt::ItemIsUserCheckable);
+    clickUnlock(panel, "fairy-rings");
     EXPECT_EQ(model.ownershipRequests, (std::vector<std::pair<std::string, bool>>{{"fairy-rings", true}}));
-    EXPECT_FALSE(fairy->isChecked());  // the store decides
+    EXPECT_TRUE(unlockLines(panel).contains("[ ] Fairy rings"));  // the store decides
     model.owned.set({{"ectophial", true}, {"fairy-rings", true}});
-    EXPECT_TRUE(fairy->isChecked());
+    EXPECT_TRUE(unlockLines(panel).contains("[x] Fairy rings"));
     EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));
+    clickUnlock(panel, "fairy-rings");
+    EXPECT_EQ(model.ownershipRequests.back(), (std::pair<std::string, bool>{"fairy-rings", false}));
 
     panel.filterField()->setText("STAFF");
-    EXPECT_EQ(settingsShown<ModelBoundCheckBox>(&panel, "unlock-box").size(), 1);
-    EXPECT_TRUE(settingsShown<TodayDivider>(&panel).isEmpty());
+    EXPECT_EQ(unlockLines(panel), (QStringList{"# transport", "[x] Fairy rings"}));
     EXPECT_TRUE(settingsShownTexts(&panel).contains("2 owned"));  // the filter never changes the count
+    EXPECT_FALSE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
     panel.filterField()->setText("nothing like it");
     EXPECT_TRUE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
+    EXPECT_FALSE(panel.list()->isVisibleTo(&panel));
+    panel.filterField()->clear();
+    EXPECT_EQ(unlockLines(panel).size(), 5);
+    EXPECT_FALSE(settingsShownTexts(&panel).contains("No unlocks match your filter."));
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, TypingFiltersTheRowsWithoutMakingAWidgetAndTheListFitsThem) {
+    FakeSettingsPageModel model;
+    for (int index = 0; index < 120; ++index) {
+        const std::string number = std::to_string(index);
+        model.unlockCatalogue.push_back({"u" + number, (index % 3 == 0 ? "Fairy ring " : "Glider ") + number,
+                                         "group " + std::to_string(index % 4),
+                                         index % 5 == 0 ? std::optional<std::string>("A note long enough to wrap "
+                                                                                     "at a narrow width, twice over.")
+                                                        : std::nullopt});
+    }
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.resize(420, 600);
+    panel.show();
+    QApplication::processEvents();
+    const auto widgets = panel.findChildren<QWidget*>().size();
+    const int fullHeight = panel.list()->height();
+    panel.filterField()->setFocus();
+    struct Step {
+        const char* keys;
+        int entries;
+    };
+    // One key at a time: "fai" keeps the 40 fairy rings, "fairy ring 1" the nine numbered 1…, "fairy ring 11" 111, 114 and 117
+    const Step steps[] = {{"f", 40}, {"ai", 40}, {"ry ring 1", 9}, {"1", 3}};
+    for (const auto& step : steps) {
+        QTest::keyClicks(panel.filterField(), step.keys);
+        QApplication::processEvents();
+        int entries = 0;
+        int height = 0;
+        for (int row = 0; row < panel.rows()->rowCount(); ++row) {
+            const QModelIndex index = panel.rows()->index(row);
+            entries += panel.rows()->isHeading(row) ? 0 : 1;
+            height += panel.list()->rowDelegate()->height(index);
+            EXPECT_TRUE(panel.rows()->isHeading(row) ||
+                        index.data(Qt::DisplayRole).toString().startsWith("Fairy ring"));
+        }
+        EXPECT_EQ(entries, step.entries) << step.keys;
+        EXPECT_EQ(panel.list()->height(), height) << step.keys;  // as tall as its rows: the page scrolls
+        EXPECT_EQ(panel.findChildren<QWidget*>().size(), widgets) << step.keys;
+    }
+    for (int left = static_cast<int>(panel.filterField()->text().size()); left > 0; --left) {
+        QTest::keyClick(panel.filterField(), Qt::Key_Backspace);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(panel.rows()->rowCount(), 124);  // every entry and the 4 headings again
+    EXPECT_EQ(panel.list()->height(), fullHeight);
+    EXPECT_EQ(panel.findChildren<QWidget*>().size(), widgets);
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, TabReachesTheListArrowsSkipHeadingsAndSpaceAsksForTheOtherValue) {
+    FakeSettingsPageModel model;
+    model.unlockCatalogue = {{"fairy-rings", "Fairy rings", "transport", std::nullopt},
+                             {"ectophial", "Ectophial", "teleport", std::nullopt},
+                             {"spirit-trees", "Spirit trees", "transport", std::nullopt}};
+    model.profileList.set({panelProfile("a", "Main", true)});
+    model.owned.set({{"spirit-trees", true}});
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.resize(600, 500);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    panel.filterField()->setFocus();
+    QTest::keyClick(panel.filterField(), Qt::Key_Tab);
+    auto* list = panel.list();
+    ASSERT_TRUE(list->hasFocus());
+    const auto current = [&] { return list->currentIndex().data(AssumedUnlocksListModel::slugRole).toString(); };
+    EXPECT_EQ(current(), "ectophial");  // the first entry, not its heading
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(current(), "ectophial");
+    QTest::keyClick(list, Qt::Key_Down);  // past the "transport" heading
+    EXPECT_EQ(current(), "fairy-rings");
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(current(), "spirit-trees");
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(current(), "ectophial");
+    EXPECT_EQ(model.ownershipRequests,
+              (std::vector<std::pair<std::string, bool>>{{"fairy-rings", true}, {"spirit-trees", false}}));
+
+    // The current entry stays current while the filter still shows it.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    panel.filterField()->setText("trees");
+    EXPECT_EQ(current(), "spirit-trees");
+    EXPECT_EQ(list->accessibleName(), "Assumed unlocks & teleports");
+    const QModelIndex spirit = list->currentIndex();
+    EXPECT_EQ(spirit.data(Qt::AccessibleTextRole).toString(), "Spirit trees");
+    EXPECT_EQ(spirit.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+// The right edge of what an entry's row paints, found against the row's own background at its far right.
+int unlockInkRight(const QString& name) {
+    FakeSettingsPageModel model;
+    model.unlockCatalogue = {{"only", name.toStdString(), "misc", std::nullopt}};
+    SettingsAssumedUnlocksPanel panel(model);
+    panel.resize(600, 300);
+    panel.show();
+    QApplication::processEvents();
+    auto* list = panel.list();
+    const QRect row = list->visualRect(panel.rows()->index(1));
+    const QImage image = list->viewport()->grab(row).toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() / 2);
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right;
+}
+
+TEST(SettingsAssumedUnlocksPanelWidget, AnAmpersandInANameIsShownNotTakenForAShortcutMark) {
+    // Taken as a mark, "R&D" would paint as "RD" with the D underlined.
+    EXPECT_GT(unlockInkRight("R&D"), unlockInkRight("RD"));
 }
 
 TEST(SettingsAssumedUnlocksPanelWidget, AnEmptyCatalogueMatchesNothing) {
