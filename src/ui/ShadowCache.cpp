@@ -94,7 +94,7 @@ QPixmap cachedShadow(const QString& key, QSizeF logicalSize, const QColor& color
 // `corner` is how far in from each edge the shape's outline differs.
 void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner, const QString& shapeKey,
                           const std::function<void(QPainter&, const QRectF&)>& fillShape, const QColor& color,
-                          double radius, double offsetY) {
+                          double radius, double offsetY, bool plateIsOpaque) {
     if (plate.isEmpty() || color.alpha() == 0) {
         return;
     }
@@ -129,10 +129,18 @@ void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner,
     };
     const auto xs = cuts(plate.width(), reference.width(), shadow.width(), topLeft.x());
     const auto ys = cuts(plate.height(), reference.height(), shadow.height(), topLeft.y());
+    // The middle piece lies at least `corner + 2 * radius - offsetY` inside the
+    // plate on every side: under an opaque plate it is never seen, and it is
+    // by far the largest blend of a big panel.
+    const bool middleHidden = plateIsOpaque && xs.pieces == 3 && ys.pieces == 3 && offsetY >= 0 &&
+                              offsetY + 1 < corner + 2 * radius;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int row = 0; row < ys.pieces; ++row) {
         for (int column = 0; column < xs.pieces; ++column) {
+            if (middleHidden && row == 1 && column == 1) {
+                continue;
+            }
             const auto at = [](const auto& cut, int piece) {
                 return cut.pieces == 1 ? std::pair{0, 1} : std::pair{piece, piece + 1};
             };
@@ -149,11 +157,11 @@ void paintStretchedShadow(QPainter& painter, const QRectF& plate, double corner,
 }  // namespace
 
 void ShadowCache::paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
-                        double offsetY) {
+                        double offsetY, bool plateIsOpaque) {
     paintStretchedShadow(
         painter, plate, cornerCut, QStringLiteral("plate:%1").arg(cornerCut),
         [cornerCut](QPainter& p, const QRectF& shape) { p.fillPath(cutCornerPath(shape, cornerCut), Qt::black); },
-        color, radius, offsetY);
+        color, radius, offsetY, plateIsOpaque);
 }
 
 void ShadowCache::paintRoundedRect(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
@@ -165,7 +173,7 @@ void ShadowCache::paintRoundedRect(QPainter& painter, const QRectF& rect, double
             path.addRoundedRect(shape, cornerRadius, cornerRadius);
             p.fillPath(path, Qt::black);
         },
-        color, radius, offsetY);
+        color, radius, offsetY, false);
 }
 
 void ShadowCache::paintImageShadow(QPainter& painter, const QString& key, const QImage& image, const QRectF& target,

@@ -13,9 +13,10 @@ namespace orvane {
 // repainting a page never blurs again.
 class ShadowCache {
 public:
-    // The shadow of a cut-corner plate.
+    // The shadow of a cut-corner plate. With `plateIsOpaque` the caller fills
+    // the plate opaquely over it next, so the part the plate hides is not drawn.
     static void paint(QPainter& painter, const QRectF& plate, double cornerCut, const QColor& color, double radius,
-                      double offsetY);
+                      double offsetY, bool plateIsOpaque = false);
     // The shadow of a rectangle with rounded corners, such as a side panel.
     static void paintRoundedRect(QPainter& painter, const QRectF& rect, double cornerRadius, const QColor& color,
                                  double radius, double offsetY);

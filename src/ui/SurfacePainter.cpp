@@ -32,9 +32,10 @@ void SurfacePainter::paintPanel(QPainter& painter, const QRectF& plateRect, cons
     const QRectF plate = plateRect.translated(0, panelLift(hovered) * hoverProgress);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = blended(panelFill(resting), panelFill(hovered));
     ShadowCache::paint(painter, plate, cornerCut, OrvaneTheme::color(ColorToken::shadow, dark, shadowOpacity),
-                       shadowRadius, shadowOffsetY);
-    painter.fillPath(cutCornerPath(plate, cornerCut), blended(panelFill(resting), panelFill(hovered)));
+                       shadowRadius, shadowOffsetY, fill.alpha() == 255);
+    painter.fillPath(cutCornerPath(plate, cornerCut), fill);
     strokeCutCorner(painter, plate, cornerCut, 0, OrvaneTheme::color(ColorToken::edgeShadow, dark), 2);
     const PanelBorder restingBorder = panelBorder(resting);
     const PanelBorder hoveredBorder = panelBorder(hovered);
@@ -52,12 +53,14 @@ void SurfacePainter::paintPanel(QPainter& painter, const QRectF& plateRect, cons
 void SurfacePainter::paintParchment(QPainter& painter, const QRectF& plate, double cornerCut, bool dark) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor top = OrvaneTheme::color(ColorToken::bgParchment, dark);
+    const QColor bottom = OrvaneTheme::color(ColorToken::bgParchmentMuted, dark);
     ShadowCache::paint(painter, plate, cornerCut, OrvaneTheme::color(ColorToken::shadow, dark, shadowOpacity),
-                       shadowRadius, shadowOffsetY);
+                       shadowRadius, shadowOffsetY, top.alpha() == 255 && bottom.alpha() == 255);
     const QPainterPath shape = cutCornerPath(plate, cornerCut);
     QLinearGradient gradient(plate.topLeft(), plate.bottomLeft());
-    gradient.setColorAt(0, OrvaneTheme::color(ColorToken::bgParchment, dark));
-    gradient.setColorAt(1, OrvaneTheme::color(ColorToken::bgParchmentMuted, dark));
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
     painter.fillPath(shape, gradient);
 
     // Two faint corner facets, scaled with the card.

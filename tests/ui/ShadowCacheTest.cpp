@@ -1,5 +1,7 @@
 #include "ui/ShadowCache.h"
 
+#include "ui/CutCornerPath.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -79,6 +81,45 @@ TEST(ShadowCacheTest, ARoundedRectsStretchedShadowIsItsWholeShadow) {
         EXPECT_GT(qAlpha(fromShort.pixel((edge * c.ratio).toPoint())), 8);
         // Scaling the two-pixel middle by a non-integer factor may round one step.
         EXPECT_LE(largestAlphaDifference(whole, fromShort), 2);
+    }
+}
+
+// Under an opaque plate the shadow's middle is left out; what shows once the
+// plate is filled must be exactly what the whole shadow under it gives.
+TEST(ShadowCacheTest, AnOpaquePlateHidesTheShadowsMiddleWithoutChangingAPixel) {
+    struct Case {
+        QSizeF plate;
+        double cut;
+        qreal ratio;
+    };
+    const QColor fill(226, 214, 188);
+    for (const Case& c : {Case{{420, 900}, 10, 1.0}, Case{{420, 900}, 10, 2.0}, Case{{300, 120}, 6, 1.5},
+                          Case{{1100, 64}, 0, 1.0}, Case{{30, 800}, 10, 1.0}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 cut %3 @%4")
+                         .arg(c.plate.width())
+                         .arg(c.plate.height())
+                         .arg(c.cut)
+                         .arg(c.ratio)
+                         .toStdString());
+        const QRectF plate(QPointF(12.5, 9), c.plate);
+        const QSize size = (c.plate + QSizeF(30, 30)).toSize();
+        const auto draw = [&](bool opaque, bool filled) {
+            QImage image = canvas(size, c.ratio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            ShadowCache::paint(painter, plate, c.cut, QColor(0, 0, 0, 61), 3, 2, opaque);
+            if (filled) {
+                painter.fillPath(cutCornerPath(plate, c.cut), fill);
+            }
+            return image;
+        };
+        EXPECT_EQ(draw(true, true), draw(false, true));
+        // A big plate's middle really is skipped.
+        if (c.plate.width() > 100 && c.plate.height() > 100) {
+            const QImage bare = draw(true, false);
+            EXPECT_EQ(qAlpha(bare.pixel((plate.center() * c.ratio).toPoint())), 0);
+            EXPECT_GT(qAlpha(draw(false, false).pixel((plate.center() * c.ratio).toPoint())), 0);
+        }
     }
 }
 
