@@ -54,6 +54,27 @@ void TodayGraveAssistantCard::tick() {
     shownColor_ = color;
 }
 
+namespace {
+
+void writeGraveText(const std::vector<PlainLabel*>& labels, const QString& text) {
+    for (PlainLabel* label : labels) {
+        if (label->text() != text) {
+            label->setText(text);
+        }
+    }
+}
+
+}  // namespace
+
+void TodayGraveAssistantCard::setDeath(DeathRecord death, std::int64_t graveMinutes) {
+    death_ = std::move(death);
+    graveMinutes_ = graveMinutes;
+    writeGraveText(headlineLabels_, toQString(TodayGraveAssistantCardContent::headline(death_.location)));
+    writeGraveText(causeLabels_, toQString(TodayGraveAssistantCardContent::cause(death_.killer)));
+    writeGraveText(feeLabels_, toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)));
+    tick();
+}
+
 PlainLabel* TodayGraveAssistantCard::countdownLabel() const {
     const bool narrow = arrangements_->currentArrangement() == narrow_;
     return countdownLabels_.at(narrow ? 1 : 0);
@@ -97,10 +118,12 @@ QWidget* TodayGraveAssistantCard::makeCopy(QWidget* parent) {
     auto* headline = new PlainLabel(toQString(TodayGraveAssistantCardContent::headline(death_.location)),
                                     TextStyle::bodyEmphasis, ColorToken::textParchment, copy);
     headline->setObjectName(QStringLiteral("today-grave-headline"));
+    headlineLabels_.push_back(headline);
     lines->addWidget(headline);
     auto* cause = new PlainLabel(toQString(TodayGraveAssistantCardContent::cause(death_.killer)), TextStyle::caption,
                                  ColorToken::textParchmentMuted, copy);
     cause->setObjectName(QStringLiteral("today-grave-cause"));
+    causeLabels_.push_back(cause);
     lines->addWidget(cause);
     row->addLayout(lines, 1);
     return copy;
@@ -119,6 +142,7 @@ QWidget* TodayGraveAssistantCard::makeCountdown(QWidget* parent) {
     auto* fee = new PlainLabel(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)),
                                TextStyle::caption, ColorToken::textParchmentMuted, countdown);
     fee->setObjectName(QStringLiteral("today-grave-fee"));
+    feeLabels_.push_back(fee);
     lines->addWidget(fee);
     return countdown;
 }
