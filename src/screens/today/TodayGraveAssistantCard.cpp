@@ -9,6 +9,7 @@
 #include "ui/FirstFittingContainer.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/SteadyWidthLabel.h"
 #include "ui/QtText.h"
 #include "ui/TodaySoftFacetedIcon.h"
 
@@ -43,10 +44,8 @@ void TodayGraveAssistantCard::tick() {
     const QString text = toQString(TodayGraveAssistantCardContent::countdownText(remaining));
     const ColorToken color =
         TodayGraveAssistantCardContent::isExpired(remaining) ? ColorToken::accentWine : ColorToken::textParchment;
-    for (PlainLabel* label : countdownLabels_) {
-        if (label->text() != text) {
-            label->setText(text);
-        }
+    for (SteadyWidthLabel* label : countdownLabels_) {
+        label->setFigure(text);
         if (color != shownColor_) {
             label->setColorToken(color);
         }
@@ -71,11 +70,13 @@ void TodayGraveAssistantCard::setDeath(DeathRecord death, std::int64_t graveMinu
     graveMinutes_ = graveMinutes;
     writeGraveText(headlineLabels_, toQString(TodayGraveAssistantCardContent::headline(death_.location)));
     writeGraveText(causeLabels_, toQString(TodayGraveAssistantCardContent::cause(death_.killer)));
-    writeGraveText(feeLabels_, toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)));
+    for (SteadyWidthLabel* fee : feeLabels_) {
+        fee->setFigure(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)));
+    }
     tick();
 }
 
-PlainLabel* TodayGraveAssistantCard::countdownLabel() const {
+SteadyWidthLabel* TodayGraveAssistantCard::countdownLabel() const {
     const bool narrow = arrangements_->currentArrangement() == narrow_;
     return countdownLabels_.at(narrow ? 1 : 0);
 }
@@ -134,13 +135,13 @@ QWidget* TodayGraveAssistantCard::makeCountdown(QWidget* parent) {
     auto* lines = new QVBoxLayout(countdown);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    auto* remaining = new PlainLabel(QString(), OrvaneTheme::tabularFiguresFont(TextStyle::timer),
-                                     ColorToken::textParchment, countdown);
+    auto* remaining = new SteadyWidthLabel(QString(), OrvaneTheme::tabularFiguresFont(TextStyle::timer),
+                                           ColorToken::textParchment, countdown);
     remaining->setObjectName(QStringLiteral("today-grave-countdown"));
     countdownLabels_.push_back(remaining);
     lines->addWidget(remaining);
-    auto* fee = new PlainLabel(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)),
-                               TextStyle::caption, ColorToken::textParchmentMuted, countdown);
+    auto* fee = new SteadyWidthLabel(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)),
+                                     OrvaneTheme::font(TextStyle::caption), ColorToken::textParchmentMuted, countdown);
     fee->setObjectName(QStringLiteral("today-grave-fee"));
     feeLabels_.push_back(fee);
     lines->addWidget(fee);

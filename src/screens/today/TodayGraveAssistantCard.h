@@ -8,6 +8,7 @@
 #include "kit/ColorToken.h"
 #include "records/loot/DeathRecord.h"
 #include "ui/OrvaneParchmentCard.h"
+#include "ui/SteadyWidthLabel.h"
 
 class QTimer;
 
@@ -42,7 +43,7 @@ public:
     QWidget* wideArrangement() const { return wide_; }
     QWidget* narrowArrangement() const { return narrow_; }
     // The countdown of the shown arrangement's label.
-    PlainLabel* countdownLabel() const;
+    SteadyWidthLabel* countdownLabel() const;
 
 Q_SIGNALS:
     void dismissRequested();
@@ -61,10 +62,10 @@ private:
     QWidget* wide_ = nullptr;
     QWidget* narrow_ = nullptr;
     // One per arrangement, wide first.
-    std::vector<PlainLabel*> countdownLabels_;
+    std::vector<SteadyWidthLabel*> countdownLabels_;
     std::vector<PlainLabel*> headlineLabels_;
     std::vector<PlainLabel*> causeLabels_;
-    std::vector<PlainLabel*> feeLabels_;
+    std::vector<SteadyWidthLabel*> feeLabels_;
     ColorToken shownColor_ = ColorToken::textParchment;
 };
 
