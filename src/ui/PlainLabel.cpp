@@ -23,13 +23,20 @@ void PlainLabel::setColorToken(ColorToken color) {
 }
 
 int PlainLabel::heightForWidth(int width) const {
-    const Wrapped& last = wrapped_;
-    if (last.width == width && last.wordWrap == wordWrap() && last.margin == margin() && last.indent == indent() &&
-        last.margins == contentsMargins() && last.text == text() && last.font == font()) {
-        return last.height;
+    Wrapped& known = wrapped_;
+    if (known.wordWrap != wordWrap() || known.margin != margin() || known.indent != indent() ||
+        known.margins != contentsMargins() || known.text != text() || known.font != font()) {
+        known = {text(), font(), wordWrap(), contentsMargins(), margin(), indent()};
     }
-    wrapped_ = {width, text(), font(), wordWrap(), contentsMargins(), margin(), indent(), QLabel::heightForWidth(width)};
-    return wrapped_.height;
+    for (const auto& [askedWidth, height] : known.heights) {
+        if (askedWidth == width) {
+            return height;
+        }
+    }
+    const int height = QLabel::heightForWidth(width);
+    known.heights[known.next] = {width, height};
+    known.next = (known.next + 1) % known.heights.size();
+    return height;
 }
 
 void PlainLabel::changeEvent(QEvent* event) {

@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QMargins>
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "kit/ColorToken.h"
 #include "kit/TextStyle.h"
 
@@ -28,17 +32,20 @@ private:
     void applyColor();
 
     ColorToken color_;
-    // The last answer: a page re-laid out around a changed list asks every
-    // wrapped label again, and wrapping a text costs a shaping pass.
+    // The last answers for the widths asked since the text, font or margins
+    // last changed: a page re-laid out around a changed list asks every
+    // wrapped label again, an arrangement chooser asks at several widths, and
+    // wrapping a text costs a shaping pass.
     struct Wrapped {
-        int width = -1;
         QString text;
         QFont font;
         bool wordWrap = false;
         QMargins margins;
         int margin = 0;
         int indent = 0;
-        int height = 0;
+        // (width, height); a width of -1 is unused.
+        std::array<std::pair<int, int>, 4> heights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+        std::size_t next = 0;
     };
     mutable Wrapped wrapped_;
 };

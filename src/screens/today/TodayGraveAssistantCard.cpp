@@ -9,6 +9,7 @@
 #include "ui/FirstFittingContainer.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/SteadyWidthLabel.h"
 #include "ui/QtText.h"
 #include "ui/TodaySoftFacetedIcon.h"
 
@@ -43,10 +44,8 @@ void TodayGraveAssistantCard::tick() {
     const QString text = toQString(TodayGraveAssistantCardContent::countdownText(remaining));
     const ColorToken color =
         TodayGraveAssistantCardContent::isExpired(remaining) ? ColorToken::accentWine : ColorToken::textParchment;
-    for (PlainLabel* label : countdownLabels_) {
-        if (label->text() != text) {
-            label->setText(text);
-        }
+    for (SteadyWidthLabel* label : countdownLabels_) {
+        label->setFigure(text);
         if (color != shownColor_) {
             label->setColorToken(color);
         }
@@ -54,7 +53,30 @@ void TodayGraveAssistantCard::tick() {
     shownColor_ = color;
 }
 
-PlainLabel* TodayGraveAssistantCard::countdownLabel() const {
+namespace {
+
+void writeGraveText(const std::vector<PlainLabel*>& labels, const QString& text) {
+    for (PlainLabel* label : labels) {
+        if (label->text() != text) {
+            label->setText(text);
+        }
+    }
+}
+
+}  // namespace
+
+void TodayGraveAssistantCard::setDeath(DeathRecord death, std::int64_t graveMinutes) {
+    death_ = std::move(death);
+    graveMinutes_ = graveMinutes;
+    writeGraveText(headlineLabels_, toQString(TodayGraveAssistantCardContent::headline(death_.location)));
+    writeGraveText(causeLabels_, toQString(TodayGraveAssistantCardContent::cause(death_.killer)));
+    for (SteadyWidthLabel* fee : feeLabels_) {
+        fee->setFigure(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)));
+    }
+    tick();
+}
+
+SteadyWidthLabel* TodayGraveAssistantCard::countdownLabel() const {
     const bool narrow = arrangements_->currentArrangement() == narrow_;
     return countdownLabels_.at(narrow ? 1 : 0);
 }
@@ -97,10 +119,12 @@ QWidget* TodayGraveAssistantCard::makeCopy(QWidget* parent) {
     auto* headline = new PlainLabel(toQString(TodayGraveAssistantCardContent::headline(death_.location)),
                                     TextStyle::bodyEmphasis, ColorToken::textParchment, copy);
     headline->setObjectName(QStringLiteral("today-grave-headline"));
+    headlineLabels_.push_back(headline);
     lines->addWidget(headline);
     auto* cause = new PlainLabel(toQString(TodayGraveAssistantCardContent::cause(death_.killer)), TextStyle::caption,
                                  ColorToken::textParchmentMuted, copy);
     cause->setObjectName(QStringLiteral("today-grave-cause"));
+    causeLabels_.push_back(cause);
     lines->addWidget(cause);
     row->addLayout(lines, 1);
     return copy;
@@ -111,14 +135,15 @@ QWidget* TodayGraveAssistantCard::makeCountdown(QWidget* parent) {
     auto* lines = new QVBoxLayout(countdown);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    auto* remaining = new PlainLabel(QString(), OrvaneTheme::tabularFiguresFont(TextStyle::timer),
-                                     ColorToken::textParchment, countdown);
+    auto* remaining = new SteadyWidthLabel(QString(), OrvaneTheme::tabularFiguresFont(TextStyle::timer),
+                                           ColorToken::textParchment, countdown);
     remaining->setObjectName(QStringLiteral("today-grave-countdown"));
     countdownLabels_.push_back(remaining);
     lines->addWidget(remaining);
-    auto* fee = new PlainLabel(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)),
-                               TextStyle::caption, ColorToken::textParchmentMuted, countdown);
+    auto* fee = new SteadyWidthLabel(toQString(TodayGraveAssistantCardContent::feeEstimate(death_.valueLostGP)),
+                                     OrvaneTheme::font(TextStyle::caption), ColorToken::textParchmentMuted, countdown);
     fee->setObjectName(QStringLiteral("today-grave-fee"));
+    feeLabels_.push_back(fee);
     lines->addWidget(fee);
     return countdown;
 }

@@ -10,6 +10,7 @@
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
+#include "ui/SteadyWidthLabel.h"
 #include "ui/QtText.h"
 #include "ui/TodaySoftFacetedIcon.h"
 
@@ -39,12 +40,10 @@ void TodaySessionTickerCard::setClock(Clock clock) {
 void TodaySessionTickerCard::tick() {
     const double seconds = TodaySessionTickerCardContent::liveDurationSeconds(stats_.startedAt, clock_());
     const QString text = toQString(TodaySessionTickerCardContent::durationText(seconds));
-    for (PlainLabel* label : durationLabels_) {
+    for (SteadyWidthLabel* label : durationLabels_) {
         // Unchanged text leaves the label alone, so a tick within the same
         // minute repaints nothing.
-        if (label->text() != text) {
-            label->setText(text);
-        }
+        label->setFigure(text);
     }
 }
 
@@ -58,10 +57,7 @@ bool TodaySessionTickerCard::setStats(SessionTickerStats stats) {
     for (const auto& labels : valueLabels_) {
         // The first figure is the duration, which the clock writes.
         for (std::size_t index = 1; index < labels.size() && index < figures.size(); ++index) {
-            const QString text = toQString(figures[index].value);
-            if (labels[index]->text() != text) {
-                labels[index]->setText(text);
-            }
+            labels[index]->setFigure(toQString(figures[index].value));
         }
     }
     tick();
@@ -127,9 +123,9 @@ QWidget* TodaySessionTickerCard::makeStrip(QWidget* parent) {
     for (std::size_t index = 0; index < figures.size(); ++index) {
         auto* column = new QVBoxLayout;
         column->setSpacing(1);
-        auto* value =
-            new PlainLabel(toQString(figures[index].value), OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
-                           ColorToken::textParchment, strip);
+        auto* value = new SteadyWidthLabel(toQString(figures[index].value),
+                                           OrvaneTheme::tabularFiguresFont(TextStyle::bodyEmphasis),
+                                           ColorToken::textParchment, strip);
         value->setObjectName(QStringLiteral("today-session-ticker-value"));
         values.push_back(value);
         if (index == 0) {

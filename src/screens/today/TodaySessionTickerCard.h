@@ -12,12 +12,13 @@ class QTimer;
 namespace orvane {
 
 class FirstFittingContainer;
-class PlainLabel;
+class SteadyWidthLabel;
 
 // The open play session on the parchment: a heading, the strip of duration,
 // kills, loot and deaths, and "Sessions". One row when it fits, stacked when
 // narrow. A one-second timer rewrites the duration from the start time and
-// nothing else; the other figures change only with a new card.
+// nothing else; newer figures of the same session are written in place, each
+// keeping its width so the page around the card is not laid out again.
 class TodaySessionTickerCard : public OrvaneParchmentCard {
     Q_OBJECT
 public:
@@ -55,9 +56,9 @@ private:
     QWidget* wide_ = nullptr;
     QWidget* narrow_ = nullptr;
     // One per arrangement, wide first.
-    std::vector<PlainLabel*> durationLabels_;
+    std::vector<SteadyWidthLabel*> durationLabels_;
     // Every figure's value label, arrangement by arrangement.
-    std::vector<std::vector<PlainLabel*>> valueLabels_;
+    std::vector<std::vector<SteadyWidthLabel*>> valueLabels_;
 };
 
 }  // namespace orvane

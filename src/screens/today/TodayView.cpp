@@ -16,6 +16,7 @@
 #include "kit/LocalizedFormatter.h"
 #include "screens/today/LoopSetupBanner.h"
 #include "screens/today/TodayBlockLayout.h"
+#include "screens/today/TodayGraveAssistantCard.h"
 #include "screens/today/TodayPinnedNotesSection.h"
 #include "screens/today/TodayResetsPanel.h"
 #include "screens/today/TodaySessionTickerCard.h"
@@ -89,15 +90,11 @@ void TodayView::rebuild() {
     // The top blocks go first, the dashboard last; the banner and the pinned
     // notes between them follow the planning model themselves.
     // The top block is remade only when what it shows changed; the session
-    // ticker's figures, which every kill moves, change in place.
+    // ticker's figures, which every kill moves, and the grave card, which
+    // every death moves, change in place.
     auto top = topContent();
     const bool sameTop = top_ != nullptr && shownTop_ && topSpacing_ == metrics_.sectionSpacing;
-    bool keptTop = sameTop && top == *shownTop_;
-    if (sameTop && !keptTop && top.ticker && shownTop_->ticker && tickerCard_ != nullptr) {
-        auto asShown = top;
-        asShown.ticker = shownTop_->ticker;
-        keptTop = asShown == *shownTop_ && tickerCard_->setStats(*top.ticker);
-    }
+    const bool keptTop = sameTop && updateTopInPlace(top, *shownTop_);
     if (!keptTop) {
         QWidget* made = buildTop(top, formatter);
         if (top_ != nullptr) {
@@ -132,6 +129,31 @@ void TodayView::rebuild() {
     }
     dashboard_ = dashboard;
     columnLayout_->addWidget(dashboard_);
+}
+
+bool TodayView::updateTopInPlace(const TopContent& top, const TopContent& shown) {
+    auto asShown = top;
+    asShown.ticker = shown.ticker;
+    asShown.grave = shown.grave;
+    asShown.graveMinutes = shown.graveMinutes;
+    if (!(asShown == shown)) {
+        return false;
+    }
+    const bool tickerMoved = top.ticker != shown.ticker;
+    const bool graveMoved = top.grave != shown.grave || top.graveMinutes != shown.graveMinutes;
+    // A card that comes or goes changes the block's rows: remade.
+    if ((tickerMoved && !(top.ticker && shown.ticker && tickerCard_ != nullptr)) ||
+        (graveMoved && !(top.grave && shown.grave && graveCard_ != nullptr))) {
+        return false;
+    }
+    // Another session needs a card of its own; nothing is written before that is known.
+    if (tickerMoved && !tickerCard_->setStats(*top.ticker)) {
+        return false;
+    }
+    if (graveMoved) {
+        graveCard_->setDeath(*top.grave, top.graveMinutes);
+    }
+    return true;
 }
 
 TodayView::DashboardContent TodayView::dashboardContent(const LocalizedFormatter& formatter) const {

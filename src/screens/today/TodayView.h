@@ -41,6 +41,7 @@ namespace orvane {
 class CoalescedRefresh;
 class LocalizedFormatter;
 class LoopSetupBanner;
+class TodayGraveAssistantCard;
 class TodayPageModel;
 class TodayPinnedNotesSection;
 class TodayResetsPanel;
@@ -112,6 +113,8 @@ private:
         friend bool operator==(const TopContent&, const TopContent&) = default;
     };
     TopContent topContent() const;
+    // Writes what changed into the shown top block; false when it must be remade.
+    bool updateTopInPlace(const TopContent& top, const TopContent& shown);
     QWidget* buildTop(const TopContent& content, const LocalizedFormatter& formatter);
     void addWarnings(QVBoxLayout& layout, QWidget* parent, const TopContent& content);
     void addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopContent& content,
@@ -164,6 +167,7 @@ private:
     std::optional<TopContent> shownTop_;
     double topSpacing_ = 0;
     QPointer<TodaySessionTickerCard> tickerCard_;
+    QPointer<TodayGraveAssistantCard> graveCard_;
     LoopSetupBanner* banner_ = nullptr;
     TodayPinnedNotesSection* pinnedNotes_ = nullptr;
     QWidget* dashboard_ = nullptr;

@@ -77,6 +77,7 @@ QWidget* TodayView::buildTop(const TopContent& content, const LocalizedFormatter
     layout->addWidget(new TodayHeader(content.profileName, content.snapshot, top));
     addWarnings(*layout, top, content);
     tickerCard_ = nullptr;
+    graveCard_ = nullptr;
     if (!content.preview) {
         addSessionCards(*layout, top, content, formatter);
     }
@@ -135,12 +136,13 @@ void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopC
         layout.addWidget(card);
     }
     if (auto death = content.grave) {
-        const std::string deathID = death->id;
         auto* card = new TodayGraveAssistantCard(std::move(*death), content.graveMinutes, parent);
         card->setObjectName(QStringLiteral("today-grave-assistant"));
+        // The card may later show a newer death: the one it shows is dismissed.
         connect(card, &TodayGraveAssistantCard::dismissRequested, this,
-                [this, deathID] { model_.dismissDeath(deathID); });
+                [this, card] { model_.dismissDeath(card->death().id); });
         layout.addWidget(card);
+        graveCard_ = card;
     }
     if (const auto& suggestions = content.suggestions; !suggestions.empty()) {
         auto* chips = new QWidget(parent);

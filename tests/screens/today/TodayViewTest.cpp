@@ -48,9 +48,7 @@ public:
         co_return;
     }
     std::optional<WeekInReviewSummary> weekInReview() const override { return count("week", std::nullopt); }
-    std::optional<SessionTickerStats> currentSessionTicker(Instant) const override {
-        return count("ticker", std::nullopt);
-    }
+    std::optional<SessionTickerStats> currentSessionTicker(Instant) const override { return count("ticker", ticker); }
     std::optional<TodaySuggestionRule> todaySuggestion() const override { return count("coach", std::nullopt); }
     std::optional<WeaknessSuggestion> weaknessSuggestion() const override { return count("weakness", std::nullopt); }
     Task<void> fetchHiscoresManually() override {
@@ -59,6 +57,7 @@ public:
     }
 
     std::optional<DeathRecord> death;
+    std::optional<SessionTickerStats> ticker;
     std::vector<DeathAttemptSuggestion> suggestions;
     std::vector<std::string> accepted;
     mutable std::map<std::string, int> calls;
@@ -479,6 +478,130 @@ TEST(TodaySignals, ANewEventRewritesTheShownRowsAndRepaintsNothingElse) {
         EXPECT_TRUE(panelArea.contains(area)) << widget->objectName().toStdString();
     }
     EXPECT_TRUE(rowsPainted);
+}
+
+SessionTickerStats todayViewTicker(const std::string& sessionID, Instant startedAt, std::int64_t kills,
+                                   std::int64_t lootGP) {
+    SessionTickerStats stats;
+    stats.sessionID = sessionID;
+    stats.startedAt = startedAt;
+    stats.durationSeconds = 600;
+    stats.killTallies = {{"Zulrah", kills}};
+    stats.lootValueGP = lootGP;
+    return stats;
+}
+
+DeathRecord todayViewDeathAt(const std::string& id, const std::string& location, const std::string& killer,
+                             std::int64_t valueGP, Instant at) {
+    auto death = todayViewDeath(at);
+    death.id = id;
+    death.location = location;
+    death.killer = killer;
+    death.valueLostGP = valueGP;
+    return death;
+}
+
+// The texts of the grave and ticker cards a reader sees, the clocks' own
+// (countdown, duration) left out.
+QStringList todaySessionCardTexts(const QWidget& view) {
+    QStringList texts;
+    for (const char* name : {"today-grave-headline", "today-grave-cause", "today-grave-fee"}) {
+        for (auto* label : shownToday<QLabel>(view, QString::fromLatin1(name))) {
+            texts << label->text();
+        }
+    }
+    const auto values = shownToday<QLabel>(view, QStringLiteral("today-session-ticker-value"));
+    for (qsizetype index = 1; index < values.size(); ++index) {
+        texts << values[index]->text();
+    }
+    return texts;
+}
+
+TEST(TodaySessionCards, ANewDeathAndNewKillsAreWrittenIntoTheShownCards) {
+    TodayFixture fixture;
+    const Instant now = fixture.harness.clock->now();
+    const Instant started = std::chrono::system_clock::now() - std::chrono::minutes(10);
+    fixture.page->death = todayViewDeathAt("d1", "Lumbridge", "Goblin", 1'000'000, now - std::chrono::minutes(1));
+    fixture.page->ticker = todayViewTicker("s1", started, 3, 120'000);
+    TodayView view(*fixture.page, [](RootDestination) {});
+    OrvaneTheme::applyScheme(&view, true);
+    view.resize(1200, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settleToday();
+    auto* top = view.findChild<QWidget*>(QStringLiteral("today-top"));
+    auto* grave = view.findChild<QWidget*>(QStringLiteral("today-grave-assistant"));
+    auto* ticker = view.findChild<QWidget*>(QStringLiteral("today-session-ticker"));
+    ASSERT_NE(grave, nullptr);
+    ASSERT_NE(ticker, nullptr);
+    const QStringList textsBefore = todaySessionCardTexts(view);
+    const QRect dashboardBefore = view.dashboard()->geometry();
+
+    PaintTally tally(view);
+    fixture.page->death = todayViewDeathAt("d2", "the Wilderness", "a Pker", 25'000'000, now);
+    fixture.page->ticker = todayViewTicker("s1", started, 14, 3'400'000);
+    view.rebuild();
+    settleToday();
+    QTest::qWait(50);
+
+    // The same cards, showing what a page made afresh shows.
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("today-top")), top);
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("today-grave-assistant")), grave);
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("today-session-ticker")), ticker);
+    TodayView fresh(*fixture.page, [](RootDestination) {});
+    fresh.setAttribute(Qt::WA_DontShowOnScreen);
+    fresh.resize(1200, 900);
+    fresh.show();
+    settleToday();
+    const QStringList textsAfter = todaySessionCardTexts(view);
+    EXPECT_EQ(textsAfter, todaySessionCardTexts(fresh));
+    EXPECT_NE(textsAfter, textsBefore);
+    // Nothing below the cards moved, and only the two cards repainted.
+    EXPECT_EQ(view.dashboard()->geometry(), dashboardBefore);
+    const QRect cardsArea = QRect(grave->mapTo(&view, QPoint(0, 0)), grave->size()) |
+                            QRect(ticker->mapTo(&view, QPoint(0, 0)), ticker->size());
+    for (const auto& [widget, area] : tally.painted) {
+        const bool inCards = widget == grave || widget == ticker || grave->isAncestorOf(widget) ||
+                             ticker->isAncestorOf(widget) || widget->isAncestorOf(grave);
+        EXPECT_TRUE(inCards) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        EXPECT_TRUE(cardsArea.contains(area)) << widget->objectName().toStdString();
+    }
+    // Closing the card dismisses the death it now shows.
+    grave->findChild<QAbstractButton*>()->click();
+    EXPECT_EQ(fixture.model->dismissedDeathID(), std::optional<std::string>("d2"));
+}
+
+TEST(TodaySessionCards, ACardThatComesGoesOrBelongsToAnotherSessionIsMadeAfresh) {
+    struct Case {
+        const char* what;
+        bool death;
+        const char* sessionID;
+        bool madeAfresh;
+    };
+    const Case cases[] = {
+        {"the death dismissed", false, "s1", true},
+        {"a new session", true, "s2", true},
+        {"the same session and death", true, "s1", false},
+    };
+    for (const auto& c : cases) {
+        TodayFixture fixture;
+        const Instant now = fixture.harness.clock->now();
+        const Instant started = std::chrono::system_clock::now() - std::chrono::minutes(10);
+        fixture.page->death = todayViewDeathAt("d1", "Lumbridge", "Goblin", 1'000, now);
+        fixture.page->ticker = todayViewTicker("s1", started, 3, 100);
+        auto view = fixture.makeView();
+        auto* top = view->findChild<QWidget*>(QStringLiteral("today-top"));
+        if (!c.death) {
+            fixture.page->death.reset();
+        }
+        fixture.page->ticker = todayViewTicker(c.sessionID, started, 4, 200);
+        view->rebuild();
+        settleToday();
+        EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("today-top")) != top, c.madeAfresh) << c.what;
+        EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-grave-assistant")).size(), c.death ? 1 : 0)
+            << c.what;
+        EXPECT_TRUE(todaySessionCardTexts(*view).contains(QStringLiteral("4"))) << c.what;
+    }
 }
 
 TEST(TodayAccount, PanelControlsFollowSnapshotAndAudit) {
