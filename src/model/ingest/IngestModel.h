@@ -122,9 +122,28 @@ public:
     void saveEventScreenshot(const std::string& eventID, std::string_view data);
 
 private:
+    // What a Dink post's own worker job did: took its store claim, stored
+    // the event and read what its outcome alone cannot fold, so the post
+    // then needs the main thread once.
+    struct StoredDinkPost {
+        std::optional<IngestedEvent> outcome;
+        std::optional<std::string> failure;
+        bool missedDeadline = false;
+        std::optional<CompanionModel::TouchedLists> touchedLists;
+    };
+    // Any thread: the worker job itself, which holds nothing of the model.
+    static StoredDinkPost storeDinkPost(PlayerDatabase& database, OwnWriteLedger& ledger,
+                                        const CompanionModel::TouchedReader& readTouched, IngestStoreClaim* claim,
+                                        const std::string& payloadJSON, Instant receivedAt);
     Task<void> routeStoredEvent(RawPlayerEvent event);
-    // False after a failed read, its text in `companionIssue`.
-    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing);
+    // False after a failed read, its text in `companionIssue`; `read` is what
+    // the post's worker job already read of the lists it touched.
+    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing,
+                                   std::optional<CompanionModel::TouchedLists> read = std::nullopt);
+    // The main thread's part of a Dink post after its worker job: routing,
+    // screenshot, first-event note, publishing and what follows it.
+    Task<IngestDelivery> finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post,
+                                        std::optional<std::string> screenshotData);
     // `ingestEventCounting` up to publishing: what the store kept is added to
     // `stored`, and `publish` says whether the caller publishes it (not after
     // a failure, a dropped payload or a screenshot that could not be kept).
@@ -135,6 +154,10 @@ private:
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, DinkIngestPayload payload,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);
+    // The listener's thread: a Dink payload goes straight to the worker,
+    // whose job hands its outcome to the main thread.
+    void deliverDinkPost(std::shared_ptr<PlayerDatabase> database, CompanionModel::TouchedReader readTouched,
+                         DinkIngestPayload payload, std::shared_ptr<IngestDeliveryGate::Slot> slot);
     // The listener's side: hands the payload to the main thread, which
     // answers once it is stored.
     DinkIngestHandler answeringHandler(PlayerEventSource source);
