@@ -236,30 +236,29 @@ void IngestModel::deliverDinkPost(std::shared_ptr<PlayerDatabase> database, Comp
     // was given; the model may be gone by the time it runs or returns.
     context_.worker.post([this, main = &context_.main, clock = context_.clock, alive = std::weak_ptr(alive_),
                           ledger = context_.ownWrites, database = std::move(database),
-                          readTouched = std::move(readTouched), payload = std::move(payload),
-                          slot = std::move(slot)]() mutable {
+                          readTouched = std::move(readTouched), screenshots = screenshotKeeping(),
+                          payload = std::move(payload), slot = std::move(slot)]() mutable {
         if (alive.expired()) {
             slot->complete(IngestDelivery::failed);
             return;
         }
-        auto post = storeDinkPost(*database, *ledger, readTouched, payload.storeClaim.get(), payload.payloadJSON,
+        auto post = storeDinkPost(*database, *ledger, readTouched, payload.storeClaim.get(), payload, screenshots,
                                   clock->now());
         main->post([this, alive = std::move(alive), database = std::move(database), post = std::move(post),
-                    screenshot = std::move(payload.screenshotData), slot = std::move(slot)]() mutable {
+                    slot = std::move(slot)]() mutable {
             if (!alive.lock()) {
                 slot->complete(IngestDelivery::failed);
                 return;
             }
             startDetached([](IngestModel& model, std::shared_ptr<PlayerDatabase> database, StoredDinkPost post,
-                             std::optional<std::string> screenshot,
                              std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
-                auto finish = model.finishDinkPost(std::move(database), std::move(post), std::move(screenshot));
+                auto finish = model.finishDinkPost(std::move(database), std::move(post));
                 const auto delivery = co_await finish;
                 // Noted before the answer, so what the sender looks at next
                 // (the diagnostics' last event) already shows this arrival.
                 model.dinkConnection_->lastEventAt.set(model.context_.now());
                 slot->complete(delivery);
-            }(*this, std::move(database), std::move(post), std::move(screenshot), std::move(slot)));
+            }(*this, std::move(database), std::move(post), std::move(slot)));
         });
     });
 }
@@ -452,13 +451,15 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         if (!database) {
             co_return IngestDelivery::failed;
         }
-        auto store = context_.onWorker([database, ledger = context_.ownWrites,
-                                        readTouched = readers_.companion.touchedReader(), claim = std::move(storeClaim),
-                                        text = std::move(payloadJSON), receivedAt] {
-            return storeDinkPost(*database, *ledger, readTouched, claim.get(), text, receivedAt);
-        });
+        auto store = context_.onWorker(
+            [database, ledger = context_.ownWrites, readTouched = readers_.companion.touchedReader(),
+             payload = DinkIngestPayload{std::move(payloadJSON), std::move(screenshotData), std::move(storeClaim)},
+             screenshots = screenshotKeeping(), receivedAt] {
+                return storeDinkPost(*database, *ledger, readTouched, payload.storeClaim.get(), payload, screenshots,
+                                     receivedAt);
+            });
         auto post = co_await store;
-        auto finish = finishDinkPost(database, std::move(post), std::move(screenshotData));
+        auto finish = finishDinkPost(database, std::move(post));
         co_return co_await finish;
     }
     std::vector<IngestedEvent> outcomes;
@@ -490,8 +491,8 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
 
 IngestModel::StoredDinkPost IngestModel::storeDinkPost(PlayerDatabase& database, OwnWriteLedger& ledger,
                                                        const CompanionModel::TouchedReader& readTouched,
-                                                       IngestStoreClaim* claim, const std::string& payloadJSON,
-                                                       Instant receivedAt) {
+                                                       IngestStoreClaim* claim, const DinkIngestPayload& payload,
+                                                       const ScreenshotKeeping& screenshots, Instant receivedAt) {
     StoredDinkPost post;
     if (claim && !claim->beginStoring()) {
         // Its sender was already answered as failed and sends it again.
@@ -501,11 +502,22 @@ IngestModel::StoredDinkPost IngestModel::storeDinkPost(PlayerDatabase& database,
     try {
         // Published by what the event touched, so the store-change pass may skip this write.
         post.outcome = ModelContext::asOwnWrite(ledger, database, [&] {
-            return database.ingestEventWithOutcome(PlayerEventSource::dink, payloadJSON, receivedAt);
+            return database.ingestEventWithOutcome(PlayerEventSource::dink, payload.payloadJSON, receivedAt);
         });
     } catch (const std::exception& error) {
         post.failure = error.what();
         return post;
+    }
+    const auto& screenshot = payload.screenshotData;
+    if (screenshot && !screenshot->empty() && screenshots.isOn->load()) {
+        // Decoded through its end and written here, not on the window's thread.
+        try {
+            // The signature alone lets anything through; only a decodable image is kept.
+            PNGImageCheck::require(*screenshot);
+            EventMediaStore::openDefault(screenshots.dataDirectory).savePNG(post.outcome->event.id, *screenshot);
+        } catch (const std::exception& error) {
+            post.screenshotFailure = error.what();
+        }
     }
     if (const auto& profileID = post.outcome->event.profileID) {
         // What the main thread would otherwise come back here to read.
@@ -514,8 +526,7 @@ IngestModel::StoredDinkPost IngestModel::storeDinkPost(PlayerDatabase& database,
     return post;
 }
 
-Task<IngestDelivery> IngestModel::finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post,
-                                                 std::optional<std::string> screenshotData) {
+Task<IngestDelivery> IngestModel::finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post) {
     if (post.missedDeadline) {
         AppLog::warning("Ingest", "A post that waited past its deadline was not stored.");
         co_return IngestDelivery::failed;
@@ -531,21 +542,13 @@ Task<IngestDelivery> IngestModel::finishDinkPost(std::shared_ptr<PlayerDatabase>
         AppLog::redactPlayerName(*event.rsn);
     }
     co_await routeStoredEvent(event);
-    if (settings_.isDinkEventMediaEnabled() && screenshotData && !screenshotData->empty()) {
-        std::optional<std::string> failure;
-        try {
-            saveEventScreenshot(event.id, *screenshotData);
-        } catch (const std::exception& error) {
-            failure = error.what();
+    if (post.screenshotFailure) {
+        // The event itself is kept; nothing of it is published.
+        if (post.touchedLists) {
+            readers_.companion.dropTouchedLists(*post.touchedLists);
         }
-        if (failure) {
-            // The event itself is kept; nothing of it is published.
-            if (post.touchedLists) {
-                readers_.companion.dropTouchedLists(*post.touchedLists);
-            }
-            context_.companionIssue.set(std::move(failure));
-            co_return IngestDelivery::stored;
-        }
+        context_.companionIssue.set(std::move(post.screenshotFailure));
+        co_return IngestDelivery::stored;
     }
     co_await noteFirstDinkEventIfNeeded(database, event);
     std::vector<IngestedEvent> outcomes;

@@ -798,16 +798,25 @@ TEST(DevAppModelLiveIngest, APostIsAnsweredAfterOneMainThreadTurnWithItsListsAsS
 }
 
 // The window's thread being busy no longer holds a post's store back: it is
-// kept at once and answered as soon as that thread turns.
+// kept at once, its screenshot too, and answered as soon as that thread turns.
 TEST(DevAppModelLiveIngest, APostIsStoredWhileTheMainThreadIsBusy) {
     HopRig rig;
+    rig.harness.clock->advance(std::chrono::minutes(1));
+    const auto json = R"({"type":"LOOT","playerName":"Alpha","eventId":"busy1","extra":)" + kLoot + "}";
     auto reply = std::async(std::launch::async, [&] {
-        return LoopbackClient::exchange(rig.port(), rig.event("LOOT", "Alpha", kLoot));
+        return LoopbackClient::exchange(rig.port(), multipartRequest(rig.dinkPath(), json, kPNG));
     });
+    const auto media = rig.harness.dataFolder() / "EventMedia";
+    const auto screenshotKept = [&] {
+        const auto loot = rig.store->SQLitePlayerDatabase::fetchRecentEvents("A", 10);
+        return !loot.empty() && loot.front().type == "LOOT" &&
+               std::filesystem::exists(media / (loot.front().id + ".png"));
+    };
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (rig.store->SQLitePlayerDatabase::fetchLoot("A", 10).empty() && std::chrono::steady_clock::now() < deadline) {
+    while (!screenshotKept() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
+    EXPECT_TRUE(screenshotKept());
     EXPECT_EQ(rig.store->SQLitePlayerDatabase::fetchLoot("A", 10).size(), 1u);
     EXPECT_NE(reply.wait_for(0s), std::future_status::ready) << "answered before its model state was updated";
     ASSERT_TRUE(rig.harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; }));
@@ -904,20 +913,29 @@ TEST(DevAppModelLiveIngest, AFailingTouchedReadAfterTheStoreAnswersStoredAndShow
 TEST(DevAppModelLiveIngest, PostsInFlightAtShutdownAreAnsweredAndTheirJobsEndQuietly) {
     HopRig rig;
     rig.store->holdWrites();
-    std::vector<std::future<std::string>> replies;
-    for (int i = 0; i < 3; ++i) {
-        replies.push_back(std::async(std::launch::async, [&rig, request = rig.event("LOOT", "Alpha", kLoot)] {
+    const auto send = [&rig] {
+        return std::async(std::launch::async, [&rig, request = rig.event("LOOT", "Alpha", kLoot)] {
             return LoopbackClient::exchange(rig.port(), request);
-        }));
-    }
-    // One worker thread watches the store; the other holds the first post.
+        });
+    };
+    auto held = send();
+    // One worker thread watches the store; the other holds this post.
     ASSERT_TRUE(rig.harness.drainUntil([&] { return rig.store->heldWrites() == 1; }));
+    std::vector<std::future<std::string>> queued;
+    queued.push_back(send());
+    queued.push_back(send());
+    std::this_thread::sleep_for(100ms);
     rig.model.reset();
     rig.store->release();
     const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    for (auto& reply : replies) {
+    ASSERT_EQ(held.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(held.get(), k500);
+    for (auto& reply : queued) {
         ASSERT_EQ(reply.wait_for(10s), std::future_status::ready);
-        EXPECT_EQ(reply.get(), k500);
+        // Answered 500, or closed unanswered by a listener that stopped
+        // before it was handed the request; never 204.
+        const auto text = reply.get();
+        EXPECT_TRUE(text == k500 || text.empty()) << text;
     }
     // What the jobs hand back to the main thread finds the model gone.
     rig.harness.drainFor(300ms);
