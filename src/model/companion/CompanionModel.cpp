@@ -82,6 +82,33 @@ CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<st
     return lists;
 }
 
+CompanionModel::TouchedLists touchedFrom(CompanionLists lists) {
+    CompanionModel::TouchedLists touched;
+    touched.recentEvents = std::move(lists.recentEvents);
+    touched.sessions = std::move(lists.sessions);
+    touched.loot = std::move(lists.loot);
+    touched.deaths = std::move(lists.deaths);
+    touched.personalBests = std::move(lists.personalBests);
+    touched.failure = std::move(lists.failure);
+    touched.ticket = lists.ticket;
+    return touched;
+}
+
+// Whether the lists held take the stored events as folds: the store said
+// how each insert changed the sessions, merged none, and kept its rows.
+bool foldsWithoutRead(const CompanionModel::EventTouches& touches) {
+    return std::all_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
+        return !stored.wasInserted ||
+               (stored.sessionChange && stored.sessionChange->removedIDs.empty() && stored.derivedRows);
+    });
+}
+
+bool mergesSessions(const CompanionModel::EventTouches& touches) {
+    return std::any_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
+        return stored.sessionChange && !stored.sessionChange->removedIDs.empty();
+    });
+}
+
 // Where a read of a newest-first list would put `row`: by time, ties by
 // descending id, at most `limit` rows; a row already listed stays as it is.
 template <typename Row, typename Time>
@@ -152,13 +179,92 @@ Task<bool> CompanionModel::reloadLists(std::string profileID) {
     co_return true;
 }
 
-Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches) {
+std::optional<CompanionModel::TouchedLists> CompanionModel::TouchedReader::operator()(
+    PlayerDatabase& database, const std::string& profileID, const EventTouches& touches) const {
+    const auto inserted = [](const IngestedEvent& stored) { return stored.wasInserted; };
+    if (std::none_of(touches.stored.begin(), touches.stored.end(), inserted)) {
+        return std::nullopt;
+    }
+    if (foldsWithoutRead(touches)) {
+        if (!touches.personalBests) {
+            return std::nullopt;
+        }
+        // As `refreshAfterEvent` does after its fold: the best times alone.
+        TouchedLists lists;
+        lists.profileID = profileID;
+        lists.folds = true;
+        lists.ticket = order_->take();
+        try {
+            lists.personalBests = database.fetchPersonalBests(profileID, std::nullopt);
+        } catch (const std::exception& error) {
+            lists.failure = error.what();
+        }
+        return lists;
+    }
+    auto read = touches;
+    if (mergesSessions(read)) {
+        // Loot and deaths of a merged session now belong to the survivor.
+        read.loot = true;
+        read.deaths = true;
+    }
+    auto made = touchedFrom(
+        readTouchedLists(database, profileID, read, *order_, FoldedLists{recentEvents_, sessions_, loot_, deaths_}));
+    made.profileID = profileID;
+    return made;
+}
+
+CompanionModel::TouchedReader CompanionModel::touchedReader() {
+    TouchedReader reader;
+    reader.order_ = context_.readOrder;
+    reader.recentEvents_ = &recentEvents;
+    reader.sessions_ = &sessions;
+    reader.loot_ = &loot;
+    reader.deaths_ = &deaths;
+    return reader;
+}
+
+void CompanionModel::dropTouchedLists(const TouchedLists& read) {
+    context_.readOrder->withdraw(read.ticket, {&recentEvents, &sessions, &loot, &deaths});
+}
+
+bool CompanionModel::publishTouchedLists(TouchedLists& lists) {
+    const auto ticket = lists.ticket;
+    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
+    publishIfRead(context_, sessions, lists.sessions, ticket);
+    publishIfRead(context_, loot, lists.loot, ticket);
+    publishIfRead(context_, deaths, lists.deaths, ticket);
+    publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    // The lists this post did not touch were named but not read.
+    dropTouchedLists(lists);
+    if (lists.failure) {
+        context_.companionIssue.set(std::move(lists.failure));
+        return false;
+    }
+    return true;
+}
+
+Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches,
+                                             std::optional<TouchedLists> read) {
     const auto database = context_.playerDatabase;
+    if (read && (!profileID || read->profileID != *profileID)) {
+        // Read for a profile no longer shown; the switch reloads the lists.
+        dropTouchedLists(*read);
+        read.reset();
+    }
     if (!database) {
+        if (read) {
+            dropTouchedLists(*read);
+        }
+        co_return false;
+    }
+    if (read && !read->folds) {
+        co_return publishTouchedLists(*read);
+    }
+    if (read && !publishTouchedLists(*read)) {
         co_return false;
     }
     if (foldStoredEvents(profileID, touches)) {
-        if (!touches.personalBests) {
+        if (!touches.personalBests || read) {
             co_return true;
         }
         // The best times are not folded; only they are read, so the read
@@ -181,10 +287,7 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         }
         co_return true;
     }
-    const bool merged = std::any_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
-        return stored.sessionChange && !stored.sessionChange->removedIDs.empty();
-    });
-    if (merged) {
+    if (mergesSessions(touches)) {
         // Loot and deaths of a merged session now belong to the survivor.
         touches.loot = true;
         touches.deaths = true;
@@ -194,19 +297,8 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         return readTouchedLists(*database, profileID, touches, *order, folded);
     });
     auto lists = co_await readLists;
-    const auto ticket = lists.ticket;
-    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
-    publishIfRead(context_, sessions, lists.sessions, ticket);
-    publishIfRead(context_, loot, lists.loot, ticket);
-    publishIfRead(context_, deaths, lists.deaths, ticket);
-    publishIfRead(context_, personalBests, lists.personalBests, ticket);
-    // The lists this post did not touch were named but not read.
-    context_.readOrder->withdraw(ticket, {&recentEvents, &sessions, &loot, &deaths});
-    if (lists.failure) {
-        context_.companionIssue.set(std::move(lists.failure));
-        co_return false;
-    }
-    co_return true;
+    auto touched = touchedFrom(std::move(lists));
+    co_return publishTouchedLists(touched);
 }
 
 bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches) {
@@ -220,11 +312,7 @@ bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileI
     }
     // Only the store knows what an insert did to the sessions and rows it
     // derived; a merge of sessions also moves other loot and deaths to the survivor.
-    const bool known = std::all_of(touches.stored.begin(), touches.stored.end(), [](const IngestedEvent& stored) {
-        return !stored.wasInserted ||
-               (stored.sessionChange && stored.sessionChange->removedIDs.empty() && stored.derivedRows);
-    });
-    if (!known) {
+    if (!foldsWithoutRead(touches)) {
         return false;
     }
     const auto ticket = context_.readOrder->takeForFoldInto({&recentEvents, &sessions, &loot, &deaths});

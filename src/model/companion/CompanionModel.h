@@ -57,14 +57,49 @@ public:
         // What the store returned for the profile's events, oldest first.
         std::vector<IngestedEvent> stored;
     };
+    // What `refreshAfterEvent` reads after a post, read in the post's own
+    // worker job right after its write, so the post need not go back to the
+    // worker: for the profile the events were stored under.
+    struct TouchedLists {
+        std::string profileID;
+        std::optional<std::vector<RawPlayerEvent>> recentEvents;
+        std::optional<std::vector<PlayerSessionSummary>> sessions;
+        std::optional<std::vector<LootRecord>> loot;
+        std::optional<std::vector<DeathRecord>> deaths;
+        std::optional<std::vector<PersonalBestRecord>> personalBests;
+        std::optional<std::string> failure;
+        ReadOrder::Ticket ticket = 0;
+        // The lists fold the stored events; only the best times were read.
+        bool folds = false;
+    };
+    // Any thread, the lists' owner alive or not: the reads `refreshAfterEvent`
+    // would make for `touches` of `profileID`, nothing when it would make none.
+    class TouchedReader {
+    public:
+        std::optional<TouchedLists> operator()(PlayerDatabase& database, const std::string& profileID,
+                                               const EventTouches& touches) const;
+
+    private:
+        friend class CompanionModel;
+        std::shared_ptr<ReadOrder> order_;
+        const void* recentEvents_ = nullptr;
+        const void* sessions_ = nullptr;
+        const void* loot_ = nullptr;
+        const void* deaths_ = nullptr;
+    };
+    TouchedReader touchedReader();
+    // A read that will not be published no longer holds folds back.
+    void dropTouchedLists(const TouchedLists& read);
     // After a post: the newest events of `profileID` (every player's without
     // one) and the touched lists of that profile, published unless a later
     // read already was; false after a failed read, its text in
     // `companionIssue`. Where the store said how the sessions changed, the
     // stored events are folded into the lists held, with no read (a new
     // best time reads the best times alone); otherwise the lists are read
-    // in one worker hop.
-    Task<bool> refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches);
+    // in one worker hop. What `read` holds for this profile is published
+    // instead of being read again; for another profile it is dropped.
+    Task<bool> refreshAfterEvent(std::optional<std::string> profileID, EventTouches touches,
+                                 std::optional<TouchedLists> read = std::nullopt);
 
     // The saved pinned-note order reconciled with the pinned notes.
     Task<void> reloadPinnedNotesOrder(std::string profileID);
@@ -78,6 +113,8 @@ private:
     // True when the post's events were folded into the newest events and
     // the sessions (or changed nothing there).
     bool foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches);
+    // Publishes a read of the touched lists; false after its failure.
+    bool publishTouchedLists(TouchedLists& lists);
 
     ModelContext& context_;
     const ProfilesModel& profiles_;

@@ -48,6 +48,33 @@ std::vector<std::string> journalEventTexts(const std::string& line, const Connec
     return events;
 }
 
+// What the stored events of `profileID` touch of its lists, and what each derives.
+struct ProfileTouches {
+    CompanionModel::EventTouches touches;
+    std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> derived;
+};
+
+ProfileTouches touchesOf(const std::optional<std::string>& profileID, std::vector<IngestedEvent> events) {
+    ProfileTouches made;
+    auto& touches = made.touches;
+    for (auto& stored : events) {
+        if (!profileID || stored.event.profileID != profileID) {
+            // Another player's event changes none of the active profile's lists.
+            continue;
+        }
+        auto writes = PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
+        touches.sessions = true;
+        touches.loot = touches.loot || writes.loot.has_value();
+        touches.deaths = touches.deaths || writes.death.has_value();
+        // The store keeps a time only from a kill count that says it is the best.
+        touches.personalBests = touches.personalBests ||
+                                (writes.killCount && writes.killCount->isPersonalBest && writes.killCount->seconds);
+        made.derived.emplace_back(stored.event, std::move(writes));
+        touches.stored.push_back(std::move(stored));
+    }
+    return made;
+}
+
 }  // namespace
 
 IngestModel::IngestModel(ModelContext& context, Connections connections, Readers readers)
@@ -183,14 +210,57 @@ Task<void> IngestModel::saveJournalPositions() {
 }
 
 DinkIngestHandler IngestModel::answeringHandler(PlayerEventSource source) {
-    return [this, source, gate = deliveryGate_](DinkIngestPayload payload, IngestReply reply) {
+    // A Dink post needs nothing of the main thread before its store: it goes
+    // to the worker at once, so it never waits behind a paint to begin.
+    // (A companion post is filtered by the user's switches first, which live
+    // on the main thread.)
+    auto database = source == PlayerEventSource::dink ? context_.playerDatabase : nullptr;
+    return [this, source, gate = deliveryGate_, database = std::move(database),
+            readTouched = readers_.companion.touchedReader()](DinkIngestPayload payload, IngestReply reply) {
         auto slot = gate->open(std::move(reply));
+        if (database) {
+            deliverDinkPost(database, readTouched, std::move(payload), std::move(slot));
+            return;
+        }
         // A screenshot part of a companion post is not kept.
         if (source != PlayerEventSource::dink) {
             payload.screenshotData.reset();
         }
         deliverPayload(source, std::move(payload), std::move(slot));
     };
+}
+
+void IngestModel::deliverDinkPost(std::shared_ptr<PlayerDatabase> database, CompanionModel::TouchedReader readTouched,
+                                  DinkIngestPayload payload, std::shared_ptr<IngestDeliveryGate::Slot> slot) {
+    // Nothing of the model is touched off the main thread but what the job
+    // was given; the model may be gone by the time it runs or returns.
+    context_.worker.post([this, main = &context_.main, clock = context_.clock, alive = std::weak_ptr(alive_),
+                          ledger = context_.ownWrites, database = std::move(database),
+                          readTouched = std::move(readTouched), screenshots = screenshotKeeping(),
+                          payload = std::move(payload), slot = std::move(slot)]() mutable {
+        if (alive.expired()) {
+            slot->complete(IngestDelivery::failed);
+            return;
+        }
+        auto post = storeDinkPost(*database, *ledger, readTouched, payload.storeClaim.get(), payload, screenshots,
+                                  clock->now());
+        main->post([this, alive = std::move(alive), database = std::move(database), post = std::move(post),
+                    slot = std::move(slot)]() mutable {
+            if (!alive.lock()) {
+                slot->complete(IngestDelivery::failed);
+                return;
+            }
+            startDetached([](IngestModel& model, std::shared_ptr<PlayerDatabase> database, StoredDinkPost post,
+                             std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
+                auto finish = model.finishDinkPost(std::move(database), std::move(post));
+                const auto delivery = co_await finish;
+                // Noted before the answer, so what the sender looks at next
+                // (the diagnostics' last event) already shows this arrival.
+                model.dinkConnection_->lastEventAt.set(model.context_.now());
+                slot->complete(delivery);
+            }(*this, std::move(database), std::move(post), std::move(slot)));
+        });
+    });
 }
 
 void IngestModel::deliverPayload(PlayerEventSource source, DinkIngestPayload payload,
@@ -348,33 +418,19 @@ Task<void> IngestModel::finishImport() {
     co_await facts;
 }
 
-Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events, bool importing) {
+Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events, bool importing,
+                                            std::optional<CompanionModel::TouchedLists> read) {
     const auto profileID = readers_.profiles.activeProfileID();
-    CompanionModel::EventTouches touches;
-    std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> ofProfile;
-    for (auto& stored : events) {
-        if (!profileID || stored.event.profileID != profileID) {
-            // Another player's event changes none of the active profile's lists.
-            continue;
-        }
-        auto writes = PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
-        touches.sessions = true;
-        touches.loot = touches.loot || writes.loot.has_value();
-        touches.deaths = touches.deaths || writes.death.has_value();
-        // The store keeps a time only from a kill count that says it is the best.
-        touches.personalBests = touches.personalBests ||
-                                (writes.killCount && writes.killCount->isPersonalBest && writes.killCount->seconds);
-        ofProfile.emplace_back(stored.event, std::move(writes));
-        touches.stored.push_back(std::move(stored));
-    }
-    auto refresh = readers_.companion.refreshAfterEvent(profileID, touches);
+    auto made = touchesOf(profileID, std::move(events));
+    const auto& touches = made.touches;
+    auto refresh = readers_.companion.refreshAfterEvent(profileID, touches, std::move(read));
     if (!co_await refresh) {
         co_return false;
     }
     if (touches.deaths) {
         readers_.notifications.noteNewDeathIfNeeded(*profileID);
     }
-    for (auto& [event, writes] : ofProfile) {
+    for (auto& [event, writes] : made.derived) {
         auto facts = readers_.facts.applyEventFacts(std::move(event), std::move(writes), importing);
         co_await facts;
     }
@@ -390,6 +446,22 @@ Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::str
 Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
                                                       Instant receivedAt, std::optional<std::string> screenshotData,
                                                       IngestTally* tally, std::shared_ptr<IngestStoreClaim> storeClaim) {
+    if (source == PlayerEventSource::dink && !tally) {
+        const auto database = context_.playerDatabase;
+        if (!database) {
+            co_return IngestDelivery::failed;
+        }
+        auto store = context_.onWorker(
+            [database, ledger = context_.ownWrites, readTouched = readers_.companion.touchedReader(),
+             payload = DinkIngestPayload{std::move(payloadJSON), std::move(screenshotData), std::move(storeClaim)},
+             screenshots = screenshotKeeping(), receivedAt] {
+                return storeDinkPost(*database, *ledger, readTouched, payload.storeClaim.get(), payload, screenshots,
+                                     receivedAt);
+            });
+        auto post = co_await store;
+        auto finish = finishDinkPost(database, std::move(post));
+        co_return co_await finish;
+    }
     std::vector<IngestedEvent> outcomes;
     bool publish = false;
     auto store = storePayload(source, std::move(payloadJSON), receivedAt, std::move(screenshotData), tally, outcomes,
@@ -408,6 +480,85 @@ Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, 
         co_return IngestDelivery::stored;
     }
     if (source == PlayerEventSource::dink && unmatched && database) {
+        co_await readers_.unknownNames.reloadStats(database);
+    }
+    if (readers_.afterEventsStored) {
+        auto after = readers_.afterEventsStored();
+        co_await after;
+    }
+    co_return IngestDelivery::stored;
+}
+
+IngestModel::StoredDinkPost IngestModel::storeDinkPost(PlayerDatabase& database, OwnWriteLedger& ledger,
+                                                       const CompanionModel::TouchedReader& readTouched,
+                                                       IngestStoreClaim* claim, const DinkIngestPayload& payload,
+                                                       const ScreenshotKeeping& screenshots, Instant receivedAt) {
+    StoredDinkPost post;
+    if (claim && !claim->beginStoring()) {
+        // Its sender was already answered as failed and sends it again.
+        post.missedDeadline = true;
+        return post;
+    }
+    try {
+        // Published by what the event touched, so the store-change pass may skip this write.
+        post.outcome = ModelContext::asOwnWrite(ledger, database, [&] {
+            return database.ingestEventWithOutcome(PlayerEventSource::dink, payload.payloadJSON, receivedAt);
+        });
+    } catch (const std::exception& error) {
+        post.failure = error.what();
+        return post;
+    }
+    const auto& screenshot = payload.screenshotData;
+    if (screenshot && !screenshot->empty() && screenshots.isOn->load()) {
+        // Decoded through its end and written here, not on the window's thread.
+        try {
+            // The signature alone lets anything through; only a decodable image is kept.
+            PNGImageCheck::require(*screenshot);
+            EventMediaStore::openDefault(screenshots.dataDirectory).savePNG(post.outcome->event.id, *screenshot);
+        } catch (const std::exception& error) {
+            post.screenshotFailure = error.what();
+        }
+    }
+    if (const auto& profileID = post.outcome->event.profileID) {
+        // What the main thread would otherwise come back here to read.
+        post.touchedLists = readTouched(database, *profileID, touchesOf(profileID, {*post.outcome}).touches);
+    }
+    return post;
+}
+
+Task<IngestDelivery> IngestModel::finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post) {
+    if (post.missedDeadline) {
+        AppLog::warning("Ingest", "A post that waited past its deadline was not stored.");
+        co_return IngestDelivery::failed;
+    }
+    if (post.failure) {
+        context_.companionIssue.set(std::move(post.failure));
+        co_return IngestDelivery::failed;
+    }
+    context_.companionIssue.set(std::nullopt);
+    const auto event = post.outcome->event;
+    if (event.rsn) {
+        // Whether a profile's or not, the name stays out of the log.
+        AppLog::redactPlayerName(*event.rsn);
+    }
+    co_await routeStoredEvent(event);
+    if (post.screenshotFailure) {
+        // The event itself is kept; nothing of it is published.
+        if (post.touchedLists) {
+            readers_.companion.dropTouchedLists(*post.touchedLists);
+        }
+        context_.companionIssue.set(std::move(post.screenshotFailure));
+        co_return IngestDelivery::stored;
+    }
+    co_await noteFirstDinkEventIfNeeded(database, event);
+    std::vector<IngestedEvent> outcomes;
+    outcomes.push_back(std::move(*post.outcome));
+    auto published = publishStoredEvents(std::move(outcomes), false, std::move(post.touchedLists));
+    if (!co_await published) {
+        co_return IngestDelivery::stored;
+    }
+    if (!event.profileID) {
+        // Only an event no profile claims changes the unknown names' figures.
         co_await readers_.unknownNames.reloadStats(database);
     }
     if (readers_.afterEventsStored) {

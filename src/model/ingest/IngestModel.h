@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -122,9 +123,36 @@ public:
     void saveEventScreenshot(const std::string& eventID, std::string_view data);
 
 private:
+    // What a Dink post's own worker job did: took its store claim, stored
+    // the event and read what its outcome alone cannot fold, so the post
+    // then needs the main thread once.
+    struct StoredDinkPost {
+        std::optional<IngestedEvent> outcome;
+        std::optional<std::string> failure;
+        bool missedDeadline = false;
+        std::optional<CompanionModel::TouchedLists> touchedLists;
+        // Why its screenshot was not kept (the event is).
+        std::optional<std::string> screenshotFailure;
+    };
+    // Where the worker job keeps a Dink screenshot, and whether it does.
+    struct ScreenshotKeeping {
+        std::shared_ptr<const std::atomic<bool>> isOn;
+        std::optional<std::filesystem::path> dataDirectory;
+    };
+    // Any thread: the worker job itself, which holds nothing of the model.
+    static StoredDinkPost storeDinkPost(PlayerDatabase& database, OwnWriteLedger& ledger,
+                                        const CompanionModel::TouchedReader& readTouched, IngestStoreClaim* claim,
+                                        const DinkIngestPayload& payload, const ScreenshotKeeping& screenshots,
+                                        Instant receivedAt);
+    ScreenshotKeeping screenshotKeeping() const { return {keepsDinkScreenshots_, dataDirectory_}; }
     Task<void> routeStoredEvent(RawPlayerEvent event);
-    // False after a failed read, its text in `companionIssue`.
-    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing);
+    // False after a failed read, its text in `companionIssue`; `read` is what
+    // the post's worker job already read of the lists it touched.
+    Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing,
+                                   std::optional<CompanionModel::TouchedLists> read = std::nullopt);
+    // The main thread's part of a Dink post after its worker job: routing,
+    // screenshot, first-event note, publishing and what follows it.
+    Task<IngestDelivery> finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post);
     // `ingestEventCounting` up to publishing: what the store kept is added to
     // `stored`, and `publish` says whether the caller publishes it (not after
     // a failure, a dropped payload or a screenshot that could not be kept).
@@ -135,6 +163,10 @@ private:
     Task<void> noteFirstDinkEventIfNeeded(std::shared_ptr<PlayerDatabase> database, RawPlayerEvent event);
     void deliverPayload(PlayerEventSource source, DinkIngestPayload payload,
                         std::shared_ptr<IngestDeliveryGate::Slot> slot);
+    // The listener's thread: a Dink payload goes straight to the worker,
+    // whose job hands its outcome to the main thread.
+    void deliverDinkPost(std::shared_ptr<PlayerDatabase> database, CompanionModel::TouchedReader readTouched,
+                         DinkIngestPayload payload, std::shared_ptr<IngestDeliveryGate::Slot> slot);
     // The listener's side: hands the payload to the main thread, which
     // answers once it is stored.
     DinkIngestHandler answeringHandler(PlayerEventSource source);
@@ -153,6 +185,11 @@ private:
     std::unique_ptr<RuneLiteJournalConnectionController> journalConnection_;
     IngestSettingsModel settings_;
     std::optional<EventMediaStore> eventMediaStore_;
+    // The media switch as the worker reads it, kept in step on the main thread.
+    std::shared_ptr<std::atomic<bool>> keepsDinkScreenshots_ =
+        std::make_shared<std::atomic<bool>>(settings_.isDinkEventMediaEnabled());
+    SignalConnection mirrorsMediaSwitch_ =
+        settings_.isDinkEventMediaEnabled.observe([flag = keepsDinkScreenshots_](const bool& on) { flag->store(on); });
     bool didStartIntegrations_ = false;
     std::optional<JournalReadPosition> unsavedJournalPosition_;
     bool isSavingJournalPosition_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -92,8 +94,11 @@ public:
             configuration.dinkEventHandler = [this, inner = configuration.dinkEventHandler](DinkIngestPayload payload,
                                                                                             IngestReply reply) {
                 inner(std::move(payload), [this, reply = std::move(reply)](IngestDelivery delivery) {
-                    const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
-                    eventsStoredAtReply = static_cast<int>(stored.size());
+                    // None while the model is being torn down.
+                    if (model) {
+                        const auto stored = model->playerDatabase()->fetchRecentEvents(std::nullopt, 1000);
+                        eventsStoredAtReply = static_cast<int>(stored.size());
+                    }
                     // A store that finishes late, its events already kept.
                     std::this_thread::sleep_for(answerHold);
                     lastDelivery = delivery;
@@ -169,9 +174,9 @@ TEST(DevAppModelLiveIngest, KillCountOfAKnownRSNIsStoredAndPublishedBeforeThe204
     EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
 }
 
-// A post the main thread reaches only after its deadline was answered 500
-// and stays unstored, so the plug-in's retry stores it once; one whose
-// storing began in time is answered 204 however long the rest takes.
+// A post the store reaches only after its deadline was answered 500 and
+// stays unstored, so the plug-in's retry stores it once; one whose storing
+// began in time is answered 204 however long the rest takes.
 TEST(DevAppModelLiveIngest, APostIsAnswered500OnlyWhenNothingOfItIsStored) {
     LiveIngestRig rig;
     rig.limits.handlerTimeout = 200ms;
@@ -179,11 +184,17 @@ TEST(DevAppModelLiveIngest, APostIsAnswered500OnlyWhenNothingOfItIsStored) {
     const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     const std::string payload = R"({"type":"LOGIN","playerName":"Dink Tester","extra":{}})";
 
-    // The main thread is busy (not drained) until the answer is in.
+    // Both worker threads are busy (as with a long import) until the answer is in.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int thread = 0; thread < 2; ++thread) {
+        rig.harness.worker.post([released] { released.wait(); });
+    }
     auto busy = std::async(std::launch::async, [&] {
         return LoopbackClient::exchange(rig.port(), jsonRequest(rig.dinkPath(), payload));
     });
     EXPECT_EQ(busy.get(), k500);
+    release.set_value();
     ASSERT_TRUE(rig.harness.drainUntil([&] { return rig.answers == 1; }));
     EXPECT_EQ(rig.lastDelivery, IngestDelivery::failed);
     EXPECT_TRUE(rig.model->playerDatabase()->fetchRecentEvents(std::nullopt, 10).empty());
@@ -624,6 +635,311 @@ TEST_F(DevAppModelIngest, BoostedLevelIsKeptUntilTheSkillIsBackAtItsBase) {
 TEST_F(DevAppModelIngest, ProfileForABlankNameIsNotCreated) {
     harness.run(model->createProfileForUnknownRSN(" \t "));
     EXPECT_TRUE(model->profiles().empty());
+}
+
+// The real store, whose next Dink write can be held until the test lets it
+// go, and whose next read of one kind can fail.
+class PostHoldingStore final : public SQLitePlayerDatabase {
+public:
+    using SQLitePlayerDatabase::SQLitePlayerDatabase;
+
+    void holdWrites() {
+        std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    int heldWrites() const {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        released_.notify_all();
+    }
+    // The next read named `call` throws.
+    void failNext(std::string call) {
+        std::lock_guard lock(mutex_);
+        failing_ = std::move(call);
+    }
+
+    IngestedEvent ingestEventWithOutcome(PlayerEventSource source, const std::string& payloadJSON,
+                                         Instant receivedAt) override {
+        {
+            std::unique_lock lock(mutex_);
+            ++held_;
+            released_.wait(lock, [&] { return !holding_; });
+            --held_;
+        }
+        return SQLitePlayerDatabase::ingestEventWithOutcome(source, payloadJSON, receivedAt);
+    }
+    std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override {
+        failIfNamed("fetchSessions");
+        return SQLitePlayerDatabase::fetchSessions(profileID);
+    }
+    std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& profileID,
+                                                       const std::optional<std::string>& boss) override {
+        failIfNamed("fetchPersonalBests");
+        return SQLitePlayerDatabase::fetchPersonalBests(profileID, boss);
+    }
+
+private:
+    void failIfNamed(const char* call) {
+        std::lock_guard lock(mutex_);
+        if (failing_ == call) {
+            failing_.clear();
+            throw std::runtime_error(std::string("disk I/O error in ") + call);
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
+    int held_ = 0;
+    std::string failing_;
+};
+
+// The live rig over a `PostHoldingStore`, with profile "A" ("Alpha") active
+// and "B" ("Bravo") beside it, each with a first event stored.
+class HopRig : public LiveIngestRig {
+public:
+    HopRig() {
+        harness.playerStoreOpener = [this](Instant now) -> std::shared_ptr<PlayerDatabase> {
+            store = std::make_shared<PostHoldingStore>(harness.dataFolder() / "player.db",
+                                                       harness.dataFolder() / "Backups", now);
+            return store;
+        };
+        auto bravo = profileFor("B", "Bravo", DevAppModelHarness::startTime());
+        bravo.isActive = false;
+        start({profileFor("A", "Alpha", DevAppModelHarness::startTime()), bravo});
+        EXPECT_EQ(post(event("LOGIN", "Alpha", "{}")), k204);
+        EXPECT_EQ(post(event("LOGIN", "Bravo", "{}")), k204);
+        harness.drainFor(300ms);
+    }
+
+    std::string event(const std::string& type, const std::string& player, const std::string& extra) {
+        const auto body = R"({"type":")" + type + R"(","playerName":")" + player + R"(","eventId":"hop)" +
+                          std::to_string(++posted_) + R"(","extra":)" + extra + "}";
+        return jsonRequest(dinkPath(), body);
+    }
+
+    // Alpha's next post joins its first session and one begun 50 minutes
+    // later, so its sessions, loot and deaths are read rather than folded.
+    void prepareMerge() {
+        harness.clock->set(DevAppModelHarness::startTime() + std::chrono::minutes(50));
+        EXPECT_EQ(post(event("LOGIN", "Alpha", "{}")), k204);
+        harness.clock->set(DevAppModelHarness::startTime() + std::chrono::minutes(25));
+    }
+
+    // Sends one request and runs the main executor one turn at a time until
+    // the model answers it: the reply, and how many turns ran until then.
+    std::pair<std::string, int> postCountingTurns(const std::string& request) {
+        const int answered = answers;
+        auto reply =
+            std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port(), request); });
+        int turns = 0;
+        while (answers == answered) {
+            if (harness.main.runOne()) {
+                ++turns;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; });
+        return {reply.get(), turns};
+    }
+
+    // What a reload of `profileID`'s touched lists would publish.
+    void expectListsAsStored(const std::string& profileID) {
+        EXPECT_EQ(model->recentEvents(), store->SQLitePlayerDatabase::fetchRecentEvents(profileID, 300));
+        EXPECT_EQ(model->sessions(), store->SQLitePlayerDatabase::fetchSessions(profileID));
+        EXPECT_EQ(model->loot(), store->SQLitePlayerDatabase::fetchLoot(profileID, 300));
+        EXPECT_EQ(model->deaths(), store->SQLitePlayerDatabase::fetchDeaths(profileID, 300));
+        EXPECT_EQ(model->personalBests(), store->SQLitePlayerDatabase::fetchPersonalBests(profileID, std::nullopt));
+    }
+
+    std::shared_ptr<PostHoldingStore> store;
+
+private:
+    int posted_ = 0;
+};
+
+const std::string kLoot = R"({"source":"Goblin","items":[{"id":995,"name":"Coins","quantity":5,"priceEach":1}]})";
+const std::string kBest = R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPersonalBest":true})";
+
+// A Dink post is stored by the worker as it arrives and visits the main
+// thread once, with what it stored and what it touched already read, so it
+// is answered with the lists exactly as a reload would show them.
+TEST(DevAppModelLiveIngest, APostIsAnsweredAfterOneMainThreadTurnWithItsListsAsStored) {
+    HopRig rig;
+    const auto start = rig.harness.clock->now() + std::chrono::hours(1);
+    struct Post {
+        int minutes;  // after `start`
+        const char* type;
+        std::string extra;
+    };
+    // Sessions begun by gaps, one back-filled post joining two (its lists
+    // are read), one inside a session, a death, a new best time (read).
+    const std::vector<Post> posts = {
+        {0, "LOOT", kLoot},          {50, "DEATH", R"({"valueLost":300})"}, {25, "LOOT", kLoot},
+        {55, "LOGIN", "{}"},         {200, "KILL_COUNT", kBest},            {201, "LOOT", kLoot},
+        {90, "DEATH", R"({"valueLost":900})"},
+    };
+    for (const auto& post : posts) {
+        SCOPED_TRACE(std::to_string(post.minutes) + " " + post.type);
+        rig.harness.clock->set(start + std::chrono::minutes(post.minutes));
+        const auto [reply, turns] = rig.postCountingTurns(rig.event(post.type, "Alpha", post.extra));
+        ASSERT_EQ(reply, k204);
+        EXPECT_EQ(turns, 1);
+        rig.expectListsAsStored("A");
+    }
+    EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+}
+
+// The window's thread being busy no longer holds a post's store back: it is
+// kept at once, its screenshot too, and answered as soon as that thread turns.
+TEST(DevAppModelLiveIngest, APostIsStoredWhileTheMainThreadIsBusy) {
+    HopRig rig;
+    rig.harness.clock->advance(std::chrono::minutes(1));
+    const auto json = R"({"type":"LOOT","playerName":"Alpha","eventId":"busy1","extra":)" + kLoot + "}";
+    auto reply = std::async(std::launch::async, [&] {
+        return LoopbackClient::exchange(rig.port(), multipartRequest(rig.dinkPath(), json, kPNG));
+    });
+    const auto media = rig.harness.dataFolder() / "EventMedia";
+    const auto screenshotKept = [&] {
+        const auto loot = rig.store->SQLitePlayerDatabase::fetchRecentEvents("A", 10);
+        return !loot.empty() && loot.front().type == "LOOT" &&
+               std::filesystem::exists(media / (loot.front().id + ".png"));
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!screenshotKept() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(screenshotKept());
+    EXPECT_EQ(rig.store->SQLitePlayerDatabase::fetchLoot("A", 10).size(), 1u);
+    EXPECT_NE(reply.wait_for(0s), std::future_status::ready) << "answered before its model state was updated";
+    ASSERT_TRUE(rig.harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_EQ(reply.get(), k204);
+    EXPECT_EQ(rig.model->loot().size(), 1u);
+}
+
+// What the worker read for the profile the event was stored under is not
+// published once another profile is shown: the lists stay that profile's.
+TEST(DevAppModelLiveIngest, AProfileSwitchWhileAPostIsOnTheWorkerKeepsTheNewProfilesLists) {
+    for (const auto* type : {"LOOT", "KILL_COUNT"}) {
+        SCOPED_TRACE(type);
+        HopRig rig;
+        // Each post's worker job reads: its lists, or its best times.
+        const bool best = std::string(type) == "KILL_COUNT";
+        if (!best) {
+            rig.prepareMerge();
+        }
+        // The switch is stored first, and the main thread hears of it while
+        // the post is being stored and read for Alpha.
+        rig.harness.main.runUntilIdle();
+        startDetached(rig.model->switchProfile("B"));
+        const auto waitFor = [](const std::function<bool()>& done) {
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (!done() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return done();
+        };
+        ASSERT_TRUE(waitFor([&] {
+            const auto profiles = rig.store->SQLitePlayerDatabase::fetchProfiles();
+            return std::any_of(profiles.begin(), profiles.end(),
+                               [](const PlayerProfile& p) { return p.id == "B" && p.isActive; });
+        }));
+        std::this_thread::sleep_for(50ms);
+        const auto queued = rig.harness.main.pendingCount();
+        auto reply = std::async(std::launch::async, [&] {
+            return LoopbackClient::exchange(rig.port(), rig.event(type, "Alpha", best ? kBest : kLoot));
+        });
+        ASSERT_TRUE(waitFor([&] { return rig.harness.main.pendingCount() > queued; }));
+        EXPECT_EQ(rig.model->activeProfileID(), "A") << "the main thread had not yet heard of the switch";
+
+        ASSERT_TRUE(rig.harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; }));
+        EXPECT_EQ(reply.get(), k204);
+        rig.harness.drainFor(200ms);
+        EXPECT_EQ(rig.model->activeProfileID(), "B");
+        rig.expectListsAsStored("B");
+
+        rig.harness.run(rig.model->switchProfile("A"));
+        rig.harness.drainFor(200ms);
+        rig.expectListsAsStored("A");
+        const auto& events = rig.model->recentEvents();
+        EXPECT_EQ(std::count_if(events.begin(), events.end(), [&](const RawPlayerEvent& e) { return e.type == type; }),
+                  1);
+    }
+}
+
+// A read of what the post touched that fails after its event was committed
+// still answers 204 (the event is kept), with the store's text shown.
+TEST(DevAppModelLiveIngest, AFailingTouchedReadAfterTheStoreAnswersStoredAndShowsWhy) {
+    struct Case {
+        const char* read;
+        const char* type;
+        std::string extra;
+        bool merges;  // so its sessions are read
+    };
+    const Case cases[] = {
+        {"fetchSessions", "LOOT", kLoot, true},
+        {"fetchPersonalBests", "KILL_COUNT", kBest, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        HopRig rig;
+        if (c.merges) {
+            rig.prepareMerge();
+        }
+        rig.store->failNext(c.read);
+        EXPECT_EQ(rig.post(rig.event(c.type, "Alpha", c.extra)), k204);
+        EXPECT_EQ(rig.model->companionIssue(), std::string("disk I/O error in ") + c.read);
+        const auto stored = rig.store->SQLitePlayerDatabase::fetchRecentEvents("A", 10);
+        EXPECT_EQ(std::count_if(stored.begin(), stored.end(), [&](const RawPlayerEvent& e) { return e.type == c.type; }),
+                  1);
+
+        // The next post reads and shows everything again, and clears the issue.
+        rig.harness.clock->advance(std::chrono::minutes(1));
+        EXPECT_EQ(rig.post(rig.event("LOGIN", "Alpha", "{}")), k204);
+        rig.harness.drainFor(200ms);
+        EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
+    }
+}
+
+// Posts still on the worker when the model goes are answered 500 by its
+// teardown; their jobs then end without touching it.
+TEST(DevAppModelLiveIngest, PostsInFlightAtShutdownAreAnsweredAndTheirJobsEndQuietly) {
+    HopRig rig;
+    rig.store->holdWrites();
+    const auto send = [&rig] {
+        return std::async(std::launch::async, [&rig, request = rig.event("LOOT", "Alpha", kLoot)] {
+            return LoopbackClient::exchange(rig.port(), request);
+        });
+    };
+    auto held = send();
+    // One worker thread watches the store; the other holds this post.
+    ASSERT_TRUE(rig.harness.drainUntil([&] { return rig.store->heldWrites() == 1; }));
+    std::vector<std::future<std::string>> queued;
+    queued.push_back(send());
+    queued.push_back(send());
+    std::this_thread::sleep_for(100ms);
+    rig.model.reset();
+    rig.store->release();
+    const std::string k500 = "HTTP/1.1 500 Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(held.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(held.get(), k500);
+    for (auto& reply : queued) {
+        ASSERT_EQ(reply.wait_for(10s), std::future_status::ready);
+        // Answered 500, or closed unanswered by a listener that stopped
+        // before it was handed the request; never 204.
+        const auto text = reply.get();
+        EXPECT_TRUE(text == k500 || text.empty()) << text;
+    }
+    // What the jobs hand back to the main thread finds the model gone.
+    rig.harness.drainFor(300ms);
+    EXPECT_EQ(rig.harness.main.pendingCount(), 0u);
 }
 
 }  // namespace
