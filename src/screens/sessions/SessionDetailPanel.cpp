@@ -70,6 +70,8 @@ void TimelineListView::focusInEvent(QFocusEvent* event) {
 SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSummary summary, QWidget* parent)
     : QWidget(parent), model_(model), summary_(std::move(summary)) {
     setObjectName(QStringLiteral("session-detail"));
+    // Growing with the timeline repaints only what appeared (the page's containers paint nothing).
+    setAttribute(Qt::WA_StaticContents);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -137,6 +139,7 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     auto* timelinePanel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, this);
     timeline_ = new QWidget(timelinePanel);
     timeline_->setObjectName(QStringLiteral("session-timeline"));
+    timeline_->setAttribute(Qt::WA_StaticContents);
     timelineLayout_ = new QVBoxLayout(timeline_);
     timelineLayout_->setContentsMargins(0, 0, 0, 0);
     timelineLayout_->setSpacing(12);
@@ -307,16 +310,13 @@ void SessionDetailPanel::rebuildTimeline() {
     const auto entries =
         SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
     const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
-    if (timelineHeader_ == nullptr || timelineCount_ != count) {
-        auto* header = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
-        if (timelineHeader_ != nullptr) {
-            timelineLayout_->replaceWidget(timelineHeader_, header);
-            timelineHeader_->hide();
-            timelineHeader_->deleteLater();
-        } else {
-            timelineLayout_->insertWidget(0, header);
-        }
-        timelineHeader_ = header;
+    // The count changes with every event: its label takes the new text in place.
+    if (timelineHeader_ == nullptr) {
+        timelineHeader_ = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
+        timelineLayout_->insertWidget(0, timelineHeader_);
+        timelineCount_ = count;
+    } else if (timelineCount_ != count) {
+        timelineHeader_->setDetail(count);
         timelineCount_ = count;
     }
     if (timelineEmpty_ == nullptr) {
@@ -344,6 +344,7 @@ void SessionDetailPanel::rebuildTimeline() {
     timelineModel_->setRows(std::move(rows));
     timelineEmpty_->setVisible(entries.empty());
     timelineList_->setVisible(!entries.empty());
+    timelineList_->layOutChangedRows();
     fitTimelineHeight();
 }
 
@@ -360,7 +361,8 @@ void SessionDetailPanel::makeTimelineList() {
     timelineList_->setSelectionMode(QAbstractItemView::NoSelection);
     timelineList_->setFocusPolicy(Qt::StrongFocus);
     timelineList_->setAccessibleName(QStringLiteral("Timeline"));
-    timelineList_->setResizeMode(QListView::Adjust);
+    // Its own resize lays the rows out again when the width changes.
+    timelineList_->setResizeMode(QListView::Fixed);
     timelineList_->setUniformItemSizes(false);
     timelineList_->viewport()->setAutoFillBackground(false);
     timelineList_->setAutoFillBackground(false);
@@ -394,6 +396,12 @@ void SessionDetailPanel::shareEntry(int row) {
 }
 
 QListView* SessionDetailPanel::timelineList() const { return timelineList_; }
+
+void SessionDetailPanel::layOutTimelineRows() {
+    if (timelineList_ != nullptr) {
+        timelineList_->layOutChangedRows();
+    }
+}
 
 QRect SessionDetailPanel::timelineShareRect(int row) const {
     const auto index = timelineModel_->index(row);
