@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
@@ -332,15 +334,28 @@ void SessionDetailPanel::rebuildTimeline() {
 
     // The rows of a long session (hundreds of events) are painted, not made:
     // an event arriving inserts one row and leaves the others in place.
+    // An entry shown before keeps its written texts: a long session's rows
+    // are not formatted again for each event that joins them.
     const SessionDateFormatters& formatters = formatters_;
+    std::unordered_map<std::string_view, std::size_t> shownAt;
+    shownAt.reserve(shownEntries_.size());
+    for (std::size_t i = 0; i < shownEntries_.size(); ++i) {
+        shownAt.emplace(shownEntries_[i].id, i);
+    }
     std::vector<SessionTimelineListModel::Row> rows;
     rows.reserve(entries.size());
-    shownEntries_.clear();
     for (const auto& entry : entries) {
-        rows.push_back({entry.id, SessionTimelineRowContent::make(entry), SessionTimelineListModel::iconFor(entry.kind),
-                        formatters.local.shortTime(entry.at)});
-        shownEntries_.push_back(entry);
+        const auto shown = shownAt.find(entry.id);
+        if (shown != shownAt.end() && shownEntries_[shown->second] == entry &&
+            static_cast<int>(shown->second) < timelineModel_->rowCount()) {
+            rows.push_back(timelineModel_->row(static_cast<int>(shown->second)));
+        } else {
+            rows.push_back({entry.id, SessionTimelineRowContent::make(entry),
+                            SessionTimelineListModel::iconFor(entry.kind), formatters.local.shortTime(entry.at)});
+        }
     }
+    shownAt.clear();
+    shownEntries_ = entries;
     timelineModel_->setRows(std::move(rows));
     timelineEmpty_->setVisible(entries.empty());
     timelineList_->setVisible(!entries.empty());
@@ -373,12 +388,9 @@ void SessionDetailPanel::makeTimelineList() {
 }
 
 void SessionDetailPanel::fitTimelineHeight() {
-    // The page scrolls as a whole: the list is as tall as its rows.
-    const int width = timelineList_->viewport()->width();
-    int height = 0;
-    for (int row = 0; row < timelineModel_->rowCount(); ++row) {
-        height += timelineDelegate_->rowHeight(timelineModel_->index(row), width);
-    }
+    // The page scrolls as a whole: the list is as tall as its rows, as it laid them out.
+    timelineList_->layOutChangedRows();
+    const int height = timelineModel_->rowCount() == 0 ? 0 : timelineList_->rowsHeight();
     if (timelineList_->height() != height) {
         timelineList_->setFixedHeight(height);
     }

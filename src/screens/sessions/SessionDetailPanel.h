@@ -52,6 +52,8 @@ protected:
 public:
     // Lays out rows the model just changed now, so the frame after a change paints them once.
     void layOutChangedRows() { executeDelayedItemsLayout(); }
+    // The laid-out rows' total height.
+    int rowsHeight() const { return contentsSize().height(); }
 };
 
 class OrvaneDropdown;

@@ -223,6 +223,7 @@ struct LivePage {
         model.recentEvents().set(events);
         view = new SessionsView(model, &window);
         window.resize(1200, 800);
+        view->resize(1200, 800);
         window.show();
         QApplication::processEvents();
     }
@@ -308,24 +309,36 @@ TEST(SessionsPageViewTest, APostAddsOneTimelineRowAndCountsItInPlace) {
     QObject::connect(timeline->model(), &QAbstractItemModel::modelReset, [&] { ++reset; });
 
     const int pageHeight = page.view->findChild<QWidget*>(QStringLiteral("sessions-detail-column"))->height();
-    page.post("k-new", 8'200, "Vorkath", 7);
+    page.post("k-new", 8'200, "Chambers of Xeric: Challenge Mode, scaled for a party of three", 7);
     QApplication::processEvents();
 
     EXPECT_EQ(inserted, 1);
     EXPECT_EQ(reset, 0);
     ASSERT_EQ(timeline->model()->rowCount(), LivePage::kEvents + 1);
-    EXPECT_EQ(timeline->model()->index(0, 0).data().toString(), QStringLiteral("Vorkath KC 7"));
+    EXPECT_EQ(timeline->model()->index(0, 0).data().toString(), QStringLiteral("Chambers of Xeric: Challenge Mode, scaled for a party of three KC 7"));
     EXPECT_EQ(timeline->model()->index(1, 0).data().toString(), newestBefore);
     ASSERT_FALSE(count.isNull()) << "the count changes in its label, not in a new header";
     EXPECT_EQ(count->text(), QStringLiteral("41 events"));
     EXPECT_EQ(date->geometry(), dateBefore);
     EXPECT_EQ(datePainted.paints, 0) << "the date did not change";
     EXPECT_GT(page.view->findChild<QWidget*>(QStringLiteral("sessions-detail-column"))->height(), pageHeight);
-    int height = 0;
-    for (int row = 0; row < timeline->model()->rowCount(); ++row) {
-        height += timeline->visualRect(timeline->model()->index(row, 0)).height();
-    }
-    EXPECT_EQ(timeline->height(), height) << "the list is as tall as its rows, laid out for this frame";
+    const auto rowsHeight = [timeline] {
+        int height = 0;
+        for (int row = 0; row < timeline->model()->rowCount(); ++row) {
+            height += timeline->visualRect(timeline->model()->index(row, 0)).height();
+        }
+        return height;
+    };
+    EXPECT_EQ(timeline->height(), rowsHeight()) << "the list is as tall as its rows, laid out for this frame";
+
+    // Narrow, the long title wraps: the rows are laid out again at the new width and the list follows them.
+    const int wide = timeline->height();
+    const int wideWidth = timeline->width();
+    page.view->resize(360, 800);
+    QTest::qWait(50);
+    ASSERT_LT(timeline->width(), wideWidth);
+    EXPECT_GT(timeline->height(), wide);
+    EXPECT_EQ(timeline->height(), rowsHeight());
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
