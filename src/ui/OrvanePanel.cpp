@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -61,9 +62,21 @@ void OrvanePanel::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void OrvanePanel::paintEvent(QPaintEvent*) {
+void OrvanePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double hover = hover_->value();
+    // Away from its outlines and cut corners a resting plate is its one opaque
+    // fill: a list repainting inside it (a growing timeline) costs a fill,
+    // not the whole plate with its shadow.
+    const double inset = cornerCut_ / 2 + 4;
+    const QRectF inside = plateRect().adjusted(inset, inset, -inset, -inset);
+    if (hover == 0.0 && isEnabled() && inside.contains(QRectF(event->rect()))) {
+        const QColor fill = OrvaneTheme::color(panelFill(state_), OrvaneTheme::isDark(this));
+        if (fill.alpha() == 255) {
+            painter.fillRect(event->rect(), fill);
+            return;
+        }
+    }
     const bool keptItsSize = size() == paintedSize_;
     paintedSize_ = size();
     if ((hover == 0.0 || hover == 1.0) && keptItsSize && PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {

@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
@@ -70,6 +72,8 @@ void TimelineListView::focusInEvent(QFocusEvent* event) {
 SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSummary summary, QWidget* parent)
     : QWidget(parent), model_(model), summary_(std::move(summary)) {
     setObjectName(QStringLiteral("session-detail"));
+    // Growing with the timeline repaints only what appeared (the page's containers paint nothing).
+    setAttribute(Qt::WA_StaticContents);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -137,6 +141,7 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     auto* timelinePanel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, this);
     timeline_ = new QWidget(timelinePanel);
     timeline_->setObjectName(QStringLiteral("session-timeline"));
+    timeline_->setAttribute(Qt::WA_StaticContents);
     timelineLayout_ = new QVBoxLayout(timeline_);
     timelineLayout_->setContentsMargins(0, 0, 0, 0);
     timelineLayout_->setSpacing(12);
@@ -307,16 +312,13 @@ void SessionDetailPanel::rebuildTimeline() {
     const auto entries =
         SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
     const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
-    if (timelineHeader_ == nullptr || timelineCount_ != count) {
-        auto* header = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
-        if (timelineHeader_ != nullptr) {
-            timelineLayout_->replaceWidget(timelineHeader_, header);
-            timelineHeader_->hide();
-            timelineHeader_->deleteLater();
-        } else {
-            timelineLayout_->insertWidget(0, header);
-        }
-        timelineHeader_ = header;
+    // The count changes with every event: its label takes the new text in place.
+    if (timelineHeader_ == nullptr) {
+        timelineHeader_ = new OrvaneSectionHeader(QStringLiteral("Timeline"), count, {}, timeline_);
+        timelineLayout_->insertWidget(0, timelineHeader_);
+        timelineCount_ = count;
+    } else if (timelineCount_ != count) {
+        timelineHeader_->setDetail(count);
         timelineCount_ = count;
     }
     if (timelineEmpty_ == nullptr) {
@@ -332,18 +334,32 @@ void SessionDetailPanel::rebuildTimeline() {
 
     // The rows of a long session (hundreds of events) are painted, not made:
     // an event arriving inserts one row and leaves the others in place.
+    // An entry shown before keeps its written texts: a long session's rows
+    // are not formatted again for each event that joins them.
     const SessionDateFormatters& formatters = formatters_;
+    std::unordered_map<std::string_view, std::size_t> shownAt;
+    shownAt.reserve(shownEntries_.size());
+    for (std::size_t i = 0; i < shownEntries_.size(); ++i) {
+        shownAt.emplace(shownEntries_[i].id, i);
+    }
     std::vector<SessionTimelineListModel::Row> rows;
     rows.reserve(entries.size());
-    shownEntries_.clear();
     for (const auto& entry : entries) {
-        rows.push_back({entry.id, SessionTimelineRowContent::make(entry), SessionTimelineListModel::iconFor(entry.kind),
-                        formatters.local.shortTime(entry.at)});
-        shownEntries_.push_back(entry);
+        const auto shown = shownAt.find(entry.id);
+        if (shown != shownAt.end() && shownEntries_[shown->second] == entry &&
+            static_cast<int>(shown->second) < timelineModel_->rowCount()) {
+            rows.push_back(timelineModel_->row(static_cast<int>(shown->second)));
+        } else {
+            rows.push_back({entry.id, SessionTimelineRowContent::make(entry),
+                            SessionTimelineListModel::iconFor(entry.kind), formatters.local.shortTime(entry.at)});
+        }
     }
+    shownAt.clear();
+    shownEntries_ = entries;
     timelineModel_->setRows(std::move(rows));
     timelineEmpty_->setVisible(entries.empty());
     timelineList_->setVisible(!entries.empty());
+    timelineList_->layOutChangedRows();
     fitTimelineHeight();
 }
 
@@ -360,7 +376,8 @@ void SessionDetailPanel::makeTimelineList() {
     timelineList_->setSelectionMode(QAbstractItemView::NoSelection);
     timelineList_->setFocusPolicy(Qt::StrongFocus);
     timelineList_->setAccessibleName(QStringLiteral("Timeline"));
-    timelineList_->setResizeMode(QListView::Adjust);
+    // Its own resize lays the rows out again when the width changes.
+    timelineList_->setResizeMode(QListView::Fixed);
     timelineList_->setUniformItemSizes(false);
     timelineList_->viewport()->setAutoFillBackground(false);
     timelineList_->setAutoFillBackground(false);
@@ -371,12 +388,9 @@ void SessionDetailPanel::makeTimelineList() {
 }
 
 void SessionDetailPanel::fitTimelineHeight() {
-    // The page scrolls as a whole: the list is as tall as its rows.
-    const int width = timelineList_->viewport()->width();
-    int height = 0;
-    for (int row = 0; row < timelineModel_->rowCount(); ++row) {
-        height += timelineDelegate_->rowHeight(timelineModel_->index(row), width);
-    }
+    // The page scrolls as a whole: the list is as tall as its rows, as it laid them out.
+    timelineList_->layOutChangedRows();
+    const int height = timelineModel_->rowCount() == 0 ? 0 : timelineList_->rowsHeight();
     if (timelineList_->height() != height) {
         timelineList_->setFixedHeight(height);
     }
@@ -394,6 +408,12 @@ void SessionDetailPanel::shareEntry(int row) {
 }
 
 QListView* SessionDetailPanel::timelineList() const { return timelineList_; }
+
+void SessionDetailPanel::layOutTimelineRows() {
+    if (timelineList_ != nullptr) {
+        timelineList_->layOutChangedRows();
+    }
+}
 
 QRect SessionDetailPanel::timelineShareRect(int row) const {
     const auto index = timelineModel_->index(row);

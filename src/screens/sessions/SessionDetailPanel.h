@@ -41,13 +41,24 @@ protected:
         const bool wider = event->size().width() != event->oldSize().width();
         QListView::resizeEvent(event);
         if (wider) {
+            // Rows wrap to the width: laid out again now, not a tenth of a
+            // second later (a second full paint), and not when only the
+            // height grew with new rows.
+            doItemsLayout();
             Q_EMIT widthChanged();
         }
     }
+
+public:
+    // Lays out rows the model just changed now, so the frame after a change paints them once.
+    void layOutChangedRows() { executeDelayedItemsLayout(); }
+    // The laid-out rows' total height.
+    int rowsHeight() const { return contentsSize().height(); }
 };
 
 class OrvaneDropdown;
 class OrvanePanel;
+class OrvaneSectionHeader;
 class SessionTimelineDelegate;
 class SessionTimelineListModel;
 class SessionsPageModel;
@@ -69,6 +80,8 @@ public:
     // The timeline's rows (null before the first refresh) and where a row's Share pill sits in the list.
     QListView* timelineList() const;
     QRect timelineShareRect(int row) const;
+    // Lays out timeline rows a change or a resize left to lay out later, so the next frame paints them once.
+    void layOutTimelineRows();
     // Opens the window's share sheet for a timeline row that offers one.
     void shareEntry(int row);
 
@@ -109,7 +122,7 @@ private:
     std::array<QLabel*, 4> totals_{};
     QWidget* timeline_;
     QVBoxLayout* timelineLayout_;
-    QWidget* timelineHeader_ = nullptr;
+    OrvaneSectionHeader* timelineHeader_ = nullptr;
     QString timelineCount_;
     QWidget* timelineEmpty_ = nullptr;
     TimelineListView* timelineList_ = nullptr;

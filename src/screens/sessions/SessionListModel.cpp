@@ -48,16 +48,20 @@ void SessionListModel::replaceRows(std::size_t from, std::size_t removed, std::v
     const std::size_t kept = std::min(removed, rows.size());
     std::size_t firstChanged = kept;
     std::size_t lastChanged = 0;
+    bool sameKinds = true;
     for (std::size_t i = 0; i < kept; ++i) {
         auto& listed = rows_[from + i];
         if (listed != rows[i]) {
+            sameKinds = sameKinds && listed.index() == rows[i].index();
             listed = std::move(rows[i]);
             firstChanged = std::min(firstChanged, i);
             lastChanged = i;
         }
     }
     if (firstChanged < kept) {
-        Q_EMIT dataChanged(index(static_cast<int>(from + firstChanged)), index(static_cast<int>(from + lastChanged)));
+        // Rows that stayed headers or sessions keep their heights: the view repaints them in place.
+        Q_EMIT dataChanged(index(static_cast<int>(from + firstChanged)), index(static_cast<int>(from + lastChanged)),
+                           sameKinds ? QList<int>{Qt::DisplayRole, rowContentRole} : QList<int>{});
     }
     const int at = static_cast<int>(from + kept);
     if (removed > kept) {

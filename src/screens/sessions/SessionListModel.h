@@ -17,6 +17,7 @@ namespace orvane {
 class SessionListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // A change announced with rowContentRole left every changed row a header or a session as it was.
     enum Role { isHeaderRole = Qt::UserRole + 1, sessionIDRole, isSelectedRole, rowContentRole };
 
     using DayRow = SessionListDayRow;

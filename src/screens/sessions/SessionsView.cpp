@@ -1,6 +1,7 @@
 #include "screens/sessions/SessionsView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "screens/sessions/SessionDetailPanel.h"
 #include "screens/sessions/SessionListDelegate.h"
 #include "screens/sessions/SessionListModel.h"
+#include "screens/sessions/SessionListView.h"
 #include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneTheme.h"
@@ -35,6 +37,9 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
 
     auto* content = new QWidget(scroll);
     content->setAutoFillBackground(false);
+    // The containers paint nothing of their own: a live session's timeline
+    // growing by a row repaints what moved or appeared, not the whole page.
+    content->setAttribute(Qt::WA_StaticContents);
     columns_ = new QBoxLayout(QBoxLayout::TopToBottom, content);
     columns_->setContentsMargins(16, 16, 16, 16);
     columns_->setSpacing(16);
@@ -69,7 +74,7 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
     listLayout->addLayout(header);
 
     listModel_ = new SessionListModel(this);
-    list_ = new QListView(listColumn_);
+    list_ = new SessionListView(listColumn_);
     list_->setObjectName(QStringLiteral("sessions-list"));
     list_->setModel(listModel_);
     list_->setItemDelegate(new SessionListDelegate(list_));
@@ -95,6 +100,7 @@ SessionsView::SessionsView(SessionsPageModel& model, QWidget* parent) : QWidget(
 
     auto* detailColumn = new QWidget(content);
     detailColumn->setObjectName(QStringLiteral("sessions-detail-column"));
+    detailColumn->setAttribute(Qt::WA_StaticContents);
     detailSlot_ = new QVBoxLayout(detailColumn);
     detailSlot_->setContentsMargins(0, 0, 0, 0);
     detailSlot_->setAlignment(Qt::AlignTop);
@@ -243,6 +249,21 @@ void SessionsView::refresh() {
             detailEmpty_->setObjectName(QStringLiteral("sessions-detail-empty"));
             detailSlot_->addWidget(detailEmpty_);
         }
+    }
+    settleLayout();
+}
+
+void SessionsView::settleLayout() {
+    // A taller timeline asks its container to lay out again, which asks its
+    // own, one level per turn of the event loop up to the scroll area: left
+    // to the loop, frames would paint the page at each level. Settled here,
+    // the next frame paints the change once, at its final place.
+    constexpr int levels = 10;
+    for (int level = 0; level < levels; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    if (detail_ != nullptr) {
+        detail_->layOutTimelineRows();
     }
 }
 

@@ -53,6 +53,7 @@ protected:
 private:
     void applyWidth(int width);
     void refreshBanner();
+    void settleLayout();
     void rowClicked(const QModelIndex& index);
 
     SessionsPageModel& model_;

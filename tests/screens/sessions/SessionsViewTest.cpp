@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QListView>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -177,6 +179,166 @@ TEST(SessionsPageViewTest, AnEventOfTheOpenSessionChangesOnlyItsRow) {
     EXPECT_EQ(changed.front(), std::make_pair(1, 1));
     EXPECT_EQ(rows->rowCount(), count);
     EXPECT_EQ(sessionRowFor(view, "open")->content.kills, "2");
+}
+
+// Collects what a widget is asked to paint.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// The window with one open session as a player has it while playing: its
+// timeline reaches below the list of the other sessions, so each post grows
+// the page.
+struct LivePage {
+    static constexpr int kEvents = 40;
+    PreviewSessionsPageModel model;
+    std::vector<PlayerSessionSummary> sessions;
+    QWidget window;
+    SessionsView* view = nullptr;
+
+    LivePage() {
+        fillSessionsFixture(model);
+        sessions.push_back(makeSummary("open", 8'000, std::nullopt, 4));
+        for (int i = 0; i < 8; ++i) {
+            sessions.push_back(makeSummary("old" + std::to_string(i), 7'000 - 30.0 * i - 86'400.0 * (i / 3),
+                                           7'010 - 30.0 * i - 86'400.0 * (i / 3), 2));
+        }
+        model.sessions().set(sessions);
+        std::vector<RawPlayerEvent> events;
+        for (int i = 0; i < kEvents; ++i) {
+            events.push_back(makeKillEvent("k" + std::to_string(i), 8'010 + 2.0 * i, "Zulrah", i + 1));
+        }
+        model.recentEvents().set(events);
+        view = new SessionsView(model, &window);
+        window.resize(1200, 800);
+        view->resize(1200, 800);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    // A post into the open session, and the page's refresh after it.
+    void post(const std::string& id, double at, const std::string& boss, int count) {
+        sessions.front().eventCount += 1;
+        model.sessions().set(sessions);
+        model.recentEvents().update([&](auto& events) { events.push_back(makeKillEvent(id, at, boss, count)); });
+        view->refresh();
+    }
+    QListView* list() const { return view->findChild<QListView*>(QStringLiteral("sessions-list")); }
+    QRect rowRect(const std::string& id) const {
+        auto* rows = qobject_cast<SessionListModel*>(list()->model());
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            if (rows->index(i).data(SessionListModel::sessionIDRole).toString() == QString::fromStdString(id)) {
+                return list()->visualRect(rows->index(i));
+            }
+        }
+        return {};
+    }
+    QStringList sessionOrder() const {
+        QStringList ids;
+        auto* rows = list()->model();
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            if (const auto id = rows->index(i, 0).data(SessionListModel::sessionIDRole); id.isValid()) {
+                ids << id.toString();
+            }
+        }
+        return ids;
+    }
+};
+
+// A post repaints the open session's row where it sits and nothing else of
+// the list, whichever session is shown; the order and the chosen session stay.
+TEST(SessionsPageViewTest, APostRepaintsOnlyTheOpenSessionsRowOfTheList) {
+    for (const std::string shown : {"open", "old2"}) {
+        LivePage page;
+        page.view->selectSession(shown);
+        QApplication::processEvents();
+        const QStringList order = page.sessionOrder();
+        PaintedRegion painted(page.list()->viewport());
+
+        page.post("k-new", 8'200, "Vorkath", 1);
+        // Whatever the change left for later (a delayed layout) has run by then.
+        QTest::qWait(150);
+
+        EXPECT_GT(painted.paints, 0) << shown;
+        EXPECT_TRUE(QRegion(page.rowRect("open")).contains(painted.region.boundingRect()))
+            << shown << ": painted " << painted.region.boundingRect().height() << " px high, the row is "
+            << page.rowRect("open").height();
+        EXPECT_EQ(page.sessionOrder(), order) << shown;
+        EXPECT_EQ(page.view->selectedSessionID(), std::optional<std::string>(shown));
+        EXPECT_EQ(page.view->detailPanel()->summary().session.id, shown);
+        EXPECT_EQ(sessionRowFor(*page.view, "open")->content.kills, std::to_string(LivePage::kEvents + 1)) << shown;
+        EXPECT_EQ(sessionRowFor(*page.view, "old2")->selected, shown == "old2");
+    }
+}
+
+// The open session's timeline takes a new event as one more row at its top,
+// with its texts, and its count in the same header; the rows below keep
+// their texts and the panel above it is not laid out anew.
+TEST(SessionsPageViewTest, APostAddsOneTimelineRowAndCountsItInPlace) {
+    LivePage page;
+    auto* detail = page.view->detailPanel();
+    ASSERT_NE(detail, nullptr);
+    auto* timeline = detail->timelineList();
+    ASSERT_EQ(timeline->model()->rowCount(), LivePage::kEvents);
+    const QString newestBefore = timeline->model()->index(0, 0).data().toString();
+    const auto header = detail->findChild<QWidget*>(QStringLiteral("session-timeline"))->findChildren<QLabel*>();
+    const auto countLabel = std::find_if(header.begin(), header.end(), [](QLabel* label) {
+        return label->text() == QStringLiteral("40 events");
+    });
+    ASSERT_NE(countLabel, header.end());
+    QPointer<QLabel> count = *countLabel;
+    auto* date = detail->findChild<QWidget*>(QStringLiteral("session-date"));
+    const QRect dateBefore = date->geometry();
+    PaintedRegion datePainted(date);
+    int inserted = 0;
+    int reset = 0;
+    QObject::connect(timeline->model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(timeline->model(), &QAbstractItemModel::modelReset, [&] { ++reset; });
+
+    const int pageHeight = page.view->findChild<QWidget*>(QStringLiteral("sessions-detail-column"))->height();
+    page.post("k-new", 8'200, "Chambers of Xeric: Challenge Mode, scaled for a party of three", 7);
+    QApplication::processEvents();
+
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(reset, 0);
+    ASSERT_EQ(timeline->model()->rowCount(), LivePage::kEvents + 1);
+    EXPECT_EQ(timeline->model()->index(0, 0).data().toString(), QStringLiteral("Chambers of Xeric: Challenge Mode, scaled for a party of three KC 7"));
+    EXPECT_EQ(timeline->model()->index(1, 0).data().toString(), newestBefore);
+    ASSERT_FALSE(count.isNull()) << "the count changes in its label, not in a new header";
+    EXPECT_EQ(count->text(), QStringLiteral("41 events"));
+    EXPECT_EQ(date->geometry(), dateBefore);
+    EXPECT_EQ(datePainted.paints, 0) << "the date did not change";
+    EXPECT_GT(page.view->findChild<QWidget*>(QStringLiteral("sessions-detail-column"))->height(), pageHeight);
+    const auto rowsHeight = [timeline] {
+        int height = 0;
+        for (int row = 0; row < timeline->model()->rowCount(); ++row) {
+            height += timeline->visualRect(timeline->model()->index(row, 0)).height();
+        }
+        return height;
+    };
+    EXPECT_EQ(timeline->height(), rowsHeight()) << "the list is as tall as its rows, laid out for this frame";
+
+    // Narrow, the long title wraps: the rows are laid out again at the new width and the list follows them.
+    const int wide = timeline->height();
+    const int wideWidth = timeline->width();
+    page.view->resize(360, 800);
+    QTest::qWait(50);
+    ASSERT_LT(timeline->width(), wideWidth);
+    EXPECT_GT(timeline->height(), wide);
+    EXPECT_EQ(timeline->height(), rowsHeight());
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {

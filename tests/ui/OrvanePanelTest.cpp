@@ -1,0 +1,73 @@
+#include "ui/OrvanePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/OrvaneTheme.h"
+
+namespace orvane {
+namespace {
+
+const QColor kGround(40, 90, 140);
+
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// Only `area` of the panel painted again over its ground, as Qt repaints
+// the part of a panel under a child that changed.
+QImage repaintedPart(OrvanePanel& panel, const QRect& area, QImage whole) {
+    QPainter painter(&whole);
+    painter.fillRect(area, kGround);
+    painter.end();
+    panel.render(&whole, area.topLeft(), QRegion(area), QWidget::RenderFlags());
+    return whole.copy(area);
+}
+
+// A part repainted on its own looks as it does in the whole panel: deep
+// inside the plate (the quick fill), across an edge, across a cut corner,
+// for each look, in the light and the dark.
+TEST(OrvanePanelTest, APartRepaintedAloneMatchesThePanelPaintedWhole) {
+    struct Case {
+        const char* name;
+        QRect area;
+        bool selected;
+        bool dark;
+        // Drawn in place, the shadow's antialiased edge may round a step differently under a clip.
+        int tolerance = 0;
+    };
+    const Case cases[] = {
+        {"inside", {60, 60, 200, 120}, false, true},
+        {"inside, selected, light", {60, 60, 200, 120}, true, false},
+        {"across the left edge", {0, 60, 80, 40}, false, true, 2},
+        {"across the top-left cut corner", {0, 0, 40, 40}, false, false, 2},
+        {"just inside the corner's reach", {14, 14, 60, 60}, true, true},
+    };
+    for (const auto& c : cases) {
+        OrvanePanel panel(OrvaneSurfaceRole::standard, c.selected, false);
+        panel.resize(360, 260);
+        OrvaneTheme::applyScheme(&panel, c.dark);
+        QImage whole(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(kGround);
+        panel.render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QImage part = repaintedPart(panel, c.area, whole);
+        EXPECT_LE(largestChannelDifference(part, whole.copy(c.area)), c.tolerance) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orvane
