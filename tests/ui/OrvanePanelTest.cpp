@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "support/ImageDifference.h"
 #include "ui/OrvaneTheme.h"
 
 namespace orvane {
@@ -15,18 +16,7 @@ namespace {
 
 const QColor kGround(40, 90, 140);
 
-int largestChannelDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
+using testing::largestChannelDifference;
 
 // Only `area` of the panel painted again over its ground, as Qt repaints
 // the part of a panel under a child that changed.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/ImageDifference.h"
 #include "ui/SurfacePainter.h"
 
 namespace orvane {
@@ -22,18 +23,7 @@ QImage plateCanvas(QSize size, qreal ratio) {
     return image;
 }
 
-int largestChannelDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
+using testing::largestChannelDifference;
 
 // A plate laid from its picture is the plate drawn in place: shadow, lift
 // and outlines where they were, for each look, at either pixel ratio, under
