@@ -58,9 +58,10 @@ CompanionLists readCompanionLists(PlayerDatabase& database, const std::string& p
     return lists;
 }
 
-CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
-                                const CompanionModel::EventTouches& touches, ReadOrder& order, FoldedLists folded) {
-    CompanionLists lists;
+CompanionModel::TouchedLists readTouchedLists(PlayerDatabase& database, const std::optional<std::string>& profileID,
+                                              const CompanionModel::EventTouches& touches, ReadOrder& order,
+                                              FoldedLists folded) {
+    CompanionModel::TouchedLists lists;
     lists.ticket = order.take({folded.recentEvents, folded.sessions, folded.loot, folded.deaths});
     try {
         lists.recentEvents = database.fetchRecentEvents(profileID, kListLimit);
@@ -80,18 +81,6 @@ CompanionLists readTouchedLists(PlayerDatabase& database, const std::optional<st
         lists.failure = error.what();
     }
     return lists;
-}
-
-CompanionModel::TouchedLists touchedFrom(CompanionLists lists) {
-    CompanionModel::TouchedLists touched;
-    touched.recentEvents = std::move(lists.recentEvents);
-    touched.sessions = std::move(lists.sessions);
-    touched.loot = std::move(lists.loot);
-    touched.deaths = std::move(lists.deaths);
-    touched.personalBests = std::move(lists.personalBests);
-    touched.failure = std::move(lists.failure);
-    touched.ticket = lists.ticket;
-    return touched;
 }
 
 // Whether the lists held take the stored events as folds: the store said
@@ -207,8 +196,7 @@ std::optional<CompanionModel::TouchedLists> CompanionModel::TouchedReader::opera
         read.loot = true;
         read.deaths = true;
     }
-    auto made = touchedFrom(
-        readTouchedLists(database, profileID, read, *order_, FoldedLists{recentEvents_, sessions_, loot_, deaths_}));
+    auto made = readTouchedLists(database, profileID, read, *order_, FoldedLists{recentEvents_, sessions_, loot_, deaths_});
     made.profileID = profileID;
     return made;
 }
@@ -297,8 +285,7 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
         return readTouchedLists(*database, profileID, touches, *order, folded);
     });
     auto lists = co_await readLists;
-    auto touched = touchedFrom(std::move(lists));
-    co_return publishTouchedLists(touched);
+    co_return publishTouchedLists(lists);
 }
 
 bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileID, const EventTouches& touches) {
