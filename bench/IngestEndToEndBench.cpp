@@ -22,6 +22,7 @@
 #include "foundation/ManualExecutor.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/WorkerThreads.h"
 #include "records/settings/AppSettingsKey.h"
 #include "storage/sqlite/Connection.h"
 #include "support/LoopbackClient.h"
@@ -84,7 +85,7 @@ void IngestEndToEnd(benchmark::State& state) {
     ::sync();
 
     ManualExecutor main;
-    ThreadPoolExecutor worker(4);
+    ThreadPoolExecutor worker(kApplicationWorkerThreads);
     auto collaborators = bench::modelCollaborators(main, worker, folder);
     collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
     std::vector<double> latencies;

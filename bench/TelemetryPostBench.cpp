@@ -20,6 +20,7 @@
 #include "foundation/ManualExecutor.h"
 #include "foundation/RandomUuid.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/WorkerThreads.h"
 #include "records/settings/AppSettingsKey.h"
 #include "storage/sqlite/Connection.h"
 #include "support/LoopbackClient.h"
@@ -114,7 +115,7 @@ void TelemetryPostWithAYearOfHistory(benchmark::State& state) {
     const double anchor = telemetryAnchorMs(file, folder);
 
     ManualExecutor main;
-    ThreadPoolExecutor worker(4);
+    ThreadPoolExecutor worker(kApplicationWorkerThreads);
     auto collaborators = bench::modelCollaborators(main, worker, folder);
     collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
     std::vector<double> replies;

@@ -26,6 +26,7 @@
 #include "../PlayHistory.h"
 #include "app/QtMainThreadExecutor.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/WorkerThreads.h"
 
 namespace orvane::bench {
 
@@ -99,7 +100,7 @@ public:
     // a store of `storedEvents` events of history, or one holding only the
     // profile for 0; `adjust` changes what the model is made with (the real
     // listener, say).
-    BenchAppModel(const std::string& name, int storedEvents, std::size_t workerThreads = 2,
+    BenchAppModel(const std::string& name, int storedEvents, std::size_t workerThreads = kApplicationWorkerThreads,
                   const std::function<void(DevAppModelCollaborators&)>& adjust = {})
         : folder_(benchFolder(name)), worker_(std::make_unique<CountingWorkerPool>(workerThreads)) {
         if (storedEvents > 0) {

@@ -25,6 +25,7 @@
 #include "model/startup/BundledResourceCheck.h"
 #include "foundation/AppPaths.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "foundation/WorkerThreads.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModel.h"
 #include "model/shell/DevAppShellModel.h"
@@ -119,7 +120,7 @@ int ApplicationEntry::run(int argc, char** argv, const Options& options) {
 
     // The model's state changes on the GUI thread; store and content reads run on the workers.
     QtMainThreadExecutor main;
-    ThreadPoolExecutor worker(4);
+    ThreadPoolExecutor worker(kApplicationWorkerThreads);
     // Notifications reach the desktop only from a run over the real stores;
     // previews and the test host show none.
     const auto mode = DevAppModel::processMode(options.preview);
