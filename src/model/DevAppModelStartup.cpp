@@ -208,17 +208,22 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         // Every change that arrived while the last pass ran is taken in one
         // go and answered by one pass, which reads after all of them; a
         // change arriving later starts the next pass, so the last one is
-        // never lost. Changes a post published itself need no pass.
+        // never lost. Changes a post published itself need no pass, nor a
+        // turn of the main thread, where a post's answer may be waiting.
         auto nextChanges = runOn(worker, main, [stream, ownWrites]() -> std::optional<bool> {
-            const auto first = stream->next();
-            if (!first) {
-                return std::nullopt;
+            for (;;) {
+                const auto first = stream->next();
+                if (!first) {
+                    return std::nullopt;
+                }
+                std::vector<std::int64_t> changes{*first};
+                while (const auto more = stream->tryNext()) {
+                    changes.push_back(*more);
+                }
+                if (!ownWrites->coversAll(changes)) {
+                    return true;
+                }
             }
-            std::vector<std::int64_t> changes{*first};
-            while (const auto more = stream->tryNext()) {
-                changes.push_back(*more);
-            }
-            return !ownWrites->coversAll(changes);
         });
         const auto needsPass = co_await nextChanges;
         if (!needsPass) {

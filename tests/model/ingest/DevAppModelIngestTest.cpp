@@ -791,11 +791,7 @@ TEST(DevAppModelLiveIngest, APostIsAnsweredAfterOneMainThreadTurnWithItsListsAsS
         rig.harness.clock->set(start + std::chrono::minutes(post.minutes));
         const auto [reply, turns] = rig.postCountingTurns(rig.event(post.type, "Alpha", post.extra));
         ASSERT_EQ(reply, k204);
-        // The post's own turn, and at most one of the store-change watch
-        // for the post's commit (it returns to the main thread after each
-        // change rather than hold a worker thread that posts need).
-        EXPECT_GE(turns, 1);
-        EXPECT_LE(turns, 2);
+        EXPECT_EQ(turns, 1);
         rig.expectListsAsStored("A");
     }
     EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
