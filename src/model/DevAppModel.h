@@ -34,6 +34,7 @@
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "foundation/Task.h"
+#include "foundation/ThreadPoolExecutor.h"
 #include "foundation/UserDefaults.h"
 #include "model/DevAppModelCollaborators.h"
 #include "model/DevAppModelMode.h"
@@ -791,6 +792,9 @@ private:
     // The profile the calculator last seeded for.
     std::optional<std::string> dpsProfileID_;
     std::shared_ptr<sqlite::ChangeStream> observedChanges_;
+    // The store-change watch blocks on its stream between changes: on a
+    // thread of its own it keeps none of the workers that posts need.
+    std::shared_ptr<ThreadPoolExecutor> storeWatchLane_ = std::make_shared<ThreadPoolExecutor>(1);
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
 };
 

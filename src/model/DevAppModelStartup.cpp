@@ -196,11 +196,12 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     // reached through `this`.
     const std::weak_ptr<int> alive = alive_;
     Executor& main = context_.main;
-    Executor& worker = context_.worker;
+    // Held by the loop, which may outlive the model by a turn.
+    const auto lane = storeWatchLane_;
     const auto stream = observedChanges_;
     const auto ownWrites = context_.ownWrites;
     // The first value only says that observation began.
-    auto started = runOn(worker, main, [stream] { return stream->next(); });
+    auto started = runOn(*lane, main, [stream] { return stream->next(); });
     if (!co_await started) {
         co_return;
     }
@@ -210,7 +211,7 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
         // change arriving later starts the next pass, so the last one is
         // never lost. Changes a post published itself need no pass, nor a
         // turn of the main thread, where a post's answer may be waiting.
-        auto nextChanges = runOn(worker, main, [stream, ownWrites]() -> std::optional<bool> {
+        auto nextChanges = runOn(*lane, main, [stream, ownWrites]() -> std::optional<bool> {
             for (;;) {
                 const auto first = stream->next();
                 if (!first) {
