@@ -715,6 +715,8 @@ public:
     // failure's text when a read fails (a cancellation is thrown on).
     Task<std::optional<std::string>> readRecordAgain(std::shared_ptr<PlayerDatabase> database);
     Task<void> readRecordAfterFailedLookup();
+    // Reads the record again; a failure lands in `companionIssue` after `failurePrefix`.
+    Task<void> readRecordAgainOrSay(std::string failurePrefix);
     // What to say when an operation needs the player store and none is open:
     // the launch issue's own text, else that the data folder is unavailable.
     std::string playerDatabaseUnavailableText() const { return context_.playerDatabaseUnavailableText(); }

@@ -165,14 +165,7 @@ Task<void> DevAppModel::afterHiscoresSaved(std::string profileID) {
 }
 
 Task<void> DevAppModel::readRecordAfterFailedLookup() {
-    const auto database = context_.playerDatabase;
-    if (!database) {
-        co_return;
-    }
-    auto read = readRecordAgain(database);
-    if (const auto failure = co_await read) {
-        companionIssue.set("The record could not be read again after the hiscores lookup: " + *failure);
-    }
+    co_await readRecordAgainOrSay("The record could not be read again after the hiscores lookup: ");
 }
 
 void DevAppModel::startIntegrationsIfNeeded() {
@@ -274,6 +267,10 @@ Task<void> DevAppModel::importConnectFile(std::filesystem::path path) {
 }
 
 Task<void> DevAppModel::reloadAfterImport() {
+    co_await readRecordAgainOrSay("The record could not be read again after the import: ");
+}
+
+Task<void> DevAppModel::readRecordAgainOrSay(std::string failurePrefix) {
     const auto database = context_.playerDatabase;
     if (!database) {
         co_return;
@@ -286,7 +283,7 @@ Task<void> DevAppModel::reloadAfterImport() {
         co_return;
     }
     if (failure) {
-        companionIssue.set("The record could not be read again after the import: " + *failure);
+        companionIssue.set(failurePrefix + *failure);
     }
 }
 
