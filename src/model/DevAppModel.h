@@ -795,8 +795,10 @@ private:
     std::optional<std::string> dpsProfileID_;
     std::shared_ptr<sqlite::ChangeStream> observedChanges_;
     // The store-change watch blocks on its stream between changes: on a
-    // thread of its own it keeps none of the workers that posts need.
-    std::shared_ptr<ThreadPoolExecutor> storeWatchLane_ = std::make_shared<ThreadPoolExecutor>(1);
+    // thread of its own it keeps none of the workers that posts need. Joined
+    // with the model, once its stream is cancelled, so its last hand-over to
+    // the main thread happens while that executor still exists.
+    ThreadPoolExecutor storeWatchLane_{1};
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
 };
 

@@ -189,22 +189,25 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
     // reached through `this`.
     const std::weak_ptr<int> alive = alive_;
     Executor& main = context_.main;
-    // Held by the loop, which may outlive the model by a turn.
-    const auto lane = storeWatchLane_;
+    // The model's own; touched only while the model is alive.
+    Executor& lane = storeWatchLane_;
     const auto stream = observedChanges_;
     const auto ownWrites = context_.ownWrites;
     // The first value only says that observation began.
-    auto started = runOn(*lane, main, [stream] { return stream->next(); });
+    auto started = runOn(lane, main, [stream] { return stream->next(); });
     if (!co_await started) {
         co_return;
     }
     for (;;) {
+        if (!alive.lock()) {
+            co_return;
+        }
         // Every change that arrived while the last pass ran is taken in one
         // go and answered by one pass, which reads after all of them; a
         // change arriving later starts the next pass, so the last one is
         // never lost. Changes a post published itself need no pass, nor a
         // turn of the main thread, where a post's answer may be waiting.
-        auto nextChanges = runOn(*lane, main, [stream, ownWrites]() -> std::optional<bool> {
+        auto nextChanges = runOn(lane, main, [stream, ownWrites]() -> std::optional<bool> {
             for (;;) {
                 const auto first = stream->next();
                 if (!first) {
@@ -232,7 +235,10 @@ Task<void> DevAppModel::observePlayerDatabase(std::shared_ptr<PlayerDatabase> da
             }
             co_return;
         }
-        if (!*needsPass || !alive.lock()) {
+        if (!alive.lock()) {
+            co_return;
+        }
+        if (!*needsPass) {
             continue;
         }
         if (isImportingConnectFile()) {
