@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "records/settings/AppSettingsKey.h"
 #include "storage/content/GameDatabaseError.h"
@@ -127,6 +129,43 @@ TEST(DevAppModelObservation, AStoreErrorStopsLiveUpdates) {
     model->playerDatabase()->setSettingValue("false", "notifications_enabled");
     harness.drainFor(200ms);
     EXPECT_EQ(passes, 0);
+}
+
+// Forwards to the harness's main executor; once armed, work handed over from
+// another thread arrives late, as on a loaded machine.
+class LateHandOverExecutor final : public Executor {
+public:
+    explicit LateHandOverExecutor(Executor& target) : target_(target) {}
+    void post(std::function<void()> work) override {
+        if (armed && std::this_thread::get_id() != mainThread_) {
+            std::this_thread::sleep_for(50ms);
+        }
+        target_.post(std::move(work));
+    }
+    std::atomic<bool> armed{false};
+
+private:
+    Executor& target_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+// The watch's thread is done with the main executor once the model is gone:
+// a hand-over arriving later would reach an executor its owner may already
+// have destroyed (a crash at exit).
+TEST(DevAppModelObservation, NothingOfTheWatchReachesTheMainThreadAfterTheModelIsGone) {
+    DevAppModelHarness harness;
+    LateHandOverExecutor main(harness.main);
+    auto collaborators = harness.collaborators();
+    collaborators.mainExecutor = &main;
+    auto model = std::make_unique<DevAppModel>(DevAppModelMode::normal, std::move(collaborators));
+    harness.run(model->bootstrap());
+    harness.drainFor(50ms);
+    main.armed = true;
+    model.reset();
+    const auto queuedOnDestruction = harness.main.pendingCount();
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(harness.main.pendingCount(), queuedOnDestruction);
+    harness.main.runUntilIdle();
 }
 
 // ---- Integrations ----
