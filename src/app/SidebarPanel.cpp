@@ -18,6 +18,7 @@
 #include "features/sessions/SidebarSessionCardContent.h"
 #include "features/shell/ShellLayout.h"
 #include "ui/ArtworkCatalogue.h"
+#include "ui/CoalescedRefresh.h"
 #include "ui/OrvaneBrandMark.h"
 #include "ui/OrvaneMaterialBackground.h"
 #include "ui/OrvaneSidebarFooter.h"
@@ -173,7 +174,10 @@ SidebarPanel::SidebarPanel(QWidget* parent) : QWidget(parent) {
 
 void SidebarPanel::followSessions(SessionsPageModel& sessions) {
     sessions_ = &sessions;
-    sessionsChanged_ = sessions.sessions().observe([this](const auto&) { refreshSessionCard(); });
+    if (sessionsRefresh_ == nullptr) {
+        sessionsRefresh_ = new CoalescedRefresh([this] { refreshSessionCard(); }, this);
+    }
+    sessionsChanged_ = sessions.sessions().observe([this](const auto&) { sessionsRefresh_->request(); });
     refreshSessionCard();
 }
 

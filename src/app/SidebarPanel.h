@@ -11,6 +11,7 @@ class QTimer;
 
 namespace orvane {
 
+class CoalescedRefresh;
 class OrvaneSidebarFooter;
 class OrvaneSidebarRow;
 class SessionsPageModel;
@@ -44,6 +45,9 @@ private:
     OrvaneSidebarFooter* footer_ = nullptr;
     SessionsPageModel* sessions_ = nullptr;
     SignalConnection sessionsChanged_;
+    // A post changes the sessions; the card follows once per burst, not
+    // inside the post's own turn.
+    CoalescedRefresh* sessionsRefresh_ = nullptr;
     // Runs while a session is open, so the minutes move on.
     QTimer* sessionClock_ = nullptr;
 };

@@ -329,6 +329,7 @@ Task<bool> DevAppModel::reloadCompanionDataToTheEnd(std::string profileID) {
 
 void DevAppModel::openStores() {
     const auto location = resources_ ? resources_->find(kGameDatabaseResource) : std::nullopt;
+    openedGameDatabaseBytes_ = location ? fileSize(*location) : std::nullopt;
     if (!location) {
         const auto expected = resources_ ? resources_->expectedLocation(kGameDatabaseResource)
                                          : std::filesystem::path(kGameDatabaseResource);
@@ -447,6 +448,9 @@ std::optional<std::int64_t> DevAppModel::fileSize(const std::filesystem::path& p
 }
 
 std::optional<std::int64_t> DevAppModel::bundledGameDatabaseBytes() const {
+    if (openedGameDatabaseBytes_) {
+        return *openedGameDatabaseBytes_;
+    }
     const auto location = resources_ ? resources_->find(kGameDatabaseResource) : std::nullopt;
     if (!location) {
         return std::nullopt;

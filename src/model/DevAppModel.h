@@ -800,6 +800,9 @@ private:
     // the main thread happens while that executor still exists.
     ThreadPoolExecutor storeWatchLane_{1};
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
+    // The bundled file's size when it was opened: it does not change while
+    // the application runs, and the diagnostics are refreshed on every post.
+    std::optional<std::optional<std::int64_t>> openedGameDatabaseBytes_;
 };
 
 }  // namespace orvane

@@ -91,7 +91,10 @@ public:
         if (detail_->text() != detail) {
             detail_->setText(detail);
         }
-        setAccessibleName(accessibleName);
+        // Each set tells assistive technology of a change.
+        if (this->accessibleName() != accessibleName) {
+            setAccessibleName(accessibleName);
+        }
     }
 
     QString duration() const { return duration_->text(); }

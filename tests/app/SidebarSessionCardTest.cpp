@@ -32,8 +32,9 @@ TEST(SidebarSessionCard, ShowsTheOpenSessionUntilItEnds) {
     sidebar.refreshSessionCard();
     EXPECT_EQ(footer.sessionDuration(), QStringLiteral("1h 06m"));
 
+    // A change of the sessions reaches the card on the next turn of the loop.
     sessions.sessions().set({makeSummary("live", 10'000 - 6 * 60, 10'000, 7)});
-    EXPECT_EQ(footer.sessionDuration(), QStringLiteral("0h 00m"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return footer.sessionDuration() == QStringLiteral("0h 00m"); }, 2'000));
     EXPECT_EQ(footer.sessionDetail(), QStringLiteral("Start when you begin."));
 }
 
