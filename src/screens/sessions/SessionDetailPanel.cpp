@@ -351,7 +351,7 @@ void SessionDetailPanel::rebuildTimeline() {
             rows.push_back(timelineModel_->row(static_cast<int>(shown->second)));
         } else {
             rows.push_back({entry.id, SessionTimelineRowContent::make(entry),
-                            SessionTimelineListModel::iconFor(entry.kind), formatters.local.shortTime(entry.at)});
+                            SessionTimelineListModel::iconFor(entry.kind), formatters.local.shortTime(entry.at), {}});
         }
     }
     shownAt.clear();

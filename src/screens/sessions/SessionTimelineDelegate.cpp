@@ -74,24 +74,21 @@ SessionTimelineDelegate::Columns SessionTimelineDelegate::columns(const QRect& r
 }
 
 int SessionTimelineDelegate::rowHeight(const QModelIndex& index, int width) const {
+    const auto* model = qobject_cast<const SessionTimelineListModel*>(index.model());
+    const auto* row = model != nullptr ? &model->row(index.row()) : nullptr;
+    if (row != nullptr && row->measured.width == width) {
+        return topInset(index) + row->measured.height;
+    }
     const QString title = index.data(Qt::DisplayRole).toString();
     const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
-    const QString key = QString::number(width) + QLatin1Char('|') + QString::number(index.row() == 0) +
-                        QLatin1Char('|') + index.data(SessionTimelineListModel::timeRole).toString() +
-                        QLatin1Char('|') + QString::number(index.data(SessionTimelineListModel::hasShareRole).toBool()) +
-                        QLatin1Char('|') + title + QLatin1Char('|') + detail;
-    if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
-        return *found;
-    }
     const auto c = columns(QRect(0, 0, width, 10), index);
     const int texts = timelineWrappedHeight(timelineTitleFont(), c.textWidth, title) + kTimelineTextGap +
                       timelineWrappedHeight(timelineDetailFont(), c.textWidth, detail);
-    const int height = topInset(index) + 2 * kTimelineLineInset + std::max({timelineIconSide(), texts, kTimelineShareHeight});
-    if (heights_.size() > 4000) {
-        heights_.clear();
+    const int height = 2 * kTimelineLineInset + std::max({timelineIconSide(), texts, kTimelineShareHeight});
+    if (row != nullptr) {
+        row->measured = {width, height};
     }
-    heights_.insert(key, height);
-    return height;
+    return topInset(index) + height;
 }
 
 QSize SessionTimelineDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QStyledItemDelegate>
 
 class QListView;
@@ -16,7 +15,7 @@ class SessionTimelineDelegate : public QStyledItemDelegate {
 public:
     explicit SessionTimelineDelegate(QListView* view);
 
-    // The row's height at the view's width; measured once per text and width.
+    // The row's height at the view's width; measured once per row and width.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Where the Share pill of a row drawn in `rowRect` sits; empty without one.
@@ -41,7 +40,6 @@ private:
     static int topInset(const QModelIndex& index);
 
     QListView* view_;
-    mutable QHash<QString, int> heights_;
 };
 
 }  // namespace orvane

@@ -20,12 +20,24 @@ class SessionTimelineListModel : public QAbstractListModel {
 public:
     enum Role { entryIDRole = Qt::UserRole + 1, detailRole, timeRole, iconRole, hasShareRole };
 
+    // A row's texts laid out at one width, without the gap above it (which
+    // depends on its place): kept with the row, so laying out a long
+    // timeline again after one new event measures that event's row only.
+    struct MeasuredHeight {
+        int width = -1;
+        int height = 0;
+    };
+
     struct Row {
         std::string entryID;
         SessionTimelineRowContent content;
         TodaySoftIconKind icon = TodaySoftIconKind::navigationActivities;
         std::string time;
-        friend bool operator==(const Row&, const Row&) = default;
+        mutable MeasuredHeight measured;
+        // What is shown, not what was measured.
+        friend bool operator==(const Row& a, const Row& b) {
+            return a.entryID == b.entryID && a.content == b.content && a.icon == b.icon && a.time == b.time;
+        }
     };
 
     explicit SessionTimelineListModel(QObject* parent = nullptr);

@@ -17,6 +17,7 @@
 #include "features/sessions/SessionTestRecords.h"
 #include "screens/sessions/SessionDetailPanel.h"
 #include "screens/sessions/SessionListModel.h"
+#include "screens/sessions/SessionTimelineDelegate.h"
 #include "screens/sessions/SessionTimelineListModel.h"
 #include "screens/sessions/SessionsView.h"
 #include "screens/sessions/ShareCardPresenter.h"
@@ -339,6 +340,51 @@ TEST(SessionsPageViewTest, APostAddsOneTimelineRowAndCountsItInPlace) {
     ASSERT_LT(timeline->width(), wideWidth);
     EXPECT_GT(timeline->height(), wide);
     EXPECT_EQ(timeline->height(), rowsHeight());
+}
+
+// A row keeps its measured height while its texts and the width stay: after
+// an insertion above it, a width change and a text changed in place, every
+// row is as tall as the same row measured afresh.
+TEST(SessionTimelineDelegateTest, KeptRowHeightsEqualHeightsMeasuredAfresh) {
+    using Row = SessionTimelineListModel::Row;
+    const auto row = [](std::string id, std::string title, std::string detail) {
+        return Row{std::move(id), {std::move(title), std::move(detail), std::nullopt},
+                   TodaySoftIconKind::navigationActivities, "21:04", {}};
+    };
+    const std::string longTitle = "Chambers of Xeric: Challenge Mode, scaled for a party of three, with a purple";
+    std::vector<Row> rows = {row("a", "Vorkath KC 12", "Kill"), row("b", longTitle, "Kill"),
+                             row("c", "Level up", "Slayer 85")};
+    QListView view;
+    SessionTimelineListModel kept;
+    view.setModel(&kept);
+    SessionTimelineDelegate delegate(&view);
+    view.setItemDelegate(&delegate);
+    view.resize(700, 400);
+    view.show();
+    kept.setRows(rows);
+    const auto expectSameAsAfresh = [&](const char* step) {
+        SCOPED_TRACE(step);
+        SessionTimelineListModel afresh;
+        std::vector<Row> copies;
+        for (int i = 0; i < kept.rowCount(); ++i) {
+            copies.push_back(kept.row(i));
+            copies.back().measured = {};
+        }
+        afresh.setRows(copies);
+        const int width = view.viewport()->width();
+        for (int i = 0; i < kept.rowCount(); ++i) {
+            EXPECT_EQ(delegate.rowHeight(kept.index(i), width), delegate.rowHeight(afresh.index(i), width)) << i;
+        }
+    };
+    expectSameAsAfresh("first layout");
+    rows.insert(rows.begin(), row("new", longTitle, "Kill"));
+    kept.setRows(rows);
+    expectSameAsAfresh("a row inserted above the rest");
+    view.resize(240, 400);
+    expectSameAsAfresh("narrower, the long titles wrap");
+    rows[2].content.detail = longTitle + " " + longTitle;
+    kept.setRows(rows);
+    expectSameAsAfresh("a detail changed in place");
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
