@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "app/SidebarTimberDivider.h"
 #include "features/sessions/SessionsPageModel.h"
@@ -99,9 +101,31 @@ protected:
     bool hitButton(const QPoint& pos) const override { return row_->hitsPlate(pos); }
     void resizeEvent(QResizeEvent*) override { row_->setGeometry(rect()); }
     void paintEvent(QPaintEvent*) override {}
+    // The row has no pressed look, yet the base button repaints it at once on
+    // press and again on release: a click painted it three times with the
+    // selection's own paint. Pressed and clicked are followed here, unpainted.
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton && hitButton(event->position().toPoint());
+        event->setAccepted(pressed_);
+        if (pressed_) {
+            Q_EMIT pressed();
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool wasPressed = std::exchange(pressed_, false);
+        event->setAccepted(wasPressed && event->button() == Qt::LeftButton);
+        if (!event->isAccepted()) {
+            return;
+        }
+        Q_EMIT released();
+        if (hitButton(event->position().toPoint())) {
+            Q_EMIT clicked(false);
+        }
+    }
 
 private:
     OrvaneSidebarRow* row_;
+    bool pressed_ = false;
 };
 
 }  // namespace

@@ -11,22 +11,56 @@
 
 namespace orvane {
 
-namespace {
-
-// One stat chip at `x` on the line; returns where the next item starts.
-int paintSessionChip(QPainter& painter, int x, const QRect& line, const char* symbol, const QString& text,
-                     const QColor& color) {
-    const QFont font = OrvaneTheme::font(TextStyle::caption);
-    SymbolGlyphs::paint(painter, QRectF(x, line.top(), 14, line.height()), symbol, color, 13);
-    x += 18;
-    painter.setFont(font);
-    painter.setPen(color);
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    painter.drawText(QRect(x, line.top(), width + 1, line.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-    return x + width + 12;
+const SessionListDelegate::RowTexts& SessionListDelegate::textsOf(const QAbstractItemModel* itemModel, int row) const {
+    if (followed_ != itemModel) {
+        // Any change to the list may move or rewrite rows: their texts are written again.
+        rowTexts_.clear();
+        followed_ = itemModel;
+        const auto forget = [this] { rowTexts_.clear(); };
+        connect(itemModel, &QAbstractItemModel::dataChanged, this, forget);
+        connect(itemModel, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(itemModel, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(itemModel, &QAbstractItemModel::rowsMoved, this, forget);
+        connect(itemModel, &QAbstractItemModel::modelReset, this, forget);
+        connect(itemModel, &QAbstractItemModel::layoutChanged, this, forget);
+    }
+    if (const auto found = rowTexts_.find(row); found != rowTexts_.end()) {
+        return found->second;
+    }
+    const auto* model = static_cast<const SessionListModel*>(itemModel);
+    RowTexts texts;
+    const auto& listed = model->row(row);
+    if (const auto* day = std::get_if<SessionListModel::DayRow>(&listed)) {
+        texts.day = model->dayTitle(*day);
+    } else {
+        const SessionRowContent content = model->content(std::get<SessionListModel::SessionRow>(listed));
+        const QFontMetrics caption(OrvaneTheme::font(TextStyle::caption));
+        texts.range = toQString(content.timeRange);
+        texts.isLive = content.isLive;
+        texts.kills = toQString(content.kills);
+        texts.lootValue = toQString(content.lootValue);
+        texts.killsAdvance = caption.horizontalAdvance(texts.kills);
+        texts.lootAdvance = caption.horizontalAdvance(texts.lootValue);
+        if (content.deaths) {
+            texts.deaths = toQString(*content.deaths);
+            texts.deathsAdvance = caption.horizontalAdvance(*texts.deaths);
+        }
+        texts.kind = toQString(content.kindLabel);
+    }
+    return rowTexts_.emplace(row, std::move(texts)).first->second;
 }
 
-}  // namespace
+// One stat chip at `x` on the line; returns where the next item starts.
+int SessionListDelegate::paintChip(QPainter& painter, int x, const QRect& line, const char* symbol,
+                                   const QString& text, int advance, const QColor& color) const {
+    painter.setFont(SymbolGlyphs::font(13));
+    painter.setPen(color);
+    laidOut_.draw(painter, QRectF(x, line.top(), 14, line.height()), Qt::AlignCenter, SymbolGlyphs::glyph(symbol));
+    x += 18;
+    painter.setFont(OrvaneTheme::font(TextStyle::caption));
+    laidOut_.draw(painter, QRect(x, line.top(), advance + 1, line.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return x + advance + 12;
+}
 
 void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const SessionListModel*>(index.model());
@@ -39,17 +73,18 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
 
+    // The texts of a list shown again are neither written nor shaped again.
+    const RowTexts& texts = textsOf(model, index.row());
     const auto& row = model->row(index.row());
-    if (const auto* day = std::get_if<SessionListModel::DayRow>(&row)) {
+    if (std::holds_alternative<SessionListModel::DayRow>(row)) {
         painter->setFont(OrvaneTheme::font(TextStyle::bodyEmphasis));
         painter->setPen(secondary);
-        painter->drawText(option.rect.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, model->dayTitle(*day));
+        laidOut_.draw(*painter, option.rect.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texts.day);
         painter->restore();
         return;
     }
 
     const auto& listed = std::get<SessionListModel::SessionRow>(row);
-    const SessionRowContent content = model->content(listed);
     const bool hovering = (option.state & QStyle::State_MouseOver) != 0;
     const PanelSurfaceState state{OrvaneSurfaceRole::standard, listed.selected, true, hovering};
     const QRect outer = option.rect.adjusted(0, 4, 0, -4);
@@ -63,30 +98,33 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const QFont captionFont = OrvaneTheme::font(TextStyle::caption);
     int liveWidth = 0;
-    if (content.isLive) {
+    if (texts.isLive) {
         painter->setFont(captionFont);
         painter->setPen(OrvaneTheme::color(ColorToken::accentMoss, dark));
-        painter->drawText(first, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Live"));
+        laidOut_.draw(*painter, first, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Live"));
         liveWidth = QFontMetrics(captionFont).horizontalAdvance(QStringLiteral("Live")) + 8;
     }
     const QFont rangeFont = OrvaneTheme::font(TextStyle::bodyEmphasis);
     painter->setFont(rangeFont);
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
     const QRect range = first.adjusted(0, 0, -liveWidth, 0);
-    painter->drawText(
-        range, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(rangeFont).elidedText(toQString(content.timeRange), Qt::ElideRight, range.width()));
+    if (texts.rangeWidth != range.width()) {
+        auto& kept = rowTexts_.at(index.row());
+        kept.elidedRange = QFontMetrics(rangeFont).elidedText(kept.range, Qt::ElideRight, range.width());
+        kept.rangeWidth = range.width();
+    }
+    laidOut_.draw(*painter, range, Qt::AlignLeft | Qt::AlignVCenter, texts.elidedRange);
 
     int x = second.left();
-    x = paintSessionChip(*painter, x, second, "target", toQString(content.kills), secondary);
-    x = paintSessionChip(*painter, x, second, "banknote", toQString(content.lootValue), secondary);
-    if (content.deaths) {
-        x = paintSessionChip(*painter, x, second, "xmark.octagon", toQString(*content.deaths), secondary);
+    x = paintChip(*painter, x, second, "target", texts.kills, texts.killsAdvance, secondary);
+    x = paintChip(*painter, x, second, "banknote", texts.lootValue, texts.lootAdvance, secondary);
+    if (texts.deaths) {
+        x = paintChip(*painter, x, second, "xmark.octagon", *texts.deaths, texts.deathsAdvance, secondary);
     }
     painter->setFont(captionFont);
     painter->setPen(secondary);
     const QRect kind(x, second.top(), std::max(0, second.right() - x), second.height());
-    painter->drawText(kind, Qt::AlignRight | Qt::AlignVCenter, toQString(content.kindLabel));
+    laidOut_.draw(*painter, kind, Qt::AlignRight | Qt::AlignVCenter, texts.kind);
     painter->restore();
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <optional>
+#include <unordered_map>
+
+#include "ui/LaidOutTextCache.h"
 #include "ui/PanelPictureCache.h"
 
 namespace orvane {
@@ -20,8 +25,30 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // A row's texts as painted, written and measured once until the list changes.
+    struct RowTexts {
+        QString day;
+        QString range;
+        int rangeWidth = -1;  // the width `range` was cut short for
+        QString elidedRange;
+        bool isLive = false;
+        QString kills;
+        QString lootValue;
+        std::optional<QString> deaths;
+        QString kind;
+        int killsAdvance = 0;
+        int lootAdvance = 0;
+        int deathsAdvance = 0;
+    };
+    const RowTexts& textsOf(const QAbstractItemModel* model, int row) const;
+    int paintChip(QPainter& painter, int x, const QRect& line, const char* symbol, const QString& text, int advance,
+                  const QColor& color) const;
+
     // Every session plate has one size: each look is drawn once.
     mutable PanelPictureCache plates_;
+    mutable LaidOutTextCache laidOut_;
+    mutable std::unordered_map<int, RowTexts> rowTexts_;
+    mutable QPointer<const QAbstractItemModel> followed_;
 };
 
 }  // namespace orvane

@@ -104,10 +104,46 @@ QRect SessionTimelineDelegate::shareRect(const QRect& rowRect, const QModelIndex
     return {c.shareLeft, rowRect.top() + topInset(index) + kTimelineLineInset, timelineShareWidth(), kTimelineShareHeight};
 }
 
+const SessionTimelineDelegate::RowTexts& SessionTimelineDelegate::textsOf(const QModelIndex& index,
+                                                                            const QRect& rowRect) const {
+    const QAbstractItemModel* model = index.model();
+    if (followed_ != model) {
+        // Any change to the timeline may move or rewrite rows: their texts are read again.
+        rowTexts_.clear();
+        followed_ = model;
+        const auto forget = [this] { rowTexts_.clear(); };
+        connect(model, &QAbstractItemModel::dataChanged, this, forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    }
+    auto found = rowTexts_.find(index.row());
+    if (found == rowTexts_.end()) {
+        RowTexts texts;
+        texts.title = index.data(Qt::DisplayRole).toString();
+        texts.detail = index.data(SessionTimelineListModel::detailRole).toString();
+        texts.time = index.data(SessionTimelineListModel::timeRole).toString();
+        texts.hasShare = index.data(SessionTimelineListModel::hasShareRole).toBool();
+        texts.icon = index.data(SessionTimelineListModel::iconRole).toInt();
+        found = rowTexts_.emplace(index.row(), std::move(texts)).first;
+    }
+    RowTexts& texts = found->second;
+    if (texts.width != rowRect.width()) {
+        texts.columns = columns(QRect(0, 0, rowRect.width(), rowRect.height()), index);
+        texts.titleHeight = timelineWrappedHeight(timelineTitleFont(), texts.columns.textWidth, texts.title);
+        texts.width = rowRect.width();
+    }
+    return texts;
+}
+
 void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const bool dark = OrvaneTheme::isDark(view_);
     const QRect rect = option.rect;
+    // The texts of a timeline shown again are neither read nor shaped again.
+    const RowTexts& texts = textsOf(index, rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (index.row() > 0) {
@@ -117,7 +153,7 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const int top = rect.top() + topInset(index) + kTimelineLineInset;
 
     // The faceted icon, its artwork rendered once for the whole timeline.
-    const auto kind = static_cast<TodaySoftIconKind>(index.data(SessionTimelineListModel::iconRole).toInt());
+    const auto kind = static_cast<TodaySoftIconKind>(texts.icon);
     const QString asset = toQString(todaySoftIconAssetName(kind));
     const QRectF square(rect.left() + timelineIconRoom(), top + timelineIconRoom(), kTimelineIconSize, kTimelineIconSize);
     const QImage artwork = ArtworkCatalogue::render(asset, square.size(), painter->device()->devicePixelRatioF());
@@ -131,31 +167,37 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->drawImage(square, artwork);
     }
 
-    const auto c = columns(rect, index);
-    const QString title = index.data(Qt::DisplayRole).toString();
-    const int titleHeight = timelineWrappedHeight(timelineTitleFont(), c.textWidth, title);
+    // Measured at the row's own place: only the left edge moves the columns.
+    Columns c = texts.columns;
+    c.textLeft += rect.left();
+    c.timeLeft += rect.left();
+    c.shareLeft += rect.left();
+    const int titleHeight = texts.titleHeight;
     painter->setFont(timelineTitleFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-    painter->drawText(QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, title);
-    const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
+    laidOut_.draw(*painter, QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
+                  texts.title);
     painter->setFont(timelineDetailFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(QRect(c.textLeft, top + titleHeight + kTimelineTextGap, c.textWidth, rect.bottom() - top),
-                      Qt::TextWordWrap | Qt::AlignLeft, detail);
+    laidOut_.draw(*painter, QRect(c.textLeft, top + titleHeight + kTimelineTextGap, c.textWidth, rect.bottom() - top),
+                  Qt::TextWordWrap | Qt::AlignLeft, texts.detail);
 
-    if (const QRect pill = shareRect(rect, index); !pill.isEmpty()) {
+    if (texts.hasShare) {
+        const QRect pill(c.shareLeft, rect.top() + topInset(index) + kTimelineLineInset, timelineShareWidth(),
+                         kTimelineShareHeight);
         QPainterPath outline;
         outline.addRoundedRect(QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         painter->setPen(QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
         painter->setBrush(OrvaneTheme::color(ColorToken::textPrimary, dark, 0.04));
         painter->drawPath(outline);
         painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-        painter->drawText(pill, Qt::AlignCenter, QStringLiteral("Share"));
+        laidOut_.draw(*painter, pill, Qt::AlignCenter, QStringLiteral("Share"));
     }
     painter->setFont(timelineTimeFont());
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timelineTimeFont()).height()),
-                      Qt::AlignRight | Qt::AlignTop, index.data(SessionTimelineListModel::timeRole).toString());
+    laidOut_.draw(*painter,
+                  QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timelineTimeFont()).height()),
+                  Qt::AlignRight | Qt::AlignTop, texts.time);
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         // The row the keys act on, while the timeline has the focus.
         QPainterPath ring;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <unordered_map>
+
+#include "ui/LaidOutTextCache.h"
 
 class QListView;
 
@@ -39,7 +44,23 @@ private:
     Columns columns(const QRect& rowRect, const QModelIndex& index) const;
     static int topInset(const QModelIndex& index);
 
+    // A row's texts as painted, read and measured once until the timeline changes.
+    struct RowTexts {
+        QString title;
+        QString detail;
+        QString time;
+        bool hasShare = false;
+        int icon = 0;
+        int width = -1;  // the row width `columns` and `titleHeight` were measured at
+        Columns columns{};
+        int titleHeight = 0;
+    };
+    const RowTexts& textsOf(const QModelIndex& index, const QRect& rowRect) const;
+
     QListView* view_;
+    mutable LaidOutTextCache laidOut_;
+    mutable std::unordered_map<int, RowTexts> rowTexts_;
+    mutable QPointer<const QAbstractItemModel> followed_;
 };
 
 }  // namespace orvane

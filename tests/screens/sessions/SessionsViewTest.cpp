@@ -16,6 +16,7 @@
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/sessions/SessionTestRecords.h"
 #include "screens/sessions/SessionDetailPanel.h"
+#include "screens/sessions/SessionListDelegate.h"
 #include "screens/sessions/SessionListModel.h"
 #include "screens/sessions/SessionTimelineDelegate.h"
 #include "screens/sessions/SessionTimelineListModel.h"
@@ -385,6 +386,29 @@ TEST(SessionTimelineDelegateTest, KeptRowHeightsEqualHeightsMeasuredAfresh) {
     rows[2].content.detail = longTitle + " " + longTitle;
     kept.setRows(rows);
     expectSameAsAfresh("a detail changed in place");
+}
+
+// The list and the timeline keep their rows' texts between paints: after a
+// post they paint what delegates that never painted them paint.
+TEST(SessionsPageViewTest, RowsPaintedAgainAfterAPostShowTheirNewTexts) {
+    LivePage page;
+    auto* list = page.list();
+    auto* timeline = page.view->detailPanel()->timelineList();
+    const QImage listBefore = list->viewport()->grab().toImage();
+    const QImage timelineBefore = timeline->viewport()->grab().toImage();
+
+    page.post("k-new", 8'200, "Vorkath", 1);
+    QApplication::processEvents();
+    const QImage listAfter = list->viewport()->grab().toImage();
+    const QImage timelineAfter = timeline->viewport()->grab().toImage();
+    EXPECT_NE(listAfter, listBefore) << "the open session's kills changed";
+    EXPECT_NE(timelineAfter.copy(0, 0, timelineAfter.width(), 40), timelineBefore.copy(0, 0, timelineBefore.width(), 40))
+        << "a new row came on top";
+
+    list->setItemDelegate(new SessionListDelegate(list));
+    timeline->setItemDelegate(new SessionTimelineDelegate(timeline));
+    EXPECT_EQ(list->viewport()->grab().toImage(), listAfter);
+    EXPECT_EQ(timeline->viewport()->grab().toImage(), timelineAfter);
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
