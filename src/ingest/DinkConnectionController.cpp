@@ -50,9 +50,11 @@ void DinkConnectionController::configure(std::uint16_t newPort, bool enabled) {
     }
 }
 
-void DinkConnectionController::start(DinkIngestHandler dinkHandler, DinkIngestHandler connectHandler) {
+void DinkConnectionController::start(DinkIngestHandler dinkHandler, DinkIngestHandler connectHandler,
+                                     ArrivalNoting noting) {
     eventHandler_ = std::move(dinkHandler);
     connectEventHandler_ = std::move(connectHandler);
+    arrivalNoting_ = noting;
     worker_.post([this, alive = std::weak_ptr(alive_), tokens = tokens_, &main = main_] {
         std::string dinkToken;
         std::string connectRouteToken;
@@ -120,6 +122,11 @@ void DinkConnectionController::startServer(const std::string& dinkToken, const s
 
 DinkIngestHandler DinkConnectionController::recordingArrival(
     DinkIngestHandler handler, Published<std::optional<Instant>> DinkConnectionController::*arrival) {
+    if (arrivalNoting_ == ArrivalNoting::byHandler) {
+        // A second note after the reply would cost every post another turn
+        // of the main thread.
+        return handler;
+    }
     return [handler = std::move(handler), this, alive = std::weak_ptr(alive_), &main = main_, arrival](
                DinkIngestPayload payload, IngestReply reply) {
         if (!handler) {

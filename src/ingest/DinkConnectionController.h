@@ -59,8 +59,14 @@ public:
 
     // Takes the new values; restarts or stops the listener only when one changed.
     void configure(std::uint16_t port, bool enabled);
+    // Who notes an arrival in `lastEventAt` / `lastConnectEventAt`: this
+    // controller, on the main thread once the handler has replied, or the
+    // handler itself, before it replies (then nothing follows the reply).
+    enum class ArrivalNoting { afterReply, byHandler };
+
     // Keeps both handlers, resolves the tokens in the background, then listens when enabled.
-    void start(DinkIngestHandler eventHandler, DinkIngestHandler connectEventHandler);
+    void start(DinkIngestHandler eventHandler, DinkIngestHandler connectEventHandler,
+               ArrivalNoting noting = ArrivalNoting::afterReply);
     void stop();
     // With handlers present: stop, then start again when enabled.
     void restart();
@@ -89,6 +95,7 @@ private:
     std::uint64_t serverGeneration_ = 0;
     DinkIngestHandler eventHandler_;
     DinkIngestHandler connectEventHandler_;
+    ArrivalNoting arrivalNoting_ = ArrivalNoting::afterReply;
 };
 
 }  // namespace orvane

@@ -106,8 +106,10 @@ void IngestModel::startIntegrationsIfNeeded() {
         eventMediaStore_.reset();
     }
     dinkConnection_->configure(settings_.dinkListenerPort(), settings_.isDinkListenerEnabled());
+    // Each answer notes its arrival before it is sent.
     dinkConnection_->start(answeringHandler(PlayerEventSource::dink),
-                           answeringHandler(PlayerEventSource::runeLiteConnect));
+                           answeringHandler(PlayerEventSource::runeLiteConnect),
+                           DinkConnectionController::ArrivalNoting::byHandler);
     startDetached(startJournalWatcher());
 }
 

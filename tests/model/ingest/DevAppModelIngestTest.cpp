@@ -734,20 +734,42 @@ public:
 
     // Sends one request and runs the main executor one turn at a time until
     // the model answers it: the reply, and how many turns ran until then.
-    std::pair<std::string, int> postCountingTurns(const std::string& request) {
+    // Turns after the answer count too: a post leaves nothing behind for
+    // the main thread, where the next post's turn would wait behind it.
+    struct CountedPost {
+        std::string reply;
+        int turnsBeforeAnswer = 0;
+        int turnsAfterAnswer = 0;
+    };
+    CountedPost postCountingTurns(const std::string& request) {
         const int answered = answers;
         auto reply =
             std::async(std::launch::async, [this, request] { return LoopbackClient::exchange(port(), request); });
-        int turns = 0;
+        CountedPost counted;
         while (answers == answered) {
             if (harness.main.runOne()) {
-                ++turns;
+                ++counted.turnsBeforeAnswer;
             } else {
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         }
-        harness.drainUntil([&] { return reply.wait_for(0s) == std::future_status::ready; });
-        return {reply.get(), turns};
+        while (reply.wait_for(0s) != std::future_status::ready) {
+            if (harness.main.runOne()) {
+                ++counted.turnsAfterAnswer;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        const auto until = std::chrono::steady_clock::now() + 50ms;
+        while (std::chrono::steady_clock::now() < until) {
+            if (harness.main.runOne()) {
+                ++counted.turnsAfterAnswer;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        counted.reply = reply.get();
+        return counted;
     }
 
     // What a reload of `profileID`'s touched lists would publish.
@@ -770,7 +792,8 @@ const std::string kBest = R"({"boss":"Zulrah","count":10,"time":"PT1M5S","isPers
 
 // A Dink post is stored by the worker as it arrives and visits the main
 // thread once, with what it stored and what it touched already read, so it
-// is answered with the lists exactly as a reload would show them.
+// is answered with the lists exactly as a reload would show them; nothing
+// of it is left for the main thread after the answer.
 TEST(DevAppModelLiveIngest, APostIsAnsweredAfterOneMainThreadTurnWithItsListsAsStored) {
     HopRig rig;
     const auto start = rig.harness.clock->now() + std::chrono::hours(1);
@@ -789,9 +812,10 @@ TEST(DevAppModelLiveIngest, APostIsAnsweredAfterOneMainThreadTurnWithItsListsAsS
     for (const auto& post : posts) {
         SCOPED_TRACE(std::to_string(post.minutes) + " " + post.type);
         rig.harness.clock->set(start + std::chrono::minutes(post.minutes));
-        const auto [reply, turns] = rig.postCountingTurns(rig.event(post.type, "Alpha", post.extra));
-        ASSERT_EQ(reply, k204);
-        EXPECT_EQ(turns, 1);
+        const auto counted = rig.postCountingTurns(rig.event(post.type, "Alpha", post.extra));
+        ASSERT_EQ(counted.reply, k204);
+        EXPECT_EQ(counted.turnsBeforeAnswer, 1);
+        EXPECT_EQ(counted.turnsAfterAnswer, 0);
         rig.expectListsAsStored("A");
     }
     EXPECT_EQ(rig.model->companionIssue(), std::nullopt);
