@@ -4,6 +4,7 @@
 
 #include "kit/PanelSurfaceAppearance.h"
 #include "screens/sessions/SessionListModel.h"
+#include "ui/ModelChangeFollow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
 #include "ui/SurfacePainter.h"
@@ -16,13 +17,7 @@ const SessionListDelegate::RowTexts& SessionListDelegate::textsOf(const QAbstrac
         // Any change to the list may move or rewrite rows: their texts are written again.
         rowTexts_.clear();
         followed_ = itemModel;
-        const auto forget = [this] { rowTexts_.clear(); };
-        connect(itemModel, &QAbstractItemModel::dataChanged, this, forget);
-        connect(itemModel, &QAbstractItemModel::rowsInserted, this, forget);
-        connect(itemModel, &QAbstractItemModel::rowsRemoved, this, forget);
-        connect(itemModel, &QAbstractItemModel::rowsMoved, this, forget);
-        connect(itemModel, &QAbstractItemModel::modelReset, this, forget);
-        connect(itemModel, &QAbstractItemModel::layoutChanged, this, forget);
+        followEveryRowChange(itemModel, this, [this] { rowTexts_.clear(); });
     }
     if (const auto found = rowTexts_.find(row); found != rowTexts_.end()) {
         return found->second;

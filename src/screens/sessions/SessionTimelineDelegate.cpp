@@ -12,6 +12,7 @@
 #include "screens/sessions/SessionTimelineListModel.h"
 #include "ui/ArtworkCatalogue.h"
 #include "ui/MissingContentIcon.h"
+#include "ui/ModelChangeFollow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
 #include "ui/ShadowCache.h"
@@ -111,13 +112,7 @@ const SessionTimelineDelegate::RowTexts& SessionTimelineDelegate::textsOf(const 
         // Any change to the timeline may move or rewrite rows: their texts are read again.
         rowTexts_.clear();
         followed_ = model;
-        const auto forget = [this] { rowTexts_.clear(); };
-        connect(model, &QAbstractItemModel::dataChanged, this, forget);
-        connect(model, &QAbstractItemModel::rowsInserted, this, forget);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
-        connect(model, &QAbstractItemModel::rowsMoved, this, forget);
-        connect(model, &QAbstractItemModel::modelReset, this, forget);
-        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+        followEveryRowChange(model, this, [this] { rowTexts_.clear(); });
     }
     auto found = rowTexts_.find(index.row());
     if (found == rowTexts_.end()) {
