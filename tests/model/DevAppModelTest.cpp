@@ -115,6 +115,7 @@ TEST(DevAppModelObservation, AStoreErrorStopsLiveUpdates) {
     {
         // A row the store cannot read, written behind its back.
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        raw.execute("PRAGMA busy_timeout = 10000");
         raw.execute(
             "INSERT INTO profile (id, name, rsn, account_type, is_active, archived, created_at, updated_at) "
             "VALUES ('bad', 'Bad', NULL, 'main', 1, 0, 'not a date', 'not a date')");

@@ -148,6 +148,7 @@ TEST_F(DevAppModelHiscores, ALookupWhoseSaveFailsLeavesTheProfilesAsTheStoreHold
     ASSERT_EQ(model->hiscores().fetchIssue(), std::nullopt);
     {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        raw.execute("PRAGMA busy_timeout = 10000");
         raw.execute("CREATE TRIGGER refuse_snapshot BEFORE INSERT ON hiscore_snapshot"
                     " BEGIN SELECT RAISE(ABORT, 'snapshots are read-only'); END");
     }

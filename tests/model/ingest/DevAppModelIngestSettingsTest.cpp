@@ -22,6 +22,7 @@ using ::testing::HasSubstr;
 // harness clock stands still, so receipt times cannot tell).
 std::vector<std::string> storedIDsInWriteOrder(const DevAppModelHarness& harness) {
     sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadOnly);
+    raw.execute("PRAGMA busy_timeout = 10000");
     return testing::column(raw, "SELECT external_id FROM event ORDER BY rowid");
 }
 
@@ -64,6 +65,7 @@ protected:
     // Makes every later write of the table fail inside the store.
     void refuseWrites(const std::string& table) {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        raw.execute("PRAGMA busy_timeout = 10000");
         for (const char* when : {"INSERT", "UPDATE"}) {
             raw.execute("CREATE TRIGGER refuse_" + table + "_" + when + " BEFORE " + when + " ON " + table +
                         " BEGIN SELECT RAISE(ABORT, '" + table + " is read-only'); END");
@@ -282,6 +284,7 @@ TEST_F(DevAppModelIngestSettings, ALongImportStoresEachRecordOnceInOrderAcrossIt
     harness.run(model->setConnectCategory(ConnectEventCategory::inventory, true));
     const auto snapshotCount = [this] {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadOnly);
+        raw.execute("PRAGMA busy_timeout = 10000");
         return testing::column(raw, "SELECT event_id FROM inventory_snapshot ORDER BY event_id").size();
     };
 
@@ -320,6 +323,9 @@ TEST_F(DevAppModelIngestSettings, ARecordRefusedInTheMiddleOfABatchFailsAloneAnd
         fresh.run(importer->setConnectCategory(ConnectEventCategory::inventory, true));
         {
             sqlite::Connection raw(fresh.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute("PRAGMA busy_timeout = 10000");
+            // The model may be reading the store at that moment.
+            raw.execute("PRAGMA busy_timeout = 10000");
             raw.execute(std::string("CREATE TRIGGER refuse_one BEFORE INSERT ON event WHEN NEW.external_id = 'r-151' "
                                     "BEGIN SELECT RAISE(") +
                         undo + ", 'r-151 is refused'); END");
@@ -335,6 +341,7 @@ TEST_F(DevAppModelIngestSettings, ARecordRefusedInTheMiddleOfABatchFailsAloneAnd
 
         {
             sqlite::Connection raw(fresh.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute("PRAGMA busy_timeout = 10000");
             raw.execute("DROP TRIGGER refuse_one");
         }
         fresh.run(importer->importConnectFile(path));

@@ -25,6 +25,7 @@ std::string journalLines(int from, int to) {
 
 std::vector<std::string> storedNumbersInWriteOrder(const DevAppModelHarness& harness) {
     sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadOnly);
+    raw.execute("PRAGMA busy_timeout = 10000");
     return testing::column(raw, "SELECT CAST(json_extract(payload_json, '$.data.n') AS TEXT) FROM event ORDER BY rowid");
 }
 

@@ -173,6 +173,7 @@ TEST(DevAppModelBootstrap, NoActiveProfileAsksForSetupAndFetchesNothing) {
             model->playerDatabase()->createProfile(
                 makeProfile("p1", "Alice", AccountType::main, true, DevAppModelHarness::startTime()));
             sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+            raw.execute("PRAGMA busy_timeout = 10000");
             raw.execute("UPDATE profile SET is_active = 0");
         }
         harness.run(model->bootstrap());
@@ -233,6 +234,7 @@ TEST(DevAppModelBootstrap, ProfileReadFailureBecomesTheLaunchIssue) {
         makeProfile("p1", "Alice", AccountType::main, true, DevAppModelHarness::startTime()));
     {
         sqlite::Connection raw(harness.dataFolder() / "player.db", sqlite::Connection::Mode::ReadWriteCreate);
+        raw.execute("PRAGMA busy_timeout = 10000");
         raw.execute("UPDATE profile SET created_at = 'not a date'");
     }
     harness.run(model->bootstrap());
