@@ -8,6 +8,7 @@
 
 #include "ui/LaidOutTextCache.h"
 #include "ui/PanelPictureCache.h"
+#include "ui/RowPictureCache.h"
 
 namespace orvane {
 
@@ -41,12 +42,17 @@ private:
         int deathsAdvance = 0;
     };
     const RowTexts& textsOf(const QAbstractItemModel* model, int row) const;
+    static QRect rangeRect(const QRect& rowRect, bool isLive);
+    void paintDay(QPainter& painter, const QRect& rect, const RowTexts& texts, bool dark) const;
+    void paintSession(QPainter& painter, const QRect& rect, const RowTexts& texts, bool selected, bool hovering,
+                      bool dark) const;
     int paintChip(QPainter& painter, int x, const QRect& line, const char* symbol, const QString& text, int advance,
                   const QColor& color) const;
 
     // Every session plate has one size: each look is drawn once.
     mutable PanelPictureCache plates_;
     mutable LaidOutTextCache laidOut_;
+    mutable RowPictureCache pictures_;
     mutable std::unordered_map<int, RowTexts> rowTexts_;
     mutable QPointer<const QAbstractItemModel> followed_;
 };

@@ -15,6 +15,7 @@
 #include "ui/ModelChangeFollow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
+#include "ui/RowPictureCache.h"
 #include "ui/ShadowCache.h"
 
 namespace orvane {
@@ -38,9 +39,12 @@ int timelineIconRoom() {
 
 int timelineIconSide() { return kTimelineIconSize + 2 * timelineIconRoom(); }
 
-QFont timelineTitleFont() { return OrvaneTheme::font(TextStyle::body); }
-QFont timelineDetailFont() { return OrvaneTheme::font(TextStyle::caption); }
-QFont timelineTimeFont() { return OrvaneTheme::tabularFiguresFont(TextStyle::caption); }
+// Grey-antialiased, as the rows' kept pictures are.
+QFont timelineTitleFont() { return RowPictureCache::withoutSubpixelText(OrvaneTheme::font(TextStyle::body)); }
+QFont timelineDetailFont() { return RowPictureCache::withoutSubpixelText(OrvaneTheme::font(TextStyle::caption)); }
+QFont timelineTimeFont() {
+    return RowPictureCache::withoutSubpixelText(OrvaneTheme::tabularFiguresFont(TextStyle::caption));
+}
 
 int timelineShareWidth() {
     return QFontMetrics(timelineDetailFont()).horizontalAdvance(QStringLiteral("Share")) + 2 * kTimelineSharePadding;
@@ -111,6 +115,7 @@ const SessionTimelineDelegate::RowTexts& SessionTimelineDelegate::textsOf(const 
     if (followed_ != model) {
         // Any change to the timeline may move or rewrite rows: their texts are read again.
         rowTexts_.clear();
+        pictures_.clear();
         followed_ = model;
         followEveryRowChange(model, this, [this] { rowTexts_.clear(); });
     }
@@ -136,30 +141,48 @@ const SessionTimelineDelegate::RowTexts& SessionTimelineDelegate::textsOf(const 
 void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const bool dark = OrvaneTheme::isDark(view_);
-    const QRect rect = option.rect;
-    // The texts of a timeline shown again are neither read nor shaped again.
-    const RowTexts& texts = textsOf(index, rect);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (index.row() > 0) {
-        painter->fillRect(QRect(rect.left(), rect.top() + kTimelineRowGap, rect.width(), 1),
-                          OrvaneTheme::color(ColorToken::borderDim, dark, kTimelineDividerOpacity));
+    // The texts of a timeline shown again are neither read nor shaped again,
+    // and a row already painted is laid from its picture, wherever it now sits.
+    const RowTexts& texts = textsOf(index, option.rect);
+    const bool first = index.row() == 0;
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    const QWidget* viewport = view_->viewport();
+    const qreal ratio = viewport->devicePixelRatioF();
+    pictures_.setBudget(static_cast<std::int64_t>(viewport->width() * viewport->height() * ratio * ratio * 1.5));
+    const QChar separator(0x1f);
+    const QString key = texts.title + separator + texts.detail + separator + texts.time + separator +
+                        QString::number(texts.icon) + separator + QLatin1Char(texts.hasShare ? 's' : '-') +
+                        QLatin1Char(first ? 'f' : '-') + QLatin1Char(focused ? 'k' : '-') +
+                        QLatin1Char(dark ? 'd' : 'l');
+    pictures_.paint(*painter, option.rect, key, [&](QPainter& onto, const QRect& rect) {
+        paintRow(onto, rect, texts, first, focused, dark);
+    });
+}
+
+void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool first,
+                                       bool focused, bool dark) const {
+    const int inset = first ? 0 : 2 * kTimelineRowGap + 1;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!first) {
+        painter.fillRect(QRect(rect.left(), rect.top() + kTimelineRowGap, rect.width(), 1),
+                         OrvaneTheme::color(ColorToken::borderDim, dark, kTimelineDividerOpacity));
     }
-    const int top = rect.top() + topInset(index) + kTimelineLineInset;
+    const int top = rect.top() + inset + kTimelineLineInset;
 
     // The faceted icon, its artwork rendered once for the whole timeline.
     const auto kind = static_cast<TodaySoftIconKind>(texts.icon);
     const QString asset = toQString(todaySoftIconAssetName(kind));
     const QRectF square(rect.left() + timelineIconRoom(), top + timelineIconRoom(), kTimelineIconSize, kTimelineIconSize);
-    const QImage artwork = ArtworkCatalogue::render(asset, square.size(), painter->device()->devicePixelRatioF());
+    const QImage artwork = ArtworkCatalogue::render(asset, square.size(), painter.device()->devicePixelRatioF());
     if (artwork.isNull()) {
-        MissingContentIcon::paint(*painter, square, toQString(todaySoftIconFallbackSymbol(kind)), dark);
+        MissingContentIcon::paint(painter, square, toQString(todaySoftIconFallbackSymbol(kind)), dark);
     } else {
         const auto shadow = todaySoftIconShadow(kTimelineIconSize);
-        ShadowCache::paintImageShadow(*painter, QStringLiteral("artwork:") + asset, artwork, square,
+        ShadowCache::paintImageShadow(painter, QStringLiteral("artwork:") + asset, artwork, square,
                                       OrvaneTheme::color(ColorToken::shadow, dark, shadow.opacity), shadow.radius,
                                       shadow.offsetY);
-        painter->drawImage(square, artwork);
+        painter.drawImage(square, artwork);
     }
 
     // Measured at the row's own place: only the left edge moves the columns.
@@ -168,40 +191,40 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     c.timeLeft += rect.left();
     c.shareLeft += rect.left();
     const int titleHeight = texts.titleHeight;
-    painter->setFont(timelineTitleFont());
-    painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-    laidOut_.draw(*painter, QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
+    painter.setFont(timelineTitleFont());
+    painter.setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    laidOut_.draw(painter, QRect(c.textLeft, top, c.textWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
                   texts.title);
-    painter->setFont(timelineDetailFont());
-    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    laidOut_.draw(*painter, QRect(c.textLeft, top + titleHeight + kTimelineTextGap, c.textWidth, rect.bottom() - top),
+    painter.setFont(timelineDetailFont());
+    painter.setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    laidOut_.draw(painter, QRect(c.textLeft, top + titleHeight + kTimelineTextGap, c.textWidth, rect.bottom() - top),
                   Qt::TextWordWrap | Qt::AlignLeft, texts.detail);
 
     if (texts.hasShare) {
-        const QRect pill(c.shareLeft, rect.top() + topInset(index) + kTimelineLineInset, timelineShareWidth(),
+        const QRect pill(c.shareLeft, rect.top() + inset + kTimelineLineInset, timelineShareWidth(),
                          kTimelineShareHeight);
         QPainterPath outline;
         outline.addRoundedRect(QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        painter->setPen(QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
-        painter->setBrush(OrvaneTheme::color(ColorToken::textPrimary, dark, 0.04));
-        painter->drawPath(outline);
-        painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-        laidOut_.draw(*painter, pill, Qt::AlignCenter, QStringLiteral("Share"));
+        painter.setPen(QPen(OrvaneTheme::color(ColorToken::borderDim, dark), 1));
+        painter.setBrush(OrvaneTheme::color(ColorToken::textPrimary, dark, 0.04));
+        painter.drawPath(outline);
+        painter.setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+        laidOut_.draw(painter, pill, Qt::AlignCenter, QStringLiteral("Share"));
     }
-    painter->setFont(timelineTimeFont());
-    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    laidOut_.draw(*painter,
+    painter.setFont(timelineTimeFont());
+    painter.setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    laidOut_.draw(painter,
                   QRect(c.timeLeft, top, rect.right() + 1 - c.timeLeft, QFontMetrics(timelineTimeFont()).height()),
                   Qt::AlignRight | Qt::AlignTop, texts.time);
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
+    if (focused) {
         // The row the keys act on, while the timeline has the focus.
         QPainterPath ring;
-        ring.addRoundedRect(QRectF(rect.adjusted(1, topInset(index) + 1, -1, -1)), 6, 6);
-        painter->setPen(QPen(OrvaneTheme::color(ColorToken::accentAmber, dark), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(ring);
+        ring.addRoundedRect(QRectF(rect.adjusted(1, inset + 1, -1, -1)), 6, 6);
+        painter.setPen(QPen(OrvaneTheme::color(ColorToken::accentAmber, dark), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(ring);
     }
-    painter->restore();
+    painter.restore();
 }
 
 bool SessionTimelineDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ui/LaidOutTextCache.h"
+#include "ui/RowPictureCache.h"
 
 class QListView;
 
@@ -56,9 +57,12 @@ private:
         int titleHeight = 0;
     };
     const RowTexts& textsOf(const QModelIndex& index, const QRect& rowRect) const;
+    void paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool first, bool focused,
+                  bool dark) const;
 
     QListView* view_;
     mutable LaidOutTextCache laidOut_;
+    mutable RowPictureCache pictures_;
     mutable std::unordered_map<int, RowTexts> rowTexts_;
     mutable QPointer<const QAbstractItemModel> followed_;
 };

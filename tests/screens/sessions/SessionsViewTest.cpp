@@ -23,6 +23,7 @@
 #include "screens/sessions/SessionsView.h"
 #include "screens/sessions/ShareCardPresenter.h"
 #include "screens/sessions/ShareCardSheet.h"
+#include "support/ImageDifference.h"
 #include "ui/ExportDialogs.h"
 #include "ui/OrvaneDropdown.h"
 
@@ -405,10 +406,12 @@ TEST(SessionsPageViewTest, RowsPaintedAgainAfterAPostShowTheirNewTexts) {
     EXPECT_NE(timelineAfter.copy(0, 0, timelineAfter.width(), 40), timelineBefore.copy(0, 0, timelineBefore.width(), 40))
         << "a new row came on top";
 
+    // New delegates draw their rows in place; kept pictures are laid over the
+    // ground, which rounds differently by at most two steps.
     list->setItemDelegate(new SessionListDelegate(list));
     timeline->setItemDelegate(new SessionTimelineDelegate(timeline));
-    EXPECT_EQ(list->viewport()->grab().toImage(), listAfter);
-    EXPECT_EQ(timeline->viewport()->grab().toImage(), timelineAfter);
+    EXPECT_LE(testing::largestChannelDifference(list->viewport()->grab().toImage(), listAfter), 2);
+    EXPECT_LE(testing::largestChannelDifference(timeline->viewport()->grab().toImage(), timelineAfter), 2);
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
