@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
+
+#include "ui/LaidOutTextCache.h"
 
 namespace orvane {
 
@@ -20,9 +23,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    static void paintWell(QPainter& painter, const QRectF& plate, bool dark);
+
     int maximumFieldWidth_ = 0;
+    QImage well_;  // the well and chevron at the field's size and look
+    bool wellDark_ = false;
+    QString elidedFor_;
+    int elidedWidth_ = -1;
+    QString elided_;
+    LaidOutTextCache laidOut_;
 };
 
 }  // namespace orvane

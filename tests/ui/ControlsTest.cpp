@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ui/CompactScrollerStyle.h"
+#include "ui/DropdownField.h"
 #include "ui/InsetFieldStyle.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -108,6 +109,40 @@ TEST(ControlsTest, DropdownChecksOneOfTwoEqualLabels) {
     menu.actions()[1]->trigger();
     EXPECT_EQ(dropdown.selectedIndex(), 1);
     EXPECT_EQ(checked(), QList<int>{1});
+}
+
+// The field keeps its well as a picture and its value's elided text: every
+// paint after a change of value, size or look shows what a new field shows.
+TEST(ControlsTest, ADropdownFieldPaintsWhatANewFieldPaintsAfterEachChange) {
+    struct Look {
+        QString text;
+        QSize size;
+        bool dark;
+    };
+    const auto drawn = [](DropdownField& field, const Look& look) {
+        field.setText(look.text);
+        field.resize(look.size);
+        field.setPalette(OrvaneTheme::palette(look.dark));
+        return field.grab().toImage();
+    };
+    const Look looks[] = {
+        {QStringLiteral("No method tag"), {160, 30}, true},
+        {QStringLiteral("Normal"), {160, 30}, true},
+        {QStringLiteral("Normal"), {220, 34}, true},
+        {QStringLiteral("A method tag far too long for the field"), {140, 30}, true},
+        {QStringLiteral("A method tag far too long for the field"), {140, 30}, false},
+    };
+    DropdownField kept;
+    QImage previous;
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.text.toStdString());
+        DropdownField fresh;
+        const QImage expected = drawn(fresh, look);
+        const QImage actual = drawn(kept, look);
+        EXPECT_EQ(actual, expected);
+        EXPECT_NE(actual, previous);
+        previous = actual;
+    }
 }
 
 TEST(ControlsTest, SidebarRowPlateExcludesItsCutCorners) {
