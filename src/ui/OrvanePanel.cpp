@@ -79,8 +79,14 @@ void OrvanePanel::paintEvent(QPaintEvent* event) {
     }
     const bool keptItsSize = size() == paintedSize_;
     paintedSize_ = size();
-    if ((hover == 0.0 || hover == 1.0) && keptItsSize && PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {
+    const bool atRestOrHovered = hover == 0.0 || hover == 1.0;
+    if (atRestOrHovered && keptItsSize && PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {
         plates_.paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
+                           hover == 1.0);
+        return;
+    }
+    if (atRestOrHovered) {
+        slices_.paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
                            hover == 1.0);
         return;
     }

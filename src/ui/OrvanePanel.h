@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "ui/PanelPictureCache.h"
+#include "ui/PlateSlices.h"
 
 #include "kit/PanelSurfaceAppearance.h"
 
@@ -46,10 +47,11 @@ private:
     QVBoxLayout* layout_;
     StateTransition* hover_;
     // At rest and fully hovered a plate that kept its size since the last
-    // paint is copied from a picture; a hover transition, a plate that grows
-    // with its content (a session's timeline) or a very large one is drawn
-    // in place, where only the exposed part costs anything.
+    // paint is copied from a picture; a plate that grows with its content (a
+    // session's timeline) or a very large one is laid from slices, and a
+    // hover transition is drawn in place.
     PanelPictureCache plates_;
+    PlateSlices slices_;
     QSize paintedSize_;
 };
 

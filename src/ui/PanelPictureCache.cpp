@@ -29,8 +29,10 @@ bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
 
 bool PanelPictureCache::landsOnWholePixelsSeeThrough(const QPainter& painter, const QPointF& at) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    // A painter on a device of ratio 2 scales by 2 before anything else.
     const QTransform& transform = painter.deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && platePictureIsWhole(ratio) &&
+    return transform.type() <= QTransform::TxScale && transform.m11() == ratio && transform.m22() == ratio &&
+           platePictureIsWhole(ratio) &&
            platePictureIsWhole(transform.dx() / ratio + at.x()) && platePictureIsWhole(transform.dy() / ratio + at.y()) &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }

@@ -23,8 +23,9 @@ namespace orvane {
 class PanelPictureCache {
 public:
     // Whether a picture drawn at `ratio` lands on whole device pixels when
-    // laid with its top left at `at`: the painter only translates, by whole
-    // pixels, at a whole ratio, opaque and painting over.
+    // laid with its top left at `at`: beside the device's own ratio the
+    // painter only translates, by whole pixels, at a whole ratio, opaque and
+    // painting over.
     static bool landsOnWholePixels(const QPainter& painter, const QPointF& at);
     // The same at any opacity, for a picture drawn see-through as the
     // painter is and laid opaque.
