@@ -30,11 +30,20 @@ QFont RowPictureCache::withoutSubpixelText(QFont font) {
     return font;
 }
 
-void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw) {
+void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw,
+                            const QColor& ground) {
+    const bool opaque = ground.isValid() && ground.alpha() == 255;
+    const QRgb groundValue = opaque ? ground.rgba() : 0;
+    const auto drawInPlace = [&] {
+        if (opaque) {
+            painter.fillRect(rect, ground);
+        }
+        draw(painter, rect);
+    };
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const std::int64_t pixels = static_cast<std::int64_t>(rect.width() * ratio) * static_cast<std::int64_t>(rect.height() * ratio);
     if (rect.isEmpty() || pixels > budget_ || !landsOnWholeDevicePixels(painter, rect.topLeft(), ratio)) {
-        draw(painter, rect);
+        drawInPlace();
         return;
     }
     if (rect.width() != width_) {
@@ -42,12 +51,13 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
         // pictures of another width would never be laid again.
         clear();
         width_ = rect.width();
-        draw(painter, rect);
+        drawInPlace();
         return;
     }
     if (const auto found = byKey_.find(key); found != byKey_.end()) {
         const QImage& image = found->second->image;
-        if (image.size() == rect.size() * ratio && image.devicePixelRatio() == ratio) {
+        if (image.size() == rect.size() * ratio && image.devicePixelRatio() == ratio &&
+            found->second->ground == groundValue) {
             pictures_.splice(pictures_.begin(), pictures_, found->second);
             painter.drawImage(rect.topLeft(), image);
             return;
@@ -56,9 +66,10 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
         pictures_.erase(found->second);
         byKey_.erase(found);
     }
-    QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    // Over an opaque ground the picture has no alpha and is copied, not blended.
+    QImage image(rect.size() * ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    image.fill(opaque ? ground : QColor(Qt::transparent));
     {
         QPainter picture(&image);
         picture.setRenderHints(painter.renderHints());
@@ -68,7 +79,7 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
     }
     painter.drawImage(rect.topLeft(), image);
     keptPixels_ += static_cast<std::int64_t>(image.width()) * image.height();
-    pictures_.push_front({key, std::move(image)});
+    pictures_.push_front({key, std::move(image), groundValue});
     byKey_.emplace(key, pictures_.begin());
     evictBeyondBudget();
 }
