@@ -12,6 +12,7 @@
 #include "foundation/Signal.h"
 #include "practice/PracticeTrainersView.h"
 #include "screens/codex/CodexBossLesson.h"
+#include "screens/codex/CodexCardCatalogue.h"
 
 class QDialog;
 class QStackedWidget;
@@ -121,6 +122,8 @@ private:
     QPointer<WikiBrowserSheet> wikiSheet_;
     std::string wikiSheetID_;
     CodexBossLessons codexLessons_;
+    // The Library's cards outlive its page, which is made again at each visit.
+    std::shared_ptr<CodexCardCatalogue> codexCards_ = std::make_shared<CodexCardCatalogue>();
     PracticeTrainersView::Services practiceServices_;
     std::vector<SignalConnection> connections_;
 };

@@ -123,7 +123,7 @@ QWidget* RootView::makeScreen(RootDestination destination) {
     }
     if (destination == RootDestination::codex) {
         if (auto* codex = model_.codexLibraryModel()) {
-            return new CodexLibraryView(*codex, topBar_->searchField(), codexLessons_, {}, this);
+            return new CodexLibraryView(*codex, topBar_->searchField(), codexLessons_, {}, codexCards_, this);
         }
     }
     if (destination == RootDestination::settings) {

@@ -9,7 +9,6 @@
 
 #include "features/codex/CodexLibraryContent.h"
 #include "features/codex/CodexLibraryModel.h"
-#include "features/codex/LibraryPictureGlyph.h"
 #include "screens/codex/CAPlannerView.h"
 #include "screens/codex/CodexBossDetailSheet.h"
 #include "screens/codex/CodexCardDelegate.h"
@@ -69,22 +68,17 @@ QWidget* libraryEmptyState(const char* title, const char* message, const char* s
     return new OrvaneEmptyState(content, parent);
 }
 
-std::optional<QByteArray> libraryIconBytes(const std::optional<std::vector<std::uint8_t>>& icon) {
-    if (!icon) {
-        return std::nullopt;
-    }
-    return QByteArray(reinterpret_cast<const char*>(icon->data()), static_cast<qsizetype>(icon->size()));
-}
-
 }  // namespace
 
 CodexLibraryView::CodexLibraryView(CodexLibraryModel& model, QLineEdit* searchField, CodexBossLessons lessons,
-                                   TeachingLinkOpener opener, QWidget* parent)
+                                   TeachingLinkOpener opener, std::shared_ptr<CodexCardCatalogue> cards,
+                                   QWidget* parent)
     : QWidget(parent),
       model_(model),
       searchField_(searchField),
       lessons_(std::move(lessons)),
-      opener_(opener ? std::move(opener) : systemTeachingLinkOpener()) {
+      opener_(opener ? std::move(opener) : systemTeachingLinkOpener()),
+      cards_(cards ? std::move(cards) : std::make_shared<CodexCardCatalogue>()) {
     setObjectName(QStringLiteral("codex.library"));
     pictures_ = new LibraryPictureSource(model_.pictureCache(), this);
     if (searchField_ == nullptr) {
@@ -363,35 +357,18 @@ void CodexLibraryView::refreshGridsIfShown() {
 }
 
 void CodexLibraryView::refreshCards() {
-    const auto& items = model_.items();
-    if (!itemCardsSource_.madeFrom(items)) {
-        // The cards are made once per catalogue; a search only picks rows.
-        std::vector<CodexCard> cards;
-        cards.reserve(items.size());
-        // Items sharing a name say what tells them apart.
-        const auto lines = CodexLibraryContent::itemCardLines(items);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto& item = items[i];
-            cards.push_back({toQString(item.slug), toQString(item.name), toQString(lines[i]),
-                             QStringLiteral("shippingbox"), libraryIconBytes(item.icon), toQString(item.name),
-                             toQString(LibraryPictureGlyph::forItem(item.name, std::nullopt))});
-        }
-        itemGrid_->cards()->setCards(std::move(cards));
-        itemCardsSource_.remember(items);
-        itemIndex_ = CodexLibraryContent::itemSearchIndex(items);
+    // The cards are made once per catalogue (and kept by the window); a search only picks rows.
+    const auto& items = cards_->items(model_.items());
+    if (items.generation != itemCardsShown_) {
+        itemGrid_->cards()->setCards(items.cards);
+        itemCardsShown_ = items.generation;
+        itemCardCount_ = items.cards.size();
     }
-    const auto& bosses = model_.bosses();
-    if (!bossCardsSource_.madeFrom(bosses)) {
-        std::vector<CodexCard> cards;
-        cards.reserve(bosses.size());
-        for (const auto& boss : bosses) {
-            cards.push_back({toQString(boss.slug), toQString(boss.name),
-                             toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
-                             QStringLiteral("shield"), libraryIconBytes(boss.icon), toQString(boss.name),
-                             toQString(LibraryPictureGlyph::forBoss(boss))});
-        }
-        bossGrid_->cards()->setCards(std::move(cards));
-        bossCardsSource_.remember(bosses);
+    const auto& bosses = cards_->bosses(model_.bosses());
+    if (bosses.generation != bossCardsShown_) {
+        bossGrid_->cards()->setCards(bosses.cards);
+        bossCardsShown_ = bosses.generation;
+        bossCardCount_ = bosses.cards.size();
     }
 }
 
@@ -399,12 +376,11 @@ void CodexLibraryView::refreshGrids() {
     gridsStale_ = false;
     // The catalogue changes only with the model, whose change makes the cards
     // again first; a keystroke compares nothing but the counts.
-    if (model_.items().size() != itemCardsSource_.entries.size() ||
-        model_.bosses().size() != bossCardsSource_.entries.size()) {
+    if (model_.items().size() != itemCardCount_ || model_.bosses().size() != bossCardCount_) {
         refreshCards();
     }
     const std::string text = searchText().toStdString();
-    itemRows_ = CodexLibraryContent::filteredItemRows(model_.items(), itemIndex_, text, hits_);
+    itemRows_ = CodexLibraryContent::filteredItemRows(model_.items(), cards_->itemIndex(), text, hits_);
     itemGrid_->cards()->setRows(itemRows_);
     bossRows_ = CodexLibraryContent::filteredBossRows(model_.bosses(), text, hits_);
     bossGrid_->cards()->setRows(bossRows_);

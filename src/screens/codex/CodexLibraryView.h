@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "records/content/GameSearchResult.h"
 #include "screens/codex/CodexBossDetailSheet.h"
 #include "screens/codex/CodexBossLesson.h"
+#include "screens/codex/CodexCardCatalogue.h"
 #include "screens/codex/CodexItemDetailSheet.h"
 #include "screens/teaching/TeachingLinkOpener.h"
 
@@ -44,8 +46,11 @@ class GuideLibrarySectionView;
 class CodexLibraryView : public QWidget {
     Q_OBJECT
 public:
+    // `cards` outlives the page (the window keeps it), so opening the Library
+    // again makes no card; without one the page makes its own.
     CodexLibraryView(CodexLibraryModel& model, QLineEdit* searchField, CodexBossLessons lessons = {},
-                     TeachingLinkOpener opener = {}, QWidget* parent = nullptr);
+                     TeachingLinkOpener opener = {}, std::shared_ptr<CodexCardCatalogue> cards = {},
+                     QWidget* parent = nullptr);
     ~CodexLibraryView() override;
 
     CodexLibrarySection section() const { return section_; }
@@ -104,28 +109,12 @@ private:
     TeachingLinkOpener opener_;
     CodexLibrarySection section_ = CodexLibrarySection::items;
     std::vector<GameSearchResult> hits_;
-    // The catalogue a grid's cards were made from, to make them again only when it changes.
-    // (Their slugs and names: comparing those costs a fraction of making the cards.)
-    struct CardsSource {
-        std::vector<std::pair<std::string, std::string>> entries;
-        template <typename Entry>
-        bool madeFrom(const std::vector<Entry>& list) const {
-            return list.size() == entries.size() &&
-                   std::equal(list.begin(), list.end(), entries.begin(), [](const Entry& entry, const auto& seen) {
-                       return entry.slug == seen.first && entry.name == seen.second;
-                   });
-        }
-        template <typename Entry>
-        void remember(const std::vector<Entry>& list) {
-            entries.clear();
-            for (const auto& entry : list) {
-                entries.emplace_back(entry.slug, entry.name);
-            }
-        }
-    };
-    CardsSource itemCardsSource_;
-    CardsSource bossCardsSource_;
-    CodexLibraryContent::ItemSearchIndex itemIndex_;
+    std::shared_ptr<CodexCardCatalogue> cards_;
+    // The generation of the catalogue's cards each grid holds.
+    std::uint64_t itemCardsShown_ = 0;
+    std::uint64_t bossCardsShown_ = 0;
+    std::size_t itemCardCount_ = 0;
+    std::size_t bossCardCount_ = 0;
     std::vector<std::size_t> itemRows_;
     // Set while the grids have not followed the text (another section shows).
     bool gridsStale_ = false;

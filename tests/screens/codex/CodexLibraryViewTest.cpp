@@ -17,6 +17,7 @@
 #include "screens/codex/LibraryPictureSource.h"
 #include "support/TempDirectory.h"
 #include "foundation/ManualExecutor.h"
+#include "screens/codex/CodexCardCatalogue.h"
 #include "screens/codex/CodexCardDelegate.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
@@ -86,6 +87,34 @@ std::vector<QString> cardKeys(CodexCardGridView* grid) {
         keys.push_back(grid->cards()->card(row).key);
     }
     return keys;
+}
+
+// The window keeps the cards between visits: a page made again lays out the
+// cards the last one had (the same cards, not made again), and a changed
+// catalogue makes them again for every page that shows it.
+TEST(CodexLibraryPage, APageMadeAgainShowsTheWindowsKeptCards) {
+    LibraryFixture fixture;
+    const auto cards = std::make_shared<CodexCardCatalogue>();
+    std::uint64_t firstGeneration = 0;
+    {
+        CodexLibraryView first(fixture.model, &fixture.search, {}, {}, cards);
+        EXPECT_EQ(cardKeys(first.itemGrid()), (std::vector<QString>{"bones", "coins", "abyssal-whip"}));
+        firstGeneration = cards->items(fixture.model.itemList).generation;
+    }
+    CodexLibraryView again(fixture.model, &fixture.search, {}, {}, cards);
+    EXPECT_EQ(cardKeys(again.itemGrid()), (std::vector<QString>{"bones", "coins", "abyssal-whip"}));
+    EXPECT_EQ(cardKeys(again.bossGrid()), (std::vector<QString>{"zulrah", "vorkath"}));
+    EXPECT_EQ(cards->items(fixture.model.itemList).generation, firstGeneration) << "made again for the second page";
+
+    // Same count, another item: the cards follow, as does the search over them.
+    fixture.model.itemList = {libraryItem("bones"), libraryItem("shark"), libraryItem("abyssal-whip", true)};
+    fixture.model.publish();
+    EXPECT_EQ(cardKeys(again.itemGrid()), (std::vector<QString>{"bones", "shark", "abyssal-whip"}));
+    EXPECT_NE(cards->items(fixture.model.itemList).generation, firstGeneration);
+    fixture.search.setText(QStringLiteral("shark"));
+    QTRY_COMPARE(again.answeredSearch(), again.startedSearch());
+    ASSERT_EQ(again.shownItems().size(), 1u);
+    EXPECT_EQ(again.shownItems().front().slug, "shark");
 }
 
 TEST(CodexLibraryPage, HeaderSectionsAndFooter) {

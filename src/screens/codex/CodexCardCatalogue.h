@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "features/codex/CodexLibraryContent.h"
+#include "records/content/GameBoss.h"
+#include "records/content/GameItem.h"
+#include "screens/codex/CodexCardListModel.h"
+
+namespace orvane {
+
+// The Library's item and boss cards, made once per catalogue and kept by the
+// window: making the cards and the search index of thousands of items was
+// most of what opening the Library cost, each time it opened.
+class CodexCardCatalogue {
+public:
+    template <typename Card>
+    struct Made {
+        std::vector<Card> cards;
+        // Changes each time the cards are made again.
+        std::uint64_t generation = 0;
+    };
+
+    // The cards of `items`, made again only when the catalogue changed.
+    const Made<CodexCard>& items(const std::vector<GameItem>& items);
+    const Made<CodexCard>& bosses(const std::vector<GameBoss>& bosses);
+    // The item search index of the cards last made.
+    const CodexLibraryContent::ItemSearchIndex& itemIndex() const { return itemIndex_; }
+
+private:
+    // A catalogue's slugs and names: comparing those costs a fraction of making the cards.
+    struct Source {
+        std::vector<std::pair<std::string, std::string>> entries;
+        template <typename Entry>
+        bool madeFrom(const std::vector<Entry>& list) const;
+        template <typename Entry>
+        void remember(const std::vector<Entry>& list);
+    };
+
+    Source itemSource_;
+    Source bossSource_;
+    Made<CodexCard> items_;
+    Made<CodexCard> bosses_;
+    CodexLibraryContent::ItemSearchIndex itemIndex_;
+    std::uint64_t generations_ = 0;
+};
+
+}  // namespace orvane
