@@ -21,9 +21,6 @@ constexpr std::size_t kPlatePictureLooks = 16;
 
 bool platePictureIsWhole(double value) { return std::abs(value - std::round(value)) < 1e-9; }
 
-bool samePanelState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
-    return a.role == b.role && a.selected == b.selected && a.interactive == b.interactive && a.hovering == b.hovering;
-}
 
 }  // namespace
 
@@ -61,10 +58,9 @@ void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const
     // Painted over, a see-through plate drawn into a clear picture and laid
     // whole gives what drawing it in place gives.
     const qreal opacity = painter.opacity();
+    const PlateLook wanted{state, cornerCut, enabled, dark, hovered, ratio};
     auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& picture) {
-        return picture.size == plate.size() && picture.opacity == opacity && samePanelState(picture.state, state) &&
-               picture.cornerCut == cornerCut && picture.enabled == enabled && picture.dark == dark &&
-               picture.hovered == hovered && picture.ratio == ratio;
+        return picture.size == plate.size() && picture.opacity == opacity && picture.look == wanted;
     });
     if (found == pictures_.end()) {
         if (pictures_.size() == kPlatePictureLooks) {
@@ -82,7 +78,7 @@ void PanelPictureCache::paintPanel(QPainter& painter, const QRectF& plate, const
             SurfacePainter::paintPanel(picture, QRectF(QPointF(kPlatePictureReach, kPlatePictureReach), plate.size()),
                                        state, cornerCut, enabled, dark, hovered ? 1.0 : 0.0);
         }
-        pictures_.push_back({plate.size(), opacity, state, cornerCut, enabled, dark, hovered, ratio, std::move(pixmap)});
+        pictures_.push_back({plate.size(), opacity, wanted, std::move(pixmap)});
         found = pictures_.end() - 1;
     }
     painter.setOpacity(1.0);

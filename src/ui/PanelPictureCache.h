@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/PanelSurfaceAppearance.h"
+#include "ui/PlateLook.h"
 
 class QPainter;
 
@@ -47,12 +48,7 @@ private:
     struct Picture {
         QSizeF size;
         qreal opacity = 1;
-        PanelSurfaceState state;
-        double cornerCut = 0;
-        bool enabled = true;
-        bool dark = true;
-        bool hovered = false;
-        qreal ratio = 1;
+        PlateLook look;
         QPixmap pixmap;
     };
     double width_ = -1;

@@ -30,9 +30,6 @@ constexpr std::size_t kSliceLooks = 8;
 
 bool sliceIsWhole(double value) { return std::abs(value - std::round(value)) < 1e-9; }
 
-bool sameSliceState(const PanelSurfaceState& a, const PanelSurfaceState& b) {
-    return a.role == b.role && a.selected == b.selected && a.interactive == b.interactive && a.hovering == b.hovering;
-}
 
 double cornerDepth(double cornerCut) { return std::max(cornerCut, 0.0) + kSliceEdgeDepth; }
 
@@ -56,9 +53,9 @@ double PlateSlices::smallestSide(double cornerCut) { return 2 * cornerDepth(corn
 
 const PlateSlices::Look& PlateSlices::look(const QPainter& painter, const PanelSurfaceState& state, double cornerCut,
                                            bool enabled, bool dark, bool hovered, qreal ratio) {
+    const PlateLook wanted{state, cornerCut, enabled, dark, hovered, ratio};
     auto found = std::find_if(looks_.begin(), looks_.end(), [&](const Look& look) {
-        return sameSliceState(look.state, state) && look.cornerCut == cornerCut && look.enabled == enabled &&
-               look.dark == dark && look.hovered == hovered && look.ratio == ratio;
+        return look.look == wanted;
     });
     if (found != looks_.end()) {
         return *found;
@@ -83,7 +80,7 @@ const PlateSlices::Look& PlateSlices::look(const QPainter& painter, const PanelS
     const QColor inside = QColor::fromRgba(image.pixel(pixels / 2, pixels / 2));
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    looks_.push_back({state, cornerCut, enabled, dark, hovered, ratio, std::move(pixmap), inside});
+    looks_.push_back({wanted, std::move(pixmap), inside});
     return looks_.back();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/PanelSurfaceAppearance.h"
+#include "ui/PlateLook.h"
 
 class QPainter;
 
@@ -32,12 +33,7 @@ public:
 
 private:
     struct Look {
-        PanelSurfaceState state;
-        double cornerCut = 0;
-        bool enabled = true;
-        bool dark = true;
-        bool hovered = false;
-        qreal ratio = 1;
+        PlateLook look;
         QPixmap picture;
         QColor inside;
     };
