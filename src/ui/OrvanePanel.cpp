@@ -46,12 +46,6 @@ QRectF OrvanePanel::plateRect() const {
     return QRectF(rect()).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
 }
 
-QColor OrvanePanel::restingFill() const {
-    PanelSurfaceState resting = state_;
-    resting.hovering = false;
-    return OrvaneTheme::color(panelFill(resting), OrvaneTheme::isDark(this));
-}
-
 // Hover follows the cut-corner outline, not the widget's rectangle.
 void OrvanePanel::enterEvent(QEnterEvent* event) {
     setHoverShown(cutCornerPath(plateRect(), cornerCut_).contains(event->position()));

@@ -30,9 +30,6 @@ public:
     void setPadding(int padding);
     // Forces the hover look, for renderings without a pointer.
     void setHoverShown(bool hovered);
-    // The colour of the plate's inside at rest, for a child that paints its
-    // own ground (a list laid opaque inside the plate).
-    QColor restingFill() const;
 
 protected:
     OrvanePanel(OrvaneSurfaceRole role, bool selected, bool interactive, double cornerCut, QWidget* parent);

@@ -30,20 +30,11 @@ QFont RowPictureCache::withoutSubpixelText(QFont font) {
     return font;
 }
 
-void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw,
-                            const QColor& ground) {
-    const bool opaque = ground.isValid() && ground.alpha() == 255;
-    const QRgb groundValue = opaque ? ground.rgba() : 0;
-    const auto drawInPlace = [&] {
-        if (opaque) {
-            painter.fillRect(rect, ground);
-        }
-        draw(painter, rect);
-    };
+void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const std::int64_t pixels = static_cast<std::int64_t>(rect.width() * ratio) * static_cast<std::int64_t>(rect.height() * ratio);
     if (rect.isEmpty() || pixels > budget_ || !landsOnWholeDevicePixels(painter, rect.topLeft(), ratio)) {
-        drawInPlace();
+        draw(painter, rect);
         return;
     }
     if (rect.width() != width_) {
@@ -51,13 +42,12 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
         // pictures of another width would never be laid again.
         clear();
         width_ = rect.width();
-        drawInPlace();
+        draw(painter, rect);
         return;
     }
     if (const auto found = byKey_.find(key); found != byKey_.end()) {
         const QImage& image = found->second->image;
-        if (image.size() == rect.size() * ratio && image.devicePixelRatio() == ratio &&
-            found->second->ground == groundValue) {
+        if (image.size() == rect.size() * ratio && image.devicePixelRatio() == ratio) {
             pictures_.splice(pictures_.begin(), pictures_, found->second);
             painter.drawImage(rect.topLeft(), image);
             return;
@@ -66,10 +56,9 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
         pictures_.erase(found->second);
         byKey_.erase(found);
     }
-    // Over an opaque ground the picture has no alpha and is copied, not blended.
-    QImage image(rect.size() * ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(opaque ? ground : QColor(Qt::transparent));
+    image.fill(Qt::transparent);
     {
         QPainter picture(&image);
         picture.setRenderHints(painter.renderHints());
@@ -79,7 +68,7 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
     }
     painter.drawImage(rect.topLeft(), image);
     keptPixels_ += static_cast<std::int64_t>(image.width()) * image.height();
-    pictures_.push_front({key, std::move(image), groundValue});
+    pictures_.push_front({key, std::move(image)});
     byKey_.emplace(key, pictures_.begin());
     evictBeyondBudget();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -25,11 +24,9 @@ namespace orvane {
 // of one row width: a row of another width is drawn in place, the pictures
 // of the old width forgotten, and pictures are made again once it holds.
 //
-// Over a known opaque ground (a list inside one plate) a row is drawn onto
-// that colour and laid opaque, so its view can paint without anything drawn
-// beneath it. Text drawn into a picture is antialiased in grey, never per
-// subpixel, so a row's fonts must be `withoutSubpixelText` or its picture
-// would differ from the row drawn in place.
+// Text drawn into a picture is antialiased in grey, never per subpixel, so a
+// row's fonts must be `withoutSubpixelText` or its picture would differ from
+// the row drawn in place.
 class RowPictureCache {
 public:
     using Draw = std::function<void(QPainter&, const QRect&)>;
@@ -38,10 +35,8 @@ public:
 
     // Paints the row in `rect`: its picture for `key` when one is kept (or
     // made now), else `draw` in place. `draw` paints a row of `rect`'s size at
-    // the rectangle it is given and nothing outside it. With an opaque
-    // `ground` the row is drawn over it and covers its whole rectangle.
-    void paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw,
-               const QColor& ground = QColor());
+    // the rectangle it is given and nothing outside it.
+    void paint(QPainter& painter, const QRect& rect, const QString& key, const Draw& draw);
 
     // The device pixels the pictures may hold together, e.g. a little more
     // than the view's visible rows.
@@ -55,7 +50,6 @@ private:
     struct Picture {
         QString key;
         QImage image;
-        QRgb ground = 0;  // the opaque colour it was drawn over, or 0 for none
     };
     void evictBeyondBudget();
 

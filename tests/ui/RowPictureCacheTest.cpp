@@ -47,9 +47,8 @@ QImage ground(QSize size, qreal ratio) {
 }
 
 // A row laid from its picture is the row drawn in place, at either pixel
-// ratio and under a translated painter, made now or kept from before, see-
-// through or over its opaque ground; where the picture would not land on
-// whole pixels the row is drawn in place.
+// ratio and under a translated painter, made now or kept from before; where
+// the picture would not land on whole pixels the row is drawn in place.
 TEST(RowPictureCacheTest, ARowLaidFromItsPictureIsTheRowDrawnInPlace) {
     struct Case {
         const char* name;
@@ -57,7 +56,6 @@ TEST(RowPictureCacheTest, ARowLaidFromItsPictureIsTheRowDrawnInPlace) {
         QPointF translation;
         qreal ratio;
         bool laidFromPicture;
-        QColor ground = QColor();
     };
     const Case cases[] = {
         {"at the top", {0, 0, 300, 56}, {0, 0}, 1.0, true},
@@ -65,9 +63,6 @@ TEST(RowPictureCacheTest, ARowLaidFromItsPictureIsTheRowDrawnInPlace) {
         {"double ratio", {0, 56, 300, 56}, {12, 30}, 2.0, true},
         {"half-pixel translation drawn in place", {0, 56, 300, 56}, {12.5, 30}, 1.0, false},
         {"fractional ratio drawn in place", {0, 56, 300, 56}, {0, 0}, 1.5, false},
-        {"over its plate's colour", {0, 56, 300, 56}, {12, 30}, 1.0, true, QColor(31, 33, 30)},
-        {"over its plate's colour, double ratio", {0, 56, 300, 56}, {12, 30}, 2.0, true, QColor(31, 33, 30)},
-        {"over its plate's colour, in place", {0, 56, 300, 56}, {12.5, 30}, 1.0, false, QColor(31, 33, 30)},
     };
     const QString title = QStringLiteral("Loot from the Corrupted Gauntlet: a crystal weapon seed and more");
     for (const auto& c : cases) {
@@ -81,12 +76,7 @@ TEST(RowPictureCacheTest, ARowLaidFromItsPictureIsTheRowDrawnInPlace) {
             painter.end();
             return image;
         };
-        const QImage inPlace = paint([&](QPainter& painter) {
-            if (c.ground.isValid()) {
-                painter.fillRect(c.row, c.ground);
-            }
-            drawRow(painter, c.row, title);
-        });
+        const QImage inPlace = paint([&](QPainter& painter) { drawRow(painter, c.row, title); });
         RowPictureCache cache;
         cache.setBudget(1'000'000);
         struct Pass {
@@ -99,17 +89,13 @@ TEST(RowPictureCacheTest, ARowLaidFromItsPictureIsTheRowDrawnInPlace) {
         for (const auto& pass : passes) {
             int drawn = 0;
             const QImage laid = paint([&](QPainter& painter) {
-                cache.paint(
-                    painter, c.row, title,
-                    [&](QPainter& onto, const QRect& rect) {
-                        ++drawn;
-                        drawRow(onto, rect, title);
-                    },
-                    c.ground);
+                cache.paint(painter, c.row, title, [&](QPainter& onto, const QRect& rect) {
+                    ++drawn;
+                    drawRow(onto, rect, title);
+                });
             });
             const bool drawsInPlace = pass.drawsInPlace || !c.laidFromPicture;
-            if (drawsInPlace || c.ground.isValid()) {
-                // Over an opaque ground the picture is the row drawn on it, pixel for pixel.
+            if (drawsInPlace) {
                 EXPECT_EQ(laid, inPlace) << pass.name;
             } else {
                 // A see-through picture blended over the ground rounds differently by at most two steps.

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -60,25 +59,6 @@ void TimelineListView::keyPressEvent(QKeyEvent* event) {
         }
     }
     QListView::keyPressEvent(event);
-}
-
-void TimelineListView::setGround(const OrvanePanel* plate) {
-    ground_ = plate;
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, plate != nullptr);
-}
-
-QColor TimelineListView::groundColor() const { return ground_ != nullptr ? ground_->restingFill() : QColor(); }
-
-void TimelineListView::paintEvent(QPaintEvent* event) {
-    if (ground_ != nullptr) {
-        // The rows cover what they span; the rest of the exposed viewport is the plate's inside.
-        const QRect rows(QPoint(-horizontalOffset(), -verticalOffset()), contentsSize());
-        QPainter painter(viewport());
-        for (const QRect& uncovered : event->region() - rows) {
-            painter.fillRect(uncovered, groundColor());
-        }
-    }
-    QListView::paintEvent(event);
 }
 
 void TimelineListView::focusInEvent(QFocusEvent* event) {
@@ -159,7 +139,6 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
     column->addWidget(summaryPanel);
 
     auto* timelinePanel = new OrvanePanel(OrvaneSurfaceRole::standard, false, false, this);
-    timelinePanel_ = timelinePanel;
     timeline_ = new QWidget(timelinePanel);
     timeline_->setObjectName(QStringLiteral("session-timeline"));
     timeline_->setAttribute(Qt::WA_StaticContents);
@@ -402,8 +381,6 @@ void SessionDetailPanel::makeTimelineList() {
     timelineList_->setUniformItemSizes(false);
     timelineList_->viewport()->setAutoFillBackground(false);
     timelineList_->setAutoFillBackground(false);
-    timelineList_->setGround(timelinePanel_);
-    timelineDelegate_->setGround([list = timelineList_] { return list->groundColor(); });
     timelineLayout_->addWidget(timelineList_);
     connect(timelineDelegate_, &SessionTimelineDelegate::shareRequested, this, &SessionDetailPanel::shareEntry);
     connect(timelineList_, &TimelineListView::shareRequested, this, &SessionDetailPanel::shareEntry);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <QListView>
-#include <QPointer>
 
 #include "events/DerivedEventMemo.h"
 #include "features/sessions/SessionDateFormatters.h"
@@ -21,8 +20,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace orvane {
-
-class OrvanePanel;
 
 // The timeline's list, announcing width changes so that its height follows.
 // The arrow keys move its current row; Enter or Space on a row that offers a
@@ -38,7 +35,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override {
@@ -54,23 +50,14 @@ protected:
     }
 
 public:
-    // Paints its own ground, the plate's inside, beneath and between its rows,
-    // so the plate draws nothing under it (a plate that can be hovered or
-    // dimmed is not a ground: its inside changes).
-    void setGround(const OrvanePanel* plate);
-    // The plate's inside, or an invalid colour without a plate.
-    QColor groundColor() const;
-
     // Lays out rows the model just changed now, so the frame after a change paints them once.
     void layOutChangedRows() { executeDelayedItemsLayout(); }
     // The laid-out rows' total height.
     int rowsHeight() const { return contentsSize().height(); }
-
-private:
-    QPointer<const OrvanePanel> ground_;
 };
 
 class OrvaneDropdown;
+class OrvanePanel;
 class OrvaneSectionHeader;
 class SessionTimelineDelegate;
 class SessionTimelineListModel;
@@ -133,7 +120,6 @@ private:
     OrvaneDropdown* method_;
     OrvaneDropdown* kind_;
     std::array<QLabel*, 4> totals_{};
-    OrvanePanel* timelinePanel_ = nullptr;
     QWidget* timeline_;
     QVBoxLayout* timelineLayout_;
     OrvaneSectionHeader* timelineHeader_ = nullptr;

@@ -154,10 +154,9 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                         QString::number(texts.icon) + separator + QLatin1Char(texts.hasShare ? 's' : '-') +
                         QLatin1Char(first ? 'f' : '-') + QLatin1Char(focused ? 'k' : '-') +
                         QLatin1Char(dark ? 'd' : 'l');
-    pictures_.paint(
-        *painter, option.rect, key,
-        [&](QPainter& onto, const QRect& rect) { paintRow(onto, rect, texts, first, focused, dark); },
-        ground_ ? ground_() : QColor());
+    pictures_.paint(*painter, option.rect, key, [&](QPainter& onto, const QRect& rect) {
+        paintRow(onto, rect, texts, first, focused, dark);
+    });
 }
 
 void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool first,

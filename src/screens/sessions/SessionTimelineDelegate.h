@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include <functional>
 #include <unordered_map>
 
 #include "ui/LaidOutTextCache.h"
@@ -28,8 +27,6 @@ public:
     // Where the Share pill of a row drawn in `rowRect` sits; empty without one.
     QRect shareRect(const QRect& rowRect, const QModelIndex& index) const;
     int rowHeight(const QModelIndex& index, int width) const;
-    // The opaque colour beneath the rows, when the view paints no other ground.
-    void setGround(std::function<QColor()> ground) { ground_ = std::move(ground); }
 
 Q_SIGNALS:
     void shareRequested(int row);
@@ -64,7 +61,6 @@ private:
                   bool dark) const;
 
     QListView* view_;
-    std::function<QColor()> ground_;
     mutable LaidOutTextCache laidOut_;
     mutable RowPictureCache pictures_;
     mutable std::unordered_map<int, RowTexts> rowTexts_;

@@ -406,33 +406,12 @@ TEST(SessionsPageViewTest, RowsPaintedAgainAfterAPostShowTheirNewTexts) {
     EXPECT_NE(timelineAfter.copy(0, 0, timelineAfter.width(), 40), timelineBefore.copy(0, 0, timelineBefore.width(), 40))
         << "a new row came on top";
 
-    // New delegates draw their rows in place; the list's kept pictures are
-    // laid over the page, which rounds differently by at most two steps, the
-    // timeline's over their plate's own colour.
+    // New delegates draw their rows in place; kept pictures are laid over the
+    // ground, which rounds differently by at most two steps.
     list->setItemDelegate(new SessionListDelegate(list));
-    auto* fresh = new SessionTimelineDelegate(timeline);
-    fresh->setGround([timeline] { return static_cast<TimelineListView*>(timeline)->groundColor(); });
-    timeline->setItemDelegate(fresh);
+    timeline->setItemDelegate(new SessionTimelineDelegate(timeline));
     EXPECT_LE(testing::largestChannelDifference(list->viewport()->grab().toImage(), listAfter), 2);
     EXPECT_LE(testing::largestChannelDifference(timeline->viewport()->grab().toImage(), timelineAfter), 2);
-}
-
-// The timeline paints its plate's colour itself, so nothing is drawn under
-// it: every pixel of its viewport is painted, below its rows too.
-TEST(SessionsPageViewTest, TheTimelinePaintsItsWholeGround) {
-    LivePage page;
-    auto* timeline = static_cast<TimelineListView*>(page.view->detailPanel()->timelineList());
-    ASSERT_TRUE(timeline->groundColor().isValid());
-    EXPECT_TRUE(timeline->viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
-    const int rows = timeline->rowsHeight();
-    timeline->setFixedHeight(rows + 40);
-    QImage shown(timeline->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    shown.fill(Qt::magenta);
-    timeline->viewport()->render(&shown, {}, {}, QWidget::RenderFlags());
-    for (const QPoint at : {QPoint(2, rows + 20), QPoint(shown.width() - 3, rows + 39), QPoint(shown.width() / 2, 1)}) {
-        EXPECT_NE(shown.pixelColor(at), QColor(Qt::magenta)) << at.x() << "," << at.y();
-    }
-    EXPECT_EQ(shown.pixelColor(2, rows + 20), timeline->groundColor());
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
