@@ -98,7 +98,9 @@ struct ModelContext {
             throw;
         }
     }
-    // The store's count of changed rows, read under its own lock.
+    // The store's count of changed rows as of its last commit, read without
+    // waiting for a write under way (a post would otherwise wait out the
+    // commit it is about to share).
     static std::int64_t storeChangeCount(PlayerDatabase& database);
 
     // What to say when an operation needs the player store and none is open:

@@ -12,6 +12,7 @@ DatabaseQueue::DatabaseQueue(const std::filesystem::path& path, const std::funct
     if (configure) {
         configure(connection_);
     }
+    keptCount_ = connection_.totalChanges();
 }
 
 void DatabaseQueue::releaseCacheMemory() {
@@ -80,10 +81,15 @@ void DatabaseQueue::commitGroup(const std::vector<WriteGroup::Member*>& batch) {
 
 std::shared_ptr<ChangeStream> DatabaseQueue::observeChanges() {
     auto stream = std::make_shared<ChangeStream>();
-    std::lock_guard lock(mutex_);
-    stream->push(connection_.totalChanges());
+    std::lock_guard lock(observersMutex_);
+    stream->push(keptCount_);
     observers_.push_back(stream);
     return stream;
+}
+
+void DatabaseQueue::keepCount(std::int64_t count) {
+    std::lock_guard lock(observersMutex_);
+    keptCount_ = count;
 }
 
 std::optional<std::int64_t> DatabaseQueue::notifyIfChanged(std::int64_t before) {
@@ -91,7 +97,10 @@ std::optional<std::int64_t> DatabaseQueue::notifyIfChanged(std::int64_t before) 
     if (after == before) {
         return std::nullopt;
     }
-    // Pushed under the queue's lock, so every stream sees values in commit order.
+    // Pushed under the connection's lock too, so every stream sees values in
+    // commit order; a stream made meanwhile starts below this commit and hears it.
+    std::lock_guard lock(observersMutex_);
+    keptCount_ = after;
     std::erase_if(observers_, [after](const std::weak_ptr<ChangeStream>& weak) {
         auto stream = weak.lock();
         if (!stream || stream->isFinished()) {

@@ -79,6 +79,8 @@ public:
     auto withConnection(F&& work) {
         waitUntilWritable();
         std::lock_guard lock(mutex_);
+        // What it changed is not announced, but new streams start past it.
+        const CountKept kept(*this);
         return std::forward<F>(work)(connection_);
     }
 
@@ -87,7 +89,9 @@ public:
     void holdWritesUntil(std::shared_future<void> ready);
 
     // A new stream that holds the current change count and then one value
-    // after every committed write that changed rows.
+    // after every committed write that changed rows. It does not wait for a
+    // read or write under way: a write about to join a shared commit asks
+    // for the count first, and must not wait for the commit it would join.
     std::shared_ptr<ChangeStream> observeChanges();
 
     const std::filesystem::path& path() const { return connection_.path(); }
@@ -109,8 +113,15 @@ private:
         }
     }
 
+    // Keeps the count new streams start from once work outside a transaction ends.
+    struct CountKept {
+        DatabaseQueue& queue;
+        ~CountKept() { queue.keepCount(queue.connection_.totalChanges()); }
+    };
+
     // The count after the commit, when it changed rows.
     std::optional<std::int64_t> notifyIfChanged(std::int64_t before);
+    void keepCount(std::int64_t count);
     void waitUntilWritable();
     void commitGroup(const std::vector<WriteGroup::Member*>& batch);
 
@@ -118,6 +129,10 @@ private:
     std::shared_future<void> writable_;
     std::mutex mutex_;
     Connection connection_;
+    // Apart from the connection's lock: observers and the count they start
+    // from are reached without waiting for the connection.
+    std::mutex observersMutex_;
+    std::int64_t keptCount_ = 0;
     std::vector<std::weak_ptr<ChangeStream>> observers_;
     WriteGroup group_;
 };

@@ -182,5 +182,60 @@ TEST_F(DatabaseQueueTest, WritesArrivingDuringACommitShareTheNextOne) {
     EXPECT_EQ(fourthCommit, shared);
 }
 
+// A post asks for the change count before it writes; while a commit runs,
+// that must neither wait for it nor keep the post out of the next shared one.
+TEST_F(DatabaseQueueTest, TheCountIsReadWhileAWriteRunsAndWritesAskingForItStillShareACommit) {
+    const auto insert = [](Connection& db, int id) {
+        db.prepare("INSERT INTO item (id, name) VALUES (?, 'x')").bindAll(id).run();
+        return id;
+    };
+    std::atomic<bool> firstRunning{false};
+    std::atomic<bool> othersQueued{false};
+    std::thread first([&] {
+        queue->writeInGroup([&](Connection& db) {
+            firstRunning = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (queue->groupedWritesWaiting() < 2 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::yield();
+            }
+            othersQueued = queue->groupedWritesWaiting() == 2;
+            return insert(db, 1);
+        });
+    });
+    while (!firstRunning) {
+        std::this_thread::yield();
+    }
+    const auto during = queue->observeChanges();
+    EXPECT_FALSE(othersQueued) << "the count waited for the running write";
+    std::vector<std::optional<std::int64_t>> seen(2);
+    std::vector<std::optional<std::int64_t>> commits(2);
+    std::vector<std::thread> others;
+    for (int i = 0; i < 2; ++i) {
+        others.emplace_back([&, i] {
+            seen[i] = queue->observeChanges()->tryNext();
+            commits[i] = queue->writeInGroup([&](Connection& db) { return insert(db, 2 + i); }).changeCount;
+        });
+    }
+    first.join();
+    for (auto& other : others) {
+        other.join();
+    }
+
+    EXPECT_TRUE(othersQueued);
+    // Each began below the running commit and hears it, then the shared one.
+    EXPECT_EQ(during->tryNext(), 0);
+    EXPECT_EQ(during->tryNext(), 1);
+    EXPECT_EQ(during->tryNext(), 3);
+    EXPECT_FALSE(during->tryNext().has_value());
+    EXPECT_EQ(seen, (std::vector<std::optional<std::int64_t>>{0, 0}));
+    EXPECT_EQ(commits, (std::vector<std::optional<std::int64_t>>{3, 3}));
+}
+
+// Work outside a transaction announces nothing, but a stream made after it starts past what it changed.
+TEST_F(DatabaseQueueTest, AStreamStartsPastWhatWorkOutsideATransactionChanged) {
+    queue->withConnection([](Connection& db) { db.execute("INSERT INTO item (id, name) VALUES (1, 'a')"); });
+    EXPECT_EQ(queue->observeChanges()->tryNext(), 1);
+}
+
 }  // namespace
 }  // namespace orvane::sqlite
