@@ -282,6 +282,7 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
     // A session that keeps its start (most posts extend the open one) leaves
     // the start index alone: setting the column rewrites its entry.
     auto extend = db.prepare("UPDATE session SET ended_at = ?, event_count = ? WHERE id = ?");
+    std::set<std::string> unchanged;
     for (const auto& session : finals) {
         const auto startedAt = StoredValue::text(session.startedAt);
         const auto endedAt = session.endedAt ? std::optional(StoredValue::text(*session.endedAt)) : std::nullopt;
@@ -289,6 +290,12 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
         const auto before = std::find_if(existing.begin(), existing.end(),
                                          [&](const ExistingSession& e) { return e.id == session.id; });
         if (before != existing.end() && before->startedAt == session.startedAt) {
+            // A neighbour the new event did not reach is neither written nor
+            // reported: rewriting it would journal its page for nothing.
+            if (merges.empty() && before->endedAt == session.endedAt && before->eventCount == count) {
+                unchanged.insert(session.id);
+                continue;
+            }
             extend.reset();
             extend.bindAll(endedAt, count, session.id).run();
             continue;
@@ -314,7 +321,9 @@ SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std
 
     Reconciled reconciled{std::move(orphaned), {}};
     for (const auto& session : finals) {
-        reconciled.writtenIDs.push_back(session.id);
+        if (!unchanged.contains(session.id)) {
+            reconciled.writtenIDs.push_back(session.id);
+        }
     }
     return reconciled;
 }

@@ -17,7 +17,8 @@ Savepoint::Savepoint(Connection& connection, std::string name) : connection_(con
     if (!valid) {
         throw std::invalid_argument("savepoint names are identifiers");
     }
-    connection_.execute("SAVEPOINT " + name_);
+    // Prepared and kept like any statement: a post opens several of these.
+    connection_.prepare("SAVEPOINT " + name_).run();
 }
 
 Savepoint::~Savepoint() {
@@ -36,14 +37,14 @@ Savepoint::~Savepoint() {
 }
 
 void Savepoint::release() {
-    connection_.execute("RELEASE SAVEPOINT " + name_);
+    connection_.prepare("RELEASE SAVEPOINT " + name_).run();
     open_ = false;
 }
 
 void Savepoint::rollback() {
     open_ = false;
-    connection_.execute("ROLLBACK TO SAVEPOINT " + name_);
-    connection_.execute("RELEASE SAVEPOINT " + name_);
+    connection_.prepare("ROLLBACK TO SAVEPOINT " + name_).run();
+    connection_.prepare("RELEASE SAVEPOINT " + name_).run();
 }
 
 }  // namespace orvane::sqlite

@@ -184,5 +184,29 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
     }
 }
 
+// Most posts extend the open session: the one before it stays as it was, in
+// the file and in what the post reports.
+TEST_F(SessionsTest, AnEventExtendingTheOpenSessionWritesAndReportsOnlyThatSession) {
+    const int last = 6 * 3600 - 120;
+    at(last - 4000);
+    at(last);
+    const auto open = sessions().at(0).session.id;
+    store->queue().write([](sqlite::Connection& db) {
+        db.execute(
+            "CREATE TEMP TABLE rewritten (id TEXT); CREATE TEMP TRIGGER note_rewrite AFTER UPDATE ON session "
+            "BEGIN INSERT INTO rewritten VALUES (new.id); END");
+    });
+
+    const auto stored = store->ingestEventWithOutcome(PlayerEventSource::dink, dink("LOGIN", "{}", "e-next"),
+                                                      recent(last + 30));
+
+    ASSERT_TRUE(stored.sessionChange.has_value());
+    ASSERT_EQ(stored.sessionChange->written.size(), 1U);
+    EXPECT_EQ(stored.sessionChange->written[0].session.id, open);
+    EXPECT_EQ(stored.sessionChange->written[0].eventCount, 2);
+    EXPECT_EQ(count("temp.rewritten"), "1");
+    EXPECT_EQ(count("temp.rewritten", "id = '" + open + "'"), "1");
+}
+
 }  // namespace
 }  // namespace orvane
