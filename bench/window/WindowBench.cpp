@@ -462,8 +462,12 @@ double bareWindowFirstPaint() {
 }
 
 // Argument: events already stored. Every destination is clicked from Today
-// (and Today from Sessions) five times; the counters are each one's median
-// and its slowest click.
+// (and Today from Sessions) nine times; the counters are each one's median
+// and its slowest click. Nine, not five: the growth from an empty store to a
+// full one is read from two runs' medians of a few milliseconds each, and a
+// median of five moved by a third between runs on a busy machine.
+constexpr int kScreenChangeRounds = 9;
+
 void ScreenChange(benchmark::State& state) {
     const int stored = static_cast<int>(state.range(0));
     LiveWindow live(stored, RootDestination::today);
@@ -471,7 +475,7 @@ void ScreenChange(benchmark::State& state) {
     FirstPaint paint([&root] { return root.currentScreen(); });
     std::map<RootDestination, std::vector<double>> times;
     for (auto _ : state) {
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < kScreenChangeRounds; ++round) {
             for (const RootDestination destination : allRootDestinations()) {
                 const auto from =
                     destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
