@@ -16,6 +16,7 @@
 #include "platform/desktop/WikiWebModule.h"
 #include "practice/PracticeTrainersView.h"
 #include "screens/audit/AccountAuditSheet.h"
+#include "screens/codex/CodexCardWarmer.h"
 #include "screens/codex/MechanicSceneLessons.h"
 #include "screens/minipanel/MiniPanelController.h"
 #include "screens/minipanel/MiniPanelWindow.h"
@@ -57,6 +58,9 @@ QWidget* makeSlot(QWidget* parent) {
 RootView::RootView(ShellModel& model, RootDestination initialSelection, QWidget* parent)
     : QWidget(parent), model_(model), selection_(initialSelection), codexLessons_(MechanicSceneLessons::bundled()) {
     setObjectName(QStringLiteral("root-view"));
+    if (auto* codex = model_.codexLibraryModel()) {
+        new CodexCardWarmer(*codex, codexCards_, this);
+    }
     const auto navigate = [this](RootDestination destination) { setSelection(destination); };
 
     layouts_ = new QStackedWidget(this);

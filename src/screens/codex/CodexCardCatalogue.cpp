@@ -35,10 +35,9 @@ void CodexCardCatalogue::Source::remember(const std::vector<Entry>& list) {
     }
 }
 
-const CodexCardCatalogue::Made<CodexCard>& CodexCardCatalogue::items(const std::vector<GameItem>& items) {
-    if (itemSource_.madeFrom(items) && items_.generation != 0) {
-        return items_;
-    }
+namespace {
+
+std::vector<CodexCard> itemCards(const std::vector<GameItem>& items) {
     std::vector<CodexCard> cards;
     cards.reserve(items.size());
     // Items sharing a name say what tells them apart.
@@ -49,7 +48,67 @@ const CodexCardCatalogue::Made<CodexCard>& CodexCardCatalogue::items(const std::
                          catalogueIconBytes(item.icon), toQString(item.name),
                          toQString(LibraryPictureGlyph::forItem(item.name, std::nullopt))});
     }
-    items_ = {std::move(cards), ++generations_};
+    return cards;
+}
+
+std::vector<CodexCard> bossCards(const std::vector<GameBoss>& bosses) {
+    std::vector<CodexCard> cards;
+    cards.reserve(bosses.size());
+    for (const auto& boss : bosses) {
+        cards.push_back({toQString(boss.slug), toQString(boss.name),
+                         toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
+                         QStringLiteral("shield"), catalogueIconBytes(boss.icon), toQString(boss.name),
+                         toQString(LibraryPictureGlyph::forBoss(boss))});
+    }
+    return cards;
+}
+
+}  // namespace
+
+CodexCardCatalogue::Prepared CodexCardCatalogue::prepare(const std::vector<GameItem>& items,
+                                                          const std::vector<GameBoss>& bosses) {
+    Prepared prepared;
+    prepared.items = itemCards(items);
+    prepared.itemSource.remember(items);
+    prepared.itemIndex = CodexLibraryContent::itemSearchIndex(items);
+    prepared.bosses = bossCards(bosses);
+    prepared.bossSource.remember(bosses);
+    return prepared;
+}
+
+CodexCardCatalogue::Adoption CodexCardCatalogue::adopt(Prepared prepared, const std::vector<GameItem>& items,
+                                                       const std::vector<GameBoss>& bosses) {
+    if (!prepared.itemSource.madeFrom(items) || !prepared.bossSource.madeFrom(bosses)) {
+        return Adoption::stale;
+    }
+    // Cards the window made meanwhile are as good, and may be on show already.
+    const bool itemsMade = items_.generation != 0 && itemSource_.madeFrom(items);
+    const bool bossesMade = bosses_.generation != 0 && bossSource_.madeFrom(bosses);
+    if (itemsMade && bossesMade) {
+        return Adoption::alreadyMade;
+    }
+    if (!itemsMade) {
+        items_ = {std::move(prepared.items), ++generations_};
+        itemSource_ = std::move(prepared.itemSource);
+        itemIndex_ = std::move(prepared.itemIndex);
+    }
+    if (!bossesMade) {
+        bosses_ = {std::move(prepared.bosses), ++generations_};
+        bossSource_ = std::move(prepared.bossSource);
+    }
+    return Adoption::adopted;
+}
+
+bool CodexCardCatalogue::isMadeFrom(const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses) const {
+    return items_.generation != 0 && bosses_.generation != 0 && itemSource_.madeFrom(items) &&
+           bossSource_.madeFrom(bosses);
+}
+
+const CodexCardCatalogue::Made<CodexCard>& CodexCardCatalogue::items(const std::vector<GameItem>& items) {
+    if (itemSource_.madeFrom(items) && items_.generation != 0) {
+        return items_;
+    }
+    items_ = {itemCards(items), ++generations_};
     itemSource_.remember(items);
     itemIndex_ = CodexLibraryContent::itemSearchIndex(items);
     return items_;
@@ -59,15 +118,7 @@ const CodexCardCatalogue::Made<CodexCard>& CodexCardCatalogue::bosses(const std:
     if (bossSource_.madeFrom(bosses) && bosses_.generation != 0) {
         return bosses_;
     }
-    std::vector<CodexCard> cards;
-    cards.reserve(bosses.size());
-    for (const auto& boss : bosses) {
-        cards.push_back({toQString(boss.slug), toQString(boss.name),
-                         toQString(CodexLibraryContent::combatLine(boss.combatLevel, boss.hitpoints)),
-                         QStringLiteral("shield"), catalogueIconBytes(boss.icon), toQString(boss.name),
-                         toQString(LibraryPictureGlyph::forBoss(boss))});
-    }
-    bosses_ = {std::move(cards), ++generations_};
+    bosses_ = {bossCards(bosses), ++generations_};
     bossSource_.remember(bosses);
     return bosses_;
 }

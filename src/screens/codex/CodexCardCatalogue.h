@@ -24,13 +24,6 @@ public:
         std::uint64_t generation = 0;
     };
 
-    // The cards of `items`, made again only when the catalogue changed.
-    const Made<CodexCard>& items(const std::vector<GameItem>& items);
-    const Made<CodexCard>& bosses(const std::vector<GameBoss>& bosses);
-    // The item search index of the cards last made.
-    const CodexLibraryContent::ItemSearchIndex& itemIndex() const { return itemIndex_; }
-
-private:
     // A catalogue's slugs and names: comparing those costs a fraction of making the cards.
     struct Source {
         std::vector<std::pair<std::string, std::string>> entries;
@@ -40,6 +33,31 @@ private:
         void remember(const std::vector<Entry>& list);
     };
 
+    // One catalogue's cards and index made away from the window (they take
+    // tens of milliseconds for fifteen thousand items), to be adopted on its thread.
+    struct Prepared {
+        Source itemSource;
+        std::vector<CodexCard> items;
+        CodexLibraryContent::ItemSearchIndex itemIndex;
+        Source bossSource;
+        std::vector<CodexCard> bosses;
+    };
+    // Safe on any thread: reads only its arguments.
+    static Prepared prepare(const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses);
+    enum class Adoption { adopted, alreadyMade, stale };
+    // Takes cards prepared from `items` and `bosses` (the catalogue now) in
+    // place of cards not made yet or made from another catalogue.
+    Adoption adopt(Prepared prepared, const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses);
+
+    // The cards of `items`, made again only when the catalogue changed.
+    const Made<CodexCard>& items(const std::vector<GameItem>& items);
+    const Made<CodexCard>& bosses(const std::vector<GameBoss>& bosses);
+    // The item search index of the cards last made.
+    const CodexLibraryContent::ItemSearchIndex& itemIndex() const { return itemIndex_; }
+    // Whether cards of exactly this catalogue are made.
+    bool isMadeFrom(const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses) const;
+
+private:
     Source itemSource_;
     Source bossSource_;
     Made<CodexCard> items_;

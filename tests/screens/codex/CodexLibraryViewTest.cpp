@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "foundation/ManualExecutor.h"
 #include "screens/codex/CodexCardCatalogue.h"
 #include "screens/codex/CodexCardDelegate.h"
+#include "screens/codex/CodexCardWarmer.h"
 #include "screens/codex/CodexCardGridView.h"
 #include "screens/codex/CodexCardListModel.h"
 #include "screens/codex/CodexCompletionBadge.h"
@@ -115,6 +117,57 @@ TEST(CodexLibraryPage, APageMadeAgainShowsTheWindowsKeptCards) {
     QTRY_COMPARE(again.answeredSearch(), again.startedSearch());
     ASSERT_EQ(again.shownItems().size(), 1u);
     EXPECT_EQ(again.shownItems().front().slug, "shark");
+}
+
+// The window makes the cards on a thread of its own once the catalogue has
+// loaded, so the first page lays out cards already made; a catalogue that
+// changes while they are made is made again, and nothing is made while the
+// model still loads.
+TEST(CodexLibraryPage, TheWindowMakesTheCardsBeforeTheFirstVisit) {
+    LibraryFixture fixture;
+    fixture.model.bootstrapping = true;
+    const auto cards = std::make_shared<CodexCardCatalogue>();
+    CodexCardWarmer warmer(fixture.model, cards);
+    QSignalSpy warmed(&warmer, &CodexCardWarmer::warmed);
+    warmer.waitForPending();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warmed.count(), 0) << "made while the model was loading";
+
+    fixture.model.bootstrapping = false;
+    fixture.model.publish();
+    warmer.waitForPending();
+    // The catalogue changes before the cards are handed over: those are stale.
+    fixture.model.itemList.push_back(libraryItem("shark"));
+    fixture.model.publish();
+    QTRY_COMPARE(warmed.count(), 1);
+    EXPECT_TRUE(cards->isMadeFrom(fixture.model.itemList, fixture.model.bossList));
+    const auto generation = cards->items(fixture.model.itemList).generation;
+
+    CodexLibraryView page(fixture.model, &fixture.search, {}, {}, cards);
+    EXPECT_EQ(cardKeys(page.itemGrid()), (std::vector<QString>{"bones", "coins", "abyssal-whip", "shark"}));
+    EXPECT_EQ(cards->items(fixture.model.itemList).generation, generation) << "made again for the page";
+    fixture.search.setText(QStringLiteral("shark"));
+    QTRY_COMPARE(page.answeredSearch(), page.startedSearch());
+    ASSERT_EQ(page.shownItems().size(), 1u) << "the search index came with the cards";
+    EXPECT_EQ(page.shownItems().front().slug, "shark");
+
+    // Warmed once: later changes are the page's to follow.
+    fixture.model.publish();
+    warmer.waitForPending();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warmed.count(), 1);
+}
+
+// Cards the page made while the warmer worked are kept, not replaced.
+TEST(CodexLibraryPage, CardsMadeMeanwhileAreKept) {
+    LibraryFixture fixture;
+    const auto cards = std::make_shared<CodexCardCatalogue>();
+    auto prepared = CodexCardCatalogue::prepare(fixture.model.itemList, fixture.model.bossList);
+    const auto generation = cards->items(fixture.model.itemList).generation;
+    cards->bosses(fixture.model.bossList);
+    EXPECT_EQ(cards->adopt(std::move(prepared), fixture.model.itemList, fixture.model.bossList),
+              CodexCardCatalogue::Adoption::alreadyMade);
+    EXPECT_EQ(cards->items(fixture.model.itemList).generation, generation);
 }
 
 TEST(CodexLibraryPage, HeaderSectionsAndFooter) {
