@@ -1,38 +1,12 @@
 #include "model/hiscores/HiscoresModel.h"
 
-#include <algorithm>
 #include <exception>
 #include <vector>
 
-#include "foundation/DatabaseDateCoding.h"
+#include "features/hiscores/HeldSnapshotList.h"
 #include "foundation/UnicodeWhitespace.h"
 
 namespace orvane {
-namespace {
-
-// The held list with `saved` in the place the store's newest-first order
-// gives it, or nothing when the list is not (known to be) that profile's.
-std::optional<std::vector<HiscoreSnapshot>> withSavedSnapshot(const std::vector<HiscoreSnapshot>& held,
-                                                              const HiscoreSnapshot& saved) {
-    if (held.empty() || held.front().profileID != saved.profileID) {
-        return std::nullopt;
-    }
-    const auto newerFirst = [](const HiscoreSnapshot& a, const HiscoreSnapshot& b) {
-        return a.fetchedAt != b.fetchedAt ? a.fetchedAt > b.fetchedAt : a.id > b.id;
-    };
-    std::vector<HiscoreSnapshot> grown;
-    grown.reserve(held.size() + 1);
-    grown.push_back(saved);
-    // As a read gives it back: the store keeps whole milliseconds.
-    if (const auto stored = DatabaseDateCoding::date(DatabaseDateCoding::string(saved.fetchedAt))) {
-        grown.front().fetchedAt = *stored;
-    }
-    grown.insert(grown.end(), held.begin(), held.end());
-    std::inplace_merge(grown.begin(), grown.begin() + 1, grown.end(), newerFirst);
-    return grown;
-}
-
-}  // namespace
 
 void HiscoresModel::setIssue(std::optional<std::string> text, Instant attemptedAt, std::optional<std::string> reason,
                              std::optional<Instant> retryAt) {
@@ -107,7 +81,7 @@ Task<void> HiscoresModel::fetch(HiscoresRefreshTrigger trigger) {
         auto saved = co_await save;
         // A long-kept profile has a thousand snapshots: the one just saved
         // joins the held list rather than the list being read again.
-        auto grown = withSavedSnapshot(profiles_.snapshots(), saved);
+        auto grown = HeldSnapshotList::withSaved(profiles_.snapshots(), saved);
         if (!grown) {
             auto readSnapshots =
                 context_.onWorker([database, id = profile.id] { return database->fetchHiscoreSnapshots(id); });
