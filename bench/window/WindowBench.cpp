@@ -190,8 +190,8 @@ TracingApplication* tracer() { return static_cast<TracingApplication*>(QCoreAppl
 // a store holding only the profile), with the listener on a free port.
 class LiveWindow {
 public:
-    LiveWindow(int storedEvents, RootDestination shown)
-        : app_("window", storedEvents, 4, [](DevAppModelCollaborators& collaborators) {
+    LiveWindow(int storedEvents, RootDestination shown, const std::string& name = "window")
+        : app_(name, storedEvents, 4, [](DevAppModelCollaborators& collaborators) {
               collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
           }) {
         ::sync();
@@ -231,6 +231,11 @@ public:
 
     DevAppModel& model() { return app_.model(); }
     RootView& root() { return *window_->rootView(); }
+    // Brings the window over any other and lets its uncovered parts paint.
+    void raise() {
+        window_->raise();
+        settle();
+    }
     std::uint16_t port() const { return port_; }
     const fs::path& folder() const { return app_.folder(); }
 
@@ -463,49 +468,86 @@ double bareWindowFirstPaint() {
 
 // Argument: events already stored. Every destination is clicked from Today
 // (and Today from Sessions) nine times; the counters are each one's median
-// and its slowest click. Nine, not five: the growth from an empty store to a
-// full one is read from two runs' medians of a few milliseconds each, and a
-// median of five moved by a third between runs on a busy machine.
+// and its slowest click. Nine, not five: a median of five moved by a third
+// between runs on a busy machine.
+//
+// Beside a store of history, a window over an empty store is toured in the
+// same rounds, each tour after the other's, and each destination's growth is
+// its median over the full store's against the empty one's from those
+// rounds: medians of a few milliseconds taken minutes apart, in runs of their
+// own, differed by half on a machine whose speed drifts.
 constexpr int kScreenChangeRounds = 9;
+
+using ClickTimes = std::map<RootDestination, std::vector<double>>;
+
+// One click on every destination, each from Today (Today's from Sessions).
+// Answers false when a click left the page as it was.
+bool tourDestinations(LiveWindow& live, FirstPaint& paint, ClickTimes& times) {
+    RootView& root = live.root();
+    for (const RootDestination destination : allRootDestinations()) {
+        const auto from = destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
+        if (root.selection() != from) {
+            auto* back = destinationButton(root, from);
+            const auto backMark = live.workerMark();
+            paint.time([back] { QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center()); });
+            live.settleAfter(backMark);
+        }
+        auto* button = destinationButton(root, destination);
+        const auto mark = live.workerMark();
+        times[destination].push_back(
+            paint.time([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }));
+        if (root.selection() != destination) {
+            return false;
+        }
+        live.settleAfter(mark);
+    }
+    return true;
+}
 
 void ScreenChange(benchmark::State& state) {
     const int stored = static_cast<int>(state.range(0));
     LiveWindow live(stored, RootDestination::today);
-    RootView& root = live.root();
-    FirstPaint paint([&root] { return root.currentScreen(); });
-    std::map<RootDestination, std::vector<double>> times;
+    FirstPaint paint([&live] { return live.root().currentScreen(); });
+    std::unique_ptr<LiveWindow> empty;
+    std::unique_ptr<FirstPaint> emptyPaint;
+    if (stored > 0) {
+        empty = std::make_unique<LiveWindow>(0, RootDestination::today, "window-empty");
+        emptyPaint = std::make_unique<FirstPaint>([&empty] { return empty->root().currentScreen(); });
+    }
+    ClickTimes times;
+    ClickTimes emptyTimes;
     for (auto _ : state) {
         for (int round = 0; round < kScreenChangeRounds; ++round) {
-            for (const RootDestination destination : allRootDestinations()) {
-                const auto from =
-                    destination == RootDestination::today ? RootDestination::sessions : RootDestination::today;
-                if (root.selection() != from) {
-                    auto* back = destinationButton(root, from);
-                    const auto backMark = live.workerMark();
-                    paint.time([back] { QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center()); });
-                    live.settleAfter(backMark);
-                }
-                auto* button = destinationButton(root, destination);
-                const auto mark = live.workerMark();
-                times[destination].push_back(
-                    paint.time([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }));
-                if (root.selection() != destination) {
-                    state.SkipWithError("a click did not change the page");
-                    return;
-                }
-                live.settleAfter(mark);
+            if (empty) {
+                live.raise();
+            }
+            const bool changed = tourDestinations(live, paint, times) &&
+                                 (!empty || (empty->raise(), tourDestinations(*empty, *emptyPaint, emptyTimes)));
+            if (!changed) {
+                state.SkipWithError("a click did not change the page");
+                return;
             }
         }
     }
     double slowest = 0;
+    double worstGrowth = 0;
     for (const auto& [destination, list] : times) {
         const std::string name(toString(destination));
         state.counters[name + "_p50_ms"] = percentile(list, 0.5);
         state.counters[name + "_p95_ms"] = percentile(list, 0.95);
         state.counters[name + "_max_ms"] = percentile(list, 1.0);
         slowest = std::max(slowest, percentile(list, 0.5));
+        if (empty) {
+            const double growth = percentile(list, 0.5) / percentile(emptyTimes[destination], 0.5);
+            state.counters[name + "_empty_p50_ms"] = percentile(emptyTimes[destination], 0.5);
+            state.counters[name + "_growth"] = growth;
+            worstGrowth = std::max(worstGrowth, growth);
+        }
     }
     state.counters["slowest_destination_p50_ms"] = slowest;
+    if (empty) {
+        state.counters["worst_growth"] = worstGrowth;
+    }
     state.counters["anchor_bare_window_first_paint_ms"] = bareWindowFirstPaint();
 }
 BENCHMARK(ScreenChange)->ArgName("stored")->Arg(0)->Arg(100'000)->Arg(300'000)->Iterations(1)->Unit(
