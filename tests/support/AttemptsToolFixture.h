@@ -25,6 +25,9 @@ protected:
         harness.run(model->bootstrap());
         harness.run(model->createProfile("Tester", std::nullopt, AccountType::main));
         ASSERT_TRUE(model->activeProfileID().has_value());
+        // The new profile's reloads run on after it is made; a fixture written
+        // meanwhile could be read by some of them and not by others.
+        harness.drainFor(std::chrono::milliseconds(200));
         tool = std::make_unique<DevAppAttemptsToolModel>(*model, harness.userDefaults.get());
     }
 

@@ -132,7 +132,15 @@ AttemptTrendsView::AttemptTrendsView(AttemptsToolModel& model, QWidget* parent)
     connect(logAttempt_, &QAbstractButton::clicked, this, [this] { openManualEntry(); });
 
     AttemptTrendsModel& trends = model_.trends();
-    connections_.push_back(trends.attempts.observe([this](const auto&) { refreshBody(); }));
+    connections_.push_back(trends.attempts.observe([this](const auto&) {
+        refreshBody();
+        // A reload the page did not start (the store changed) may overtake
+        // the page's own, which then ends on the old list: the selection
+        // follows the list that lands after it.
+        if (!loading_) {
+            filters_.refreshSelectedAttempt(content_.filtered);
+        }
+    }));
     connections_.push_back(trends.attemptDetails.observe([this](const auto&) { refreshBody(); }));
     connections_.push_back(trends.attemptsIssue.observe([this](const auto&) { refreshBody(); }));
     connections_.push_back(trends.deathAttemptSuggestions.observe([this](const auto&) { refreshSurfaces(); }));

@@ -62,7 +62,8 @@ protected:
         }
         const auto& selected = view.filters().selectedAttemptID();
         if (!selected) {
-            return true;
+            // With attempts listed one is selected once the last load lands.
+            return view.historyModel().rowCount() == 0;
         }
         return view.detailView() != nullptr && view.detailView()->attemptID() == *selected;
     }
@@ -116,6 +117,23 @@ TEST_F(AttemptTrendsViewTest, ShowsTheHistoryWithTheNewestAttemptSelectedAndItsD
     harness.drainUntil([&] { return view.detailView() != nullptr; });
     EXPECT_EQ(view.detailView()->attemptID(), "a2");
     EXPECT_TRUE(attemptsPageTexts(*view.detailView()).contains("Manual quick-entry"));
+}
+
+// A reload started elsewhere (the store changed) that overtakes the page's
+// own load leaves the page's load ending on the old, empty list; the newest
+// attempt is still selected once the reload's list lands.
+TEST_F(AttemptTrendsViewTest, AReloadOvertakingThePagesOwnLoadStillSelectsTheNewest) {
+    fillFixtureAttempts();
+    ASSERT_TRUE(model->attemptTrendsModel().attempts().empty());
+    AttemptTrendsView view(*tool);
+    view.resize(900, 900);
+    view.show();
+    // The page's read is done and waits on the main queue; the reload starts after it.
+    ASSERT_TRUE(harness.drainUntil([&] { return harness.main.pendingCount() > 0; }));
+    startDetached(tool->loadTrends(std::nullopt));
+    ASSERT_TRUE(harness.drainUntil([&] { return loadsSettled(view) && view.filters().selectedAttemptID().has_value(); }));
+    EXPECT_EQ(*view.filters().selectedAttemptID(), "a1");
+    EXPECT_EQ(model->attemptTrendsModel().attempts().size(), 4u);
 }
 
 TEST_F(AttemptTrendsViewTest, EmptyStatesTellNoAttemptsFromNoMatches) {

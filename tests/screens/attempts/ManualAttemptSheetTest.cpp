@@ -207,7 +207,12 @@ TEST_F(ManualAttemptSheetTest, ASavedAttemptIsSelectedOnThePageAndTheSheetCloses
 
     const auto selected = view.filters().selectedAttemptID();
     ASSERT_TRUE(selected.has_value());
-    EXPECT_EQ(model->attemptTrendsModel().attempts().front().id, *selected);
+    // The save's own read of the list gives way to a newer one the store's
+    // change may have started meanwhile, so the list shows it a read later.
+    EXPECT_TRUE(harness.drainUntil([&] {
+        const auto& attempts = model->attemptTrendsModel().attempts();
+        return !attempts.empty() && attempts.front().id == *selected;
+    }));
     harness.drainUntil([&] { return view.detailView() != nullptr && view.detailView()->attemptID() == *selected; });
 }
 
