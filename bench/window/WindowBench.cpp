@@ -518,11 +518,15 @@ void ScreenChange(benchmark::State& state) {
     ClickTimes emptyTimes;
     for (auto _ : state) {
         for (int round = 0; round < kScreenChangeRounds; ++round) {
+            bool changed = true;
             if (empty) {
                 live.raise();
+                changed = tourDestinations(live, paint, times);
+                empty->raise();
+                changed = changed && tourDestinations(*empty, *emptyPaint, emptyTimes);
+            } else {
+                changed = tourDestinations(live, paint, times);
             }
-            const bool changed = tourDestinations(live, paint, times) &&
-                                 (!empty || (empty->raise(), tourDestinations(*empty, *emptyPaint, emptyTimes)));
             if (!changed) {
                 state.SkipWithError("a click did not change the page");
                 return;

@@ -99,11 +99,6 @@ CodexCardCatalogue::Adoption CodexCardCatalogue::adopt(Prepared prepared, const 
     return Adoption::adopted;
 }
 
-bool CodexCardCatalogue::isMadeFrom(const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses) const {
-    return items_.generation != 0 && bosses_.generation != 0 && itemSource_.madeFrom(items) &&
-           bossSource_.madeFrom(bosses);
-}
-
 const CodexCardCatalogue::Made<CodexCard>& CodexCardCatalogue::items(const std::vector<GameItem>& items) {
     if (itemSource_.madeFrom(items) && items_.generation != 0) {
         return items_;

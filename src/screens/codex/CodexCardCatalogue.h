@@ -54,8 +54,6 @@ public:
     const Made<CodexCard>& bosses(const std::vector<GameBoss>& bosses);
     // The item search index of the cards last made.
     const CodexLibraryContent::ItemSearchIndex& itemIndex() const { return itemIndex_; }
-    // Whether cards of exactly this catalogue are made.
-    bool isMadeFrom(const std::vector<GameItem>& items, const std::vector<GameBoss>& bosses) const;
 
 private:
     Source itemSource_;

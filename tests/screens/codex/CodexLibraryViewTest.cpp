@@ -140,7 +140,6 @@ TEST(CodexLibraryPage, TheWindowMakesTheCardsBeforeTheFirstVisit) {
     fixture.model.itemList.push_back(libraryItem("shark"));
     fixture.model.publish();
     QTRY_COMPARE(warmed.count(), 1);
-    EXPECT_TRUE(cards->isMadeFrom(fixture.model.itemList, fixture.model.bossList));
     const auto generation = cards->items(fixture.model.itemList).generation;
 
     CodexLibraryView page(fixture.model, &fixture.search, {}, {}, cards);
