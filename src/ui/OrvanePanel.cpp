@@ -62,6 +62,18 @@ void OrvanePanel::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
+namespace {
+
+// Laying a plate's picture blends every pixel it covers; its slices write
+// the inside as one opaque fill without reading it. Up to about a small
+// card's size the single picture costs less than the slices' nine pieces.
+bool isBestAsAPicture(QSize size, qreal ratio) {
+    constexpr double kMostPicturePixels = 40'000;
+    return static_cast<double>(size.width()) * size.height() * ratio * ratio <= kMostPicturePixels;
+}
+
+}  // namespace
+
 void OrvanePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double hover = hover_->value();
@@ -80,7 +92,7 @@ void OrvanePanel::paintEvent(QPaintEvent* event) {
     const bool keptItsSize = size() == paintedSize_;
     paintedSize_ = size();
     const bool atRestOrHovered = hover == 0.0 || hover == 1.0;
-    if (atRestOrHovered && keptItsSize && PanelPictureCache::isWorthAPicture(size(), devicePixelRatioF())) {
+    if (atRestOrHovered && keptItsSize && isBestAsAPicture(size(), devicePixelRatioF())) {
         plates_.paintPanel(painter, plateRect(), state_, cornerCut_, isEnabled(), OrvaneTheme::isDark(this),
                            hover == 1.0);
         return;
