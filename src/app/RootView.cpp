@@ -254,6 +254,15 @@ void RootView::placeSearchField() {
     }
 }
 
+QSize RootView::screenSlotSize() const {
+    const QWidget* slot = layoutKind_ == ShellLayoutKind::wide ? wideSlot_ : compactSlot_;
+    if (!slot->isVisible()) {
+        // Not laid out yet (the window's first page): its size says nothing.
+        return {};
+    }
+    return slot->contentsRect().marginsRemoved(slot->layout()->contentsMargins()).size();
+}
+
 void RootView::placeScreen() {
     // One screen, moved into whichever layout shows, so typed input in it survives the switch.
     QWidget* slot = layoutKind_ == ShellLayoutKind::wide ? wideSlot_ : compactSlot_;

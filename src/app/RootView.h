@@ -91,6 +91,8 @@ private:
     void syncProfileSetupSheet();
     void syncCommandPalette();
     QWidget* makeScreen(RootDestination destination);
+    // The size a screen placed now is shown at; empty before the window was laid out.
+    QSize screenSlotSize() const;
     void refreshAccountPage();
     void syncAccountAuditSheet();
     void syncWikiSheet();

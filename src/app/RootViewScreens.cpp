@@ -33,7 +33,7 @@ QWidget* RootView::makeScreen(RootDestination destination) {
         if (auto* today = model_.todayPageModel()) {
             // A new page each time Today is chosen; its links navigate like the sidebar.
             return new TodayView(
-                *today, [this](RootDestination next) { setSelection(next); }, this);
+                *today, [this](RootDestination next) { setSelection(next); }, this, screenSlotSize());
         }
     }
     if (destination == RootDestination::tools && model_.userDefaults() != nullptr) {

@@ -42,7 +42,7 @@ Task<void> todayLogDeathAttempt(TodayPageModel& model, DeathAttemptSuggestion su
 
 }  // namespace
 
-TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent)
+TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent, QSize shownSize)
     : QWidget(parent),
       model_(model),
       openDestination_(std::move(openDestination)),
@@ -72,6 +72,9 @@ TodayView::TodayView(TodayPageModel& model, OpenDestination openDestination, QWi
             applyFocusedRoutine();
         }
     });
+    if (!shownSize.isEmpty()) {
+        resize(shownSize);
+    }
     wide_ = TodayLayoutMetrics::isWide(width());
     metrics_ = TodayLayoutMetrics::forPageHeight(height());
     rebuild();

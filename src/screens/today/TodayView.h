@@ -63,7 +63,11 @@ public:
 
     static constexpr int maximumColumnWidth = 1440;
 
-    TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent = nullptr);
+    // `shownSize`, when known, is the size the page is about to be shown at:
+    // it then builds the arrangement that fits it at once, instead of the
+    // narrow one first and the wide one as soon as it is laid out.
+    TodayView(TodayPageModel& model, OpenDestination openDestination, QWidget* parent = nullptr,
+              QSize shownSize = {});
     ~TodayView() override;
 
     // Rebuilds now instead of on the next turn.

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QTimer>
 
 #include <map>
@@ -170,6 +171,35 @@ TEST(TodayView, PreviewFixturesLeaveOutTheLiveBlocks) {
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("Herb patches ready")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Daily Rewards Collected")));
+}
+
+// The window makes a Today page at every visit. Made for the size it is
+// shown at, the page builds its wide dashboard once; made without it, it
+// builds the narrow one first and the wide one once it is laid out, so the
+// visit pays for both and paints the narrow one first.
+TEST(TodayView, APageMadeForTheSizeItIsShownAtBuildsItsArrangementOnce) {
+    TodayFixture fixture;
+    for (const bool sized : {true, false}) {
+        SCOPED_TRACE(sized ? "made for its size" : "made without it");
+        QWidget slot;
+        slot.setAttribute(Qt::WA_DontShowOnScreen);
+        OrvaneTheme::applyScheme(&slot, true);
+        auto* layout = new QVBoxLayout(&slot);
+        layout->setContentsMargins(0, 0, 0, 0);
+        slot.resize(1200, 900);
+        slot.show();
+        settleToday();
+        auto* view = new TodayView(
+            *fixture.page, [](RootDestination) {}, &slot, sized ? layout->contentsRect().size() : QSize());
+        const auto compactDashboards = view->findChildren<QWidget*>(QStringLiteral("today-compact-dashboard")).size();
+        layout->addWidget(view);
+        view->show();
+        settleToday();
+        EXPECT_EQ(compactDashboards, sized ? 0 : 1);
+        EXPECT_EQ(view->rebuildCount(), sized ? 1 : 2);
+        EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-wide-dashboard")).size(), 1);
+        EXPECT_TRUE(view->findChildren<QWidget*>(QStringLiteral("today-compact-dashboard")).isEmpty());
+    }
 }
 
 TEST(TodayView, LiveReadoutsAreAskedOncePerRebuildAndChangesCoalesce) {
