@@ -66,7 +66,7 @@ namespace {
 
 // Laying a plate's picture blends every pixel it covers; its slices write
 // the inside as one opaque fill without reading it. Up to about a small
-// card's size the single picture costs less than the slices' nine pieces.
+// card's size the single picture costs less than its nine slices.
 bool isBestAsAPicture(QSize size, qreal ratio) {
     constexpr double kMostPicturePixels = 40'000;
     return static_cast<double>(size.width()) * size.height() * ratio * ratio <= kMostPicturePixels;
