@@ -54,7 +54,7 @@ std::optional<std::string> DevAppModel::menuBarCountdownText(Instant at) const {
 }
 
 std::optional<TodaySuggestionRule> DevAppModel::todaySuggestion() const {
-    const auto catalog = TodaySuggestionCatalog::loadBundled();
+    const auto& catalog = TodaySuggestionCatalog::bundled();
     const TodaySuggestionContext context{.attempts = attemptTrends_.attempts(),
                                          .hasGearSnapshot = !gearSnapshots().empty()};
     return TodaySuggestionEngine::suggestion(catalog.rules, context);

@@ -10,6 +10,12 @@
 
 namespace orvane {
 
+const TodaySuggestionCatalog& TodaySuggestionCatalog::bundled() {
+    // A function-local static: initialised exactly once, safely from any thread.
+    static const TodaySuggestionCatalog catalog = loadBundled();
+    return catalog;
+}
+
 TodaySuggestionCatalog TodaySuggestionCatalog::loadBundled() {
     const auto file = ResourceLocator::find(resourceName);
     return file ? load(*file) : TodaySuggestionCatalog{};

@@ -15,6 +15,9 @@ struct TodaySuggestionCatalog {
 
     std::vector<TodaySuggestionRule> rules;  // file order
 
+    // The bundled file, read once per process on first use: Today weighs the
+    // rules again at every change, many times a second while posts stream in.
+    static const TodaySuggestionCatalog& bundled();
     // Reads the bundled file afresh on every call (no cache); a missing,
     // unreadable or invalid file gives no rules and no message.
     static TodaySuggestionCatalog loadBundled();

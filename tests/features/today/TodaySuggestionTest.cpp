@@ -191,6 +191,8 @@ TEST(TodaySuggestionCatalog, DecodingIsAllOrNothing) {
 TEST(TodaySuggestionCatalog, ShippedRulesAreComplete) {
     const auto catalog = TodaySuggestionCatalog::loadBundled();
     ASSERT_EQ(catalog.rules.size(), 6u);
+    // What Today weighs is the shipped file as read once.
+    EXPECT_EQ(TodaySuggestionCatalog::bundled(), catalog);
     const auto& encounters = EncounterCatalog::bundled().encounters;
     for (const auto& r : catalog.rules) {
         SCOPED_TRACE(r.id);
