@@ -340,6 +340,11 @@ public:
     Task<void> setSessionMethodLabel(std::string sessionID, std::optional<std::string> methodSlug);
     // The session's tag; none without a store, a label or a slug, or when the read fails.
     Task<std::optional<std::string>> sessionMethodLabel(std::string sessionID);
+    // Every session starting before the answer is as it was at revision
+    // `seen` of `sessions`; none when the list was read whole since.
+    std::optional<Instant> sessionsUnchangedBefore(std::uint64_t seen) const {
+        return companion_.sessionsUnchangedBefore(seen);
+    }
 
     // --- Money making ---
     MoneyMakingModel& moneyMakingModel() { return money_; }

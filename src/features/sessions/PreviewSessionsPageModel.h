@@ -19,6 +19,8 @@ public:
     Published<std::vector<GameMoneyMethod>>& moneyMethods() override { return moneyMethods_; }
     std::optional<std::string> activeProfileRSN() const override { return rsn; }
     Instant now() const override { return clockNow; }
+    // Previews set their lists whole.
+    std::optional<Instant> sessionsUnchangedBefore(std::uint64_t) const override { return std::nullopt; }
 
     void setSessionKind(const std::string& sessionID, SessionKind kind) override {
         kindCalls.emplace_back(sessionID, kind);

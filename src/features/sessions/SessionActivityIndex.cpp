@@ -22,14 +22,19 @@ SessionActivityIndex::SessionActivityIndex(const std::vector<RawPlayerEvent>& ev
         }
     }
     std::sort(killTimes_.begin(), killTimes_.end());
+    if (!killTimes_.empty()) {
+        earliestCounted_ = killTimes_.front();
+    }
     for (const auto& record : loot) {
         if (record.sessionID) {
-            lootValue_[*record.sessionID] += record.valueGP.value_or(0);
+            byID_[*record.sessionID].lootValueGP += record.valueGP.value_or(0);
+            earliestCounted_ = std::min(earliestCounted_, record.at);
         }
     }
     for (const auto& record : deaths) {
         if (record.sessionID) {
-            deathCount_[*record.sessionID] += 1;
+            byID_[*record.sessionID].deathCount += 1;
+            earliestCounted_ = std::min(earliestCounted_, record.at);
         }
     }
 }
@@ -37,19 +42,17 @@ SessionActivityIndex::SessionActivityIndex(const std::vector<RawPlayerEvent>& ev
 SessionRowTotals SessionActivityIndex::totalsOf(const PlayerSession& session, Instant now) const {
     SessionRowTotals totals;
     const Instant windowEnd = session.endedAt.value_or(now);
-    if (!killTimes_.empty() && windowEnd >= session.startedAt) {
+    // Most of years of sessions lie before every kill the recent lists hold.
+    if (!killTimes_.empty() && windowEnd >= session.startedAt && windowEnd >= killTimes_.front() &&
+        session.startedAt <= killTimes_.back()) {
         const auto first = std::lower_bound(killTimes_.begin(), killTimes_.end(), session.startedAt);
         const auto last = std::upper_bound(first, killTimes_.end(), windowEnd);
         totals.kills = last - first;
     }
-    if (!lootValue_.empty()) {
-        if (const auto value = lootValue_.find(session.id); value != lootValue_.end()) {
-            totals.lootValueGP = value->second;
-        }
-    }
-    if (!deathCount_.empty()) {
-        if (const auto count = deathCount_.find(session.id); count != deathCount_.end()) {
-            totals.deathCount = count->second;
+    if (!byID_.empty()) {
+        if (const auto found = byID_.find(session.id); found != byID_.end()) {
+            totals.lootValueGP = found->second.lootValueGP;
+            totals.deathCount = found->second.deathCount;
         }
     }
     return totals;

@@ -34,11 +34,20 @@ public:
                          const std::vector<DeathRecord>& deaths, DerivedEventMemo& memo);
 
     SessionRowTotals totalsOf(const PlayerSession& session, Instant now) const;
+    // The time of the earliest kill, loot or death counted; the latest
+    // instant when none is. A session that ended before it counts nothing,
+    // since a session's loot and deaths happen inside its span.
+    Instant earliestCounted() const { return earliestCounted_; }
 
 private:
+    struct ByID {
+        std::int64_t lootValueGP = 0;
+        std::int64_t deathCount = 0;
+    };
     std::vector<Instant> killTimes_;  // sorted
-    std::unordered_map<std::string, std::int64_t> lootValue_;
-    std::unordered_map<std::string, std::int64_t> deathCount_;
+    // Loot and deaths by session: one look-up per session, not one per kind.
+    std::unordered_map<std::string, ByID> byID_;
+    Instant earliestCounted_ = Instant::max();
 };
 
 }  // namespace orvane

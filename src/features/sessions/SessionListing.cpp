@@ -39,7 +39,8 @@ SessionRowContent SessionListing::rowContent(const SessionListSessionRow& row, c
 
 SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
                                               const std::optional<std::string>& selectedID,
-                                              const SessionActivityIndex& activity, Instant now) {
+                                              const SessionActivityIndex& activity, Instant now,
+                                              std::optional<Instant> unchangedBefore) {
     std::vector<const PlayerSessionSummary*> visible;
     visible.reserve(sessions.size());
     for (const auto& summary : sessions) {
@@ -63,10 +64,11 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     if (chosen == nullptr && !visible.empty()) {
         chosen = visible.front();
     }
+    const bool sameChoice = chosen != nullptr ? selected_ && selected_->session.id == chosen->session.id : !selected_;
+    const bool sameView = sameChoice && showsHidden == showsHidden_;
     selected_ = chosen != nullptr ? std::optional(*chosen) : std::nullopt;
-    const auto isChosen = [chosen](const PlayerSessionSummary& summary) {
-        return chosen != nullptr && summary.session.id == chosen->session.id;
-    };
+    // Ids are unique in the list, so the chosen one is known by its place.
+    const auto isChosen = [chosen](const PlayerSessionSummary& summary) { return &summary == chosen; };
     const auto unchanged = [&](const Entry& entry, const PlayerSessionSummary& summary) {
         return entry.summary == summary && entry.selected == isChosen(summary) &&
                entry.totals == activity.totalsOf(summary.session, now);
@@ -80,6 +82,20 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
         ++head;
     }
     std::size_t tail = 0;
+    if (unchangedBefore && sameView) {
+        // Years of sessions that no change since touched and that ended
+        // before every kill, loot and death either count holds: as shown.
+        const Instant countedFrom = std::min(countedFrom_, activity.earliestCounted());
+        while (tail < oldCount - head && tail < newCount - head) {
+            const auto& shown = entries_[oldCount - 1 - tail].summary.session;
+            const auto& session = visible[newCount - 1 - tail]->session;
+            if (session.startedAt >= *unchangedBefore || !session.endedAt || *session.endedAt >= countedFrom ||
+                shown.startedAt != session.startedAt) {
+                break;
+            }
+            ++tail;
+        }
+    }
     while (tail < oldCount - head && tail < newCount - head &&
            unchanged(entries_[oldCount - 1 - tail], *visible[newCount - 1 - tail])) {
         ++tail;
@@ -144,6 +160,8 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     entries_.erase(at, entries_.begin() + static_cast<std::ptrdiff_t>(oldEnd));
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head), std::make_move_iterator(middle.begin()),
                     std::make_move_iterator(middle.end()));
+    showsHidden_ = showsHidden;
+    countedFrom_ = activity.earliestCounted();
     return change;
 }
 

@@ -46,9 +46,12 @@ public:
     };
 
     // `sessions` as the model lists them. Visible and selected as
-    // `SessionsPageContent` picks them.
+    // `SessionsPageContent` picks them. With `unchangedBefore`, every
+    // session starting before it is as it was at the last update: those
+    // that also ended before any activity counted are not compared again.
     Change update(const std::vector<PlayerSessionSummary>& sessions, bool showsHidden,
-                  const std::optional<std::string>& selectedID, const SessionActivityIndex& activity, Instant now);
+                  const std::optional<std::string>& selectedID, const SessionActivityIndex& activity, Instant now,
+                  std::optional<Instant> unchangedBefore = std::nullopt);
 
     // Every row, as the last change left them.
     std::vector<SessionListRow> rows() const;
@@ -72,6 +75,10 @@ private:
     std::vector<Entry> entries_;
     std::size_t dayCount_ = 0;
     std::optional<PlayerSessionSummary> selected_;
+    // What the last update showed by: hidden sessions or not, and the
+    // earliest activity its totals counted.
+    bool showsHidden_ = false;
+    Instant countedFrom_ = Instant::max();
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
     virtual Published<std::vector<GameMoneyMethod>>& moneyMethods() = 0;
     virtual std::optional<std::string> activeProfileRSN() const = 0;
     virtual Instant now() const = 0;
+    // Every session starting before the answer is as it was at revision
+    // `seen` of `sessions()`; none when that is not known (the page then
+    // compares every session).
+    virtual std::optional<Instant> sessionsUnchangedBefore(std::uint64_t seen) const = 0;
 
     virtual void setSessionKind(const std::string& sessionID, SessionKind kind) = 0;
     // None clears the tag.

@@ -322,12 +322,19 @@ bool CompanionModel::foldStoredEvents(const std::optional<std::string>& profileI
             });
         },
         *ticket);
-    context_.updateIfFresh(
+    Instant earliestTouched = Instant::max();
+    const bool foldedSessions = context_.updateIfFresh(
         sessions,
         [&](std::vector<PlayerSessionSummary>& list) {
-            each([&](const IngestedEvent& stored) { list = stored.sessionChange->appliedTo(std::move(list)); });
+            each([&](const IngestedEvent& stored) {
+                earliestTouched = std::min(earliestTouched, stored.sessionChange->earliestTouchedIn(list));
+                list = stored.sessionChange->appliedTo(std::move(list));
+            });
         },
         *ticket);
+    if (foldedSessions) {
+        sessionFolds_.noteFold(sessions.revision(), earliestTouched);
+    }
     // The loot or death row each event derived, if any.
     const auto foldDerived = [&](auto& list, auto rowOf, auto time) {
         context_.updateIfFresh(

@@ -8,6 +8,7 @@
 
 #include "foundation/Published.h"
 #include "foundation/Task.h"
+#include "model/companion/SessionFoldLog.h"
 #include "model/content/ContentModel.h"
 #include "model/context/ModelContext.h"
 #include "model/profiles/ProfilesModel.h"
@@ -108,6 +109,11 @@ public:
     // Marks due timers as notified (the flag shows after the next reload);
     // false after a failed mark.
     Task<bool> markDueGrowTimers();
+    // Every session starting before the answer is as it was at revision
+    // `seen` of `sessions`; none when the list was read whole since.
+    std::optional<Instant> sessionsUnchangedBefore(std::uint64_t seen) const {
+        return sessionFolds_.unchangedBefore(seen, sessions.revision());
+    }
 
 private:
     // True when the post's events were folded into the newest events and
@@ -120,6 +126,7 @@ private:
     const ProfilesModel& profiles_;
     const ContentModel& content_;
     Reload reload_;
+    SessionFoldLog sessionFolds_;
 };
 
 }  // namespace orvane

@@ -12,6 +12,9 @@ Published<std::optional<std::string>>& DevAppSessionsPageModel::companionIssue()
 Published<std::vector<GameMoneyMethod>>& DevAppSessionsPageModel::moneyMethods() { return model_.moneyMethods; }
 std::optional<std::string> DevAppSessionsPageModel::activeProfileRSN() const { return model_.activeProfileRSN(); }
 Instant DevAppSessionsPageModel::now() const { return model_.now(); }
+std::optional<Instant> DevAppSessionsPageModel::sessionsUnchangedBefore(std::uint64_t seen) const {
+    return model_.sessionsUnchangedBefore(seen);
+}
 
 void DevAppSessionsPageModel::setSessionKind(const std::string& sessionID, SessionKind kind) {
     startDetached(model_.setSessionKind(sessionID, kind));

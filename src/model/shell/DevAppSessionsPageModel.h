@@ -19,6 +19,7 @@ public:
     Published<std::vector<GameMoneyMethod>>& moneyMethods() override;
     std::optional<std::string> activeProfileRSN() const override;
     Instant now() const override;
+    std::optional<Instant> sessionsUnchangedBefore(std::uint64_t seen) const override;
 
     void setSessionKind(const std::string& sessionID, SessionKind kind) override;
     void setSessionMethodLabel(const std::string& sessionID, std::optional<std::string> methodSlug) override;

@@ -42,4 +42,30 @@ std::vector<PlayerSessionSummary> PlayerSessionChange::appliedTo(std::vector<Pla
     return sessions;
 }
 
+Instant PlayerSessionChange::earliestTouchedIn(const std::vector<PlayerSessionSummary>& sessions) const {
+    Instant earliest = Instant::max();
+    const auto touches = [this](const std::string& id) {
+        return std::find(removedIDs.begin(), removedIDs.end(), id) != removedIDs.end() ||
+               std::any_of(written.begin(), written.end(),
+                           [&id](const PlayerSessionSummary& summary) { return summary.session.id == id; });
+    };
+    for (const auto& summary : written) {
+        earliest = std::min(earliest, summary.session.startedAt);
+    }
+    // A post most often touches the latest session, listed first: the walk
+    // stops once every touched session was found.
+    std::size_t found = 0;
+    const std::size_t touchedCount = removedIDs.size() + written.size();
+    for (const auto& listed : sessions) {
+        if (found == touchedCount) {
+            break;
+        }
+        if (touches(listed.session.id)) {
+            earliest = std::min(earliest, listed.session.startedAt);
+            ++found;
+        }
+    }
+    return earliest;
+}
+
 }  // namespace orvane

@@ -209,7 +209,11 @@ void SessionsView::rowClicked(const QModelIndex& index) {
 void SessionsView::refresh() {
     derived_.keepOnly(model_.recentEvents()());
     const SessionActivityIndex activity(model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
-    auto change = listing_.update(model_.sessions()(), showsHiddenSessions_, selectedSessionID_, activity, model_.now());
+    const auto unchangedBefore =
+        shownSessionsRevision_ ? model_.sessionsUnchangedBefore(*shownSessionsRevision_) : std::nullopt;
+    auto change = listing_.update(model_.sessions()(), showsHiddenSessions_, selectedSessionID_, activity, model_.now(),
+                                  unchangedBefore);
+    shownSessionsRevision_ = model_.sessions().revision();
     listModel_->replaceRows(change.firstRow, change.removedRows, std::move(change.rows));
     const int height = static_cast<int>(listing_.dayCount()) * SessionListDelegate::headerHeight +
                        static_cast<int>(listing_.sessionCount()) * SessionListDelegate::sessionHeight;

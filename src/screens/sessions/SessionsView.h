@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     QWidget* detailEmpty_ = nullptr;
     CoalescedRefresh* pendingRefresh_ = nullptr;
     SessionListing listing_;
+    // The revision of the model's sessions the list last showed.
+    std::optional<std::uint64_t> shownSessionsRevision_;
     // Each refresh sums up the same recent events; their payloads are read once.
     DerivedEventMemo derived_;
     std::vector<SignalConnection> connections_;

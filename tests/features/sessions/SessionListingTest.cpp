@@ -64,9 +64,10 @@ std::vector<ShownRow> rebuiltRows(const ListingState& state, Instant now, const 
     return rows;
 }
 
-SessionListing::Change update(SessionListing& listing, const ListingState& state, Instant now) {
+SessionListing::Change update(SessionListing& listing, const ListingState& state, Instant now,
+                              std::optional<Instant> unchangedBefore = std::nullopt) {
     const SessionActivityIndex activity(state.events, state.loot, state.deaths);
-    return listing.update(state.sessions, state.showsHidden, state.selectedID, activity, now);
+    return listing.update(state.sessions, state.showsHidden, state.selectedID, activity, now, unchangedBefore);
 }
 
 PlayerSessionSummary* find(ListingState& state, const std::string& id) {
@@ -162,6 +163,69 @@ TEST(SessionListingTest, EachChangeRebuildsOnlyWhatItTouchedAndMatchesAFullRebui
         EXPECT_EQ(listing.selected(), SessionsPageContent::selectedSession(state.sessions, visible, state.selectedID))
             << step.what;
     }
+}
+
+// A fold names the earliest session it touched: the listing leaves the
+// sessions before it uncompared when they ended before anything counted,
+// and still matches a rebuild, also when a kill drops out of the recent
+// lists and an older session's count falls.
+TEST(SessionListingTest, SessionsBeforeAFoldAreLeftAloneYetMatchARebuild) {
+    const SessionDateFormatters formatters("en_US", "America/New_York");
+    const Instant now = sessionTestInstant(6 * kDay + 9'000);
+    ListingState state;
+    for (int day = 5; day >= 1; --day) {
+        state.sessions.push_back(makeSummary("s" + std::to_string(day), day * kDay, day * kDay + 3'000, 3));
+    }
+    state.sessions.insert(state.sessions.begin(), makeSummary("open", 6 * kDay, std::nullopt, 3));
+    state.events = {makeKillEvent("k5", 5 * kDay + 100, "Vorkath", 1),
+                    makeKillEvent("k6", 6 * kDay + 100, "Vorkath", 2)};
+    const auto openStart = sessionTestInstant(6 * kDay);
+
+    struct Step {
+        const char* what;
+        std::function<void(ListingState&)> change;
+        Instant unchangedBefore;
+        std::size_t mostRows;  // a day's header and its session per session changed
+    };
+    const std::vector<Step> steps{
+        {"a kill in the open session",
+         [](ListingState& s) {
+             find(s, "open")->eventCount = 4;
+             s.events.push_back(makeKillEvent("k7", 6 * kDay + 200, "Vorkath", 3));
+         },
+         openStart, 2},
+        // The oldest session with a count is compared though the new count
+        // starts after it: it counted before.
+        {"the oldest kill drops out of the recent lists",
+         [](ListingState& s) {
+             find(s, "open")->eventCount = 5;
+             s.events.erase(s.events.begin());
+             s.events.push_back(makeKillEvent("k8", 6 * kDay + 300, "Vorkath", 4));
+         },
+         openStart, 4},
+        {"loot back-filled into an older session",
+         [](ListingState& s) {
+             find(s, "s4")->eventCount = 4;
+             s.loot.push_back(makeLootRecord("l4b", "s4", 4 * kDay + 300, 10'000));
+         },
+         sessionTestInstant(4 * kDay), 2},
+    };
+    SessionListing listing;
+    update(listing, state, now);
+    for (const auto& step : steps) {
+        step.change(state);
+        const auto change = update(listing, state, now, step.unchangedBefore);
+        EXPECT_EQ(shownTexts(listing.rows(), formatters), rebuiltRows(state, now, formatters)) << step.what;
+        EXPECT_LE(change.removedRows, step.mostRows) << step.what;
+    }
+
+    // Told that nothing before the open session changed, the listing does
+    // not look at the oldest one again; without the hint, it does.
+    find(state, "s1")->session.endedAt = sessionTestInstant(kDay + 3'600);
+    update(listing, state, now, openStart);
+    EXPECT_NE(shownTexts(listing.rows(), formatters), rebuiltRows(state, now, formatters));
+    update(listing, state, now);
+    EXPECT_EQ(shownTexts(listing.rows(), formatters), rebuiltRows(state, now, formatters));
 }
 
 }  // namespace

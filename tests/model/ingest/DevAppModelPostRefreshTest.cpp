@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -253,8 +254,22 @@ TEST(DevAppModelPostRefresh, FoldedListsMatchWhatTheStoreListsAfterEachPost) {
     for (const auto& post : posts) {
         SCOPED_TRACE(post.minutes);
         rig.store->clear();
+        const auto before = rig.model->sessions();
+        const auto seen = rig.model->sessions.revision();
         ASSERT_EQ(rig.postAt(post.type, post.extra, start + std::chrono::minutes(post.minutes)),
                   IngestDelivery::stored);
+        // What the Sessions page may leave uncompared: known only for a fold.
+        const auto unchangedBefore = rig.model->sessionsUnchangedBefore(seen);
+        ASSERT_EQ(unchangedBefore.has_value(), !post.mergesSessions);
+        if (unchangedBefore) {
+            const auto startingBefore = [&](const std::vector<PlayerSessionSummary>& list) {
+                std::vector<PlayerSessionSummary> kept;
+                std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
+                             [&](const auto& summary) { return summary.session.startedAt < *unchangedBefore; });
+                return kept;
+            };
+            EXPECT_EQ(startingBefore(rig.model->sessions()), startingBefore(before));
+        }
         const std::size_t reads = post.mergesSessions ? 1 : 0;
         EXPECT_EQ(rig.store->count("fetchRecentEvents"), reads);
         EXPECT_EQ(rig.store->count("fetchSessions"), reads);

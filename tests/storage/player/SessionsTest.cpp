@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "storage/player/EventStoreTest.h"
@@ -123,6 +125,7 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
     std::mt19937 random(20250301);
     std::vector<Instant> times;
     int folded = 0;
+    int untouchedKept = 0;
     for (int i = 0; i < 150; ++i) {
         // Mostly forward in time, with back-filled events, exact 1,800 s gaps and repeats.
         int seconds = 0;
@@ -161,6 +164,17 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
         if (stored.sessionChange) {
             ASSERT_EQ(stored.sessionChange->appliedTo(before), afterEvent) << "folded after event " << i;
             ASSERT_EQ(stored.sessionChange->appliedTo(afterEvent), afterEvent) << "folded twice after event " << i;
+            // What a page showing the list may leave uncompared.
+            const auto untouchedFrom = stored.sessionChange->earliestTouchedIn(before);
+            const auto startingBefore = [untouchedFrom](const std::vector<PlayerSessionSummary>& list) {
+                std::vector<PlayerSessionSummary> kept;
+                std::copy_if(list.begin(), list.end(), std::back_inserter(kept), [untouchedFrom](const auto& summary) {
+                    return summary.session.startedAt < untouchedFrom;
+                });
+                return kept;
+            };
+            ASSERT_EQ(startingBefore(before), startingBefore(afterEvent)) << "untouched after event " << i;
+            untouchedKept += startingBefore(before).empty() ? 0 : 1;
             ++folded;
         }
         if (random() % 10 == 0) {
@@ -173,6 +187,7 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
         ASSERT_EQ(sessions(), incremental) << "after event " << i;
     }
     EXPECT_GT(folded, 140) << "nearly every event reshapes only the sessions near it";
+    EXPECT_GT(untouchedKept, 50) << "many folds leave the older sessions alone";
     const auto cut = Sessionizer::sessionize(times, std::chrono::system_clock::now(), 1800);
     const auto list = sessions();
     ASSERT_EQ(list.size(), cut.size());
