@@ -157,9 +157,15 @@ SessionListing::Change SessionListing::update(const std::vector<PlayerSessionSum
     dayCount_ = dayCount_ + addedDays - removedDays;
 
     const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(head);
-    entries_.erase(at, entries_.begin() + static_cast<std::ptrdiff_t>(oldEnd));
-    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head), std::make_move_iterator(middle.begin()),
-                    std::make_move_iterator(middle.end()));
+    if (middle.size() == oldEnd - head) {
+        // A post most often rewrites the latest session: the thousands
+        // after it stay where they are instead of moving twice.
+        std::move(middle.begin(), middle.end(), at);
+    } else {
+        entries_.erase(at, entries_.begin() + static_cast<std::ptrdiff_t>(oldEnd));
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head), std::make_move_iterator(middle.begin()),
+                        std::make_move_iterator(middle.end()));
+    }
     showsHidden_ = showsHidden;
     countedFrom_ = activity.earliestCounted();
     return change;
