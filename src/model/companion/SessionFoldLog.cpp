@@ -5,9 +5,6 @@
 namespace orvane {
 
 void SessionFoldLog::noteFold(std::uint64_t revision, Instant earliestTouched) {
-    if (!folds_.empty() && folds_.back().revision >= revision) {
-        folds_.clear();  // revisions only grow; anything else starts afresh
-    }
     folds_.push_back({revision, earliestTouched});
     if (folds_.size() > kRemembered) {
         folds_.pop_front();
