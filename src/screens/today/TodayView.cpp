@@ -92,9 +92,8 @@ void TodayView::rebuild() {
     const LocalizedFormatter& formatter = formatter_;
     // The top blocks go first, the dashboard last; the banner and the pinned
     // notes between them follow the planning model themselves.
-    // The top block is remade only when what it shows changed; the session
-    // ticker's figures, which every kill moves, and the grave card, which
-    // every death moves, change in place.
+    // The top block is remade only when its header, warnings or
+    // celebrations changed; its session cards follow one by one.
     auto top = topContent();
     const bool sameTop = top_ != nullptr && shownTop_ && topSpacing_ == metrics_.sectionSpacing;
     const bool keptTop = sameTop && updateTopInPlace(top, *shownTop_);
@@ -135,26 +134,32 @@ void TodayView::rebuild() {
 }
 
 bool TodayView::updateTopInPlace(const TopContent& top, const TopContent& shown) {
+    // The header, the warnings and the celebrations are remade with the
+    // block; a session card that came, went or changed is rewritten or
+    // remade alone, so a post that starts a session or a death that opens
+    // the grave card lays out and paints that card, not the whole block.
     auto asShown = top;
-    asShown.ticker = shown.ticker;
+    asShown.reentry = shown.reentry;
     asShown.grave = shown.grave;
     asShown.graveMinutes = shown.graveMinutes;
+    asShown.suggestions = shown.suggestions;
+    asShown.loggingDeathEventID = shown.loggingDeathEventID;
+    asShown.review = shown.review;
+    asShown.rsn = shown.rsn;
+    asShown.ticker = shown.ticker;
+    asShown.rule = shown.rule;
+    asShown.weakness = shown.weakness;
     if (!(asShown == shown)) {
         return false;
     }
-    const bool tickerMoved = top.ticker != shown.ticker;
-    const bool graveMoved = top.grave != shown.grave || top.graveMinutes != shown.graveMinutes;
-    // A card that comes or goes changes the block's rows: remade.
-    if ((tickerMoved && !(top.ticker && shown.ticker && tickerCard_ != nullptr)) ||
-        (graveMoved && !(top.grave && shown.grave && graveCard_ != nullptr))) {
-        return false;
+    if (top.preview) {
+        return true;
     }
-    // Another session needs a card of its own; nothing is written before that is known.
-    if (tickerMoved && !tickerCard_->setStats(*top.ticker)) {
-        return false;
-    }
-    if (graveMoved) {
-        graveCard_->setDeath(*top.grave, top.graveMinutes);
+    for (std::size_t index = 0; index < topCardCount; ++index) {
+        const auto card = static_cast<TopCard>(index);
+        if (!sameTopCard(card, top, shown) && !rewriteTopCard(card, top)) {
+            replaceTopCard(card, top);
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,6 +125,16 @@ private:
     void addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopContent& content,
                          const LocalizedFormatter& formatter);
     void addCelebrations(QVBoxLayout& layout, QWidget* parent, const TopContent& content);
+    // The top block's session cards, in the order they show.
+    enum class TopCard { reentry, grave, attempts, review, ticker, rule, weakness };
+    static constexpr std::size_t topCardCount = 7;
+    static bool sameTopCard(TopCard card, const TopContent& a, const TopContent& b);
+    // The card `content` shows at `card`'s place; null when it shows none.
+    QWidget* makeTopCard(TopCard card, const TopContent& content, QWidget* parent,
+                         const LocalizedFormatter& formatter);
+    // Writes `content` into the shown card; false when it needs a card of its own.
+    bool rewriteTopCard(TopCard card, const TopContent& content);
+    void replaceTopCard(TopCard card, const TopContent& content);
     QWidget* buildDashboard();
     QWidget* buildWideDashboard();
     QWidget* buildCompactDashboard();
@@ -170,6 +181,10 @@ private:
     QWidget* top_ = nullptr;
     std::optional<TopContent> shownTop_;
     double topSpacing_ = 0;
+    // Each session card's widget in the top block, null where none shows,
+    // and the block's place of the first of them.
+    std::array<QPointer<QWidget>, topCardCount> topCards_;
+    int topCardsStart_ = 0;
     QPointer<TodaySessionTickerCard> tickerCard_;
     QPointer<TodayGraveAssistantCard> graveCard_;
     LoopSetupBanner* banner_ = nullptr;

@@ -78,6 +78,7 @@ QWidget* TodayView::buildTop(const TopContent& content, const LocalizedFormatter
     addWarnings(*layout, top, content);
     tickerCard_ = nullptr;
     graveCard_ = nullptr;
+    topCards_ = {};
     if (!content.preview) {
         addSessionCards(*layout, top, content, formatter);
     }
@@ -128,61 +129,152 @@ void TodayView::addWarnings(QVBoxLayout& layout, QWidget* parent, const TopConte
 
 void TodayView::addSessionCards(QVBoxLayout& layout, QWidget* parent, const TopContent& content,
                                 const LocalizedFormatter& formatter) {
-    if (auto brief = content.reentry) {
-        auto* card = new TodayReentryBriefCard(std::move(*brief), parent);
-        card->setObjectName(QStringLiteral("today-reentry-brief"));
-        connect(card, &TodayReentryBriefCard::destinationRequested, this,
-                [this](RootDestination destination) { openDestination_(destination); });
-        layout.addWidget(card);
+    topCardsStart_ = layout.count();
+    for (std::size_t index = 0; index < topCardCount; ++index) {
+        QWidget* card = makeTopCard(static_cast<TopCard>(index), content, parent, formatter);
+        if (card != nullptr) {
+            layout.addWidget(card);
+        }
+        topCards_[index] = card;
     }
-    if (auto death = content.grave) {
-        auto* card = new TodayGraveAssistantCard(std::move(*death), content.graveMinutes, parent);
-        card->setObjectName(QStringLiteral("today-grave-assistant"));
+}
+
+bool TodayView::sameTopCard(TopCard card, const TopContent& a, const TopContent& b) {
+    switch (card) {
+    case TopCard::reentry:
+        return a.reentry == b.reentry;
+    case TopCard::grave:
+        return a.grave == b.grave && a.graveMinutes == b.graveMinutes;
+    case TopCard::attempts:
+        return a.suggestions == b.suggestions && a.loggingDeathEventID == b.loggingDeathEventID;
+    case TopCard::review:
+        return a.review == b.review && a.rsn == b.rsn;
+    case TopCard::ticker:
+        return a.ticker == b.ticker;
+    case TopCard::rule:
+        return a.rule == b.rule;
+    case TopCard::weakness:
+        return a.weakness == b.weakness;
+    }
+    return false;
+}
+
+QWidget* TodayView::makeTopCard(TopCard card, const TopContent& content, QWidget* parent,
+                                const LocalizedFormatter& formatter) {
+    const auto navigate = [this](RootDestination destination) { openDestination_(destination); };
+    switch (card) {
+    case TopCard::reentry: {
+        if (!content.reentry) {
+            return nullptr;
+        }
+        auto* made = new TodayReentryBriefCard(*content.reentry, parent);
+        made->setObjectName(QStringLiteral("today-reentry-brief"));
+        connect(made, &TodayReentryBriefCard::destinationRequested, this, navigate);
+        return made;
+    }
+    case TopCard::grave: {
+        graveCard_ = nullptr;
+        if (!content.grave) {
+            return nullptr;
+        }
+        auto* made = new TodayGraveAssistantCard(*content.grave, content.graveMinutes, parent);
+        made->setObjectName(QStringLiteral("today-grave-assistant"));
         // The card may later show a newer death: the one it shows is dismissed.
-        connect(card, &TodayGraveAssistantCard::dismissRequested, this,
-                [this, card] { model_.dismissDeath(card->death().id); });
-        layout.addWidget(card);
-        graveCard_ = card;
+        connect(made, &TodayGraveAssistantCard::dismissRequested, this,
+                [this, made] { model_.dismissDeath(made->death().id); });
+        graveCard_ = made;
+        return made;
     }
-    if (const auto& suggestions = content.suggestions; !suggestions.empty()) {
+    case TopCard::attempts: {
+        if (content.suggestions.empty()) {
+            return nullptr;
+        }
         auto* chips = new QWidget(parent);
         chips->setObjectName(QStringLiteral("today-death-attempts"));
         auto* chipLayout = todayBlockLayout(chips, 8);
         DeathAttemptSuggestionStack::addChips(
-            *chipLayout, suggestions, loggingDeathEventID_,
+            *chipLayout, content.suggestions, loggingDeathEventID_,
             [this](const DeathAttemptSuggestion& suggestion) { logDeath(suggestion); }, formatter);
-        layout.addWidget(chips);
+        return chips;
     }
-    if (auto review = content.review) {
-        auto* card = new TodayWeekInReviewCard(std::move(*review), content.rsn, parent);
-        card->setObjectName(QStringLiteral("today-week-in-review"));
-        connect(card, &TodayWeekInReviewCard::openProfileRequested, this,
+    case TopCard::review: {
+        if (!content.review) {
+            return nullptr;
+        }
+        auto* made = new TodayWeekInReviewCard(*content.review, content.rsn, parent);
+        made->setObjectName(QStringLiteral("today-week-in-review"));
+        connect(made, &TodayWeekInReviewCard::openProfileRequested, this,
                 [this] { openDestination_(RootDestination::profile); });
-        connect(card, &TodayWeekInReviewCard::openSessionsRequested, this,
+        connect(made, &TodayWeekInReviewCard::openSessionsRequested, this,
                 [this] { openDestination_(RootDestination::sessions); });
-        connect(card, &TodayWeekInReviewCard::dismissRequested, this,
+        connect(made, &TodayWeekInReviewCard::dismissRequested, this,
                 [this] { startDetached(model_.dismissWeekInReview()); });
-        layout.addWidget(card);
+        return made;
     }
-    if (auto ticker = content.ticker) {
-        auto* card = new TodaySessionTickerCard(std::move(*ticker), parent);
-        card->setObjectName(QStringLiteral("today-session-ticker"));
-        connect(card, &TodaySessionTickerCard::openSessionsRequested, this,
+    case TopCard::ticker: {
+        tickerCard_ = nullptr;
+        if (!content.ticker) {
+            return nullptr;
+        }
+        auto* made = new TodaySessionTickerCard(*content.ticker, parent);
+        made->setObjectName(QStringLiteral("today-session-ticker"));
+        connect(made, &TodaySessionTickerCard::openSessionsRequested, this,
                 [this] { openDestination_(RootDestination::sessions); });
-        layout.addWidget(card);
-        tickerCard_ = card;
+        tickerCard_ = made;
+        return made;
     }
-    const auto navigate = [this](RootDestination destination) { openDestination_(destination); };
-    if (const auto& rule = content.rule) {
-        auto* card = TodaySuggestionCard::coach(*rule, parent);
-        connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
-        layout.addWidget(card);
+    case TopCard::rule: {
+        if (!content.rule) {
+            return nullptr;
+        }
+        auto* made = TodaySuggestionCard::coach(*content.rule, parent);
+        connect(made, &TodaySuggestionCard::destinationRequested, this, navigate);
+        return made;
     }
-    if (const auto& suggestion = content.weakness) {
-        auto* card = TodaySuggestionCard::practice(*suggestion, parent);
-        connect(card, &TodaySuggestionCard::destinationRequested, this, navigate);
-        layout.addWidget(card);
+    case TopCard::weakness: {
+        if (!content.weakness) {
+            return nullptr;
+        }
+        auto* made = TodaySuggestionCard::practice(*content.weakness, parent);
+        connect(made, &TodaySuggestionCard::destinationRequested, this, navigate);
+        return made;
     }
+    }
+    return nullptr;
+}
+
+bool TodayView::rewriteTopCard(TopCard card, const TopContent& content) {
+    // The session ticker's figures, which every kill moves, and the grave
+    // card, which every death moves, change in place; another session needs
+    // a card of its own.
+    if (card == TopCard::ticker && content.ticker && tickerCard_ != nullptr) {
+        return tickerCard_->setStats(*content.ticker);
+    }
+    if (card == TopCard::grave && content.grave && graveCard_ != nullptr) {
+        graveCard_->setDeath(*content.grave, content.graveMinutes);
+        return true;
+    }
+    return false;
+}
+
+void TodayView::replaceTopCard(TopCard card, const TopContent& content) {
+    auto* layout = static_cast<QVBoxLayout*>(top_->layout());
+    const auto slot = static_cast<std::size_t>(card);
+    int index = topCardsStart_;
+    for (std::size_t before = 0; before < slot; ++before) {
+        index += topCards_[before] != nullptr ? 1 : 0;
+    }
+    if (QWidget* old = topCards_[slot]) {
+        layout->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    QWidget* made = makeTopCard(card, content, top_, formatter_);
+    if (made != nullptr) {
+        layout->insertWidget(index, made);
+        made->show();
+    }
+    topCards_[slot] = made;
 }
 
 void TodayView::addCelebrations(QVBoxLayout& layout, QWidget* parent, const TopContent& content) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "screens/mistakes/DeathAttemptSuggestionChip.h"
 #include "screens/today/TodayAccountAuditPanel.h"
 #include "screens/today/TodayDisclosureAction.h"
+#include "screens/today/TodayHeader.h"
 #include "screens/today/TodayRecentProgressPanel.h"
 #include "screens/today/TodaySignalsPanel.h"
 #include "screens/today/TodayView.h"
@@ -601,36 +603,67 @@ TEST(TodaySessionCards, ANewDeathAndNewKillsAreWrittenIntoTheShownCards) {
     EXPECT_EQ(fixture.model->dismissedDeathID(), std::optional<std::string>("d2"));
 }
 
-TEST(TodaySessionCards, ACardThatComesGoesOrBelongsToAnotherSessionIsMadeAfresh) {
+TEST(TodaySessionCards, ACardThatComesGoesOrBelongsToAnotherSessionIsMadeAloneInItsPlace) {
     struct Case {
         const char* what;
-        bool death;
-        const char* sessionID;
-        bool madeAfresh;
+        bool deathBefore;
+        bool deathAfter;
+        const char* sessionAfter;
+        bool graveMadeAfresh;
+        bool tickerMadeAfresh;
     };
     const Case cases[] = {
-        {"the death dismissed", false, "s1", true},
-        {"a new session", true, "s2", true},
-        {"the same session and death", true, "s1", false},
+        {"the death dismissed", true, false, "s1", false, false},
+        {"a death arrives", false, true, "s1", true, false},
+        {"a new session", true, true, "s2", false, true},
+        {"the same session and death", true, true, "s1", false, false},
     };
     for (const auto& c : cases) {
         TodayFixture fixture;
         const Instant now = fixture.harness.clock->now();
         const Instant started = std::chrono::system_clock::now() - std::chrono::minutes(10);
-        fixture.page->death = todayViewDeathAt("d1", "Lumbridge", "Goblin", 1'000, now);
+        const auto death = todayViewDeathAt("d1", "Lumbridge", "Goblin", 1'000, now);
+        if (c.deathBefore) {
+            fixture.page->death = death;
+        }
         fixture.page->ticker = todayViewTicker("s1", started, 3, 100);
         auto view = fixture.makeView();
         auto* top = view->findChild<QWidget*>(QStringLiteral("today-top"));
-        if (!c.death) {
-            fixture.page->death.reset();
+        auto* header = top->findChild<TodayHeader*>();
+        const QPointer<QWidget> grave = view->findChild<QWidget*>(QStringLiteral("today-grave-assistant"));
+        const QPointer<QWidget> ticker = view->findChild<QWidget*>(QStringLiteral("today-session-ticker"));
+        fixture.page->death.reset();
+        if (c.deathAfter) {
+            fixture.page->death = death;
         }
-        fixture.page->ticker = todayViewTicker(c.sessionID, started, 4, 200);
+        fixture.page->ticker = todayViewTicker(c.sessionAfter, started, 4, 200);
         view->rebuild();
         settleToday();
-        EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("today-top")) != top, c.madeAfresh) << c.what;
-        EXPECT_EQ(shownToday<QWidget>(*view, QStringLiteral("today-grave-assistant")).size(), c.death ? 1 : 0)
-            << c.what;
+
+        // The block and its header stay; only the card that needs one anew is made.
+        EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("today-top")), top) << c.what;
+        EXPECT_EQ(top->findChild<TodayHeader*>(), header) << c.what;
+        const auto graves = shownToday<QWidget>(*view, QStringLiteral("today-grave-assistant"));
+        const auto tickers = shownToday<QWidget>(*view, QStringLiteral("today-session-ticker"));
+        ASSERT_EQ(graves.size(), c.deathAfter ? 1 : 0) << c.what;
+        ASSERT_EQ(tickers.size(), 1) << c.what;
+        if (c.deathAfter) {
+            EXPECT_EQ(graves.front() != grave.data(), c.graveMadeAfresh) << c.what;
+            // A card made afresh takes its own place: the grave card over the ticker.
+            EXPECT_LT(graves.front()->geometry().top(), tickers.front()->geometry().top()) << c.what;
+        }
+        EXPECT_EQ(tickers.front() != ticker.data(), c.tickerMadeAfresh) << c.what;
         EXPECT_TRUE(todaySessionCardTexts(*view).contains(QStringLiteral("4"))) << c.what;
+
+        // What shows is what a page made afresh shows.
+        TodayView fresh(*fixture.page, [](RootDestination) {});
+        fresh.setAttribute(Qt::WA_DontShowOnScreen);
+        fresh.resize(1200, 900);
+        fresh.show();
+        settleToday();
+        EXPECT_EQ(todaySessionCardTexts(*view), todaySessionCardTexts(fresh)) << c.what;
+        const auto* freshTop = fresh.findChild<QWidget*>(QStringLiteral("today-top"));
+        EXPECT_EQ(top->sizeHint(), freshTop->sizeHint()) << c.what;
     }
 }
 
