@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace orvane {
 
@@ -17,9 +18,20 @@ WatchlistToolModel::WatchlistToolModel(ModelContext& context, const ProfilesMode
       itemDisplayName_(std::move(itemDisplayName)) {}
 
 std::map<std::int64_t, std::string> WatchlistToolModel::watchedItemNames() const {
+    // Only the watched items are named: the pack holds thousands, and the
+    // alerts are evaluated again at every reload of the companion's lists.
+    std::set<std::int64_t> watchedIDs;
+    for (const auto& watched : watchlist.watchlistItems()) {
+        watchedIDs.insert(watched.itemID);
+    }
     std::map<std::int64_t, std::string> names;
+    if (watchedIDs.empty()) {
+        return names;
+    }
     for (const auto& item : items_()) {
-        names.emplace(item.id, item.name);
+        if (watchedIDs.contains(item.id)) {
+            names.emplace(item.id, item.name);
+        }
     }
     for (const auto& watched : watchlist.watchlistItems()) {
         if (names.contains(watched.itemID)) {

@@ -39,7 +39,7 @@ public:
 
     GEWatchlistModel watchlist;
 
-    // Names: the pack's items, then 995 as "Coins", then the display name.
+    // The watched items' names: the pack's, then 995 as "Coins", then the display name.
     std::map<std::int64_t, std::string> watchedItemNames() const;
     // Re-evaluates the alerts; each new one is posted from the main executor
     // afterwards, so a slow notification service never holds this up.
