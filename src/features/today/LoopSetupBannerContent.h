@@ -34,6 +34,8 @@ struct LoopSetupBannerContent {
     bool showsChooseGoal() const { return !hasGoal; }
     // The sentences that apply, joined by "; " and ended by "."; empty when hidden.
     std::string detail() const;
+
+    friend bool operator==(const LoopSetupBannerContent&, const LoopSetupBannerContent&) = default;
 };
 
 }  // namespace orvane

@@ -60,6 +60,11 @@ OrvaneButton* LoopSetupBanner::goalButton() const {
 
 void LoopSetupBanner::rebuild() {
     const BannerText content = BannerText::make(model_.routines(), model_.goals());
+    const Shown shown{content, isInstalling_->get()};
+    if (shown_ == shown) {
+        return;
+    }
+    shown_ = shown;
     detail_ = toQString(content.detail());
     // Hidden while there is nothing to show; shown again only when that was
     // what hid it, so a parent's own choice stands.

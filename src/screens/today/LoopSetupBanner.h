@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "features/today/LoopSetupBannerContent.h"
 #include "foundation/Published.h"
 #include "foundation/Signal.h"
 #include "ui/OrvaneParchmentCard.h"
@@ -51,6 +53,14 @@ private:
     Controls wideControls_;
     Controls narrowControls_;
     QString detail_;
+    // What the shown controls were made from: the model announces every
+    // stored event, and the banner's copy and buttons rarely change.
+    struct Shown {
+        LoopSetupBannerContent content;
+        bool installing = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> shown_;
     bool hiddenWhileEmpty_ = false;
     SignalConnection changed_;
     SignalConnection installing_;

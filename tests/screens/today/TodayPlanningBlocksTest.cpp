@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <filesystem>
@@ -362,6 +363,26 @@ TEST(LoopSetupBanner, ShowsWhatIsMissing) {
         EXPECT_EQ(banner.installButton() != nullptr, c.install);
         EXPECT_EQ(banner.goalButton() != nullptr, c.goal);
     }
+}
+
+TEST(LoopSetupBanner, RemakesItsControlsOnlyWhenWhatItShowsChanged) {
+    PreviewTodayPlanningModel model;
+    LoopSetupBanner banner(model, std::make_shared<Published<bool>>(false));
+    showPlanning(banner, 900, 120);
+    const QPointer<OrvaneButton> install = banner.installButton();
+    ASSERT_FALSE(install.isNull());
+
+    // A stored event announces a change that leaves the banner's content as it was.
+    model.publish();
+    settlePlanning();
+    EXPECT_EQ(banner.installButton(), install.data());
+
+    model.routineList = coreRoutines({"herb-run", "birdhouse-run", "dailies", "tears-of-guthix"});
+    model.publish();
+    settlePlanning();
+    EXPECT_EQ(banner.installButton(), nullptr);
+    EXPECT_NE(banner.goalButton(), nullptr);
+    EXPECT_EQ(banner.detailText(), QStringLiteral("choose at least one goal."));
 }
 
 TEST(LoopSetupBanner, IgnoresClicksWhileInstallingButKeepsTheGoalButton) {
