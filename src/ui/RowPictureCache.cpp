@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -71,6 +73,12 @@ void RowPictureCache::paint(QPainter& painter, const QRect& rect, const QString&
     pictures_.push_front({key, std::move(image)});
     byKey_.emplace(key, pictures_.begin());
     evictBeyondBudget();
+}
+
+std::int64_t RowPictureCache::budgetFor(const QWidget& viewport) {
+    const qreal ratio = viewport.devicePixelRatioF();
+    const int shown = std::min(viewport.height(), viewport.window()->height());
+    return static_cast<std::int64_t>(viewport.width() * shown * ratio * ratio * 1.5);
 }
 
 void RowPictureCache::setBudget(std::int64_t devicePixels) {

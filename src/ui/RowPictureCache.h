@@ -12,6 +12,8 @@
 class QFont;
 class QPainter;
 
+class QWidget;
+
 namespace orvane {
 
 // Pictures of a list's rows as they were last painted, keyed by what each row
@@ -41,6 +43,11 @@ public:
     // The device pixels the pictures may hold together, e.g. a little more
     // than the view's visible rows.
     void setBudget(std::int64_t devicePixels);
+    // A little more than what the window can show of `viewport`: a list laid
+    // as tall as its rows in a page that scrolls as a whole shows a window's
+    // height of them at most, and the pictures of rows that scrolled away or
+    // changed are let go instead of piling up for as long as the page lives.
+    static std::int64_t budgetFor(const QWidget& viewport);
     void clear();
 
     std::int64_t keptPixels() const { return keptPixels_; }

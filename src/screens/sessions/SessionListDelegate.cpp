@@ -79,9 +79,7 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const RowTexts& texts = textsOf(model, index.row());
     const auto& row = model->row(index.row());
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget); view != nullptr) {
-        const QWidget* viewport = view->viewport();
-        const qreal ratio = viewport->devicePixelRatioF();
-        pictures_.setBudget(static_cast<std::int64_t>(viewport->width() * viewport->height() * ratio * ratio * 1.5));
+        pictures_.setBudget(RowPictureCache::budgetFor(*view->viewport()));
     }
     const QChar separator(0x1f);
     const QString look = dark ? QStringLiteral("d") : QStringLiteral("l");

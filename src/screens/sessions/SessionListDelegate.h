@@ -25,6 +25,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The pictures of the rows as last painted.
+    const RowPictureCache& pictures() const { return pictures_; }
+
 private:
     // A row's texts as painted, written and measured once until the list changes.
     struct RowTexts {

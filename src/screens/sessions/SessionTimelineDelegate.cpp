@@ -146,9 +146,7 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const RowTexts& texts = textsOf(index, option.rect);
     const bool first = index.row() == 0;
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    const QWidget* viewport = view_->viewport();
-    const qreal ratio = viewport->devicePixelRatioF();
-    pictures_.setBudget(static_cast<std::int64_t>(viewport->width() * viewport->height() * ratio * ratio * 1.5));
+    pictures_.setBudget(RowPictureCache::budgetFor(*view_->viewport()));
     const QChar separator(0x1f);
     const QString key = texts.title + separator + texts.detail + separator + texts.time + separator +
                         QString::number(texts.icon) + separator + QLatin1Char(texts.hasShare ? 's' : '-') +

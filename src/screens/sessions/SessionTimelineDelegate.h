@@ -27,6 +27,8 @@ public:
     // Where the Share pill of a row drawn in `rowRect` sits; empty without one.
     QRect shareRect(const QRect& rowRect, const QModelIndex& index) const;
     int rowHeight(const QModelIndex& index, int width) const;
+    // The pictures of the rows as last painted.
+    const RowPictureCache& pictures() const { return pictures_; }
 
 Q_SIGNALS:
     void shareRequested(int row);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "features/sessions/PreviewSessionsPageModel.h"
 #include "features/sessions/SessionTestRecords.h"
@@ -347,6 +348,39 @@ TEST(SessionsPageViewTest, APostAddsOneTimelineRowAndCountsItInPlace) {
 // A row keeps its measured height while its texts and the width stay: after
 // an insertion above it, a width change and a text changed in place, every
 // row is as tall as the same row measured afresh.
+// An evening of posts with the page open: each post draws the open session's
+// row and a new timeline row, and the pictures of the rows they replace are
+// let go. Both lists are laid as tall as their rows, so a budget taken from
+// their full height kept every picture for as long as the page lived.
+TEST(SessionsPageViewTest, KeptRowPicturesStayWithinWhatTheWindowShows) {
+    LivePage page;
+    page.view->selectSession("open");
+    QApplication::processEvents();
+    auto* timeline = page.view->detailPanel()->timelineList();
+    const auto* timelineRows = qobject_cast<const SessionTimelineDelegate*>(timeline->itemDelegate());
+    const auto* listRows = qobject_cast<const SessionListDelegate*>(page.list()->itemDelegate());
+    ASSERT_NE(timelineRows, nullptr);
+    ASSERT_NE(listRows, nullptr);
+
+    for (int i = 0; i < 80; ++i) {
+        page.post("k-evening-" + std::to_string(i), 8'200 + 2.0 * i, "Vorkath", i + 1);
+        QApplication::processEvents();
+    }
+
+    ASSERT_GT(timeline->height(), 2 * page.window.height());
+    for (const auto& [what, pictures, view] :
+         {std::tuple{"timeline", &timelineRows->pictures(), static_cast<QListView*>(timeline)},
+          std::tuple{"list", &listRows->pictures(), page.list()}}) {
+        const qreal ratio = view->devicePixelRatioF();
+        const double windowShows = view->viewport()->width() * page.window.height() * ratio * ratio;
+        EXPECT_GT(pictures->keptPictures(), 0u) << what;
+        EXPECT_LE(static_cast<double>(pictures->keptPixels()), 1.5 * windowShows) << what;
+    }
+    // The rows still show what they hold.
+    EXPECT_EQ(timeline->model()->rowCount(), LivePage::kEvents + 80);
+    EXPECT_EQ(sessionRowFor(*page.view, "open")->content.kills, std::to_string(LivePage::kEvents + 80));
+}
+
 TEST(SessionTimelineDelegateTest, KeptRowHeightsEqualHeightsMeasuredAfresh) {
     using Row = SessionTimelineListModel::Row;
     const auto row = [](std::string id, std::string title, std::string detail) {
