@@ -5,7 +5,6 @@
 
 #include "kit/PanelSurfaceAppearance.h"
 #include "screens/sessions/SessionListModel.h"
-#include "ui/ModelChangeFollow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
 #include "ui/RowPictureCache.h"
@@ -23,15 +22,11 @@ QFont sessionChipSymbolFont() { return RowPictureCache::withoutSubpixelText(Symb
 }  // namespace
 
 const SessionListDelegate::RowTexts& SessionListDelegate::textsOf(const QAbstractItemModel* itemModel, int row) const {
-    if (followed_ != itemModel) {
-        // Any change to the list may move or rewrite rows: their texts are written again.
-        rowTexts_.clear();
+    if (rowTexts_.follow(itemModel, this)) {
         pictures_.clear();
-        followed_ = itemModel;
-        followEveryRowChange(itemModel, this, [this] { rowTexts_.clear(); });
     }
-    if (const auto found = rowTexts_.find(row); found != rowTexts_.end()) {
-        return found->second;
+    if (const RowTexts* found = rowTexts_.find(row); found != nullptr) {
+        return *found;
     }
     const auto* model = static_cast<const SessionListModel*>(itemModel);
     RowTexts texts;
@@ -53,7 +48,7 @@ const SessionListDelegate::RowTexts& SessionListDelegate::textsOf(const QAbstrac
         }
         texts.kind = toQString(content.kindLabel);
     }
-    return rowTexts_.emplace(row, std::move(texts)).first->second;
+    return rowTexts_.put(row, std::move(texts));
 }
 
 // One stat chip at `x` on the line; returns where the next item starts.
@@ -92,7 +87,7 @@ void SessionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const bool hovering = (option.state & QStyle::State_MouseOver) != 0;
     const QRect range = rangeRect(option.rect, texts.isLive);
     if (texts.rangeWidth != range.width()) {
-        auto& kept = rowTexts_.at(index.row());
+        auto& kept = *rowTexts_.find(index.row());
         kept.elidedRange =
             QFontMetrics(sessionRowFont(TextStyle::bodyEmphasis)).elidedText(kept.range, Qt::ElideRight, range.width());
         kept.rangeWidth = range.width();

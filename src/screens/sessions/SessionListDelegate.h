@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <optional>
-#include <unordered_map>
 
 #include "ui/LaidOutTextCache.h"
 #include "ui/PanelPictureCache.h"
+#include "ui/RowFollowingCache.h"
 #include "ui/RowPictureCache.h"
 
 namespace orvane {
@@ -29,7 +28,7 @@ public:
     const RowPictureCache& pictures() const { return pictures_; }
 
 private:
-    // A row's texts as painted, written and measured once until the list changes.
+    // A row's texts as painted, written and measured once until its row changes.
     struct RowTexts {
         QString day;
         QString range;
@@ -56,8 +55,7 @@ private:
     mutable PanelPictureCache plates_;
     mutable LaidOutTextCache laidOut_;
     mutable RowPictureCache pictures_;
-    mutable std::unordered_map<int, RowTexts> rowTexts_;
-    mutable QPointer<const QAbstractItemModel> followed_;
+    mutable RowFollowingCache<RowTexts> rowTexts_;
 };
 
 }  // namespace orvane

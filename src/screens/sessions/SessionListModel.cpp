@@ -46,21 +46,23 @@ void SessionListModel::setRows(std::vector<Row> rows) {
 
 void SessionListModel::replaceRows(std::size_t from, std::size_t removed, std::vector<Row> rows) {
     const std::size_t kept = std::min(removed, rows.size());
-    std::size_t firstChanged = kept;
-    std::size_t lastChanged = 0;
-    bool sameKinds = true;
-    for (std::size_t i = 0; i < kept; ++i) {
-        auto& listed = rows_[from + i];
-        if (listed != rows[i]) {
+    // Each run of changed rows is announced on its own, so the rows alike
+    // between them keep what the view and its delegate hold of them.
+    for (std::size_t i = 0; i < kept;) {
+        if (rows_[from + i] == rows[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t runStart = i;
+        bool sameKinds = true;
+        while (i < kept && rows_[from + i] != rows[i]) {
+            auto& listed = rows_[from + i];
             sameKinds = sameKinds && listed.index() == rows[i].index();
             listed = std::move(rows[i]);
-            firstChanged = std::min(firstChanged, i);
-            lastChanged = i;
+            ++i;
         }
-    }
-    if (firstChanged < kept) {
         // Rows that stayed headers or sessions keep their heights: the view repaints them in place.
-        Q_EMIT dataChanged(index(static_cast<int>(from + firstChanged)), index(static_cast<int>(from + lastChanged)),
+        Q_EMIT dataChanged(index(static_cast<int>(from + runStart)), index(static_cast<int>(from + i - 1)),
                            sameKinds ? QList<int>{Qt::DisplayRole, rowContentRole} : QList<int>{});
     }
     const int at = static_cast<int>(from + kept);

@@ -12,9 +12,9 @@
 #include "screens/sessions/SessionTimelineListModel.h"
 #include "ui/ArtworkCatalogue.h"
 #include "ui/MissingContentIcon.h"
-#include "ui/ModelChangeFollow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/QtText.h"
+#include "ui/RowFollowingCache.h"
 #include "ui/RowPictureCache.h"
 #include "ui/ShadowCache.h"
 
@@ -111,25 +111,20 @@ QRect SessionTimelineDelegate::shareRect(const QRect& rowRect, const QModelIndex
 
 const SessionTimelineDelegate::RowTexts& SessionTimelineDelegate::textsOf(const QModelIndex& index,
                                                                             const QRect& rowRect) const {
-    const QAbstractItemModel* model = index.model();
-    if (followed_ != model) {
-        // Any change to the timeline may move or rewrite rows: their texts are read again.
-        rowTexts_.clear();
+    if (rowTexts_.follow(index.model(), this)) {
         pictures_.clear();
-        followed_ = model;
-        followEveryRowChange(model, this, [this] { rowTexts_.clear(); });
     }
-    auto found = rowTexts_.find(index.row());
-    if (found == rowTexts_.end()) {
+    RowTexts* found = rowTexts_.find(index.row());
+    if (found == nullptr) {
         RowTexts texts;
         texts.title = index.data(Qt::DisplayRole).toString();
         texts.detail = index.data(SessionTimelineListModel::detailRole).toString();
         texts.time = index.data(SessionTimelineListModel::timeRole).toString();
         texts.hasShare = index.data(SessionTimelineListModel::hasShareRole).toBool();
         texts.icon = index.data(SessionTimelineListModel::iconRole).toInt();
-        found = rowTexts_.emplace(index.row(), std::move(texts)).first;
+        found = &rowTexts_.put(index.row(), std::move(texts));
     }
-    RowTexts& texts = found->second;
+    RowTexts& texts = *found;
     if (texts.width != rowRect.width()) {
         texts.columns = columns(QRect(0, 0, rowRect.width(), rowRect.height()), index);
         texts.titleHeight = timelineWrappedHeight(timelineTitleFont(), texts.columns.textWidth, texts.title);
@@ -144,29 +139,29 @@ void SessionTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     // The texts of a timeline shown again are neither read nor shaped again,
     // and a row already painted is laid from its picture, wherever it now sits.
     const RowTexts& texts = textsOf(index, option.rect);
-    const bool first = index.row() == 0;
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    const int inset = topInset(index);
+    if (inset > 0) {
+        painter->fillRect(QRect(option.rect.left(), option.rect.top() + kTimelineRowGap, option.rect.width(), 1),
+                          OrvaneTheme::color(ColorToken::borderDim, dark, kTimelineDividerOpacity));
+    }
+    // The picture holds the row below its divider, so the row a new event
+    // pushes off the top, and so gains a divider, is laid from it too.
     pictures_.setBudget(RowPictureCache::budgetFor(*view_->viewport()));
     const QChar separator(0x1f);
     const QString key = texts.title + separator + texts.detail + separator + texts.time + separator +
                         QString::number(texts.icon) + separator + QLatin1Char(texts.hasShare ? 's' : '-') +
-                        QLatin1Char(first ? 'f' : '-') + QLatin1Char(focused ? 'k' : '-') +
-                        QLatin1Char(dark ? 'd' : 'l');
-    pictures_.paint(*painter, option.rect, key, [&](QPainter& onto, const QRect& rect) {
-        paintRow(onto, rect, texts, first, focused, dark);
+                        QLatin1Char(focused ? 'k' : '-') + QLatin1Char(dark ? 'd' : 'l');
+    pictures_.paint(*painter, option.rect.adjusted(0, inset, 0, 0), key, [&](QPainter& onto, const QRect& rect) {
+        paintRow(onto, rect, texts, focused, dark);
     });
 }
 
-void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool first,
-                                       bool focused, bool dark) const {
-    const int inset = first ? 0 : 2 * kTimelineRowGap + 1;
+void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool focused,
+                                       bool dark) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!first) {
-        painter.fillRect(QRect(rect.left(), rect.top() + kTimelineRowGap, rect.width(), 1),
-                         OrvaneTheme::color(ColorToken::borderDim, dark, kTimelineDividerOpacity));
-    }
-    const int top = rect.top() + inset + kTimelineLineInset;
+    const int top = rect.top() + kTimelineLineInset;
 
     // The faceted icon, its artwork rendered once for the whole timeline.
     const auto kind = static_cast<TodaySoftIconKind>(texts.icon);
@@ -199,7 +194,7 @@ void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, con
                   Qt::TextWordWrap | Qt::AlignLeft, texts.detail);
 
     if (texts.hasShare) {
-        const QRect pill(c.shareLeft, rect.top() + inset + kTimelineLineInset, timelineShareWidth(),
+        const QRect pill(c.shareLeft, rect.top() + kTimelineLineInset, timelineShareWidth(),
                          kTimelineShareHeight);
         QPainterPath outline;
         outline.addRoundedRect(QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
@@ -217,7 +212,7 @@ void SessionTimelineDelegate::paintRow(QPainter& painter, const QRect& rect, con
     if (focused) {
         // The row the keys act on, while the timeline has the focus.
         QPainterPath ring;
-        ring.addRoundedRect(QRectF(rect.adjusted(1, inset + 1, -1, -1)), 6, 6);
+        ring.addRoundedRect(QRectF(rect.adjusted(1, 1, -1, -1)), 6, 6);
         painter.setPen(QPen(OrvaneTheme::color(ColorToken::accentAmber, dark), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(ring);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QStyledItemDelegate>
 
-#include <unordered_map>
-
 #include "ui/LaidOutTextCache.h"
+#include "ui/RowFollowingCache.h"
 #include "ui/RowPictureCache.h"
 
 class QListView;
@@ -47,7 +45,7 @@ private:
     Columns columns(const QRect& rowRect, const QModelIndex& index) const;
     static int topInset(const QModelIndex& index);
 
-    // A row's texts as painted, read and measured once until the timeline changes.
+    // A row's texts as painted, read and measured once until its row changes.
     struct RowTexts {
         QString title;
         QString detail;
@@ -59,14 +57,13 @@ private:
         int titleHeight = 0;
     };
     const RowTexts& textsOf(const QModelIndex& index, const QRect& rowRect) const;
-    void paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool first, bool focused,
-                  bool dark) const;
+    // The row below its divider, in `rect`.
+    void paintRow(QPainter& painter, const QRect& rect, const RowTexts& texts, bool focused, bool dark) const;
 
     QListView* view_;
     mutable LaidOutTextCache laidOut_;
     mutable RowPictureCache pictures_;
-    mutable std::unordered_map<int, RowTexts> rowTexts_;
-    mutable QPointer<const QAbstractItemModel> followed_;
+    mutable RowFollowingCache<RowTexts> rowTexts_;
 };
 
 }  // namespace orvane

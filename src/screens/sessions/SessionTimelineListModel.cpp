@@ -23,6 +23,19 @@ TodaySoftIconKind SessionTimelineListModel::iconFor(const SessionTimelineKind& k
 }
 
 void SessionTimelineListModel::setRows(std::vector<Row> rows) {
+    // Newest first: a new event comes in above the rows shown while the
+    // oldest may leave at the bottom, as the recent events move on. The new
+    // rows above the first one shown go in first, so every row below keeps
+    // its place, and what the view and its delegate keep of it.
+    if (!rows_.empty()) {
+        const auto first = std::find_if(rows.begin(), rows.end(),
+                                        [&](const Row& row) { return row.entryID == rows_.front().entryID; });
+        if (first != rows.end() && first != rows.begin()) {
+            beginInsertRows({}, 0, static_cast<int>(first - rows.begin()) - 1);
+            rows_.insert(rows_.begin(), rows.begin(), first);
+            endInsertRows();
+        }
+    }
     // Rows alike at both ends stay; the rest are changed, removed or inserted between them.
     const std::size_t oldCount = rows_.size();
     const std::size_t newCount = rows.size();
@@ -38,11 +51,18 @@ void SessionTimelineListModel::setRows(std::vector<Row> rows) {
     const std::size_t oldMiddle = oldCount - head - tail;
     const std::size_t newMiddle = newCount - head - tail;
     const std::size_t changed = std::min(oldMiddle, newMiddle);
-    for (std::size_t i = 0; i < changed; ++i) {
-        rows_[head + i] = std::move(rows[head + i]);
-    }
-    if (changed > 0) {
-        Q_EMIT dataChanged(index(static_cast<int>(head)), index(static_cast<int>(head + changed - 1)));
+    // Each run of rows that differ is announced on its own; rows alike between them stay as they are.
+    for (std::size_t i = head; i < head + changed;) {
+        if (rows_[i] == rows[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t runStart = i;
+        while (i < head + changed && !(rows_[i] == rows[i])) {
+            rows_[i] = std::move(rows[i]);
+            ++i;
+        }
+        Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(i - 1)));
     }
     const int from = static_cast<int>(head + changed);
     if (oldMiddle > newMiddle) {

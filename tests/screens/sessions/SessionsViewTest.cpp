@@ -425,6 +425,26 @@ TEST(SessionTimelineDelegateTest, KeptRowHeightsEqualHeightsMeasuredAfresh) {
 
 // The list and the timeline keep their rows' texts between paints: after a
 // post they paint what delegates that never painted them paint.
+// The row a new event pushes off the top gains a divider above it; its
+// picture holds the row below the divider, so it is laid again, not drawn.
+TEST(SessionsPageViewTest, APostIntoTheOpenSessionDrawsOnlyItsOwnTimelineRow) {
+    LivePage page;
+    page.view->selectSession("open");
+    QApplication::processEvents();
+    auto* timeline = page.view->detailPanel()->timelineList();
+    const auto* rows = qobject_cast<const SessionTimelineDelegate*>(timeline->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    timeline->viewport()->repaint();
+    const std::size_t before = rows->pictures().keptPictures();
+    ASSERT_GT(before, 1u);
+
+    page.post("k-new", 8'200, "Vorkath", 1);
+    QApplication::processEvents();
+    timeline->viewport()->repaint();
+
+    EXPECT_EQ(rows->pictures().keptPictures(), before + 1);
+}
+
 TEST(SessionsPageViewTest, RowsPaintedAgainAfterAPostShowTheirNewTexts) {
     LivePage page;
     auto* list = page.list();
