@@ -84,11 +84,10 @@ int SessionTimelineDelegate::rowHeight(const QModelIndex& index, int width) cons
     if (row != nullptr && row->measured.width == width) {
         return topInset(index) + row->measured.height;
     }
-    const QString title = index.data(Qt::DisplayRole).toString();
-    const QString detail = index.data(SessionTimelineListModel::detailRole).toString();
-    const auto c = columns(QRect(0, 0, width, 10), index);
-    const int texts = timelineWrappedHeight(timelineTitleFont(), c.textWidth, title) + kTimelineTextGap +
-                      timelineWrappedHeight(timelineDetailFont(), c.textWidth, detail);
+    // Measured with the texts the row is painted from, so its title is shaped once for both.
+    const RowTexts& painted = textsOf(index, QRect(0, 0, width, 10));
+    const int texts = painted.titleHeight + kTimelineTextGap +
+                      timelineWrappedHeight(timelineDetailFont(), painted.columns.textWidth, painted.detail);
     const int height = 2 * kTimelineLineInset + std::max({timelineIconSide(), texts, kTimelineShareHeight});
     if (row != nullptr) {
         row->measured = {width, height};
