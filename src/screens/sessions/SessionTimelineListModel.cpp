@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "ui/QtText.h"
 
@@ -22,19 +24,98 @@ TodaySoftIconKind SessionTimelineListModel::iconFor(const SessionTimelineKind& k
     }
 }
 
-void SessionTimelineListModel::setRows(std::vector<Row> rows) {
-    // Newest first: a new event comes in above the rows shown while the
-    // oldest may leave at the bottom, as the recent events move on. The new
-    // rows above the first one shown go in first, so every row below keeps
-    // its place, and what the view and its delegate keep of it.
-    if (!rows_.empty()) {
-        const auto first = std::find_if(rows.begin(), rows.end(),
-                                        [&](const Row& row) { return row.entryID == rows_.front().entryID; });
-        if (first != rows.end() && first != rows.begin()) {
-            beginInsertRows({}, 0, static_cast<int>(first - rows.begin()) - 1);
-            rows_.insert(rows_.begin(), rows.begin(), first);
-            endInsertRows();
+bool SessionTimelineListModel::followEntries(std::vector<Row>& rows) {
+    // Which entries each list holds, read before either changes.
+    std::vector<bool> stays(rows_.size());
+    std::vector<bool> wasShown(rows.size());
+    {
+        std::unordered_set<std::string_view> incoming;
+        std::unordered_set<std::string_view> shown;
+        for (const auto& row : rows) {
+            incoming.insert(row.entryID);
         }
+        for (const auto& row : rows_) {
+            shown.insert(row.entryID);
+        }
+        if (incoming.size() != rows.size() || shown.size() != rows_.size()) {
+            return false;  // an entry listed twice: matched by place
+        }
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            stays[i] = incoming.contains(rows_[i].entryID);
+        }
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            wasShown[j] = shown.contains(rows[j].entryID);
+        }
+    }
+    // The entries in both must be in the same order in both, else matched by place.
+    for (std::size_t i = 0, j = 0; i < rows_.size(); ++i) {
+        if (!stays[i]) {
+            continue;
+        }
+        while (!wasShown[j]) {
+            ++j;
+        }
+        if (rows_[i].entryID != rows[j].entryID) {
+            return false;
+        }
+        ++j;
+    }
+    // The entries that left, in runs from the bottom.
+    for (std::size_t end = rows_.size(); end > 0;) {
+        if (stays[end - 1]) {
+            --end;
+            continue;
+        }
+        std::size_t begin = end - 1;
+        while (begin > 0 && !stays[begin - 1]) {
+            --begin;
+        }
+        beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end) - 1);
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(begin), rows_.begin() + static_cast<std::ptrdiff_t>(end));
+        endRemoveRows();
+        end = begin;
+    }
+    // The new entries where they belong, and the kept ones rewritten, each in runs.
+    std::size_t at = 0;
+    for (std::size_t j = 0; j < rows.size();) {
+        if (!wasShown[j]) {
+            std::size_t end = j;
+            while (end < rows.size() && !wasShown[end]) {
+                ++end;
+            }
+            beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - j) - 1);
+            rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(j)),
+                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(end)));
+            endInsertRows();
+            at += end - j;
+            j = end;
+            continue;
+        }
+        if (rows_[at] == rows[j]) {
+            ++at;
+            ++j;
+            continue;
+        }
+        const std::size_t runStart = at;
+        while (j < rows.size() && wasShown[j] && !(rows_[at] == rows[j])) {
+            rows_[at] = std::move(rows[j]);
+            ++at;
+            ++j;
+        }
+        Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(at) - 1));
+    }
+    return true;
+}
+
+void SessionTimelineListModel::setRows(std::vector<Row> rows) {
+    // Newest first, from three lists that each keep their newest (events,
+    // loot, deaths): a new event comes in at the top while the oldest of any
+    // list may leave anywhere below. Rows are matched by their entry, so
+    // every row that stays keeps its place in the announcements, and what
+    // the view and its delegate keep of it.
+    if (followEntries(rows)) {
+        return;
     }
     // Rows alike at both ends stay; the rest are changed, removed or inserted between them.
     const std::size_t oldCount = rows_.size();

@@ -52,6 +52,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    // Turns the rows into `rows` entry by entry, announcing the runs that
+    // left, came or changed; false, touching nothing, when an entry is
+    // listed twice or the entries both hold are in another order.
+    bool followEntries(std::vector<Row>& rows);
+
     std::vector<Row> rows_;
 };
 

@@ -49,7 +49,10 @@ TEST(SessionTimelineListModel, AnnouncesOnlyTheRowsThatCameLeftOrChanged) {
         {"new on top and one rewritten below", {"e3", "e2", "e1"}, {"e4", "e3", "e2*", "e1"}, 1, 0, 1},
         {"two rewritten apart", {"e4", "e3", "e2", "e1"}, {"e4*", "e3", "e2", "e1*"}, 0, 0, 2},
         {"one gone from the middle", {"e3", "e2", "e1"}, {"e3", "e1"}, 0, 1, 0},
-        {"all replaced", {"e3", "e2"}, {"x2", "x1", "x0"}, 1, 0, 2},
+        {"an old event leaves from among older loot", {"e4", "l3", "e2", "l1", "e0"}, {"e5", "e4", "l3", "l1"}, 1, 2, 0},
+        {"new rows among the kept ones", {"e4", "e2"}, {"e5", "e4", "e3", "e2"}, 2, 0, 0},
+        {"all replaced", {"e3", "e2"}, {"x2", "x1", "x0"}, 3, 2, 0},
+        {"two swapped: matched by place", {"e2", "e1"}, {"e1", "e2"}, 0, 0, 2},
         {"from empty", {}, {"e1"}, 1, 0, 0},
         {"to empty", {"e1"}, {}, 0, 1, 0},
     };
