@@ -1,5 +1,6 @@
 #include "screens/teaching/ClueStepDelegate.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -9,6 +10,7 @@
 #include "kit/PanelSurfaceAppearance.h"
 #include "screens/teaching/ClueStepListModel.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/RowPictureCache.h"
 #include "ui/SurfacePainter.h"
 #include "ui/SymbolGlyphs.h"
 
@@ -36,6 +38,10 @@ ClueTextColumn clueTextColumn(double cellLeft, double width) {
     return {left, std::max(40.0, right - left)};
 }
 
+// Rows are laid from pictures, whose text is never antialiased per subpixel;
+// a row is measured in the font it is painted in.
+QFont clueFont(TextStyle style) { return RowPictureCache::withoutSubpixelText(OrvaneTheme::font(style)); }
+
 double wrappedHeight(const QFont& font, const QString& text, double width) {
     if (text.isEmpty()) {
         return QFontMetricsF(font).height();
@@ -59,10 +65,9 @@ QSize ClueStepDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         return {width, heights[step]};
     }
     const ClueTextColumn column = clueTextColumn(0, width - kClueRightInset);
-    const double texts = wrappedHeight(OrvaneTheme::font(TextStyle::bodyEmphasis), index.data().toString(),
-                                       column.width) +
-                         kClueLineGap + QFontMetricsF(OrvaneTheme::font(TextStyle::caption)).height() + kClueLineGap +
-                         wrappedHeight(OrvaneTheme::font(TextStyle::secondary),
+    const double texts = wrappedHeight(clueFont(TextStyle::bodyEmphasis), index.data().toString(), column.width) +
+                         kClueLineGap + QFontMetricsF(clueFont(TextStyle::caption)).height() + kClueLineGap +
+                         wrappedHeight(clueFont(TextStyle::secondary),
                                        index.data(ClueStepListModel::solutionRole).toString(), column.width);
     const QMargins margins = SurfacePainter::surfaceMargins();
     const int height = static_cast<int>(std::ceil(std::max(texts, kClueSymbolSide) + 2 * surfacePadding)) +
@@ -86,17 +91,30 @@ std::vector<int>& ClueStepDelegate::heightsAt(int width) const {
 
 void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRect cell = option.rect.adjusted(0, 0, -kClueRightInset, -rowGap);
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget); view != nullptr) {
+        pictures_.setBudget(RowPictureCache::budgetFor(*view->viewport()));
+    }
+    // A step's texts never change, so a search showing a step again, and a
+    // repaint of the rows shown, lay the step's picture instead of stroking
+    // its plate and shaping its texts again.
+    const auto step = index.data(ClueStepListModel::stepRole).toULongLong();
+    const QString key = (dark ? QStringLiteral("d") : QStringLiteral("l")) + QString::number(step);
+    pictures_.paint(*painter, option.rect, key,
+                    [&](QPainter& onto, const QRect& rect) { paintStep(onto, rect, index, dark); });
+}
+
+void ClueStepDelegate::paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect cell = rect.adjusted(0, 0, -kClueRightInset, -rowGap);
     const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
-    SurfacePainter::paintPanel(*painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+    SurfacePainter::paintPanel(painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
 
     const QRectF content = plate.adjusted(surfacePadding, surfacePadding, -surfacePadding, -surfacePadding);
-    SymbolGlyphs::paint(*painter, QRectF(content.left(), content.top(), kClueSymbolSide, kClueSymbolSide),
+    SymbolGlyphs::paint(painter, QRectF(content.left(), content.top(), kClueSymbolSide, kClueSymbolSide),
                         index.data(ClueStepListModel::symbolRole).toString().toStdString(),
                         OrvaneTheme::color(ColorToken::accentAmber, dark), 20);
-    SymbolGlyphs::paint(*painter,
+    SymbolGlyphs::paint(painter,
                         QRectF(content.right() - kClueChevronSide, content.center().y() - kClueChevronSide / 2,
                                kClueChevronSide, kClueChevronSide),
                         "chevron.right", OrvaneTheme::color(ColorToken::textSecondary, dark), 18);
@@ -104,16 +122,16 @@ void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const ClueTextColumn column = clueTextColumn(cell.left(), cell.width());
     double y = content.top();
     const auto drawBlock = [&](const QString& text, TextStyle style, ColorToken color, bool wraps) {
-        const QFont font = OrvaneTheme::font(style);
+        const QFont font = clueFont(style);
         const double height = wraps ? wrappedHeight(font, text, column.width) : QFontMetricsF(font).height();
-        painter->setFont(font);
-        painter->setPen(OrvaneTheme::color(color, dark));
+        painter.setFont(font);
+        painter.setPen(OrvaneTheme::color(color, dark));
         const QRectF box(column.left, y, column.width, height);
         if (wraps) {
-            painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         } else {
-            painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                              QFontMetricsF(font).elidedText(text, Qt::ElideRight, column.width));
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                             QFontMetricsF(font).elidedText(text, Qt::ElideRight, column.width));
         }
         y += height + kClueLineGap;
     };
@@ -122,7 +140,7 @@ void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
               false);
     drawBlock(index.data(ClueStepListModel::solutionRole).toString(), TextStyle::secondary,
               ColorToken::textSecondary, true);
-    painter->restore();
+    painter.restore();
 }
 
 }  // namespace orvane

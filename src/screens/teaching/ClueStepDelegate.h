@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "ui/RowPictureCache.h"
+
 namespace orvane {
 
 // Paints a clue row as the panel the section always showed: kind symbol,
@@ -11,7 +13,8 @@ namespace orvane {
 // so rows differ in height; each row's height is measured once per width
 // (the steps are set once, so the measures hold across searches). The list
 // toggles between two widths as a search shows or hides its scroll bar, so
-// the measures of the last few widths are kept, not only the newest.
+// the measures of the last few widths are kept, not only the newest. The
+// rows last painted are kept as pictures by step.
 class ClueStepDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,8 +23,11 @@ public:
 
     explicit ClueStepDelegate(QObject* parent = nullptr);
 
-    // For new steps: every row is measured again.
-    void forgetHeights() { measures_.clear(); }
+    // For new steps: every row is measured and drawn again.
+    void forgetHeights() {
+        measures_.clear();
+        pictures_.clear();
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -35,9 +41,11 @@ private:
     static constexpr std::size_t kKeptWidths = 3;
 
     std::vector<int>& heightsAt(int width) const;
+    static void paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark);
 
     // The most recently used width first.
     mutable std::vector<Measures> measures_;
+    mutable RowPictureCache pictures_;
 };
 
 }  // namespace orvane
