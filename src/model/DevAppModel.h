@@ -176,7 +176,7 @@ public:
     // --- Practice results and mistake events of the active profile ---
     Published<std::vector<SimResult>>& simResults;  // newest 100
     Published<std::optional<std::string>>& simResultsIssue;
-    Published<std::vector<MistakeEvent>>& mistakeEvents;  // every kind, newest first
+    Published<std::vector<MistakeEvent>>& mistakeEvents;  // every kind, oldest first
 
     // --- Active profile and hiscores ---
     Published<std::vector<PlayerProfile>>& profiles;

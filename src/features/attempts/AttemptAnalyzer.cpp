@@ -114,18 +114,60 @@ AttemptAnalyzer::DetailsByID AttemptAnalyzer::indexDetails(const std::vector<Att
     return index;
 }
 
-std::optional<double> AttemptAnalyzer::suppliesPerWave(const CombatAttempt& attempt, const AttemptDetail& detail) {
-    if (detail.supplies.empty()) {
+std::optional<double> AttemptAnalyzer::suppliesPerWave(const CombatAttempt& attempt, const AttemptDetailTally& tally) {
+    if (!tally.suppliesUsed) {
         return std::nullopt;
     }
-    std::int64_t total = 0;
-    for (const auto& use : detail.supplies) {
-        total = analyzerSaturatingAdd(total, use.quantity);
-    }
+    const auto total = *tally.suppliesUsed;
     if (!attempt.deepestWave) {
         return static_cast<double>(total);
     }
     return static_cast<double>(total) / static_cast<double>(std::max<std::int64_t>(*attempt.deepestWave, 1));
+}
+
+AttemptDetailTally AttemptAnalyzer::tally(const AttemptDetail& detail) {
+    AttemptDetailTally tally;
+    // A fight's impacts mostly repeat the style before them: the count found
+    // for the last spelling is taken again without lowering it.
+    const std::string* lastStyle = nullptr;
+    std::size_t lastCount = 0;
+    for (const auto& impact : detail.prayerImpacts) {
+        const std::string* style = impact.attackStyle ? &*impact.attackStyle : nullptr;
+        if (!(lastStyle && style && *style == *lastStyle)) {
+            const std::string key = style ? analyzerLower(*style) : std::string("unknown");
+            const auto found = std::find_if(tally.styles.begin(), tally.styles.end(),
+                                            [&](const AttemptDetailTally::StyleCount& count) { return count.key == key; });
+            lastCount = static_cast<std::size_t>(found - tally.styles.begin());
+            if (found == tally.styles.end()) {
+                tally.styles.push_back({.key = key, .correct = 0, .total = 0});
+            }
+            lastStyle = style;
+        }
+        auto& count = tally.styles[lastCount];
+        ++count.total;
+        ++tally.prayerTotal;
+        if (impact.correct) {
+            ++count.correct;
+            ++tally.prayerCorrect;
+        }
+    }
+    if (!detail.supplies.empty()) {
+        std::int64_t total = 0;
+        for (const auto& use : detail.supplies) {
+            total = analyzerSaturatingAdd(total, use.quantity);
+        }
+        tally.suppliesUsed = total;
+    }
+    return tally;
+}
+
+std::vector<AttemptDetailTally> AttemptAnalyzer::tallies(const std::vector<AttemptDetail>& details) {
+    std::vector<AttemptDetailTally> counted;
+    counted.reserve(details.size());
+    for (const auto& detail : details) {
+        counted.push_back(tally(detail));
+    }
+    return counted;
 }
 
 AttemptTrendSummary AttemptAnalyzer::summarize(const std::vector<CombatAttempt>& attempts) {
@@ -162,19 +204,32 @@ AttemptTrendSummary AttemptAnalyzer::summarize(const std::vector<CombatAttempt>&
 AttemptTrendData AttemptAnalyzer::trends(const std::vector<CombatAttempt>& attempts,
                                          const std::vector<AttemptDetail>& details,
                                          const SectionsBySlug& encounterSections) {
+    return trends(attempts, details, tallies(details), encounterSections);
+}
+
+AttemptTrendData AttemptAnalyzer::trends(const std::vector<CombatAttempt>& attempts,
+                                         const std::vector<AttemptDetail>& details,
+                                         const std::vector<AttemptDetailTally>& tallies,
+                                         const SectionsBySlug& encounterSections) {
     if (attempts.empty()) {
         return AttemptTrendData::empty();
     }
     const auto sorted = chronological(attempts);
     const auto detailByID = indexDetails(details);
+    // As `indexDetails`: the first detail of an id wins.
+    TalliesByID tallyByID;
+    tallyByID.reserve(details.size());
+    for (std::size_t i = 0; i < details.size() && i < tallies.size(); ++i) {
+        tallyByID.try_emplace(details[i].attempt.id, &tallies[i]);
+    }
     AttemptTrendData data;
     data.waves = waveTrend(sorted);
     data.summarySentence = trendSentence(sorted, data.waves);
     data.deathWaves = deathHistogram(sorted, encounterSections);
     data.splits = splitTrend(sorted, detailByID, encounterSections);
-    data.supplyEfficiency = supplyTrend(sorted, detailByID);
-    data.prayerAccuracy = prayerTrend(sorted, detailByID);
-    data.prayerByStyle = prayerStyleSummary(details);
+    data.supplyEfficiency = supplyTrend(sorted, tallyByID);
+    data.prayerAccuracy = prayerTrend(sorted, tallyByID);
+    data.prayerByStyle = prayerStyleSummary(tallies);
     return data;
 }
 
@@ -352,11 +407,11 @@ std::vector<AttemptSplitTrendPoint> AttemptAnalyzer::perWaveSplitPoints(const st
 }
 
 std::vector<AttemptEfficiencyPoint> AttemptAnalyzer::supplyTrend(const std::vector<CombatAttempt>& sorted,
-                                                                 const DetailsByID& detailByID) {
+                                                                 const TalliesByID& tallyByID) {
     std::vector<AttemptEfficiencyPoint> points;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const auto found = detailByID.find(sorted[i].id);
-        if (found == detailByID.end()) {
+        const auto found = tallyByID.find(sorted[i].id);
+        if (found == tallyByID.end()) {
             continue;
         }
         if (const auto value = suppliesPerWave(sorted[i], *found->second)) {
@@ -367,38 +422,34 @@ std::vector<AttemptEfficiencyPoint> AttemptAnalyzer::supplyTrend(const std::vect
 }
 
 std::vector<AttemptEfficiencyPoint> AttemptAnalyzer::prayerTrend(const std::vector<CombatAttempt>& sorted,
-                                                                 const DetailsByID& detailByID) {
+                                                                 const TalliesByID& tallyByID) {
     std::vector<AttemptEfficiencyPoint> points;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const auto found = detailByID.find(sorted[i].id);
-        if (found == detailByID.end() || found->second->prayerImpacts.empty()) {
+        const auto found = tallyByID.find(sorted[i].id);
+        if (found == tallyByID.end() || found->second->prayerTotal == 0) {
             continue;
         }
-        const auto& impacts = found->second->prayerImpacts;
-        const auto correct = std::count_if(impacts.begin(), impacts.end(),
-                                           [](const AttemptPrayerImpact& impact) { return impact.correct; });
+        const auto& tally = *found->second;
         points.push_back({.id = sorted[i].id,
                           .attemptNumber = static_cast<std::int64_t>(i + 1),
-                          .value = static_cast<double>(correct) / static_cast<double>(impacts.size())});
+                          .value = static_cast<double>(tally.prayerCorrect) / static_cast<double>(tally.prayerTotal)});
     }
     return points;
 }
 
-std::vector<AttemptPrayerStyleSummary> AttemptAnalyzer::prayerStyleSummary(const std::vector<AttemptDetail>& details) {
+std::vector<AttemptPrayerStyleSummary> AttemptAnalyzer::prayerStyleSummary(
+    const std::vector<AttemptDetailTally>& tallies) {
     std::vector<AttemptPrayerStyleSummary> groups;
     std::unordered_map<std::string, std::size_t> groupByKey;
-    for (const auto& detail : details) {
-        for (const auto& impact : detail.prayerImpacts) {
-            const std::string key = impact.attackStyle ? analyzerLower(*impact.attackStyle) : std::string("unknown");
-            auto [slot, inserted] = groupByKey.try_emplace(key, groups.size());
+    for (const auto& tally : tallies) {
+        for (const auto& count : tally.styles) {
+            auto [slot, inserted] = groupByKey.try_emplace(count.key, groups.size());
             if (inserted) {
-                groups.push_back({.id = key, .style = analyzerStyleLabel(key), .correct = 0, .total = 0});
+                groups.push_back({.id = count.key, .style = analyzerStyleLabel(count.key), .correct = 0, .total = 0});
             }
             auto& group = groups[slot->second];
-            ++group.total;
-            if (impact.correct) {
-                ++group.correct;
-            }
+            group.total += count.total;
+            group.correct += count.correct;
         }
     }
     std::stable_sort(
@@ -468,7 +519,7 @@ std::optional<AttemptReadinessTelemetry> AttemptAnalyzer::readinessTelemetry(
         if (found == detailByID.end()) {
             continue;
         }
-        if (const auto value = suppliesPerWave(attempt, *found->second)) {
+        if (const auto value = suppliesPerWave(attempt, tally(*found->second))) {
             supplyValues.push_back(*value);
         }
         for (const auto& impact : found->second->prayerImpacts) {

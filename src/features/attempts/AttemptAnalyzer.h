@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/EncounterWaveSection.h"
+#include "features/attempts/AttemptDetailTally.h"
 #include "features/attempts/AttemptReadinessTelemetry.h"
 #include "features/attempts/AttemptTrendData.h"
 #include "features/attempts/AttemptTrendSummary.h"
@@ -22,10 +23,18 @@ struct AttemptAnalyzer {
     using SectionsBySlug = std::map<std::string, std::vector<EncounterWaveSection>>;
     // Details by attempt id; the first detail of an id wins.
     using DetailsByID = std::unordered_map<std::string, const AttemptDetail*>;
+    using TalliesByID = std::unordered_map<std::string, const AttemptDetailTally*>;
 
     static AttemptTrendSummary summarize(const std::vector<CombatAttempt>& attempts);
     static AttemptTrendData trends(const std::vector<CombatAttempt>& attempts,
                                    const std::vector<AttemptDetail>& details, const SectionsBySlug& encounterSections);
+    // The same with each detail's tally already counted (`tallies[i]` of `details[i]`).
+    static AttemptTrendData trends(const std::vector<CombatAttempt>& attempts,
+                                   const std::vector<AttemptDetail>& details,
+                                   const std::vector<AttemptDetailTally>& tallies,
+                                   const SectionsBySlug& encounterSections);
+    static AttemptDetailTally tally(const AttemptDetail& detail);
+    static std::vector<AttemptDetailTally> tallies(const std::vector<AttemptDetail>& details);
     // Absent with fewer than 3 finished attempts.
     static std::optional<AttemptReadinessTelemetry> readinessTelemetry(const std::vector<CombatAttempt>& attempts,
                                                                        const std::vector<AttemptDetail>& details);
@@ -51,17 +60,17 @@ struct AttemptAnalyzer {
     static std::vector<AttemptSplitTrendPoint> perWaveSplitPoints(const std::vector<AttemptSplit>& splits,
                                                                   const std::string& attemptID, std::int64_t number);
     static std::vector<AttemptEfficiencyPoint> supplyTrend(const std::vector<CombatAttempt>& sorted,
-                                                           const DetailsByID& detailByID);
+                                                           const TalliesByID& tallyByID);
     static std::vector<AttemptEfficiencyPoint> prayerTrend(const std::vector<CombatAttempt>& sorted,
-                                                           const DetailsByID& detailByID);
-    static std::vector<AttemptPrayerStyleSummary> prayerStyleSummary(const std::vector<AttemptDetail>& details);
+                                                           const TalliesByID& tallyByID);
+    static std::vector<AttemptPrayerStyleSummary> prayerStyleSummary(const std::vector<AttemptDetailTally>& tallies);
 
     // Shared with the split comparison.
     static std::vector<CombatAttempt> chronological(const std::vector<CombatAttempt>& attempts);
     static DetailsByID indexDetails(const std::vector<AttemptDetail>& details);
     // Supplies per wave of one detail: the quantity sum over max(wave, 1), or
     // the sum without a wave; absent without supply uses.
-    static std::optional<double> suppliesPerWave(const CombatAttempt& attempt, const AttemptDetail& detail);
+    static std::optional<double> suppliesPerWave(const CombatAttempt& attempt, const AttemptDetailTally& tally);
 };
 
 }  // namespace orvane

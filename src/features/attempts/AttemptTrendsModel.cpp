@@ -185,9 +185,10 @@ AttemptTrendsModel::LoadResult AttemptTrendsModel::readLoad(PlayerDatabase& data
         result.details.clear();
         return result;
     }
-    result.trends = AttemptAnalyzer::trends(result.attempts, result.details, sections);
+    auto tallies = AttemptAnalyzer::tallies(result.details);
+    result.trends = AttemptAnalyzer::trends(result.attempts, result.details, tallies, sections);
     auto loaded = std::make_shared<Loaded>(
-        Loaded{profileID, encounterSlug, kinds, result.attempts, result.details, {}});
+        Loaded{profileID, encounterSlug, kinds, result.attempts, result.details, {}, std::move(tallies)});
     readWhyInputs(database, *loaded);
     result.why = buildWhySurfaces(*loaded, sections);
     result.suggestions = readSuggestions(database, profileID, catalog);
@@ -239,23 +240,30 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
             plan.previousIDs.push_back(detail.attempt.id);
         }
         std::vector<AttemptDetail> details;
+        std::vector<AttemptDetailTally> tallies;
         const auto count = std::min(next->attempts.size(), detailReadLimit);
         for (std::size_t i = 0; i < count; ++i) {
             const auto& id = next->attempts[i].id;
             const auto matches = [&](const AttemptDetail& detail) { return detail.attempt.id == id; };
             if (auto found = std::find_if(fresh.begin(), fresh.end(), matches); found != fresh.end()) {
                 plan.rows.emplace_back(*found);
+                tallies.push_back(AttemptAnalyzer::tally(*found));
                 details.push_back(std::move(*found));
             } else if (auto kept = std::find_if(base.details.begin(), base.details.end(), matches);
                        kept != base.details.end()) {
-                plan.rows.emplace_back(static_cast<std::size_t>(kept - base.details.begin()));
+                const auto at = static_cast<std::size_t>(kept - base.details.begin());
+                plan.rows.emplace_back(at);
+                tallies.push_back(at < base.detailTallies.size() ? std::move(base.detailTallies[at])
+                                                                  : AttemptAnalyzer::tally(*kept));
                 details.push_back(std::move(*kept));
             } else if (auto read = database.fetchAttemptDetail(id)) {
                 plan.rows.emplace_back(*read);
+                tallies.push_back(AttemptAnalyzer::tally(*read));
                 details.push_back(std::move(*read));
             }
         }
         next->details = std::move(details);
+        next->detailTallies = std::move(tallies);
     } catch (const std::exception& error) {
         LoadResult failed;
         failed.failure = error.what();
@@ -267,7 +275,7 @@ std::optional<AttemptTrendsModel::LoadResult> AttemptTrendsModel::readRefresh(
     LoadResult result;
     result.attempts = next->attempts;
     result.detailPlan = std::move(plan);
-    result.trends = AttemptAnalyzer::trends(result.attempts, next->details, sections);
+    result.trends = AttemptAnalyzer::trends(result.attempts, next->details, next->detailTallies, sections);
     result.why = buildWhySurfaces(*next, sections);
     result.suggestions = readSuggestions(database, base.profileID, catalog);
     result.loaded = std::move(next);

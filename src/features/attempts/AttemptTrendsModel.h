@@ -108,6 +108,9 @@ private:
         // The profile's mistake events and practice results as the weakness
         // profile counts them; a refresh re-counts only what it touched.
         WeaknessTally tally;
+        // What the trends count of each of `details`, alike re-counted only
+        // for the attempts a refresh touched.
+        std::vector<AttemptDetailTally> detailTallies;
     };
 
     // Worker side of `load`.

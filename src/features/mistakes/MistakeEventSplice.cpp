@@ -5,11 +5,11 @@
 
 namespace orvane {
 
-bool MistakeEventSplice::storeOrder(const MistakeEvent& left, const MistakeEvent& right) {
+bool MistakeEventSplice::chronologicalOrder(const MistakeEvent& left, const MistakeEvent& right) {
     if (left.at != right.at) {
-        return left.at > right.at;
+        return left.at < right.at;
     }
-    return left.id > right.id;
+    return left.id < right.id;
 }
 
 void MistakeEventSplice::replaceAttempts(std::vector<MistakeEvent>& events, const std::vector<std::string>& attemptIDs,
@@ -18,7 +18,7 @@ void MistakeEventSplice::replaceAttempts(std::vector<MistakeEvent>& events, cons
         return event.attemptID &&
                std::find(attemptIDs.begin(), attemptIDs.end(), *event.attemptID) != attemptIDs.end();
     };
-    std::sort(fresh.begin(), fresh.end(), storeOrder);
+    std::sort(fresh.begin(), fresh.end(), chronologicalOrder);
     // The stretch that changes: every touched event and every place a fresh one goes.
     std::size_t low = events.size();
     std::size_t high = 0;
@@ -29,8 +29,8 @@ void MistakeEventSplice::replaceAttempts(std::vector<MistakeEvent>& events, cons
         }
     }
     if (!fresh.empty()) {
-        const auto first = std::lower_bound(events.begin(), events.end(), fresh.front(), storeOrder);
-        const auto last = std::upper_bound(events.begin(), events.end(), fresh.back(), storeOrder);
+        const auto first = std::lower_bound(events.begin(), events.end(), fresh.front(), chronologicalOrder);
+        const auto last = std::upper_bound(events.begin(), events.end(), fresh.back(), chronologicalOrder);
         low = std::min(low, static_cast<std::size_t>(first - events.begin()));
         high = std::max(high, static_cast<std::size_t>(last - events.begin()));
     }
@@ -50,7 +50,7 @@ void MistakeEventSplice::replaceAttempts(std::vector<MistakeEvent>& events, cons
     merged.reserve(kept.size() + fresh.size());
     std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
                std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()),
-               std::back_inserter(merged), storeOrder);
+               std::back_inserter(merged), chronologicalOrder);
     const auto span = high - low;
     if (merged.size() >= span) {
         std::move(merged.begin(), merged.begin() + static_cast<std::ptrdiff_t>(span), begin);

@@ -7,18 +7,19 @@
 
 namespace orvane {
 
-// A list of mistake events kept in the store's order (newest first, then by
-// id, descending) brought up to date after some attempts were derived again,
-// without reading the rest of the list back.
+// A list of mistake events kept oldest first (then by id, ascending) brought
+// up to date after some attempts were derived again, without reading the rest
+// of the list back. Oldest first so that a new fight's events, the common
+// case, are appended instead of shifting every older event along.
 struct MistakeEventSplice {
     // Drops the events of `attemptIDs` from `events` and merges in `fresh`
     // (the attempts' events as now stored, any order). In place: only the
-    // stretch between the first and last event touched is rebuilt, so a new
-    // fight's events at the head of a long list move nothing but the tail.
+    // stretch between the first and last event touched is rebuilt and what
+    // lies after it moved.
     static void replaceAttempts(std::vector<MistakeEvent>& events, const std::vector<std::string>& attemptIDs,
                                 std::vector<MistakeEvent> fresh);
-    // The store's list order.
-    static bool storeOrder(const MistakeEvent& left, const MistakeEvent& right);
+    // The list's order: the reverse of the store's newest-first reads.
+    static bool chronologicalOrder(const MistakeEvent& left, const MistakeEvent& right);
 };
 
 }  // namespace orvane

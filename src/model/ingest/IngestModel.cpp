@@ -632,18 +632,49 @@ Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::st
     }
 
     std::vector<RawPlayerEvent> ingested;
+    // A companion post's attempt is derived again in the commit that stores
+    // it: one disk sync per post instead of two.
+    const auto rederivation =
+        source == PlayerEventSource::runeLiteConnect ? readers_.mistakes.rederivationForPosts() : std::nullopt;
+    std::optional<MistakesModel::RederivedInCommit> rederived;
     for (auto& text : batch) {
         std::optional<std::string> failure;
         std::optional<RawPlayerEvent> event;
         try {
+            struct Stored {
+                IngestedEvent outcome;
+                std::optional<MistakesModel::RederivedInCommit> rederived;
+            };
             // Published below by what the event touched, so the store-change
             // pass may skip this write.
-            auto store =
-                context_.onWorker([database, ledger = context_.ownWrites, source, text = std::move(text), receivedAt] {
-                    return ModelContext::asOwnWrite(
-                        *ledger, *database, [&] { return database->ingestEventWithOutcome(source, text, receivedAt); });
+            auto store = context_.onWorker([database, ledger = context_.ownWrites, source, text = std::move(text),
+                                            receivedAt, rederivation] {
+                Stored stored;
+                stored.outcome = ModelContext::asOwnWrite(*ledger, *database, [&] {
+                    auto* mistakes = rederivation ? database->mistakeEventStore() : nullptr;
+                    if (!mistakes) {
+                        return database->ingestEventWithOutcome(source, text, receivedAt);
+                    }
+                    auto both = mistakes->ingestEventRederivingMistakes(source, text, receivedAt, rederivation->kinds,
+                                                                        *rederivation->derivation);
+                    stored.rederived = {std::move(both.attemptIDs), std::move(both.rederiveFailure)};
+                    return std::move(both.ingested);
                 });
-            auto outcome = co_await store;
+                return stored;
+            });
+            auto made = co_await store;
+            if (made.rederived) {
+                auto& all = rederived ? *rederived : rederived.emplace();
+                for (auto& id : made.rederived->attemptIDs) {
+                    if (std::find(all.attemptIDs.begin(), all.attemptIDs.end(), id) == all.attemptIDs.end()) {
+                        all.attemptIDs.push_back(std::move(id));
+                    }
+                }
+                if (!all.failure) {
+                    all.failure = std::move(made.rederived->failure);
+                }
+            }
+            auto& outcome = made.outcome;
             if (tally) {
                 (outcome.wasInserted ? tally->stored : tally->duplicates) += 1;
             }
@@ -671,7 +702,7 @@ Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::st
     if (source == PlayerEventSource::runeLiteConnect) {
         // Only the attempts this post's combat telemetry touched are derived
         // again and read back; a post costs what it stored, not the history.
-        auto derive = readers_.mistakes.deriveAfterTelemetry(ingested);
+        auto derive = readers_.mistakes.deriveAfterTelemetry(ingested, std::move(rederived));
         auto touched = co_await derive;
         if (!touched && readers_.reloadAttemptTrends) {
             auto reload = readers_.reloadAttemptTrends();

@@ -12,6 +12,16 @@
 
 namespace orvane {
 
+namespace {
+
+// The store reads newest first; the published list runs the other way.
+std::vector<MistakeEvent> oldestFirst(std::vector<MistakeEvent> events) {
+    std::reverse(events.begin(), events.end());
+    return events;
+}
+
+}  // namespace
+
 MistakesModel::MistakesModel(ModelContext& context, const ProfilesModel& profiles,
                              const Published<std::vector<MistakeKindDef>>& kinds,
                              std::shared_ptr<const MistakeDerivation> derivation)
@@ -53,7 +63,8 @@ Task<void> MistakesModel::loadSimResults() {
         std::vector<MistakeEvent> events;
         try {
             auto read = context_.onWorker([database, id = *profileID] {
-                return database->mistakeEventStore()->fetchMistakeEvents(id, std::nullopt, mistakeEventListLimit);
+                return oldestFirst(database->mistakeEventStore()->fetchMistakeEvents(id, std::nullopt,
+                                                                                    mistakeEventListLimit));
             });
             events = co_await read;
         } catch (const std::exception& error) {
@@ -76,8 +87,8 @@ Task<void> MistakesModel::loadMistakeEvents() {
     std::optional<std::string> failure;
     try {
         auto read = context_.onWorker([database, id = *profileID] {
-            return database->mistakeEventStore()->fetchMistakeEvents(id, std::nullopt,
-                                                                     std::numeric_limits<std::int64_t>::max());
+            return oldestFirst(database->mistakeEventStore()->fetchMistakeEvents(
+                id, std::nullopt, std::numeric_limits<std::int64_t>::max()));
         });
         auto events = co_await read;
         mistakeEvents.set(std::move(events));
@@ -156,7 +167,16 @@ Task<std::optional<MistakeBackfillSummary>> MistakesModel::deriveMistakeEvents(s
     co_return summary;
 }
 
-Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetry(std::vector<RawPlayerEvent> events) {
+std::optional<MistakesModel::PostRederivation> MistakesModel::rederivationForPosts() const {
+    auto kinds = usableKinds();
+    if (!kinds) {
+        return std::nullopt;
+    }
+    return PostRederivation{std::move(*kinds), derivation_};
+}
+
+Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetry(
+    std::vector<RawPlayerEvent> events, std::optional<RederivedInCommit> rederived) {
     std::vector<std::string> telemetryIDs;
     bool ofActive = false;
     const auto active = profiles_.activeProfileID();
@@ -181,34 +201,44 @@ Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetr
         // The touched attempts' events as they now stand, when re-derived.
         std::optional<std::vector<MistakeEvent>> events;
     };
+    if (rederived && !rederived->failure && rederived->attemptIDs.empty()) {
+        co_return std::vector<std::string>{};
+    }
     Derived derived;
-    std::optional<std::string> failure;
-    try {
-        auto derive = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
-                                         ids = std::move(telemetryIDs), kinds = usableKinds(), ofActive] {
-            auto* store = database->mistakeEventStore();
-            Derived result;
-            result.attemptIDs = store->attemptIDsForTelemetryEvents(ids);
-            if (!kinds || result.attemptIDs.empty()) {
-                return result;
-            }
-            ModelContext::asOwnWrite(*ledger, *database, [&] {
-                return store->rebuildMistakeEventsForAttempts(result.attemptIDs, *kinds, *derivation);
-            });
-            if (ofActive) {
-                std::vector<MistakeEvent> touched;
-                for (const auto& attemptID : result.attemptIDs) {
-                    auto events = store->fetchMistakeEventsForAttempt(attemptID);
-                    touched.insert(touched.end(), std::make_move_iterator(events.begin()),
-                                   std::make_move_iterator(events.end()));
+    std::optional<std::string> failure = rederived ? rederived->failure : std::nullopt;
+    if (!failure) {
+        try {
+            auto derive = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
+                                             ids = std::move(telemetryIDs), kinds = usableKinds(), ofActive,
+                                             done = std::move(rederived)] {
+                auto* store = database->mistakeEventStore();
+                Derived result;
+                if (done) {
+                    result.attemptIDs = done->attemptIDs;
+                } else {
+                    result.attemptIDs = store->attemptIDsForTelemetryEvents(ids);
+                    if (!kinds || result.attemptIDs.empty()) {
+                        return result;
+                    }
+                    ModelContext::asOwnWrite(*ledger, *database, [&] {
+                        return store->rebuildMistakeEventsForAttempts(result.attemptIDs, *kinds, *derivation);
+                    });
                 }
-                result.events = std::move(touched);
-            }
-            return result;
-        });
-        derived = co_await derive;
-    } catch (const std::exception& error) {
-        failure = error.what();
+                if (ofActive) {
+                    std::vector<MistakeEvent> touched;
+                    for (const auto& attemptID : result.attemptIDs) {
+                        auto events = store->fetchMistakeEventsForAttempt(attemptID);
+                        touched.insert(touched.end(), std::make_move_iterator(events.begin()),
+                                       std::make_move_iterator(events.end()));
+                    }
+                    result.events = std::move(touched);
+                }
+                return result;
+            });
+            derived = co_await derive;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
     }
     if (failure) {
         simResultsIssue.set(std::move(failure));

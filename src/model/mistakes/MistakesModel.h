@@ -35,7 +35,9 @@ public:
 
     Published<std::vector<SimResult>> simResults;  // newest first
     Published<std::optional<std::string>> simResultsIssue;
-    Published<std::vector<MistakeEvent>> mistakeEvents;  // the active profile's, newest first
+    // The active profile's, oldest first (the reverse of the store's reads), so
+    // that a live fight's new events are appended.
+    Published<std::vector<MistakeEvent>> mistakeEvents;
 
     // Reads the active profile's newest practice results, then (where the
     // store keeps them) its newest mistake events; without a store or an
@@ -60,7 +62,22 @@ public:
     // mistake events into `mistakeEvents`. Answers the attempts touched
     // (none for other events, which start nothing), or nothing when they
     // could not be told (a store keeping no mistake events, a failure).
-    Task<std::optional<std::vector<std::string>>> deriveAfterTelemetry(std::vector<RawPlayerEvent> events);
+    // What a companion post's own commit derived again (see
+    // `MistakeEventStore::ingestEventRederivingMistakes`): the rebuild is
+    // then not run a second time, only its events read back.
+    struct RederivedInCommit {
+        std::vector<std::string> attemptIDs;
+        std::optional<std::string> failure;
+    };
+    Task<std::optional<std::vector<std::string>>> deriveAfterTelemetry(
+        std::vector<RawPlayerEvent> events, std::optional<RederivedInCommit> rederived = std::nullopt);
+    // The kinds and derivation a post's commit derives its attempts with;
+    // none when no rebuild may run.
+    struct PostRederivation {
+        std::vector<MistakeKindDef> kinds;
+        std::shared_ptr<const MistakeDerivation> derivation;
+    };
+    std::optional<PostRederivation> rederivationForPosts() const;
 
     // Whole-profile rebuilds started so far.
     std::size_t rebuildRuns() const { return rebuildRuns_; }

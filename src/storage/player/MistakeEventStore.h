@@ -9,6 +9,9 @@
 #include "records/mistakes/MistakeEvent.h"
 #include "records/mistakes/MistakeEventCount.h"
 #include "records/mistakes/MistakeKindDef.h"
+#include "records/events/PlayerEventSource.h"
+#include "foundation/Instant.h"
+#include "storage/player/IngestedEvent.h"
 #include "storage/player/MistakeDerivation.h"
 
 namespace orvane {
@@ -17,6 +20,15 @@ namespace orvane {
 // callers ask the store for them instead of testing its type.
 class MistakeEventStore {
 public:
+    // A companion post stored with its attempts' mistakes derived again.
+    struct RederivingIngest {
+        IngestedEvent ingested;
+        // The attempts its combat telemetry filed, derived in its commit.
+        std::vector<std::string> attemptIDs;
+        // Why deriving them failed; the event is stored all the same.
+        std::optional<std::string> rederiveFailure;
+    };
+
     virtual ~MistakeEventStore() = default;
 
     // Newest first, ties by id descending; a limit below 1 reads one.
@@ -39,6 +51,15 @@ public:
     virtual MistakeBackfillSummary rebuildMistakeEventsForAttempts(const std::vector<std::string>& attemptIDs,
                                                                    const std::vector<MistakeKindDef>& kinds,
                                                                    const MistakeDerivation& derivation) = 0;
+    // Stores one event as `PlayerDatabase::ingestEventWithOutcome` does and,
+    // when it is combat telemetry of a profile, re-derives the attempts it
+    // filed in the same commit (as `rebuildMistakeEventsForAttempts`), so a
+    // post costs one disk sync, not two. A derivation that fails is undone
+    // alone.
+    virtual RederivingIngest ingestEventRederivingMistakes(PlayerEventSource source, const std::string& payloadJSON,
+                                                           Instant receivedAt,
+                                                           const std::vector<MistakeKindDef>& kinds,
+                                                           const MistakeDerivation& derivation) = 0;
     // The attempts that filed these combat-telemetry event ids, each once, in
     // the order first met; unknown ids are left out.
     virtual std::vector<std::string> attemptIDsForTelemetryEvents(

@@ -2,10 +2,12 @@
 
 #include <future>
 
+#include "events/AttemptEventParser.h"
 #include "events/EventSlug.h"
 #include "events/PlayerEventParser.h"
 #include "foundation/AppPaths.h"
 #include "foundation/RandomUuid.h"
+#include "storage/player/AttemptMistakeRebuild.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/AuditReportRows.h"
 #include "storage/player/DeathAttemptRows.h"
@@ -174,6 +176,43 @@ IngestedEvent SQLitePlayerDatabase::ingestEventWithOutcome(PlayerEventSource sou
                                    std::chrono::system_clock::now());
     });
     committed.value.committedChangeCount = committed.changeCount;
+    return std::move(committed.value);
+}
+
+MistakeEventStore::RederivingIngest SQLitePlayerDatabase::ingestEventRederivingMistakes(
+    PlayerEventSource source, const std::string& payloadJSON, Instant receivedAt,
+    const std::vector<MistakeKindDef>& kinds, const MistakeDerivation& derivation) {
+    const auto parsed = PlayerEventParser::parse(payloadJSON);
+    const auto names = caTaskNameMap();
+    const auto id = randomUuidText();
+    auto committed = queue().writeInGroup([&](Connection& db) {
+        RederivingIngest stored{EventIngest::ingest(db, source, payloadJSON, parsed, receivedAt, id, *names,
+                                                    std::chrono::system_clock::now()),
+                                {},
+                                std::nullopt};
+        const auto& event = stored.ingested.event;
+        const auto signal = event.profileID ? AttemptEventParser::parse(event.payloadJSON, event.receivedAt)
+                                            : std::nullopt;
+        if (!signal) {
+            return stored;
+        }
+        sqlite::Savepoint savepoint(db, "post_mistakes");
+        try {
+            stored.attemptIDs = AttemptMistakeRebuild::attemptsFiling(db, {signal->eventID});
+            AttemptMistakeRebuild::rederive(db, stored.attemptIDs, kinds, derivation);
+            savepoint.release();
+        } catch (const std::exception& error) {
+            if (!db.inTransaction()) {
+                // SQLite gave up the whole transaction: the event is not stored either.
+                throw;
+            }
+            savepoint.rollback();
+            stored.attemptIDs.clear();
+            stored.rederiveFailure = error.what();
+        }
+        return stored;
+    });
+    committed.value.ingested.committedChangeCount = committed.changeCount;
     return std::move(committed.value);
 }
 

@@ -241,6 +241,9 @@ public:
                                                            const std::vector<MistakeKindDef>& kinds,
                                                            const MistakeDerivation& derivation) override;
     std::vector<std::string> attemptIDsForTelemetryEvents(const std::vector<std::string>& telemetryEventIDs) override;
+    RederivingIngest ingestEventRederivingMistakes(PlayerEventSource source, const std::string& payloadJSON,
+                                                   Instant receivedAt, const std::vector<MistakeKindDef>& kinds,
+                                                   const MistakeDerivation& derivation) override;
 
     std::filesystem::path databaseFileURL() const;
     // The migrations this opening applied, in order (empty when already current).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "storage/player/AttemptMistakeRebuild.h"
 #include "storage/player/AttemptRows.h"
 #include "storage/player/MistakeEventRows.h"
 #include "storage/player/SimResultRows.h"
@@ -121,42 +122,13 @@ MistakeBackfillSummary SQLitePlayerDatabase::rebuildMistakeEventsForAttempts(con
     }
     // One transaction for all of them, as the whole-profile rebuild does;
     // only attempts whose findings changed are rewritten.
-    return queue().write([&](Connection& db) {
-        MistakeBackfillSummary counts;
-        for (const auto& attemptID : attemptIDs) {
-            const auto detail = AttemptRows::fetchDetail(db, attemptID);
-            std::vector<MistakeEvent> events;
-            if (detail) {
-                events = derivation.deriveMistakes(*detail, kinds);
-                ++counts.attemptsProcessed;
-                counts.eventsUpserted += static_cast<std::int64_t>(events.size());
-            }
-            if (!MistakeEventRows::attemptHoldsExactly(db, attemptID, events)) {
-                MistakeEventRows::deleteForAttempt(db, attemptID);
-                MistakeEventRows::writeReplacement(db, events);
-            }
-        }
-        return counts;
-    });
+    return queue().write(
+        [&](Connection& db) { return AttemptMistakeRebuild::rederive(db, attemptIDs, kinds, derivation); });
 }
 
 std::vector<std::string> SQLitePlayerDatabase::attemptIDsForTelemetryEvents(
     const std::vector<std::string>& telemetryEventIDs) {
-    return queue().read([&](Connection& db) {
-        std::vector<std::string> attemptIDs;
-        auto lookup = db.prepare("SELECT attempt_id FROM attempt_event WHERE event_id = ?");
-        for (const auto& eventID : telemetryEventIDs) {
-            lookup.reset();
-            lookup.bindAll(eventID);
-            while (lookup.step()) {
-                auto id = lookup.text(0);
-                if (std::find(attemptIDs.begin(), attemptIDs.end(), id) == attemptIDs.end()) {
-                    attemptIDs.push_back(std::move(id));
-                }
-            }
-        }
-        return attemptIDs;
-    });
+    return queue().read([&](Connection& db) { return AttemptMistakeRebuild::attemptsFiling(db, telemetryEventIDs); });
 }
 
 }  // namespace orvane

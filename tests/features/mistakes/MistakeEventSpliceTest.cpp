@@ -29,15 +29,15 @@ std::vector<MistakeEvent> reread(std::vector<MistakeEvent> events, const std::ve
         return std::find(attemptIDs.begin(), attemptIDs.end(), *event.attemptID) != attemptIDs.end();
     });
     events.insert(events.end(), fresh.begin(), fresh.end());
-    std::sort(events.begin(), events.end(), MistakeEventSplice::storeOrder);
+    std::sort(events.begin(), events.end(), MistakeEventSplice::chronologicalOrder);
     return events;
 }
 
 TEST(MistakeEventSplice, ReplacingAttemptsInPlaceGivesWhatAFullReadGives) {
-    // Newest first: c at 30-32, b at 20-21, a at 10-12.
-    const std::vector<MistakeEvent> stored = {spliceEvent("c", 32), spliceEvent("c", 31), spliceEvent("c", 30),
-                                              spliceEvent("b", 21), spliceEvent("b", 20), spliceEvent("a", 12),
-                                              spliceEvent("a", 11), spliceEvent("a", 10)};
+    // Oldest first: a at 10-12, b at 20-21, c at 30-32.
+    const std::vector<MistakeEvent> stored = {spliceEvent("a", 10), spliceEvent("a", 11), spliceEvent("a", 12),
+                                              spliceEvent("b", 20), spliceEvent("b", 21), spliceEvent("c", 30),
+                                              spliceEvent("c", 31), spliceEvent("c", 32)};
     struct Case {
         std::string name;
         std::vector<MistakeEvent> events;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <sstream>
@@ -205,7 +206,10 @@ TEST(DevAppModelMistakesLive, FightsPostedOverAHistoryShowWhatAFullReloadShows) 
     EXPECT_EQ(trends.weaknessProfile(), weakness);
     EXPECT_EQ(trends.deathSignature(), signature);
     EXPECT_EQ(trends.deathAttemptSuggestions(), suggestions);
-    EXPECT_EQ(store.mistakeEventStore()->fetchMistakeEvents("p1", std::nullopt, 1'000), mistakes);
+    // The model keeps them oldest first; the store reads newest first.
+    auto stored = store.mistakeEventStore()->fetchMistakeEvents("p1", std::nullopt, 1'000);
+    std::reverse(stored.begin(), stored.end());
+    EXPECT_EQ(stored, mistakes);
     EXPECT_EQ(model->simResultsIssue(), std::nullopt);
 }
 
