@@ -18,13 +18,13 @@ constexpr std::size_t kMostLaidOutTexts = 2000;
 }  // namespace
 
 const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, const QSizeF& size, int flags,
-                                                     const QString& text) {
+                                                     const QString& text, bool elided) {
     const QFont& font = painter.font();
     const QPaintDevice* device = painter.device();
     QString key = font.key();
     key += QLatin1Char('\x1f') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
            QLatin1Char('\x1f') + QString::number(flags) + QLatin1Char('\x1f') +
-           QString::number(device != nullptr ? device->logicalDpiY() : 0) + QLatin1Char('\x1f') + text;
+           QString::number(device != nullptr ? device->logicalDpiY() : 0) + QLatin1Char(elided ? 'e' : '\x1f') + text;
     if (const auto found = layouts_.find(key); found != layouts_.end()) {
         return found->second;
     }
@@ -35,7 +35,8 @@ const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, co
     // Laid out as the painter lays out a text in a rectangle.
     const bool wrap = (flags & Qt::TextWordWrap) != 0;
     Laid entry;
-    entry.layout = std::make_unique<QTextLayout>(text, font);
+    entry.layout = std::make_unique<QTextLayout>(
+        elided ? QFontMetricsF(font).elidedText(text, Qt::ElideRight, size.width()) : text, font);
     QTextLayout& layout = *entry.layout;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
@@ -94,10 +95,18 @@ const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, co
 }
 
 void LaidOutTextCache::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
-    if (text.isEmpty()) {
-        return;
+    if (!text.isEmpty()) {
+        drawLaid(painter, rect, laid(painter, rect.size(), flags, text, false));
     }
-    const Laid& entry = laid(painter, rect.size(), flags, text);
+}
+
+void LaidOutTextCache::drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    if (!text.isEmpty()) {
+        drawLaid(painter, rect, laid(painter, rect.size(), flags & ~Qt::TextWordWrap, text, true));
+    }
+}
+
+void LaidOutTextCache::drawLaid(QPainter& painter, const QRectF& rect, const Laid& entry) {
     if (entry.clips) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);

@@ -17,10 +17,14 @@ namespace orvane {
 // layouts instead of shaping every visible row anew. The layout is keyed by
 // the text, the painter's font, the rectangle's size and the flags, so a
 // text drawn at another place reuses it. Only alignment and word wrap are
-// followed (no tabs, mnemonics or elision); a list's texts hold no more.
+// followed (no tabs or mnemonics; elision through `drawElided`); a list's
+// texts hold no more.
 class LaidOutTextCache {
 public:
     void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+    // One line, elided at its right end to the rectangle's width first, as
+    // drawing `QFontMetricsF::elidedText` would; the elision is kept too.
+    void drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text);
     void clear() { layouts_.clear(); }
 
 private:
@@ -30,7 +34,8 @@ private:
         double top = 0;
         bool clips = false;
     };
-    const Laid& laid(const QPainter& painter, const QSizeF& size, int flags, const QString& text);
+    const Laid& laid(const QPainter& painter, const QSizeF& size, int flags, const QString& text, bool elided);
+    void drawLaid(QPainter& painter, const QRectF& rect, const Laid& entry);
 
     std::unordered_map<QString, Laid> layouts_;
 };

@@ -57,7 +57,9 @@ void OrvaneBadge::paintCapsule(QPainter& painter, const QRectF& bounds, const QF
     double x = capsule.left() + horizontalPadding;
     if (!symbol.isEmpty()) {
         const double side = metrics.height();
-        SymbolGlyphs::paint(painter, QRectF(x, capsule.top(), side, capsule.height()), symbol.toStdString(), ink, side);
+        // Antialiased as the badge's text is.
+        SymbolGlyphs::paint(painter, QRectF(x, capsule.top(), side, capsule.height()), symbol.toStdString(), ink, side,
+                            static_cast<QFont::StyleStrategy>(font.styleStrategy() & QFont::NoSubpixelAntialias));
         x += side + itemSpacing;
     }
     painter.setPen(ink);

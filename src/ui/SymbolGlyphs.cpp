@@ -191,9 +191,11 @@ QFont SymbolGlyphs::font(double pixelSize) {
 }
 
 void SymbolGlyphs::paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color,
-                         double pixelSize) {
+                         double pixelSize, QFont::StyleStrategy strategy) {
     painter.save();
-    painter.setFont(font(pixelSize));
+    QFont glyphFont = font(pixelSize);
+    glyphFont.setStyleStrategy(static_cast<QFont::StyleStrategy>(glyphFont.styleStrategy() | strategy));
+    painter.setFont(glyphFont);
     painter.setPen(color);
     painter.drawText(rect, Qt::AlignCenter, glyph(symbolName));
     painter.restore();

@@ -19,8 +19,10 @@ public:
     static QString glyph(std::string_view symbolName);
     static bool isKnown(std::string_view symbolName);
     static QFont font(double pixelSize);
+    // `strategy` joins the font's, e.g. `QFont::NoSubpixelAntialias` for a
+    // row laid from a picture, whose text is antialiased in grey only.
     static void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color,
-                      double pixelSize);
+                      double pixelSize, QFont::StyleStrategy strategy = QFont::PreferDefault);
 };
 
 }  // namespace orvane

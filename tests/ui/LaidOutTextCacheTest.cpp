@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -63,6 +64,36 @@ TEST(LaidOutTextCache, DrawsWhatThePainterDraws) {
         EXPECT_EQ(drawn(shifted, ratio, [&](QPainter& p) { cache.draw(p, shifted.rect, shifted.flags, shifted.text); }),
                   drawn(shifted, ratio, [&](QPainter& p) { p.drawText(shifted.rect, shifted.flags, shifted.text); }))
             << "moved, at ratio " << ratio;
+    }
+}
+
+// Elided as the cards did it: the painter drawing the metrics' elided text.
+TEST(LaidOutTextCache, DrawsElidedWhatThePainterDrawsElided) {
+    const QFont body = OrvaneTheme::font(TextStyle::bodyEmphasis);
+    const QString longText = QStringLiteral("Amulet of the damned (full), as worn by the Barrows brothers");
+    const std::vector<TextCase> cases{
+        {"cut short", body, QRectF(10, 5, 120, 20), Qt::AlignLeft | Qt::AlignTop, longText},
+        {"fits", body, QRectF(10, 5, 200, 20), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Dragon bones")},
+        // The same text in another width is elided again, not taken from the first.
+        {"cut shorter", body, QRectF(10, 30, 60, 20), Qt::AlignLeft | Qt::AlignTop, longText},
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        LaidOutTextCache cache;
+        for (const auto& c : cases) {
+            const QImage expected = drawn(c, ratio, [&](QPainter& p) {
+                p.drawText(c.rect, c.flags, QFontMetricsF(c.font).elidedText(c.text, Qt::ElideRight, c.rect.width()));
+            });
+            for (int pass = 0; pass < 2; ++pass) {
+                const QImage actual =
+                    drawn(c, ratio, [&](QPainter& p) { cache.drawElided(p, c.rect, c.flags, c.text); });
+                EXPECT_EQ(actual, expected) << c.name << " at ratio " << ratio << ", pass " << pass;
+            }
+        }
+        // Elided and whole, the same text is kept apart.
+        const auto& whole = cases.front();
+        EXPECT_EQ(drawn(whole, ratio, [&](QPainter& p) { cache.draw(p, whole.rect, whole.flags, whole.text); }),
+                  drawn(whole, ratio, [&](QPainter& p) { p.drawText(whole.rect, whole.flags, whole.text); }))
+            << "whole, at ratio " << ratio;
     }
 }
 

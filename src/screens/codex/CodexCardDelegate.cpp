@@ -108,10 +108,14 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         strokeCutCorner(*painter, icon, 4, 0, OrvaneTheme::color(ColorToken::borderDim, dark), 1);
     }
 
+    // Texts and the symbol are drawn from kept layouts: a grid repainted
+    // after every keystroke shapes only the cards it had not shown before.
     const double symbolSide = 20;
     const QRectF symbol(plate.right() - 12 - symbolSide, plate.center().y() - symbolSide / 2, symbolSide, symbolSide);
-    SymbolGlyphs::paint(*painter, symbol, index.data(CodexCardListModel::symbolRole).toString().toStdString(),
-                        OrvaneTheme::color(ColorToken::accentAmber, dark), 18);
+    painter->setFont(SymbolGlyphs::font(18));
+    painter->setPen(OrvaneTheme::color(ColorToken::accentAmber, dark));
+    laidOut_.draw(*painter, symbol, Qt::AlignCenter,
+                  SymbolGlyphs::glyph(index.data(CodexCardListModel::symbolRole).toString().toStdString()));
 
     const double textLeft = icon.right() + 12;
     const double textWidth = symbol.left() - 12 - textLeft;
@@ -123,13 +127,12 @@ void CodexCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const double top = plate.center().y() - block / 2;
     painter->setFont(nameFont);
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-    painter->drawText(QPointF(textLeft, top + nameMetrics.ascent()),
-                      nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
+    laidOut_.drawElided(*painter, QRectF(textLeft, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                        index.data(Qt::DisplayRole).toString());
     painter->setFont(lineFont);
     painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(
-        QPointF(textLeft, top + nameMetrics.height() + 4 + lineMetrics.ascent()),
-        lineMetrics.elidedText(index.data(CodexCardListModel::lineRole).toString(), Qt::ElideRight, textWidth));
+    laidOut_.drawElided(*painter, QRectF(textLeft, top + nameMetrics.height() + 4, textWidth, lineMetrics.height()),
+                        Qt::AlignLeft | Qt::AlignTop, index.data(CodexCardListModel::lineRole).toString());
     painter->restore();
 }
 

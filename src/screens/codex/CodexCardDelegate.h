@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+#include "ui/LaidOutTextCache.h"
 #include "ui/PanelPictureCache.h"
 
 namespace orvane {
@@ -36,6 +37,7 @@ private:
     // Those squares drawn once per glyph, theme, ratio and place within a pixel.
     mutable QCache<QString, QPixmap> placeholderSquares_{64};
     mutable PanelPictureCache plates_;
+    mutable LaidOutTextCache laidOut_;
     LibraryPictureSource* pictures_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/codex/CodexQuestDelegate.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,47 +68,70 @@ QSize CodexQuestDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 }
 
 void CodexQuestDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const bool dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRect cell = option.rect.adjusted(0, 0, 0, -rowGap);
+    Quest quest;
+    quest.dark = option.widget != nullptr ? OrvaneTheme::isDark(option.widget) : true;
+    quest.selected = index.data(CodexQuestListModel::selectedRole).toBool();
+    quest.hovering = (option.state & QStyle::State_MouseOver) != 0;
+    quest.done = index.data(CodexQuestListModel::completeRole).toBool();
+    quest.badge = questBadgeStyle(index.data(CodexQuestListModel::sourceRole));
+    quest.name = index.data().toString();
+    quest.subtitle = index.data(CodexQuestListModel::subtitleRole).toString();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget); view != nullptr) {
+        rows_.setBudget(RowPictureCache::budgetFor(*view->viewport()));
+    }
+    // A quest shown again by a search, or painted again, is laid from its
+    // picture instead of eliding and shaping its texts again.
+    const QChar separator(0x1f);
+    const QString key = QString(quest.dark ? QLatin1Char('d') : QLatin1Char('l')) +
+                        QLatin1Char(quest.selected ? 's' : '-') + QLatin1Char(quest.hovering ? 'h' : '-') +
+                        QLatin1Char(quest.done ? 'c' : '-') + toQString(quest.badge.title) + separator +
+                        toQString(quest.badge.symbol) + separator + QString::number(static_cast<int>(quest.badge.tint)) +
+                        separator + quest.name + separator + quest.subtitle;
+    rows_.paint(*painter, option.rect, key, [&](QPainter& onto, const QRect& rect) { paintQuest(onto, rect, quest); });
+}
+
+void CodexQuestDelegate::paintQuest(QPainter& painter, const QRect& rect, const Quest& quest) const {
+    const bool dark = quest.dark;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect cell = rect.adjusted(0, 0, 0, -rowGap);
     PanelSurfaceState state;
     state.interactive = true;
-    state.selected = index.data(CodexQuestListModel::selectedRole).toBool();
-    state.hovering = (option.state & QStyle::State_MouseOver) != 0;
+    state.selected = quest.selected;
+    state.hovering = quest.hovering;
     const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
-    plates_.paintPanel(*painter, plate, state, cardCornerCut, true, dark, state.hovering);
+    plates_.paintPanel(painter, plate, state, cardCornerCut, true, dark, state.hovering);
 
-    const bool done = index.data(CodexQuestListModel::completeRole).toBool();
-    SymbolGlyphs::paint(*painter, QRectF(boxRect(option.rect)), done ? "checkmark.square.fill" : "square",
-                        OrvaneTheme::color(done ? ColorToken::accentMoss : ColorToken::textSecondary, dark), 22);
-    const QRect wiki = wikiRect(option.rect);
-    SymbolGlyphs::paint(*painter, QRectF(wiki), "book.pages", OrvaneTheme::color(ColorToken::accentAmber, dark), 18);
+    SymbolGlyphs::paint(painter, QRectF(boxRect(rect)), quest.done ? "checkmark.square.fill" : "square",
+                        OrvaneTheme::color(quest.done ? ColorToken::accentMoss : ColorToken::textSecondary, dark), 22,
+                        QFont::NoSubpixelAntialias);
+    const QRect wiki = wikiRect(rect);
+    SymbolGlyphs::paint(painter, QRectF(wiki), "book.pages", OrvaneTheme::color(ColorToken::accentAmber, dark), 18,
+                        QFont::NoSubpixelAntialias);
 
-    const QFont caption = OrvaneTheme::font(TextStyle::caption);
-    const BadgeStyle badge = questBadgeStyle(index.data(CodexQuestListModel::sourceRole));
-    const QString badgeText = toQString(badge.title);
+    const QFont caption = RowPictureCache::withoutSubpixelText(OrvaneTheme::font(TextStyle::caption));
+    const QString badgeText = toQString(quest.badge.title);
     const QSize badgeSize = OrvaneBadge::naturalSize(caption, badgeText, true);
     const QRectF badgeRect(wiki.left() - kQuestGap - badgeSize.width(), wiki.top(), badgeSize.width(),
                            badgeSize.height());
-    OrvaneBadge::paintCapsule(*painter, badgeRect, caption, badgeText, badge.tint, toQString(badge.symbol), dark);
+    OrvaneBadge::paintCapsule(painter, badgeRect, caption, badgeText, quest.badge.tint, toQString(quest.badge.symbol),
+                              dark);
 
-    const double left = boxRect(option.rect).right() + 1 + kQuestGap;
+    const double left = boxRect(rect).right() + 1 + kQuestGap;
     const double width = std::max(20.0, badgeRect.left() - 8 - kQuestGap - left);
-    const QRect content = questContent(option.rect);
-    const QFont nameFont = OrvaneTheme::font(TextStyle::bodyEmphasis);
+    const QRect content = questContent(rect);
+    const QFont nameFont = RowPictureCache::withoutSubpixelText(OrvaneTheme::font(TextStyle::bodyEmphasis));
     const QFontMetricsF nameMetrics(nameFont);
     const QFontMetricsF captionMetrics(caption);
-    painter->setFont(nameFont);
-    painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-    painter->drawText(QPointF(left, content.top() + nameMetrics.ascent()),
-                      nameMetrics.elidedText(index.data().toString(), Qt::ElideRight, width));
-    painter->setFont(caption);
-    painter->setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
-    painter->drawText(
-        QPointF(left, content.top() + nameMetrics.height() + 4 + captionMetrics.ascent()),
-        captionMetrics.elidedText(index.data(CodexQuestListModel::subtitleRole).toString(), Qt::ElideRight, width));
-    painter->restore();
+    painter.setFont(nameFont);
+    painter.setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
+    painter.drawText(QPointF(left, content.top() + nameMetrics.ascent()),
+                     nameMetrics.elidedText(quest.name, Qt::ElideRight, width));
+    painter.setFont(caption);
+    painter.setPen(OrvaneTheme::color(ColorToken::textSecondary, dark));
+    painter.drawText(QPointF(left, content.top() + nameMetrics.height() + 4 + captionMetrics.ascent()),
+                     captionMetrics.elidedText(quest.subtitle, Qt::ElideRight, width));
+    painter.restore();
 }
 
 bool CodexQuestDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

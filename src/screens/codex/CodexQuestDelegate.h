@@ -2,7 +2,9 @@
 
 #include <QStyledItemDelegate>
 
+#include "kit/BadgeStyle.h"
 #include "ui/PanelPictureCache.h"
+#include "ui/RowPictureCache.h"
 
 namespace orvane {
 
@@ -34,7 +36,21 @@ protected:
                      const QModelIndex& index) override;
 
 private:
+    // What one quest row shows, read from its index before it is painted.
+    struct Quest {
+        bool dark = true;
+        bool selected = false;
+        bool hovering = false;
+        bool done = false;
+        BadgeStyle badge{};
+        QString name;
+        QString subtitle;
+    };
+    void paintQuest(QPainter& painter, const QRect& rect, const Quest& quest) const;
+
     mutable PanelPictureCache plates_;
+    // The rows last painted, by everything they show.
+    mutable RowPictureCache rows_;
 };
 
 }  // namespace orvane

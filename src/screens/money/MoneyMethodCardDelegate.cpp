@@ -154,15 +154,16 @@ MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF&
     return layout;
 }
 
-void drawMoneyText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-                   bool wraps) {
+// From kept layouts: a grid repainted after every keystroke shapes only the
+// cards it had not shown before.
+void drawMoneyText(LaidOutTextCache& laidOut, QPainter& painter, const QRectF& box, const QString& text,
+                   const QFont& font, const QColor& color, bool wraps) {
     painter.setFont(font);
     painter.setPen(color);
     if (wraps) {
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        laidOut.draw(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     } else {
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                         QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+        laidOut.drawElided(painter, box, Qt::AlignLeft | Qt::AlignTop, text);
     }
 }
 
@@ -257,31 +258,31 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 
     const QFont caption = OrvaneTheme::font(TextStyle::caption);
     const QColor secondary = OrvaneTheme::color(ColorToken::textSecondary, dark);
-    drawMoneyText(*painter, layout.name, texts.name, OrvaneTheme::font(TextStyle::bodyEmphasis),
+    drawMoneyText(laidOut_, *painter, layout.name, texts.name, OrvaneTheme::font(TextStyle::bodyEmphasis),
                   OrvaneTheme::color(ColorToken::textPrimary, dark), true);
-    drawMoneyText(*painter, layout.band, texts.band, OrvaneTheme::digitsFont(TextStyle::caption),
+    drawMoneyText(laidOut_, *painter, layout.band, texts.band, OrvaneTheme::digitsFont(TextStyle::caption),
                   OrvaneTheme::color(ColorToken::accentMoss, dark), false);
     painter->fillPath(cutCornerPath(layout.intensity, 3), OrvaneTheme::color(ColorToken::bgInset, dark));
     painter->setFont(caption);
     painter->setPen(OrvaneTheme::color(ColorToken::textPrimary, dark));
-    painter->drawText(layout.intensity, Qt::AlignCenter, texts.intensity);
+    laidOut_.draw(*painter, layout.intensity, Qt::AlignCenter, texts.intensity);
     if (texts.ironmanOk) {
         painter->setPen(secondary);
-        painter->drawText(layout.ironman, Qt::AlignLeft | Qt::AlignVCenter, kMoneyIronmanLabel);
+        laidOut_.draw(*painter, layout.ironman, Qt::AlignLeft | Qt::AlignVCenter, kMoneyIronmanLabel);
     }
-    drawMoneyText(*painter, layout.category, texts.category, caption, secondary, false);
+    drawMoneyText(laidOut_, *painter, layout.category, texts.category, caption, secondary, false);
     if (!texts.sessionLength.isEmpty()) {
-        drawMoneyText(*painter, layout.length, texts.sessionLength, caption, secondary, false);
+        drawMoneyText(laidOut_, *painter, layout.length, texts.sessionLength, caption, secondary, false);
     }
     if (texts.missing) {
-        drawMoneyText(*painter, layout.missingTitle, kMoneyMissingLabel, caption,
+        drawMoneyText(laidOut_, *painter, layout.missingTitle, kMoneyMissingLabel, caption,
                       OrvaneTheme::color(ColorToken::accentClay, dark), false);
         for (std::size_t i = 0; i < layout.shortfalls.size(); ++i) {
-            drawMoneyText(*painter, layout.shortfalls[i], texts.shortfalls[static_cast<qsizetype>(i)], caption,
+            drawMoneyText(laidOut_, *painter, layout.shortfalls[i], texts.shortfalls[static_cast<qsizetype>(i)], caption,
                           secondary, true);
         }
     } else {
-        drawMoneyText(*painter, layout.eligibility, texts.eligibility, caption,
+        drawMoneyText(laidOut_, *painter, layout.eligibility, texts.eligibility, caption,
                       texts.met ? OrvaneTheme::color(ColorToken::accentMoss, dark) : secondary, true);
     }
     if (!texts.personal.isEmpty()) {
@@ -289,7 +290,7 @@ void MoneyMethodCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         OrvaneBadge::paintCapsule(*painter, layout.badge, caption, moneyInferredTitle(), style.tint,
                                   QString::fromUtf8(style.symbol.data(), static_cast<qsizetype>(style.symbol.size())),
                                   dark);
-        drawMoneyText(*painter, layout.personal, texts.personal, caption, secondary, true);
+        drawMoneyText(laidOut_, *painter, layout.personal, texts.personal, caption, secondary, true);
     }
 
     paintWiki(*painter, layout.wiki, dark);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/money/MoneyMethodListModel.h"
+#include "ui/LaidOutTextCache.h"
 #include "ui/PanelPictureCache.h"
 
 namespace orvane {
@@ -57,6 +58,7 @@ private:
     // By slug: a filter change shows the same cards again, laid out once.
     mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
     mutable PanelPictureCache plates_;
+    mutable LaidOutTextCache laidOut_;
     mutable std::vector<WikiPicture> wikiPictures_;
 };
 

@@ -113,11 +113,12 @@ void ClueStepDelegate::paintStep(QPainter& painter, const QRect& rect, const QMo
     const QRectF content = plate.adjusted(surfacePadding, surfacePadding, -surfacePadding, -surfacePadding);
     SymbolGlyphs::paint(painter, QRectF(content.left(), content.top(), kClueSymbolSide, kClueSymbolSide),
                         index.data(ClueStepListModel::symbolRole).toString().toStdString(),
-                        OrvaneTheme::color(ColorToken::accentAmber, dark), 20);
+                        OrvaneTheme::color(ColorToken::accentAmber, dark), 20, QFont::NoSubpixelAntialias);
     SymbolGlyphs::paint(painter,
                         QRectF(content.right() - kClueChevronSide, content.center().y() - kClueChevronSide / 2,
                                kClueChevronSide, kClueChevronSide),
-                        "chevron.right", OrvaneTheme::color(ColorToken::textSecondary, dark), 18);
+                        "chevron.right", OrvaneTheme::color(ColorToken::textSecondary, dark), 18,
+                        QFont::NoSubpixelAntialias);
 
     const ClueTextColumn column = clueTextColumn(cell.left(), cell.width());
     double y = content.top();
