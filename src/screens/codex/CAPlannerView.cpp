@@ -365,9 +365,14 @@ OrvaneDropdown* CAPlannerView::makeDropdown(const QString& title,
 }
 
 void CAPlannerView::refreshFilters() {
-    clearPlannerLayout(filtersHeader_->layout());
-    filtersHeader_->layout()->addWidget(
-        new OrvaneSectionHeader(QStringLiteral("Filters"), toQString(content_.filtersDetail)));
+    // In place: a keystroke changes the counts, and a new header would lay
+    // the whole page out again.
+    if (filtersTitle_ == nullptr) {
+        filtersTitle_ = new OrvaneSectionHeader(QStringLiteral("Filters"), toQString(content_.filtersDetail));
+        filtersHeader_->layout()->addWidget(filtersTitle_);
+    } else {
+        filtersTitle_->setDetail(toQString(content_.filtersDetail));
+    }
 
     const auto& planner = model_.planner();
     const auto tier = planner.tierFilter().get();
@@ -410,9 +415,12 @@ void CAPlannerView::refreshFilters() {
 }
 
 void CAPlannerView::refreshTasks() {
-    clearPlannerLayout(tasksHeader_->layout());
-    tasksHeader_->layout()->addWidget(
-        new OrvaneSectionHeader(QStringLiteral("Tasks by boss"), toQString(content_.groupsDetail)));
+    if (tasksTitle_ == nullptr) {
+        tasksTitle_ = new OrvaneSectionHeader(QStringLiteral("Tasks by boss"), toQString(content_.groupsDetail));
+        tasksHeader_->layout()->addWidget(tasksTitle_);
+    } else {
+        tasksTitle_->setDetail(toQString(content_.groupsDetail));
+    }
     const bool empty = content_.groups.empty();
     emptyTasks_->setVisible(empty);
     list_->setVisible(!empty);

@@ -21,6 +21,7 @@ class CAPlannerScreenModel;
 class CAPlannerTaskDelegate;
 class CAPlannerTaskListModel;
 class OrvaneDropdown;
+class OrvaneSectionHeader;
 
 // The combat-achievement points planner: sync line, points, reward ladder,
 // what-if line, filters with the content search, and the tasks by boss with
@@ -71,11 +72,13 @@ private:
     QLabel* whatIf_ = nullptr;
     QVBoxLayout* filtersLayout_ = nullptr;
     QWidget* filtersHeader_ = nullptr;
+    OrvaneSectionHeader* filtersTitle_ = nullptr;
     QLineEdit* search_ = nullptr;
     QWidget* dropdownRow_ = nullptr;
     std::vector<OrvaneDropdown*> dropdowns_;
     QVBoxLayout* tasksLayout_ = nullptr;
     QWidget* tasksHeader_ = nullptr;
+    OrvaneSectionHeader* tasksTitle_ = nullptr;
     QLabel* emptyTasks_ = nullptr;
     QListView* list_ = nullptr;
     CAPlannerTaskListModel* taskModel_ = nullptr;
