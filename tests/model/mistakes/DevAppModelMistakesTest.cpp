@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,9 @@ class MistakesCountingDerivation final : public MistakeDerivation {
 public:
     std::vector<MistakeEvent> deriveMistakes(const AttemptDetail& detail,
                                              const std::vector<MistakeKindDef>&) const override {
+        if (failing) {
+            throw std::runtime_error("the detectors broke");
+        }
         std::lock_guard lock(mutex_);
         attempts_.push_back(detail.attempt.id);
         return {finding(detail.attempt.profileID, detail.attempt.id, std::nullopt, detail.attempt.startedAt)};
@@ -37,6 +41,7 @@ public:
         std::lock_guard lock(mutex_);
         return attempts_;
     }
+    std::atomic<bool> failing{false};
 
 private:
     static MistakeEvent finding(const std::string& profileID, const std::string& key,
@@ -115,10 +120,12 @@ protected:
         }(*model, std::move(profileID), summary));
         return summary;
     }
-    void post(const std::string& payload) {
-        harness.run([](DevAppModel& model, std::string body, Instant at) -> Task<void> {
-            co_await model.ingestEvent(PlayerEventSource::runeLiteConnect, std::move(body), at, std::nullopt);
-        }(*model, payload, harness.clock->now()));
+    IngestDelivery post(const std::string& payload) {
+        IngestDelivery delivery = IngestDelivery::failed;
+        harness.run([](DevAppModel& model, std::string body, Instant at, IngestDelivery& out) -> Task<void> {
+            out = co_await model.ingestEvent(PlayerEventSource::runeLiteConnect, std::move(body), at, std::nullopt);
+        }(*model, payload, harness.clock->now(), delivery));
+        return delivery;
     }
     std::size_t storedEvents() { return store->fetchMistakeEvents("p1", std::nullopt, 1000).size(); }
 
@@ -229,6 +236,25 @@ TEST_F(DevAppModelMistakes, ATelemetryPostDerivesOnlyTheAttemptItTouched) {
     EXPECT_EQ(derivation->attempts().size(), 2u);
     EXPECT_EQ(model->mistakeRebuildRuns(), before);
     EXPECT_EQ(storedEvents(), 2u);
+}
+
+// The derivation runs in the post's own commit; when it throws, the post is
+// still kept and answered as stored, and the failure is shown.
+TEST_F(DevAppModelMistakes, ATelemetryPostWhoseDerivationFailsIsStillStoredAndTheFailureShown) {
+    start(false);
+    harness.run(model->setConnectCategory(ConnectEventCategory::combatTelemetry, true));
+    harness.drainFor(100ms);
+    model->mistakeKinds.set({{"late-switch", "Late", "", 1, MistakeSourceGrade::synced, std::nullopt, {}, {}}});
+    EXPECT_EQ(post(mistakesTelemetryPost("t1", "inferno")), IngestDelivery::stored);
+    ASSERT_EQ(storedEvents(), 1u);
+
+    derivation->failing = true;
+    EXPECT_EQ(post(mistakesTelemetryPost("t2", "fight-caves")), IngestDelivery::stored);
+    EXPECT_EQ(model->simResultsIssue(), "the detectors broke");
+    EXPECT_EQ(store->fetchAttempts("p1").size(), 2u);
+    // The list still shows what the store holds.
+    EXPECT_EQ(storedEvents(), 1u);
+    EXPECT_EQ(model->mistakeEvents().size(), 1u);
 }
 
 }  // namespace
