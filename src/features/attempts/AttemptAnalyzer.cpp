@@ -519,13 +519,12 @@ std::optional<AttemptReadinessTelemetry> AttemptAnalyzer::readinessTelemetry(
         if (found == detailByID.end()) {
             continue;
         }
-        if (const auto value = suppliesPerWave(attempt, tally(*found->second))) {
+        const auto counted = tally(*found->second);
+        if (const auto value = suppliesPerWave(attempt, counted)) {
             supplyValues.push_back(*value);
         }
-        for (const auto& impact : found->second->prayerImpacts) {
-            ++impactCount;
-            correctCount += impact.correct ? 1 : 0;
-        }
+        impactCount += counted.prayerTotal;
+        correctCount += counted.prayerCorrect;
     }
     if (const auto score = efficiencyImprovementScore(supplyValues)) {
         telemetry.components.push_back({"supply trend", analyzerHeldToUnit(*score)});

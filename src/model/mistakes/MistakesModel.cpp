@@ -208,23 +208,14 @@ Task<std::optional<std::vector<std::string>>> MistakesModel::deriveAfterTelemetr
     std::optional<std::string> failure = rederived ? rederived->failure : std::nullopt;
     if (!failure) {
         try {
-            auto derive = context_.onWorker([database, derivation = derivation_, ledger = context_.ownWrites,
-                                             ids = std::move(telemetryIDs), kinds = usableKinds(), ofActive,
+            // Without a derivation in the post's commit (no usable kinds)
+            // the attempts are only looked up, so their trends still refresh.
+            auto derive = context_.onWorker([database, ids = std::move(telemetryIDs), ofActive,
                                              done = std::move(rederived)] {
                 auto* store = database->mistakeEventStore();
                 Derived result;
-                if (done) {
-                    result.attemptIDs = done->attemptIDs;
-                } else {
-                    result.attemptIDs = store->attemptIDsForTelemetryEvents(ids);
-                    if (!kinds || result.attemptIDs.empty()) {
-                        return result;
-                    }
-                    ModelContext::asOwnWrite(*ledger, *database, [&] {
-                        return store->rebuildMistakeEventsForAttempts(result.attemptIDs, *kinds, *derivation);
-                    });
-                }
-                if (ofActive) {
+                result.attemptIDs = done ? done->attemptIDs : store->attemptIDsForTelemetryEvents(ids);
+                if (ofActive && !result.attemptIDs.empty()) {
                     std::vector<MistakeEvent> touched;
                     for (const auto& attemptID : result.attemptIDs) {
                         auto events = store->fetchMistakeEventsForAttempt(attemptID);

@@ -57,14 +57,13 @@ public:
     // here) or a request folded into the run already under way for that
     // profile, which then runs once more when it ends.
     Task<std::optional<MistakeBackfillSummary>> deriveMistakeEvents(std::optional<std::string> profileID);
-    // After a companion post: re-derives only the attempts its combat
-    // telemetry filed, never the whole profile, and reads back only their
-    // mistake events into `mistakeEvents`. Answers the attempts touched
-    // (none for other events, which start nothing), or nothing when they
-    // could not be told (a store keeping no mistake events, a failure).
-    // What a companion post's own commit derived again (see
-    // `MistakeEventStore::ingestEventRederivingMistakes`): the rebuild is
-    // then not run a second time, only its events read back.
+    // After a companion post, whose own commit re-derived the attempts its
+    // combat telemetry filed (`MistakeEventStore::ingestEventRederivingMistakes`;
+    // `rederived` absent when no kinds were usable, and the attempts are then
+    // only looked up): reads back only their mistake events into
+    // `mistakeEvents`. Answers the attempts touched (none for other events),
+    // or nothing when they could not be told (a store keeping no mistake
+    // events, a failure, which lands in `simResultsIssue`).
     struct RederivedInCommit {
         std::vector<std::string> attemptIDs;
         std::optional<std::string> failure;
