@@ -17,14 +17,31 @@ constexpr std::size_t kMostLaidOutTexts = 2000;
 
 }  // namespace
 
+std::size_t LaidOutTextCache::KeyHash::operator()(const Key& key) const {
+    std::size_t seed = qHash(key.text);
+    const auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    mix(qHash(key.font));
+    mix(std::hash<double>{}(key.width));
+    mix(std::hash<double>{}(key.height));
+    mix(static_cast<std::size_t>(key.flags) * 2 + (key.elided ? 1 : 0));
+    mix(static_cast<std::size_t>(key.dpi));
+    return seed;
+}
+
+const QString& LaidOutTextCache::fontKey(const QFont& font) {
+    if (lastFontKey_.isEmpty() || !(font == lastFont_)) {
+        lastFont_ = font;
+        lastFontKey_ = font.key();
+    }
+    return lastFontKey_;
+}
+
 const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, const QSizeF& size, int flags,
                                                      const QString& text, bool elided) {
     const QFont& font = painter.font();
     const QPaintDevice* device = painter.device();
-    QString key = font.key();
-    key += QLatin1Char('\x1f') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
-           QLatin1Char('\x1f') + QString::number(flags) + QLatin1Char('\x1f') +
-           QString::number(device != nullptr ? device->logicalDpiY() : 0) + QLatin1Char(elided ? 'e' : '\x1f') + text;
+    Key key{fontKey(font), size.width(), size.height(), flags, device != nullptr ? device->logicalDpiY() : 0,
+            elided, text};
     if (const auto found = layouts_.find(key); found != layouts_.end()) {
         return found->second;
     }

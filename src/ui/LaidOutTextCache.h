@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
@@ -28,6 +29,21 @@ public:
     void clear() { layouts_.clear(); }
 
 private:
+    // Compared field by field: a key made of formatted numbers cost more
+    // than drawing the text it found.
+    struct Key {
+        QString font;
+        double width = 0;
+        double height = 0;
+        int flags = 0;
+        int dpi = 0;
+        bool elided = false;
+        QString text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
     struct Laid {
         std::unique_ptr<QTextLayout> layout;
         std::vector<double> lineOffsets;
@@ -37,7 +53,12 @@ private:
     const Laid& laid(const QPainter& painter, const QSizeF& size, int flags, const QString& text, bool elided);
     void drawLaid(QPainter& painter, const QRectF& rect, const Laid& entry);
 
-    std::unordered_map<QString, Laid> layouts_;
+    const QString& fontKey(const QFont& font);
+
+    std::unordered_map<Key, Laid, KeyHash> layouts_;
+    // A list draws many texts in few fonts; the last one's key is kept.
+    QFont lastFont_;
+    QString lastFontKey_;
 };
 
 }  // namespace orvane

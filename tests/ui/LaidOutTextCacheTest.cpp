@@ -64,6 +64,13 @@ TEST(LaidOutTextCache, DrawsWhatThePainterDraws) {
         EXPECT_EQ(drawn(shifted, ratio, [&](QPainter& p) { cache.draw(p, shifted.rect, shifted.flags, shifted.text); }),
                   drawn(shifted, ratio, [&](QPainter& p) { p.drawText(shifted.rect, shifted.flags, shifted.text); }))
             << "moved, at ratio " << ratio;
+        // The same text in the same rectangle in another font, and back, is laid out in each.
+        for (const QFont& font : {caption, body, caption}) {
+            const TextCase refont{moved.name, font, moved.rect, moved.flags, moved.text};
+            EXPECT_EQ(drawn(refont, ratio, [&](QPainter& p) { cache.draw(p, refont.rect, refont.flags, refont.text); }),
+                      drawn(refont, ratio, [&](QPainter& p) { p.drawText(refont.rect, refont.flags, refont.text); }))
+                << "in font " << font.key().toStdString() << ", at ratio " << ratio;
+        }
     }
 }
 

@@ -91,6 +91,9 @@ protected:
 CAPlannerView::CAPlannerView(CAPlannerScreenModel& model, bool showsScreenChrome, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("tools.caPlanner"));
+    // The task list grows and shrinks with every keystroke; what sits above
+    // it has not changed and is not painted again.
+    setAttribute(Qt::WA_StaticContents);
     column_ = plannerColumn(this, 16);
     if (showsScreenChrome) {
         auto* header = new QWidget(this);

@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QPainter>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -43,13 +44,11 @@ void CodexCardDelegate::paintPlaceholderSquare(QPainter& painter, const QRectF& 
     }
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QPointF within = icon.topLeft() - whole;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                            .arg(glyph)
-                            .arg(dark)
-                            .arg(ratio)
-                            .arg(within.x())
-                            .arg(within.y())
-                            .arg(icon.width());
+    // The numbers go in by their bits: formatting them as decimals cost
+    // more than laying the picture.
+    const auto bits = [](double value) { return QString::number(std::bit_cast<quint64>(value), 36); };
+    const QString key = glyph + QLatin1Char('|') + QLatin1Char(dark ? 'd' : 'l') + bits(ratio) + QLatin1Char('|') + bits(within.x()) +
+                        QLatin1Char('|') + bits(within.y()) + QLatin1Char('|') + bits(icon.width());
     QPixmap* square = placeholderSquares_.object(key);
     if (square == nullptr) {
         const QSizeF logical(std::ceil(within.x() + icon.width()) + 1, std::ceil(within.y() + icon.height()) + 1);
