@@ -103,12 +103,12 @@ void ClueStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                     [&](QPainter& onto, const QRect& rect) { paintStep(onto, rect, index, dark); });
 }
 
-void ClueStepDelegate::paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark) {
+void ClueStepDelegate::paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect.adjusted(0, 0, -kClueRightInset, -rowGap);
     const QRectF plate = QRectF(cell).marginsRemoved(SurfacePainter::surfaceMargins().toMarginsF());
-    SurfacePainter::paintPanel(painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, 0);
+    plates_.paintPanel(painter, plate, PanelSurfaceState{}, panelCornerCut, true, dark, false);
 
     const QRectF content = plate.adjusted(surfacePadding, surfacePadding, -surfacePadding, -surfacePadding);
     SymbolGlyphs::paint(painter, QRectF(content.left(), content.top(), kClueSymbolSide, kClueSymbolSide),

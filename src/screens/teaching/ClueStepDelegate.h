@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/PanelPictureCache.h"
 #include "ui/RowPictureCache.h"
 
 namespace orvane {
@@ -41,11 +42,14 @@ private:
     static constexpr std::size_t kKeptWidths = 3;
 
     std::vector<int>& heightsAt(int width) const;
-    static void paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark);
+    void paintStep(QPainter& painter, const QRect& rect, const QModelIndex& index, bool dark) const;
 
     // The most recently used width first.
     mutable std::vector<Measures> measures_;
     mutable RowPictureCache pictures_;
+    // A search shows steps not pictured yet; their plates, of few heights,
+    // are laid rather than stroked.
+    mutable PanelPictureCache plates_;
 };
 
 }  // namespace orvane
