@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 
 #include <functional>
@@ -227,6 +228,25 @@ QWidget* CAPlannerView::inScrollArea(CAPlannerScreenModel& model, QWidget* paren
 
 std::vector<OrvaneDropdown*> CAPlannerView::dropdowns() const { return dropdowns_; }
 
+void CAPlannerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitFilters(event->size().width());
+}
+
+// The page never scrolls sideways: where the four dropdowns do not fit side
+// by side they stack, as the money-making filters do.
+void CAPlannerView::fitFilters(int width) {
+    auto* row = static_cast<QBoxLayout*>(dropdownRow_->layout());
+    int needed = 2 * dropdownRow_->mapTo(this, QPoint(0, 0)).x();
+    for (const auto* dropdown : dropdowns_) {
+        needed += dropdown->sizeHint().width() + row->spacing();
+    }
+    const auto direction = width >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row->direction() != direction) {
+        row->setDirection(direction);
+    }
+}
+
 void CAPlannerView::startSearch() {
     const std::uint64_t generation = ++searchGeneration_;
     QPointer<CAPlannerView> guard(this);
@@ -415,6 +435,7 @@ void CAPlannerView::refreshFilters() {
         row->addWidget(dropdown, 0, Qt::AlignTop);
     }
     row->addStretch(1);
+    fitFilters(width());
 }
 
 void CAPlannerView::refreshTasks() {

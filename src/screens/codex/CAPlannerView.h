@@ -46,7 +46,11 @@ public:
     // Whether the search for the current text has yet to answer.
     bool isSearching() const { return answeredGeneration_ != searchGeneration_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitFilters(int width);
     void refresh();
     void refreshSummary();
     void refreshFilters();

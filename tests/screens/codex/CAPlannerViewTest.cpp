@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QTest>
 
 #include <chrono>
@@ -213,6 +214,33 @@ TEST_F(CAPlannerViewTest, ChoosingATierKeepsTheTypeAndBossOptions) {
     EXPECT_EQ(view.dropdowns()[1]->options(), types);
     EXPECT_EQ(view.dropdowns()[2]->options(), bosses);
     EXPECT_EQ(view.dropdowns()[0]->selection(), QStringLiteral("Elite"));
+}
+
+// The page scrolls only up and down: narrow, the dropdowns stack so nothing
+// is cut at the right edge; wide, they share one row.
+TEST_F(CAPlannerViewTest, TheFiltersStackWhereTheyDoNotFitSideBySide) {
+    std::unique_ptr<QWidget> tab(CAPlannerView::inScrollArea(*screenModel));
+    auto& view = *tab->findChild<CAPlannerView*>();
+    auto* viewport = static_cast<QScrollArea*>(tab.get())->viewport();
+    tab->setAttribute(Qt::WA_DontShowOnScreen);
+    tab->show();
+    struct Case {
+        int width;
+        bool oneRow;
+    };
+    for (const Case c : {Case{360, false}, Case{1280, true}, Case{600, false}}) {
+        tab->resize(c.width, 700);
+        drain();
+        EXPECT_LE(view.width(), viewport->width()) << "at " << c.width;
+        const auto dropdowns = view.dropdowns();
+        ASSERT_EQ(dropdowns.size(), 4U);
+        bool sameRow = true;
+        for (const auto* dropdown : dropdowns) {
+            sameRow = sameRow && dropdown->y() == dropdowns.front()->y();
+            EXPECT_LE(dropdown->mapTo(&view, QPoint(dropdown->width(), 0)).x(), view.width()) << "at " << c.width;
+        }
+        EXPECT_EQ(sameRow, c.oneRow) << "at " << c.width;
+    }
 }
 
 // A search whose first text answers late: the latch holds "first" until released.
