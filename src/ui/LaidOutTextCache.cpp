@@ -40,8 +40,8 @@ const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, co
                                                      const QString& text, bool elided) {
     const QFont& font = painter.font();
     const QPaintDevice* device = painter.device();
-    Key key{fontKey(font), size.width(), size.height(), flags, device != nullptr ? device->logicalDpiY() : 0,
-            elided, text};
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    Key key{fontKey(font), size.width(), size.height(), flags, dpi, elided, text};
     if (const auto found = layouts_.find(key); found != layouts_.end()) {
         return found->second;
     }

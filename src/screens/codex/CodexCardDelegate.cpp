@@ -47,8 +47,8 @@ void CodexCardDelegate::paintPlaceholderSquare(QPainter& painter, const QRectF& 
     // The numbers go in by their bits: formatting them as decimals cost
     // more than laying the picture.
     const auto bits = [](double value) { return QString::number(std::bit_cast<quint64>(value), 36); };
-    const QString key = glyph + QLatin1Char('|') + QLatin1Char(dark ? 'd' : 'l') + bits(ratio) + QLatin1Char('|') + bits(within.x()) +
-                        QLatin1Char('|') + bits(within.y()) + QLatin1Char('|') + bits(icon.width());
+    const QString key = glyph + QLatin1Char('|') + QLatin1Char(dark ? 'd' : 'l') + bits(ratio) + QLatin1Char('|') +
+                        bits(within.x()) + QLatin1Char('|') + bits(within.y()) + QLatin1Char('|') + bits(icon.width());
     QPixmap* square = placeholderSquares_.object(key);
     if (square == nullptr) {
         const QSizeF logical(std::ceil(within.x() + icon.width()) + 1, std::ceil(within.y() + icon.height()) + 1);
