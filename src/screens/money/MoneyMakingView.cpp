@@ -90,15 +90,10 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
         setFilters(next);
     });
     controls_->addWidget(intensity_, 0, Qt::AlignTop | Qt::AlignLeft);
-    category_ = new OrvaneDropdown(QStringLiteral("Category"), {QStringLiteral("All")}, QStringLiteral("All"), 210, 64);
-    category_->setObjectName(QStringLiteral("money-filter-category"));
-    connect(category_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
-        auto next = filters_;
-        next.category = index <= 0 || static_cast<std::size_t>(index) > categories_.size()
-                            ? std::nullopt
-                            : std::optional(categories_[static_cast<std::size_t>(index) - 1]);
-        setFilters(next);
-    });
+    // Made with the pack's categories: a dropdown replaced on the first
+    // refresh cost the page's first paint a walk of its focus chain.
+    categories_ = MoneyMakingRanker::categories(model_.moneyMethods());
+    category_ = makeCategoryDropdown();
     controls_->addWidget(category_, 0, Qt::AlignTop | Qt::AlignLeft);
     QStringList sortLabels;
     for (const auto mode : kMoneySortModes) {
@@ -208,24 +203,29 @@ void MoneyMakingView::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void MoneyMakingView::rebuildCategoryOptions(const std::vector<std::string>& categories) {
-    if (categories == categories_ && category_ != nullptr) {
-        return;
-    }
-    categories_ = categories;
+OrvaneDropdown* MoneyMakingView::makeCategoryDropdown() {
     QStringList labels{QStringLiteral("All")};
     for (const auto& category : categories_) {
         labels << QString::fromStdString(MoneyMakingPageText::categoryLabel(category));
     }
-    auto* replacement = new OrvaneDropdown(QStringLiteral("Category"), labels, QStringLiteral("All"), 210, 64);
-    replacement->setObjectName(QStringLiteral("money-filter-category"));
-    connect(replacement, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
+    auto* dropdown = new OrvaneDropdown(QStringLiteral("Category"), labels, QStringLiteral("All"), 210, 64);
+    dropdown->setObjectName(QStringLiteral("money-filter-category"));
+    connect(dropdown, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) {
         auto next = filters_;
         next.category = index <= 0 || static_cast<std::size_t>(index) > categories_.size()
                             ? std::nullopt
                             : std::optional(categories_[static_cast<std::size_t>(index) - 1]);
         setFilters(next);
     });
+    return dropdown;
+}
+
+void MoneyMakingView::rebuildCategoryOptions(const std::vector<std::string>& categories) {
+    if (categories == categories_ && category_ != nullptr) {
+        return;
+    }
+    categories_ = categories;
+    auto* replacement = makeCategoryDropdown();
     controls_->replaceWidget(category_, replacement);
     category_->hide();
     category_->setParent(nullptr);

@@ -53,6 +53,8 @@ protected:
 
 private:
     void applyIronmanRule();
+    // The category filter over `categories_`, reporting its picks.
+    OrvaneDropdown* makeCategoryDropdown();
     void rebuildCategoryOptions(const std::vector<std::string>& categories);
     void syncControls();
 

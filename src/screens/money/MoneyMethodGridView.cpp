@@ -102,6 +102,11 @@ void MoneyMethodGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MoneyMethodGridView::fit() {
+    // Before any layout has placed it the list has a placeholder width, and
+    // every card measured there would be measured again once it is shown.
+    if (!testAttribute(Qt::WA_Resized) && !isVisible()) {
+        return;
+    }
     const int width = viewport()->width();
     if (width == fittedWidth_) {
         return;
