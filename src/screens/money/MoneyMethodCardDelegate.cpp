@@ -8,7 +8,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "kit/BadgeStyle.h"
 #include "kit/ButtonAppearance.h"
@@ -39,26 +41,82 @@ QString moneyInferredTitle() {
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-double moneyLineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+}  // namespace
 
-double moneyWrappedHeight(const QFont& font, const QString& text, double width) {
-    if (text.isEmpty()) {
-        return moneyLineHeight(font);
+// The measures a card's layout reads, each text measured once per page: its
+// cards repeat categories, intensities, badges and requirement lines, and
+// every card measured on opening the page shaped them all again.
+class MoneyMethodCardDelegate::Metrics {
+public:
+    enum class Font { caption, emphasis, digits };
+
+    Metrics()
+        : fonts_{OrvaneTheme::font(TextStyle::caption), OrvaneTheme::font(TextStyle::bodyEmphasis),
+                 OrvaneTheme::digitsFont(TextStyle::caption)},
+          measures_{QFontMetricsF(fonts_[0]), QFontMetricsF(fonts_[1]), QFontMetricsF(fonts_[2])} {}
+
+    const QFont& font(Font font) const { return fonts_[index(font)]; }
+    double lineHeight(Font font) const { return measures_[index(font)].height(); }
+
+    double advance(Font font, const QString& text) {
+        const QString key = QString::number(index(font)) + QLatin1Char(':') + text;
+        if (const auto found = advances_.constFind(key); found != advances_.constEnd()) {
+            return *found;
+        }
+        return *advances_.insert(key, measures_[index(font)].horizontalAdvance(text));
     }
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap, text).height();
-}
 
-QSizeF moneyIntensitySize(const QString& text) {
-    const QFontMetricsF metrics(OrvaneTheme::font(TextStyle::caption));
-    return {std::ceil(metrics.horizontalAdvance(text)) + 16, std::ceil(metrics.height()) + 8};
-}
+    double wrappedHeight(Font font, const QString& text, double width) {
+        if (text.isEmpty()) {
+            return lineHeight(font);
+        }
+        const double bounded = std::max(1.0, width);
+        const QString key = QString::number(index(font)) + QLatin1Char(':') + QString::number(bounded, 'g', 17) +
+                            QLatin1Char(':') + text;
+        if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
+            return *found;
+        }
+        const double height =
+            measures_[index(font)].boundingRect(QRectF(0, 0, bounded, 1e6), Qt::TextWordWrap, text).height();
+        return *heights_.insert(key, height);
+    }
 
-QSizeF moneyWikiSize() {
-    const ButtonMetrics metrics = buttonMetrics(false);
-    const QFontMetricsF font(OrvaneTheme::font(TextStyle::bodyEmphasis));
-    return {std::ceil(font.horizontalAdvance(kMoneyWikiLabel) + 2 * metrics.horizontalPadding) + 2,
-            std::ceil(std::max(font.height() + 2 * metrics.verticalPadding, metrics.minimumHeight)) + 2};
-}
+    QSizeF intensitySize(const QString& text) {
+        return {std::ceil(advance(Font::caption, text)) + 16, std::ceil(lineHeight(Font::caption)) + 8};
+    }
+
+    QSizeF wikiSize() {
+        if (!wiki_) {
+            const ButtonMetrics button = buttonMetrics(false);
+            const double width = advance(Font::emphasis, kMoneyWikiLabel) + 2 * button.horizontalPadding;
+            const double height =
+                std::max(lineHeight(Font::emphasis) + 2 * button.verticalPadding, button.minimumHeight);
+            wiki_ = QSizeF(std::ceil(width) + 2, std::ceil(height) + 2);
+        }
+        return *wiki_;
+    }
+
+    QSize inferredBadge() {
+        if (!inferredBadge_) {
+            inferredBadge_ = OrvaneBadge::naturalSize(font(Font::caption), moneyInferredTitle(), true);
+        }
+        return *inferredBadge_;
+    }
+
+private:
+    static std::size_t index(Font font) { return static_cast<std::size_t>(font); }
+
+    std::array<QFont, 3> fonts_;
+    std::array<QFontMetricsF, 3> measures_;
+    QHash<QString, double> advances_;
+    QHash<QString, double> heights_;
+    std::optional<QSizeF> wiki_;
+    std::optional<QSize> inferredBadge_;
+};
+
+namespace {
+
+using MoneyFont = MoneyMethodCardDelegate::Metrics::Font;
 
 // Every box of one card, from the top of its cell; the one layout both
 // measuring and painting read.
@@ -79,11 +137,9 @@ struct MoneyCardLayout {
     double height = 0;
 };
 
-MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF& cell) {
-    const QFont caption = OrvaneTheme::font(TextStyle::caption);
-    const QFont emphasis = OrvaneTheme::font(TextStyle::bodyEmphasis);
-    const QFont digits = OrvaneTheme::digitsFont(TextStyle::caption);
-    const QFontMetricsF captionMetrics(caption);
+MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF& cell,
+                                MoneyMethodCardDelegate::Metrics& metrics) {
+    const double captionHeight = metrics.lineHeight(MoneyFont::caption);
     const QMarginsF margins = SurfacePainter::surfaceMargins().toMarginsF();
     const double left = cell.left() + margins.left() + surfacePadding;
     const double width = std::max(40.0, cell.width() - margins.left() - margins.right() - 2 * surfacePadding);
@@ -92,13 +148,14 @@ MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF&
     double y = cell.top() + margins.top() + surfacePadding;
 
     // Title row: names on the left, the badges top-aligned on the right.
-    const QSizeF intensity = moneyIntensitySize(texts.intensity);
-    const double ironmanWidth = texts.ironmanOk ? std::ceil(captionMetrics.horizontalAdvance(kMoneyIronmanLabel)) : 0;
+    const QSizeF intensity = metrics.intensitySize(texts.intensity);
+    const double ironmanWidth =
+        texts.ironmanOk ? std::ceil(metrics.advance(MoneyFont::caption, kMoneyIronmanLabel)) : 0;
     const double badgesWidth = intensity.width() + (texts.ironmanOk ? kMoneyBadgeGap + ironmanWidth : 0);
     const double namesWidth = std::max(20.0, width - badgesWidth - kMoneySectionGap);
-    const double nameHeight = moneyWrappedHeight(emphasis, texts.name, namesWidth);
+    const double nameHeight = metrics.wrappedHeight(MoneyFont::emphasis, texts.name, namesWidth);
     layout.name = QRectF(left, y, namesWidth, nameHeight);
-    layout.band = QRectF(left, y + nameHeight + kMoneyNamesGap, namesWidth, moneyLineHeight(digits));
+    layout.band = QRectF(left, y + nameHeight + kMoneyNamesGap, namesWidth, metrics.lineHeight(MoneyFont::digits));
     const double badgesLeft = right - badgesWidth;
     layout.intensity = QRectF(QPointF(badgesLeft, y), intensity);
     if (texts.ironmanOk) {
@@ -106,35 +163,35 @@ MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF&
     }
     y += std::max(layout.band.bottom() - y, intensity.height()) + kMoneySectionGap;
 
-    const double categoryWidth = std::ceil(captionMetrics.horizontalAdvance(texts.category));
-    layout.category = QRectF(left, y, std::min(categoryWidth, width), captionMetrics.height());
+    const double categoryWidth = std::ceil(metrics.advance(MoneyFont::caption, texts.category));
+    layout.category = QRectF(left, y, std::min(categoryWidth, width), captionHeight);
     if (!texts.sessionLength.isEmpty()) {
         const double lengthLeft = layout.category.right() + kMoneyCategoryGap;
-        layout.length = QRectF(lengthLeft, y, std::max(0.0, right - lengthLeft), captionMetrics.height());
+        layout.length = QRectF(lengthLeft, y, std::max(0.0, right - lengthLeft), captionHeight);
     }
-    y += captionMetrics.height() + kMoneySectionGap;
+    y += captionHeight + kMoneySectionGap;
 
     if (texts.missing) {
-        layout.missingTitle = QRectF(left, y, width, captionMetrics.height());
-        y += captionMetrics.height();
+        layout.missingTitle = QRectF(left, y, width, captionHeight);
+        y += captionHeight;
         for (const auto& shortfall : texts.shortfalls) {
             y += kMoneyMissingGap;
-            const double height = moneyWrappedHeight(caption, shortfall, width);
+            const double height = metrics.wrappedHeight(MoneyFont::caption, shortfall, width);
             layout.shortfalls.emplace_back(left, y, width, height);
             y += height;
         }
     } else {
-        const double height = moneyWrappedHeight(caption, texts.eligibility, width);
+        const double height = metrics.wrappedHeight(MoneyFont::caption, texts.eligibility, width);
         layout.eligibility = QRectF(left, y, width, height);
         y += height;
     }
     y += kMoneySectionGap;
 
     if (!texts.personal.isEmpty()) {
-        const QSize badge = OrvaneBadge::naturalSize(caption, moneyInferredTitle(), true);
+        const QSize badge = metrics.inferredBadge();
         layout.badge = QRectF(left, y, badge.width(), badge.height());
         const double lineLeft = left + badge.width() + kMoneyBadgeGap;
-        const double lineHeight = moneyWrappedHeight(caption, texts.personal, right - lineLeft);
+        const double lineHeight = metrics.wrappedHeight(MoneyFont::caption, texts.personal, right - lineLeft);
         const double rowHeight = std::max<double>(badge.height(), lineHeight);
         // Both centred in the row, as a box layout places them.
         layout.badge.moveTop(y + (rowHeight - badge.height()) / 2);
@@ -144,7 +201,7 @@ MoneyCardLayout moneyCardLayout(const MoneyMethodCardTexts& texts, const QRectF&
 
     // On a whole pixel, so every card lays the same button picture.
     y = std::ceil(y);
-    const QSizeF wiki = moneyWikiSize();
+    const QSizeF wiki = metrics.wikiSize();
     layout.wiki = QRectF(QPointF(right - wiki.width(), y), wiki);
     y += wiki.height() + surfacePadding + margins.bottom();
     layout.plate = QRectF(cell.left() + margins.left(), cell.top() + margins.top(),
@@ -184,7 +241,10 @@ const MoneyMethodListModel* moneyListOf(const QModelIndex& index) {
 
 }  // namespace
 
-MoneyMethodCardDelegate::MoneyMethodCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+MoneyMethodCardDelegate::MoneyMethodCardDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), metrics_(std::make_unique<Metrics>()) {}
+
+MoneyMethodCardDelegate::~MoneyMethodCardDelegate() = default;
 
 void MoneyMethodCardDelegate::setColumns(int columns, int width) {
     columns_ = std::max(1, columns);
@@ -198,11 +258,13 @@ int MoneyMethodCardDelegate::cardWidth(int columns, int width) {
 }
 
 int MoneyMethodCardDelegate::cardHeight(const MoneyMethodCardTexts& texts, int width) {
-    return static_cast<int>(std::ceil(moneyCardLayout(texts, QRectF(0, 0, width, 0)).height));
+    Metrics metrics;
+    return static_cast<int>(std::ceil(moneyCardLayout(texts, QRectF(0, 0, width, 0), metrics).height));
 }
 
 QRect MoneyMethodCardDelegate::wikiRect(const MoneyMethodCardTexts& texts, const QRect& card) {
-    return moneyCardLayout(texts, QRectF(card)).wiki.toAlignedRect();
+    Metrics metrics;
+    return moneyCardLayout(texts, QRectF(card), metrics).wiki.toAlignedRect();
 }
 
 struct MoneyMethodCardDelegate::Measured {
@@ -218,7 +280,8 @@ const MoneyMethodCardDelegate::Measured& MoneyMethodCardDelegate::measured(const
     if (found != measured_.end() && (*found)->width == width && (*found)->texts == texts) {
         return **found;
     }
-    auto made = std::make_shared<const Measured>(Measured{width, texts, moneyCardLayout(texts, QRectF(0, 0, width, 0))});
+    auto made = std::make_shared<const Measured>(
+        Measured{width, texts, moneyCardLayout(texts, QRectF(0, 0, width, 0), *metrics_)});
     const Measured& kept = *made;
     measured_.insert(slug, std::move(made));
     return kept;

@@ -24,6 +24,10 @@ public:
     static constexpr int gap = 12;
 
     explicit MoneyMethodCardDelegate(QObject* parent = nullptr);
+    ~MoneyMethodCardDelegate() override;
+
+    // The measures of the cards' texts, kept while the delegate lives.
+    class Metrics;
 
     // Cards per row: the last column carries no gap to its right.
     void setColumns(int columns, int width);
@@ -57,6 +61,7 @@ private:
     int width_ = 0;
     // By slug: a filter change shows the same cards again, laid out once.
     mutable QHash<QString, std::shared_ptr<const Measured>> measured_;
+    std::unique_ptr<Metrics> metrics_;
     mutable PanelPictureCache plates_;
     mutable LaidOutTextCache laidOut_;
     mutable std::vector<WikiPicture> wikiPictures_;
