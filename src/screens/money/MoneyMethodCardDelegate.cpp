@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "kit/BadgeStyle.h"
 #include "kit/ButtonAppearance.h"
@@ -59,11 +60,11 @@ public:
     double lineHeight(Font font) const { return measures_[index(font)].height(); }
 
     double advance(Font font, const QString& text) {
-        const QString key = QString::number(index(font)) + QLatin1Char(':') + text;
-        if (const auto found = advances_.constFind(key); found != advances_.constEnd()) {
+        auto& advances = advances_[index(font)];
+        if (const auto found = advances.constFind(text); found != advances.constEnd()) {
             return *found;
         }
-        return *advances_.insert(key, measures_[index(font)].horizontalAdvance(text));
+        return *advances.insert(text, measures_[index(font)].horizontalAdvance(text));
     }
 
     double wrappedHeight(Font font, const QString& text, double width) {
@@ -71,14 +72,14 @@ public:
             return lineHeight(font);
         }
         const double bounded = std::max(1.0, width);
-        const QString key = QString::number(index(font)) + QLatin1Char(':') + QString::number(bounded, 'g', 17) +
-                            QLatin1Char(':') + text;
-        if (const auto found = heights_.constFind(key); found != heights_.constEnd()) {
+        auto& heights = heights_[index(font)];
+        const std::pair key(bounded, text);
+        if (const auto found = heights.constFind(key); found != heights.constEnd()) {
             return *found;
         }
         const double height =
             measures_[index(font)].boundingRect(QRectF(0, 0, bounded, 1e6), Qt::TextWordWrap, text).height();
-        return *heights_.insert(key, height);
+        return *heights.insert(key, height);
     }
 
     QSizeF intensitySize(const QString& text) {
@@ -108,8 +109,9 @@ private:
 
     std::array<QFont, 3> fonts_;
     std::array<QFontMetricsF, 3> measures_;
-    QHash<QString, double> advances_;
-    QHash<QString, double> heights_;
+    // Per font: by text, and by the width a text wraps in and the text.
+    std::array<QHash<QString, double>, 3> advances_;
+    std::array<QHash<std::pair<double, QString>, double>, 3> heights_;
     std::optional<QSizeF> wiki_;
     std::optional<QSize> inferredBadge_;
 };
