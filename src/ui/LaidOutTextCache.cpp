@@ -29,11 +29,17 @@ std::size_t LaidOutTextCache::KeyHash::operator()(const Key& key) const {
 }
 
 const QString& LaidOutTextCache::fontKey(const QFont& font) {
-    if (lastFontKey_.isEmpty() || !(font == lastFont_)) {
-        lastFont_ = font;
-        lastFontKey_ = font.key();
+    const auto found =
+        std::find_if(fontKeys_.begin(), fontKeys_.end(), [&font](const FontKey& kept) { return kept.font == font; });
+    if (found == fontKeys_.end()) {
+        if (fontKeys_.size() >= kKeptFontKeys) {
+            fontKeys_.pop_back();
+        }
+        fontKeys_.insert(fontKeys_.begin(), {font, font.key()});
+    } else if (found != fontKeys_.begin()) {
+        std::rotate(fontKeys_.begin(), found, found + 1);
     }
-    return lastFontKey_;
+    return fontKeys_.front().key;
 }
 
 const LaidOutTextCache::Laid& LaidOutTextCache::laid(const QPainter& painter, const QSizeF& size, int flags,
@@ -129,8 +135,8 @@ void LaidOutTextCache::drawLaid(QPainter& painter, const QRectF& rect, const Lai
         painter.setClipRect(rect, Qt::IntersectClip);
     }
     for (int i = 0; i < entry.layout->lineCount(); ++i) {
-        entry.layout->lineAt(i).draw(&painter, QPointF(rect.x() + entry.lineOffsets[static_cast<std::size_t>(i)],
-                                                       rect.y() + entry.top));
+        entry.layout->lineAt(i).draw(
+            &painter, QPointF(rect.x() + entry.lineOffsets[static_cast<std::size_t>(i)], rect.y() + entry.top));
     }
     if (entry.clips) {
         painter.restore();

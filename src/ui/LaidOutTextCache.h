@@ -56,9 +56,14 @@ private:
     const QString& fontKey(const QFont& font);
 
     std::unordered_map<Key, Laid, KeyHash> layouts_;
-    // A list draws many texts in few fonts; the last one's key is kept.
-    QFont lastFont_;
-    QString lastFontKey_;
+    // A row draws its texts in turn in a few fonts; their keys are kept,
+    // the most recent first, as writing one out is dearer than the texts.
+    struct FontKey {
+        QFont font;
+        QString key;
+    };
+    static constexpr std::size_t kKeptFontKeys = 4;
+    std::vector<FontKey> fontKeys_;
 };
 
 }  // namespace orvane

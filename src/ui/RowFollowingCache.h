@@ -3,8 +3,9 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 
-#include <iterator>
-#include <map>
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -52,39 +53,48 @@ public:
     }
 
     Value* find(int row) {
-        const auto found = values_.find(row);
-        return found != values_.end() ? &found->second : nullptr;
+        const auto found = lowerBound(row);
+        return found != values_.end() && found->first == row ? found->second.get() : nullptr;
     }
-    Value& put(int row, Value value) { return values_.insert_or_assign(row, std::move(value)).first->second; }
+    Value& put(int row, Value value) {
+        const auto found = lowerBound(row);
+        if (found != values_.end() && found->first == row) {
+            *found->second = std::move(value);
+            return *found->second;
+        }
+        return *values_.insert(found, {row, std::make_unique<Value>(std::move(value))})->second;
+    }
     void clear() { values_.clear(); }
     std::size_t size() const { return values_.size(); }
 
 private:
+    using Entry = std::pair<int, std::unique_ptr<Value>>;
+
     void stopFollowing() {
         for (const auto& connection : connections_) {
             QObject::disconnect(connection);
         }
         connections_.clear();
     }
-    void forget(int first, int last) { values_.erase(values_.lower_bound(first), values_.upper_bound(last)); }
+    typename std::vector<Entry>::iterator lowerBound(int row) {
+        return std::lower_bound(values_.begin(), values_.end(), row,
+                                [](const Entry& entry, int wanted) { return entry.first < wanted; });
+    }
+    void forget(int first, int last) { values_.erase(lowerBound(first), lowerBound(last + 1)); }
 
-    // Moves the values of rows from `first` on by `by` rows.
+    // Moves the values of rows from `first` on by `by` rows. Their order
+    // holds: what a removal shifts up into was forgotten first.
     void shift(int first, int by) {
-        auto moved = values_.lower_bound(first);
-        if (moved == values_.end()) {
-            return;
-        }
-        std::map<int, Value> tail;
-        tail.insert(std::make_move_iterator(moved), std::make_move_iterator(values_.end()));
-        values_.erase(moved, values_.end());
-        for (auto& [row, value] : tail) {
-            values_.emplace_hint(values_.end(), row + by, std::move(value));
+        for (auto entry = lowerBound(first); entry != values_.end(); ++entry) {
+            entry->first += by;
         }
     }
 
     QPointer<const QAbstractItemModel> followed_;
     std::vector<QMetaObject::Connection> connections_;
-    std::map<int, Value> values_;  // by row, so a shift walks only the rows past it
+    // By row; each value on the heap, so a row's value stays where it is
+    // while others come and go, and a shift only renumbers the rows past it.
+    std::vector<Entry> values_;
 };
 
 }  // namespace orvane

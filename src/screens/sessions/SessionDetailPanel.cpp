@@ -9,14 +9,13 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
 #include "features/sessions/SessionDetailContent.h"
 #include "features/sessions/SessionTicker.h"
 #include "features/sessions/SessionTimelineBuilder.h"
+#include "features/sessions/SessionTimelinePlaces.h"
 #include "features/sessions/SessionTimelineRowContent.h"
 #include "features/sessions/SessionsPageModel.h"
 #include "screens/sessions/SessionTimelineDelegate.h"
@@ -309,8 +308,8 @@ void SessionDetailPanel::refresh() {
 }
 
 void SessionDetailPanel::rebuildTimeline() {
-    const auto entries =
-        SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(), model_.deaths()(), derived_);
+    const auto entries = SessionTimelineBuilder::build(summary_.session, model_.recentEvents()(), model_.loot()(),
+                                                       model_.deaths()(), derived_);
     const QString count = toQString(SessionDetailContent::eventCountText(entries.size()));
     // The count changes with every event: its label takes the new text in place.
     if (timelineHeader_ == nullptr) {
@@ -337,24 +336,22 @@ void SessionDetailPanel::rebuildTimeline() {
     // An entry shown before keeps its written texts: a long session's rows
     // are not formatted again for each event that joins them.
     const SessionDateFormatters& formatters = formatters_;
-    std::unordered_map<std::string_view, std::size_t> shownAt;
-    shownAt.reserve(shownEntries_.size());
-    for (std::size_t i = 0; i < shownEntries_.size(); ++i) {
-        shownAt.emplace(shownEntries_[i].id, i);
-    }
+    const auto places = SessionTimelinePlaces::shownPlaces(shownEntries_, entries);
     std::vector<SessionTimelineListModel::Row> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) {
-        const auto shown = shownAt.find(entry.id);
-        if (shown != shownAt.end() && shownEntries_[shown->second] == entry &&
-            static_cast<int>(shown->second) < timelineModel_->rowCount()) {
-            rows.push_back(timelineModel_->row(static_cast<int>(shown->second)));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const auto shown = places[i];
+        if (shown && shownEntries_[*shown] == entry && static_cast<int>(*shown) < timelineModel_->rowCount()) {
+            rows.push_back(timelineModel_->row(static_cast<int>(*shown)));
         } else {
-            rows.push_back({entry.id, SessionTimelineRowContent::make(entry),
-                            SessionTimelineListModel::iconFor(entry.kind), formatters.local.shortTime(entry.at), {}});
+            rows.push_back({entry.id,
+                            SessionTimelineRowContent::make(entry),
+                            SessionTimelineListModel::iconFor(entry.kind),
+                            formatters.local.shortTime(entry.at),
+                            {}});
         }
     }
-    shownAt.clear();
     shownEntries_ = entries;
     timelineModel_->setRows(std::move(rows));
     timelineEmpty_->setVisible(entries.empty());

@@ -24,6 +24,65 @@ TodaySoftIconKind SessionTimelineListModel::iconFor(const SessionTimelineKind& k
     }
 }
 
+bool SessionTimelineListModel::followShiftedEntries(std::vector<Row>& rows) {
+    if (rows_.empty() || rows.empty()) {
+        return false;
+    }
+    std::size_t top = 0;
+    while (top < rows.size() && rows[top].entryID != rows_.front().entryID) {
+        ++top;
+    }
+    if (top == rows.size()) {
+        return false;
+    }
+    const std::size_t kept = std::min(rows.size() - top, rows_.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (rows[top + i].entryID != rows_[i].entryID) {
+            return false;
+        }
+    }
+    // An entry both leaving below and coming in on top has moved: that is
+    // for the full match to order.
+    for (std::size_t i = kept; i < rows_.size(); ++i) {
+        for (std::size_t j = 0; j < top; ++j) {
+            if (rows[j].entryID == rows_[i].entryID) {
+                return false;
+            }
+        }
+    }
+    if (rows_.size() > kept) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(rows_.size()) - 1);
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(kept), rows_.end());
+        endRemoveRows();
+    }
+    for (std::size_t i = 0; i < kept;) {
+        if (rows_[i] == rows[top + i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t runStart = i;
+        while (i < kept && !(rows_[i] == rows[top + i])) {
+            rows_[i] = std::move(rows[top + i]);
+            ++i;
+        }
+        Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(i) - 1));
+    }
+    if (top > 0) {
+        beginInsertRows({}, 0, static_cast<int>(top) - 1);
+        rows_.insert(rows_.begin(), std::make_move_iterator(rows.begin()),
+                     std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(top)));
+        endInsertRows();
+    }
+    if (rows.size() > top + kept) {
+        const int from = static_cast<int>(rows_.size());
+        beginInsertRows({}, from, from + static_cast<int>(rows.size() - top - kept) - 1);
+        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(top + kept)),
+                     std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
+    return true;
+}
+
 bool SessionTimelineListModel::followEntries(std::vector<Row>& rows) {
     // Which entries each list holds, read before either changes.
     std::vector<bool> stays(rows_.size());
@@ -71,7 +130,8 @@ bool SessionTimelineListModel::followEntries(std::vector<Row>& rows) {
             --begin;
         }
         beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end) - 1);
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(begin), rows_.begin() + static_cast<std::ptrdiff_t>(end));
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(begin),
+                    rows_.begin() + static_cast<std::ptrdiff_t>(end));
         endRemoveRows();
         end = begin;
     }
@@ -114,7 +174,7 @@ void SessionTimelineListModel::setRows(std::vector<Row> rows) {
     // list may leave anywhere below. Rows are matched by their entry, so
     // every row that stays keeps its place in the announcements, and what
     // the view and its delegate keep of it.
-    if (followEntries(rows)) {
+    if (followShiftedEntries(rows) || followEntries(rows)) {
         return;
     }
     // Rows alike at both ends stay; the rest are changed, removed or inserted between them.

@@ -56,6 +56,10 @@ private:
     // left, came or changed; false, touching nothing, when an entry is
     // listed twice or the entries both hold are in another order.
     bool followEntries(std::vector<Row>& rows);
+    // The same for the change a stream of events makes (new entries on top,
+    // the oldest leaving below, the rest in order), matched in place with no
+    // lookup; false, touching nothing, for any other change.
+    bool followShiftedEntries(std::vector<Row>& rows);
 
     std::vector<Row> rows_;
 };
