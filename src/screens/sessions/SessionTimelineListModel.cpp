@@ -24,6 +24,22 @@ TodaySoftIconKind SessionTimelineListModel::iconFor(const SessionTimelineKind& k
     }
 }
 
+void SessionTimelineListModel::rewriteRuns(std::size_t at, std::vector<Row>& rows, std::size_t from,
+                                           std::size_t count) {
+    for (std::size_t i = 0; i < count;) {
+        if (rows_[at + i] == rows[from + i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t runStart = i;
+        while (i < count && !(rows_[at + i] == rows[from + i])) {
+            rows_[at + i] = std::move(rows[from + i]);
+            ++i;
+        }
+        Q_EMIT dataChanged(index(static_cast<int>(at + runStart)), index(static_cast<int>(at + i) - 1));
+    }
+}
+
 bool SessionTimelineListModel::followShiftedEntries(std::vector<Row>& rows) {
     if (rows_.empty() || rows.empty()) {
         return false;
@@ -55,18 +71,7 @@ bool SessionTimelineListModel::followShiftedEntries(std::vector<Row>& rows) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(kept), rows_.end());
         endRemoveRows();
     }
-    for (std::size_t i = 0; i < kept;) {
-        if (rows_[i] == rows[top + i]) {
-            ++i;
-            continue;
-        }
-        const std::size_t runStart = i;
-        while (i < kept && !(rows_[i] == rows[top + i])) {
-            rows_[i] = std::move(rows[top + i]);
-            ++i;
-        }
-        Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(i) - 1));
-    }
+    rewriteRuns(0, rows, top, kept);
     if (top > 0) {
         beginInsertRows({}, 0, static_cast<int>(top) - 1);
         rows_.insert(rows_.begin(), std::make_move_iterator(rows.begin()),
@@ -192,19 +197,7 @@ void SessionTimelineListModel::setRows(std::vector<Row> rows) {
     const std::size_t oldMiddle = oldCount - head - tail;
     const std::size_t newMiddle = newCount - head - tail;
     const std::size_t changed = std::min(oldMiddle, newMiddle);
-    // Each run of rows that differ is announced on its own; rows alike between them stay as they are.
-    for (std::size_t i = head; i < head + changed;) {
-        if (rows_[i] == rows[i]) {
-            ++i;
-            continue;
-        }
-        const std::size_t runStart = i;
-        while (i < head + changed && !(rows_[i] == rows[i])) {
-            rows_[i] = std::move(rows[i]);
-            ++i;
-        }
-        Q_EMIT dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(i - 1)));
-    }
+    rewriteRuns(head, rows, head, changed);
     const int from = static_cast<int>(head + changed);
     if (oldMiddle > newMiddle) {
         beginRemoveRows({}, from, from + static_cast<int>(oldMiddle - newMiddle) - 1);

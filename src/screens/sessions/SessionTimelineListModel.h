@@ -60,6 +60,9 @@ private:
     // the oldest leaving below, the rest in order), matched in place with no
     // lookup; false, touching nothing, for any other change.
     bool followShiftedEntries(std::vector<Row>& rows);
+    // Rows `at` on take `rows` from `from` on, `count` of them; each run of
+    // rows that differ is announced on its own, the rows alike between stay.
+    void rewriteRuns(std::size_t at, std::vector<Row>& rows, std::size_t from, std::size_t count);
 
     std::vector<Row> rows_;
 };
