@@ -3,15 +3,42 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace orvane {
 
-std::string randomUuidText() {
-    std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("The system random generator failed.");
+namespace {
+
+// Each call of the generator takes its locks and state checks whatever it
+// returns, and a stored event asks for several identifiers: each thread takes
+// the generator's output a few kilobytes at a time.
+class RandomBytePool {
+public:
+    void take(unsigned char* into, std::size_t count) {
+        if (used_ + count > bytes_.size()) {
+            if (RAND_bytes(bytes_.data(), static_cast<int>(bytes_.size())) != 1) {
+                throw std::runtime_error("The system random generator failed.");
+            }
+            used_ = 0;
+        }
+        std::memcpy(into, bytes_.data() + used_, count);
+        // Bytes handed out are not kept.
+        std::memset(bytes_.data() + used_, 0, count);
+        used_ += count;
     }
+
+private:
+    std::array<unsigned char, 4096> bytes_{};
+    std::size_t used_ = bytes_.size();
+};
+
+}  // namespace
+
+std::string randomUuidText() {
+    thread_local RandomBytePool pool;
+    std::array<unsigned char, 16> bytes{};
+    pool.take(bytes.data(), bytes.size());
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
 

@@ -297,7 +297,9 @@ private:
         connection->acceptedAt = Clock::now();
         connections_.push_back(connection);
         armDeadline(connection, connection->acceptedAt + std::min(limits_.headerTimeout, limits_.requestTimeout));
-        readNext(connection);
+        // A client sends its request as it connects: what already arrived is
+        // read now, without waiting a turn of the loop to hear it is there.
+        readReady(connection, {});
     }
 
     void armDeadline(const ConnectionPointer& connection, Clock::time_point deadline) {
@@ -337,22 +339,27 @@ private:
                 (connection->replied && !connection->lingering)) {
                 return;
             }
-            asio::error_code error = waitError;
-            std::size_t count = 0;
-            if (!error) {
-                count = connection->socket.read_some(asio::buffer(chunk_), error);
-            }
-            if (error == asio::error::would_block || error == asio::error::try_again) {
-                readNext(connection);
-                return;
-            }
-            connection->bytesReceived += count;
-            if (connection->lingering) {
-                linger(connection, error);
-            } else {
-                consume(connection, std::string_view(chunk_.data(), count), error);
-            }
+            readReady(connection, waitError);
         });
+    }
+
+    // Reads what the socket holds, or waits for more when it holds nothing yet.
+    void readReady(const ConnectionPointer& connection, const asio::error_code& waitError) {
+        asio::error_code error = waitError;
+        std::size_t count = 0;
+        if (!error) {
+            count = connection->socket.read_some(asio::buffer(chunk_), error);
+        }
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            readNext(connection);
+            return;
+        }
+        connection->bytesReceived += count;
+        if (connection->lingering) {
+            linger(connection, error);
+        } else {
+            consume(connection, std::string_view(chunk_.data(), count), error);
+        }
     }
 
     void consume(const ConnectionPointer& connection, std::string_view bytes, const asio::error_code& error) {
@@ -393,8 +400,8 @@ private:
         const auto remaining = declared > connection->bytesReceived ? declared - connection->bytesReceived : 0;
         const auto rate = std::max<std::uint64_t>(1, limits_.minBodyBytesPerSecond);
         const auto bodyTime = std::chrono::milliseconds(std::min<std::uint64_t>(remaining * 1000 / rate, 86'400'000));
-        armDeadline(connection,
-                    std::min(connection->acceptedAt + limits_.requestTimeout, Clock::now() + limits_.bodyGrace + bodyTime));
+        armDeadline(connection, std::min(connection->acceptedAt + limits_.requestTimeout,
+                                         Clock::now() + limits_.bodyGrace + bodyTime));
     }
 
     void complete(const ConnectionPointer& connection) {
@@ -510,6 +517,11 @@ private:
             connection->timer.cancel();
         }
         auto text = std::make_shared<std::string>(replyText(status));
+        if (!connection->lingering && writesAtOnce(connection, *text)) {
+            // The answer and the end of the connection reach the client together.
+            close(connection);
+            return;
+        }
         asio::async_write(connection->socket, asio::buffer(*text),
                           [this, connection, text](const asio::error_code& error, std::size_t) {
                               if (connection->lingering && !error) {
@@ -519,6 +531,23 @@ private:
                               }
                               close(connection);
                           });
+    }
+
+    // A reply is a few hundred bytes into an empty send buffer, so it is
+    // written here rather than a turn of the loop later; whatever did not fit
+    // stays in `text` for the asynchronous write. True when nothing is left to
+    // send, or the connection failed and can only be closed.
+    static bool writesAtOnce(const ConnectionPointer& connection, std::string& text) {
+        asio::error_code error;
+        const auto written = connection->socket.write_some(asio::buffer(text), error);
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            return false;
+        }
+        if (error) {
+            return true;
+        }
+        text.erase(0, written);
+        return text.empty();
     }
 
     void close(const ConnectionPointer& connection, bool admitWaiting = true) {

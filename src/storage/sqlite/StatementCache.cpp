@@ -9,7 +9,7 @@ namespace orvane::sqlite {
 StatementCache::~StatementCache() { clear(); }
 
 StatementCache::Entry StatementCache::take(std::string_view sql) {
-    const auto found = idle_.find(std::string(sql));
+    const auto found = idle_.find(sql);
     if (found == idle_.end()) {
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,9 +45,15 @@ public:
     std::size_t idleCount() const { return idle_.size(); }
 
 private:
+    // Looked up by the caller's text as it is, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     void clear();
 
-    std::unordered_map<std::string, Entry> idle_;
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> idle_;
 };
 
 }  // namespace orvane::sqlite

@@ -8,8 +8,10 @@
 
 namespace orvane::sqlite {
 
+// Prepared and kept like any statement: parsing them again cost every
+// stored event as much as some of its writes.
 Transaction::Transaction(Connection& connection, Kind kind) : connection_(connection) {
-    connection_.execute(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+    connection_.prepare(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED").run();
 }
 
 Transaction::~Transaction() {
@@ -27,14 +29,14 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    connection_.execute("COMMIT");
+    connection_.prepare("COMMIT").run();
     open_ = false;
 }
 
 void Transaction::rollback() {
     open_ = false;
     if (connection_.inTransaction()) {
-        connection_.execute("ROLLBACK");
+        connection_.prepare("ROLLBACK").run();
     }
 }
 
