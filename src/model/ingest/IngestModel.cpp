@@ -54,15 +54,20 @@ struct ProfileTouches {
     std::vector<std::pair<RawPlayerEvent, DerivedEventWrites>> derived;
 };
 
-ProfileTouches touchesOf(const std::optional<std::string>& profileID, std::vector<IngestedEvent> events) {
+// `derived`, when it holds one entry per event, is what each already derived.
+ProfileTouches touchesOf(const std::optional<std::string>& profileID, std::vector<IngestedEvent> events,
+                         std::vector<DerivedEventWrites> derived = {}) {
     ProfileTouches made;
     auto& touches = made.touches;
-    for (auto& stored : events) {
+    const bool wasDerived = derived.size() == events.size();
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        auto& stored = events[index];
         if (!profileID || stored.event.profileID != profileID) {
             // Another player's event changes none of the active profile's lists.
             continue;
         }
-        auto writes = PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
+        auto writes = wasDerived ? std::move(derived[index])
+                                 : PlayerEventDerivation::derive(stored.event.type, stored.event.payloadJSON);
         touches.sessions = true;
         touches.loot = touches.loot || writes.loot.has_value();
         touches.deaths = touches.deaths || writes.death.has_value();
@@ -124,9 +129,8 @@ Task<void> IngestModel::startJournalWatcher() {
     {
         std::optional<std::string> failure;
         try {
-            auto read = context_.onWorker([database] {
-                return database->settingValue(std::string(AppSettingsKey::companionJournalPosition));
-            });
+            auto read = context_.onWorker(
+                [database] { return database->settingValue(std::string(AppSettingsKey::companionJournalPosition)); });
             if (const auto text = co_await read) {
                 resumeAt = JournalReadPosition::fromJSON(*text);
             }
@@ -279,9 +283,9 @@ void IngestModel::deliverPayload(PlayerEventSource source, DinkIngestPayload pay
         }
         startDetached([](IngestModel& model, PlayerEventSource source, DinkIngestPayload payload,
                          std::shared_ptr<IngestDeliveryGate::Slot> slot) -> Task<void> {
-            auto ingest = model.ingestEventCounting(source, std::move(payload.payloadJSON), model.context_.now(),
-                                                    std::move(payload.screenshotData), nullptr,
-                                                    std::move(payload.storeClaim));
+            auto ingest =
+                model.ingestEventCounting(source, std::move(payload.payloadJSON), model.context_.now(),
+                                          std::move(payload.screenshotData), nullptr, std::move(payload.storeClaim));
             const auto delivery = co_await ingest;
             if (slot) {
                 // Noted before the answer, so what the sender looks at next
@@ -299,8 +303,8 @@ Task<IngestDelivery> IngestModel::storeImported(PlayerEventSource source, std::s
                                                 IngestTally& tally, std::vector<IngestedEvent>& pending) {
     std::vector<IngestedEvent> outcomes;
     bool publish = false;
-    auto store = storePayload(source, std::move(payloadJSON), receivedAt, std::nullopt, &tally, outcomes, publish,
-                              nullptr);
+    auto store =
+        storePayload(source, std::move(payloadJSON), receivedAt, std::nullopt, &tally, outcomes, publish, nullptr);
     const auto delivery = co_await store;
     if (publish) {
         pending.insert(pending.end(), std::make_move_iterator(outcomes.begin()),
@@ -348,8 +352,10 @@ Task<void> IngestModel::storeImportedJournalLines(std::vector<std::string> lines
     }
     if (!stored || stored->failure) {
         if (stored) {
-            AppLog::warning("Journal", "A batch of imported records could not be stored together; storing them one "
-                                       "by one: " + *stored->failure);
+            AppLog::warning("Journal",
+                            "A batch of imported records could not be stored together; storing them one "
+                            "by one: " +
+                                *stored->failure);
         }
         // Each line clears the issue as it is stored; the last failure's
         // reason is what stays for the player.
@@ -421,9 +427,10 @@ Task<void> IngestModel::finishImport() {
 }
 
 Task<bool> IngestModel::publishStoredEvents(std::vector<IngestedEvent> events, bool importing,
-                                            std::optional<CompanionModel::TouchedLists> read) {
+                                            std::optional<CompanionModel::TouchedLists> read,
+                                            std::vector<DerivedEventWrites> derived) {
     const auto profileID = readers_.profiles.activeProfileID();
-    auto made = touchesOf(profileID, std::move(events));
+    auto made = touchesOf(profileID, std::move(events), std::move(derived));
     const auto& touches = made.touches;
     auto refresh = readers_.companion.refreshAfterEvent(profileID, touches, std::move(read));
     if (!co_await refresh) {
@@ -447,7 +454,8 @@ Task<IngestDelivery> IngestModel::ingestEvent(PlayerEventSource source, std::str
 
 Task<IngestDelivery> IngestModel::ingestEventCounting(PlayerEventSource source, std::string payloadJSON,
                                                       Instant receivedAt, std::optional<std::string> screenshotData,
-                                                      IngestTally* tally, std::shared_ptr<IngestStoreClaim> storeClaim) {
+                                                      IngestTally* tally,
+                                                      std::shared_ptr<IngestStoreClaim> storeClaim) {
     if (source == PlayerEventSource::dink && !tally) {
         const auto database = context_.playerDatabase;
         if (!database) {
@@ -523,7 +531,11 @@ IngestModel::StoredDinkPost IngestModel::storeDinkPost(PlayerDatabase& database,
     }
     if (const auto& profileID = post.outcome->event.profileID) {
         // What the main thread would otherwise come back here to read.
-        post.touchedLists = readTouched(database, *profileID, touchesOf(profileID, {*post.outcome}).touches);
+        auto made = touchesOf(profileID, {*post.outcome});
+        post.touchedLists = readTouched(database, *profileID, made.touches);
+        for (auto& [event, writes] : made.derived) {
+            post.derived.push_back(std::move(writes));
+        }
     }
     return post;
 }
@@ -555,7 +567,8 @@ Task<IngestDelivery> IngestModel::finishDinkPost(std::shared_ptr<PlayerDatabase>
     co_await noteFirstDinkEventIfNeeded(database, event);
     std::vector<IngestedEvent> outcomes;
     outcomes.push_back(std::move(*post.outcome));
-    auto published = publishStoredEvents(std::move(outcomes), false, std::move(post.touchedLists));
+    auto published =
+        publishStoredEvents(std::move(outcomes), false, std::move(post.touchedLists), std::move(post.derived));
     if (!co_await published) {
         co_return IngestDelivery::stored;
     }
@@ -647,21 +660,21 @@ Task<IngestDelivery> IngestModel::storePayload(PlayerEventSource source, std::st
             };
             // Published below by what the event touched, so the store-change
             // pass may skip this write.
-            auto store = context_.onWorker([database, ledger = context_.ownWrites, source, text = std::move(text),
-                                            receivedAt, rederivation] {
-                Stored stored;
-                stored.outcome = ModelContext::asOwnWrite(*ledger, *database, [&] {
-                    auto* mistakes = rederivation ? database->mistakeEventStore() : nullptr;
-                    if (!mistakes) {
-                        return database->ingestEventWithOutcome(source, text, receivedAt);
-                    }
-                    auto both = mistakes->ingestEventRederivingMistakes(source, text, receivedAt, rederivation->kinds,
-                                                                        *rederivation->derivation);
-                    stored.rederived = {std::move(both.attemptIDs), std::move(both.rederiveFailure)};
-                    return std::move(both.ingested);
+            auto store = context_.onWorker(
+                [database, ledger = context_.ownWrites, source, text = std::move(text), receivedAt, rederivation] {
+                    Stored stored;
+                    stored.outcome = ModelContext::asOwnWrite(*ledger, *database, [&] {
+                        auto* mistakes = rederivation ? database->mistakeEventStore() : nullptr;
+                        if (!mistakes) {
+                            return database->ingestEventWithOutcome(source, text, receivedAt);
+                        }
+                        auto both = mistakes->ingestEventRederivingMistakes(
+                            source, text, receivedAt, rederivation->kinds, *rederivation->derivation);
+                        stored.rederived = {std::move(both.attemptIDs), std::move(both.rederiveFailure)};
+                        return std::move(both.ingested);
+                    });
+                    return stored;
                 });
-                return stored;
-            });
             auto made = co_await store;
             if (made.rederived) {
                 auto& all = rederived ? *rederived : rederived.emplace();

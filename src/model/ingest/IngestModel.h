@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "events/DerivedEventWrites.h"
 #include "foundation/Published.h"
 #include "foundation/Task.h"
 #include "ingest/DinkConnectionController.h"
@@ -131,6 +133,8 @@ private:
         std::optional<std::string> failure;
         bool missedDeadline = false;
         std::optional<CompanionModel::TouchedLists> touchedLists;
+        // What the event derives, worked out on the worker for the lists it touched.
+        std::vector<DerivedEventWrites> derived;
         // Why its screenshot was not kept (the event is).
         std::optional<std::string> screenshotFailure;
     };
@@ -147,9 +151,11 @@ private:
     ScreenshotKeeping screenshotKeeping() const { return {keepsDinkScreenshots_, dataDirectory_}; }
     Task<void> routeStoredEvent(RawPlayerEvent event);
     // False after a failed read, its text in `companionIssue`; `read` is what
-    // the post's worker job already read of the lists it touched.
+    // the post's worker job already read of the lists it touched, and
+    // `derived` (one per event, or none) what it derived of each.
     Task<bool> publishStoredEvents(std::vector<IngestedEvent> events, bool importing,
-                                   std::optional<CompanionModel::TouchedLists> read = std::nullopt);
+                                   std::optional<CompanionModel::TouchedLists> read = std::nullopt,
+                                   std::vector<DerivedEventWrites> derived = {});
     // The main thread's part of a Dink post after its worker job: routing,
     // screenshot, first-event note, publishing and what follows it.
     Task<IngestDelivery> finishDinkPost(std::shared_ptr<PlayerDatabase> database, StoredDinkPost post);
