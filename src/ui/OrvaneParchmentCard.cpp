@@ -4,11 +4,23 @@
 #include <QVBoxLayout>
 
 #include "kit/PanelSurfaceAppearance.h"
+#include "ui/KeptPictures.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PanelPictureCache.h"
 #include "ui/SurfacePainter.h"
 
 namespace orvane {
+
+namespace {
+
+// Sheets outlive their cards: a page made again each time it is shown (Today
+// and its banners) finds them. Room for a few wide cards at twice the scale.
+KeptPictures& keptSheets() {
+    static KeptPictures sheets(1'500'000);
+    return sheets;
+}
+
+}  // namespace
 
 OrvaneParchmentCard::OrvaneParchmentCard(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
     const int padding = static_cast<int>(surfacePadding);
@@ -29,12 +41,14 @@ void OrvaneParchmentCard::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QString key = QStringLiteral("%1x%2:%3:%4").arg(width()).arg(height()).arg(dark).arg(ratio);
     if (key != sheetKey_) {
-        sheet_ = QPixmap((QSizeF(size()) * ratio).toSize());
-        sheet_.setDevicePixelRatio(ratio);
-        sheet_.fill(Qt::transparent);
-        QPainter sheetPainter(&sheet_);
-        SurfacePainter::paintParchment(sheetPainter, plate, cardCornerCut, dark);
-        sheetPainter.end();
+        sheet_ = keptSheets().find(key, [&] {
+            QPixmap sheet((QSizeF(size()) * ratio).toSize());
+            sheet.setDevicePixelRatio(ratio);
+            sheet.fill(Qt::transparent);
+            QPainter sheetPainter(&sheet);
+            SurfacePainter::paintParchment(sheetPainter, plate, cardCornerCut, dark);
+            return sheet;
+        });
         sheetKey_ = key;
     }
     painter.drawPixmap(0, 0, sheet_);

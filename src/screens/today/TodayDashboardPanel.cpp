@@ -7,6 +7,7 @@
 
 #include "screens/today/TodayScoreShield.h"
 #include "ui/CutCornerPath.h"
+#include "ui/KeptPictures.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/ShadowCache.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr double cornerCut = 8;
 // Room around the plate for the shadow (radius 3, 2 down) and the outer stroke.
 const QMargins shadowRoom(4, 3, 4, 6);
+
+// Room for a page of panels at twice the scale: a resize keeps only the
+// sizes it last passed through.
+KeptPictures& keptFrames() {
+    static KeptPictures frames(4'000'000);
+    return frames;
+}
 
 // A symbol in a fixed square, for headers without faceted artwork.
 class HeaderSymbol : public QWidget {
@@ -161,7 +169,9 @@ void TodayDashboardPanel::paintFrame(QPainter& painter, bool dark) const {
 
 void TodayDashboardPanel::paintEvent(QPaintEvent*) {
     // The frame depends only on size, scheme and header shape: painted once
-    // into a pixmap, so a page of panels repaints by copying.
+    // into a pixmap, so a page of panels repaints by copying, and kept beyond
+    // the panel, as the page and its panels are made again each time Today
+    // is shown.
     const bool dark = OrvaneTheme::isDark(this);
     const qreal ratio = devicePixelRatioF();
     const QString key = QStringLiteral("%1x%2:%3:%4:%5:%6")
@@ -172,12 +182,14 @@ void TodayDashboardPanel::paintEvent(QPaintEvent*) {
                             .arg(header_.compactHeader)
                             .arg(ratio);
     if (key != frameKey_) {
-        frame_ = QPixmap((QSizeF(size()) * ratio).toSize());
-        frame_.setDevicePixelRatio(ratio);
-        frame_.fill(Qt::transparent);
-        QPainter framePainter(&frame_);
-        paintFrame(framePainter, dark);
-        framePainter.end();
+        frame_ = keptFrames().find(key, [&] {
+            QPixmap frame((QSizeF(size()) * ratio).toSize());
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::transparent);
+            QPainter framePainter(&frame);
+            paintFrame(framePainter, dark);
+            return frame;
+        });
         frameKey_ = key;
     }
     QPainter painter(this);

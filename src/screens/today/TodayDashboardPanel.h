@@ -56,8 +56,8 @@ private:
 
     TodayPanelHeader header_;
     QVBoxLayout* body_ = nullptr;
-    // The painted frame of the current size and scheme only: a shared cache
-    // keyed by size would keep one for every width a resize passed through.
+    // The painted frame of the current size and scheme, shared with every
+    // panel of the same size and look.
     QPixmap frame_;
     QString frameKey_;
 };

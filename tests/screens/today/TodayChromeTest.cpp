@@ -48,6 +48,27 @@ TEST(TodayChromeTest, HeaderBandAndRuleKeepTheirHeightWhateverTheHeaderHolds) {
     }
 }
 
+// Frames outlive their panels (the page is made again each time it shows):
+// a panel made again paints as the first did, and one of another look or
+// scheme at the same size never gets the first one's frame.
+TEST(TodayChromeTest, APanelMadeAgainPaintsTheFrameOfItsOwnLook) {
+    const auto painted = [](ColorToken body, bool compact, bool dark) {
+        TodayPanelHeader header;
+        header.title = QStringLiteral("Due");
+        header.bodyColor = body;
+        header.compactHeader = compact;
+        TodayDashboardPanel panel(header);
+        layOut(panel);
+        OrvaneTheme::applyScheme(&panel, dark);
+        return panel.grab().toImage();
+    };
+    const QImage first = painted(ColorToken::bgPanel, false, true);
+    EXPECT_EQ(painted(ColorToken::bgPanel, false, true), first);
+    EXPECT_NE(painted(ColorToken::bgPanelRaised, false, true), first);
+    EXPECT_NE(painted(ColorToken::bgPanel, true, true), first);
+    EXPECT_NE(painted(ColorToken::bgPanel, false, false), first);
+}
+
 TEST(TodayChromeTest, SoftIconWinsOverTheSystemImage) {
     TodayPanelHeader header;
     header.title = QStringLiteral("Both");
