@@ -203,6 +203,10 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     auto* stack = new QVBoxLayout(page);
     stack->setContentsMargins(16, 16, 16, 16);
     stack->setSpacing(sectionSpacing);
+    // Given to the scroll area before its sections go in: it measures its
+    // widget when it takes it, and the whole page's texts would be measured
+    // there once more than when the page first lays out.
+    scrollArea_->setWidget(page);
 
     auto* header = new QWidget(page);
     auto* headerLines = new QVBoxLayout(header);
@@ -254,7 +258,6 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     emptyState_ = makeEmptyState(AccountPageContent::emptyStateMessageOf({}, {}), page);
     stack->addWidget(emptyState_);
     stack->addStretch(1);
-    scrollArea_->setWidget(page);
 
     connect(fetchPanel_, &AccountFetchPanel::rsnEdited, this, &AccountPage::rsnEdited);
     connect(fetchPanel_, &AccountFetchPanel::accountTypeChosen, this, &AccountPage::accountTypeChosen);

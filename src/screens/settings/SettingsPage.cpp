@@ -102,6 +102,10 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     stack->setMaximumWidth(kColumnWidth);
     contentLayout->addWidget(stack, 1, Qt::AlignTop);
     contentLayout->addStretch(0);
+    // Given to the scroll area before the panels go in: it measures its
+    // widget when it takes it, and the full page's wrapped texts would be
+    // measured there once more than when the page first lays out.
+    scroll->setWidget(content);
 
     auto* box = boxOf(stack);
     box->addWidget(header(stack));
@@ -121,7 +125,6 @@ SettingsPage::SettingsPage(SettingsPageModel& model, QWidget* parent) : QWidget(
     box->addWidget(playerDataPanel_);
     box->addWidget(privacyNote(stack));
     box->addWidget(dataSources(stack));
-    scroll->setWidget(content);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
