@@ -90,9 +90,12 @@ AccountFetchPanel::AccountFetchPanel(QWidget* parent)
     controls_->installEventFilter(this);
     column->addWidget(controls_);
 
-    column->addWidget(
+    auto* refreshNote =
         new PlainLabel(QStringLiteral("Automatic refresh: on launch when the last snapshot is at least 6 hours old."),
-                       TextStyle::caption, ColorToken::textSecondary, this));
+                       TextStyle::caption, ColorToken::textSecondary, this);
+    // Wrapped, as the controls above fall into a column: the note must not hold the panel wide either.
+    refreshNote->setWordWrap(true);
+    column->addWidget(refreshNote);
 
     // Editing only changes the name; Return does nothing.
     connect(nameField_, &QLineEdit::textEdited, this, &AccountFetchPanel::rsnEdited);

@@ -354,11 +354,15 @@ void AccountPage::rebuildGear() {
             panel->contentLayout()->addWidget(
                 new OrvaneWarningBanner(QStringLiteral("Gear sync unavailable"), toQString(strip.issue), false, panel));
             break;
-        case AccountPageContent::GearBody::hint:
-            panel->contentLayout()->addWidget(
+        case AccountPageContent::GearBody::hint: {
+            auto* hint =
                 new PlainLabel(QStringLiteral("Enable Equipment in Orvane Connect, then change one worn item."),
-                               TextStyle::caption, ColorToken::textSecondary, panel));
+                               TextStyle::caption, ColorToken::textSecondary, panel);
+            // Wrapped, so the hint never holds the page wider than a narrow window.
+            hint->setWordWrap(true);
+            panel->contentLayout()->addWidget(hint);
             break;
+        }
         case AccountPageContent::GearBody::tiles: {
             auto* scroller = new QScrollArea(panel);
             scroller->setFrameShape(QFrame::NoFrame);

@@ -123,6 +123,20 @@ TEST_F(AccountPageTest, FetchControlsFallIntoAColumnWhenTheRowDoesNotFit) {
     EXPECT_TRUE(page.fetchPanel()->controlsInRow());
 }
 
+// At the narrowest window no note holds the page of a new profile wider than
+// its scroll area, which never scrolls sideways: nothing is cut off at the
+// right.
+TEST_F(AccountPageTest, AtTheNarrowestWindowANewProfilesPageIsNoWiderThanItsScrollArea) {
+    AccountPageState newProfile;
+    newProfile.rsn = "Zezima";
+    newProfile.profiles = {makeProfile("p1", true)};
+    page.setState(newProfile);
+    page.resize(360, 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(visibleTexts(page).contains("Enable Equipment in Orvane Connect, then change one worn item."));
+    EXPECT_LE(page.scrollArea()->widget()->width(), page.scrollArea()->viewport()->width());
+}
+
 TEST_F(AccountPageTest, AbsentRanksReadDashForSkillsAndUnrankedForActivities) {
     page.setState(withSnapshot());
     const QStringList texts = visibleTexts(page);
