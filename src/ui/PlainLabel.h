@@ -10,6 +10,7 @@
 
 #include "kit/ColorToken.h"
 #include "kit/TextStyle.h"
+#include "ui/LaidOutTextCache.h"
 
 namespace orvane {
 
@@ -27,9 +28,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColor();
+    bool drawsItsOwnText() const;
 
     ColorToken color_;
     // The last answers for the widths asked since the text, font or margins
@@ -48,6 +51,18 @@ private:
         std::size_t next = 0;
     };
     mutable Wrapped wrapped_;
+
+    // The text as last drawn, laid out once: a label paints again with every
+    // repaint of the page under it, and QLabel shapes its text anew each time.
+    struct Drawn {
+        QString text;
+        QString shown;  // line breaks as the painter draws them
+        QFont font;
+        QSize size;
+        int flags = 0;
+    };
+    Drawn drawn_;
+    LaidOutTextCache laidOut_;
 };
 
 }  // namespace orvane
