@@ -18,6 +18,9 @@ namespace orvane {
 struct AccountPageContent {
     // Page widths from this one up show skills and activities side by side.
     static constexpr int sideBySideMinimumWidth = 760;
+    // Below this page width each table's rank goes under its name and the
+    // snapshot's badges under its title: a row of every figure no longer fits.
+    static constexpr int compactBelowWidth = 480;
     // A snapshot this old (6 hours) or older is shown as stale.
     static constexpr std::int64_t staleAfterSeconds = 21600;
 

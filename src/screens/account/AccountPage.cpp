@@ -1,8 +1,8 @@
 #include "screens/account/AccountPage.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QGridLayout>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,13 +11,13 @@
 
 #include "screens/account/AccountFetchPanel.h"
 #include "screens/account/AccountGearTile.h"
+#include "screens/account/HiscoreTable.h"
 #include "screens/account/SnapshotHistoryDelegate.h"
 #include "screens/account/SnapshotHistoryModel.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneOfflineView.h"
 #include "ui/OrvanePanel.h"
-#include "ui/OrvaneRowDivider.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -80,40 +80,21 @@ OrvanePanel* standardPanel(QWidget* parent) {
     return panel;
 }
 
-// Rows of a table with a dim rule below each; `cells` fills one row from column 0.
-template <typename Row, typename Cells>
-QWidget* table(const std::vector<Row>& rows, int stretchColumn, QWidget* parent, Cells cells) {
-    auto* grid = new QWidget(parent);
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(8);
-    layout->setVerticalSpacing(5);
-    layout->setColumnStretch(stretchColumn, 1);
-    layout->setColumnMinimumWidth(stretchColumn, 12);
-    int line = 0;
-    for (const Row& row : rows) {
-        cells(row, *layout, line, grid);
-        layout->addWidget(new OrvaneRowDivider(ColorToken::borderDim, grid), line + 1, 0, 1, layout->columnCount());
-        line += 2;
-    }
-    return grid;
-}
-
-QWidget* skillsPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent) {
+QWidget* skillsPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent, HiscoreTable*& table) {
     OrvanePanel* panel = standardPanel(parent);
     panel->contentLayout()->addWidget(headerRow(QStringLiteral("Skills"), toQString(snapshot.skillsDetail), panel));
-    panel->contentLayout()->addWidget(table(
-        snapshot.skills, 1, panel,
-        [](const AccountPageContent::SkillRow& row, QGridLayout& grid, int line, QWidget* owner) {
-            grid.addWidget(label(row.name, TextStyle::body, ColorToken::textPrimary, owner), line, 0);
-            grid.addWidget(figure(row.levelText, TextStyle::bodyEmphasis, ColorToken::textPrimary, 0, owner), line, 2);
-            grid.addWidget(figure(row.xpText, TextStyle::secondary, ColorToken::textSecondary, 104, owner), line, 3);
-            grid.addWidget(figure(row.rankText, TextStyle::caption, ColorToken::textSecondary, 72, owner), line, 4);
-        }));
+    table = new HiscoreTable(panel);
+    for (const auto& row : snapshot.skills) {
+        table->addRow(label(row.name, TextStyle::body, ColorToken::textPrimary, table),
+                      {figure(row.levelText, TextStyle::bodyEmphasis, ColorToken::textPrimary, 0, table),
+                       figure(row.xpText, TextStyle::secondary, ColorToken::textSecondary, 104, table)},
+                      figure(row.rankText, TextStyle::caption, ColorToken::textSecondary, 72, table));
+    }
+    panel->contentLayout()->addWidget(table);
     return panel;
 }
 
-QWidget* activitiesPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent) {
+QWidget* activitiesPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent, HiscoreTable*& table) {
     OrvanePanel* panel = standardPanel(parent);
     panel->contentLayout()->addWidget(
         headerRow(QStringLiteral("Bosses & activities"), toQString(snapshot.activitiesDetail), panel));
@@ -123,20 +104,22 @@ QWidget* activitiesPanel(const AccountPageContent::SnapshotSection& snapshot, QW
                            ColorToken::textSecondary, panel));
         return panel;
     }
-    panel->contentLayout()->addWidget(table(
-        snapshot.activities, 1, panel,
-        [](const AccountPageContent::ActivityRow& row, QGridLayout& grid, int line, QWidget* owner) {
-            grid.addWidget(label(row.name, TextStyle::body, ColorToken::textPrimary, owner), line, 0);
-            grid.addWidget(figure(row.scoreText, TextStyle::bodyEmphasis, ColorToken::textPrimary, 54, owner), line, 2);
-            grid.addWidget(figure(row.rankText, TextStyle::caption, ColorToken::textSecondary, 82, owner), line, 3);
-        }));
+    table = new HiscoreTable(panel);
+    for (const auto& row : snapshot.activities) {
+        table->addRow(label(row.name, TextStyle::body, ColorToken::textPrimary, table),
+                      {figure(row.scoreText, TextStyle::bodyEmphasis, ColorToken::textPrimary, 54, table)},
+                      figure(row.rankText, TextStyle::caption, ColorToken::textSecondary, 82, table));
+    }
+    panel->contentLayout()->addWidget(table);
     return panel;
 }
 
-QWidget* snapshotHeaderPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent) {
+// The title and date, then the badges: after them on a wide page, under them on a narrow one.
+QWidget* snapshotHeaderPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent,
+                             QBoxLayout*& layout) {
     auto* panel = new OrvanePanel(OrvaneSurfaceRole::header, false, false, parent);
     auto* row = new QWidget(panel);
-    auto* layout = new QHBoxLayout(row);
+    layout = new QBoxLayout(QBoxLayout::LeftToRight, row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto* titles = new QWidget(row);
@@ -146,20 +129,25 @@ QWidget* snapshotHeaderPanel(const AccountPageContent::SnapshotSection& snapshot
     column->addWidget(new PlainLabel(QStringLiteral("Latest Jagex snapshot"), TextStyle::sectionTitle,
                                      ColorToken::textPrimary, titles));
     column->addWidget(label(snapshot.fetchedAtText, TextStyle::secondary, ColorToken::textSecondary, titles));
-    layout->addWidget(titles, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
-    layout->addWidget(new SourceBadge(FactSource::publicData, row), 0, Qt::AlignVCenter);
-    layout->addWidget(new FreshnessBadge(snapshot.freshness, snapshot.fetchedAt, row), 0, Qt::AlignVCenter);
+    layout->addWidget(titles, 1, Qt::AlignVCenter);
+    auto* badges = new QWidget(row);
+    auto* badgeRow = new QHBoxLayout(badges);
+    badgeRow->setContentsMargins(0, 0, 0, 0);
+    badgeRow->setSpacing(8);
+    badgeRow->addWidget(new SourceBadge(FactSource::publicData, badges), 0, Qt::AlignVCenter);
+    badgeRow->addWidget(new FreshnessBadge(snapshot.freshness, snapshot.fetchedAt, badges), 0, Qt::AlignVCenter);
+    layout->addWidget(badges, 0, Qt::AlignVCenter);
     panel->contentLayout()->addWidget(row);
     return panel;
 }
 
-QWidget* xpGainedPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent) {
+// The gains side by side on a wide page, one under the other on a narrow one.
+QWidget* xpGainedPanel(const AccountPageContent::SnapshotSection& snapshot, QWidget* parent, QBoxLayout*& windows) {
     OrvanePanel* panel = standardPanel(parent);
     panel->contentLayout()->addWidget(
         new OrvaneSectionHeader(QStringLiteral("XP gained"), QStringLiteral("From local snapshots"), QString(), panel));
     auto* row = new QWidget(panel);
-    auto* windows = new QHBoxLayout(row);
+    windows = new QBoxLayout(QBoxLayout::LeftToRight, row);
     windows->setContentsMargins(0, 0, 0, 0);
     windows->setSpacing(24);
     for (const auto& window : snapshot.xpWindows) {
@@ -214,9 +202,12 @@ AccountPage::AccountPage(QWidget* parent, Clock now)
     headerLines->setSpacing(4);
     headerLines->addWidget(
         new PlainLabel(QStringLiteral("Profile"), TextStyle::screenTitle, ColorToken::textPrimary, header));
-    headerLines->addWidget(new PlainLabel(QStringLiteral("Your public Old School progression, cached locally for "
-                                                         "offline use."),
-                                          TextStyle::secondary, ColorToken::textSecondary, header));
+    auto* subtitle =
+        new PlainLabel(QStringLiteral("Your public Old School progression, cached locally for offline use."),
+                       TextStyle::secondary, ColorToken::textSecondary, header);
+    // Wrapped, so it never holds the page wider than a narrow window.
+    subtitle->setWordWrap(true);
+    headerLines->addWidget(subtitle);
     stack->addWidget(header);
 
     warnings_ = section(page);
@@ -399,20 +390,69 @@ void AccountPage::rebuildSnapshot() {
         }
         delete item;
     }
+    snapshotHeaderRow_ = nullptr;
+    xpWindowsRow_ = nullptr;
+    hiscoreTables_.clear();
+    // What is made next is made wide.
+    snapshotCompact_ = false;
     if (!content_.snapshot) {
         return;
     }
     const auto& snapshot = *content_.snapshot;
-    snapshotHeader_->layout()->addWidget(snapshotHeaderPanel(snapshot, snapshotHeader_));
-    tablesLayout_->addWidget(skillsPanel(snapshot, tables_), 1);
-    tablesLayout_->addWidget(activitiesPanel(snapshot, tables_), 1);
-    xpGained_->layout()->addWidget(xpGainedPanel(snapshot, xpGained_));
+    snapshotHeader_->layout()->addWidget(snapshotHeaderPanel(snapshot, snapshotHeader_, snapshotHeaderRow_));
+    HiscoreTable* skills = nullptr;
+    HiscoreTable* activities = nullptr;
+    tablesLayout_->addWidget(skillsPanel(snapshot, tables_, skills), 1);
+    tablesLayout_->addWidget(activitiesPanel(snapshot, tables_, activities), 1);
+    for (HiscoreTable* table : {skills, activities}) {
+        if (table != nullptr) {
+            hiscoreTables_.push_back(table);
+        }
+    }
+    xpGained_->layout()->addWidget(xpGainedPanel(snapshot, xpGained_, xpWindowsRow_));
     arrangeTables();
 }
 
 bool AccountPage::tablesSideBySide() const { return tablesLayout_->direction() == QBoxLayout::LeftToRight; }
 
+void AccountPage::arrangeSnapshotRows(bool compact) {
+    const auto rowDirection = compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (snapshotHeaderRow_ != nullptr && snapshotHeaderRow_->direction() != rowDirection) {
+        snapshotHeaderRow_->setDirection(rowDirection);
+        const Qt::Alignment alignment = compact ? Qt::AlignLeft : Qt::AlignVCenter;
+        for (int i = 0; i < snapshotHeaderRow_->count(); ++i) {
+            snapshotHeaderRow_->setAlignment(snapshotHeaderRow_->itemAt(i)->widget(), alignment);
+        }
+    }
+    if (xpWindowsRow_ != nullptr && xpWindowsRow_->direction() != rowDirection) {
+        xpWindowsRow_->setDirection(rowDirection);
+        xpWindowsRow_->setSpacing(compact ? 12 : 24);
+        const Qt::Alignment alignment = compact ? Qt::AlignLeft : Qt::AlignTop;
+        for (int i = 0; i < xpWindowsRow_->count(); ++i) {
+            if (QWidget* window = xpWindowsRow_->itemAt(i)->widget()) {
+                xpWindowsRow_->setAlignment(window, alignment);
+            }
+        }
+    }
+}
+
 void AccountPage::arrangeTables() {
+    const bool compact = width() < AccountPageContent::compactBelowWidth;
+    if (compact != snapshotCompact_) {
+        snapshotCompact_ = compact;
+        for (HiscoreTable* table : hiscoreTables_) {
+            table->setCompact(compact);
+        }
+        arrangeSnapshotRows(compact);
+        // Each level of containers between a table and the page measures
+        // again on its own turn of the event loop; settled here, before the
+        // page's layout takes the new width, the scroll area fits the page
+        // to the new arrangement at once instead of a frame later.
+        constexpr int levels = 8;
+        for (int level = 0; level < levels; ++level) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
     const bool sideBySide = width() >= AccountPageContent::sideBySideMinimumWidth;
     const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     for (int i = 0; i < tablesLayout_->count(); ++i) {

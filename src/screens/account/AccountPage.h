@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/account/AccountPageContent.h"
 #include "features/account/AccountPageState.h"
@@ -18,6 +19,7 @@ class QVBoxLayout;
 namespace orvane {
 
 class AccountFetchPanel;
+class HiscoreTable;
 class OrvanePanel;
 class SnapshotHistoryModel;
 
@@ -39,6 +41,8 @@ public:
     const AccountPageContent& content() const { return content_; }
 
     bool tablesSideBySide() const;
+    // Whether the snapshot's tables read each rank under its name.
+    bool tablesCompact() const { return snapshotCompact_; }
     AccountFetchPanel* fetchPanel() const { return fetchPanel_; }
     QListView* historyView() const { return historyView_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
@@ -60,6 +64,7 @@ private:
     void rebuildSnapshot();
     static QWidget* makeEmptyState(const std::string& message, QWidget* parent);
     void arrangeTables();
+    void arrangeSnapshotRows(bool compact);
 
     Clock now_;
     std::unique_ptr<LocalizedFormatter> format_;
@@ -74,6 +79,11 @@ private:
     QWidget* snapshotHeader_;
     QWidget* tables_;
     QBoxLayout* tablesLayout_;
+    // What the snapshot shows in two arrangements; null without a snapshot.
+    QBoxLayout* snapshotHeaderRow_ = nullptr;
+    QBoxLayout* xpWindowsRow_ = nullptr;
+    std::vector<HiscoreTable*> hiscoreTables_;
+    bool snapshotCompact_ = false;
     QWidget* xpGained_;
     OrvanePanel* history_;
     SnapshotHistoryModel* historyModel_;

@@ -137,6 +137,43 @@ TEST_F(AccountPageTest, AtTheNarrowestWindowANewProfilesPageIsNoWiderThanItsScro
     EXPECT_LE(page.scrollArea()->widget()->width(), page.scrollArea()->viewport()->width());
 }
 
+// A snapshot as wide as the game's hiscores make one: every skill at its
+// largest figures, the longest activity names, gains in the millions.
+AccountPageState withWidestSnapshot() {
+    HiscoreSnapshot made = snapshot("wide", kNow - seconds(60));
+    made.skills = {{"Overall", 1'999'999, 2277, 4'600'000'000},
+                   {"Runecraft", 1'999'999, 99, 200'000'000},
+                   {"Construction", 1'999'999, 99, 200'000'000}};
+    made.activities = {{"Chambers of Xeric: Challenge Mode", 1'999'999, 99'999},
+                       {"Theatre of Blood: Hard Mode", 1'999'999, 99'999}};
+    HiscoreSnapshot older = made;
+    older.id = "older";
+    older.fetchedAt = kNow - seconds(86400 * 40);
+    for (auto& skill : older.skills) {
+        skill.xp -= 9'999'999;
+    }
+    auto state = withSnapshot();
+    state.snapshots = {made, older};
+    state.currentSnapshot = made;
+    return state;
+}
+
+// The same with a snapshot shown: its tables, gains and badges fall into a
+// narrow arrangement (each rank under its name) and back when it widens,
+// every figure still shown.
+TEST_F(AccountPageTest, AtTheNarrowestWindowASnapshotsPageIsNoWiderThanItsScrollArea) {
+    page.setState(withWidestSnapshot());
+    for (const int width : {900, 360, 900}) {
+        page.resize(width, 640);
+        QApplication::processEvents();
+        EXPECT_EQ(page.tablesCompact(), width == 360);
+        const QStringList texts = visibleTexts(page);
+        EXPECT_TRUE(texts.contains("Chambers of Xeric: Challenge Mode"));
+        EXPECT_EQ(texts.count("#1,999,999"), 5) << "every rank shown at " << width;
+        EXPECT_LE(page.scrollArea()->widget()->width(), page.scrollArea()->viewport()->width()) << "at " << width;
+    }
+}
+
 TEST_F(AccountPageTest, AbsentRanksReadDashForSkillsAndUnrankedForActivities) {
     page.setState(withSnapshot());
     const QStringList texts = visibleTexts(page);
