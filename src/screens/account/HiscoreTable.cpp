@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 #include "ui/OrvaneRowDivider.h"
 #include "ui/PlainLabel.h"
 
@@ -36,9 +38,8 @@ void HiscoreTable::addRow(PlainLabel* name, const std::vector<PlainLabel*>& figu
         figure->setParent(this);
     }
     rank->setParent(this);
-    rows_.push_back({name, figures, rank, rank->minimumWidth()});
+    rows_.push_back({name, figures, rank, new OrvaneRowDivider(ColorToken::borderDim, this), rank->minimumWidth()});
     place(rows_.back(), index);
-    grid_->addWidget(new OrvaneRowDivider(ColorToken::borderDim, this), line + 2, 0, 1, rankColumn() + 1);
 }
 
 void HiscoreTable::setCompact(bool compact) {
@@ -46,6 +47,9 @@ void HiscoreTable::setCompact(bool compact) {
         return;
     }
     compact_ = compact;
+    // Compact, the names take the room left, so a long one wraps only where it must.
+    grid_->setColumnStretch(0, compact ? 1 : 0);
+    grid_->setColumnStretch(kStretchColumn, compact ? 0 : 1);
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         const Row& row = rows_[index];
         row.name->setWordWrap(compact);
@@ -53,6 +57,7 @@ void HiscoreTable::setCompact(bool compact) {
             grid_->removeWidget(figure);
         }
         grid_->removeWidget(row.rank);
+        grid_->removeWidget(row.divider);
         place(row, static_cast<int>(index));
     }
 }
@@ -67,14 +72,18 @@ void HiscoreTable::place(const Row& row, int index) {
             grid_->addWidget(row.figures[k], line, 2 + column);
         }
     }
+    // The rule spans only the columns in use: a column it alone reaches
+    // would still take the grid's spacing and leave a gap at the right.
     if (compact_) {
         row.rank->setMinimumWidth(0);
         row.rank->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid_->addWidget(row.rank, line + 1, 0, 1, 2);
+        grid_->addWidget(row.divider, line + 2, 0, 1, 2 + std::max(1, figureCount_ - 1));
     } else {
         row.rank->setMinimumWidth(row.rankMinimumWidth);
         row.rank->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_->addWidget(row.rank, line, rankColumn());
+        grid_->addWidget(row.divider, line + 2, 0, 1, rankColumn() + 1);
     }
 }
 

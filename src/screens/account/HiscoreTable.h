@@ -30,6 +30,7 @@ private:
         PlainLabel* name;
         std::vector<PlainLabel*> figures;
         PlainLabel* rank;
+        QWidget* divider;
         int rankMinimumWidth;
     };
     void place(const Row& row, int index);
