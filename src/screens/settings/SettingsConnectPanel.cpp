@@ -13,6 +13,7 @@
 #include "screens/settings/SettingsPanelParts.h"
 #include "screens/settings/SymbolTextLabel.h"
 #include "ui/ContentObjectIcon.h"
+#include "ui/FoldingRow.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/OrvaneButton.h"
 #include "ui/PlainLabel.h"
@@ -67,21 +68,22 @@ SettingsConnectPanel::SettingsConnectPanel(SettingsPageModel& model, QWidget* pa
 }
 
 QWidget* SettingsConnectPanel::makeHeader() {
-    auto* header = row(12, this);
-    auto* box = boxOf(header);
-    box->addWidget(new ContentObjectIcon(QStringLiteral("RoutineFarmingContract"), QStringLiteral("Orvane Connect"), 42,
-                                         QStringLiteral("link"), header));
-    auto* titles = column(2, header);
+    auto* header = foldingRow(12, this);
+    auto* named = row(12, header);
+    boxOf(named)->addWidget(new ContentObjectIcon(QStringLiteral("RoutineFarmingContract"),
+                                                  QStringLiteral("Orvane Connect"), 42, QStringLiteral("link"), named));
+    auto* titles = column(2, named);
     boxOf(titles)->addWidget(
         label(QStringLiteral("Orvane Connect webhook"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
     subtitle_ = label(QString(), TextStyle::secondary, ColorToken::textSecondary, titles);
     subtitle_->setObjectName(QStringLiteral("connect-subtitle"));
     boxOf(titles)->addWidget(subtitle_);
-    box->addWidget(titles);
-    box->addStretch(1);
-    box->addSpacing(12);
+    boxOf(named)->addWidget(titles);
+    header->addWidget(named);
+    header->addStretch(1);
+    header->addSpacing(12);
     badgeSlot_ = row(0, header);
-    box->addWidget(badgeSlot_);
+    header->addWidget(badgeSlot_);
     return header;
 }
 
@@ -132,17 +134,17 @@ QWidget* SettingsConnectPanel::makeCategoryGrid() {
 }
 
 QWidget* SettingsConnectPanel::makeFooter() {
-    auto* footer = row(8, this);
+    auto* footer = foldingRow(8, this);
     auto* always = new SymbolTextLabel(TextStyle::caption, footer);
     always->setContent(QStringLiteral("Core lifecycle events are always accepted."), QStringLiteral("lock.shield"),
                        ColorToken::textSecondary);
-    boxOf(footer)->addWidget(always);
-    boxOf(footer)->addStretch(1);
+    footer->addWidget(always);
+    footer->addStretch(1);
     auto* regenerate =
         new OrvaneButton(QStringLiteral("Regenerate Connect URL"), OrvaneButtonRole::quiet, true, footer);
     regenerate->setObjectName(QStringLiteral("connect-regenerate"));
     connect(regenerate, &QAbstractButton::clicked, this, [this] { model_.regenerateConnectToken(); });
-    boxOf(footer)->addWidget(regenerate);
+    footer->addWidget(regenerate);
     return footer;
 }
 

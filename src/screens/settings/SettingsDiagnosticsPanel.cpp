@@ -13,6 +13,7 @@
 #include "features/settings/SettingsPageModel.h"
 #include "kit/ByteCountFormat.h"
 #include "screens/settings/SettingsPanelParts.h"
+#include "ui/FoldingRow.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -159,7 +160,8 @@ void SettingsDiagnosticsPanel::refreshSnapshot() {
     showText(listenerState_, snapshot.dinkListenerEnabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
     showText(listenerPort_, QStringLiteral("Port ") + QString::number(snapshot.dinkPort));
     if (snapshot.dinkLastEventAt) {
-        showText(listenerLastEvent_, QStringLiteral("Last event ") + toQString(dates_.shortTime(*snapshot.dinkLastEventAt)));
+        showText(listenerLastEvent_,
+                 QStringLiteral("Last event ") + toQString(dates_.shortTime(*snapshot.dinkLastEventAt)));
     }
     listenerLastEvent_->setVisible(snapshot.dinkLastEventAt.has_value());
 }
@@ -172,7 +174,7 @@ void SettingsDiagnosticsPanel::refreshServices(const DiagnosticsSnapshot& snapsh
 
 void SettingsDiagnosticsPanel::refreshContentPack(const DiagnosticsSnapshot& snapshot) {
     clear(contentPack_);
-    auto* pack = row(12, contentPack_);
+    auto* pack = foldingRow(12, contentPack_);
     auto* packText = column(1, pack);
     boxOf(packText)->addWidget(
         label(QStringLiteral("Content pack"), TextStyle::bodyEmphasis, ColorToken::textPrimary, packText));
@@ -189,10 +191,10 @@ void SettingsDiagnosticsPanel::refreshContentPack(const DiagnosticsSnapshot& sna
     }
     boxOf(packLine)->addStretch(1);
     boxOf(packText)->addWidget(packLine);
-    boxOf(pack)->addWidget(packText);
-    boxOf(pack)->addStretch(1);
+    pack->addWidget(packText);
+    pack->addStretch(1);
     if (snapshot.contentPackGeneratedAt) {
-        boxOf(pack)->addWidget(new FreshnessBadge(FreshnessState::bundled, *snapshot.contentPackGeneratedAt, pack));
+        pack->addWidget(new FreshnessBadge(FreshnessState::bundled, *snapshot.contentPackGeneratedAt, pack));
     }
     boxOf(contentPack_)->addWidget(pack);
 }
@@ -292,7 +294,7 @@ void SettingsDiagnosticsPanel::refreshUnmatched() {
     for (const UnmatchedRSNSummary& summary : names) {
         auto* block = column(4, unmatched_);
         block->setObjectName(QStringLiteral("diagnostics-unmatched-row"));
-        auto* first = row(12, block);
+        auto* first = foldingRow(12, block);
         auto* texts = column(1, first);
         auto* name = label(toQString(summary.rsn), TextStyle::bodyEmphasis, ColorToken::textPrimary, texts);
         name->setObjectName(QStringLiteral("diagnostics-unmatched-rsn"));
@@ -301,16 +303,18 @@ void SettingsDiagnosticsPanel::refreshUnmatched() {
             diagnosticsCaption(toQString(DiagnosticsPanelContent::unmatchedDetail(
                                    summary.eventCount, dates_.abbreviatedDateShortTime(summary.lastReceivedAt))),
                                texts));
-        boxOf(first)->addWidget(texts, 1);
-        auto* create = new OrvaneButton(QStringLiteral("Create profile"), OrvaneButtonRole::secondary, true, first);
+        first->addWidget(texts, 1);
+        auto* buttons = row(12, first);
+        auto* create = new OrvaneButton(QStringLiteral("Create profile"), OrvaneButtonRole::secondary, true, buttons);
         create->setObjectName(QStringLiteral("diagnostics-create-profile"));
         connect(create, &QAbstractButton::clicked, this,
                 [this, rsn = summary.rsn] { model_.createProfileForUnknownRSN(rsn); });
-        boxOf(first)->addWidget(create);
-        auto* ignore = new OrvaneButton(QStringLiteral("Ignore"), OrvaneButtonRole::quiet, true, first);
+        boxOf(buttons)->addWidget(create);
+        auto* ignore = new OrvaneButton(QStringLiteral("Ignore"), OrvaneButtonRole::quiet, true, buttons);
         ignore->setObjectName(QStringLiteral("diagnostics-ignore"));
         connect(ignore, &QAbstractButton::clicked, this, [this, rsn = summary.rsn] { model_.ignoreUnknownRSN(rsn); });
-        boxOf(first)->addWidget(ignore);
+        boxOf(buttons)->addWidget(ignore);
+        first->addWidget(buttons);
         boxOf(block)->addWidget(first);
 
         auto* assignLine = row(0, block);
@@ -329,19 +333,18 @@ void SettingsDiagnosticsPanel::refreshUnmatched() {
 
 QWidget* SettingsDiagnosticsPanel::debugReport(QWidget* parent) {
     auto* made = column(4, parent);
-    auto* line = row(12, made);
-    boxOf(line)->addWidget(
-        label(QStringLiteral("Debug report"), TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
-    boxOf(line)->addStretch(1);
+    auto* line = foldingRow(12, made);
+    line->addWidget(label(QStringLiteral("Debug report"), TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
+    line->addStretch(1);
     includeRSN_ = toggle(QStringLiteral("Include RSN"), TextStyle::caption, line);
     includeRSN_->setObjectName(QStringLiteral("diagnostics-include-rsn"));
-    boxOf(line)->addWidget(includeRSN_);
+    line->addWidget(includeRSN_);
     copy_ = new OrvaneButton(copyReportText, OrvaneButtonRole::secondary, true, line);
     // As wide as its longer label, so the row does not shift on a copy.
     copy_->setMinimumWidth(copy_->sizeHint().width());
     copy_->setObjectName(QStringLiteral("diagnostics-copy-report"));
     connect(copy_, &QAbstractButton::clicked, this, &SettingsDiagnosticsPanel::copyDebugReport);
-    boxOf(line)->addWidget(copy_);
+    line->addWidget(copy_);
     boxOf(made)->addWidget(line);
     boxOf(made)->addWidget(
         note(QStringLiteral("Plain-text snapshot for support. RSN is redacted unless you opt in above."), made));
@@ -371,11 +374,15 @@ void SettingsDiagnosticsPanel::buildEventRows() {
         shown.symbol = diagnosticsSymbol("bolt.fill", ColorToken::accentMoss, 22, shown.line);
         boxOf(shown.line)->addWidget(shown.symbol);
         auto* texts = column(1, shown.line);
+        // Event titles and names come from the game: wrapped, a long one
+        // never holds the page wider than a narrow window.
         shown.title = label({}, TextStyle::bodyEmphasis, ColorToken::textPrimary, texts);
         shown.title->setObjectName(QStringLiteral("diagnostics-event-title"));
+        shown.title->setWordWrap(true);
         boxOf(texts)->addWidget(shown.title);
         shown.who = diagnosticsCaption({}, texts);
         shown.who->setObjectName(QStringLiteral("diagnostics-event-rsn"));
+        shown.who->setWordWrap(true);
         boxOf(texts)->addWidget(shown.who);
         boxOf(shown.line)->addWidget(texts, 1);
         shown.time = diagnosticsCaption({}, shown.line);

@@ -17,6 +17,7 @@
 #include "screens/settings/SettingsPanelParts.h"
 #include "screens/settings/SymbolTextLabel.h"
 #include "ui/ContentObjectIcon.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -94,23 +95,24 @@ SettingsDinkPanel::SettingsDinkPanel(SettingsPageModel& model, QWidget* parent)
 }
 
 QWidget* SettingsDinkPanel::makeHeader() {
-    auto* header = row(12, this);
-    auto* box = boxOf(header);
-    box->addWidget(new ContentObjectIcon(QStringLiteral("NavActivities"), QStringLiteral("Dink connection"), 46,
-                                         QStringLiteral("bolt.fill"), header));
-    auto* titles = column(2, header);
+    auto* header = foldingRow(12, this);
+    auto* named = row(12, header);
+    boxOf(named)->addWidget(new ContentObjectIcon(QStringLiteral("NavActivities"), QStringLiteral("Dink connection"),
+                                                  46, QStringLiteral("bolt.fill"), named));
+    auto* titles = column(2, named);
     boxOf(titles)->addWidget(
         label(QStringLiteral("Dink connection"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
     status_ = new SymbolTextLabel(TextStyle::secondary, titles);
     status_->setObjectName(QStringLiteral("dink-status"));
     boxOf(titles)->addWidget(status_);
-    box->addWidget(titles);
-    box->addStretch(1);
-    box->addSpacing(12);
+    boxOf(named)->addWidget(titles);
+    header->addWidget(named);
+    header->addStretch(1);
+    header->addSpacing(12);
     restart_ = new OrvaneButton(QStringLiteral("Restart"), OrvaneButtonRole::secondary, true, header);
     restart_->setObjectName(QStringLiteral("dink-restart"));
     connect(restart_, &QAbstractButton::clicked, this, [this] { model_.restartListener(); });
-    box->addWidget(restart_);
+    header->addWidget(restart_);
     return header;
 }
 
@@ -121,24 +123,26 @@ QWidget* SettingsDinkPanel::makeControls() {
     connect(listenerSwitch_, &QCheckBox::clicked, this, [this](bool on) { model_.setDinkListenerEnabled(on); });
     boxOf(controls)->addWidget(listenerSwitch_);
 
-    auto* portRow = row(12, controls);
-    auto* box = boxOf(portRow);
-    box->addWidget(label(QStringLiteral("Port"), TextStyle::bodyEmphasis, ColorToken::textPrimary, portRow));
-    portField_ = new QLineEdit(QString::number(model_.dinkListenerPort().get()), portRow);
+    auto* portRow = foldingRow(12, controls);
+    auto* port = row(12, portRow);
+    auto* box = boxOf(port);
+    box->addWidget(label(QStringLiteral("Port"), TextStyle::bodyEmphasis, ColorToken::textPrimary, port));
+    portField_ = new QLineEdit(QString::number(model_.dinkListenerPort().get()), port);
     portField_->setObjectName(QStringLiteral("dink-port"));
     portField_->setPlaceholderText(QString::number(DinkTroubleshooting::defaultPort()));
     portField_->setFixedWidth(88);
     connect(portField_, &QLineEdit::returnPressed, this, &SettingsDinkPanel::applyPortDraft);
     box->addWidget(portField_);
-    apply_ = new OrvaneButton(QStringLiteral("Apply"), OrvaneButtonRole::secondary, true, portRow);
+    apply_ = new OrvaneButton(QStringLiteral("Apply"), OrvaneButtonRole::secondary, true, port);
     apply_->setObjectName(QStringLiteral("dink-apply"));
     connect(apply_, &QAbstractButton::clicked, this, &SettingsDinkPanel::applyPortDraft);
     box->addWidget(apply_);
-    box->addStretch(1);
+    portRow->addWidget(port);
+    portRow->addStretch(1);
     mediaSwitch_ = toggle(QStringLiteral("Save screenshots"), TextStyle::secondary, portRow);
     mediaSwitch_->setObjectName(QStringLiteral("dink-media"));
     connect(mediaSwitch_, &QCheckBox::clicked, this, [this](bool on) { model_.setDinkEventMediaEnabled(on); });
-    box->addWidget(mediaSwitch_);
+    portRow->addWidget(mediaSwitch_);
     boxOf(controls)->addWidget(portRow);
 
     boxOf(controls)->addWidget(
@@ -182,16 +186,16 @@ QWidget* SettingsDinkPanel::makeOnboardingSteps() {
 }
 
 QWidget* SettingsDinkPanel::makeStatusRow() {
-    auto* status = row(8, this);
+    auto* status = foldingRow(8, this);
     lastWebhook_ = new SymbolTextLabel(TextStyle::caption, status);
     lastWebhook_->setObjectName(QStringLiteral("dink-last-webhook"));
-    boxOf(status)->addWidget(lastWebhook_);
-    boxOf(status)->addStretch(1);
-    boxOf(status)->addSpacing(12);
+    status->addWidget(lastWebhook_);
+    status->addStretch(1);
+    status->addSpacing(12);
     auto* regenerate = new OrvaneButton(QStringLiteral("Regenerate secret URL"), OrvaneButtonRole::quiet, true, status);
     regenerate->setObjectName(QStringLiteral("dink-regenerate"));
     connect(regenerate, &QAbstractButton::clicked, this, [this] { model_.regenerateDinkToken(); });
-    boxOf(status)->addWidget(regenerate);
+    status->addWidget(regenerate);
     return status;
 }
 

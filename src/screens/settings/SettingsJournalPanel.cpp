@@ -8,6 +8,7 @@
 #include "screens/settings/SettingsPanelParts.h"
 #include "screens/settings/SymbolTextLabel.h"
 #include "ui/ContentObjectIcon.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
@@ -23,23 +24,25 @@ SettingsJournalPanel::SettingsJournalPanel(SettingsPageModel& model, QWidget* pa
     auto* layout = contentLayout();
     layout->setSpacing(12);
 
-    auto* title = row(12, this);
-    boxOf(title)->addWidget(new ContentObjectIcon(QStringLiteral("RoutineFarmingContract"),
+    auto* title = foldingRow(12, this);
+    auto* named = row(12, title);
+    boxOf(named)->addWidget(new ContentObjectIcon(QStringLiteral("RoutineFarmingContract"),
                                                   QStringLiteral("Orvane Connect for RuneLite"), 42,
-                                                  QStringLiteral("book.closed.fill"), title));
-    auto* titles = column(2, title);
+                                                  QStringLiteral("book.closed.fill"), named));
+    auto* titles = column(2, named);
     boxOf(titles)->addWidget(
         label(QStringLiteral("Orvane Connect for RuneLite"), TextStyle::sectionTitle, ColorToken::textPrimary, titles));
     watcherLine_ = label(QString(), TextStyle::secondary, ColorToken::textSecondary, titles);
     watcherLine_->setObjectName(QStringLiteral("journal-watcher"));
     boxOf(titles)->addWidget(watcherLine_);
-    boxOf(title)->addWidget(titles);
-    boxOf(title)->addStretch(1);
-    boxOf(title)->addSpacing(12);
+    boxOf(named)->addWidget(titles);
+    title->addWidget(named);
+    title->addStretch(1);
+    title->addSpacing(12);
     auto* restart = new OrvaneButton(QStringLiteral("Restart"), OrvaneButtonRole::secondary, true, title);
     restart->setObjectName(QStringLiteral("journal-restart"));
     connect(restart, &QAbstractButton::clicked, this, [this] { model_.restartJournalWatcher(); });
-    boxOf(title)->addWidget(restart);
+    title->addWidget(restart);
     layout->addWidget(title);
 
     auto* path = new MiddleElidedLabel(toQString(model_.journalFile().string()), this);

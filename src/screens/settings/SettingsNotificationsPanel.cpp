@@ -9,6 +9,7 @@
 #include "screens/settings/ModelBoundCheckBox.h"
 #include "screens/settings/SettingsPanelParts.h"
 #include "ui/OrvaneTheme.h"
+#include "ui/PageComboBox.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
 #include "ui/TodaySoftFacetedIcon.h"
@@ -85,7 +86,7 @@ QWidget* SettingsNotificationsPanel::timePicker(const QString& title, std::int64
                                                 QWidget* parent) {
     auto* made = column(4, parent);
     boxOf(made)->addWidget(label(title, TextStyle::caption, ColorToken::textSecondary, made));
-    picker = new QComboBox(made);
+    picker = new PageComboBox(made);
     picker->setAccessibleName(title);
     picker->setFont(OrvaneTheme::font(TextStyle::body));
     for (const auto& choice : NotificationsText::quarterHours()) {

@@ -18,6 +18,7 @@
 #include "screens/settings/SettingsPlayerDataPanel.h"
 #include "screens/settings/SettingsPreferencesPanel.h"
 #include "screens/settings/SettingsProfilesPanel.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneParchmentCard.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -33,9 +34,10 @@ namespace {
 QWidget* header(QWidget* parent) {
     auto* made = column(4, parent);
     boxOf(made)->addWidget(label(QStringLiteral("Settings"), TextStyle::screenTitle, ColorToken::textPrimary, made));
-    boxOf(made)->addWidget(
-        label(QStringLiteral("Connect RuneLite activity while keeping account data on this computer."),
-              TextStyle::secondary, ColorToken::textSecondary, made));
+    auto* subtitle = label(QStringLiteral("Connect RuneLite activity while keeping account data on this computer."),
+                           TextStyle::secondary, ColorToken::textSecondary, made);
+    subtitle->setWordWrap(true);
+    boxOf(made)->addWidget(subtitle);
     return made;
 }
 
@@ -54,12 +56,12 @@ QWidget* privacyNote(QWidget* parent) {
 }
 
 QWidget* sourceRow(const QString& name, const QString& detail, QWidget* parent) {
-    auto* line = row(8, parent);
+    auto* line = foldingRow(8, parent);
     line->setObjectName(QStringLiteral("settings-source-row"));
-    boxOf(line)->addWidget(label(name, TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
-    boxOf(line)->addStretch(1);
-    boxOf(line)->addSpacing(12);
-    boxOf(line)->addWidget(label(detail, TextStyle::caption, ColorToken::textSecondary, line));
+    line->addWidget(label(name, TextStyle::bodyEmphasis, ColorToken::textPrimary, line));
+    line->addStretch(1);
+    line->addSpacing(12);
+    line->addWidget(label(detail, TextStyle::caption, ColorToken::textSecondary, line));
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 
@@ -23,6 +24,8 @@ QWidget* box(QBoxLayout::Direction direction, int spacing, QWidget* parent) {
 QWidget* column(int spacing, QWidget* parent) { return box(QBoxLayout::TopToBottom, spacing, parent); }
 
 QWidget* row(int spacing, QWidget* parent) { return box(QBoxLayout::LeftToRight, spacing, parent); }
+
+FoldingRow* foldingRow(int spacing, QWidget* parent) { return new FoldingRow(spacing, 8, parent); }
 
 QBoxLayout* boxOf(QWidget* widget) { return static_cast<QBoxLayout*>(widget->layout()); }
 

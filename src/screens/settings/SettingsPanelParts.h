@@ -11,6 +11,7 @@ class QWidget;
 
 namespace orvane {
 
+class FoldingRow;
 class OrvaneButton;
 class PlainLabel;
 
@@ -20,6 +21,8 @@ namespace settings_parts {
 // A widget holding a margin-less box with the given spacing.
 QWidget* column(int spacing, QWidget* parent);
 QWidget* row(int spacing, QWidget* parent);
+// A row that stacks its widgets when the panel is too narrow for them side by side.
+FoldingRow* foldingRow(int spacing, QWidget* parent);
 QBoxLayout* boxOf(QWidget* widget);
 PlainLabel* label(const QString& text, TextStyle style, ColorToken color, QWidget* parent);
 // A caption that wraps.

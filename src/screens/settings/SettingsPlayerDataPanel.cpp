@@ -21,6 +21,7 @@
 #include "screens/settings/DesktopBackupFolderRevealer.h"
 #include "screens/settings/PlayerDataPageState.h"
 #include "screens/settings/SettingsPanelParts.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
@@ -110,20 +111,22 @@ SettingsPlayerDataPanel::SettingsPlayerDataPanel(SettingsPageModel& model, Playe
 
     layout->addWidget(new TodayDivider(this));
 
-    auto* transfer = row(8, this);
+    auto* transfer = foldingRow(8, this);
     auto* includes =
         note(QStringLiteral("Includes every profile, snapshot, fact, goal, routine, timer and setting."), transfer);
-    boxOf(transfer)->addWidget(playerDataTexts(QStringLiteral("Portable export"), includes, transfer), 1);
+    transfer->addWidget(playerDataTexts(QStringLiteral("Portable export"), includes, transfer), 1);
+    auto* buttons = foldingRow(8, transfer);
     auto* import =
-        new OrvaneButton(QStringLiteral("Import Player Data\u2026"), OrvaneButtonRole::secondary, true, transfer);
+        new OrvaneButton(QStringLiteral("Import Player Data\u2026"), OrvaneButtonRole::secondary, true, buttons);
     import->setObjectName(QStringLiteral("player-data-import"));
     connect(import, &QAbstractButton::clicked, this, &SettingsPlayerDataPanel::pickImportFile);
-    boxOf(transfer)->addWidget(import, 0, Qt::AlignVCenter);
+    buttons->addWidget(import, 0, Qt::AlignVCenter);
     auto* exportButton =
-        new OrvaneButton(QStringLiteral("Export Player Data\u2026"), OrvaneButtonRole::primary, true, transfer);
+        new OrvaneButton(QStringLiteral("Export Player Data\u2026"), OrvaneButtonRole::primary, true, buttons);
     exportButton->setObjectName(QStringLiteral("player-data-export"));
     connect(exportButton, &QAbstractButton::clicked, this, &SettingsPlayerDataPanel::exportPlayerData);
-    boxOf(transfer)->addWidget(exportButton, 0, Qt::AlignVCenter);
+    buttons->addWidget(exportButton, 0, Qt::AlignVCenter);
+    transfer->addWidget(buttons, 0, Qt::AlignVCenter);
     layout->addWidget(transfer);
 
     // Error texts may quote file names and system messages: plain text.
@@ -209,7 +212,8 @@ void SettingsPlayerDataPanel::exportPlayerData() {
         [this](std::function<void()> work, std::function<void()> done) {
             model_.runInBackground(std::move(work), std::move(done));
         },
-        this, [this](PlayerDataExportFlow::Outcome outcome, std::size_t written) {
+        this,
+        [this](PlayerDataExportFlow::Outcome outcome, std::size_t written) {
             if (outcome == PlayerDataExportFlow::Outcome::written) {
                 state_.exportMessage.set("Exported " + formatByteCount(static_cast<std::int64_t>(written)) + ".");
             }
@@ -235,7 +239,8 @@ void SettingsPlayerDataPanel::pickImportFile() {
                 return;
             }
             if (auto* envelope = std::get_if<PlayerDataExportEnvelope>(read.get())) {
-                alive->state_.importEnvelope.set(std::make_shared<const PlayerDataExportEnvelope>(std::move(*envelope)));
+                alive->state_.importEnvelope.set(
+                    std::make_shared<const PlayerDataExportEnvelope>(std::move(*envelope)));
             } else {
                 alive->state_.exportMessage.set(std::get<std::string>(std::move(*read)));
             }

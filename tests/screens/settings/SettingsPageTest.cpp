@@ -19,6 +19,7 @@
 #include "screens/settings/SettingsJournalPanel.h"
 #include "screens/settings/SettingsPage.h"
 #include "screens/settings/SymbolTextLabel.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneWarningBanner.h"
 
@@ -77,10 +78,11 @@ TEST(SettingsDinkPanelWidget, SaysWhereTheAddressSecretIsKept) {
         std::optional<std::string> keptIn;
         const char* shown;
     };
-    for (const auto& c : {Case{std::nullopt, ""}, Case{"in the desktop keyring", "Its secret is kept in the desktop keyring."},
-                          Case{"in a file only you can read, in /home/p/.local/share/OrvaneRS/IngestTokens",
-                               "Its secret is kept in a file only you can read, in "
-                               "/home/p/.local/share/OrvaneRS/IngestTokens."}}) {
+    for (const auto& c :
+         {Case{std::nullopt, ""}, Case{"in the desktop keyring", "Its secret is kept in the desktop keyring."},
+          Case{"in a file only you can read, in /home/p/.local/share/OrvaneRS/IngestTokens",
+               "Its secret is kept in a file only you can read, in "
+               "/home/p/.local/share/OrvaneRS/IngestTokens."}}) {
         SCOPED_TRACE(c.shown);
         FakeSettingsPageModel model;
         SettingsDinkPanel panel(model);
@@ -247,19 +249,44 @@ TEST(SettingsPageWidget, ColumnStaysAt940AndTheWholeCreditsPanelOpensPlainTextCr
     credits->close();
 }
 
-// At the narrowest window (360 points) some panels are wider than the page;
-// the page then scrolls sideways, so every button can still be reached.
-TEST(SettingsPageWidget, AtTheNarrowestWindowEveryButtonCanBeScrolledTo) {
+// At the narrowest window (360 points) the panels' rows stack what does not
+// fit side by side, so the page scrolls only up and down and every button
+// can be scrolled to; wide again, the rows are side by side as before.
+TEST(SettingsPageWidget, AtTheNarrowestWindowThePageFitsAndEveryButtonCanBeScrolledTo) {
+    using namespace std::chrono_literals;
     FakeSettingsPageModel model;
+    // What a player's page shows offline with events of a name no profile has.
+    const Instant noon = std::chrono::sys_days{std::chrono::December / 21 / 2026} + 12h;
+    DiagnosticsSnapshot snapshot;
+    snapshot.hiscores = {ServiceReachabilityStatus::unreachable, noon, "Couldn't resolve host name"};
+    snapshot.prices = snapshot.hiscores;
+    snapshot.contentPackGeneratedAt = noon - 50min;
+    snapshot.contentSchemaVersion = "5";
+    snapshot.unmatchedRSNEventCount = 40;
+    model.snapshot.set(snapshot);
+    model.unknownNames.set({{"Lord Zezima1", 40, noon}});
+    RawPlayerEvent event;
+    event.id = "e1";
+    event.receivedAt = noon;
+    event.type = "COLLECTION_LOG";
+    event.rsn = "Lord Zezima1";
+    model.events.set({event});
     SettingsPage page(model);
-    page.resize(360, 640);
+    page.resize(1280, 800);
     page.show();
     QApplication::processEvents();
     auto* scroll = named<QScrollArea>(&page, "settings-scroll");
     ASSERT_NE(scroll, nullptr);
-    // A player scrolls with the bar; without one the right edge is out of reach.
-    ASSERT_GT(scroll->widget()->width(), scroll->viewport()->width());
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    const auto rows = named(&page, "settings-column")->findChildren<FoldingRow*>();
+    ASSERT_GT(rows.size(), 6);
+    for (auto* row : rows) {
+        EXPECT_FALSE(row->isStacked()) << row->sideBySideWidth();
+    }
+
+    page.resize(360, 640);
+    QApplication::processEvents();
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     int checked = 0;
     for (auto* button : named(&page, "settings-column")->findChildren<OrvaneButton*>()) {
         if (!button->isVisibleTo(&page)) {
@@ -270,9 +297,22 @@ TEST(SettingsPageWidget, AtTheNarrowestWindowEveryButtonCanBeScrolledTo) {
         const QRect shown(button->mapTo(scroll->viewport(), QPoint()), button->size());
         EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
             << button->text().toStdString() << " at " << shown.x() << "+" << shown.width();
+        // Nothing overlaps a button: each widget of its row keeps its own room.
+        for (auto* sibling : button->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling != button && sibling->isVisibleTo(&page)) {
+                EXPECT_FALSE(sibling->geometry().intersects(button->geometry()))
+                    << button->text().toStdString() << " under " << sibling->metaObject()->className();
+            }
+        }
         ++checked;
     }
     EXPECT_GT(checked, 5);
+
+    page.resize(1280, 800);
+    QApplication::processEvents();
+    for (auto* row : rows) {
+        EXPECT_FALSE(row->isStacked());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+#include "ui/FoldingRow.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// What a box gives a widget at least and by preference, as its own items measure them.
+QSize minimumOf(QWidget* widget) { return QWidgetItem(widget).minimumSize(); }
+QSize preferredOf(QWidget* widget) { return QWidgetItem(widget).sizeHint(); }
+
+int heightAt(QWidget* widget, int width) {
+    QWidgetItem item(widget);
+    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+}
+
+int heightOf(const QLayout& layout, int width) {
+    return layout.hasHeightForWidth() ? layout.totalHeightForWidth(width) : layout.totalSizeHint().height();
+}
+
+}  // namespace
+
+// The box sits on a widget of its own: a widget's own layout would answer
+// for it in its parent's layout, and a box knows only one arrangement.
+FoldingRow::FoldingRow(int spacing, int stackedSpacing, QWidget* parent)
+    : QWidget(parent),
+      body_(new QWidget(this)),
+      layout_(new QBoxLayout(QBoxLayout::LeftToRight, body_)),
+      spacing_(spacing),
+      stackedSpacing_(stackedSpacing) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(spacing);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void FoldingRow::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment) {
+    widget->setParent(body_);
+    entries_.push_back({widget, stretch, 0, alignment});
+    arrange(stacked_);
+}
+
+void FoldingRow::addStretch(int stretch) {
+    entries_.push_back({nullptr, stretch, 0, {}});
+    arrange(stacked_);
+}
+
+void FoldingRow::addSpacing(int size) {
+    entries_.push_back({nullptr, 0, size, {}});
+    arrange(stacked_);
+}
+
+std::vector<QWidget*> FoldingRow::shownWidgets() const {
+    std::vector<QWidget*> shown;
+    for (const auto& entry : entries_) {
+        if (entry.widget != nullptr && !entry.widget->isHidden()) {
+            shown.push_back(entry.widget);
+        }
+    }
+    return shown;
+}
+
+int FoldingRow::sideBySideWidth() const {
+    int width = 0;
+    int widgets = 0;
+    for (const auto& entry : entries_) {
+        if (entry.widget == nullptr) {
+            width += entry.spacing;
+        } else if (!entry.widget->isHidden()) {
+            width += preferredOf(entry.widget).width();
+            ++widgets;
+        }
+    }
+    return width + spacing_ * std::max(0, widgets - 1);
+}
+
+bool FoldingRow::stacksAt(int width) const { return width < sideBySideWidth(); }
+
+int FoldingRow::sideBySideHeight() const {
+    int height = 0;
+    for (QWidget* widget : shownWidgets()) {
+        height = std::max(height, heightAt(widget, preferredOf(widget).width()));
+    }
+    return height;
+}
+
+// Stacked, a widget that stretched beside the others takes the whole width;
+// the rest keep their own and sit at the left.
+bool FoldingRow::fillsStackedWidth(const Entry& entry) {
+    return entry.stretch > 0 || (entry.widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) != 0;
+}
+
+int FoldingRow::stackedHeight(int width) const {
+    int height = 0;
+    int widgets = 0;
+    for (const auto& entry : entries_) {
+        if (entry.widget != nullptr && !entry.widget->isHidden()) {
+            const int given = fillsStackedWidth(entry) ? width : std::min(width, preferredOf(entry.widget).width());
+            height += heightAt(entry.widget, given);
+            ++widgets;
+        }
+    }
+    return height + stackedSpacing_ * std::max(0, widgets - 1);
+}
+
+QSize FoldingRow::sizeHint() const { return {sideBySideWidth(), sideBySideHeight()}; }
+
+QSize FoldingRow::minimumSizeHint() const {
+    int width = 0;
+    for (QWidget* widget : shownWidgets()) {
+        width = std::max(width, minimumOf(widget).width());
+    }
+    return {width, sideBySideHeight()};
+}
+
+int FoldingRow::heightForWidth(int width) const {
+    const bool stacked = stacksAt(width);
+    if (stacked == stacked_) {
+        return heightOf(*layout_, width);
+    }
+    return stacked ? stackedHeight(width) : sideBySideHeight();
+}
+
+void FoldingRow::resizeEvent(QResizeEvent*) {
+    follow();
+    body_->setGeometry(rect());
+}
+
+bool FoldingRow::event(QEvent* event) {
+    // A widget whose content changed may now fit beside the others, or no
+    // longer; either way the row's own measures may have changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        follow();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void FoldingRow::follow() {
+    const bool stacked = stacksAt(width());
+    if (stacked != stacked_) {
+        arrange(stacked);
+        layout_->activate();
+        updateGeometry();
+    }
+}
+
+void FoldingRow::arrange(bool stacked) {
+    stacked_ = stacked;
+    while (QLayoutItem* item = layout_->takeAt(0)) {
+        delete item;
+    }
+    layout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout_->setSpacing(stacked ? stackedSpacing_ : spacing_);
+    for (const auto& entry : entries_) {
+        if (entry.widget != nullptr) {
+            if (stacked) {
+                layout_->addWidget(entry.widget, 0, fillsStackedWidth(entry) ? Qt::Alignment() : Qt::AlignLeft);
+            } else {
+                layout_->addWidget(entry.widget, entry.stretch, entry.alignment);
+            }
+        } else if (!stacked) {
+            if (entry.spacing > 0) {
+                layout_->addSpacing(entry.spacing);
+            } else {
+                layout_->addStretch(entry.stretch);
+            }
+        }
+    }
+}
+
+}  // namespace orvane
