@@ -9,12 +9,12 @@
 #include "screens/plans/EditRoutineSheet.h"
 #include "screens/plans/NewRoutineSheet.h"
 #include "screens/plans/NewTimerSheet.h"
-#include "screens/plans/PlansHeaderButtons.h"
 #include "screens/plans/PlansTimersPanel.h"
 #include "screens/plans/RoutineCard.h"
 #include "screens/plans/RoutineTemplateSheet.h"
 #include "screens/sessions/NoteEditorSheet.h"
 #include "screens/sessions/NotesSection.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvanePanel.h"
@@ -46,7 +46,8 @@ PlansView::PlansView(PlansPageModel& model, ExportDialogs& dialogs, QWidget* par
     subtitle->setWordWrap(true);
     titleBlock->addWidget(subtitle);
     header->addLayout(titleBlock);
-    headerButtons_ = new PlansHeaderButtons(column_);
+    // One row, 8 px apart, while they fit; else stacked at the left.
+    headerButtons_ = new FoldingRow(8, 8, column_);
     startTimer_ = new OrvaneButton(QStringLiteral("Start Timer"), OrvaneButtonRole::secondary, false);
     startTimer_->setObjectName(QStringLiteral("plans-start-timer"));
     addTemplate_ = new OrvaneButton(QStringLiteral("Add Template"), OrvaneButtonRole::secondary, false);
@@ -54,10 +55,11 @@ PlansView::PlansView(PlansPageModel& model, ExportDialogs& dialogs, QWidget* par
     customRoutine_ = new OrvaneButton(QStringLiteral("Custom Routine"), OrvaneButtonRole::primary, false);
     customRoutine_->setObjectName(QStringLiteral("plans-custom-routine"));
     import_ = new TemplateSharingControls(model_.templateImportModel(), "routine", dialogs_);
-    headerButtons_->addControl(startTimer_);
-    headerButtons_->addControl(addTemplate_);
-    headerButtons_->addControl(customRoutine_);
-    headerButtons_->addControl(import_);
+    headerButtons_->addWidget(startTimer_);
+    headerButtons_->addWidget(addTemplate_);
+    headerButtons_->addWidget(customRoutine_);
+    headerButtons_->addWidget(import_);
+    headerButtons_->addStretch(1);
     header->addWidget(headerButtons_);
     body_->addLayout(header);
 

@@ -14,7 +14,7 @@ namespace orvane {
 class ExportDialogs;
 class NotesSection;
 class OrvaneButton;
-class PlansHeaderButtons;
+class FoldingRow;
 class PlansPageModel;
 class PlansTimersPanel;
 class RoutineCard;
@@ -35,7 +35,7 @@ public:
     OrvaneButton* addTemplateButton() const { return addTemplate_; }
     OrvaneButton* customRoutineButton() const { return customRoutine_; }
     TemplateSharingControls* importControls() const { return import_; }
-    PlansHeaderButtons* headerButtons() const { return headerButtons_; }
+    FoldingRow* headerButtons() const { return headerButtons_; }
     // Null while the model reports no issue.
     QWidget* banner() const { return banner_; }
     PlansTimersPanel* timersPanel() const { return timers_; }
@@ -63,7 +63,7 @@ private:
     ExportDialogs& dialogs_;
     QWidget* column_ = nullptr;
     QVBoxLayout* body_ = nullptr;
-    PlansHeaderButtons* headerButtons_ = nullptr;
+    FoldingRow* headerButtons_ = nullptr;
     OrvaneButton* startTimer_ = nullptr;
     OrvaneButton* addTemplate_ = nullptr;
     OrvaneButton* customRoutine_ = nullptr;
