@@ -42,17 +42,17 @@ FoldingRow::FoldingRow(int spacing, int stackedSpacing, QWidget* parent)
 void FoldingRow::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment) {
     widget->setParent(body_);
     entries_.push_back({widget, stretch, 0, alignment});
-    arrange(stacked_);
+    place(entries_.back());
 }
 
 void FoldingRow::addStretch(int stretch) {
     entries_.push_back({nullptr, stretch, 0, {}});
-    arrange(stacked_);
+    place(entries_.back());
 }
 
 void FoldingRow::addSpacing(int size) {
     entries_.push_back({nullptr, 0, size, {}});
-    arrange(stacked_);
+    place(entries_.back());
 }
 
 std::vector<QWidget*> FoldingRow::shownWidgets() const {
@@ -158,18 +158,24 @@ void FoldingRow::arrange(bool stacked) {
     layout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     layout_->setSpacing(stacked ? stackedSpacing_ : spacing_);
     for (const auto& entry : entries_) {
-        if (entry.widget != nullptr) {
-            if (stacked) {
-                layout_->addWidget(entry.widget, 0, fillsStackedWidth(entry) ? Qt::Alignment() : Qt::AlignLeft);
-            } else {
-                layout_->addWidget(entry.widget, entry.stretch, entry.alignment);
-            }
-        } else if (!stacked) {
-            if (entry.spacing > 0) {
-                layout_->addSpacing(entry.spacing);
-            } else {
-                layout_->addStretch(entry.stretch);
-            }
+        place(entry);
+    }
+}
+
+// Appends an entry to the arrangement shown; stacked, room between widgets
+// is the stacking's own.
+void FoldingRow::place(const Entry& entry) {
+    if (entry.widget != nullptr) {
+        if (stacked_) {
+            layout_->addWidget(entry.widget, 0, fillsStackedWidth(entry) ? Qt::Alignment() : Qt::AlignLeft);
+        } else {
+            layout_->addWidget(entry.widget, entry.stretch, entry.alignment);
+        }
+    } else if (!stacked_) {
+        if (entry.spacing > 0) {
+            layout_->addSpacing(entry.spacing);
+        } else {
+            layout_->addStretch(entry.stretch);
         }
     }
 }

@@ -52,6 +52,7 @@ private:
     int stackedHeight(int width) const;
     void follow();
     void arrange(bool stacked);
+    void place(const Entry& entry);
 
     std::vector<Entry> entries_;
     QWidget* body_;
