@@ -374,15 +374,14 @@ void SettingsDiagnosticsPanel::buildEventRows() {
         shown.symbol = diagnosticsSymbol("bolt.fill", ColorToken::accentMoss, 22, shown.line);
         boxOf(shown.line)->addWidget(shown.symbol);
         auto* texts = column(1, shown.line);
-        // Event titles and names come from the game: wrapped, a long one
-        // never holds the page wider than a narrow window.
+        // A long event title ("Barbarian Assault Gamble") wraps rather than
+        // holding the page wider than a narrow window.
         shown.title = label({}, TextStyle::bodyEmphasis, ColorToken::textPrimary, texts);
         shown.title->setObjectName(QStringLiteral("diagnostics-event-title"));
         shown.title->setWordWrap(true);
         boxOf(texts)->addWidget(shown.title);
         shown.who = diagnosticsCaption({}, texts);
         shown.who->setObjectName(QStringLiteral("diagnostics-event-rsn"));
-        shown.who->setWordWrap(true);
         boxOf(texts)->addWidget(shown.who);
         boxOf(shown.line)->addWidget(texts, 1);
         shown.time = diagnosticsCaption({}, shown.line);
