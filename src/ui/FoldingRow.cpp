@@ -18,20 +18,35 @@ int heightAt(QWidget* widget, int width) {
     return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
 }
 
-int heightOf(const QLayout& layout, int width) {
-    return layout.hasHeightForWidth() ? layout.totalHeightForWidth(width) : layout.totalSizeHint().height();
-}
-
 }  // namespace
 
-// The box sits on a widget of its own: a widget's own layout would answer
-// for it in its parent's layout, and a box knows only one arrangement.
+// Lays out the arrangement shown, and answers the row's measures for both:
+// a widget's layout answers for it in its parent's layout.
+class FoldingRow::Box : public QBoxLayout {
+public:
+    explicit Box(FoldingRow& row) : QBoxLayout(QBoxLayout::LeftToRight, &row), row_(row) {}
+
+    QSize sizeHint() const override { return row_.sizeHint(); }
+    QSize minimumSize() const override { return row_.minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return row_.heightForWidth(width); }
+    // Every change of a widget's measures comes through here.
+    void invalidate() override {
+        row_.measured_ = {};
+        QBoxLayout::invalidate();
+    }
+
+    // The height of the arrangement shown, as the box lays it out.
+    int shownHeightForWidth(int width) const {
+        return QBoxLayout::hasHeightForWidth() ? QBoxLayout::heightForWidth(width) : QBoxLayout::sizeHint().height();
+    }
+
+private:
+    FoldingRow& row_;
+};
+
 FoldingRow::FoldingRow(int spacing, int stackedSpacing, QWidget* parent)
-    : QWidget(parent),
-      body_(new QWidget(this)),
-      layout_(new QBoxLayout(QBoxLayout::LeftToRight, body_)),
-      spacing_(spacing),
-      stackedSpacing_(stackedSpacing) {
+    : QWidget(parent), layout_(new Box(*this)), spacing_(spacing), stackedSpacing_(stackedSpacing) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(spacing);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -40,7 +55,7 @@ FoldingRow::FoldingRow(int spacing, int stackedSpacing, QWidget* parent)
 }
 
 void FoldingRow::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment) {
-    widget->setParent(body_);
+    widget->setParent(this);
     entries_.push_back({widget, stretch, 0, alignment});
     place(entries_.back());
 }
@@ -66,6 +81,9 @@ std::vector<QWidget*> FoldingRow::shownWidgets() const {
 }
 
 int FoldingRow::sideBySideWidth() const {
+    if (measured_.sideBySideWidth) {
+        return *measured_.sideBySideWidth;
+    }
     int width = 0;
     int widgets = 0;
     for (const auto& entry : entries_) {
@@ -76,16 +94,21 @@ int FoldingRow::sideBySideWidth() const {
             ++widgets;
         }
     }
-    return width + spacing_ * std::max(0, widgets - 1);
+    measured_.sideBySideWidth = width + spacing_ * std::max(0, widgets - 1);
+    return *measured_.sideBySideWidth;
 }
 
 bool FoldingRow::stacksAt(int width) const { return width < sideBySideWidth(); }
 
 int FoldingRow::sideBySideHeight() const {
+    if (measured_.sideBySideHeight) {
+        return *measured_.sideBySideHeight;
+    }
     int height = 0;
     for (QWidget* widget : shownWidgets()) {
         height = std::max(height, heightAt(widget, preferredOf(widget).width()));
     }
+    measured_.sideBySideHeight = height;
     return height;
 }
 
@@ -111,32 +134,38 @@ int FoldingRow::stackedHeight(int width) const {
 QSize FoldingRow::sizeHint() const { return {sideBySideWidth(), sideBySideHeight()}; }
 
 QSize FoldingRow::minimumSizeHint() const {
-    int width = 0;
-    for (QWidget* widget : shownWidgets()) {
-        width = std::max(width, minimumOf(widget).width());
+    if (!measured_.stackedWidth) {
+        int width = 0;
+        for (QWidget* widget : shownWidgets()) {
+            width = std::max(width, minimumOf(widget).width());
+        }
+        measured_.stackedWidth = width;
     }
-    return {width, sideBySideHeight()};
+    return {*measured_.stackedWidth, sideBySideHeight()};
 }
 
 int FoldingRow::heightForWidth(int width) const {
-    const bool stacked = stacksAt(width);
-    if (stacked == stacked_) {
-        return heightOf(*layout_, width);
+    // A page asks again and again while it lays out, mostly for one width.
+    if (measured_.heightAt && measured_.heightAt->first == width) {
+        return measured_.heightAt->second;
     }
-    return stacked ? stackedHeight(width) : sideBySideHeight();
+    const bool stacked = stacksAt(width);
+    int height = 0;
+    if (stacked == stacked_) {
+        height = layout_->shownHeightForWidth(width);
+    } else {
+        height = stacked ? stackedHeight(width) : sideBySideHeight();
+    }
+    measured_.heightAt = std::pair(width, height);
+    return height;
 }
 
-void FoldingRow::resizeEvent(QResizeEvent*) {
-    follow();
-    body_->setGeometry(rect());
-}
+void FoldingRow::resizeEvent(QResizeEvent*) { follow(); }
 
 bool FoldingRow::event(QEvent* event) {
-    // A widget whose content changed may now fit beside the others, or no
-    // longer; either way the row's own measures may have changed.
+    // A widget whose content changed may now fit beside the others, or no longer.
     if (event->type() == QEvent::LayoutRequest) {
         follow();
-        updateGeometry();
     }
     return QWidget::event(event);
 }
@@ -152,6 +181,7 @@ void FoldingRow::follow() {
 
 void FoldingRow::arrange(bool stacked) {
     stacked_ = stacked;
+    measured_ = {};
     while (QLayoutItem* item = layout_->takeAt(0)) {
         delete item;
     }

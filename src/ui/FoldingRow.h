@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
 #include <vector>
-
-class QBoxLayout;
 
 namespace orvane {
 
@@ -54,9 +54,19 @@ private:
     void arrange(bool stacked);
     void place(const Entry& entry);
 
+    class Box;
+
+    // What the widgets measured, until one of them changes.
+    struct Measured {
+        std::optional<int> sideBySideWidth;
+        std::optional<int> sideBySideHeight;
+        std::optional<int> stackedWidth;
+        std::optional<std::pair<int, int>> heightAt;
+    };
+
     std::vector<Entry> entries_;
-    QWidget* body_;
-    QBoxLayout* layout_;
+    mutable Measured measured_;
+    Box* layout_;
     int spacing_;
     int stackedSpacing_;
     bool stacked_ = false;
