@@ -82,6 +82,7 @@ GearSlotPickerPopover::GearSlotPickerPopover(DpsCalculatorScreenModel& model, Dp
     field_->setClearButtonEnabled(true);
     searchLine->addWidget(field_, 1);
     owned_->setObjectName(QStringLiteral("gear-slot-picker-owned-") + slotKey);
+    owned_->setFont(OrvaneTheme::font(TextStyle::body));
     owned_->setEnabled(request_.ownedSlugs.has_value());
     owned_->setToolTip(toQString(GearSlotPickerContent::ownedToolTip(request_.ownedSlugs.has_value())));
     searchLine->addWidget(owned_);

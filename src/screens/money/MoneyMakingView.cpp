@@ -19,6 +19,7 @@
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
+#include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/ScrollingPageColumn.h"
 
@@ -109,6 +110,7 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
     controls_->addWidget(sort_, 0, Qt::AlignTop | Qt::AlignLeft);
     ironman_ = new QCheckBox(QStringLiteral("Ironman-safe only"));
     ironman_->setObjectName(QStringLiteral("money-filter-ironman"));
+    ironman_->setFont(OrvaneTheme::font(TextStyle::body));
     connect(ironman_, &QCheckBox::toggled, this, [this](bool on) {
         // An ironman profile keeps the filter on whatever is clicked.
         if (model_.isIronmanProfile()) {
@@ -119,7 +121,8 @@ MoneyMakingView::MoneyMakingView(MoneyMakingToolModel& model, QWidget* parent) :
         next.ironmanOnly = on;
         setFilters(next);
     });
-    controls_->addWidget(ironman_, 0, Qt::AlignTop | Qt::AlignLeft);
+    // Centred on the dropdowns beside it, whose boxes are taller than a check box.
+    controls_->addWidget(ironman_, 0, Qt::AlignVCenter | Qt::AlignLeft);
     controls_->addStretch(1);
     filters->contentLayout()->addLayout(controls_);
     auto* ironmanNote = new PlainLabel(QStringLiteral("Ironman profiles always hide GE-reliant methods."),

@@ -112,6 +112,7 @@ GEWatchlistView::GEWatchlistView(WatchlistPageModel& model, UserDefaults& defaul
     controls->setSpacing(12);
     switch_ = new QCheckBox(QStringLiteral("Auto-refresh"), page.column);
     switch_->setObjectName(QStringLiteral("watchlist-auto-refresh"));
+    switch_->setFont(OrvaneTheme::font(TextStyle::body));
     switch_->setToolTip(toQString(watchlistSwitchHelp));
     switch_->setChecked(defaults_.boolValue(WatchlistAutoRefresh::defaultsKey).value_or(false));
     controls->addWidget(switch_);

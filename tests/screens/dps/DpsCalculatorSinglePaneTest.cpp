@@ -25,6 +25,7 @@
 #include "screens/dps/GearSlotPickerControl.h"
 #include "screens/dps/GearSlotPickerPopover.h"
 #include "support/DpsScreenFixtures.h"
+#include "support/KitTypeface.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneDropdown.h"
 
@@ -265,6 +266,8 @@ TEST_F(DpsCalculatorSinglePaneTest, PickerOpensSearchesAndSetsTheWeapon) {
     EXPECT_EQ(popover->width(), 360);
     EXPECT_TRUE(model.pending.empty());
     EXPECT_FALSE(popover->findChild<QCheckBox*>(QStringLiteral("gear-slot-picker-owned-weapon"))->isEnabled());
+    EXPECT_EQ(testing::controlsOutsideKitTypeface(*popover), std::vector<std::string>{});
+    EXPECT_EQ(testing::controlsOutsideKitTypeface(pane), std::vector<std::string>{});
 
     auto* field = popover->findChild<QLineEdit*>(QStringLiteral("gear-slot-picker-search-weapon"));
     QTest::keyClicks(field, QStringLiteral("zz"));

@@ -19,6 +19,7 @@
 #include "screens/money/MoneyMethodListModel.h"
 #include "screens/money/MoneyMethodDetailSheet.h"
 #include "screens/tools/ToolsTabView.h"
+#include "support/KitTypeface.h"
 #include "ui/OrvaneDropdown.h"
 
 namespace orvane {
@@ -74,6 +75,7 @@ TEST(MoneyMakingView, FreshPageStartsUnfilteredAndDimsUnmetMethods) {
     auto* toggle = view.findChild<QCheckBox*>(QStringLiteral("money-filter-ironman"));
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_EQ(testing::controlsOutsideKitTypeface(view), std::vector<std::string>{});
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("money-ironman-note"))->isVisibleTo(&view));
     EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("money-sort-note"))->isVisibleTo(&view));
     EXPECT_EQ(viewLabel(view, "money-counts"), QStringLiteral("1 eligible \u00b7 2 shown"));

@@ -19,6 +19,7 @@
 #include "screens/watchlist/WatchlistItemRow.h"
 #include "screens/watchlist/WatchlistRowGrid.h"
 #include "screens/wiki/WikiOpenButton.h"
+#include "support/KitTypeface.h"
 #include "support/WatchlistPageFixture.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSparkline.h"
@@ -92,6 +93,7 @@ TEST_F(GEWatchlistViewTest, RowsKeepTheModelOrderAndShowWhatEachPriceHas) {
     EXPECT_EQ(rows[0]->itemID(), 4151);
     EXPECT_EQ(rows[1]->itemID(), 561);
     EXPECT_EQ(rows[2]->itemID(), 2);
+    EXPECT_EQ(testing::controlsOutsideKitTypeface(*page), std::vector<std::string>{});
 
     const auto whip = watchlistVisibleTexts(*rows[0]);
     EXPECT_TRUE(whip.contains(QStringLiteral("Buy 1K gp")));
