@@ -234,6 +234,7 @@ DevAppModel::DevAppModel(DevAppModelMode mode, DevAppModelCollaborators collabor
       openPlayerDatabase_(std::move(collaborators.openPlayerDatabase)),
       appVersion_(versionOrFallback(collaborators.appVersion)) {
     captures_.bankItemNameResolver = makeBankItemNameResolver();
+    sessionScheduler_ = std::move(collaborators.sessionScheduler);
     // The panel shows the arrival that the sender is being answered for.
     lastEventFollow_ = ingest_.dinkConnection().lastEventAt.observe(
         [this](const std::optional<Instant>&) { refreshDiagnosticsSnapshot(); });

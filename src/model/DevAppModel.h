@@ -775,6 +775,11 @@ private:
     Task<void> refreshMoneyMakingSummaries();
 
     void startPlayerObservationIfNeeded(std::shared_ptr<PlayerDatabase> database);
+    // The session of a player who stopped playing ends at its last event
+    // once the session gap has passed, not at the next event, days later:
+    // at start-up before the record is read, then once a minute.
+    void startIdleSessionCheckIfNeeded();
+    Task<void> closeIdleSession(std::string profileID, bool readRightAfter);
     Task<void> observePlayerDatabase(std::shared_ptr<PlayerDatabase> database);
     Task<void> toggleCompletion(std::string entityType, std::string key, std::optional<bool> current);
 
@@ -804,6 +809,8 @@ private:
     // with the model, once its stream is cancelled, so its last hand-over to
     // the main thread happens while that executor still exists.
     ThreadPoolExecutor storeWatchLane_{1};
+    std::shared_ptr<PollingScheduler> sessionScheduler_;
+    std::unique_ptr<PollingScheduler::Handle> idleSessionCheck_;
     std::optional<std::filesystem::path> cachedPlayerDatabaseURL_;
     // The bundled file's size when it was opened: it does not change while
     // the application runs, and the diagnostics are refreshed on every post.

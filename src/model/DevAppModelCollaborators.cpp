@@ -51,6 +51,7 @@ DevAppModelCollaborators DevAppModelCollaborators::production(Executor& main, Ex
         dataFolder ? LoopbackTokenStore::systemDefault(*dataFolder) : LoopbackTokenStore::keyringOnly();
     collaborators.listenerFactory = DinkConnectionController::httpServerFactory();
     collaborators.pollingScheduler = std::make_shared<ExecutorPollingScheduler>(main);
+    collaborators.sessionScheduler = std::make_shared<ExecutorPollingScheduler>(main);
     collaborators.homeDirectory = AppPaths::homeDirectory().value_or(std::filesystem::path("/"));
     collaborators.dataDirectory = std::move(dataDirectory);
     collaborators.appVersion = kAppVersion;

@@ -55,6 +55,9 @@ struct DevAppModelCollaborators {
     // Repeats the minute-by-minute "last active" note. Without it nothing is
     // restored at start-up: the notices would reach no desktop.
     std::shared_ptr<PollingScheduler> activityScheduler;
+    // Repeats the look for a session the player has left: without it a
+    // session stays open, and "in progress", until the next event.
+    std::shared_ptr<PollingScheduler> sessionScheduler;
     // Finds mistakes in stored fights and drills; nothing means the shipped detectors.
     std::shared_ptr<const MistakeDerivation> mistakeDerivation;
 

@@ -1,5 +1,7 @@
 #include "model/DevAppModel.h"
 
+#include <chrono>
+
 #include "foundation/AppLog.h"
 
 namespace orvane {
@@ -28,6 +30,37 @@ Task<void> DevAppModel::setSessionKind(std::string id, SessionKind kind) {
     auto fetched = co_await read;
     if (fetched) {
         sessions.set(std::move(*fetched));
+    }
+}
+
+void DevAppModel::startIdleSessionCheckIfNeeded() {
+    if (!sessionScheduler_ || idleSessionCheck_) {
+        return;
+    }
+    idleSessionCheck_ = sessionScheduler_->repeat(std::chrono::minutes(1), [this] {
+        const auto profileID = activeProfileID();
+        if (profileID && !sessions().empty() && sessions().front().session.isOpen()) {
+            // Not an own write: the store-change pass reads the record again for every page.
+            startDetached(closeIdleSession(*profileID, false));
+        }
+    });
+}
+
+Task<void> DevAppModel::closeIdleSession(std::string profileID, bool readRightAfter) {
+    const auto database = context_.playerDatabase;
+    if (!database) {
+        co_return;
+    }
+    try {
+        auto close = context_.onWorker([database, ledger = context_.ownWrites, profileID = std::move(profileID),
+                                        now = context_.now(), readRightAfter] {
+            const auto write = [&] { return database->closeIdleSession(profileID, now); };
+            return readRightAfter ? ModelContext::asOwnWrite(*ledger, *database, write) : write();
+        });
+        co_await close;
+    } catch (const std::exception& error) {
+        // The session then stays open until the next event closes it.
+        AppLog::warning("Sessions", std::string("A session left idle could not be closed: ") + error.what());
     }
 }
 

@@ -103,6 +103,7 @@ Task<void> DevAppModel::bootstrap() {
     if (profileError) {
         launchIssue.set(profileError);
     } else if (active) {
+        co_await closeIdleSession(active->id, true);
         auto reload = reloadCompanionDataToTheEnd(active->id);
         companionReloadRan = co_await reload;
         co_await preferences_.loadMenuBarExtraSetting(database);
@@ -115,6 +116,7 @@ Task<void> DevAppModel::bootstrap() {
     co_await loadLateFeatureData(companionReloadRan);
     refreshDiagnosticsSnapshot();
     co_await audit_.autoRunIfNeeded();
+    startIdleSessionCheckIfNeeded();
     // Start-up's reads filled the stores' page caches and the window now
     // idles; nothing waits for this, since a long write may hold the store.
     context_.worker.post([content = context_.gameDatabase, database] {

@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "model/DevAppModel.h"
+#include "support/DevAppModelFixtures.h"
 #include "support/DevAppModelHarness.h"
 
 namespace orvane {
 namespace {
 
 using testing::DevAppModelHarness;
+using namespace std::chrono_literals;
 
 // A store whose label writes fail, as a full disk would make them.
 class LabelWriteFailingStore final : public SQLitePlayerDatabase {
@@ -112,6 +114,57 @@ TEST(DevAppModelSessionsTest, WithoutAStoreNothingHappens) {
     harness.run(model->setSessionKind("s", SessionKind::speed));
     EXPECT_FALSE(model->companionIssue().has_value());
     EXPECT_FALSE(model->activeProfileRSN());
+}
+
+// The store's sessions follow real time: events are stored near it, so that
+// the one they make is open until something closes it.
+struct IdleSessionFixture {
+    DevAppModelHarness harness;
+    Instant lastEvent = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()) -
+                        std::chrono::minutes(1);
+
+    IdleSessionFixture() {
+        auto store = harness.openExternalStore();
+        store->createProfile(testing::makeProfile("p1", "Zezima", AccountType::main, true, lastEvent - 24h));
+        for (int i = 2; i >= 0; --i) {
+            store->ingestEvent(PlayerEventSource::dink,
+                               R"({"type":"LOGIN","playerName":"Zezima","extra":{},"n":)" + std::to_string(i) + "}",
+                               lastEvent - std::chrono::minutes(i));
+        }
+    }
+    PlayerSessionSummary storedSession() { return harness.openExternalStore()->fetchSessions("p1").at(0); }
+};
+
+TEST(DevAppModelSessionsTest, ASessionThePlayerLeftEndsAtItsLastEventAtStartUpAndWhileTheWindowIsOpen) {
+    {
+        // Opened the next morning: the record is read with the session ended.
+        IdleSessionFixture f;
+        ASSERT_TRUE(f.storedSession().session.isOpen());
+        f.harness.clock->set(f.lastEvent + 10h);
+        auto model = f.harness.makeModel();
+        f.harness.run(model->bootstrap());
+        ASSERT_EQ(model->sessions().size(), 1u);
+        EXPECT_EQ(model->sessions()[0].session.endedAt, f.lastEvent);
+        EXPECT_EQ(model->sessions()[0].eventCount, 3);
+        EXPECT_EQ(f.storedSession(), model->sessions()[0]);
+    }
+    // Left open while the player stops: the minute's check ends it once the
+    // gap has passed, and not before.
+    IdleSessionFixture f;
+    f.harness.clock->set(f.lastEvent + 1min);
+    auto model = f.harness.makeModel();
+    f.harness.run(model->bootstrap());
+    ASSERT_EQ(f.harness.sessionScheduler->polls.size(), 1u);
+    ASSERT_TRUE(model->sessions().at(0).session.isOpen());
+    f.harness.clock->set(f.lastEvent + 30min);
+    f.harness.sessionScheduler->runAll();
+    f.harness.drainFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(model->sessions().at(0).session.isOpen());
+    f.harness.clock->set(f.lastEvent + 31min);
+    f.harness.sessionScheduler->runAll();
+    ASSERT_TRUE(f.harness.drainUntil([&] { return !model->sessions().at(0).session.isOpen(); }));
+    EXPECT_EQ(model->sessions()[0].session.endedAt, f.lastEvent);
+    EXPECT_EQ(f.storedSession(), model->sessions()[0]);
 }
 
 }  // namespace

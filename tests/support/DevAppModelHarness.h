@@ -128,6 +128,21 @@ public:
     int repeats = 0;
 };
 
+// Keeps what it is asked to repeat, for a test to run when it chooses.
+class ManualScheduler final : public PollingScheduler {
+public:
+    std::unique_ptr<Handle> repeat(std::chrono::milliseconds, std::function<void()> poll) override {
+        polls.push_back(std::move(poll));
+        return std::make_unique<Handle>();
+    }
+    void runAll() const {
+        for (const auto& poll : polls) {
+            poll();
+        }
+    }
+    std::vector<std::function<void()>> polls;
+};
+
 // Collaborators over temp folders: a content pack in `resources/` when the
 // test puts one there, player.db in `data/`, fakes for the rest. The main
 // executor is drained by hand; store reads run on two worker threads.
@@ -179,6 +194,7 @@ public:
             return std::make_unique<IdleListener>();
         };
         c.pollingScheduler = scheduler;
+        c.sessionScheduler = sessionScheduler;
         c.homeDirectory = homeFolder();
         c.dataDirectory = dataFolder();
         c.appVersion = "9.9.9";
@@ -247,6 +263,7 @@ public:
     std::shared_ptr<UserDefaults> userDefaults = std::make_shared<UserDefaults>();
     std::shared_ptr<ScriptedHiscoresTransport> transport = std::make_shared<ScriptedHiscoresTransport>();
     std::shared_ptr<CountingScheduler> scheduler = std::make_shared<CountingScheduler>();
+    std::shared_ptr<ManualScheduler> sessionScheduler = std::make_shared<ManualScheduler>();
     std::function<std::shared_ptr<PlayerDatabase>(Instant)> playerStoreOpener;
     std::atomic<int> listenersMade{0};
     int playerStoreOpens = 0;

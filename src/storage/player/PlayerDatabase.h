@@ -146,6 +146,10 @@ public:
     // Sessions, latest start first; a kind change to an unknown id changes nothing.
     virtual std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) = 0;
     virtual void setSessionKind(const std::string& id, SessionKind kind) = 0;
+    // Closes the profile's open session at its last event once `now` is more
+    // than the session gap past it, as the next event's rebuild would; true
+    // when it closed one. Without it a player who stopped stays "in progress".
+    virtual bool closeIdleSession(const std::string& profileID, Instant now) = 0;
 
     // What events implied, newest first; a negative limit counts as 0.
     virtual std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) = 0;

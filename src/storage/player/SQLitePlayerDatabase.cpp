@@ -288,6 +288,10 @@ void SQLitePlayerDatabase::setSessionKind(const std::string& id, SessionKind kin
     queue().write([&](Connection& db) { SessionRows::setKind(db, id, kind); });
 }
 
+bool SQLitePlayerDatabase::closeIdleSession(const std::string& profileID, Instant now) {
+    return queue().write([&](Connection& db) { return SessionRows::closeIdle(db, profileID, now); });
+}
+
 void SQLitePlayerDatabase::rebuildSessions(const std::string& profileID, Instant now) {
     queue().write([&](Connection& db) { SessionRows::rebuild(db, profileID, now); });
 }

@@ -98,6 +98,7 @@ public:
                                                   const std::string& type) override;
     std::vector<PlayerSessionSummary> fetchSessions(const std::string& profileID) override;
     void setSessionKind(const std::string& id, SessionKind kind) override;
+    bool closeIdleSession(const std::string& profileID, Instant now) override;
     std::vector<LootRecord> fetchLoot(const std::string& profileID, std::int64_t limit) override;
     std::vector<DeathRecord> fetchDeaths(const std::string& profileID, std::int64_t limit) override;
     std::vector<PersonalBestRecord> fetchPersonalBests(const std::string& profileID,

@@ -221,6 +221,28 @@ std::optional<PlayerSessionChange> SessionRows::rebuildAfterEvent(sqlite::Connec
     return change;
 }
 
+bool SessionRows::closeIdle(sqlite::Connection& db, const std::string& profileID, Instant now) {
+    auto newest = db.prepare(std::string(kSelectSession) + "WHERE profile_id = ? ORDER BY started_at DESC LIMIT 1");
+    newest.bindAll(profileID);
+    const auto sessions = readExisting(newest);
+    if (sessions.empty() || sessions.front().endedAt) {
+        return false;
+    }
+    const auto& open = sessions.front();
+    std::optional<Instant> last;
+    auto latest = db.prepare("SELECT received_at FROM event WHERE profile_id = ? ORDER BY received_at DESC");
+    latest.bindAll(profileID);
+    while (!last && latest.step()) {
+        last = parsedTime(latest.text(0));
+    }
+    if (!last || *last < open.startedAt || secondsBetween(*last, now) <= kGap) {
+        return false;
+    }
+    // No event lies past the last one: the stored count stays right.
+    db.prepare("UPDATE session SET ended_at = ? WHERE id = ?").bindAll(StoredValue::text(*last), open.id).run();
+    return true;
+}
+
 SessionRows::Reconciled SessionRows::reconcile(sqlite::Connection& db, const std::string& profileID,
                                                const std::vector<Sessionizer::Boundary>& boundaries,
                                                const std::vector<ExistingSession>& existing,

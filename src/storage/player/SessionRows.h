@@ -34,6 +34,10 @@ public:
     static std::optional<PlayerSessionChange> rebuildAfterEvent(sqlite::Connection& db, const std::string& profileID,
                                                                 const std::string& eventID, Instant receivedAt,
                                                                 Instant now);
+    // Closes the latest session, when open, at the profile's last event once
+    // `now` is more than the gap past that event: what a rebuild at `now`
+    // leaves. Stored sessions a rebuild would not leave are left for one.
+    static bool closeIdle(sqlite::Connection& db, const std::string& profileID, Instant now);
 
 private:
     struct ExistingSession {

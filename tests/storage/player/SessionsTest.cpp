@@ -201,6 +201,34 @@ TEST_F(SessionsTest, IncrementalRebuildMatchesFullRebuild) {
 
 // Most posts extend the open session: the one before it stays as it was, in
 // the file and in what the post reports.
+TEST_F(SessionsTest, AnIdleOpenSessionClosesAtItsLastEventAsARebuildWould) {
+    EXPECT_FALSE(store->closeIdleSession("p1", recent(0)));
+    // A minute before now, so the session is open until something closes it.
+    const int t = 6 * 3600 - 60;
+    at(t - 600);
+    at(t);
+    ASSERT_TRUE(sessions().at(0).session.isOpen());
+
+    // The gap itself keeps it open; a moment more closes it at its last event.
+    EXPECT_FALSE(store->closeIdleSession("p1", recent(t + 1800)));
+    EXPECT_TRUE(sessions().at(0).session.isOpen());
+    EXPECT_TRUE(store->closeIdleSession("p1", recent(t + 1801)));
+    const auto closed = sessions();
+    ASSERT_EQ(closed.size(), 1U);
+    EXPECT_EQ(closed[0].session.endedAt, recent(t));
+    EXPECT_EQ(closed[0].eventCount, 2);
+    EXPECT_FALSE(store->closeIdleSession("p1", recent(t + 7200)));
+    store->rebuildSessions("p1", recent(t + 1801));
+    EXPECT_EQ(sessions(), closed);
+
+    // The next event starts a session of its own.
+    at(t + 3600);
+    const auto list = sessions();
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[1], closed[0]);
+    EXPECT_TRUE(list[0].session.isOpen());
+}
+
 TEST_F(SessionsTest, AnEventExtendingTheOpenSessionWritesAndReportsOnlyThatSession) {
     const int last = 6 * 3600 - 120;
     at(last - 4000);
