@@ -38,8 +38,7 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
 
     // Lines go to the store a batch at a time, in order, one transaction to
     // a batch; listener and watcher payloads may still be ingested between
-    // two batches. The batch grows or shrinks to take about `storeBudget`.
-    // What the lines stored is published at most once every
+    // two batches. What the lines stored is published at most once every
     // `publishInterval`: a page on show then rebuilds a few times a second,
     // not once per record, and the import runs in time linear in its records.
     IngestTally tally;
@@ -47,7 +46,7 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
     connectImportProgress.set(ConnectImportProgress{0, lineCount});
     std::vector<IngestedEvent> pending;
     auto lastPublished = std::chrono::steady_clock::now();
-    std::size_t batchLines = 16;
+    std::size_t batchLines = storeBatchSize.first();
     for (std::int64_t done = 0; done < lineCount;) {
         std::vector<std::string> batch;
         std::size_t bytes = 0;
@@ -64,12 +63,7 @@ Task<void> JournalImportModel::importFile(std::filesystem::path path) {
             co_await store;
         }
         const auto now = std::chrono::steady_clock::now();
-        const auto took = now - started;
-        if (took < storeBudget / 2) {
-            batchLines = std::min(batchLines * 2, storeBatchLimit);
-        } else if (took > storeBudget && batchLines > 1) {
-            batchLines /= 2;
-        }
+        batchLines = storeBatchSize.next(batchLines, now - started);
         if (now - lastPublished >= publishInterval || pending.size() >= publishBatchLimit) {
             auto publish = ingest_.publishImported(pending);
             co_await publish;

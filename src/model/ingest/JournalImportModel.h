@@ -10,6 +10,7 @@
 #include "foundation/Task.h"
 #include "model/context/ModelContext.h"
 #include "model/ingest/ConnectImportProgress.h"
+#include "model/ingest/ImportBatchSize.h"
 #include "model/ingest/IngestModel.h"
 
 namespace orvane {
@@ -21,11 +22,9 @@ public:
     // records it keeps back meanwhile.
     static constexpr std::chrono::milliseconds publishInterval{100};
     static constexpr std::size_t publishBatchLimit = 2'000;
-    // Lines are stored a batch to a transaction: as many as take about
-    // `storeBudget` (a live post waits at most that long for the store),
-    // never more than `storeBatchLimit` lines or `storeBatchBytes` of text.
-    static constexpr std::chrono::milliseconds storeBudget{50};
-    static constexpr std::size_t storeBatchLimit = 1'000;
+    // Lines are stored a batch to a transaction, sized by `storeBatchSize`,
+    // never more than `storeBatchBytes` of text.
+    static constexpr ImportBatchSize storeBatchSize{};
     static constexpr std::size_t storeBatchBytes = 2'000'000;
 
     JournalImportModel(ModelContext& context, IngestModel& ingest) : context_(context), ingest_(ingest) {}
