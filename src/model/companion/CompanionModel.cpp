@@ -100,14 +100,18 @@ bool mergesSessions(const CompanionModel::EventTouches& touches) {
 
 // Where a read of a newest-first list would put `row`: by time, ties by
 // descending id, at most `limit` rows; a row already listed stays as it is.
+// A new row most often goes first, so the walk is short; a row already
+// listed (by a read that saw it before this fold) is the same stored row,
+// of the same time, so only the rows of that time are compared.
 template <typename Row, typename Time>
 void insertAmongNewest(std::vector<Row>& rows, const Row& row, Time Row::*time, std::int64_t limit) {
-    if (std::any_of(rows.begin(), rows.end(), [&](const Row& listed) { return listed.id == row.id; })) {
-        return;
+    auto position =
+        std::find_if(rows.begin(), rows.end(), [&](const Row& listed) { return !(row.*time < listed.*time); });
+    for (; position != rows.end() && (*position).*time == row.*time && !(position->id < row.id); ++position) {
+        if (position->id == row.id) {
+            return;
+        }
     }
-    const auto position = std::find_if(rows.begin(), rows.end(), [&](const Row& listed) {
-        return listed.*time < row.*time || (listed.*time == row.*time && listed.id < row.id);
-    });
     rows.insert(position, row);
     if (static_cast<std::int64_t>(rows.size()) > limit) {
         rows.resize(static_cast<std::size_t>(limit));
