@@ -7,8 +7,12 @@
 #include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
@@ -18,6 +22,7 @@
 #include "features/sessions/SessionTimelinePlaces.h"
 #include "features/sessions/SessionTimelineRowContent.h"
 #include "features/sessions/SessionsPageModel.h"
+#include "features/sessions/SidebarSessionCardContent.h"
 #include "screens/sessions/SessionTimelineDelegate.h"
 #include "screens/sessions/SessionTimelineListModel.h"
 #include "screens/sessions/ShareCardPresenter.h"
@@ -152,8 +157,46 @@ SessionDetailPanel::SessionDetailPanel(SessionsPageModel& model, PlayerSessionSu
             [this](int index, const QString&) { chooseMethod(index); });
     connect(kind_, &OrvaneDropdown::selectionChanged, this, [this](int index, const QString&) { chooseKind(index); });
 
+    lengthClock_ = new QTimer(this);
+    lengthClock_->setObjectName(QStringLiteral("session-length-clock"));
+    lengthClock_->setSingleShot(true);
+    lengthClock_->setTimerType(Qt::PreciseTimer);
+    connect(lengthClock_, &QTimer::timeout, this, [this] {
+        showLengthAndTotals();
+        armLengthClock();
+    });
+
     refresh();
     loadMethodTag();
+}
+
+void SessionDetailPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Time went on while another page was shown.
+    if (summary_.session.isOpen()) {
+        showLengthAndTotals();
+    }
+    armLengthClock();
+}
+
+void SessionDetailPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    lengthClock_->stop();
+}
+
+void SessionDetailPanel::armLengthClock() {
+    const auto now = model_.now();
+    const auto next = isVisible() && summary_.session.isOpen()
+                          ? SidebarSessionCardContent::nextChangeAt(summary_.session.startedAt, now)
+                          : std::nullopt;
+    if (!next) {
+        lengthClock_->stop();
+        return;
+    }
+    // Just past the minute's turn, as the sidebar's card; never more than a
+    // minute, so a changed system clock is caught up soon.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now) + std::chrono::milliseconds(5);
+    lengthClock_->start(static_cast<int>(std::clamp<std::int64_t>(wait.count(), 5, 60'005)));
 }
 
 void SessionDetailPanel::resizeEvent(QResizeEvent* event) {
@@ -287,22 +330,25 @@ void SessionDetailPanel::chooseKind(int index) {
     kind_->setSelection(toQString(SessionDetailContent::kindLabel(summary_.session.kind)));
 }
 
-void SessionDetailPanel::refresh() {
-    const SessionDateFormatters& formatters = formatters_;
-    const auto& events = model_.recentEvents()();
-    const auto& loot = model_.loot()();
-    const auto& deaths = model_.deaths()();
-    derived_.keepOnly(events);
-    const auto stats = SessionTicker::compute(summary_.session, events, loot, deaths, model_.now(), derived_);
-
-    date_->setText(toQString(formatters.local.fullDate(summary_.session.startedAt)));
+// An open session's length and GP/hr run to now.
+void SessionDetailPanel::showLengthAndTotals() {
+    const auto stats = SessionTicker::compute(summary_.session, model_.recentEvents()(), model_.loot()(),
+                                              model_.deaths()(), model_.now(), derived_);
     duration_->setText(
         toQString(SessionDetailContent::durationLabel(stats.durationSeconds, summary_.session.isOpen())));
-    kind_->setSelection(toQString(SessionDetailContent::kindLabel(summary_.session.kind)));
     const auto totals = SessionDetailContent::totals(stats);
     for (std::size_t i = 0; i < totals.size(); ++i) {
         totals_[i]->setText(toQString(totals[i].value));
     }
+}
+
+void SessionDetailPanel::refresh() {
+    const SessionDateFormatters& formatters = formatters_;
+    derived_.keepOnly(model_.recentEvents()());
+    date_->setText(toQString(formatters.local.fullDate(summary_.session.startedAt)));
+    kind_->setSelection(toQString(SessionDetailContent::kindLabel(summary_.session.kind)));
+    showLengthAndTotals();
+    armLengthClock();
     arrangeForWidth(width());
     rebuildTimeline();
 }

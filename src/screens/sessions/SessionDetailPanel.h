@@ -17,6 +17,7 @@
 
 class QGridLayout;
 class QLabel;
+class QTimer;
 class QVBoxLayout;
 
 namespace orvane {
@@ -87,8 +88,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void showLengthAndTotals();
+    void armLengthClock();
     void arrangeForWidth(int width);
     bool placePickers(bool beside);
     bool placeTotals(int columns);
@@ -129,6 +134,9 @@ private:
     SessionTimelineListModel* timelineModel_ = nullptr;
     SessionTimelineDelegate* timelineDelegate_ = nullptr;
     std::vector<SessionTimelineEntry> shownEntries_;
+    // Runs while an open session is on screen, so its length and GP/hr move
+    // on with the clock, as Today's strip and the sidebar's card do.
+    QTimer* lengthClock_ = nullptr;
 };
 
 }  // namespace orvane

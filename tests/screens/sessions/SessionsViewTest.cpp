@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +34,7 @@ namespace {
 
 using testing::makeDeathRecord;
 using testing::makeKillEvent;
+using testing::makeLootRecord;
 using testing::makeSummary;
 using testing::sessionTestInstant;
 
@@ -466,6 +468,41 @@ TEST(SessionsPageViewTest, RowsPaintedAgainAfterAPostShowTheirNewTexts) {
     timeline->setItemDelegate(new SessionTimelineDelegate(timeline));
     EXPECT_LE(testing::largestChannelDifference(list->viewport()->grab().toImage(), listAfter), 2);
     EXPECT_LE(testing::largestChannelDifference(timeline->viewport()->grab().toImage(), timelineAfter), 2);
+}
+
+// An open session's length and GP/hr run to now while it is on screen, as
+// Today's strip and the sidebar's card do, not to the last change the page
+// was told of; a closed one's stand still.
+TEST(SessionsPageViewTest, AnOpenSessionsLengthAndRateMoveOnWithTheClock) {
+    PreviewSessionsPageModel model;
+    fillSessionsFixture(model);
+    model.loot().set({makeLootRecord("l", "open", 8'100, 600'000)});
+    model.clockNow = sessionTestInstant(8'000 + 120);
+    SessionsView view(model);
+    view.resize(1000, 800);
+    view.show();
+    auto* clock = view.findChild<QTimer*>(QStringLiteral("session-length-clock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(showsLabel(view, QStringLiteral("2m so far")));
+    EXPECT_TRUE(showsLabel(view, QString::fromUtf8("\u2014"))) << "no rate before ten minutes of play";
+    EXPECT_TRUE(clock->isActive());
+
+    // Another page was shown for an hour, less a tenth of a second.
+    view.hide();
+    EXPECT_FALSE(clock->isActive());
+    model.clockNow = sessionTestInstant(8'000 + 3'600 + 59.9);
+    view.show();
+    EXPECT_TRUE(showsLabel(view, QStringLiteral("1h 0m so far")));
+    EXPECT_TRUE(showsLabel(view, QStringLiteral("590K gp")));
+
+    // The page stays on screen while the clock runs on.
+    model.clockNow = sessionTestInstant(8'000 + 9'000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsLabel(view, QStringLiteral("2h 30m so far")), 2'000);
+    EXPECT_TRUE(showsLabel(view, QStringLiteral("240K gp")));
+
+    view.selectSession("closed");
+    EXPECT_TRUE(showsLabel(view, QStringLiteral("16m active")));
+    EXPECT_FALSE(clock->isActive());
 }
 
 TEST(SessionsPageViewTest, NoSessionsShowsBothEmptyStates) {
