@@ -31,6 +31,9 @@ QString markChartNumber(double value) {
 
 bool markChartIsFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
+// Whole within the rounding of a computed tick, at any magnitude a bank value reaches.
+bool markChartIsWhole(double v) { return std::abs(v - std::round(v)) <= 1e-9 * std::max(1.0, std::abs(v)); }
+
 // More points than pixels across the plot.
 bool isDenseSeries(std::size_t count, double plotWidth) { return static_cast<double>(count) > plotWidth; }
 
@@ -146,10 +149,14 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
     double high = -low;
     double xLow = low;
     double xHigh = -low;
+    // Counts and waves are whole: their scale is labelled in whole steps,
+    // never "0.75 deaths".
+    bool wholeValues = true;
     const auto takeY = [&](double v) {
         if (std::isfinite(v)) {
             low = std::min(low, v);
             high = std::max(high, v);
+            wholeValues = wholeValues && markChartIsWhole(v);
         }
     };
     for (const Series& s : series_) {
@@ -175,10 +182,14 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
         f.yHigh = fixedRange_->second;
     } else if (low <= high) {
         const AxisRange range = valueAxisRange(low, high);
-        f.yLow = range.low;
-        f.yHigh = range.high;
+        wholeValues = wholeValues && !percent_;
+        f.yLow = wholeValues ? std::floor(range.low) : range.low;
+        f.yHigh = wholeValues ? std::ceil(range.high) : range.high;
     }
     f.yTicks = niceAxisTicks(f.yLow, f.yHigh, 4);
+    if (wholeValues && !fixedRange_ && low <= high) {
+        std::erase_if(f.yTicks, [](double tick) { return !markChartIsWhole(tick); });
+    }
     for (double tick : f.yTicks) {
         f.yLabels << (percent_ ? toQString(percentAxisLabel(tick)) : markChartNumber(tick));
     }

@@ -87,6 +87,48 @@ TEST(KitChart, FixedFractionScaleReadsAsPercentages) {
     expectKitChartMarksFinite(chart);
 }
 
+// Whole values (deaths, waves) are labelled in whole steps; values with a
+// fraction keep the scale's fractional steps.
+TEST(KitChart, WholeValuesAreLabelledInWholeSteps) {
+    const auto labelsOf = [](const std::vector<QPointF>& points, const std::vector<double>& bars) {
+        OrvaneMarkChart chart;
+        chart.resize(360, 190);
+        if (!points.empty()) {
+            chart.setSeries({{QString(), points, OrvaneMarkChart::Line::straight, true, {}, {}}});
+        }
+        std::vector<OrvaneMarkChart::Bar> made;
+        for (double value : bars) {
+            made.push_back({QStringLiteral("x"), value, {}});
+        }
+        chart.setBars(std::move(made));
+        return chart.marks().valueLabels;
+    };
+    struct Case {
+        const char* chart;
+        std::vector<QPointF> points;
+        std::vector<double> bars;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"one death in one bar", {}, {1}, {QStringLiteral("0"), QStringLiteral("1")}},
+        {"one attempt at wave 45", {{1, 45}}, {}, {QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")}},
+        {"minutes of two attempts", {{1, 40}, {2, 41}}, {}, {}},
+        {"rates with a fraction", {{1, 0.3}, {2, 1.7}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList labels = labelsOf(c.points, c.bars);
+        ASSERT_FALSE(labels.isEmpty()) << c.chart;
+        if (!c.labels.isEmpty()) {
+            EXPECT_EQ(labels, c.labels) << c.chart;
+        }
+        const bool wholeData = std::string(c.chart) != "rates with a fraction";
+        const bool allWhole = std::all_of(labels.begin(), labels.end(), [](const QString& label) {
+            return !label.contains(QLocale().decimalPoint());
+        });
+        EXPECT_EQ(allWhole, wholeData) << c.chart << ": " << labels.join(QStringLiteral(" ")).toStdString();
+    }
+}
+
 TEST(KitChart, WildValuesNeverMakeNaNPaths) {
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
