@@ -213,7 +213,8 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
     }
     labelWidth = std::min(labelWidth, width() * 0.4);
     const bool hasTopRow = !yTitle_.isEmpty() || (rule_ && !rule_->annotation.isEmpty());
-    const double top = hasTopRow ? caption.height() + 4 : digits.height() / 2 + 2;
+    // The top value's label stands half its height above the plot: below the title row, not in it.
+    const double top = (hasTopRow ? caption.height() + 4 : 2) + digits.height() / 2;
     f.legendRows = legendRows(width() - 8);
     const double legendHeight = f.legendRows * (caption.height() + 2);
     const double bottom = height() - digits.height() - 6 - (xTitle_.isEmpty() ? 0 : caption.height() + 2) -
