@@ -10,9 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "app/SidebarTimberDivider.h"
@@ -218,10 +216,7 @@ void SidebarPanel::refreshSessionCard() {
         sessionClock_->stop();
         return;
     }
-    // Just past the turn; never more than a minute, so a changed system
-    // clock or a wake from suspend is caught up soon.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now) + std::chrono::milliseconds(5);
-    sessionClock_->start(static_cast<int>(std::clamp<std::int64_t>(wait.count(), 5, 60'005)));
+    sessionClock_->start(static_cast<int>(SidebarSessionCardContent::waitUntil(*next, now).count()));
 }
 
 void SidebarPanel::setSelection(RootDestination selection) {

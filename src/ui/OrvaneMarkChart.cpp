@@ -177,17 +177,17 @@ OrvaneMarkChart::Frame OrvaneMarkChart::frame() const {
     if (rule_) {
         takeY(rule_->value);
     }
+    const bool wholeScale = wholeValues && !percent_ && !fixedRange_ && low <= high;
     if (fixedRange_) {
         f.yLow = fixedRange_->first;
         f.yHigh = fixedRange_->second;
     } else if (low <= high) {
         const AxisRange range = valueAxisRange(low, high);
-        wholeValues = wholeValues && !percent_;
-        f.yLow = wholeValues ? std::floor(range.low) : range.low;
-        f.yHigh = wholeValues ? std::ceil(range.high) : range.high;
+        f.yLow = wholeScale ? std::floor(range.low) : range.low;
+        f.yHigh = wholeScale ? std::ceil(range.high) : range.high;
     }
     f.yTicks = niceAxisTicks(f.yLow, f.yHigh, 4);
-    if (wholeValues && !fixedRange_ && low <= high) {
+    if (wholeScale) {
         std::erase_if(f.yTicks, [](double tick) { return !markChartIsWhole(tick); });
     }
     for (double tick : f.yTicks) {

@@ -40,4 +40,9 @@ std::optional<Instant> SidebarSessionCardContent::nextChangeAt(std::optional<Ins
     return *openSessionStart + minutes + std::chrono::minutes(1);
 }
 
+std::chrono::milliseconds SidebarSessionCardContent::waitUntil(Instant change, Instant now) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(change - now) + std::chrono::milliseconds(5);
+    return std::clamp(wait, std::chrono::milliseconds(5), std::chrono::milliseconds(60'005));
+}
+
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct SidebarSessionCardContent {
     // When the shown length next turns a minute (the instant Today's ticker
     // turns it too); none while no session is open.
     static std::optional<Instant> nextChangeAt(std::optional<Instant> openSessionStart, Instant now);
+    // How long a clock waits for that change: just past it, and never more
+    // than a minute, so a changed system clock or a wake from suspend is
+    // caught up soon.
+    static std::chrono::milliseconds waitUntil(Instant change, Instant now);
 
     friend bool operator==(const SidebarSessionCardContent&, const SidebarSessionCardContent&) = default;
 };

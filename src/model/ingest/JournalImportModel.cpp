@@ -1,6 +1,5 @@
 #include "model/ingest/JournalImportModel.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 

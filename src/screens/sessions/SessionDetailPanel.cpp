@@ -10,9 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <vector>
 
 #include "features/sessions/SessionDateFormatters.h"
@@ -193,10 +190,7 @@ void SessionDetailPanel::armLengthClock() {
         lengthClock_->stop();
         return;
     }
-    // Just past the minute's turn, as the sidebar's card; never more than a
-    // minute, so a changed system clock is caught up soon.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now) + std::chrono::milliseconds(5);
-    lengthClock_->start(static_cast<int>(std::clamp<std::int64_t>(wait.count(), 5, 60'005)));
+    lengthClock_->start(static_cast<int>(SidebarSessionCardContent::waitUntil(*next, now).count()));
 }
 
 void SessionDetailPanel::resizeEvent(QResizeEvent* event) {

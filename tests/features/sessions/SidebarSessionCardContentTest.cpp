@@ -71,5 +71,23 @@ TEST(SidebarSessionCardContent, NextTurnsAtTheSessionsNextWholeMinute) {
     }
 }
 
+// A clock waits until just past the turn, and never more than a minute.
+TEST(SidebarSessionCardContent, AClockWaitsJustPastTheTurnAndAtMostAMinute) {
+    const Instant now = sessionTestInstant(1'000);
+    struct Case {
+        std::chrono::milliseconds untilChange;
+        std::chrono::milliseconds wait;
+    };
+    const Case cases[] = {
+        {std::chrono::milliseconds(30'000), std::chrono::milliseconds(30'005)},
+        {std::chrono::milliseconds(0), std::chrono::milliseconds(5)},
+        {std::chrono::milliseconds(-2'000), std::chrono::milliseconds(5)},  // the turn already passed
+        {std::chrono::hours(3), std::chrono::milliseconds(60'005)},         // a clock set back
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SidebarSessionCardContent::waitUntil(now + c.untilChange, now), c.wait) << c.untilChange.count();
+    }
+}
+
 }  // namespace
 }  // namespace orvane
