@@ -1,9 +1,9 @@
 #include "screens/attempts/AttemptFiltersPanel.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "features/attempts/AttemptFilters.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/QtText.h"
@@ -27,7 +27,6 @@ AttemptFiltersPanel::AttemptFiltersPanel(AttemptFilters& filters, QWidget* paren
     : OrvanePanel(OrvaneSurfaceRole::standard, false, false, parent), filters_(filters) {
     auto* layout = contentLayout();
     layout->setSpacing(12);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(new OrvaneSectionHeader(tr("Filters"), tr("One encounter series at a time keeps trends honest"),
                                               QString(), this));
 
@@ -43,14 +42,15 @@ AttemptFiltersPanel::AttemptFiltersPanel(AttemptFilters& filters, QWidget* paren
     range_ = new OrvaneDropdown(tr("Range"), attemptMenuLabels(ranges, &AttemptFilters::dateRangeOptionLabel),
                                 QString(), 170, 52, this);
 
-    auto* menus = new QHBoxLayout();
-    menus->setSpacing(16);
-    menus->setAlignment(Qt::AlignTop);
+    // One row while the three fit, else stacked at the left: at the narrowest
+    // window a row of them is twice as wide as the page.
+    auto* menus = new FoldingRow(16, 8, this);
+    menus->setObjectName(QStringLiteral("attempt-filters-menus"));
     menus->addWidget(encounter_, 0, Qt::AlignTop);
     menus->addWidget(outcome_, 0, Qt::AlignTop);
     menus->addWidget(range_, 0, Qt::AlignTop);
     menus->addStretch(1);
-    layout->addLayout(menus);
+    layout->addWidget(menus);
 
     connect(encounter_, &OrvaneDropdown::selectionChanged, this, [this, encounters](int index, const QString&) {
         filters_.selectedEncounterSlug.setIfChanged(encounters.at(static_cast<std::size_t>(index)));

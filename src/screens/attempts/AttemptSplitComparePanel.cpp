@@ -1,6 +1,5 @@
 #include "screens/attempts/AttemptSplitComparePanel.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "features/attempts/AttemptSplitCompareContent.h"
@@ -8,6 +7,7 @@
 #include "screens/attempts/AttemptSplitCompareTable.h"
 #include "screens/sessions/ShareCardButton.h"
 #include "screens/sessions/ShareCardSheet.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneSectionHeader.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
@@ -24,23 +24,24 @@ AttemptSplitComparePanel::AttemptSplitComparePanel(AttemptSplitCompareResult res
     QVBoxLayout* stack = contentLayout();
     stack->setSpacing(12);
 
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
+    // The heading and the chips each keep to one row while it fits and stack
+    // at the left when the panel is narrower.
+    auto* heading = new FoldingRow(12, 8, this);
     heading->addWidget(new OrvaneSectionHeader(toQString(AttemptSplitCompareContent::title), verdict_), 1);
     share_ = new ShareCardButton(toQString(AttemptSplitCompareContent::shareTitle),
                                  AttemptSplitCompareContent::shareKind(encounterTitle, trendSummary), std::move(rsn));
     share_->setObjectName(QStringLiteral("attempt-trends-share-card"));
     heading->addWidget(share_, 0, Qt::AlignTop);
-    stack->addLayout(heading);
+    stack->addWidget(heading);
 
-    auto* facts = new QHBoxLayout;
-    facts->setSpacing(16);
+    auto* facts = new FoldingRow(16, 8, this);
+    facts->setObjectName(QStringLiteral("attempt-split-compare-chips"));
     const LocalizedFormatter formatter;
     for (const AttemptSplitCompareContent::Chip& chip : AttemptSplitCompareContent::chips(result, formatter)) {
         facts->addWidget(metaChip(toQString(chip.title), toQString(chip.value)), 0, Qt::AlignVCenter);
     }
     facts->addStretch(1);
-    stack->addLayout(facts);
+    stack->addWidget(facts);
 
     if (result.rows.empty()) {
         hint_ = new PlainLabel(toQString(AttemptSplitCompareContent::noRowsHint), TextStyle::secondary,

@@ -3,8 +3,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayoutItem>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "features/attempts/AttemptTrendChartsContent.h"
 #include "ui/OrvaneMarkChart.h"
@@ -69,6 +72,16 @@ AttemptTrendCharts::AttemptTrendCharts(AttemptTrendData data, std::optional<std:
     column->addWidget(grid_);
     column->addStretch(1);
     arrange(TrendContent::gridColumnCount(width()));
+}
+
+QSize AttemptTrendCharts::minimumSizeHint() const {
+    QSize least = QWidget::minimumSizeHint();
+    int width = manualNote_ != nullptr ? QWidgetItem(manualNote_).minimumSize().width() : 0;
+    for (QWidget* panel : panels_) {
+        width = std::max(width, QWidgetItem(panel).minimumSize().width());
+    }
+    least.setWidth(width);
+    return least;
 }
 
 void AttemptTrendCharts::resizeEvent(QResizeEvent* event) {

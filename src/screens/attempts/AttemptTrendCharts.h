@@ -30,6 +30,10 @@ public:
 
     static constexpr int chartHeight = 190;
 
+    // One column's least width, whatever the columns shown: two columns'
+    // would hold a narrowing page at their width, and the grid never folds.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

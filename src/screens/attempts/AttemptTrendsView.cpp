@@ -1,6 +1,5 @@
 #include "screens/attempts/AttemptTrendsView.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "screens/mistakes/DeathAttemptSuggestionStack.h"
 #include "screens/mistakes/DeathSignatureCard.h"
 #include "screens/mistakes/WeaknessPanel.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -90,22 +90,24 @@ AttemptTrendsView::AttemptTrendsView(AttemptsToolModel& model, QWidget* parent)
     column->setSpacing(16);
     scroll_->setWidget(page);
 
-    // Header.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    titles->addWidget(
+    // Header: the button beside the titles while both fit, else under them.
+    auto* header = new FoldingRow(12, 12, page);
+    header->setObjectName(QStringLiteral("attempt-trends-header"));
+    auto* titles = new QWidget(header);
+    auto* titleLines = new QVBoxLayout(titles);
+    titleLines->setContentsMargins(0, 0, 0, 0);
+    titleLines->setSpacing(4);
+    titleLines->addWidget(
         new PlainLabel(QStringLiteral("Attempt trends"), TextStyle::screenTitle, ColorToken::textPrimary));
     summary_ = new PlainLabel(QString(), TextStyle::secondary, ColorToken::textSecondary);
     summary_->setObjectName(QStringLiteral("attempt-trends-summary"));
     summary_->setWordWrap(true);
-    titles->addWidget(summary_);
-    header->addLayout(titles, 1);
+    titleLines->addWidget(summary_);
+    header->addWidget(titles, 1);
     logAttempt_ = new OrvaneButton(QStringLiteral("Log attempt"), OrvaneButtonRole::primary, true);
     logAttempt_->setObjectName(QStringLiteral("attempt-trends-log-attempt"));
     header->addWidget(logAttempt_, 0, Qt::AlignTop);
-    column->addLayout(header);
+    column->addWidget(header);
 
     filtersPanel_ = new AttemptFiltersPanel(filters_);
     column->addWidget(filtersPanel_);

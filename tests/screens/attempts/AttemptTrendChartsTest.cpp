@@ -133,6 +133,15 @@ TEST(AttemptTrendCharts, GridFoldsToOneColumnWhenTwoDoNotFit) {
     EXPECT_LE(charts->width(), 500);
     EXPECT_EQ(charts->columnCount(), 1);
     EXPECT_EQ(charts->grid()->findChildren<OrvanePanel*>().size(), 5);
+
+    // Narrower than two columns' panels can be (the narrowest window) straight from two columns.
+    page.resize(900, 1400);
+    QApplication::processEvents();
+    ASSERT_EQ(charts->columnCount(), 2);
+    page.resize(320, 2400);
+    QApplication::processEvents();
+    EXPECT_LE(charts->width(), 320);
+    EXPECT_EQ(charts->columnCount(), 1);
 }
 
 TEST(AttemptTrendCharts, HugeWavesAndNaNSplitsDrawFinitely) {

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "storage/player/StoredValue.h"
 #include "storage/sqlite/Connection.h"
 #include "support/AttemptsToolFixture.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
@@ -216,6 +218,78 @@ TEST_F(AttemptTrendsViewTest, ALoggedDeathIsSelectedEvenWhenTheFiltersHideIt) {
     // The suggestions are read again after the link, on the worker; wait for that read.
     harness.drainUntil([&] { return model->attemptTrendsModel().deathAttemptSuggestions().empty(); });
     EXPECT_TRUE(model->attemptTrendsModel().deathAttemptSuggestions().empty());
+}
+
+// The shown widgets of the page a player could not see whole: reaching past
+// the scroll area's right edge, or out of their parent's box, which clips
+// them. What a list's rows show is the list's own.
+QStringList attemptsPageCuts(const QScrollArea& scroll) {
+    QStringList cuts;
+    const QWidget* content = scroll.widget();
+    const int right = scroll.viewport()->width();
+    for (QWidget* widget : content->findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisibleTo(content) || qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(widget->metaObject()->className()) + ' ' + widget->objectName();
+        const int end = widget->mapTo(&scroll, QPoint(widget->width(), 0)).x();
+        if (end > right) {
+            cuts << QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end).arg(right);
+        }
+        if (!parent->rect().contains(widget->geometry())) {
+            cuts << name + QStringLiteral(" is clipped by its parent");
+        }
+    }
+    return cuts;
+}
+
+// Two hand-logged deaths, as a player's first evening of logging leaves
+// them, show the charts, the split comparison and the history. At the
+// narrowest window the title's button, the filter menus and the
+// comparison's chips stack and the charts keep to one column, so the page
+// only scrolls up and down; wide again, all is side by side as before.
+TEST_F(AttemptTrendsViewTest, AtTheNarrowestWindowNothingIsCutOffAndWideItStaysSideBySide) {
+    for (const std::int64_t wave : {42, 55}) {
+        harness.run(tool->saveManualAttempt({"inferno", AttemptOutcome::death, wave, std::nullopt, std::nullopt},
+                                            std::nullopt));
+    }
+    ToolsSectionChoice::choose(*harness.userDefaults, ToolsSection::attempts);
+    ToolsTabView tab(*harness.userDefaults, [this](ToolsSection section, QWidget* parent) -> QWidget* {
+        return section == ToolsSection::attempts ? new AttemptTrendsView(*tool, parent) : nullptr;
+    });
+    tab.resize(1280, 800);
+    tab.show();
+    auto* page = qobject_cast<AttemptTrendsView*>(tab.toolScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(harness.drainUntil([&] { return loadsSettled(*page) && page->historyModel().rowCount() == 2; }));
+    auto* scroll = page->findChild<QScrollArea*>("attempt-trends-scroll");
+    ASSERT_NE(scroll, nullptr);
+
+    struct Case {
+        int width;
+        int height;
+        bool stacked;
+        int chartColumns;
+    };
+    for (const Case c : {Case{1280, 800, false, 2}, Case{360, 640, true, 1}, Case{1280, 800, false, 2}}) {
+        SCOPED_TRACE(c.width);
+        tab.resize(c.width, c.height);
+        // Nested layouts settle a level per turn of the loop.
+        for (int turn = 0; turn < 3; ++turn) {
+            QApplication::processEvents();
+        }
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+        const QStringList cuts = attemptsPageCuts(*scroll);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QStringLiteral("; ")).toStdString();
+        for (const char* row : {"attempt-trends-header", "attempt-filters-menus", "attempt-split-compare-chips"}) {
+            const auto* folding = page->findChild<FoldingRow*>(row);
+            EXPECT_TRUE(folding != nullptr && folding->isStacked() == c.stacked) << row;
+        }
+        const auto* charts = page->findChild<AttemptTrendCharts*>();
+        ASSERT_NE(charts, nullptr);
+        EXPECT_EQ(charts->columnCount(), c.chartColumns);
+    }
 }
 
 TEST_F(AttemptTrendsViewTest, ThePracticeActionSwitchesTheToolsTabAndLeavingDropsTheState) {
