@@ -11,6 +11,7 @@
 #include "features/hiscores/SkillToolsModel.h"
 #include "screens/hiscores/AdaptiveGridLayout.h"
 #include "screens/hiscores/SkillToolParts.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneBadge.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
@@ -127,13 +128,12 @@ QWidget* PrayerDrainView::makeSetupPanel(QWidget* parent) {
     presetBox->setContentsMargins(0, 0, 0, 0);
     box->addWidget(presetHost_);
 
-    auto* fields = new QWidget(panel);
-    auto* fieldRow = new QHBoxLayout(fields);
-    fieldRow->setContentsMargins(0, 0, 0, 0);
-    fieldRow->setSpacing(12);
+    // Side by side while the four fit, stacked at the left in a narrow window.
+    auto* fields = new FoldingRow(12, 8, panel);
+    fields->setObjectName(QStringLiteral("tools.prayerDrain.fields"));
     const auto addField = [&](const QString& label, const std::string& text, QLineEdit** field, const char* name,
                               std::string PrayerDrainForm::*target) {
-        fieldRow->addWidget(labelledField(label, toQString(text), 100, field, fields));
+        fields->addWidget(labelledField(label, toQString(text), 100, field, fields));
         (*field)->setObjectName(QString::fromLatin1(name));
         connect(*field, &QLineEdit::textEdited, this, [this, target](const QString& typed) {
             form_.*target = typed.toStdString();
@@ -148,7 +148,7 @@ QWidget* PrayerDrainView::makeSetupPanel(QWidget* parent) {
              &PrayerDrainForm::prayerLevelText);
     addField(QStringLiteral("Duration (min)"), form_.durationMinutesText, &durationField_,
              "tools.prayerDrain.durationMinutes", &PrayerDrainForm::durationMinutesText);
-    fieldRow->addStretch(1);
+    fields->addStretch(1);
     box->addWidget(fields);
 
     auto* titles = new QWidget(panel);
@@ -187,8 +187,8 @@ void PrayerDrainView::refreshPresetRow() {
     clearPrayerLayout(presetHost_->layout(), false);
     const auto& presets = model_.presets().get();
     if (presets.empty()) {
-        auto* none = new PlainLabel(QStringLiteral("No DPS loadout presets \u2014 enter prayer bonus manually."),
-                                    TextStyle::caption, ColorToken::textSecondary, presetHost_);
+        auto* none = wrappedText(QStringLiteral("No DPS loadout presets \u2014 enter prayer bonus manually."),
+                                 TextStyle::caption, ColorToken::textSecondary, presetHost_);
         none->setObjectName(QStringLiteral("tools.prayerDrain.noPresets"));
         presetHost_->layout()->addWidget(none);
         return;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 
@@ -25,17 +26,15 @@ QWidget* labelledField(const QString& label, const QString& text, int fieldWidth
 }
 
 QWidget* resultRow(const QString& label, const QString& value, const QString& objectName, QWidget* parent) {
-    auto* made = new QWidget(parent);
+    // A long value goes under its label in a narrow window.
+    auto* made = new FoldingRow(8, 2, parent);
     made->setObjectName(objectName);
     made->setAccessibleName(label);
-    auto* box = new QHBoxLayout(made);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    box->addWidget(new PlainLabel(label, TextStyle::secondary, ColorToken::textSecondary, made));
-    box->addStretch(1);
+    made->addWidget(new PlainLabel(label, TextStyle::secondary, ColorToken::textSecondary, made));
+    made->addStretch(1);
     auto* shown = new PlainLabel(value, TextStyle::bodyEmphasis, ColorToken::textPrimary, made);
     shown->setObjectName(QStringLiteral("value"));
-    box->addWidget(shown);
+    made->addWidget(shown);
     return made;
 }
 

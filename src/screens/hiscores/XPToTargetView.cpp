@@ -11,6 +11,7 @@
 #include "features/hiscores/TrainingMethodPanelText.h"
 #include "kit/LocalizedFormatter.h"
 #include "screens/hiscores/SkillToolParts.h"
+#include "ui/FoldingRow.h"
 #include "ui/FreshnessBadge.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
@@ -135,11 +136,10 @@ QWidget* XPToTargetView::makeInputsPanel(QWidget* parent) {
     xpColumnOf(skillHost_, 0);
     box->addWidget(skillHost_);
 
-    auto* fields = new QWidget(panel);
-    auto* row = new QHBoxLayout(fields);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    row->addWidget(
+    // Side by side while they fit, stacked at the left in a narrow window.
+    auto* fields = new FoldingRow(16, 8, panel);
+    fields->setObjectName(QStringLiteral("tools.xpToTarget.fields"));
+    fields->addWidget(
         labelledField(QStringLiteral("Current XP"), toQString(form_.currentXPText), 120, &currentField_, fields), 0,
         Qt::AlignVCenter);
     currentField_->setObjectName(QStringLiteral("tools.xpToTarget.currentXP"));
@@ -147,15 +147,15 @@ QWidget* XPToTargetView::makeInputsPanel(QWidget* parent) {
     useLevel_->setObjectName(QStringLiteral("tools.xpToTarget.useTargetLevel"));
     useLevel_->setFont(OrvaneTheme::font(TextStyle::secondary));
     useLevel_->setChecked(form_.useTargetLevel);
-    row->addWidget(useLevel_, 0, Qt::AlignVCenter);
+    fields->addWidget(useLevel_, 0, Qt::AlignVCenter);
     levelBox_ = labelledField(QStringLiteral("Level"), toQString(form_.targetLevelText), 120, &levelField_, fields);
     levelField_->setObjectName(QStringLiteral("tools.xpToTarget.targetLevel"));
-    row->addWidget(levelBox_, 0, Qt::AlignVCenter);
+    fields->addWidget(levelBox_, 0, Qt::AlignVCenter);
     targetXPBox_ =
         labelledField(QStringLiteral("Target XP"), toQString(form_.targetXPText), 120, &targetXPField_, fields);
     targetXPField_->setObjectName(QStringLiteral("tools.xpToTarget.targetXP"));
-    row->addWidget(targetXPBox_, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    fields->addWidget(targetXPBox_, 0, Qt::AlignVCenter);
+    fields->addStretch(1);
     box->addWidget(fields);
 
     remaining_ = new PlainLabel(QString(), TextStyle::caption, ColorToken::textSecondary, panel);

@@ -21,6 +21,7 @@
 #include "storage/player/StoredValue.h"
 #include "storage/sqlite/Connection.h"
 #include "support/AttemptsToolFixture.h"
+#include "support/ScrollPageCuts.h"
 #include "ui/FoldingRow.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -220,30 +221,6 @@ TEST_F(AttemptTrendsViewTest, ALoggedDeathIsSelectedEvenWhenTheFiltersHideIt) {
     EXPECT_TRUE(model->attemptTrendsModel().deathAttemptSuggestions().empty());
 }
 
-// The shown widgets of the page a player could not see whole: reaching past
-// the scroll area's right edge, or out of their parent's box, which clips
-// them. What a list's rows show is the list's own.
-QStringList attemptsPageCuts(const QScrollArea& scroll) {
-    QStringList cuts;
-    const QWidget* content = scroll.widget();
-    const int right = scroll.viewport()->width();
-    for (QWidget* widget : content->findChildren<QWidget*>()) {
-        const QWidget* parent = widget->parentWidget();
-        if (!widget->isVisibleTo(content) || qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
-            continue;
-        }
-        const QString name = QString::fromUtf8(widget->metaObject()->className()) + ' ' + widget->objectName();
-        const int end = widget->mapTo(&scroll, QPoint(widget->width(), 0)).x();
-        if (end > right) {
-            cuts << QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end).arg(right);
-        }
-        if (!parent->rect().contains(widget->geometry())) {
-            cuts << name + QStringLiteral(" is clipped by its parent");
-        }
-    }
-    return cuts;
-}
-
 // Two hand-logged deaths, as a player's first evening of logging leaves
 // them, show the charts, the split comparison and the history. At the
 // narrowest window the title's button, the filter menus and the
@@ -280,7 +257,7 @@ TEST_F(AttemptTrendsViewTest, AtTheNarrowestWindowNothingIsCutOffAndWideItStaysS
             QApplication::processEvents();
         }
         EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
-        const QStringList cuts = attemptsPageCuts(*scroll);
+        const QStringList cuts = testing::scrollPageCuts(*scroll);
         EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QStringLiteral("; ")).toStdString();
         for (const char* row : {"attempt-trends-header", "attempt-filters-menus", "attempt-split-compare-chips"}) {
             const auto* folding = page->findChild<FoldingRow*>(row);
