@@ -1,9 +1,13 @@
 #include "screens/tools/ToolsTabBar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "screens/tools/ToolTabButton.h"
@@ -47,6 +51,8 @@ ToolsTabBar::ToolsTabBar(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(true);
     scroll_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
+    // A mouse wheel turns only up and down: over the bar it moves the row.
+    scroll_->viewport()->installEventFilter(this);
     rebuild(false);
 }
 
@@ -65,6 +71,33 @@ void ToolsTabBar::setSelected(ToolsSection section) {
     for (auto* button : buttons_) {
         button->setSelected(button->section() == section);
     }
+    revealSelected();
+}
+
+// A narrow window shows only some tabs: the chosen one is never left out of view.
+void ToolsTabBar::revealSelected() {
+    for (auto* button : buttons_) {
+        if (button->section() == selected_) {
+            row_->layout()->activate();
+            scroll_->ensureWidgetVisible(button, rowPadding, 0);
+        }
+    }
+}
+
+bool ToolsTabBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint turned = wheel->angleDelta();
+        if (turned.y() != 0 && std::abs(turned.y()) > std::abs(turned.x())) {
+            QScrollBar* bar = scroll_->horizontalScrollBar();
+            const int pixels = !wheel->pixelDelta().isNull()
+                                   ? wheel->pixelDelta().y()
+                                   : turned.y() * QApplication::wheelScrollLines() * bar->singleStep() / 120;
+            bar->setValue(bar->value() - pixels);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ToolsTabBar::rebuild(bool grouped) {
@@ -123,6 +156,7 @@ void ToolsTabBar::resizeEvent(QResizeEvent* event) {
     scroll_->setGeometry(rect());
     rebuild(toolsTabBarIsGrouped(width()));
     QWidget::resizeEvent(event);
+    revealSelected();
 }
 
 void ToolsTabBar::paintEvent(QPaintEvent*) {

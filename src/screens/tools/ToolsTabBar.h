@@ -14,7 +14,8 @@ namespace orvane {
 class ToolTabButton;
 
 // The Tools tab bar: grouped with titles and dividers at 600 points of width
-// or more, one flat row below; the row scrolls sideways when it does not fit.
+// or more, one flat row below; the row scrolls sideways when it does not fit,
+// under a mouse wheel too, and keeps the selected tab in view.
 class ToolsTabBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +34,11 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild(bool grouped);
+    void revealSelected();
 
     QScrollArea* scroll_ = nullptr;
     QWidget* row_ = nullptr;

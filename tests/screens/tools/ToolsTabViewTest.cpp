@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/UserDefaults.h"
@@ -107,6 +111,54 @@ TEST(ToolsTabBar, GroupedFromSixHundredPointsFlatBelow) {
     EXPECT_EQ(bar.dividerCount(), 0);
     EXPECT_EQ(bar.buttons().size(), 9u);
     EXPECT_EQ(bar.height(), 44);
+}
+
+// At the narrowest window the flat row holds only some tabs: a mouse wheel,
+// which turns only up and down, moves it sideways, and a tab chosen from
+// elsewhere (the palette, the practice action) is scrolled into view.
+TEST(ToolsTabBar, ANarrowRowFollowsTheWheelAndKeepsTheChosenTabInView) {
+    ToolsTabBar bar;
+    bar.resize(314, 44);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto* scroll = bar.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* row = scroll->horizontalScrollBar();
+    ASSERT_GT(row->maximum(), 0) << "the nine tabs fit in 314 px";
+    const auto inView = [&](ToolsSection section) {
+        for (auto* button : bar.buttons()) {
+            if (button->section() == section) {
+                const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+                return scroll->viewport()->rect().contains(shown);
+            }
+        }
+        return false;
+    };
+
+    for (const auto section : {ToolsSection::practice, ToolsSection::watchlist, ToolsSection::dpsCalculator}) {
+        SCOPED_TRACE(toString(section).data());
+        bar.setSelected(section);
+        EXPECT_TRUE(inView(section));
+    }
+    bar.resize(600, 44);
+    bar.setSelected(ToolsSection::practice);
+    bar.resize(314, 44);
+    EXPECT_TRUE(inView(ToolsSection::practice)) << "narrowed with the last tab chosen";
+
+    row->setValue(0);
+    const auto turn = [&](int degrees) {
+        QWheelEvent wheel(QPointF(100, 20), scroll->viewport()->mapToGlobal(QPointF(100, 20)), QPoint(),
+                          QPoint(0, degrees), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+    };
+    turn(-120);
+    const int afterOneNotch = row->value();
+    EXPECT_GT(afterOneNotch, 0);
+    turn(-120 * 20);
+    EXPECT_EQ(row->value(), row->maximum());
+    EXPECT_TRUE(inView(ToolsSection::practice));
+    turn(120 * 20);
+    EXPECT_EQ(row->value(), 0);
 }
 
 }  // namespace
