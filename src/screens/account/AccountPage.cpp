@@ -23,6 +23,7 @@
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/SidewaysWheel.h"
 #include "ui/SourceBadge.h"
 
 namespace orvane {
@@ -360,6 +361,7 @@ void AccountPage::rebuildGear() {
             scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroller->viewport()->setAutoFillBackground(false);
+            SidewaysWheel::install(*scroller);
             auto* row = new QWidget(scroller);
             row->setAutoFillBackground(false);
             auto* tiles = new QHBoxLayout(row);

@@ -16,6 +16,7 @@
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/SidewaysWheel.h"
 #include "ui/TodaySoftFacetedIcon.h"
 
 namespace orvane {
@@ -155,6 +156,7 @@ TodayRecentProgressPanel::TodayRecentProgressPanel(const std::vector<TodayProgre
     scrolled_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrolled_->setWidgetResizable(true);
     scrolled_->viewport()->setAutoFillBackground(false);
+    SidewaysWheel::install(*scrolled_);
     auto* wideStrip = new ProgressStrip(progress, nullptr);
     wideStrip->setMinimumWidth(scrolledMinimumWidth);
     scrolled_->setWidget(wideStrip);

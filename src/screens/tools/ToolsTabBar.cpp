@@ -1,13 +1,9 @@
 #include "screens/tools/ToolsTabBar.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
-
-#include <cstdlib>
 
 #include "features/tools/ToolsSectionChoice.h"
 #include "screens/tools/ToolTabButton.h"
@@ -15,6 +11,7 @@
 #include "ui/OrvaneTheme.h"
 #include "ui/PlainLabel.h"
 #include "ui/QtText.h"
+#include "ui/SidewaysWheel.h"
 
 namespace orvane {
 
@@ -51,8 +48,7 @@ ToolsTabBar::ToolsTabBar(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(true);
     scroll_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
-    // A mouse wheel turns only up and down: over the bar it moves the row.
-    scroll_->viewport()->installEventFilter(this);
+    SidewaysWheel::install(*scroll_);
     rebuild(false);
 }
 
@@ -82,22 +78,6 @@ void ToolsTabBar::revealSelected() {
             scroll_->ensureWidgetVisible(button, rowPadding, 0);
         }
     }
-}
-
-bool ToolsTabBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint turned = wheel->angleDelta();
-        if (turned.y() != 0 && std::abs(turned.y()) > std::abs(turned.x())) {
-            QScrollBar* bar = scroll_->horizontalScrollBar();
-            const int pixels = !wheel->pixelDelta().isNull()
-                                   ? wheel->pixelDelta().y()
-                                   : turned.y() * QApplication::wheelScrollLines() * bar->singleStep() / 120;
-            bar->setValue(bar->value() - pixels);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ToolsTabBar::rebuild(bool grouped) {
