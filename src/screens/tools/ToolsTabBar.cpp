@@ -67,14 +67,20 @@ void ToolsTabBar::setSelected(ToolsSection section) {
     for (auto* button : buttons_) {
         button->setSelected(button->section() == section);
     }
-    revealSelected();
+    revealSelected(false);
 }
 
-// A narrow window shows only some tabs: the chosen one is never left out of view.
-void ToolsTabBar::revealSelected() {
+// A narrow window shows only some tabs: the chosen one is never left out of
+// view. A new width starts the row from its left, as it sits when it fits, so
+// a row that was scrolled while narrower does not stay shifted once wider.
+void ToolsTabBar::revealSelected(bool fromStart) {
+    row_->layout()->activate();
+    if (fromStart) {
+        scroll_->horizontalScrollBar()->setValue(0);
+    }
     for (auto* button : buttons_) {
-        if (button->section() == selected_) {
-            row_->layout()->activate();
+        const QRect shown(button->mapTo(scroll_->viewport(), QPoint(0, 0)), button->size());
+        if (button->section() == selected_ && !scroll_->viewport()->rect().contains(shown)) {
             scroll_->ensureWidgetVisible(button, rowPadding, 0);
         }
     }
@@ -136,7 +142,7 @@ void ToolsTabBar::resizeEvent(QResizeEvent* event) {
     scroll_->setGeometry(rect());
     rebuild(toolsTabBarIsGrouped(width()));
     QWidget::resizeEvent(event);
-    revealSelected();
+    revealSelected(true);
 }
 
 void ToolsTabBar::paintEvent(QPaintEvent*) {

@@ -37,7 +37,7 @@ protected:
 
 private:
     void rebuild(bool grouped);
-    void revealSelected();
+    void revealSelected(bool fromStart);
 
     QScrollArea* scroll_ = nullptr;
     QWidget* row_ = nullptr;

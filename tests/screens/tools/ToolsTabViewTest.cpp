@@ -145,6 +145,21 @@ TEST(ToolsTabBar, ANarrowRowFollowsTheWheelAndKeepsTheChosenTabInView) {
     bar.resize(314, 44);
     EXPECT_TRUE(inView(ToolsSection::practice)) << "narrowed with the last tab chosen";
 
+    // A tab already in view leaves the row where it is; a new width starts
+    // the row from its left unless the chosen tab then falls out of view.
+    bar.resize(700, 44);
+    ASSERT_GT(row->maximum(), 0);
+    EXPECT_EQ(row->value(), row->maximum()) << "wider, with the last tab chosen";
+    bar.setSelected(ToolsSection::watchlist);
+    EXPECT_EQ(row->value(), row->maximum());
+    bar.resize(710, 44);
+    EXPECT_EQ(row->value(), 0);
+    bar.setSelected(ToolsSection::dpsCalculator);
+    EXPECT_EQ(row->value(), 0);
+    bar.setSelected(ToolsSection::practice);
+    EXPECT_EQ(row->value(), row->maximum());
+    bar.resize(314, 44);
+
     row->setValue(0);
     const auto turn = [&](int degrees) {
         QWheelEvent wheel(QPointF(100, 20), scroll->viewport()->mapToGlobal(QPointF(100, 20)), QPoint(),
