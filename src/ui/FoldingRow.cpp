@@ -133,15 +133,18 @@ int FoldingRow::stackedHeight(int width) const {
 
 QSize FoldingRow::sizeHint() const { return {sideBySideWidth(), sideBySideHeight()}; }
 
+// Stacked at its narrowest, side by side at its lowest, as a horizontal box
+// asks: the height at the widgets' preferred widths is more than a wrapping
+// text needs on a wider row, and a page's column would keep that blank room.
 QSize FoldingRow::minimumSizeHint() const {
-    if (!measured_.stackedWidth) {
-        int width = 0;
+    if (!measured_.least) {
+        QSize least(0, 0);
         for (QWidget* widget : shownWidgets()) {
-            width = std::max(width, minimumOf(widget).width());
+            least = least.expandedTo(minimumOf(widget));
         }
-        measured_.stackedWidth = width;
+        measured_.least = least;
     }
-    return {*measured_.stackedWidth, sideBySideHeight()};
+    return *measured_.least;
 }
 
 int FoldingRow::heightForWidth(int width) const {

@@ -60,7 +60,7 @@ private:
     struct Measured {
         std::optional<int> sideBySideWidth;
         std::optional<int> sideBySideHeight;
-        std::optional<int> stackedWidth;
+        std::optional<QSize> least;
         std::optional<std::pair<int, int>> heightAt;
     };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QTest>
 
 #include <chrono>
@@ -14,14 +15,18 @@
 #include "features/tools/ToolsSectionChoice.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/UserDefaults.h"
+#include "practice/DrillKeyBindingsEditor.h"
 #include "practice/PracticeScenarioCard.h"
 #include "practice/PracticeScenarioGrid.h"
 #include "screens/mistakes/PracticeNextPanel.h"
+#include "screens/practice/JadTrainerView.h"
 #include "screens/practice/TrainerHistoryView.h"
 #include "screens/sessions/NoteBodyLabel.h"
+#include "screens/tools/ToolsTabView.h"
 #include "support/FakeDrillTickTimer.h"
 #include "support/FakeTrainerResultStore.h"
 #include "support/RecordingCueAudioSink.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneWarningBanner.h"
 #include "ui/PlainLabel.h"
@@ -223,6 +228,88 @@ TEST_F(PracticeTrainersViewTest, ThePageEndsWithItsLastSection) {
     ASSERT_GE(view->scenarioGrid()->columnCount(), 3);
     // Below the hub only the column's spacing and margin.
     EXPECT_LE(column->height(), hub->geometry().bottom() + 1 + 2 * 16);
+}
+
+// The shown widgets of the page a player could not see whole: reaching past
+// the scroll area's right edge, shorter than their wrapped text, or out of
+// their parent's box, which clips them.
+QStringList practicePageCuts(const QScrollArea& scroll) {
+    QStringList cuts;
+    const QWidget* content = scroll.widget();
+    const int right = scroll.viewport()->width();
+    for (QWidget* widget : content->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(content)) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(widget->metaObject()->className()) + ' ' + widget->objectName();
+        const int end = widget->mapTo(&scroll, QPoint(widget->width(), 0)).x();
+        if (end > right) {
+            cuts << QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end).arg(right);
+        }
+        if (widget->hasHeightForWidth() && widget->height() < widget->heightForWidth(widget->width())) {
+            cuts << name + QStringLiteral(" is shorter than its text");
+        }
+        if (!widget->parentWidget()->rect().contains(widget->geometry())) {
+            cuts << name + QStringLiteral(" is clipped by its parent");
+        }
+    }
+    return cuts;
+}
+
+// The hub as the Tools tab shows it to a player with a couple of drills
+// behind them and nothing to practice yet: the empty recommendations, the
+// cards, the history with its scenario filter, the key bindings and the
+// trainers, the Jad one with its healer row. At the narrowest window nothing
+// reaches past the view, so the page only scrolls up and down; wide again,
+// every row is side by side and the cards share a line as before.
+TEST_F(PracticeTrainersViewTest, AtTheNarrowestWindowNothingReachesPastTheView) {
+    model.results = {SimResult("r2", "p1", "single-jad", "graded", 1, 1000, 0.9,
+                               SimResultMetrics::make({80, 160, 420}, 6, 0, 0).encodeJSONString(), kHubViewBase),
+                     SimResult("r1", "p1", "legacy-jad", "graded", 1, 1000, 0.4,
+                               SimResultMetrics::make({}, 0, 0, 0).encodeJSONString(), kHubViewBase)};
+    auto s = services();
+    s.keyBindingsEditor = [](UserDefaults& defaults, QWidget* parent) -> QWidget* {
+        return new DrillKeyBindingsEditor(defaults, parent);
+    };
+    ToolsSectionChoice::choose(model.defaults, ToolsSection::practice);
+    ToolsTabView tab(model.defaults, [&](ToolsSection section, QWidget* parent) -> QWidget* {
+        return section == ToolsSection::practice ? new PracticeTrainersView(model, s, parent) : nullptr;
+    });
+    tab.resize(1280, 800);
+    tab.show();
+    auto* page = qobject_cast<PracticeTrainersView*>(tab.toolScreen());
+    ASSERT_NE(page, nullptr);
+    auto* scroll = page->findChild<QScrollArea*>("tools.practice-scroll");
+    auto* jad = page->findChild<JadTrainerView*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(jad, nullptr);
+    jad->model().setMode(JadDrillMode::healers);
+    ASSERT_NE(page->scenarioGrid(), nullptr);
+    ASSERT_NE(page->history()->scenarioFilter(), nullptr);
+
+    struct Case {
+        int width;
+        int height;
+        bool oneColumn;
+    };
+    for (const Case c : {Case{1280, 800, false}, Case{360, 640, true}, Case{1280, 800, false}}) {
+        SCOPED_TRACE(c.width);
+        tab.resize(c.width, c.height);
+        // Nested layouts settle a level per turn of the loop; the trainers'
+        // rows sit six deep.
+        for (int turn = 0; turn < 8; ++turn) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+        const QStringList cuts = practicePageCuts(*scroll);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(page->scenarioGrid()->columnCount() == 1, c.oneColumn);
+        if (!c.oneColumn) {
+            for (const auto* row : page->findChildren<FoldingRow*>()) {
+                EXPECT_FALSE(row->isStacked()) << row->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(PracticeTrainersViewTest, NoScenariosShowsTheEmptyStateWithTheReadFailure) {

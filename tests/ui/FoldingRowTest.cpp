@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -133,6 +134,37 @@ TEST(FoldingRow, StackedAStretchedWidgetTakesTheWholeWidthAndItsWrappedHeight) {
     EXPECT_EQ(button->y(), words->height() + 8);
     EXPECT_EQ(button->width(), button->sizeHint().width());
     EXPECT_EQ(row->height(), row->heightForWidth(width));
+}
+
+// A page's scrolling column is at least as tall as its rows' least heights:
+// side by side on a wide page, a wrapping text on one line must not ask for
+// the lines it takes at its preferred width, which left blank room below
+// the last row.
+TEST(FoldingRow, SideBySideAWrappedTextAsksNoMoreHeightThanItsLineOnAWidePage) {
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.setFrameShape(QFrame::NoFrame);
+    scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new FoldingRow(8, 8, page);
+    auto* words = new QLabel(
+        QStringLiteral("Simplified trainer \u00b7 timings approximate \u00b7 Attack cycle from the wiki"), row);
+    words->setWordWrap(true);
+    row->addWidget(words, 1);
+    row->addWidget(new QLabel(QStringLiteral("Single Jad"), row), 0, Qt::AlignTop);
+    column->addWidget(row);
+    scroll.setWidget(page);
+    scroll.setAttribute(Qt::WA_DontShowOnScreen);
+    const int width = row->sideBySideWidth() + 600;
+    scroll.resize(width, 10);
+    scroll.show();
+    settle();
+
+    ASSERT_FALSE(row->isStacked());
+    EXPECT_EQ(page->height(), row->heightForWidth(width));
+    EXPECT_EQ(words->height(), words->heightForWidth(words->width()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "screens/practice/FlickBeatIndicator.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneMarkChart.h"
 #include "ui/OrvanePanel.h"
@@ -32,17 +33,24 @@ FlickTrainerView::FlickTrainerView(TrainerResultStore& store, const MonotonicClo
     help->setWordWrap(true);
     body->addWidget(help);
 
-    auto* beatRow = new QHBoxLayout;
-    beatRow->setSpacing(12);
+    // The accuracy goes under the beat and the latest offset when the
+    // three do not fit on one line.
+    auto* beatRow = new FoldingRow(12, 8);
+    beatRow->setObjectName(QStringLiteral("flick-trainer-beat-row"));
+    auto* latest = new QWidget;
+    auto* latestLine = new QHBoxLayout(latest);
+    latestLine->setContentsMargins(0, 0, 0, 0);
+    latestLine->setSpacing(12);
     beat_ = new FlickBeatIndicator;
-    beatRow->addWidget(beat_);
+    latestLine->addWidget(beat_);
     latest_ = new PlainLabel(QString(), OrvaneTheme::digitsFont(TextStyle::metric), ColorToken::textPrimary);
     latest_->setObjectName(QStringLiteral("flick-trainer-latest"));
-    beatRow->addWidget(latest_);
+    latestLine->addWidget(latest_);
+    beatRow->addWidget(latest);
     beatRow->addStretch(1);
     accuracy_ = new PlainLabel(QString(), TextStyle::secondary, ColorToken::textSecondary);
     beatRow->addWidget(accuracy_);
-    body->addLayout(beatRow);
+    body->addWidget(beatRow);
 
     chart_ = new OrvaneMarkChart;
     chart_->setObjectName(QStringLiteral("flick-trainer-offsets-chart"));

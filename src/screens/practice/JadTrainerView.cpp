@@ -8,6 +8,7 @@
 
 #include "foundation/EnumText.h"
 #include "screens/practice/JadCueTileView.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvanePanel.h"
@@ -45,23 +46,27 @@ JadTrainerView::JadTrainerView(TrainerResultStore& store, UserDefaults& defaults
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(16);
 
-    // Header: title and caption, the mode menu, the audio-cue switch.
+    // Header: title and caption, the mode menu, the audio-cue switch. The
+    // menu goes under the titles when both do not fit side by side.
     auto* header = new QVBoxLayout;
     header->setSpacing(4);
-    auto* titleRow = new QHBoxLayout;
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    titles->addWidget(
+    auto* titleRow = new FoldingRow(4, 8);
+    titleRow->setObjectName(QStringLiteral("jad-trainer-title-row"));
+    auto* titles = new QWidget;
+    auto* titleLines = new QVBoxLayout(titles);
+    titleLines->setContentsMargins(0, 0, 0, 0);
+    titleLines->setSpacing(4);
+    titleLines->addWidget(
         new PlainLabel(QStringLiteral("Jad prayer trainer"), TextStyle::screenTitle, ColorToken::textPrimary));
     caption_ = new PlainLabel(QString(), TextStyle::caption, ColorToken::textSecondary);
     caption_->setWordWrap(true);
-    titles->addWidget(caption_);
-    titleRow->addLayout(titles, 1);
+    titleLines->addWidget(caption_);
+    titleRow->addWidget(titles, 1);
     modeDropdown_ =
         new OrvaneDropdown(QStringLiteral("Mode"), jadModeLabels(), toQString(toString(model_->mode())), 170);
     modeDropdown_->setObjectName(QStringLiteral("jad-trainer-mode"));
     titleRow->addWidget(modeDropdown_, 0, Qt::AlignTop);
-    header->addLayout(titleRow);
+    header->addWidget(titleRow);
     audioCues_ = new QCheckBox(QStringLiteral("Audio cues"));
     audioCues_->setFont(OrvaneTheme::font(TextStyle::caption));
     audioCues_->setFocusPolicy(Qt::NoFocus);
@@ -78,8 +83,10 @@ JadTrainerView::JadTrainerView(TrainerResultStore& store, UserDefaults& defaults
     tileGrid_->setSpacing(8);
     body->addWidget(grid);
 
-    auto* prayers = new QHBoxLayout;
-    prayers->setSpacing(12);
+    // The rows below keep to one line while it fits and stack at the left
+    // in a narrow window rather than holding the page wider than it.
+    auto* prayers = new FoldingRow(12, 8);
+    prayers->setObjectName(QStringLiteral("jad-trainer-prayers"));
     prayers->addStretch(1);
     for (const auto& button : model_->prayerButtons()) {
         auto* made = jadControlButton(toQString(button.label), OrvaneButtonRole::secondary, true);
@@ -89,37 +96,48 @@ JadTrainerView::JadTrainerView(TrainerResultStore& store, UserDefaults& defaults
         prayers->addWidget(made);
     }
     prayers->addStretch(1);
-    body->addLayout(prayers);
+    body->addWidget(prayers);
 
-    healerRow_ = new QWidget;
-    auto* healers = new QHBoxLayout(healerRow_);
-    healers->setContentsMargins(0, 0, 0, 0);
-    healers->setSpacing(6);
-    healers->addWidget(
+    auto* healerRow = new FoldingRow(6, 8);
+    healerRow->setObjectName(QStringLiteral("jad-trainer-healers"));
+    healerRow_ = healerRow;
+    auto* count = new QWidget;
+    auto* countLine = new QHBoxLayout(count);
+    countLine->setContentsMargins(0, 0, 0, 0);
+    countLine->setSpacing(6);
+    countLine->addWidget(
         new PlainLabel(SymbolGlyphs::glyph("cross.case.fill"), SymbolGlyphs::font(15), ColorToken::textSecondary));
     healerText_ = new PlainLabel(QString(), TextStyle::secondary, ColorToken::textPrimary);
-    healers->addWidget(healerText_);
-    healers->addStretch(1);
+    countLine->addWidget(healerText_);
+    healerRow->addWidget(count);
+    healerRow->addStretch(1);
     auto* tag = jadControlButton(QStringLiteral("Tag one healer"), OrvaneButtonRole::secondary, true);
-    healers->addWidget(tag);
+    healerRow->addWidget(tag);
     body->addWidget(healerRow_);
 
-    auto* session = new QHBoxLayout;
-    session->setSpacing(8);
+    auto* session = new FoldingRow(8, 8);
+    session->setObjectName(QStringLiteral("jad-trainer-session"));
+    auto* controls = new FoldingRow(8, 8);
+    controls->setObjectName(QStringLiteral("jad-trainer-controls"));
     play_ = jadControlButton(QStringLiteral("Play"), OrvaneButtonRole::primary, false);
     step_ = jadControlButton(QStringLiteral("Step"), OrvaneButtonRole::secondary, true);
     restart_ = jadControlButton(QStringLiteral("Restart"), OrvaneButtonRole::secondary, true);
     save_ = jadControlButton(QStringLiteral("Save result"), OrvaneButtonRole::secondary, true);
     for (auto* button : {play_, step_, restart_, save_}) {
-        session->addWidget(button);
+        controls->addWidget(button);
     }
+    session->addWidget(controls);
     session->addStretch(1);
+    auto* readouts = new QWidget;
+    auto* readoutLine = new QHBoxLayout(readouts);
+    readoutLine->setContentsMargins(0, 0, 0, 0);
+    readoutLine->setSpacing(20);
     tick_ = new PlainLabel(QString(), OrvaneTheme::digitsFont(TextStyle::secondary), ColorToken::textSecondary);
     accuracy_ = new PlainLabel(QString(), OrvaneTheme::digitsFont(TextStyle::secondary), ColorToken::textPrimary);
-    session->addWidget(tick_);
-    session->addSpacing(12);
-    session->addWidget(accuracy_);
-    body->addLayout(session);
+    readoutLine->addWidget(tick_);
+    readoutLine->addWidget(accuracy_);
+    session->addWidget(readouts);
+    body->addWidget(session);
 
     status_ = new PlainLabel(QString(), TextStyle::bodyEmphasis, ColorToken::textSecondary);
     status_->setWordWrap(true);

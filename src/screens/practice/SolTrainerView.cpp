@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/EnumText.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneButton.h"
 #include "ui/OrvanePanel.h"
 #include "ui/OrvaneSectionHeader.h"
@@ -41,8 +42,10 @@ SolTrainerView::SolTrainerView(TrainerResultStore& store, const MonotonicClock& 
     tellRow->addWidget(accuracy_);
     body->addLayout(tellRow);
 
-    auto* responseRow = new QHBoxLayout;
-    responseRow->setSpacing(8);
+    // Stacked at the left in a narrow window: side by side the four are
+    // wider than the page.
+    auto* responseRow = new FoldingRow(8, 8);
+    responseRow->setObjectName(QStringLiteral("sol-trainer-responses"));
     for (const SolResponse response : SolTrainerModel::responses()) {
         auto* button = new OrvaneButton(toQString(toString(response)), OrvaneButtonRole::secondary, true);
         connect(button, &OrvaneButton::clicked, this, [this, response] { model_->setResponse(response); });
@@ -50,7 +53,7 @@ SolTrainerView::SolTrainerView(TrainerResultStore& store, const MonotonicClock& 
         responseRow->addWidget(button);
     }
     responseRow->addStretch(1);
-    body->addLayout(responseRow);
+    body->addWidget(responseRow);
 
     message_ = new PlainLabel(QString(), TextStyle::secondary, ColorToken::textSecondary);
     message_->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screens/practice/TrainerStreakChip.h"
+#include "ui/FoldingRow.h"
 #include "ui/OrvaneDropdown.h"
 #include "ui/OrvaneMarkChart.h"
 #include "ui/OrvanePanel.h"
@@ -122,11 +123,10 @@ void TrainerHistoryView::rebuild() {
 }
 
 QWidget* TrainerHistoryView::headerRow(QWidget* parent) {
-    auto* header = new QWidget(parent);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(new OrvaneSectionHeader(title_, toQString(content_.headerDetail), {}, header), 1);
+    // The filter goes under the title when both do not fit side by side.
+    auto* row = new FoldingRow(12, 8, parent);
+    row->setObjectName(QStringLiteral("trainer-history-header"));
+    row->addWidget(new OrvaneSectionHeader(title_, toQString(content_.headerDetail), {}, row), 1);
     if (!content_.filterOptions.empty()) {
         QStringList labels;
         QString selectedLabel;
@@ -136,7 +136,7 @@ QWidget* TrainerHistoryView::headerRow(QWidget* parent) {
                 selectedLabel = labels.back();
             }
         }
-        filter_ = new OrvaneDropdown(QStringLiteral("Scenario"), labels, selectedLabel, 180, 72, header);
+        filter_ = new OrvaneDropdown(QStringLiteral("Scenario"), labels, selectedLabel, 180, 72, row);
         filter_->setObjectName(QStringLiteral("trainer-history-scenario-filter"));
         const auto options = content_.filterOptions;
         connect(filter_, &OrvaneDropdown::selectionChanged, this, [this, options](int index, const QString&) {
@@ -149,7 +149,7 @@ QWidget* TrainerHistoryView::headerRow(QWidget* parent) {
         });
         row->addWidget(filter_, 0, Qt::AlignTop);
     }
-    return header;
+    return row;
 }
 
 QWidget* TrainerHistoryView::latencySection(QWidget* parent) {
