@@ -26,6 +26,7 @@
 #include "support/FakeDrillTickTimer.h"
 #include "support/FakeTrainerResultStore.h"
 #include "support/RecordingCueAudioSink.h"
+#include "support/ScrollPageCuts.h"
 #include "ui/FoldingRow.h"
 #include "ui/OrvaneEmptyState.h"
 #include "ui/OrvaneWarningBanner.h"
@@ -230,32 +231,6 @@ TEST_F(PracticeTrainersViewTest, ThePageEndsWithItsLastSection) {
     EXPECT_LE(column->height(), hub->geometry().bottom() + 1 + 2 * 16);
 }
 
-// The shown widgets of the page a player could not see whole: reaching past
-// the scroll area's right edge, shorter than their wrapped text, or out of
-// their parent's box, which clips them.
-QStringList practicePageCuts(const QScrollArea& scroll) {
-    QStringList cuts;
-    const QWidget* content = scroll.widget();
-    const int right = scroll.viewport()->width();
-    for (QWidget* widget : content->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(content)) {
-            continue;
-        }
-        const QString name = QString::fromUtf8(widget->metaObject()->className()) + ' ' + widget->objectName();
-        const int end = widget->mapTo(&scroll, QPoint(widget->width(), 0)).x();
-        if (end > right) {
-            cuts << QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end).arg(right);
-        }
-        if (widget->hasHeightForWidth() && widget->height() < widget->heightForWidth(widget->width())) {
-            cuts << name + QStringLiteral(" is shorter than its text");
-        }
-        if (!widget->parentWidget()->rect().contains(widget->geometry())) {
-            cuts << name + QStringLiteral(" is clipped by its parent");
-        }
-    }
-    return cuts;
-}
-
 // The hub as the Tools tab shows it to a player with a couple of drills
 // behind them and nothing to practice yet: the empty recommendations, the
 // cards, the history with its scenario filter, the key bindings and the
@@ -301,7 +276,7 @@ TEST_F(PracticeTrainersViewTest, AtTheNarrowestWindowNothingReachesPastTheView) 
             QCoreApplication::processEvents();
         }
         EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
-        const QStringList cuts = practicePageCuts(*scroll);
+        const QStringList cuts = testing::scrollPageCuts(*scroll);
         EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(page->scenarioGrid()->columnCount() == 1, c.oneColumn);
         if (!c.oneColumn) {

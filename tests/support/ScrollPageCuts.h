@@ -8,8 +8,9 @@
 namespace orvane::testing {
 
 // The shown widgets of a scrolling page a player could not see whole:
-// reaching past the scroll area's right edge, or out of their parent's box,
-// which clips them. What a list's rows show is the list's own.
+// reaching past the scroll area's right edge, shorter than their wrapped
+// text, or out of their parent's box, which clips them. What a list's rows
+// show is the list's own.
 inline QStringList scrollPageCuts(const QScrollArea& scroll) {
     QStringList cuts;
     const QWidget* content = scroll.widget();
@@ -23,6 +24,9 @@ inline QStringList scrollPageCuts(const QScrollArea& scroll) {
         const int end = widget->mapTo(&scroll, QPoint(widget->width(), 0)).x();
         if (end > right) {
             cuts << QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end).arg(right);
+        }
+        if (widget->hasHeightForWidth() && widget->height() < widget->heightForWidth(widget->width())) {
+            cuts << name + QStringLiteral(" is shorter than its text");
         }
         if (!parent->rect().contains(widget->geometry())) {
             cuts << name + QStringLiteral(" is clipped by its parent");
