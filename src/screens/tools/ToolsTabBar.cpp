@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "features/tools/ToolsSectionChoice.h"
 #include "screens/tools/ToolTabButton.h"
 #include "ui/CutCornerPath.h"
@@ -78,11 +80,14 @@ void ToolsTabBar::revealSelected(bool fromStart) {
     if (fromStart) {
         scroll_->horizontalScrollBar()->setValue(0);
     }
-    for (auto* button : buttons_) {
-        const QRect shown(button->mapTo(scroll_->viewport(), QPoint(0, 0)), button->size());
-        if (button->section() == selected_ && !scroll_->viewport()->rect().contains(shown)) {
-            scroll_->ensureWidgetVisible(button, rowPadding, 0);
-        }
+    const auto chosen = std::find_if(buttons_.begin(), buttons_.end(),
+                                     [this](const ToolTabButton* button) { return button->section() == selected_; });
+    if (chosen == buttons_.end()) {
+        return;
+    }
+    const QRect shown((*chosen)->mapTo(scroll_->viewport(), QPoint(0, 0)), (*chosen)->size());
+    if (!scroll_->viewport()->rect().contains(shown)) {
+        scroll_->ensureWidgetVisible(*chosen, rowPadding, 0);
     }
 }
 
