@@ -17,4 +17,13 @@ JadCueTile JadCueTile::make(std::optional<JadAttackStyle> cue, std::int64_t inde
     return tile;
 }
 
+std::vector<std::string> JadCueTile::everyLabel(std::int64_t index, JadDrillMode mode) {
+    std::vector<std::string> labels;
+    for (const auto cue : {std::optional<JadAttackStyle>{}, std::optional(JadAttackStyle::magic),
+                           std::optional(JadAttackStyle::ranged), std::optional(JadAttackStyle::melee)}) {
+        labels.push_back(make(cue, index, mode).label);
+    }
+    return labels;
+}
+
 }  // namespace orvane

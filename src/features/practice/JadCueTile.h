@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/ColorToken.h"
 #include "sim/JadAttackStyle.h"
@@ -19,6 +20,9 @@ struct JadCueTile {
     // The look of a cue (none: waiting); with two Jads or more the label
     // names the Jad, numbered from 1.
     static JadCueTile make(std::optional<JadAttackStyle> cue, std::int64_t index, JadDrillMode mode);
+    // Every label the tile can show in a drill (waiting and each cue), so it
+    // can be sized once for the longest rather than grow as cues come.
+    static std::vector<std::string> everyLabel(std::int64_t index, JadDrillMode mode);
 
     friend bool operator==(const JadCueTile&, const JadCueTile&) = default;
 };

@@ -191,6 +191,7 @@ void JadTrainerView::rebuildTiles() {
         }
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
+        tiles_[i]->setPossibleLabels(JadCueTile::everyLabel(static_cast<std::int64_t>(i), model_->mode()));
         tiles_[i]->setTile(wanted[i]);
     }
 }

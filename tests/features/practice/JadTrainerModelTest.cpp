@@ -162,6 +162,9 @@ TEST_F(JadTrainerModelTest, CueTilesLookAsTheirCueAndNameTheJadFromTwoJadsOn) {
     for (const Case& c : cases) {
         EXPECT_EQ(JadCueTile::make(c.cue, c.index, c.mode), c.tile) << c.tile.label;
     }
+    EXPECT_EQ(JadCueTile::everyLabel(1, JadDrillMode::double_),
+              (std::vector<std::string>{"Jad 2 · Waiting", "Jad 2 · Hands up · Magic", "Jad 2 · Stomp · Ranged",
+                                        "Jad 2 · Melee"}));
     auto model = make();
     const std::pair<JadDrillMode, int> columns[] = {{JadDrillMode::single, 1},
                                                     {JadDrillMode::healers, 1},

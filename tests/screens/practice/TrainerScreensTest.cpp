@@ -121,6 +121,52 @@ TEST_F(JadTrainerViewTest, PlaysStepsAndTakesTheBoundKeys) {
     EXPECT_TRUE(button(*view, "Save result")->isEnabled());
 }
 
+// In a narrow window six tiles share about 300 px: each label breaks between
+// its parts instead of being cut, and the tiles keep room for their longest
+// cue from the start, so the prayer buttons stay put while cues come and go.
+TEST_F(JadTrainerViewTest, SixNarrowTilesBreakTheirLabelsAndKeepTheButtonsStillAsCuesCome) {
+    auto* view = new JadTrainerView(store, defaults, clock, timer, audio);
+    KeyHost host(view);
+    host.resize(330, 1000);
+    auto* mode = view->findChild<OrvaneDropdown*>(QStringLiteral("jad-trainer-mode"));
+    ASSERT_NE(mode, nullptr);
+    QMenu menu;
+    mode->populateMenu(menu);
+    for (QAction* action : menu.actions()) {
+        if (action->text() == QStringLiteral("6 Jads")) {
+            action->trigger();
+        }
+    }
+    // Each layout passes a new height on to its parent a turn of the loop later.
+    const auto settle = [] {
+        for (int turn = 0; turn < 20; ++turn) {
+            QApplication::processEvents();
+        }
+    };
+    settle();
+    auto tiles = view->findChildren<JadCueTileView*>();
+    ASSERT_EQ(tiles.size(), 6);
+    ASSERT_LT(tiles[0]->width(), 110);
+
+    auto* magic = button(*view, "1 · Protect Magic");
+    ASSERT_NE(magic, nullptr);
+    const int buttonTop = magic->mapTo(view, QPoint()).y();
+    bool sawACue = false;
+    for (int step = 0; step < 40; ++step) {
+        QTest::mouseClick(button(*view, "Step"), Qt::LeftButton);
+        settle();
+        for (const auto* tile : tiles) {
+            const QStringList lines = tile->labelLines(tile->width());
+            EXPECT_FALSE(lines.join(QString()).contains(QChar(0x2026))) << lines.join('/').toStdString();
+            EXPECT_GT(lines.size(), 1) << tile->tile().label;
+            EXPECT_GE(tile->height(), tile->neededHeight(tile->width())) << tile->tile().label;
+            sawACue = sawACue || tile->tile().label.find("Waiting") == std::string::npos;
+        }
+        EXPECT_EQ(magic->mapTo(view, QPoint()).y(), buttonTop) << "at step " << step ;
+    }
+    EXPECT_TRUE(sawACue);
+}
+
 TEST_F(JadTrainerViewTest, LaysSixJadsInThreeColumnsAndShowsHealersOnlyInTheirMode) {
     auto* view = new JadTrainerView(store, defaults, clock, timer, audio);
     KeyHost host(view);
