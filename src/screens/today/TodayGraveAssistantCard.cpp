@@ -89,7 +89,7 @@ QWidget* TodayGraveAssistantCard::makeArrangement(bool wide) {
         auto* row = new QHBoxLayout(arrangement);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(16);
-        row->addWidget(makeCopy(arrangement), 0, Qt::AlignVCenter);
+        row->addWidget(makeCopy(arrangement, false), 0, Qt::AlignVCenter);
         row->addStretch(1);
         row->addSpacing(12);
         row->addWidget(makeCountdown(arrangement), 0, Qt::AlignVCenter);
@@ -100,7 +100,7 @@ QWidget* TodayGraveAssistantCard::makeArrangement(bool wide) {
         column->setSpacing(12);
         auto* top = new QHBoxLayout;
         top->setSpacing(12);
-        top->addWidget(makeCopy(arrangement), 1, Qt::AlignVCenter);
+        top->addWidget(makeCopy(arrangement, true), 1, Qt::AlignVCenter);
         top->addWidget(makeCloseButton(arrangement), 0, Qt::AlignVCenter);
         column->addLayout(top);
         column->addWidget(makeCountdown(arrangement), 0, Qt::AlignLeft);
@@ -108,7 +108,7 @@ QWidget* TodayGraveAssistantCard::makeArrangement(bool wide) {
     return arrangement;
 }
 
-QWidget* TodayGraveAssistantCard::makeCopy(QWidget* parent) {
+QWidget* TodayGraveAssistantCard::makeCopy(QWidget* parent, bool wraps) {
     auto* copy = new QWidget(parent);
     auto* row = new QHBoxLayout(copy);
     row->setContentsMargins(0, 0, 0, 0);
@@ -119,11 +119,15 @@ QWidget* TodayGraveAssistantCard::makeCopy(QWidget* parent) {
     auto* headline = new PlainLabel(toQString(TodayGraveAssistantCardContent::headline(death_.location)),
                                     TextStyle::bodyEmphasis, ColorToken::textParchment, copy);
     headline->setObjectName(QStringLiteral("today-grave-headline"));
+    // The narrow arrangement is the last one offered: its lines wrap rather
+    // than hold the card wider than the window.
+    headline->setWordWrap(wraps);
     headlineLabels_.push_back(headline);
     lines->addWidget(headline);
     auto* cause = new PlainLabel(toQString(TodayGraveAssistantCardContent::cause(death_.killer)), TextStyle::caption,
                                  ColorToken::textParchmentMuted, copy);
     cause->setObjectName(QStringLiteral("today-grave-cause"));
+    cause->setWordWrap(wraps);
     causeLabels_.push_back(cause);
     lines->addWidget(cause);
     row->addLayout(lines, 1);

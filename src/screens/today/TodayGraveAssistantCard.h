@@ -50,7 +50,7 @@ Q_SIGNALS:
 
 private:
     QWidget* makeArrangement(bool wide);
-    QWidget* makeCopy(QWidget* parent);
+    QWidget* makeCopy(QWidget* parent, bool wraps);
     QWidget* makeCountdown(QWidget* parent);
     QWidget* makeCloseButton(QWidget* parent);
 

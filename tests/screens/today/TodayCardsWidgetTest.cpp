@@ -169,6 +169,25 @@ TEST(TodayGraveAssistantCard, CountsDownThenShowsExpiredInWine) {
     EXPECT_EQ(card.countdownLabel()->text(), "Expired");
 }
 
+// Dink names an unknown place by its region, a headline too long for one line
+// of a 300-px card; the narrow arrangement wraps it rather than holding the
+// card (and the page) wider than the window.
+TEST(TodayGraveAssistantCard, ALongPlaceWrapsInTheNarrowCardInsteadOfWideningIt) {
+    DeathRecord death = cardsDeath();
+    death.location = "Region 10546 (plane 0)";
+    death.killer = "TzTok-Jad and four Yt-HurKot healers";
+    TodayGraveAssistantCard card(death, 15);
+    cardsLayOut(card, 300);
+    EXPECT_EQ(card.arrangements()->currentArrangement(), card.narrowArrangement());
+    EXPECT_LE(card.minimumSizeHint().width(), 300);
+    for (const char* name : {"today-grave-headline", "today-grave-cause"}) {
+        const auto* label = card.narrowArrangement()->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->mapTo(&card, QPoint(label->width(), 0)).x(), 300) << name;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+    }
+}
+
 TEST(TodayGraveAssistantCard, CloseAsksForDismissAndRecordTextsStayPlain) {
     DeathRecord death = cardsDeath();
     death.killer = "<b>x</b>";
