@@ -128,9 +128,11 @@ TodayRecentProgressPanel::TodayRecentProgressPanel(const std::vector<TodayProgre
         row->addWidget(new TodaySoftFacetedIcon(text.iconKind, 40, this));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title =
-            new TodayOneLineLabel(toQString(text.title), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
+        // Wraps like the message under it: beside the button in a narrow
+        // window, a line cut short would hide what the state is.
+        auto* title = new PlainLabel(toQString(text.title), TextStyle::bodyEmphasis, ColorToken::textPrimary, this);
         title->setObjectName(QStringLiteral("today-progress-empty-title"));
+        title->setWordWrap(true);
         auto* message = new PlainLabel(toQString(text.message), TextStyle::secondary, ColorToken::textSecondary, this);
         message->setObjectName(QStringLiteral("today-progress-empty-message"));
         message->setWordWrap(true);

@@ -703,6 +703,19 @@ TEST(TodayAccount, ProgressStripEmptyTextsAndScrolledForm) {
         EXPECT_EQ(texts.contains(QStringLiteral("No public progress since the previous snapshot")), comparable);
         ASSERT_NE(panel.viewSnapshotsAction(), nullptr);
         EXPECT_EQ(panel.viewSnapshotsAction()->text(), QStringLiteral("View Snapshots"));
+
+        // Beside the button in the narrowest window the state still reads whole.
+        OrvaneTheme::applyScheme(&panel, true);
+        panel.setAttribute(Qt::WA_DontShowOnScreen);
+        panel.resize(320, 240);
+        panel.show();
+        settleToday();
+        const auto* title = panel.findChild<QLabel*>(QStringLiteral("today-progress-empty-title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), comparable ? QStringLiteral("No public progress since the previous snapshot")
+                                            : QStringLiteral("One more snapshot needed"));
+        EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+        EXPECT_LE(title->mapTo(&panel, QPoint(title->width(), 0)).x(), 320);
     }
 
     std::vector<TodayProgressPreview> items;
