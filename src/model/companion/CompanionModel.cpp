@@ -118,13 +118,6 @@ void insertAmongNewest(std::vector<Row>& rows, const Row& row, Time Row::*time, 
     }
 }
 
-template <typename T>
-void publishIfRead(ModelContext& context, Published<T>& field, std::optional<T>& value, ReadOrder::Ticket ticket) {
-    if (value) {
-        context.publishIfFresh(field, std::move(*value), ticket);
-    }
-}
-
 // A saved order is a JSON array of strings; anything else counts as none.
 std::vector<std::string> decodeSavedOrder(const std::optional<std::string>& text) {
     if (!text) {
@@ -155,15 +148,15 @@ Task<bool> CompanionModel::reloadLists(std::string profileID) {
     });
     auto lists = co_await readLists;
     const auto ticket = lists.ticket;
-    publishIfRead(context_, goals, lists.goals, ticket);
-    publishIfRead(context_, routines, lists.routines, ticket);
-    publishIfRead(context_, growTimers, lists.growTimers, ticket);
-    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
-    publishIfRead(context_, notes, lists.notes, ticket);
-    publishIfRead(context_, sessions, lists.sessions, ticket);
-    publishIfRead(context_, loot, lists.loot, ticket);
-    publishIfRead(context_, deaths, lists.deaths, ticket);
-    publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    context_.publishIfRead(goals, lists.goals, ticket);
+    context_.publishIfRead(routines, lists.routines, ticket);
+    context_.publishIfRead(growTimers, lists.growTimers, ticket);
+    context_.publishIfRead(recentEvents, lists.recentEvents, ticket);
+    context_.publishIfRead(notes, lists.notes, ticket);
+    context_.publishIfRead(sessions, lists.sessions, ticket);
+    context_.publishIfRead(loot, lists.loot, ticket);
+    context_.publishIfRead(deaths, lists.deaths, ticket);
+    context_.publishIfRead(personalBests, lists.personalBests, ticket);
     context_.readOrder->withdraw(ticket, {&recentEvents, &sessions, &loot, &deaths});
     if (lists.failure) {
         context_.companionIssue.set(std::move(lists.failure));
@@ -221,11 +214,11 @@ void CompanionModel::dropTouchedLists(const TouchedLists& read) {
 
 bool CompanionModel::publishTouchedLists(TouchedLists& lists) {
     const auto ticket = lists.ticket;
-    publishIfRead(context_, recentEvents, lists.recentEvents, ticket);
-    publishIfRead(context_, sessions, lists.sessions, ticket);
-    publishIfRead(context_, loot, lists.loot, ticket);
-    publishIfRead(context_, deaths, lists.deaths, ticket);
-    publishIfRead(context_, personalBests, lists.personalBests, ticket);
+    context_.publishIfRead(recentEvents, lists.recentEvents, ticket);
+    context_.publishIfRead(sessions, lists.sessions, ticket);
+    context_.publishIfRead(loot, lists.loot, ticket);
+    context_.publishIfRead(deaths, lists.deaths, ticket);
+    context_.publishIfRead(personalBests, lists.personalBests, ticket);
     // The lists this post did not touch were named but not read.
     dropTouchedLists(lists);
     if (lists.failure) {
@@ -272,7 +265,7 @@ Task<bool> CompanionModel::refreshAfterEvent(std::optional<std::string> profileI
             return lists;
         });
         auto lists = co_await readBests;
-        publishIfRead(context_, personalBests, lists.personalBests, lists.ticket);
+        context_.publishIfRead(personalBests, lists.personalBests, lists.ticket);
         if (lists.failure) {
             context_.companionIssue.set(std::move(lists.failure));
             co_return false;

@@ -66,6 +66,12 @@ struct ModelContext {
         return true;
     }
 
+    // The same for a read that may have failed (no value): nothing is published then.
+    template <typename T>
+    bool publishIfRead(Published<T>& list, std::optional<T>& value, ReadOrder::Ticket ticket) {
+        return value && publishIfFresh(list, std::move(*value), ticket);
+    }
+
     // The same for a change made in place to the published value.
     template <typename T, typename Change>
     bool updateIfFresh(Published<T>& list, Change&& change, ReadOrder::Ticket ticket) {

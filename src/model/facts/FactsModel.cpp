@@ -41,13 +41,6 @@ CompletionMaps readCompletionMaps(PlayerDatabase& database, const std::string& p
     return maps;
 }
 
-template <typename T>
-void publishIfRead(ModelContext& context, Published<T>& field, std::optional<T>& value, ReadOrder::Ticket ticket) {
-    if (value) {
-        context.publishIfFresh(field, std::move(*value), ticket);
-    }
-}
-
 // A worker read with the ticket taken just before it.
 template <typename T>
 struct Ordered {
@@ -68,14 +61,14 @@ Task<void> FactsModel::reloadCompletionMaps(std::string profileID) {
     auto read = context_.onWorker(
         [database, profileID, order = context_.readOrder] { return readCompletionMaps(*database, profileID, *order); });
     auto maps = co_await read;
-    publishIfRead(context_, questCompletionFacts, maps.quests, maps.ticket);
-    publishIfRead(context_, diaryTaskCompletionFacts, maps.diaryTasks, maps.ticket);
-    publishIfRead(context_, diaryCompletionFacts, maps.diaries, maps.ticket);
-    publishIfRead(context_, caTaskCompletionFacts, maps.caTasks, maps.ticket);
-    publishIfRead(context_, caTaskNameCompletionFacts, maps.caTaskNames, maps.ticket);
-    publishIfRead(context_, caPluginReport, maps.caReport, maps.ticket);
+    context_.publishIfRead(questCompletionFacts, maps.quests, maps.ticket);
+    context_.publishIfRead(diaryTaskCompletionFacts, maps.diaryTasks, maps.ticket);
+    context_.publishIfRead(diaryCompletionFacts, maps.diaries, maps.ticket);
+    context_.publishIfRead(caTaskCompletionFacts, maps.caTasks, maps.ticket);
+    context_.publishIfRead(caTaskNameCompletionFacts, maps.caTaskNames, maps.ticket);
+    context_.publishIfRead(caPluginReport, maps.caReport, maps.ticket);
     if (maps.latestReport) {
-        publishIfRead(context_, audit_.latestAuditReport, maps.latestReport, maps.ticket);
+        context_.publishIfRead(audit_.latestAuditReport, maps.latestReport, maps.ticket);
     }
     if (maps.failure) {
         context_.companionIssue.set(std::move(maps.failure));
