@@ -65,26 +65,24 @@ icu::DateFormat* monthDayFormat(const icu::Locale& locale) {
 LocalizedFormatter::LocalizedFormatter(const std::optional<std::string>& localeName,
                                        const std::optional<std::string>& timeZoneID) {
     locale_ = std::make_unique<icu::Locale>(chosenLocale(localeName));
-    const icu::Locale& locale = *locale_;
     if (timeZoneID) {
         timeZone_.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZoneID)));
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    numbers_.reset(icu::NumberFormat::createInstance(locale, status));
-    if (U_FAILURE(status)) {
-        numbers_.reset();
-    } else {
-        numbers_->setGroupingUsed(true);
-    }
-    dates_.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, locale));
-    if (dates_ && timeZone_) {
-        dates_->setTimeZone(*timeZone_);
     }
 }
 
 LocalizedFormatter::~LocalizedFormatter() = default;
 
 std::string LocalizedFormatter::grouped(std::int64_t value) const {
+    if (!numbersMade_) {
+        numbersMade_ = true;
+        UErrorCode status = U_ZERO_ERROR;
+        numbers_.reset(icu::NumberFormat::createInstance(*locale_, status));
+        if (U_FAILURE(status)) {
+            numbers_.reset();
+        } else {
+            numbers_->setGroupingUsed(true);
+        }
+    }
     if (!numbers_) {
         return std::to_string(value);
     }
@@ -95,6 +93,13 @@ std::string LocalizedFormatter::grouped(std::int64_t value) const {
 
 std::string LocalizedFormatter::dateTime(Instant instant) const {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
+    if (!dates_) {
+        dates_.reset(
+            icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, *locale_));
+        if (dates_ && timeZone_) {
+            dates_->setTimeZone(*timeZone_);
+        }
+    }
     if (!dates_) {
         return std::to_string(millis / 1000);
     }

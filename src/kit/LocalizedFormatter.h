@@ -69,9 +69,11 @@ private:
 
     std::unique_ptr<icu::Locale> locale_;
     std::unique_ptr<icu::TimeZone> timeZone_;
-    std::unique_ptr<icu::NumberFormat> numbers_;
-    std::unique_ptr<icu::DateFormat> dates_;
-    // The other forms are made on first use: most callers need one or two.
+    // Every form is made on first use: most callers need one or two, and a
+    // screen makes a formatter for each card it builds.
+    mutable bool numbersMade_ = false;
+    mutable std::unique_ptr<icu::NumberFormat> numbers_;
+    mutable std::unique_ptr<icu::DateFormat> dates_;
     mutable std::unique_ptr<icu::NumberFormat> percents_;
     mutable std::unique_ptr<icu::DateFormat> dateForms_[static_cast<int>(DateForm::count)];
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> relative_;

@@ -21,6 +21,22 @@ NoteBodyLabel::NoteBodyLabel(const QString& text, int maxLines, QWidget* parent)
 }
 
 QStringList NoteBodyLabel::linesFor(int width) const {
+    if (font() != laidOutFont_) {
+        laidOutFont_ = font();
+        laidOut_ = {};
+    }
+    for (const auto& slot : laidOut_) {
+        if (slot.width == width) {
+            return slot.lines;
+        }
+    }
+    auto& slot = laidOut_[nextSlot_];
+    nextSlot_ = (nextSlot_ + 1) % laidOut_.size();
+    slot = {width, layOut(width)};
+    return slot.lines;
+}
+
+QStringList NoteBodyLabel::layOut(int width) const {
     const double lineWidth = std::max(1, width);
     const QFontMetricsF metrics(font());
     QStringList lines;

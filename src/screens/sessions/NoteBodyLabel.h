@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <array>
+#include <cstddef>
 
 #include "kit/ColorToken.h"
 
@@ -30,10 +35,21 @@ protected:
 
 private:
     QStringList linesFor(int width) const;
+    QStringList layOut(int width) const;
 
     QString text_;
     int maxLines_;
     ColorToken color_ = ColorToken::textSecondary;
+    // The last widths laid out, with the font they were laid out in: a page
+    // settling its layout asks the same few widths many times, and each
+    // wrap is a shaping pass over the whole note.
+    struct LaidOut {
+        int width = -1;
+        QStringList lines;
+    };
+    mutable QFont laidOutFont_;
+    mutable std::array<LaidOut, 4> laidOut_;
+    mutable std::size_t nextSlot_ = 0;
 };
 
 }  // namespace orvane

@@ -104,6 +104,26 @@ TEST_F(NotesSectionTest, BodiesShowLiterallyAndAtMostFourLines) {
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("…"))) << lines[3].toStdString();
 }
 
+// The lines are kept per width; a larger font (the theme's, or the system's
+// text size) wraps the same note again instead of drawing the old lines.
+TEST(NoteBodyLabel, ALargerFontWrapsTheNoteAgain) {
+    NoteBodyLabel body(QStringLiteral("Bring the antifire, the prayer potions and the ranging cape for Vorkath"), 6);
+    const int lines = static_cast<int>(body.heightForWidth(200) / QFontMetrics(body.font()).lineSpacing());
+    ASSERT_GE(lines, 2);
+    QFont larger = body.font();
+    if (larger.pixelSize() > 0) {
+        larger.setPixelSize(larger.pixelSize() * 2);
+    } else {
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+    }
+    body.setFont(larger);
+    body.resize(200, body.heightForWidth(200));
+    EXPECT_GT(body.visibleLines().size(), lines);
+    for (const QString& line : body.visibleLines()) {
+        EXPECT_LE(QFontMetricsF(larger).horizontalAdvance(line), 200.5) << line.toStdString();
+    }
+}
+
 TEST_F(NotesSectionTest, AddNeedsAnActiveProfile) {
     model.profileID.reset();
     show();
