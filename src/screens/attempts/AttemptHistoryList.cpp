@@ -22,6 +22,11 @@
 namespace orvane {
 namespace {
 
+constexpr double kRowInsetX = 14;
+constexpr double kRowInsetY = 6;
+constexpr double kGap = 12;
+constexpr double kStartTimeSlack = 8;
+
 // The widths one row's parts need, measured in the fonts they are painted in.
 struct RowParts {
     QString title;
@@ -51,17 +56,12 @@ struct RowParts {
     }
     static double badgeHeight() { return QFontMetricsF(captionFont()).height() + 8; }
     // Badge, wave and outcome with the gaps between them.
-    double trailingWidth() const { return badgeWidth() + 12 + waveWidth() + 12 + outcomeWidth(); }
+    double trailingWidth() const { return badgeWidth() + kGap + waveWidth() + kGap + outcomeWidth(); }
     double textWidth() const {
         return std::max(QFontMetricsF(titleFont()).horizontalAdvance(title),
                         QFontMetricsF(captionFont()).horizontalAdvance(started));
     }
 };
-
-constexpr double kRowInsetX = 14;
-constexpr double kRowInsetY = 6;
-constexpr double kGap = 12;
-constexpr double kStartTimeSlack = 8;
 
 // Paints one history row as an interactive card, the selected one raised.
 // Beside its badge, wave and outcome when the row is wide enough for all of
