@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "support/EndAppProcess.h"
 #include "support/TempDirectory.h"
 
 namespace orvane::application_gl_startup_tests {
@@ -54,8 +55,7 @@ TEST(ApplicationGlStartup, TheWindowShowsWithoutLoadingTheGlDriver) {
     const QStringList drivers = glDriverMappings(app.processId());
     const bool running = app.state() == QProcess::Running;
     search.kill();
-    app.kill();
-    app.waitForFinished(10000);
+    orvane::testing::endAppProcess(app);
 
     ASSERT_TRUE(running) << app.readAllStandardError().right(2000).toStdString();
     ASSERT_TRUE(mapped) << "the window was not shown";

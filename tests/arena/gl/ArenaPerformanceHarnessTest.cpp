@@ -19,6 +19,7 @@
 #include "features/practice/ArenaHarnessScenario.h"
 #include "foundation/ManualExecutor.h"
 #include "foundation/ThreadPoolExecutor.h"
+#include "support/EndAppProcess.h"
 #include "support/TempDirectory.h"
 
 namespace orvane::arena_harness_gl_tests {
@@ -145,8 +146,7 @@ TEST(ArenaPerformanceHarnessProcess, GateOpensTheHarnessAndTouchesNoData) {
         }
     }
     const bool wasRunning = app.state() == QProcess::Running;
-    app.kill();
-    app.waitForFinished(10000);
+    testing::endAppProcess(app);
     ASSERT_TRUE(wasRunning) << errors.right(2000).toStdString();
     ASSERT_FALSE(logLine.isEmpty()) << errors.right(2000).toStdString();
     EXPECT_TRUE(logLine.contains(QStringLiteral("scenario=multi-jad-6"))) << logLine.toStdString();
