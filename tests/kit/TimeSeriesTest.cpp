@@ -9,23 +9,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Instant at(int hours) { return Instant{} + std::chrono::hours(hours); }
+Instant hoursIn(int hours) { return Instant{} + std::chrono::hours(hours); }
 
 TEST(TimeSeriesTest, ExtremesPreferTheEarliestOfEqualValues) {
-    const std::vector<TimeSeriesPoint> points{{at(0), 5}, {at(1), 3}, {at(2), 5}, {at(3), 3}};
+    const std::vector<TimeSeriesPoint> points{{hoursIn(0), 5}, {hoursIn(1), 3}, {hoursIn(2), 5}, {hoursIn(3), 3}};
     EXPECT_EQ(minPointIndex(points), 1u);
     EXPECT_EQ(maxPointIndex(points), 0u);
     EXPECT_FALSE(minPointIndex({}));
-    EXPECT_FALSE(nearestPointIndex({}, at(0)));
+    EXPECT_FALSE(nearestPointIndex({}, hoursIn(0)));
 }
 
 TEST(TimeSeriesTest, NearestPointWithEqualDatesIsTheEarlierInArrayOrder) {
-    const std::vector<TimeSeriesPoint> points{{at(10), 1}, {at(4), 2}, {at(4), 3}, {at(0), 4}};
-    EXPECT_EQ(nearestPointIndex(points, at(5)), 1u);
-    EXPECT_EQ(nearestPointIndex(points, at(4)), 1u);
+    const std::vector<TimeSeriesPoint> points{{hoursIn(10), 1}, {hoursIn(4), 2}, {hoursIn(4), 3}, {hoursIn(0), 4}};
+    EXPECT_EQ(nearestPointIndex(points, hoursIn(5)), 1u);
+    EXPECT_EQ(nearestPointIndex(points, hoursIn(4)), 1u);
     // Exactly between two dates: the earlier element of the array wins.
-    EXPECT_EQ(nearestPointIndex(points, at(2)), 1u);
-    EXPECT_EQ(nearestPointIndex(points, at(100)), 0u);
+    EXPECT_EQ(nearestPointIndex(points, hoursIn(2)), 1u);
+    EXPECT_EQ(nearestPointIndex(points, hoursIn(100)), 0u);
 }
 
 TEST(TimeSeriesTest, FormatsValuesWithGroupingAndUpToTwoDecimals) {
@@ -40,12 +40,12 @@ TEST(TimeSeriesTest, FormatsValuesWithGroupingAndUpToTwoDecimals) {
 }
 
 TEST(TimeSeriesTest, PlotPositionsMapToDatesOnlyInsideThePlot) {
-    EXPECT_EQ(dateAtPlotX(0, 100, at(0), at(10)), at(0));
-    EXPECT_EQ(dateAtPlotX(50, 100, at(0), at(10)), at(5));
-    EXPECT_EQ(dateAtPlotX(100, 100, at(0), at(10)), at(10));
-    EXPECT_FALSE(dateAtPlotX(-0.5, 100, at(0), at(10)));
-    EXPECT_FALSE(dateAtPlotX(100.5, 100, at(0), at(10)));
-    EXPECT_FALSE(dateAtPlotX(0, 0, at(0), at(10)));
+    EXPECT_EQ(dateAtPlotX(0, 100, hoursIn(0), hoursIn(10)), hoursIn(0));
+    EXPECT_EQ(dateAtPlotX(50, 100, hoursIn(0), hoursIn(10)), hoursIn(5));
+    EXPECT_EQ(dateAtPlotX(100, 100, hoursIn(0), hoursIn(10)), hoursIn(10));
+    EXPECT_FALSE(dateAtPlotX(-0.5, 100, hoursIn(0), hoursIn(10)));
+    EXPECT_FALSE(dateAtPlotX(100.5, 100, hoursIn(0), hoursIn(10)));
+    EXPECT_FALSE(dateAtPlotX(0, 0, hoursIn(0), hoursIn(10)));
 }
 
 TEST(TimeSeriesTest, EnvelopeSpansEachColumnRun) {

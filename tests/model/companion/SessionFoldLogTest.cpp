@@ -9,15 +9,15 @@
 namespace orvane {
 namespace {
 
-Instant at(int seconds) { return Instant{} + std::chrono::seconds(seconds); }
+Instant secondsIn(int seconds) { return Instant{} + std::chrono::seconds(seconds); }
 
 // Folds noted at revisions 3, 4, 5 and 7 (6 was a read published whole).
 TEST(SessionFoldLogTest, AnswersOnlyForARunOfNotedFolds) {
     SessionFoldLog log;
-    log.noteFold(3, at(300));
-    log.noteFold(4, at(100));
-    log.noteFold(5, at(500));
-    log.noteFold(7, at(700));
+    log.noteFold(3, secondsIn(300));
+    log.noteFold(4, secondsIn(100));
+    log.noteFold(5, secondsIn(500));
+    log.noteFold(7, secondsIn(700));
     struct Case {
         std::uint64_t seen;
         std::uint64_t current;
@@ -25,10 +25,10 @@ TEST(SessionFoldLogTest, AnswersOnlyForARunOfNotedFolds) {
     };
     const std::vector<Case> cases{
         {5, 5, Instant::max()},  // nothing since
-        {4, 5, at(500)},         // one fold
-        {2, 5, at(100)},         // the earliest of three
-        {3, 5, at(100)},         // two
-        {6, 7, at(700)},         // the fold after the read
+        {4, 5, secondsIn(500)},         // one fold
+        {2, 5, secondsIn(100)},         // the earliest of three
+        {3, 5, secondsIn(100)},         // two
+        {6, 7, secondsIn(700)},         // the fold after the read
         {5, 7, std::nullopt},    // revision 6 was no fold
         {1, 5, std::nullopt},    // revision 2 is not known
         {7, 8, std::nullopt},    // the change to 8 is not known
@@ -42,9 +42,9 @@ TEST(SessionFoldLogTest, AnswersOnlyForARunOfNotedFolds) {
 TEST(SessionFoldLogTest, ForgetsTheOldestFolds) {
     SessionFoldLog log;
     for (std::uint64_t revision = 1; revision <= 1000; ++revision) {
-        log.noteFold(revision, at(static_cast<int>(revision)));
+        log.noteFold(revision, secondsIn(static_cast<int>(revision)));
     }
-    EXPECT_EQ(log.unchangedBefore(990, 1000), at(991));
+    EXPECT_EQ(log.unchangedBefore(990, 1000), secondsIn(991));
     EXPECT_EQ(log.unchangedBefore(1, 1000), std::nullopt);
 }
 
