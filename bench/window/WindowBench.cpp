@@ -3,8 +3,9 @@
 // from their first byte to the 204 with Today or Sessions shown, and a click
 // on each sidebar destination timed to the new page's first paint. Each
 // prints its anchor from the same run: single-row SQLite transactions into a
-// copy of the same store for the posts, a bare window with a label shown to
-// its first paint for the clicks.
+// copy of the same store for the posts (and, to show what the road adds, raw
+// transactions of the rows each post writes), a bare window with a label
+// shown to its first paint for the clicks.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include "../RawInsertAnchor.h"
+#include "../RawPostWritesAnchor.h"
 #include "../ui/BenchAppModel.h"
 #include "../ui/StallProbe.h"
 #include "app/ApplicationWindow.h"
@@ -274,6 +276,7 @@ void IngestWithWindowOpen(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(2));
     LiveWindow live(stored, page);
     bench::RawInsertAnchor anchor(live.folder() / "player.db", live.folder());
+    bench::RawPostWritesAnchor postWrites(live.folder() / "player.db", live.folder());
     ::sync();
     const auto token = live.model().dinkConnection().token();
     auto posts = bench::PlayHistory::continuing(stored);
@@ -303,8 +306,9 @@ void IngestWithWindowOpen(benchmark::State& state) {
             probe.stop();
             tracer()->clear();
             for (int block = 0; block < kBlocks; ++block) {
-                // The anchor's rows while no post is under way.
+                // The anchors' rows while no post is under way.
                 anchor.insertRows(kBurstPosts / kBlocks);
+                postWrites.writePosts(kBurstPosts / kBlocks);
                 const int end = burst * kBurstPosts + (block + 1) * kBurstPosts / kBlocks;
                 std::atomic<int> running{clients};
                 probe.start();
@@ -375,6 +379,9 @@ void IngestWithWindowOpen(benchmark::State& state) {
         state.counters["anchor_p50_ms"] = percentile(anchor.latencies(), 0.50);
         state.counters["anchor_p95_ms"] = percentile(anchor.latencies(), 0.95);
         state.counters["rate_of_anchor"] = rate / anchor.rowsPerSecond();
+        // What the road adds to its own writes.
+        state.counters["anchor_post_writes_per_s"] = postWrites.postsPerSecond();
+        state.counters["rate_of_post_writes_anchor"] = rate / postWrites.postsPerSecond();
         // The wall clock is what a player feels: the worst burst's longest
         // stall, and the median burst's.
         state.counters["longest_main_thread_stall_ms"] = percentile(stalls, 1.0);
